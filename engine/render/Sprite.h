@@ -1,0 +1,43 @@
+#pragma once
+// A picture on screen, placed by its centre. Setting its content size stretches the picture.
+
+#include <string>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+
+namespace eng {
+
+class Sprite : public Node {
+public:
+    /// Null when the picture does not exist (reported once).
+    static Sprite* create(const std::string& file);
+    static Sprite* create(Ref<Texture> texture);
+    static Sprite* create(Ref<Texture> texture, const Rect& pixelRect);
+    /// A sprite with no picture yet (draws nothing until one is set).
+    static Sprite* createEmpty();
+    Sprite();
+
+    /// Changes the picture and takes its size; false (picture unchanged) when it does not exist.
+    bool setTexture(const std::string& file);
+    void setTexture(Ref<Texture> texture);
+    void setTextureRect(const Rect& pixelRect);
+    [[nodiscard]] Texture* texture() const { return texture_.get(); }
+    [[nodiscard]] const std::string& file() const { return file_; }
+    void setBlend(Blend b) { blend_ = b; }
+    /// A fragment shader of this sprite's own (see Shader); null for the default.
+    void setShader(Ref<Shader> shader) { shader_ = std::move(shader); }
+    [[nodiscard]] Shader* shader() const { return shader_.get(); }
+
+    void draw(Renderer& r, const Affine& world) override;
+
+protected:
+    Ref<Texture> texture_;
+    Rect rect_;  // in texture pixels
+    std::string file_;
+    Blend blend_ = Blend::Normal;
+    Ref<Shader> shader_;
+};
+
+}  // namespace eng

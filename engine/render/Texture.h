@@ -1,0 +1,58 @@
+#pragma once
+// A picture that can be drawn. It keeps its pixels, so it knows its size without a drawing context,
+// uploads itself when first drawn, and survives a lost context. Sprites hold Refs to theirs, so
+// emptying the cache never takes a picture from a live sprite.
+
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Object.h"
+#include "engine/render/Image.h"
+
+namespace eng {
+
+class Texture : public Object {
+public:
+    static Ref<Texture> fromImage(Image image, std::string key = {});
+    [[nodiscard]] int width() const { return image_.width; }
+    [[nodiscard]] int height() const { return image_.height; }
+    [[nodiscard]] Size size() const { return {float(image_.width), float(image_.height)}; }
+    [[nodiscard]] const Image& image() const { return image_; }
+    [[nodiscard]] const std::string& key() const { return key_; }
+    /// Replaces the pixels (text labels redraw into their texture).
+    void replace(Image image);
+    /// Alpha at a pixel, for hit tests and stencils; 0 outside.
+    [[nodiscard]] std::uint8_t alphaAt(int x, int y) const;
+
+    /// Set by the renderer: its own handle and the generation of pixels that it uploaded.
+    unsigned gpuHandle = 0;
+    unsigned gpuGeneration = 0;
+    [[nodiscard]] unsigned generation() const { return generation_; }
+    bool linearFilter = true;
+
+private:
+    Image image_;
+    std::string key_;
+    unsigned generation_ = 1;
+};
+
+/// Pictures by file name (through the search paths) or by a key such as a remote address.
+class TextureCache {
+public:
+    static TextureCache& get();
+    /// Loads once and keeps it; null, reported once per name, when the picture does not exist or is broken.
+    Ref<Texture> load(const std::string& file);
+    [[nodiscard]] Ref<Texture> find(const std::string& key) const;
+    Ref<Texture> add(const std::string& key, Image image);
+    void remove(const std::string& key);
+    /// Forgets every picture; live sprites keep theirs.
+    void clear();
+    /// Called once for every name asked for that does not exist (the driver fails on it).
+    void setMissingHandler(std::function<void(const std::string&)> fn);
+
+private:
+    struct State;
+    State& state() const;
+};
+
+}  // namespace eng

@@ -1,0 +1,14 @@
+#pragma once
+// A scene: the root of one screen, the size of the design.
+
+#include "engine/scene/Node.h"
+
+namespace eng {
+
+class Scene : public Node {
+public:
+    static Scene* create() { return make<Scene>(); }
+    Scene();
+};
+
+}  // namespace eng
