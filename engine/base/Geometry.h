@@ -63,7 +63,8 @@ struct Color3 {
 struct Color4 {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
     constexpr Color4() = default;
-    constexpr Color4(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_ = 255) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Color4(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_ = 255)
+        : r(r_), g(g_), b(b_), a(a_) {}
     constexpr Color4(Color3 c, std::uint8_t a_ = 255) : r(c.r), g(c.g), b(c.b), a(a_) {}
     [[nodiscard]] constexpr Color3 rgb() const { return {r, g, b}; }
     constexpr bool operator==(const Color4&) const = default;

@@ -11,9 +11,9 @@ namespace eng {
 
 struct Touch {
     int id = 0;
-    Vec2 location;       // now, in design points
-    Vec2 previous;       // at the last move
-    Vec2 start;          // where it began
+    Vec2 location;  // now, in design points
+    Vec2 previous;  // at the last move
+    Vec2 start;     // where it began
     [[nodiscard]] Vec2 delta() const { return location - previous; }
 };
 

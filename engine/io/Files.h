@@ -37,7 +37,9 @@ public:
     [[nodiscard]] std::optional<std::string> readText(const std::string& name) const;
     /// Writes through a temporary file and a rename, so a crash never leaves half a file.
     bool writeBytes(const std::string& path, const void* data, std::size_t size);
-    bool writeText(const std::string& path, const std::string& text) { return writeBytes(path, text.data(), text.size()); }
+    bool writeText(const std::string& path, const std::string& text) {
+        return writeBytes(path, text.data(), text.size());
+    }
     /// Writes on a thread of its own and reports success on the frame thread, to a live owner only.
     void writeAsync(Node* owner, std::string path, std::string data, std::function<void(bool ok)> done);
     bool remove(const std::string& path);

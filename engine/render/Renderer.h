@@ -57,8 +57,9 @@ public:
     virtual void beginFrame(const Rect& worldView, Size pixels, Color4 clear) = 0;
     virtual void endFrame() = 0;
     /// Triangles in world points. A null texture draws plain colour.
-    virtual void drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
-                               Blend blend = Blend::Normal, Shader* shader = nullptr) = 0;
+    virtual void drawTriangles(Texture* texture, std::span<const Vertex> vertices,
+                               std::span<const std::uint16_t> indices, Blend blend = Blend::Normal,
+                               Shader* shader = nullptr) = 0;
     /// A textured quad: corners in world points (lower left, lower right, upper right, upper left).
     void drawQuad(Texture* texture, const Vec2 corners[4], const Rect& uv, Color4 color, Blend blend = Blend::Normal,
                   Shader* shader = nullptr);

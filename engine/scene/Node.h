@@ -155,7 +155,7 @@ public:
     // ---- actions ----
     /// Starts an action on this node; it waits until the node runs and dies with it.
     void run(const Action& action);
-    void stopActions();                 // this node's only: schedules and children are left alone
+    void stopActions();  // this node's only: schedules and children are left alone
     void stopActionsByTag(int tag);
     [[nodiscard]] bool hasAction(int tag) const;
     [[nodiscard]] std::size_t runningActions() const;

@@ -41,8 +41,8 @@ public:
     void enableShadow(Color4 c, Vec2 offset, float blur = 0);
     void disableEffects();
     void setBold(bool bold);
-    void setLineHeight(float points);   // 0: the font's own
-    void setMaxLines(int lines);        // 0: no limit
+    void setLineHeight(float points);  // 0: the font's own
+    void setMaxLines(int lines);       // 0: no limit
     /// Whether lines may break inside a word (always when a single word is too long).
     void setBreakInsideWords(bool on);
     /// The font size actually used after shrinking to fit.

@@ -1,0 +1,10 @@
+# Runs the asset builder, once there is one: cmake -DSOURCE_DIR=.. -DOUT_DIR=.. -DPYTHON=.. -P BuildAssets.cmake
+set(builder ${SOURCE_DIR}/tools/assets/build.py)
+file(MAKE_DIRECTORY ${OUT_DIR})
+if(NOT EXISTS ${builder})
+  return()
+endif()
+execute_process(COMMAND ${PYTHON} ${builder} ${SOURCE_DIR}/assets ${OUT_DIR} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the asset builder failed (${result})")
+endif()
