@@ -60,5 +60,5 @@ configure_and_build() {
 run_tests() {
     local dir="$1"
     shift
-    ctest --test-dir "$dir" -j 8 --output-on-failure "$@"
+    ctest --test-dir "$dir" -j 8 --output-on-failure --no-tests=error "$@"
 }
