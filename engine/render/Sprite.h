@@ -31,6 +31,7 @@ public:
     [[nodiscard]] Shader* shader() const { return shader_.get(); }
 
     void draw(Renderer& r, const Affine& world) override;
+    [[nodiscard]] Description describe() const override { return {"sprite", {}, file_}; }
 
 protected:
     Ref<Texture> texture_;

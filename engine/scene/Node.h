@@ -188,6 +188,13 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<TouchListener>>& touchListeners() const { return touchListeners_; }
     [[nodiscard]] const std::vector<std::unique_ptr<KeyListener>>& keyListeners() const { return keyListeners_; }
 
+    /// What a node shows, for tools that read the screen (the driver's tree, tap and expect): its kind
+    /// ("node", "sprite", "label", "button", ...), its visible text and its picture's file name, either empty.
+    struct Description {
+        std::string kind, text, picture;
+    };
+    [[nodiscard]] virtual Description describe() const { return {"node", {}, {}}; }
+
     /// A free-form value that screens attach to a node.
     void setUserValue(std::string v) { userValue_ = std::move(v); }
     [[nodiscard]] const std::string& userValue() const { return userValue_; }

@@ -9,6 +9,7 @@ class Scene : public Node {
 public:
     static Scene* create() { return make<Scene>(); }
     Scene();
+    [[nodiscard]] Description describe() const override { return {"scene", {}, {}}; }
 };
 
 }  // namespace eng

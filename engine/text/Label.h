@@ -49,6 +49,7 @@ public:
     [[nodiscard]] float renderedFontSize() const;
     [[nodiscard]] int lineCount() const;
 
+    [[nodiscard]] Description describe() const override { return {"label", text_, {}}; }
     void setContentSize(Size s) override;
     void visit(Renderer& r, const Affine& parentWorld, bool parentDirty) override;
     void draw(Renderer& r, const Affine& world) override;
