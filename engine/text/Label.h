@@ -1,20 +1,19 @@
 #pragma once
-// A text label, shaped and wrapped by Pango, drawn into a texture of its own. Its size is known as
-// soon as its text is set. Any Unicode works, colour emoji and Devanagari included; invalid UTF-8
-// is shown with replacement characters; the text is never read as markup.
+// A text label, shaped and wrapped by Pango. Its size is known as soon as its text is set (measuring
+// draws nothing); its pixels are made only for the part that is in view. Any Unicode works, colour
+// emoji and Devanagari included; invalid UTF-8 is shown with replacement characters; the text is never
+// read as markup. The text colour is part of the pixels; the node's colour tints them on top.
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/TextTiles.h"
 
 namespace eng {
-
-enum class HAlign { Left, Center, Right };
-enum class VAlign { Top, Center, Bottom };
-/// What a label with fixed dimensions does with text that does not fit.
-enum class Overflow { None, Clamp, Shrink, Resize };
 
 class Label : public Node {
 public:
@@ -23,16 +22,19 @@ public:
                          HAlign h = HAlign::Center, VAlign v = VAlign::Center);
     Label();
 
+    /// Stored as shown: invalid UTF-8 already replaced.
     void setText(std::string_view utf8);
     [[nodiscard]] const std::string& text() const { return text_; }
     void setFont(const std::string& file);
     [[nodiscard]] const std::string& font() const { return font_; }
     void setFontSize(float points);
     [[nodiscard]] float fontSize() const { return fontSize_; }
-    /// 0 for a dimension means "as wide (or tall) as the text".
+    /// 0 for a dimension means "as wide (or tall) as the text". A width makes the text wrap.
     void setDimensions(Size box);
     [[nodiscard]] Size dimensions() const { return box_; }
     void setAlignment(HAlign h, VAlign v = VAlign::Center);
+    [[nodiscard]] HAlign horizontalAlignment() const { return h_; }
+    [[nodiscard]] VAlign verticalAlignment() const { return v_; }
     void setOverflow(Overflow o);
     [[nodiscard]] Overflow overflow() const { return overflow_; }
     void setTextColor(Color4 c);
@@ -41,22 +43,42 @@ public:
     void enableShadow(Color4 c, Vec2 offset, float blur = 0);
     void disableEffects();
     void setBold(bool bold);
+    [[nodiscard]] bool bold() const { return bold_; }
     void setLineHeight(float points);  // 0: the font's own
     void setMaxLines(int lines);       // 0: no limit
     /// Whether lines may break inside a word (always when a single word is too long).
     void setBreakInsideWords(bool on);
     /// The font size actually used after shrinking to fit.
     [[nodiscard]] float renderedFontSize() const;
+    /// The lines shown (after max lines and clamping); 0 for an empty text.
     [[nodiscard]] int lineCount() const;
+    /// The extent of the shown text, which may be smaller (or, with Overflow::None, larger) than the box.
+    [[nodiscard]] Size textSize() const { return metrics_.textSize; }
+
+    /// The whole label's pixels (its box grown by outline and shadow), without the node's tint; for
+    /// tests and snapshots, needing no drawing context.
+    [[nodiscard]] Image renderImage() const;
+    /// How far outline and shadow reach beyond the box, in points.
+    [[nodiscard]] float effectMargin() const { return effects_.margin(); }
+    /// Tiles of pixels held now and made so far: a label out of view holds none.
+    [[nodiscard]] std::size_t liveTiles() const { return tiles_.liveTiles(); }
+    [[nodiscard]] std::size_t rasterisedTiles() const { return tiles_.rasterised(); }
 
     [[nodiscard]] Description describe() const override { return {"label", text_, {}}; }
+    /// Sets the dimensions.
     void setContentSize(Size s) override;
+    /// Drops the pixels of a label that was not drawn in this visit (hidden or out of view).
     void visit(Renderer& r, const Affine& parentWorld, bool parentDirty) override;
     void draw(Renderer& r, const Affine& world) override;
 
 private:
-    void relayout() const;
-    void rasterise() const;
+    [[nodiscard]] TextStyle style() const;
+    [[nodiscard]] TextFrame frame() const;
+    /// Measures again (from the cache when it can) and takes the new size; the pixels are made anew.
+    void relayout();
+    /// The same layout, new pixels (effects changed).
+    void repaint();
+    const TextLayout& shaped() const;
 
     std::string text_, font_ = "Roboto-Regular.ttf";
     float fontSize_ = 24;
@@ -65,16 +87,15 @@ private:
     VAlign v_ = VAlign::Center;
     Overflow overflow_ = Overflow::None;
     Color4 textColor_;
-    Color4 outlineColor_{0, 0, 0, 0}, shadowColor_{0, 0, 0, 0};
-    float outlineWidth_ = 0, shadowBlur_ = 0, lineHeight_ = 0;
-    Vec2 shadowOffset_;
+    TextEffects effects_;
+    float lineHeight_ = 0;
     bool bold_ = false, breakInsideWords_ = false;
     int maxLines_ = 0;
 
-    mutable bool layoutDirty_ = true, pixelsDirty_ = true;
-    mutable float usedSize_ = 0;
-    mutable int lines_ = 1;
-    mutable Ref<Texture> texture_;
+    TextMetrics metrics_;
+    mutable std::unique_ptr<TextLayout> shaped_;  // made when first drawn
+    TextTiles tiles_;
+    bool drawnThisVisit_ = false;
 };
 
 }  // namespace eng

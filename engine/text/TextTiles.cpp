@@ -1,0 +1,75 @@
+#include "engine/text/TextTiles.h"
+
+#include <cmath>
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
+
+namespace eng {
+namespace {
+
+constexpr float kDegenerate = 1e-9f;
+
+/// The drawable area: the box grown by the effects' margin.
+Rect drawableArea(const TextMetrics& m, float margin) {
+    return {{-margin, -margin}, {m.size.width + 2 * margin, m.size.height + 2 * margin}};
+}
+
+/// The tile's rectangle in box space; tiles are counted from the drawable area's top left.
+Rect tileRect(const Rect& area, int column, int row) {
+    float left = area.minX() + float(column) * TextTiles::kTilePoints;
+    float top = area.maxY() - float(row) * TextTiles::kTilePoints;
+    float right = std::min(area.maxX(), left + TextTiles::kTilePoints);
+    float bottom = std::max(area.minY(), top - TextTiles::kTilePoints);
+    return {{left, bottom}, {right - left, top - bottom}};
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+}  // namespace
+
+void TextTiles::draw(Renderer& r, const Affine& world, const TextLayout& layout, const TextEffects& effects,
+                     Color4 tint) {
+    if (std::abs(world.a * world.d - world.b * world.c) < kDegenerate) {
+        clear();
+        return;
+    }
+    Rect area = drawableArea(layout.metrics(), effects.margin());
+    Rect seen = world.inverse().applyToRect(r.view());
+    if (!overlaps(area, seen)) {
+        clear();
+        return;
+    }
+    int firstColumn = std::max(0, int(std::floor((seen.minX() - area.minX()) / kTilePoints)));
+    int lastColumn = int(std::ceil(area.size.width / kTilePoints)) - 1;
+    lastColumn = std::min(lastColumn, int(std::floor((seen.maxX() - area.minX()) / kTilePoints)));
+    int firstRow = std::max(0, int(std::floor((area.maxY() - seen.maxY()) / kTilePoints)));
+    int lastRow = int(std::ceil(area.size.height / kTilePoints)) - 1;
+    lastRow = std::min(lastRow, int(std::floor((area.maxY() - seen.minY()) / kTilePoints)));
+
+    std::map<Cell, Ref<Texture>> kept;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            Rect rect = tileRect(area, column, row);
+            if (rect.size.width <= 0 || rect.size.height <= 0 || !overlaps(rect, seen)) continue;
+            Ref<Texture> texture;
+            if (auto it = tiles_.find({column, row}); it != tiles_.end()) {
+                texture = it->second;
+            } else {
+                texture = Texture::fromImage(layout.render(rect, effects));
+                ++rasterised_;
+            }
+            Vec2 corners[4] = {world.apply({rect.minX(), rect.minY()}), world.apply({rect.maxX(), rect.minY()}),
+                               world.apply({rect.maxX(), rect.maxY()}), world.apply({rect.minX(), rect.maxY()})};
+            // The picture is whole pixels, a little larger than the tile when the tile is fractional.
+            Rect uv{{0, 0}, {rect.size.width / float(texture->width()), rect.size.height / float(texture->height())}};
+            r.drawQuad(texture.get(), corners, uv, tint);
+            kept[{column, row}] = texture;
+        }
+    }
+    tiles_ = std::move(kept);
+}
+
+}  // namespace eng
