@@ -1,0 +1,176 @@
+"""The asset builder: what it makes, what it leaves alone, and how it reports a broken manifest."""
+
+import io
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+BUILDER = os.path.join(HERE, "..", "..", "tools", "assets")
+sys.path.insert(0, BUILDER)
+
+import build  # noqa: E402
+import raster  # noqa: E402
+
+BUTTON = {"template": "button", "size": [120, 48], "style": "go"}
+LAYOUT = {"format": "tavlin-layout", "version": 1, "nodes": [
+    {"kind": "node", "name": "Canvas", "children": [{"kind": "sprite", "name": "ok", "picture": "ok.png"}]}]}
+
+
+class Fixture(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.mkdtemp()
+        self.src = os.path.join(self.tmp, "assets")
+        self.out = os.path.join(self.tmp, "out")
+        self.write("common/manifest.json", {"pictures": {"ok.png": BUTTON}})
+
+    def tearDown(self):
+        shutil.rmtree(self.tmp)
+
+    def write(self, rel, doc):
+        path = os.path.join(self.src, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(doc if isinstance(doc, str) else json.dumps(doc))
+
+    def build(self):
+        self.lines = []
+        return build.build(self.src, self.out, workers=2, log=self.lines.append)
+
+    def mtime(self, rel):
+        return os.stat(os.path.join(self.out, rel)).st_mtime_ns
+
+    def size(self, rel):
+        with open(os.path.join(self.out, rel), "rb") as f:
+            return raster.png_size(f.read(32))
+
+
+class Incremental(Fixture):
+    def test_a_second_build_makes_nothing_and_a_changed_recipe_remakes_only_its_picture(self):
+        self.write("common/manifest.json", {"pictures": {"ok.png": BUTTON, "other.png": dict(BUTTON, style="stop")}})
+        self.assertEqual(self.build(), [])
+        self.assertEqual(self.size("ok.png"), (120, 48))
+        before = {n: self.mtime(n) for n in ("ok.png", "other.png")}
+
+        self.assertEqual(self.build(), [])
+        self.assertIn("0 of 2 made", self.lines[0])
+        self.assertEqual(before, {n: self.mtime(n) for n in ("ok.png", "other.png")})
+
+        self.write("common/manifest.json", {"pictures": {"ok.png": BUTTON,
+                                                         "other.png": dict(BUTTON, style="main")}})
+        self.assertEqual(self.build(), [])
+        self.assertIn("1 of 2 made", self.lines[0])
+        self.assertEqual(self.mtime("ok.png"), before["ok.png"])
+        self.assertNotEqual(self.mtime("other.png"), before["other.png"])
+
+    def test_a_changed_svg_source_is_remade_and_a_deleted_output_comes_back(self):
+        svg = '<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="{}"/></svg>'
+        self.write("app/art.svg", svg.format("#ff0000"))
+        self.write("app/manifest.json", {"pictures": {"art.png": {"svg": "art.svg", "size": [20, 20]}}})
+        self.assertEqual(self.build(), [])
+        self.write("app/art.svg", svg.format("#00ff00"))
+        self.assertEqual(self.build(), [])
+        self.assertIn("1 of 2 made", self.lines[0])
+        os.remove(os.path.join(self.out, "ok.png"))
+        self.assertEqual(self.build(), [])
+        self.assertTrue(os.path.exists(os.path.join(self.out, "ok.png")))
+
+    def test_a_picture_taken_out_of_the_manifest_is_removed(self):
+        self.write("common/manifest.json", {"pictures": {"ok.png": BUTTON, "gone.png": BUTTON}})
+        self.assertEqual(self.build(), [])
+        self.write("common/manifest.json", {"pictures": {"ok.png": BUTTON}})
+        self.assertEqual(self.build(), [])
+        self.assertFalse(os.path.exists(os.path.join(self.out, "gone.png")))
+        self.assertTrue(os.path.exists(os.path.join(self.out, "ok.png")))
+
+    def test_a_card_name_with_placeholders_makes_the_deck_under_that_name(self):
+        self.write("table/manifest.json", {"pictures": {"deck/{suit}_{rank}.png": {"template": "card",
+                                                                                   "size": [26, 36]}}})
+        self.assertEqual(self.build(), [])
+        made = sorted(os.listdir(os.path.join(self.out, "deck")))
+        self.assertEqual(len(made), 52)
+        for name in ("c_2.png", "d_10.png", "h_14.png", "s_11.png"):
+            self.assertIn(name, made)
+
+    def test_layouts_and_sounds_land_where_the_game_looks(self):
+        self.write("common/layouts/Popups.json", LAYOUT)
+        self.write("common/manifest.json", {"pictures": {"ok.png": BUTTON},
+                                            "sounds": {"Tick tock.mp3": {"sound": "tick"}}})
+        self.assertEqual(self.build(), [])
+        with open(os.path.join(self.out, "creator", "Popups.ccreator"), encoding="utf-8") as f:
+            self.assertEqual(json.load(f)["nodes"][0]["name"], "Canvas")
+        with open(os.path.join(self.out, "Tick tock.mp3"), "rb") as f:
+            head = f.read(3)
+        self.assertTrue(head == b"ID3" or head[0] == 0xFF, head)
+
+
+class Errors(Fixture):
+    CASES = [
+        ("no recipe", {"pictures": {"x.png": {"size": [10, 10]}}}, "x.png: no recipe"),
+        ("unknown template", {"pictures": {"x.png": {"template": "buton", "size": [10, 10]}}},
+         "unknown template 'buton'"),
+        ("typo in a value", {"pictures": {"x.png": {"template": "button", "size": [10, 10], "styl": "go"}}},
+         "has no value 'styl'"),
+        ("bad size", {"pictures": {"x.png": {"template": "button", "size": [10]}}}, "\"size\" must be"),
+        ("bad value", {"pictures": {"x.png": {"template": "button", "size": [10, 10], "style": "pink"}}},
+         "x.png: not a gradient"),
+        ("missing svg", {"pictures": {"x.png": {"svg": "nope.svg", "size": [10, 10]}}}, "no file 'nope.svg'"),
+        ("unknown glyph", {"pictures": {"x.png": {"template": "icon", "size": [10, 10], "glyph": "no_such"}}},
+         "no Material Icons glyph named 'no_such'"),
+        ("unknown sound", {"sounds": {"x.mp3": {"sound": "kazoo"}}}, "unknown sound 'kazoo'"),
+        ("unknown section", {"picture": {}}, "unknown section 'picture'"),
+        ("broken JSON", "{\"pictures\": {", "line 1"),
+    ]
+
+    def test_each_fault_fails_the_build_with_one_line_naming_the_manifest_and_the_picture(self):
+        for label, doc, expected in self.CASES:
+            with self.subTest(label):
+                self.write("lobby/manifest.json", doc)
+                errors = self.build()
+                self.assertEqual(len(errors), 1, errors)
+                self.assertIn(os.path.join("assets", "lobby", "manifest.json"), errors[0])
+                self.assertIn(expected, errors[0])
+                self.assertNotIn("\n", errors[0])
+
+    def test_two_manifests_making_the_same_name_is_an_error(self):
+        self.write("lobby/manifest.json", {"pictures": {"ok.png": BUTTON}})
+        errors = self.build()
+        self.assertEqual(len(errors), 1)
+        self.assertIn("ok.png: also made by", errors[0])
+
+    def test_a_layout_naming_a_picture_without_a_recipe_fails(self):
+        bad = json.loads(json.dumps(LAYOUT))
+        bad["nodes"][0]["children"][0]["picture"] = "missing.png"
+        self.write("common/layouts/Popups.json", bad)
+        errors = self.build()
+        self.assertEqual(len(errors), 1)
+        self.assertIn("Canvas/ok: picture 'missing.png' has no recipe", errors[0])
+
+    def test_a_layout_with_an_unknown_kind_or_field_fails(self):
+        for change, expected in ((("kind", "spryte"), "unknown kind 'spryte'"),
+                                 (("pictur", "ok.png"), "has no field 'pictur'")):
+            with self.subTest(expected):
+                bad = json.loads(json.dumps(LAYOUT))
+                bad["nodes"][0]["children"][0][change[0]] = change[1]
+                self.write("common/layouts/Popups.json", bad)
+                errors = self.build()
+                self.assertEqual(len(errors), 1)
+                self.assertIn(expected, errors[0])
+
+    def test_a_failed_picture_is_tried_again_next_time_and_the_command_exits_1(self):
+        self.write("lobby/manifest.json", {"pictures": {"x.png": {"template": "icon", "size": [10, 10],
+                                                                  "glyph": "no_such"}}})
+        out = subprocess.run([sys.executable, os.path.join(BUILDER, "build.py"), self.src, self.out],
+                             capture_output=True, text=True)
+        self.assertEqual(out.returncode, 1)
+        self.assertEqual(len(out.stderr.strip().splitlines()), 1, out.stderr)
+        self.assertTrue(out.stderr.startswith("error: "))
+        self.assertEqual(len(self.build()), 1)
+
+
+if __name__ == "__main__":
+    unittest.main()
