@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "core/common/Common.h"
+
+using Pieces = std::vector<std::string>;
+
+TEST(CommonText, MatchingIgnoresAsciiCaseOnly) {
+    EXPECT_TRUE(Common::checkStringMatch("HOME_SCENE", "home_scene"));
+    EXPECT_TRUE(Common::checkStringMatch("", ""));
+    EXPECT_FALSE(Common::checkStringMatch("É", "é"));
+    EXPECT_TRUE(Common::checkStringIsAvailable("", "anything"));
+    EXPECT_TRUE(Common::checkStringIsAvailable("LIN", "tavlin"));
+    EXPECT_FALSE(Common::getBoolFromString("TRUE"));
+    EXPECT_TRUE(Common::getBoolFromString("true"));
+    EXPECT_TRUE(Common::caseInSensStringCompare("AbC", "aBc"));
+    EXPECT_FALSE(Common::caseInSensStringCompare("abc", "abcd"));
+}
+
+TEST(CommonText, SplittingKeepsTheEmptyPiecesALineReaderWould) {
+    EXPECT_EQ(Common::splitString("a,,b", ','), (Pieces{"a", "", "b"}));
+    EXPECT_EQ(Common::splitString("a,b,", ','), (Pieces{"a", "b"}));
+    EXPECT_EQ(Common::splitString(",a", ','), (Pieces{"", "a"}));
+    EXPECT_EQ(Common::splitString("", ','), Pieces{});
+    EXPECT_EQ(Common::splitpath("/p/a.jpg", {'/'}), (Pieces{"", "p", "a.jpg"}));
+    EXPECT_EQ(Common::splitpath("p/", {'/'}), (Pieces{"p", ""}));
+    EXPECT_EQ(Common::splitpath("", {'/'}), Pieces{""});
+}
+
+TEST(CommonText, TrimmingAndEscaping) {
+    EXPECT_EQ(Common::ltrim(" \tx "), "x ");
+    EXPECT_EQ(Common::rtrim(" \tx "), " \tx");
+    EXPECT_EQ(Common::ltrim(" \n\t"), "");
+    EXPECT_TRUE(Common::checkAllStringWhiteSpace(""));
+    EXPECT_EQ(Common::escaped("a/b"), "a\\/b");
+    EXPECT_EQ(Common::escaped("say \"hi\" \\ it's"), "say \\\"hi\\\" \\\\ it\\'s");
+    EXPECT_EQ(Common::descaped(Common::escaped("a/b")), "a/b");
+    EXPECT_TRUE(Common::checkTextSpecialCharactor("a\\b"));
+    EXPECT_FALSE(Common::checkTextSpecialCharactor("Ana María"));
+}
+
+TEST(CommonText, NumbersDropFullStops) {
+    EXPECT_EQ(Common::convertStringValueInt("1.250"), 1250);
+    EXPECT_EQ(Common::convertStringValueInt("2.0.7"), 207);
+    EXPECT_EQ(Common::convertStringValueInt("x1"), 0);
+    EXPECT_EQ(Common::convertStringValueInt("  42abc"), 42);
+}
+
+TEST(CommonText, ShorteningCountsCharactersNotBytes) {
+    const std::string twenty = "abcdefghijklmnopqrst";
+    EXPECT_EQ(Common::getTextWithLength(twenty, 12, true), "abcdefghi...");
+    EXPECT_EQ(Common::getTextWithLength(twenty, 12, false), "abcdefghijkl");
+    EXPECT_EQ(Common::getTextWithLength("abcdefghijkl", 12, true), "abcdefghijkl");
+    EXPECT_EQ(Common::getTextWithLength("ÀÉÎÕÜàéîõüçñ😀", 12, true), "ÀÉÎÕÜàéîõ...");
+    EXPECT_EQ(Common::getTextWithLength("abc", -1, true), "abc");
+    EXPECT_EQ(Common::getTextWithLength("bad\xff", 2, false), "");
+}
+
+TEST(CommonText, FormBodyIsSortedAndPercentEncoded) {
+    EXPECT_EQ(Common::getPostData({}), "");
+    EXPECT_EQ(Common::getPostData({{"purpose", "getOffers"}, {"name", "Tom & Jerry"}}),
+              "name=Tom%20%26%20Jerry&purpose=getOffers");
+    EXPECT_EQ(Common::getPostData({{"k", "a=b~c.d_e-f"}}), "k=a%3Db~c.d_e-f");
+    EXPECT_EQ(Common::getPostData({{"n", "é"}}), "n=%C3%A9");
+}
