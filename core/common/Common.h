@@ -138,6 +138,19 @@ public:
     static void setUserDefaultStringValue(const char* key, const std::string& value);
     static std::string getUserDefaultStringValue(const char* key, const std::string& defaultValue);
 
+    static void setPHPApiBaseURL(const char* url);
+    static void setGameURL(const char* url);
+
+    // ---- asset paths ----
+    static std::string getSelectedTheme();
+    /// A downloaded table picture: 0 chair, 1-9 the chair of a seat position, 10 background, 11 table.
+    static std::string getSavedImagePath(int kind);
+    static std::string getEmojiFolderName();
+    /// Inserts folder + "/" before the file name of url, changing url itself; returns the result.
+    static std::string getThumbProfileImage(std::string& url, const std::string& folder);
+    static std::string makeThumbString(const std::vector<std::string>& parts, std::string& path);
+    static std::string removeTHumbString(const std::string& path);
+
     // ---- money and number texts ----
     static std::string convertNumberIntoNumberString(long long amount, bool withCurrency, int unused = 0);
     static std::string convertNumberIntoNumberStringWithOutDecimal(long long amount, bool withCurrency);

@@ -18,9 +18,12 @@ struct Rung {
 
 // Tried from the top; the first rung that applies is taken.
 constexpr Rung kInternational[] = {
-    {1e18, true, 1000000000000000000LL, "Q", true},  {1e15, true, 1000000000000000LL, "Q", true},
-    {1e12, false, 1000000000000LL, "T", true},       {1e9, false, 1000000000LL, "B", false},
-    {1e6, false, 1000000LL, "M", false},             {1e3, false, 1000LL, "K", false},
+    {1e18, true, 1000000000000000000LL, "Q", true},
+    {1e15, true, 1000000000000000LL, "Q", true},
+    {1e12, false, 1000000000000LL, "T", true},
+    {1e9, false, 1000000000LL, "B", false},
+    {1e6, false, 1000000LL, "M", false},
+    {1e3, false, 1000LL, "K", false},
 };
 constexpr Rung kIndian[] = {
     {1e7, false, 10000000LL, "Cr", false},
@@ -55,8 +58,12 @@ struct WholeRung {
 };
 
 constexpr WholeRung kWhole[] = {
-    {1e18, true, 1e18, "Quintillion"}, {1e15, true, 1e15, "Q"}, {1e12, false, 1e12, "T"},
-    {1e9, false, 1e9, "B"},            {1e6, false, 1e6, "M"},  {1e3, false, 1e3, "K"},
+    {1e18, true, 1e18, "Quintillion"},
+    {1e15, true, 1e15, "Q"},
+    {1e12, false, 1e12, "T"},
+    {1e9, false, 1e9, "B"},
+    {1e6, false, 1e6, "M"},
+    {1e3, false, 1e3, "K"},
 };
 
 }  // namespace
@@ -79,7 +86,9 @@ std::string Common::convertNumberIntoNumberStringWithOutDecimal(long long amount
     return withCurrency ? addCurrency(text) : text;
 }
 
-std::string Common::addCurrency(const std::string& text) { return "$" + text; }
+std::string Common::addCurrency(const std::string& text) {
+    return "$" + text;
+}
 
 long long Common::getCounterAnimationFactorVal(long long difference) {
     if (difference <= 9) return 1;

@@ -58,11 +58,17 @@ bool Common::checkValueIsAvailable(const std::string& value, const std::vector<s
     return false;
 }
 
-bool Common::getBoolFromString(const std::string& text) { return text == "true"; }
+bool Common::getBoolFromString(const std::string& text) {
+    return text == "true";
+}
 
-std::string Common::convertToLowerCase(std::string text) { return mapBytes(std::move(text), std::tolower); }
+std::string Common::convertToLowerCase(std::string text) {
+    return mapBytes(std::move(text), std::tolower);
+}
 
-std::string Common::convertToUpperCase(std::string text) { return mapBytes(std::move(text), std::toupper); }
+std::string Common::convertToUpperCase(std::string text) {
+    return mapBytes(std::move(text), std::toupper);
+}
 
 std::string Common::space2underscore(std::string text) {
     for (char& c : text)
@@ -108,7 +114,9 @@ bool Common::checkTextSpecialCharactor(const std::string& text) {
     return text.find_first_of("\"/\\") != std::string::npos;
 }
 
-bool Common::checkUserNameLength(const std::string& name) { return name.size() > 10; }
+bool Common::checkUserNameLength(const std::string& name) {
+    return name.size() > 10;
+}
 
 std::string Common::escaped(const std::string& text) {
     std::string out;
@@ -138,7 +146,9 @@ long long Common::convertStringValueInt(const std::string& text) {
     return std::atoll(digits.c_str());
 }
 
-int Common::getRandomNumber(int low, int high) { return low + std::rand() % (high - low); }
+int Common::getRandomNumber(int low, int high) {
+    return low + std::rand() % (high - low);
+}
 
 std::string Common::getTextWithLength(const std::string& text, int maxChars, bool addDots) {
     auto codePoints = utf8ToCodePoints(text);

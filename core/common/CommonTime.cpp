@@ -33,9 +33,13 @@ std::string twelveHourClock(int hour, int minute) {
 
 }  // namespace
 
-void Common::setClock(std::function<std::time_t()> clock) { clockSource() = std::move(clock); }
+void Common::setClock(std::function<std::time_t()> clock) {
+    clockSource() = std::move(clock);
+}
 
-std::time_t Common::now() { return clockSource()(); }
+std::time_t Common::now() {
+    return clockSource()();
+}
 
 Time_HMS4 Common::getCurrentTime() {
     std::tm t = localTime(now());

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "core/common/Common.h"
-#include "core/common/JsonText.h"
 #include "core/common/Utf8Text.h"
+#include "engine/io/Json.h"
 #include "engine/io/Log.h"
 #include "fmt/format.h"
 
@@ -25,7 +25,9 @@ std::string genderLetter(const std::string& gender) {
 
 }  // namespace
 
-bool Common::isThisGameType(int type) { return gameType == type; }
+bool Common::isThisGameType(int type) {
+    return gameType == type;
+}
 
 std::string Common::getUserFirstName(std::string& name) {
     std::string first = name.substr(0, name.find(' '));
@@ -58,16 +60,20 @@ void Common::updateInvitefriendJson(const std::map<std::string, std::string>& re
     std::string object = "{";
     for (const auto& [key, value] : record) {
         if (object.size() > 1) object += ',';
-        object += jsonQuoted(key) + ":" + jsonQuoted(value);
+        object += eng::JsonWriter::quote(key) + ":" + eng::JsonWriter::quote(value);
     }
     object += '}';
     std::string log = getUserDefaultStringValue("po_table_invites", "");
     setUserDefaultStringValue("po_table_invites", log.empty() ? object : log + "," + object);
 }
 
-const GiftCategory* Common::getGiftCategoryJson(int categoryId) { return GiftCatalogue::category(categoryId); }
+const GiftCategory* Common::getGiftCategoryJson(int categoryId) {
+    return GiftCatalogue::category(categoryId);
+}
 
-const GiftItem* Common::getGiftItemJson(int categoryId, int itemId) { return GiftCatalogue::item(categoryId, itemId); }
+const GiftItem* Common::getGiftItemJson(int categoryId, int itemId) {
+    return GiftCatalogue::item(categoryId, itemId);
+}
 
 std::string Common::getGiftIconImage() {
     auto parts = splitString(getUserDefaultStringValue("po_player_gift_icon", ""), '#');
@@ -110,5 +116,5 @@ void Common::callToPrint(const char* format, va_list arguments) {
         std::vsnprintf(buffer.data(), buffer.size(), format, attempt);
         va_end(attempt);
     }
-    eng::log::debug("main", "{}", buffer.data());
+    eng::Log::debug("main", "%s", buffer.data());
 }

@@ -6,16 +6,16 @@
 #include <vector>
 
 struct GiftItem {
-    std::string id;         // "1" upwards within its category
+    std::string id;  // "1" upwards within its category
     std::string item_name;
-    std::string item_price; // chips
-    std::string isAnimFlip; // "1" when the picture may be mirrored at a seat
+    std::string item_price;  // chips
+    std::string isAnimFlip;  // "1" when the picture may be mirrored at a seat
 };
 
 struct GiftCategory {
-    std::string cat_id;   // "1" to "13"
-    std::string cat_name; // also the folder of its item pictures
-    std::string cat_icon; // the tab picture, below "Gifts/"
+    std::string cat_id;    // "1" to "13"
+    std::string cat_name;  // also the folder of its item pictures
+    std::string cat_icon;  // the tab picture, below "Gifts/"
     std::vector<GiftItem> items;
 };
 

@@ -41,6 +41,10 @@ Host* installed = &silent;
 
 }  // namespace
 
-Host& Host::current() { return *installed; }
+Host& Host::current() {
+    return *installed;
+}
 
-void Host::install(Host* host) { installed = host ? host : &silent; }
+void Host::install(Host* host) {
+    installed = host ? host : &silent;
+}

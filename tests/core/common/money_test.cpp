@@ -45,18 +45,28 @@ TEST(CommonMoney, IndianUnitsFollowTheSetting) {
 }
 
 TEST(CommonMoney, WholeNumberTextsCutTowardZero) {
-    const std::pair<long long, const char*> cases[] = {
-        {999999, "999K"}, {1999, "1K"}, {2500000, "2M"}, {1000000000000000LL, "1000T"},
-        {3000000000000000000LL, "3Quintillion"}, {750, "750"}};
-    for (auto [amount, text] : cases) EXPECT_EQ(Common::convertNumberIntoNumberStringWithOutDecimal(amount, false), text);
+    const std::pair<long long, const char*> cases[] = {{999999, "999K"},
+                                                       {1999, "1K"},
+                                                       {2500000, "2M"},
+                                                       {1000000000000000LL, "1000T"},
+                                                       {3000000000000000000LL, "3Quintillion"},
+                                                       {750, "750"}};
+    for (auto [amount, text] : cases)
+        EXPECT_EQ(Common::convertNumberIntoNumberStringWithOutDecimal(amount, false), text);
     EXPECT_EQ(Common::convertNumberIntoNumberStringWithOutDecimal(2500000, true), "$2M");
 }
 
 TEST(CommonMoney, CountingStepGrowsWithTheDifference) {
-    const std::pair<long long, long long> cases[] = {
-        {0, 1}, {-40, 1}, {9, 1}, {10, 5}, {250, 50}, {9999, 500}, {10000000000LL, 5000000000LL},
-        {123456789012LL, 12345678901LL}};
-    for (auto [difference, step] : cases) EXPECT_EQ(Common::getCounterAnimationFactorVal(difference), step) << difference;
+    const std::pair<long long, long long> cases[] = {{0, 1},
+                                                     {-40, 1},
+                                                     {9, 1},
+                                                     {10, 5},
+                                                     {250, 50},
+                                                     {9999, 500},
+                                                     {10000000000LL, 5000000000LL},
+                                                     {123456789012LL, 12345678901LL}};
+    for (auto [difference, step] : cases)
+        EXPECT_EQ(Common::getCounterAnimationFactorVal(difference), step) << difference;
 }
 
 TEST(CommonMoney, GroupedAndReadBack) {

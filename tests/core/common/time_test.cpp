@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+
+#include <gtest/gtest.h>
 
 #include "core/common/Common.h"
 
@@ -86,9 +86,9 @@ TEST(CommonTime, AgeInYears) {
 TEST(CommonTime, ShortAgesOfEvents) {
     const long day = 86400;
     const std::pair<long, const char*> cases[] = {
-        {-5, "JustNow"},         {59, "JustNow"},        {60, "1min ago"},      {3659, "60min ago"},
-        {3660, "1h ago"},        {day - 1, "23h ago"},   {7 * day - 1, "6d ago"}, {7 * day, "1w ago"},
-        {28 * day, "4w ago"},    {29 * day, "4w ago"},   {30 * day, "1m ago"},  {360 * day, "1y ago"},
+        {-5, "JustNow"},      {59, "JustNow"},      {60, "1min ago"},        {3659, "60min ago"},
+        {3660, "1h ago"},     {day - 1, "23h ago"}, {7 * day - 1, "6d ago"}, {7 * day, "1w ago"},
+        {28 * day, "4w ago"}, {29 * day, "4w ago"}, {30 * day, "1m ago"},    {360 * day, "1y ago"},
     };
     for (auto [seconds, text] : cases) EXPECT_EQ(Common::timeCalculator(seconds), text) << seconds;
 }
