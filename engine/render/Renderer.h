@@ -26,12 +26,17 @@ struct Vertex {
 
 enum class Blend { Normal, Additive, Opaque };
 
-/// A fragment shader of a sprite's own, with named float uniforms. The source is GLSL ES 3.00 and
-/// sees `uniform sampler2D u_texture; in vec2 v_uv; in vec4 v_color; out vec4 fragColor;`.
+/// A fragment shader of a sprite's own, with named float uniforms. The source is the body of a
+/// GLSL ES 3.00 shader (no #version line) and sees `uniform sampler2D u_texture; uniform vec2
+/// u_texelSize; in vec2 v_uv; in vec4 v_color; out vec4 fragColor;`. Colours are premultiplied.
 class Shader : public Object {
 public:
     static Ref<Shader> fromSource(std::string fragmentSource);
+    /// Null (reported) when the file does not exist.
     static Ref<Shader> fromFile(const std::string& file);
+    /// A two-dimensional Gaussian blur of the picture; radius in texture pixels.
+    static Ref<Shader> blur(float radius);
+    ~Shader() override;
     void setUniform(const std::string& name, float value) { uniforms_[name] = {value, 0, 0, 0, 1}; }
     void setUniform(const std::string& name, float x, float y) { uniforms_[name] = {x, y, 0, 0, 2}; }
     void setUniform(const std::string& name, float x, float y, float z, float w) { uniforms_[name] = {x, y, z, w, 4}; }
@@ -41,7 +46,11 @@ public:
     };
     [[nodiscard]] const std::map<std::string, Value>& uniforms() const { return uniforms_; }
     [[nodiscard]] const std::string& source() const { return source_; }
+    /// Set by the renderer: its program and the drawing context that holds it.
     unsigned gpuHandle = 0;
+    unsigned gpuContext = 0;
+    /// The renderer reports a shader that does not compile once, and then draws with its default.
+    bool gpuFailed = false;
 
 private:
     std::string source_;
@@ -79,6 +88,8 @@ public:
     virtual Image readPixels() = 0;
     /// The world rectangle of the frame being drawn, for skipping nodes out of view.
     [[nodiscard]] virtual Rect view() const = 0;
+    /// Whether a rectangle in node space, placed by world, lies wholly outside the view.
+    [[nodiscard]] bool outOfView(const Affine& world, const Rect& local) const;
     [[nodiscard]] virtual std::size_t drawCalls() const = 0;
 };
 

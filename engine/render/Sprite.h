@@ -30,10 +30,17 @@ public:
     void setShader(Ref<Shader> shader) { shader_ = std::move(shader); }
     [[nodiscard]] Shader* shader() const { return shader_.get(); }
 
+    [[nodiscard]] const Rect& textureRect() const { return rect_; }
+    [[nodiscard]] Blend blend() const { return blend_; }
+
     void draw(Renderer& r, const Affine& world) override;
     [[nodiscard]] Description describe() const override { return {"sprite", {}, file_}; }
 
 protected:
+    /// The texture rectangle in 0..1 texture coordinates (v down), flips applied.
+    [[nodiscard]] Rect uvRect() const;
+    [[nodiscard]] Color4 drawColor() const;
+
     Ref<Texture> texture_;
     Rect rect_;  // in texture pixels
     std::string file_;

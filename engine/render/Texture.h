@@ -3,7 +3,9 @@
 // uploads itself when first drawn, and survives a lost context. Sprites hold Refs to theirs, so
 // emptying the cache never takes a picture from a live sprite.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
@@ -14,6 +16,7 @@ namespace eng {
 class Texture : public Object {
 public:
     static Ref<Texture> fromImage(Image image, std::string key = {});
+    ~Texture() override;
     [[nodiscard]] int width() const { return image_.width; }
     [[nodiscard]] int height() const { return image_.height; }
     [[nodiscard]] Size size() const { return {float(image_.width), float(image_.height)}; }
@@ -24,9 +27,14 @@ public:
     /// Alpha at a pixel, for hit tests and stencils; 0 outside.
     [[nodiscard]] std::uint8_t alphaAt(int x, int y) const;
 
-    /// Set by the renderer: its own handle and the generation of pixels that it uploaded.
+    /// Takes pixels that the renderer drew into this texture itself, so its upload stays current.
+    void adoptRendered(Image image);
+
+    /// Set by the renderer: its own handle, the generation of pixels that it uploaded and the
+    /// drawing context that holds the handle (a new context uploads again).
     unsigned gpuHandle = 0;
     unsigned gpuGeneration = 0;
+    unsigned gpuContext = 0;
     [[nodiscard]] unsigned generation() const { return generation_; }
     bool linearFilter = true;
 
@@ -50,9 +58,22 @@ public:
     /// Called once for every name asked for that does not exist (the driver fails on it).
     void setMissingHandler(std::function<void(const std::string&)> fn);
 
+    /// Whether a name was asked for and found missing.
+    [[nodiscard]] bool wasMissing(const std::string& file) const;
+    [[nodiscard]] std::size_t size() const;
+
 private:
     struct State;
     State& state() const;
 };
+
+/// GPU objects whose owners died; the renderer of the matching context deletes them at its next frame.
+struct GpuRelease {
+    enum class Kind { Texture, Framebuffer, Renderbuffer, Program };
+    Kind kind;
+    unsigned handle;
+    unsigned context;
+};
+std::vector<GpuRelease>& gpuReleaseQueue();
 
 }  // namespace eng

@@ -1,0 +1,56 @@
+#include "engine/render/Clip.h"
+
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+Clip::Clip() { setPlacedByCorner(true); }
+
+Clip::~Clip() = default;
+
+Clip* Clip::create(Node* stencil) {
+    auto* clip = make<Clip>();
+    clip->setStencil(stencil);
+    return clip;
+}
+
+void Clip::setStencil(Node* stencil) {
+    if (stencil_ && isRunning()) stencil_->onExit();
+    stencil_ = stencil;
+    if (stencil_ && isRunning()) stencil_->onEnter();
+    markFrameDirty();
+}
+
+void Clip::setAlphaThreshold(float threshold) {
+    threshold_ = threshold;
+    markFrameDirty();
+}
+
+void Clip::setInverted(bool inverted) {
+    inverted_ = inverted;
+    markFrameDirty();
+}
+
+void Clip::onEnter() {
+    Node::onEnter();
+    if (stencil_) stencil_->onEnter();
+}
+
+void Clip::onExit() {
+    if (stencil_) stencil_->onExit();
+    Node::onExit();
+}
+
+void Clip::visit(Renderer& r, const Affine& parentWorld, bool parentDirty) {
+    if (!isVisible()) return;
+    if (!stencil_) {
+        Node::visit(r, parentWorld, parentDirty);
+        return;
+    }
+    const Affine world = localTransform().then(parentWorld);
+    r.pushClip([&] { stencil_->visit(r, world, true); }, threshold_, inverted_);
+    Node::visit(r, parentWorld, parentDirty);
+    r.popClip();
+}
+
+}  // namespace eng

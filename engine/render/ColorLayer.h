@@ -1,0 +1,44 @@
+#pragma once
+// A rectangle of solid colour or of a linear or radial gradient. It defaults to the window's visible
+// size and is placed by its lower-left corner unless told to use its anchor (setPlacedByCorner(false)).
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
+
+namespace eng {
+
+class ColorLayer : public Node {
+public:
+    /// Solid; the colour's alpha becomes the layer's opacity. A zero size means the visible size.
+    static ColorLayer* create(Color4 color = {0, 0, 0, 0}, Size size = {});
+    /// From `from` to `to` along direction (in node space; (0, -1) runs from the top down).
+    static ColorLayer* linear(Color4 from, Color4 to, Vec2 direction = {0, -1}, Size size = {});
+    /// From `inner` at the centre (a fraction of the size) to `outer` at radius points and beyond;
+    /// a radius of 0 reaches the farthest corner.
+    static ColorLayer* radial(Color4 inner, Color4 outer, Vec2 centre = {0.5f, 0.5f}, float radius = 0, Size size = {});
+    ColorLayer();
+
+    void setColors(Color4 from, Color4 to);
+    void setDirection(Vec2 direction);
+    void setRadial(Vec2 centre, float radius);
+    [[nodiscard]] Color4 fromColor() const { return from_; }
+    [[nodiscard]] Color4 toColor() const { return to_; }
+    void setBlend(Blend b) { blend_ = b; }
+
+    void draw(Renderer& r, const Affine& world) override;
+
+private:
+    enum class Fill { Solid, Linear, Radial };
+    void drawSolidOrLinear(Renderer& r, const Affine& world, Size size);
+    void drawRadial(Renderer& r, const Affine& world, Size size);
+
+    Fill fill_ = Fill::Solid;
+    Color4 from_, to_;
+    Vec2 direction_{0, -1};
+    Vec2 centre_{0.5f, 0.5f};
+    float radius_ = 0;
+    Blend blend_ = Blend::Normal;
+    Ref<Shader> radialShader_;
+};
+
+}  // namespace eng

@@ -1,0 +1,93 @@
+#include "engine/render/Image.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+namespace eng {
+
+namespace {
+
+constexpr int kJpegQuality = 92;
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+bool tooLarge(int w, int h) { return w <= 0 || h <= 0 || w > Image::kMaxSide || h > Image::kMaxSide; }
+
+std::uint32_t bigEndian32(const std::uint8_t* p) {
+    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+}
+
+// A PNG declares its size in the first chunk, so a picture bomb is refused before any pixel is allocated.
+bool pngHeaderRefused(const std::uint8_t* data, std::size_t size) {
+    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (size < 24 || std::memcmp(data, kSignature, 8) != 0) return false;
+    std::uint32_t w = bigEndian32(data + 16), h = bigEndian32(data + 20);
+    return w > std::uint32_t(Image::kMaxSide) || h > std::uint32_t(Image::kMaxSide);
+}
+
+std::optional<Image> fromSurface(SDL_Surface* raw) {
+    SurfacePtr surface(raw);
+    if (!surface || tooLarge(surface->w, surface->h)) return std::nullopt;
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ABGR8888, 0));
+    if (!rgba) return std::nullopt;
+    Image image;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    image.rgba.resize(std::size_t(image.width) * image.height * 4);
+    const auto rowBytes = std::size_t(image.width) * 4;
+    SDL_LockSurface(rgba.get());
+    for (int y = 0; y < image.height; ++y) {
+        const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch;
+        std::memcpy(image.rgba.data() + y * rowBytes, src, rowBytes);
+    }
+    SDL_UnlockSurface(rgba.get());
+    return image;
+}
+
+std::string lowerEnding(const std::string& path) {
+    auto dot = path.find_last_of('.');
+    if (dot == std::string::npos) return {};
+    std::string ending = path.substr(dot + 1);
+    std::transform(ending.begin(), ending.end(), ending.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ending;
+}
+
+}  // namespace
+
+std::optional<Image> Image::load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return decode(bytes.data(), bytes.size());
+}
+
+std::optional<Image> Image::decode(const void* data, std::size_t size) {
+    if (!data || size == 0 || size > std::size_t(INT32_MAX)) return std::nullopt;
+    if (pngHeaderRefused(static_cast<const std::uint8_t*>(data), size)) return std::nullopt;
+    SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
+    if (!rw) return std::nullopt;
+    return fromSurface(IMG_Load_RW(rw, 1));
+}
+
+bool Image::save(const std::string& path) const {
+    if (empty() || rgba.size() < std::size_t(width) * height * 4) return false;
+    const std::string ending = lowerEnding(path);
+    const bool jpeg = ending == "jpg" || ending == "jpeg";
+    if (!jpeg && ending != "png") return false;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height, 32,
+                                                          width * 4, SDL_PIXELFORMAT_ABGR8888));
+    if (!surface) return false;
+    return (jpeg ? IMG_SaveJPG(surface.get(), path.c_str(), kJpegQuality) : IMG_SavePNG(surface.get(), path.c_str())) == 0;
+}
+
+}  // namespace eng

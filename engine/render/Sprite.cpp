@@ -1,0 +1,79 @@
+#include "engine/render/Sprite.h"
+
+namespace eng {
+
+namespace {
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+
+}  // namespace
+
+Sprite::Sprite() { setAnchor(kCentre); }
+
+Sprite* Sprite::create(const std::string& file) {
+    Ref<Texture> texture = TextureCache::get().load(file);
+    if (!texture) return nullptr;
+    Sprite* s = create(texture);
+    s->file_ = file;
+    return s;
+}
+
+Sprite* Sprite::create(Ref<Texture> texture) {
+    Sprite* s = make<Sprite>();
+    s->setTexture(std::move(texture));
+    return s;
+}
+
+Sprite* Sprite::create(Ref<Texture> texture, const Rect& pixelRect) {
+    Sprite* s = make<Sprite>();
+    s->setTexture(std::move(texture));
+    s->setTextureRect(pixelRect);
+    return s;
+}
+
+Sprite* Sprite::createEmpty() { return make<Sprite>(); }
+
+bool Sprite::setTexture(const std::string& file) {
+    Ref<Texture> texture = TextureCache::get().load(file);
+    if (!texture) return false;
+    setTexture(std::move(texture));
+    file_ = file;
+    return true;
+}
+
+void Sprite::setTexture(Ref<Texture> texture) {
+    texture_ = std::move(texture);
+    file_ = texture_ ? texture_->key() : std::string();
+    rect_ = texture_ ? Rect{{0, 0}, texture_->size()} : Rect{};
+    setContentSize(rect_.size);
+    markFrameDirty();
+}
+
+void Sprite::setTextureRect(const Rect& pixelRect) {
+    rect_ = pixelRect;
+    setContentSize(pixelRect.size);
+    markFrameDirty();
+}
+
+Rect Sprite::uvRect() const {
+    if (!texture_ || texture_->width() <= 0 || texture_->height() <= 0) return {{0, 0}, {1, 1}};
+    const float w = float(texture_->width()), h = float(texture_->height());
+    Rect uv{{rect_.minX() / w, rect_.minY() / h}, {rect_.size.width / w, rect_.size.height / h}};
+    if (flippedX()) uv = {{uv.maxX(), uv.minY()}, {-uv.size.width, uv.size.height}};
+    if (flippedY()) uv = {{uv.minX(), uv.maxY()}, {uv.size.width, -uv.size.height}};
+    return uv;
+}
+
+Color4 Sprite::drawColor() const { return Color4(displayedColor(), displayedOpacity()); }
+
+void Sprite::draw(Renderer& r, const Affine& world) {
+    if (!texture_) return;
+    const Size size = contentSize();
+    const Rect local{{0, 0}, size};
+    if (r.outOfView(world, local)) return;
+    const Vec2 corners[4] = {world.apply({0, 0}), world.apply({size.width, 0}), world.apply({size.width, size.height}),
+                             world.apply({0, size.height})};
+    r.drawQuad(texture_.get(), corners, uvRect(), drawColor(), blend_, shader_.get());
+}
+
+}  // namespace eng

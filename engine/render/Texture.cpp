@@ -1,0 +1,101 @@
+#include "engine/render/Texture.h"
+
+#include <fmt/core.h>
+
+#include <set>
+#include <unordered_map>
+
+#include "engine/io/Files.h"
+
+namespace eng {
+
+std::vector<GpuRelease>& gpuReleaseQueue() {
+    static std::vector<GpuRelease> queue;
+    return queue;
+}
+
+Ref<Texture> Texture::fromImage(Image image, std::string key) {
+    Ref<Texture> t(new Texture);
+    t->image_ = std::move(image);
+    t->key_ = std::move(key);
+    return t;
+}
+
+Texture::~Texture() {
+    if (gpuHandle) gpuReleaseQueue().push_back({GpuRelease::Kind::Texture, gpuHandle, gpuContext});
+}
+
+void Texture::replace(Image image) {
+    image_ = std::move(image);
+    ++generation_;
+}
+
+void Texture::adoptRendered(Image image) {
+    const bool current = gpuGeneration == generation_;
+    image_ = std::move(image);
+    ++generation_;
+    if (current) gpuGeneration = generation_;
+}
+
+std::uint8_t Texture::alphaAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= image_.width || y >= image_.height) return 0;
+    return image_.pixel(x, y)[3];
+}
+
+struct TextureCache::State {
+    std::unordered_map<std::string, Ref<Texture>> byKey;
+    std::set<std::string> reportedMissing;
+    std::function<void(const std::string&)> missingHandler;
+};
+
+TextureCache& TextureCache::get() {
+    static TextureCache cache;
+    return cache;
+}
+
+TextureCache::State& TextureCache::state() const {
+    static State s;
+    return s;
+}
+
+Ref<Texture> TextureCache::load(const std::string& file) {
+    State& s = state();
+    if (auto found = s.byKey.find(file); found != s.byKey.end()) return found->second;
+    std::optional<Image> image;
+    if (auto bytes = Files::get().readBytes(file)) image = Image::decode(bytes->data(), bytes->size());
+    if (!image) {
+        if (s.reportedMissing.insert(file).second) {
+            const bool exists = Files::get().exists(file);
+            fmt::print(stderr, "picture {}: \"{}\"\n", exists ? "broken or too large" : "missing", file);
+            if (s.missingHandler) s.missingHandler(file);
+        }
+        return nullptr;
+    }
+    return s.byKey[file] = Texture::fromImage(std::move(*image), file);
+}
+
+Ref<Texture> TextureCache::find(const std::string& key) const {
+    const State& s = state();
+    auto found = s.byKey.find(key);
+    return found == s.byKey.end() ? nullptr : found->second;
+}
+
+Ref<Texture> TextureCache::add(const std::string& key, Image image) {
+    State& s = state();
+    s.reportedMissing.erase(key);
+    return s.byKey[key] = Texture::fromImage(std::move(image), key);
+}
+
+void TextureCache::remove(const std::string& key) { state().byKey.erase(key); }
+
+void TextureCache::clear() { state().byKey.clear(); }
+
+void TextureCache::setMissingHandler(std::function<void(const std::string&)> fn) {
+    state().missingHandler = std::move(fn);
+}
+
+bool TextureCache::wasMissing(const std::string& file) const { return state().reportedMissing.count(file) > 0; }
+
+std::size_t TextureCache::size() const { return state().byKey.size(); }
+
+}  // namespace eng
