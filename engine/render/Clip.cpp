@@ -4,7 +4,9 @@
 
 namespace eng {
 
-Clip::Clip() { setPlacedByCorner(true); }
+Clip::Clip() {
+    setPlacedByCorner(true);
+}
 
 Clip::~Clip() = default;
 

@@ -97,8 +97,10 @@ void ColorLayer::setRadial(Vec2 centre, float radius) {
 void ColorLayer::draw(Renderer& r, const Affine& world) {
     const Size size = contentSize();
     if (size.width <= 0 || size.height <= 0 || r.outOfView(world, {{0, 0}, size})) return;
-    if (fill_ == Fill::Radial) drawRadial(r, world, size);
-    else drawSolidOrLinear(r, world, size);
+    if (fill_ == Fill::Radial)
+        drawRadial(r, world, size);
+    else
+        drawSolidOrLinear(r, world, size);
 }
 
 void ColorLayer::drawSolidOrLinear(Renderer& r, const Affine& world, Size size) {

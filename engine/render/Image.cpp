@@ -1,14 +1,14 @@
 #include "engine/render/Image.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 namespace eng {
 
@@ -21,7 +21,9 @@ struct SurfaceFree {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
-bool tooLarge(int w, int h) { return w <= 0 || h <= 0 || w > Image::kMaxSide || h > Image::kMaxSide; }
+bool tooLarge(int w, int h) {
+    return w <= 0 || h <= 0 || w > Image::kMaxSide || h > Image::kMaxSide;
+}
 
 std::uint32_t bigEndian32(const std::uint8_t* p) {
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
@@ -87,7 +89,8 @@ bool Image::save(const std::string& path) const {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height, 32,
                                                           width * 4, SDL_PIXELFORMAT_ABGR8888));
     if (!surface) return false;
-    return (jpeg ? IMG_SaveJPG(surface.get(), path.c_str(), kJpegQuality) : IMG_SavePNG(surface.get(), path.c_str())) == 0;
+    return (jpeg ? IMG_SaveJPG(surface.get(), path.c_str(), kJpegQuality) : IMG_SavePNG(surface.get(), path.c_str())) ==
+           0;
 }
 
 }  // namespace eng

@@ -66,8 +66,8 @@ void NineSlice::draw(Renderer& r, const Affine& world) {
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const auto a = std::uint16_t(row * 4 + col);
-            for (std::uint16_t i : {a, std::uint16_t(a + 1), std::uint16_t(a + 5), a, std::uint16_t(a + 5),
-                                    std::uint16_t(a + 4)})
+            for (std::uint16_t i :
+                 {a, std::uint16_t(a + 1), std::uint16_t(a + 5), a, std::uint16_t(a + 5), std::uint16_t(a + 4)})
                 indices[n++] = i;
         }
     }

@@ -36,7 +36,9 @@ Color4 mix(Color4 a, Color4 b, float t) {
 
 }  // namespace
 
-Particles::Particles() { setAnchor({0.5f, 0.5f}); }
+Particles::Particles() {
+    setAnchor({0.5f, 0.5f});
+}
 
 Particles* Particles::create(const ParticleLook& look, Ref<Texture> texture) {
     auto* p = make<Particles>();
@@ -83,7 +85,9 @@ Particles* Particles::sun() {
     return create(look);
 }
 
-void Particles::setTexture(Ref<Texture> texture) { texture_ = texture ? std::move(texture) : softDot(); }
+void Particles::setTexture(Ref<Texture> texture) {
+    texture_ = texture ? std::move(texture) : softDot();
+}
 
 void Particles::resetSystem() {
     particles_.clear();
@@ -153,7 +157,9 @@ void Particles::draw(Renderer& r, const Affine& world) {
              std::uint8_t(c.a * tint.a / 255)};
         const Vec2 at = origin + p.position;
         const auto base = std::uint16_t(vertices.size());
-        const Vec2 corners[4] = {{at.x - half, at.y - half}, {at.x + half, at.y - half}, {at.x + half, at.y + half},
+        const Vec2 corners[4] = {{at.x - half, at.y - half},
+                                 {at.x + half, at.y - half},
+                                 {at.x + half, at.y + half},
                                  {at.x - half, at.y + half}};
         const float us[4] = {0, 1, 1, 0}, vs[4] = {1, 1, 0, 0};
         for (int i = 0; i < 4; ++i) {

@@ -13,9 +13,9 @@ namespace eng {
 
 struct ParticleLook {
     int maxParticles = 200;
-    float emissionRate = 60;           // per second
-    float duration = -1;               // seconds of emission; negative forever
-    float life = 1, lifeVariance = 0;  // seconds
+    float emissionRate = 60;               // per second
+    float duration = -1;                   // seconds of emission; negative forever
+    float life = 1, lifeVariance = 0;      // seconds
     float angle = 90, angleVariance = 10;  // degrees, counter-clockwise from +x
     float speed = 60, speedVariance = 10;  // points per second
     Vec2 gravity;                          // points per second squared

@@ -31,7 +31,9 @@ float clockwiseAngle(Vec2 m, Vec2 p) {
 
 }  // namespace
 
-ProgressTimer::ProgressTimer() { setAnchor(kCentre); }
+ProgressTimer::ProgressTimer() {
+    setAnchor(kCentre);
+}
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
     if (!sprite) return nullptr;
@@ -86,8 +88,10 @@ Vertex ProgressTimer::vertexAt(const Affine& world, Vec2 f, Color4 color) const 
 void ProgressTimer::draw(Renderer& r, const Affine& world) {
     if (!sprite_ || !sprite_->texture() || percent_ <= 0) return;
     if (r.outOfView(world, {{0, 0}, contentSize()})) return;
-    if (kind_ == Kind::Radial) drawRadial(r, world);
-    else drawBar(r, world);
+    if (kind_ == Kind::Radial)
+        drawRadial(r, world);
+    else
+        drawBar(r, world);
 }
 
 void ProgressTimer::drawRadial(Renderer& r, const Affine& world) {
@@ -114,7 +118,8 @@ void ProgressTimer::drawRadial(Renderer& r, const Affine& world) {
         vertices.push_back(vertexAt(world, reverse_ ? Vec2{1 - p.x, p.y} : p, color));
     }
     std::vector<std::uint16_t> indices;
-    for (std::uint16_t i = 1; std::size_t(i) + 1 < vertices.size(); ++i) indices.insert(indices.end(), {0, i, std::uint16_t(i + 1)});
+    for (std::uint16_t i = 1; std::size_t(i) + 1 < vertices.size(); ++i)
+        indices.insert(indices.end(), {0, i, std::uint16_t(i + 1)});
     r.drawTriangles(sprite_->texture(), vertices, indices, sprite_->blend(), sprite_->shader());
 }
 

@@ -1,8 +1,7 @@
 #include "engine/render/Renderer.h"
 
-#include <fmt/core.h>
-
 #include "engine/io/Files.h"
+#include "engine/io/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
@@ -38,7 +37,7 @@ Ref<Shader> Shader::fromSource(std::string fragmentSource) {
 Ref<Shader> Shader::fromFile(const std::string& file) {
     auto text = Files::get().readText(file);
     if (!text) {
-        fmt::print(stderr, "shader missing: \"{}\"\n", file);
+        Log::error("render", "missing shader \"%s\"", file);
         return nullptr;
     }
     return fromSource(std::move(*text));

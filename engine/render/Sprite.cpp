@@ -8,7 +8,9 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 
 }  // namespace
 
-Sprite::Sprite() { setAnchor(kCentre); }
+Sprite::Sprite() {
+    setAnchor(kCentre);
+}
 
 Sprite* Sprite::create(const std::string& file) {
     Ref<Texture> texture = TextureCache::get().load(file);
@@ -31,7 +33,9 @@ Sprite* Sprite::create(Ref<Texture> texture, const Rect& pixelRect) {
     return s;
 }
 
-Sprite* Sprite::createEmpty() { return make<Sprite>(); }
+Sprite* Sprite::createEmpty() {
+    return make<Sprite>();
+}
 
 bool Sprite::setTexture(const std::string& file) {
     Ref<Texture> texture = TextureCache::get().load(file);
@@ -64,7 +68,9 @@ Rect Sprite::uvRect() const {
     return uv;
 }
 
-Color4 Sprite::drawColor() const { return Color4(displayedColor(), displayedOpacity()); }
+Color4 Sprite::drawColor() const {
+    return Color4(displayedColor(), displayedOpacity());
+}
 
 void Sprite::draw(Renderer& r, const Affine& world) {
     if (!texture_) return;

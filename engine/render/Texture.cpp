@@ -1,11 +1,10 @@
 #include "engine/render/Texture.h"
 
-#include <fmt/core.h>
-
 #include <set>
 #include <unordered_map>
 
 #include "engine/io/Files.h"
+#include "engine/io/Log.h"
 
 namespace eng {
 
@@ -43,6 +42,8 @@ std::uint8_t Texture::alphaAt(int x, int y) const {
 }
 
 struct TextureCache::State {
+    // The queue must outlive the cache, whose pictures post to it when they die at exit.
+    State() { gpuReleaseQueue(); }
     std::unordered_map<std::string, Ref<Texture>> byKey;
     std::set<std::string> reportedMissing;
     std::function<void(const std::string&)> missingHandler;
@@ -66,7 +67,7 @@ Ref<Texture> TextureCache::load(const std::string& file) {
     if (!image) {
         if (s.reportedMissing.insert(file).second) {
             const bool exists = Files::get().exists(file);
-            fmt::print(stderr, "picture {}: \"{}\"\n", exists ? "broken or too large" : "missing", file);
+            Log::error("texture", "%s picture \"%s\"", exists ? "broken or oversized" : "missing", file);
             if (s.missingHandler) s.missingHandler(file);
         }
         return nullptr;
@@ -86,16 +87,24 @@ Ref<Texture> TextureCache::add(const std::string& key, Image image) {
     return s.byKey[key] = Texture::fromImage(std::move(image), key);
 }
 
-void TextureCache::remove(const std::string& key) { state().byKey.erase(key); }
+void TextureCache::remove(const std::string& key) {
+    state().byKey.erase(key);
+}
 
-void TextureCache::clear() { state().byKey.clear(); }
+void TextureCache::clear() {
+    state().byKey.clear();
+}
 
 void TextureCache::setMissingHandler(std::function<void(const std::string&)> fn) {
     state().missingHandler = std::move(fn);
 }
 
-bool TextureCache::wasMissing(const std::string& file) const { return state().reportedMissing.count(file) > 0; }
+bool TextureCache::wasMissing(const std::string& file) const {
+    return state().reportedMissing.count(file) > 0;
+}
 
-std::size_t TextureCache::size() const { return state().byKey.size(); }
+std::size_t TextureCache::size() const {
+    return state().byKey.size();
+}
 
 }  // namespace eng

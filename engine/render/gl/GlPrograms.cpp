@@ -1,9 +1,9 @@
 #include "engine/render/gl/GlPrograms.h"
 
-#include <fmt/core.h>
-
 #include <string_view>
 #include <vector>
+
+#include "engine/io/Log.h"
 
 namespace eng {
 
@@ -102,7 +102,7 @@ void GlPrograms::create() {
     vertexShader_ = compile(GL_VERTEX_SHADER, kVertexSource, error);
     GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentSource(kStandardBody), error);
     GLuint program = vertexShader_ && fragment ? link(vertexShader_, fragment, error) : 0;
-    if (!program) fmt::print(stderr, "the standard shader does not build: {}\n", error);
+    if (!program) Log::error("render", "the standard shader does not build: %s", error);
     standard_ = describe(program);
 }
 
@@ -127,27 +127,34 @@ const GlProgram& GlPrograms::custom(Shader& shader, unsigned context) {
     GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentSource(shader.source()), error);
     GLuint program = fragment ? link(vertexShader_, fragment, error) : 0;
     if (!program) {
-        fmt::print(stderr, "a sprite's shader does not build, drawn plain: {}\n", error);
+        Log::error("render", "a sprite's shader does not build, drawn plain: %s", error);
         shader.gpuFailed = true;
         return standard_;
     }
     shader.gpuHandle = program;
     shader.gpuContext = context;
     GlProgram described = describe(program);
-    for (const auto& [name, value] : shader.uniforms()) described.uniforms[name] = glGetUniformLocation(program, name.c_str());
+    for (const auto& [name, value] : shader.uniforms())
+        described.uniforms[name] = glGetUniformLocation(program, name.c_str());
     return custom_[program] = described;
 }
 
 void GlPrograms::applyUniforms(const GlProgram& program, const Shader& shader) const {
     for (const auto& [name, value] : shader.uniforms()) {
         auto found = program.uniforms.find(name);
-        const GLint location = found != program.uniforms.end() ? found->second
-                                                                : glGetUniformLocation(program.handle, name.c_str());
+        const GLint location =
+            found != program.uniforms.end() ? found->second : glGetUniformLocation(program.handle, name.c_str());
         if (location < 0) continue;
         switch (value.count) {
-            case 1: glUniform1f(location, value.x); break;
-            case 2: glUniform2f(location, value.x, value.y); break;
-            default: glUniform4f(location, value.x, value.y, value.z, value.w); break;
+            case 1:
+                glUniform1f(location, value.x);
+                break;
+            case 2:
+                glUniform2f(location, value.x, value.y);
+                break;
+            default:
+                glUniform4f(location, value.x, value.y, value.z, value.w);
+                break;
         }
     }
 }

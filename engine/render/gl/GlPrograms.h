@@ -1,10 +1,10 @@
 #pragma once
 // The renderer's shader programs: the standard one and those of sprites' own fragment shaders.
 
-#include <GLES3/gl3.h>
-
 #include <map>
 #include <string>
+
+#include <GLES3/gl3.h>
 
 #include "engine/render/Renderer.h"
 

@@ -1,14 +1,14 @@
 #include "engine/render/gl/GlRenderer.h"
 
-#include <GLES3/gl3.h>
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <set>
 #include <vector>
 
+#include <GLES3/gl3.h>
+
+#include "engine/io/Log.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlPrograms.h"
@@ -42,7 +42,9 @@ PixelRect intersect(const PixelRect& a, const PixelRect& b) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-std::uint8_t premultiplied(std::uint8_t c, std::uint8_t a) { return std::uint8_t((unsigned(c) * a + 127) / 255); }
+std::uint8_t premultiplied(std::uint8_t c, std::uint8_t a) {
+    return std::uint8_t((unsigned(c) * a + 127) / 255);
+}
 
 void unpremultiply(std::vector<std::uint8_t>& rgba) {
     for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
@@ -57,7 +59,7 @@ struct Surface {
     GLuint framebuffer = 0;
     int width = 0, height = 0;
     Rect view;
-    bool flipped = false;  // render targets keep rows from the top, like Image
+    bool flipped = false;     // render targets keep rows from the top, like Image
     std::vector<bool> clips;  // one entry per pushClip: whether it took a stencil bit
     std::vector<PixelRect> scissors;
     RenderTarget* target = nullptr;
@@ -122,7 +124,8 @@ void GlRenderer::State::create(GLuint framebuffer) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
 
     const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
     glGenTextures(1, &white);
@@ -149,14 +152,23 @@ void GlRenderer::State::releaseDead() {
     for (const GpuRelease& r : queue) {
         if (r.context != context) continue;
         switch (r.kind) {
-            case GpuRelease::Kind::Texture: glDeleteTextures(1, &r.handle); break;
-            case GpuRelease::Kind::Framebuffer: glDeleteFramebuffers(1, &r.handle); break;
-            case GpuRelease::Kind::Renderbuffer: glDeleteRenderbuffers(1, &r.handle); break;
-            case GpuRelease::Kind::Program: glDeleteProgram(r.handle); break;
+            case GpuRelease::Kind::Texture:
+                glDeleteTextures(1, &r.handle);
+                break;
+            case GpuRelease::Kind::Framebuffer:
+                glDeleteFramebuffers(1, &r.handle);
+                break;
+            case GpuRelease::Kind::Renderbuffer:
+                glDeleteRenderbuffers(1, &r.handle);
+                break;
+            case GpuRelease::Kind::Program:
+                glDeleteProgram(r.handle);
+                break;
         }
     }
     // Handles of contexts that are gone died with them.
-    std::erase_if(queue, [this](const GpuRelease& r) { return r.context == context || !liveContexts().count(r.context); });
+    std::erase_if(queue,
+                  [this](const GpuRelease& r) { return r.context == context || !liveContexts().count(r.context); });
 }
 
 PixelRect GlRenderer::State::toPixels(const Surface& s, const Rect& world) const {
@@ -250,7 +262,7 @@ GLuint GlRenderer::State::framebufferOf(RenderTarget& target) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.gpuHandle, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.gpuStencil);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        fmt::print(stderr, "render target {}x{}: the drawing context refused it\n", target.width(), target.height());
+        Log::error("render", "render target %dx%d: the drawing context refused it", target.width(), target.height());
     return target.gpuFramebuffer;
 }
 
@@ -264,7 +276,9 @@ void GlRenderer::State::setBlend(Blend b) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_ONE, GL_ONE);
             break;
-        case Blend::Opaque: glDisable(GL_BLEND); break;
+        case Blend::Opaque:
+            glDisable(GL_BLEND);
+            break;
     }
 }
 
@@ -320,7 +334,9 @@ Image GlRenderer::State::read(const Surface& s) {
     return image;
 }
 
-GlRenderer::GlRenderer(unsigned framebuffer) : s_(std::make_unique<State>()) { s_->create(framebuffer); }
+GlRenderer::GlRenderer(unsigned framebuffer) : s_(std::make_unique<State>()) {
+    s_->create(framebuffer);
+}
 
 GlRenderer::~GlRenderer() {
     s_->releaseDead();
@@ -337,7 +353,9 @@ void GlRenderer::contextRecreated(unsigned framebuffer) {
     s_->create(framebuffer);
 }
 
-unsigned GlRenderer::contextId() const { return s_->context; }
+unsigned GlRenderer::contextId() const {
+    return s_->context;
+}
 
 void GlRenderer::beginFrame(const Rect& worldView, Size pixels, Color4 clear) {
     s_->releaseDead();
@@ -365,8 +383,8 @@ void GlRenderer::endFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, s_->windowFramebuffer);
 }
 
-void GlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
-                               Blend blend, Shader* shader) {
+void GlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices,
+                               std::span<const std::uint16_t> indices, Blend blend, Shader* shader) {
     State& s = *s_;
     if (s.surfaces.empty() || vertices.empty() || indices.empty() || vertices.size() > kMaxBatchVertices) return;
     if (texture && texture->image().empty()) texture = nullptr;
@@ -397,7 +415,7 @@ void GlRenderer::pushClip(const std::function<void()>& drawStencil, float alphaT
     Surface& surface = s.surface();
     const int depth = surface.stencilDepth();
     if (depth >= kMaxClipDepth) {
-        if (!s.reportedDeepClip) fmt::print(stderr, "clips nested deeper than {}: the inner ones do not clip\n", depth);
+        if (!s.reportedDeepClip) Log::warn("render", "clips nested deeper than %d: the inner ones do not clip", depth);
         s.reportedDeepClip = true;
         surface.clips.push_back(false);
         return;
@@ -480,8 +498,10 @@ void GlRenderer::endTarget(RenderTarget& target) {
     s.flush();
     target.texture()->adoptRendered(s.read(s.surface()));
     s.surfaces.pop_back();
-    if (!s.surfaces.empty()) s.bindSurface(s.surface());
-    else glBindFramebuffer(GL_FRAMEBUFFER, s.windowFramebuffer);
+    if (!s.surfaces.empty())
+        s.bindSurface(s.surface());
+    else
+        glBindFramebuffer(GL_FRAMEBUFFER, s.windowFramebuffer);
 }
 
 Image GlRenderer::readPixels() {
@@ -491,10 +511,16 @@ Image GlRenderer::readPixels() {
     return s_->read(s_->lastWindow);
 }
 
-Rect GlRenderer::view() const { return s_->surfaces.empty() ? s_->lastWindow.view : s_->surfaces.back().view; }
+Rect GlRenderer::view() const {
+    return s_->surfaces.empty() ? s_->lastWindow.view : s_->surfaces.back().view;
+}
 
-std::size_t GlRenderer::drawCalls() const { return s_->drawCalls; }
+std::size_t GlRenderer::drawCalls() const {
+    return s_->drawCalls;
+}
 
-std::size_t GlRenderer::uploads() const { return s_->uploads; }
+std::size_t GlRenderer::uploads() const {
+    return s_->uploads;
+}
 
 }  // namespace eng

@@ -83,7 +83,9 @@ OffscreenContext::~OffscreenContext() {
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-GlRenderer& OffscreenContext::renderer() { return *renderer_; }
+GlRenderer& OffscreenContext::renderer() {
+    return *renderer_;
+}
 
 void OffscreenContext::attachToDirector() {
     Director::get().setWindowSize({float(width_), float(height_)});

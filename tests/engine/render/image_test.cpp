@@ -1,0 +1,86 @@
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "PixelFixture.h"
+#include "engine/render/Image.h"
+
+using namespace eng;
+using render_test::paint;
+using render_test::solid;
+
+namespace {
+
+std::string tempFile(const std::string& name) {
+    return (std::filesystem::temp_directory_path() / ("image_" + std::to_string(::getpid()) + "_" + name)).string();
+}
+
+std::vector<std::uint8_t> bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+Image pattern() {
+    Image image = solid(7, 5, {10, 20, 30, 255});
+    paint(image, 0, 0, {255, 0, 0, 255});
+    paint(image, 6, 4, {0, 0, 255, 100});
+    return image;
+}
+
+}  // namespace
+
+TEST(Image, APngKeepsEveryPixelAndItsAlpha) {
+    const std::string path = tempFile("pattern.png");
+    ASSERT_TRUE(pattern().save(path));
+    std::optional<Image> fromFile = Image::load(path);
+    auto bytes = bytesOf(path);
+    std::optional<Image> fromMemory = Image::decode(bytes.data(), bytes.size());
+    for (const auto& back : {fromFile, fromMemory}) {
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->width, 7);
+        EXPECT_EQ(back->height, 5);
+        EXPECT_EQ(back->rgba, pattern().rgba);
+    }
+    std::filesystem::remove(path);
+}
+
+TEST(Image, AJpegIsChosenByTheEndingAndReadsBackClose) {
+    const std::string path = tempFile("flat.jpeg");
+    ASSERT_TRUE(solid(16, 16, {200, 100, 50, 255}).save(path));
+    auto bytes = bytesOf(path);
+    ASSERT_GE(bytes.size(), 3u);
+    EXPECT_EQ(bytes[0], 0xFF);  // the JPEG start-of-image marker, not a PNG signature
+    EXPECT_EQ(bytes[1], 0xD8);
+    std::optional<Image> back = Image::load(path);
+    ASSERT_TRUE(back);
+    EXPECT_NEAR(back->pixel(8, 8)[0], 200, 6);
+    EXPECT_NEAR(back->pixel(8, 8)[1], 100, 6);
+    std::filesystem::remove(path);
+}
+
+TEST(Image, BrokenTruncatedAndUnknownDataIsRefused) {
+    const std::string path = tempFile("cut.png");
+    ASSERT_TRUE(pattern().save(path));
+    auto bytes = bytesOf(path);
+    EXPECT_FALSE(Image::decode(bytes.data(), bytes.size() / 2));
+    const std::string junk = "this is not a picture at all";
+    EXPECT_FALSE(Image::decode(junk.data(), junk.size()));
+    EXPECT_FALSE(Image::decode(nullptr, 0));
+    EXPECT_FALSE(Image::load(tempFile("does not exist.png")));
+    std::filesystem::remove(path);
+}
+
+TEST(Image, APictureLargerThanTheLimitIsRefused) {
+    const std::string path = tempFile("wide.png");
+    ASSERT_TRUE(solid(Image::kMaxSide + 1, 1, {0, 0, 0, 255}).save(path));
+    EXPECT_FALSE(Image::load(path));
+    ASSERT_TRUE(solid(Image::kMaxSide, 1, {0, 0, 0, 255}).save(path));
+    EXPECT_TRUE(Image::load(path));
+    std::filesystem::remove(path);
+}
+
+TEST(Image, SavingNeedsAKnownEndingAndPixels) {
+    EXPECT_FALSE(pattern().save(tempFile("pattern.gif")));
+    EXPECT_FALSE(Image{}.save(tempFile("empty.png")));
+}
