@@ -15,6 +15,7 @@ sys.path.insert(0, BUILDER)
 
 import build  # noqa: E402
 import raster  # noqa: E402
+import templates  # noqa: E402
 
 BUTTON = {"template": "button", "size": [120, 48], "style": "go"}
 LAYOUT = {"format": "tavlin-layout", "version": 1, "nodes": [
@@ -66,6 +67,22 @@ class Incremental(Fixture):
         self.assertIn("1 of 2 made", self.lines[0])
         self.assertEqual(self.mtime("ok.png"), before["ok.png"])
         self.assertNotEqual(self.mtime("other.png"), before["other.png"])
+
+    def test_a_changed_template_remakes_only_the_pictures_drawn_with_it(self):
+        self.write("common/manifest.json", {"pictures": {"ok.png": BUTTON,
+                                                         "chip.png": {"template": "chip", "size": [40, 40]}}})
+        self.assertEqual(self.build(), [])
+        chip_fn, defaults = templates.TEMPLATES["chip"]
+
+        def changed_chip(w, h, p):
+            return chip_fn(w, h, dict(p, colour="blue"))
+
+        templates.TEMPLATES["chip"] = (changed_chip, defaults)
+        try:
+            self.assertEqual(self.build(), [])
+        finally:
+            templates.TEMPLATES["chip"] = (chip_fn, defaults)
+        self.assertIn("1 of 2 made", self.lines[0])
 
     def test_a_changed_svg_source_is_remade_and_a_deleted_output_comes_back(self):
         svg = '<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="{}"/></svg>'

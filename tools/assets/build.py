@@ -49,13 +49,32 @@ def _code_key(*modules):
 SHARED_PICTURE_CODE = _code_key(svg, raster)
 
 
+def _names_used(code):
+    names = set(code.co_names)
+    for const in code.co_consts:
+        if inspect.iscode(const):
+            names |= _names_used(const)
+    return names
+
+
 def _template_code(name):
+    """A key of the code that draws one template: its function and every helper and table of the
+    templates module that it reaches, so that changing one template remakes only its pictures."""
     fn, defaults = templates.TEMPLATES[name]
-    # A template may call another (a text page draws a panel), so the whole module counts when it does.
-    src = inspect.getsource(fn)
-    if any(other in src for other in templates.TEMPLATES if other != name and f"{other}(" in src):
-        return _file_hash(templates.__file__)
-    return hashlib.sha256((src + json.dumps(defaults, sort_keys=True, default=str)).encode()).hexdigest()
+    seen, todo, parts = set(), [fn], [json.dumps(defaults, sort_keys=True, default=str)]
+    while todo:
+        f = todo.pop()
+        parts.append(inspect.getsource(f))
+        for n in sorted(_names_used(f.__code__)):
+            value = vars(templates).get(n)
+            if n in seen or value is None or inspect.ismodule(value):
+                continue
+            seen.add(n)
+            if inspect.isfunction(value) and value.__module__ == templates.__name__:
+                todo.append(value)
+            elif not callable(value):
+                parts.append(f"{n}={value!r}")
+    return hashlib.sha256("\n".join(parts).encode()).hexdigest()
 
 
 class Job:

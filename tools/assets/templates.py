@@ -213,22 +213,23 @@ def card(w, h, p):
     if ink is None:
         raise TemplateError(f"no suit {p['suit']!r} (use c, d, h or s)")
     label = rank_text(p["rank"])
-    defs = (svg.linear("ivory", "#fffdf7", "#f3ecdc") + svg.shadow_filter("sh", pad * 0.6, pad * 0.4, 0.45))
+    defs = (svg.linear("ivory", "#fffefa", "#f4efe2") + svg.shadow_filter("sh", pad * 0.6, pad * 0.4, 0.45))
     body = (f'<g filter="url(#sh)">{svg.rounded(bx, by, bw, bh, r, fill="url(#ivory)")}</g>'
             f'<rect x="{bx + 0.8:.2f}" y="{by + 0.8:.2f}" width="{bw - 1.6:.2f}" height="{bh - 1.6:.2f}" '
-            f'rx="{r - 0.8:.2f}" fill="none" stroke="#d9cfb6" stroke-width="1.4"/>')
-    size = bw * (0.42 if label == "10" else 0.46)
-    tx = bx + bw * 0.27
-    body += svg.text(tx, by + bh * 0.06 + size * 0.72, label, size, fill=ink, weight="bold",
-                     extra='letter-spacing="-1"' if label == "10" else "")
-    small = bw * 0.24
-    body += svg.suit(tx - small / 2, by + bh * 0.08 + size * 0.82, small, p["suit"])
+            f'rx="{r - 0.8:.2f}" fill="none" stroke="#ddd3bd" stroke-width="1.2"/>')
+    # The corner index: the rank, and under it a small suit centred on the rank.
+    size = bw * (0.36 if label == "10" else 0.40)
+    cx = bx + bw * (0.25 if label == "10" else 0.22)
+    spacing = f'letter-spacing="{-size * 0.06:.2f}"' if label == "10" else ""
+    body += svg.text(cx, by + bh * 0.05 + size * 0.74, label, size, fill=ink, weight="bold", extra=spacing)
+    small = bw * 0.2
+    body += svg.suit(cx - small / 2, by + bh * 0.07 + size * 0.82, small, p["suit"])
     if p["emoji"]:
         e = raster.emoji_png(p["emoji"], bw * 0.62)
         body += svg.image(bx + bw * 0.34, by + bh * 0.4, bw * 0.6, bw * 0.6, raster.data_uri(e))
     else:
-        big = bw * 0.58
-        body += svg.suit(bx + bw - big - bw * 0.1, by + bh - big - bh * 0.07, big, p["suit"])
+        big = bw * 0.5
+        body += svg.suit(bx + bw - big - bw * 0.1, by + bh - big - bh * 0.08, big, p["suit"])
     return svg.document(w, h, body, defs)
 
 
