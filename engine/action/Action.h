@@ -6,7 +6,9 @@
 //
 // Timing: a running action advances at each step of its node's clock by the frame time; a sequence
 // hands the time left over by one step to the next. A duration of zero or less completes at the next
-// step. call() fires at a step, never inside run(), and may start further actions.
+// step. call() fires at a step, never inside run(), and may start further actions (they first step
+// at the next frame). An action's starting values (the position a moveTo leaves from) are read when
+// it first steps, not when it is run.
 
 #include <functional>
 #include <initializer_list>
@@ -55,8 +57,15 @@ public:
     virtual float step(float dt) = 0;
     /// Called when the action is stopped before it completed.
     virtual void stop() {}
+
+protected:
+    /// True once the action being stepped has been stopped, or its node has left the stage, during
+    /// this step: a composition then goes no further.
+    static bool interrupted();
 };
 
+/// Easing curves of progress t in 0..1. Back and Elastic overshoot; easing a composition (a sequence,
+/// say) follows the curve without overshooting, and an instant inside it fires once.
 enum class Ease {
     Linear,
     SineIn,
@@ -99,13 +108,15 @@ Action bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 to);
 Action splineTo(float seconds, std::vector<Vec2> points, float tension);
 /// Calls fn with progress from 0 to 1 over the duration; the tween for anything else.
 Action tween(float seconds, std::function<void(Node&, float progress)> fn);
-/// For progress timers: from the current percentage, or from..to.
+/// For nodes that implement ProgressTarget (engine/action/ProgressTarget.h); others stay as they are.
+/// From the current percentage, or from..to.
 Action progressTo(float seconds, float percent);
 Action progressFromTo(float seconds, float fromPercent, float toPercent);
 
 // ---- instant actions ----
 Action call(std::function<void()> fn);
 Action callOn(std::function<void(Node&)> fn);
+/// Removes the node from its parent with cleanup; the rest of a sequence after it does not run.
 Action removeSelf();
 Action show();
 Action hide();
@@ -123,6 +134,7 @@ Action spawn(A&&... parts) {
     return spawn(std::vector<Action>{Action(std::forward<A>(parts))...});
 }
 Action repeat(Action a, int times);
+/// Repeats without end; an inner action of no duration runs once a step.
 Action forever(Action a);
 Action eased(Action a, Ease ease, float rate = 2.0f);
 /// Runs the action on another node (held weakly) while it belongs to this one.

@@ -1,6 +1,8 @@
 #pragma once
-// Touches, keys and their listeners. Listeners belong to a node (Node::addTouchListener) and are
-// called front to back in drawing order, children before their parent.
+// Touches, keys, the wheel and text input. Listeners belong to a node (Node::addTouchListener) and are
+// called front to back in drawing order, children before their parent. The order is taken from the
+// tree when a touch begins (or a key or the wheel arrives); nodes outside the running scene and
+// subtrees whose listeners are paused hear nothing.
 
 #include <functional>
 #include <string>
@@ -19,9 +21,11 @@ struct Touch {
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
-/// A single-touch listener. began() claims the touch by returning true; a claimer gets the later
-/// phases. With swallow on, a claim also hides the touch from every listener behind this one.
-/// A plain listener does no hit test of its own and fires even when its node is hidden.
+/// A single-touch listener. began() claims the touch by returning true; every claimer gets the later
+/// phases, in the order they claimed, while its node runs. With swallow on, a claim also hides the
+/// touch from every listener behind this one. A plain listener does no hit test of its own and fires
+/// even when its node is hidden: a widget tests Rect{{}, contentSize()}.contains(toLocal(t.location))
+/// and isShown() in began(). A touch still held when the scene changes is cancelled.
 struct TouchListener {
     std::function<bool(const Touch&)> began;
     std::function<void(const Touch&)> moved;
@@ -31,7 +35,28 @@ struct TouchListener {
     bool enabled = true;
 };
 
-enum class Key { Unknown, Back, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Tab, Menu };
+/// The host sends Escape as Back, and the paste shortcut as Paste.
+enum class Key { Unknown, Back, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Tab, Menu, Paste };
+
+/// The keys that go to the text focus (see TextInputTarget) instead of the key listeners.
+constexpr bool isEditingKey(Key k) {
+    switch (k) {
+        case Key::Enter:
+        case Key::Backspace:
+        case Key::Delete:
+        case Key::Left:
+        case Key::Right:
+        case Key::Up:
+        case Key::Down:
+        case Key::Home:
+        case Key::End:
+        case Key::Tab:
+        case Key::Paste:
+            return true;
+        default:
+            return false;
+    }
+}
 
 /// A key event; a listener may consume it so that listeners behind it never see it.
 struct KeyEvent {
@@ -44,6 +69,32 @@ struct KeyListener {
     std::function<void(KeyEvent&)> pressed;
     std::function<void(KeyEvent&)> released;  // Back acts here
     bool enabled = true;
+};
+
+/// The mouse wheel over a point (design points). Listeners are asked front to back until one returns
+/// true; like touch listeners they do their own hit test. Positive dy scrolls content up.
+struct WheelListener {
+    std::function<bool(Vec2 location, float dy)> scrolled;
+    bool enabled = true;
+};
+
+/// What an edit box implements to receive typing while it holds the director's text focus
+/// (Director::setTextFocus). Every call comes on the frame thread, outside any other callback.
+class TextInputTarget {
+public:
+    virtual ~TextInputTarget() = default;
+    /// Committed text: typed characters, or an input method's result.
+    virtual void insertText(const std::string& utf8) = 0;
+    /// The text an input method is still composing; empty when the composition ends or is dropped.
+    virtual void setComposition(const std::string& utf8) { (void)utf8; }
+    /// Backspace, Delete, Left, Right, Up, Down, Home, End or Tab was pressed (repeats included).
+    virtual void editKey(Key key) = 0;
+    /// Enter was pressed.
+    virtual void enter() = 0;
+    /// Key::Paste was pressed; utf8 is the clipboard's text.
+    virtual void paste(const std::string& utf8) { insertText(utf8); }
+    /// The focus came (true) or went (false: another target, null, or the node left the stage).
+    virtual void focusChanged(bool focused) { (void)focused; }
 };
 
 }  // namespace eng

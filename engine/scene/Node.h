@@ -20,7 +20,10 @@ namespace eng {
 
 class Renderer;
 class Scene;
-struct Affine;
+
+/// Where a point lands when it is taken through a transform that has no inverse (a scale of 0): far
+/// outside any box, so that hit tests miss instead of reading NaN.
+inline constexpr float kFarAway = 1e9f;
 
 /// A 2-D affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
 struct Affine {
@@ -28,7 +31,9 @@ struct Affine {
 
     [[nodiscard]] Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     [[nodiscard]] Affine then(const Affine& outer) const;  // this, then outer
+    /// For a degenerate transform, one that sends every point to (kFarAway, kFarAway).
     [[nodiscard]] Affine inverse() const;
+    [[nodiscard]] bool invertible() const;
     [[nodiscard]] Rect applyToRect(const Rect& r) const;  // the bounding box of the transformed rectangle
 };
 
@@ -117,6 +122,7 @@ public:
     void setRotation(float degrees);
     [[nodiscard]] float rotation() const { return rotation_; }
     void setSkew(float xDegrees, float yDegrees);
+    /// Mirrors the node's own picture (a sprite's texture); its box and children stay where they are.
     void setFlip(bool x, bool y);
     [[nodiscard]] bool flippedX() const { return flipX_; }
     [[nodiscard]] bool flippedY() const { return flipY_; }
@@ -126,6 +132,8 @@ public:
     /// World (design points) <- node space.
     [[nodiscard]] Affine worldTransform() const;
     [[nodiscard]] Vec2 toWorld(Vec2 local) const;
+    /// A world point in node space, where the content spans (0,0)..contentSize(); widgets hit-test with
+    /// Rect{{}, contentSize()}.contains(toLocal(touch.location)). Far away (kFarAway) under a scale of 0.
     [[nodiscard]] Vec2 toLocal(Vec2 world) const;
     /// The box in the parent's space, the node's own scale and rotation included.
     [[nodiscard]] Rect boundingBox() const;
@@ -153,18 +161,22 @@ public:
     [[nodiscard]] bool cascadesOpacity() const { return cascadeOpacity_; }
 
     // ---- actions ----
-    /// Starts an action on this node; it waits until the node runs and dies with it.
+    /// Starts an action on this node at the next step of the clock; it waits while the node is not
+    /// running and dies with it.
     void run(const Action& action);
     void stopActions();  // this node's only: schedules and children are left alone
     void stopActionsByTag(int tag);
     [[nodiscard]] bool hasAction(int tag) const;
     [[nodiscard]] std::size_t runningActions() const;
+    /// Holds this node's actions (not its schedules) where they are.
     void pauseActions();
     void resumeActions();
 
     // ---- schedules ----
-    /// Calls fn every interval seconds (0 = every frame) after delay, repeat more times (kRepeatForever).
-    /// The same key again replaces the schedule. fn gets the time since its last call.
+    /// Calls fn every interval seconds (0 = every frame), then repeat more times (or kRepeatForever).
+    /// The first call comes after delay, or after one interval when delay is 0; at most one call a frame.
+    /// The same key again replaces the schedule. fn gets the seconds since its last call (or since it
+    /// was scheduled). A callback may unschedule itself or any other.
     void schedule(ScheduleKey key, std::function<void(float)> fn, float interval = 0, int repeat = kRepeatForever,
                   float delay = 0);
     /// Calls fn once after delay seconds; 0 means the next frame.
@@ -178,15 +190,19 @@ public:
     virtual void update(float dt) { (void)dt; }
 
     // ---- input ----
-    /// Registers a touch listener owned by this node. Scene-graph order: front to back in drawing order.
+    /// Registers a listener owned by this node; listeners are asked front to back in drawing order (the
+    /// reverse of visit order, so children above their parent come first), those of one node in the
+    /// order added. The reference stays good while the listener is registered.
     TouchListener& addTouchListener(TouchListener listener);
     KeyListener& addKeyListener(KeyListener listener);
+    WheelListener& addWheelListener(WheelListener listener);
     void removeListeners();
-    /// Pauses or resumes every listener of this node and its descendants.
+    /// Pauses or resumes the listeners of this node and its whole subtree, children added later included.
     void pauseListeners(bool paused);
     [[nodiscard]] bool listenersPaused() const { return listenersPaused_; }
     [[nodiscard]] const std::vector<std::unique_ptr<TouchListener>>& touchListeners() const { return touchListeners_; }
     [[nodiscard]] const std::vector<std::unique_ptr<KeyListener>>& keyListeners() const { return keyListeners_; }
+    [[nodiscard]] const std::vector<std::unique_ptr<WheelListener>>& wheelListeners() const { return wheelListeners_; }
 
     /// What a node shows, for tools that read the screen (the driver's tree, tap and expect): its kind
     /// ("node", "sprite", "label", "button", ...), its visible text and its picture's file name, either empty.
@@ -200,19 +216,25 @@ public:
     [[nodiscard]] const std::string& userValue() const { return userValue_; }
 
     // ---- life cycle hooks ----
+    /// Called when the node joins the running scene (and for the scene itself when it starts running);
+    /// an override must call Node::onEnter(), which enters the children.
     virtual void onEnter();
+    /// The reverse of onEnter; an override must call Node::onExit().
     virtual void onExit();
 
     // ---- drawing ----
-    /// Visits this subtree: sorts children, applies the transform, draws this node between the children
-    /// with negative z and the rest. Subclasses that clip or redirect override visit().
+    /// Visits this subtree unless it is hidden: applies the transform, draws this node between the
+    /// children with negative z and the rest. Subclasses that clip or redirect override visit().
+    /// parentDirty tells whether the parent's world transform changed since the last visit.
     virtual void visit(Renderer& r, const Affine& parentWorld, bool parentDirty);
+    /// The children with negative z, then draw(), then the rest: the body of visit() for overrides.
+    void visitChildrenAround(Renderer& r, const Affine& world, bool dirty);
     /// Draws this node's own content, in its node space given by world.
     virtual void draw(Renderer& r, const Affine& world) {
         (void)r;
         (void)world;
     }
-    /// Children in drawing order (z, then order of insertion).
+    /// Children in drawing order (z, then order of insertion); children() keeps the same order.
     [[nodiscard]] std::vector<Node*> sortedChildren() const;
 
     /// Marks the frame as changed so that it is drawn again.
@@ -226,12 +248,19 @@ protected:
 
 private:
     friend class Director;
-    friend class NodeClock;
+    friend class ActionState;
+    struct Timers;
     void adoptIntoFramePool();
-    void enterTree();
-    void exitTree();
     void cleanup();
     void transformChanged();
+    void insertChild(Ref<Node> child);
+    void detachChild(std::size_t index);
+    void passColorTo(Node& child);
+    Timers& timers();
+    /// One step of the clock: actions, schedules and update(), skipping what was added during this pass.
+    void stepTimers(float dt, std::uint64_t pass);
+    void eraseStoppedTimers();
+    static bool takeFrameDirty();
 
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;
@@ -250,6 +279,7 @@ private:
     bool placedByCorner_ = false;
     mutable bool transformDirty_ = true;
     mutable Affine local_;
+    bool worldMoved_ = true;  // since the last visit
 
     std::uint8_t opacity_ = 255, displayedOpacity_ = 255;
     Color3 color_, displayedColor_;
@@ -257,11 +287,11 @@ private:
 
     std::vector<std::unique_ptr<TouchListener>> touchListeners_;
     std::vector<std::unique_ptr<KeyListener>> keyListeners_;
+    std::vector<std::unique_ptr<WheelListener>> wheelListeners_;
     bool listenersPaused_ = false;
     std::string userValue_;
 
-    struct Timers;
-    std::unique_ptr<Timers> timers_;  // actions and schedules
+    std::unique_ptr<Timers> timers_;  // actions and schedules, made on first use
 };
 
 }  // namespace eng
