@@ -22,6 +22,7 @@ public:
     void setInverted(bool inverted);
     [[nodiscard]] bool inverted() const { return inverted_; }
 
+    [[nodiscard]] Description describe() const override { return {"clip", {}, {}}; }
     void onEnter() override;
     void onExit() override;
     void visit(Renderer& r, const Affine& parentWorld, bool parentDirty) override;

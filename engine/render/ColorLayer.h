@@ -25,6 +25,7 @@ public:
     [[nodiscard]] Color4 toColor() const { return to_; }
     void setBlend(Blend b) { blend_ = b; }
 
+    [[nodiscard]] Description describe() const override { return {"layer", {}, {}}; }
     void draw(Renderer& r, const Affine& world) override;
 
 private:

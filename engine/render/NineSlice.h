@@ -24,6 +24,7 @@ public:
     /// The same as setContentSize.
     void setPreferredSize(Size s) { setContentSize(s); }
 
+    [[nodiscard]] Description describe() const override { return {"nine-slice", {}, file_}; }
     void draw(Renderer& r, const Affine& world) override;
 
 private:

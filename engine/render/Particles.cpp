@@ -74,11 +74,11 @@ Particles* Particles::sun() {
     look.lifeVariance = 0.5f;
     look.angle = 90;
     look.angleVariance = 360;
-    look.speed = 20;
-    look.speedVariance = 5;
-    look.startSize = 30;
-    look.startSizeVariance = 10;
-    look.endSize = 10;
+    look.speed = 24;
+    look.speedVariance = 6;
+    look.startSize = 56;
+    look.startSizeVariance = 14;
+    look.endSize = 16;
     look.startColor = {194, 64, 31, 255};
     look.endColor = {255, 200, 60, 0};
     look.tangentialSpeed = 0.1f;
@@ -131,6 +131,7 @@ void Particles::update(float dt) {
         p.position += p.velocity * dt;
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
+    if (!particles_.empty() || emitting_) markFrameDirty();
     if (!emitting_) return;
     toEmit_ += look_.emissionRate * dt;
     while (toEmit_ >= 1 && int(particles_.size()) < look_.maxParticles) {
@@ -138,7 +139,6 @@ void Particles::update(float dt) {
         toEmit_ -= 1;
     }
     if (int(particles_.size()) >= look_.maxParticles) toEmit_ = 0;
-    markFrameDirty();
 }
 
 void Particles::draw(Renderer& r, const Affine& world) {

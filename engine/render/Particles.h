@@ -44,6 +44,7 @@ public:
     /// Seeds the randomness, for runs that must repeat.
     void setSeed(unsigned seed) { random_.seed(seed); }
 
+    [[nodiscard]] Description describe() const override { return {"particles", {}, {}}; }
     void onEnter() override;
     void update(float dt) override;
     void draw(Renderer& r, const Affine& world) override;

@@ -30,6 +30,9 @@ public:
     /// Radial: counter-clockwise instead.
     void setReverseDirection(bool reverse);
 
+    [[nodiscard]] Description describe() const override {
+        return {"progress", {}, sprite_ ? sprite_->file() : std::string()};
+    }
     void draw(Renderer& r, const Affine& world) override;
 
 private:

@@ -5,6 +5,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/scene/Node.h"
 
 namespace eng {
 
@@ -27,6 +28,7 @@ Texture::~Texture() {
 void Texture::replace(Image image) {
     image_ = std::move(image);
     ++generation_;
+    Node::markFrameDirty();
 }
 
 void Texture::adoptRendered(Image image) {

@@ -34,8 +34,15 @@ in vec4 v_color;
 out vec4 fragColor;
 )";
 
-// Stencils discard what lies at or below the threshold; ordinary draws pass -1.
 constexpr const char* kStandardBody = R"(
+void main() {
+    fragColor = texture(u_texture, v_uv) * v_color;
+}
+)";
+
+// Stencils discard what lies at or below the threshold. Kept apart from the standard program, since a
+// shader that may discard is slower for every picture.
+constexpr const char* kStencilBody = R"(
 uniform float u_alphaThreshold;
 void main() {
     vec4 c = texture(u_texture, v_uv) * v_color;
@@ -97,18 +104,26 @@ GlProgram describe(GLuint handle) {
 
 }  // namespace
 
+GlProgram GlPrograms::build(std::string_view body, const char* what) {
+    std::string error;
+    GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentSource(body), error);
+    GLuint program = vertexShader_ && fragment ? link(vertexShader_, fragment, error) : 0;
+    if (!program) Log::error("render", "the %s shader does not build: %s", what, error);
+    return describe(program);
+}
+
 void GlPrograms::create() {
     std::string error;
     vertexShader_ = compile(GL_VERTEX_SHADER, kVertexSource, error);
-    GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentSource(kStandardBody), error);
-    GLuint program = vertexShader_ && fragment ? link(vertexShader_, fragment, error) : 0;
-    if (!program) Log::error("render", "the standard shader does not build: %s", error);
-    standard_ = describe(program);
+    if (!vertexShader_) Log::error("render", "the vertex shader does not build: %s", error);
+    standard_ = build(kStandardBody, "standard");
+    stencil_ = build(kStencilBody, "stencil");
 }
 
 void GlPrograms::destroy() {
     for (auto& [handle, program] : custom_) glDeleteProgram(handle);
     glDeleteProgram(standard_.handle);
+    glDeleteProgram(stencil_.handle);
     glDeleteShader(vertexShader_);
     forget();
 }
@@ -116,6 +131,7 @@ void GlPrograms::destroy() {
 void GlPrograms::forget() {
     custom_.clear();
     standard_ = {};
+    stencil_ = {};
     vertexShader_ = 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include <GLES3/gl3.h>
 
@@ -23,12 +24,15 @@ public:
     /// The context died with every program in it.
     void forget();
     [[nodiscard]] const GlProgram& standard() const { return standard_; }
+    /// Draws stencils: discards fragments at or below its alpha threshold.
+    [[nodiscard]] const GlProgram& stencil() const { return stencil_; }
     /// The program of a shader, compiled on first use; the standard one if it does not compile.
     const GlProgram& custom(Shader& shader, unsigned context);
     void applyUniforms(const GlProgram& program, const Shader& shader) const;
 
 private:
-    GlProgram standard_;
+    GlProgram build(std::string_view body, const char* what);
+    GlProgram standard_, stencil_;
     std::map<GLuint, GlProgram> custom_;
     GLuint vertexShader_ = 0;
 };

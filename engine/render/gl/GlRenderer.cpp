@@ -285,7 +285,7 @@ void GlRenderer::State::setBlend(Blend b) {
 void GlRenderer::State::flush() {
     if (indices.empty()) return;
     const Surface& s = surface();
-    const GlProgram* program = &programs.standard();
+    const GlProgram* program = drawingStencil ? &programs.stencil() : &programs.standard();
     Shader* shader = drawingStencil ? nullptr : batchShader;
     if (shader) program = &programs.custom(*shader, context);
 
