@@ -80,9 +80,10 @@ struct GlRenderer::State {
 
     std::vector<Vertex> vertices;
     std::vector<std::uint16_t> indices;
-    Texture* batchTexture = nullptr;
+    // Held, so that a picture dropped while its triangles wait in the batch is still there to draw.
+    Ref<Texture> batchTexture;
     Blend batchBlend = Blend::Normal;
-    Shader* batchShader = nullptr;
+    Ref<Shader> batchShader;
     float alphaThreshold = kNoAlphaTest;
     bool drawingStencil = false;
 
@@ -286,10 +287,10 @@ void GlRenderer::State::flush() {
     if (indices.empty()) return;
     const Surface& s = surface();
     const GlProgram* program = drawingStencil ? &programs.stencil() : &programs.standard();
-    Shader* shader = drawingStencil ? nullptr : batchShader;
+    Shader* shader = drawingStencil ? nullptr : batchShader.get();
     if (shader) program = &programs.custom(*shader, context);
 
-    const GLuint texture = textureHandle(batchTexture);
+    const GLuint texture = textureHandle(batchTexture.get());
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glUseProgram(program->handle);
@@ -378,6 +379,8 @@ void GlRenderer::beginFrame(const Rect& worldView, Size pixels, Color4 clear) {
 
 void GlRenderer::endFrame() {
     s_->flush();
+    s_->batchTexture = nullptr;
+    s_->batchShader = nullptr;
     if (!s_->surfaces.empty()) s_->lastWindow = s_->surfaces.front();
     s_->surfaces.clear();
     glBindFramebuffer(GL_FRAMEBUFFER, s_->windowFramebuffer);
@@ -389,11 +392,15 @@ void GlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertice
     if (s.surfaces.empty() || vertices.empty() || indices.empty() || vertices.size() > kMaxBatchVertices) return;
     if (texture && texture->image().empty()) texture = nullptr;
     if (shader && shader->gpuFailed) shader = nullptr;
-    const bool sameState = texture == s.batchTexture && blend == s.batchBlend && shader == s.batchShader;
-    if (!sameState || s.vertices.size() + vertices.size() > kMaxBatchVertices) s.flush();
-    s.batchTexture = texture;
-    s.batchBlend = blend;
-    s.batchShader = shader;
+    const bool sameState = texture == s.batchTexture.get() && blend == s.batchBlend && shader == s.batchShader.get();
+    if (!sameState) {
+        s.flush();
+        s.batchTexture = texture;
+        s.batchBlend = blend;
+        s.batchShader = shader;
+    } else if (s.vertices.size() + vertices.size() > kMaxBatchVertices) {
+        s.flush();
+    }
 
     const auto base = std::uint16_t(s.vertices.size());
     for (const Vertex& v : vertices) {
