@@ -2,11 +2,13 @@
 // A picture shown in part: a radial sweep (clockwise from twelve o'clock about a midpoint) or a bar
 // that grows from its midpoint along the directions of its change rate. Percent runs from 0 to 100.
 
+#include "engine/action/ProgressTarget.h"
 #include "engine/render/Sprite.h"
 
 namespace eng {
 
-class ProgressTimer : public Node {
+/// progressTo() and progressFromTo() drive it.
+class ProgressTimer : public Node, public ProgressTarget {
 public:
     enum class Kind { Radial, Bar };
     /// Null when the sprite is null (its picture was missing).
@@ -18,8 +20,8 @@ public:
     void setKind(Kind kind);
     [[nodiscard]] Kind kind() const { return kind_; }
     /// Clamped to 0..100.
-    void setPercent(float percent);
-    [[nodiscard]] float percent() const { return percent_; }
+    void setPercent(float percent) override;
+    [[nodiscard]] float percent() const override { return percent_; }
     /// Radial: the centre of the sweep. Bar: where the bar starts, e.g. (0, y) grows from the left.
     /// Fractions of the size, 0..1.
     void setMidpoint(Vec2 midpoint);

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "PixelFixture.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/scene/Director.h"
+
+using namespace eng;
+using namespace render_test;
+
+using Layers = PixelTest;
+
+TEST(ColorLayerPlacement, DefaultsToTheVisibleSizeAndItsLowerLeftCorner) {
+    auto* layer = ColorLayer::create(kRed);
+    EXPECT_EQ(layer->contentSize(), Director::get().visibleSize());
+    EXPECT_TRUE(layer->placedByCorner());
+}
+
+TEST_F(Layers, ASolidLayerFillsItsBoxFromItsCorner) {
+    auto* root = Node::create();
+    auto* layer = ColorLayer::create({0, 0, 255, 255}, {50, 40});
+    layer->setPosition(20, 10);
+    root->addChild(layer);
+    Image frame = draw(*root);
+    EXPECT_TRUE(near(at(frame, 21, 11), kBlue));
+    EXPECT_TRUE(near(at(frame, 68, 48), kBlue));
+    EXPECT_TRUE(near(at(frame, 72, 30), kBlack));
+    EXPECT_TRUE(near(at(frame, 18, 30), kBlack));
+}
+
+TEST_F(Layers, AHalfOpaqueLayerDarkensWhatIsBelow) {
+    auto* root = Node::create();
+    root->addChild(ColorLayer::create(kWhite, {200, 120}));
+    root->addChild(ColorLayer::create({0, 0, 0, 128}, {100, 120}));
+    Image frame = draw(*root);
+    EXPECT_TRUE(near(at(frame, 50, 60), {127, 127, 127, 255}));
+    EXPECT_TRUE(near(at(frame, 150, 60), kWhite));
+}
+
+TEST_F(Layers, ALinearGradientRunsAlongItsDirection) {
+    auto* root = Node::create();
+    root->addChild(ColorLayer::linear(kRed, kBlue, {0, -1}, {200, 120}));  // red at the top
+    Image frame = draw(*root);
+    EXPECT_TRUE(near(at(frame, 100, 119), kRed, 4));
+    EXPECT_TRUE(near(at(frame, 100, 0), kBlue, 4));
+    EXPECT_TRUE(near(at(frame, 30, 60), {128, 0, 128, 255}, 4));
+}
+
+TEST_F(Layers, TheBackdropIsARadialGradientFromItsCentreToTheCorners) {
+    const Color4 inner = colorFromHex("#34286b"), outer = colorFromHex("#0c0a1d");
+    auto* root = Node::create();
+    root->addChild(ColorLayer::radial(inner, outer, {0.5f, 0.5f}, 0, {200, 120}));
+    Image frame = draw(*root);
+    EXPECT_TRUE(near(at(frame, 100, 60), inner, 3));
+    EXPECT_TRUE(near(at(frame, 0, 0), outer, 3));
+    EXPECT_TRUE(near(at(frame, 199, 119), outer, 3));
+    // Halfway out it is about halfway between.
+    const Color4 halfway = at(frame, 150, 90);
+    EXPECT_NEAR(halfway.r, (inner.r + outer.r) / 2, 4);
+    EXPECT_NEAR(halfway.b, (inner.b + outer.b) / 2, 4);
+}
+
+TEST_F(Layers, ARadialGradientWithARadiusKeepsTheOuterColourBeyondIt) {
+    auto* root = Node::create();
+    root->addChild(ColorLayer::radial(kWhite, kBlack, {0.25f, 0.5f}, 30, {200, 120}));
+    Image frame = draw(*root);
+    EXPECT_TRUE(near(at(frame, 50, 60), kWhite, 8));
+    EXPECT_TRUE(near(at(frame, 85, 60), kBlack, 2));
+    EXPECT_TRUE(near(at(frame, 50, 95), kBlack, 2));
+}

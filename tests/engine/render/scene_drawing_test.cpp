@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "PixelFixture.h"
+#include "engine/action/Action.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Particles.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+using namespace eng;
+using namespace render_test;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+class SceneDrawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        director.reset();
+        director.setDesignSize({2400, 1080});
+        scene = Scene::create();
+        director.runWithScene(scene);
+    }
+    void TearDown() override {
+        gl.reset();
+        director.reset();
+    }
+    /// A context of width x height pixels that the director draws into; skips without GL.
+    bool attach(int width, int height) {
+        std::string why;
+        gl = OffscreenContext::create(width, height, &why);
+        if (!gl) return false;
+        gl->attachToDirector();
+        return true;
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) director.frame(kFrame);
+    }
+
+    Director& director = Director::get();
+    Scene* scene = nullptr;
+    std::unique_ptr<OffscreenContext> gl;
+};
+
+}  // namespace
+
+TEST_F(SceneDrawing, AShotOfTheRunningSceneShowsTheDesignScaledToTheWindow) {
+    if (!attach(240, 108)) GTEST_SKIP() << "no GL context can be made here";
+    scene->addChild(ColorLayer::create(kBlue));
+    auto* s = Sprite::create(Texture::fromImage(solid(10, 10, kRed)));
+    s->setContentSize({400, 200});
+    s->setPosition(1200, 540);
+    scene->addChild(s);
+    frames(1);
+    Image shot = gl->drawScene();
+    ASSERT_EQ(shot.width, 240);
+    ASSERT_EQ(shot.height, 108);
+    EXPECT_TRUE(near(at(shot, 120, 54), kRed));
+    EXPECT_TRUE(near(at(shot, 139, 63), kRed));
+    EXPECT_TRUE(near(at(shot, 141, 54), kBlue));
+    EXPECT_TRUE(near(at(shot, 2, 2), kBlue));
+}
+
+TEST_F(SceneDrawing, AWindowOfAnotherShapeCropsTheDesignAndLayersStillFillIt) {
+    if (!attach(200, 120)) GTEST_SKIP() << "no GL context can be made here";
+    ASSERT_GT(director.visibleOrigin().x, 0);  // the sides of the design are cut off
+    auto* layer = ColorLayer::create(kGreen);
+    layer->setPosition(director.visibleOrigin());
+    scene->addChild(layer);
+    frames(1);
+    Image shot = gl->drawScene();
+    EXPECT_TRUE(near(at(shot, 0, 0), kGreen));
+    EXPECT_TRUE(near(at(shot, 199, 119), kGreen));
+}
+
+TEST_F(SceneDrawing, ProgressActionsDriveATimer) {
+    auto* timer = ProgressTimer::create(Sprite::create(Texture::fromImage(solid(4, 4, kRed))));
+    scene->addChild(timer);
+    timer->run(progressTo(1, 80));
+    frames(30);
+    EXPECT_NEAR(timer->percent(), 40, 3);
+    frames(40);
+    EXPECT_FLOAT_EQ(timer->percent(), 80);
+    timer->run(progressFromTo(0, 100, 0));
+    frames(2);
+    EXPECT_FLOAT_EQ(timer->percent(), 0);
+}
+
+TEST_F(SceneDrawing, ParticlesMoveOnlyWhileTheirNodeRuns) {
+    auto* held = Particles::sun();
+    Ref<Node> keep(held);
+    frames(5);
+    EXPECT_EQ(held->liveParticles(), 0u);
+    scene->addChild(held);
+    frames(30);
+    EXPECT_GT(held->liveParticles(), 0u);
+}
