@@ -54,6 +54,13 @@ SAMPLES = [
                                           "body": "Each player gets two cards. Make the best hand of five "
                                                   "from your cards and the five on the table. "
                                                   "Emoji work too: 🃏 ♠ ♥"}),
+    ("tile", "tile", 390, 190, {"style": "main", "title": "PLAY NOW", "text_colour": "ink", "emoji": "🃏"}),
+    ("tile", "tile", 390, 140, {"style": "other", "title": "LOBBY", "glyph": "table_restaurant"}),
+    ("tile", "tile", 390, 140, {"style": "go", "title": "FREE CHIPS", "emoji": "🪙"}),
+    ("tile banner", "tile", 1000, 220, {"title": "Weekend offer", "subtitle": "Twice the chips on every pack",
+                                        "display": False, "emoji": "🎁", "style": ["#8b7bff", "#5a45e0"]}),
+    ("tile tall", "tile", 300, 360, {"title": "DAY 3", "subtitle": "5,000 chips", "emoji": "💰",
+                                     "style": "neutral"}),
     ("table", "table", 900, 380, {}),
     ("backdrop", "backdrop", 300, 160, {}),
     ("gradient", "gradient", 300, 160, {"colours": "other", "radius": 24}),

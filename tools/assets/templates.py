@@ -85,6 +85,59 @@ def button(w, h, p):
     return svg.document(w, h, body, defs)
 
 
+@template("tile", style="other", title="", subtitle="", display=True, emoji=None, glyph=None, text_colour="white",
+          subtitle_colour=None, radius=None, font_size=None)
+def tile(w, h, p):
+    """A big tappable card like the home screen's: a gradient, a display title and a picture.
+
+    Wide tiles put the words on the left and the picture on the right; tall ones the picture above the words.
+    """
+    top, bottom = svg.gradient_pair(p["style"])
+    pad = _shadow_pad(min(h, 220))
+    bx, by, bw, bh = pad * 0.7, pad * 0.4, w - pad * 1.4, h - pad * 1.6
+    r = p["radius"] if p["radius"] is not None else min(28, bh * 0.16)
+    ink = svg.colour(p["text_colour"])
+    sub_ink = svg.colour(p["subtitle_colour"] or ("body" if p["text_colour"] == "white" else p["text_colour"]))
+    defs = (svg.linear("fill", top, bottom) + svg.shadow_filter("sh", pad * 0.4, pad * 0.35, 0.5) +
+            svg.linear("shine", "#fff", "#fff", stops=[(0, "#ffffff", 0.22), (0.45, "#ffffff", 0.03),
+                                                       (1, "#ffffff", 0)]) +
+            '<clipPath id="clip">' + svg.rounded(bx, by, bw, bh, r) + '</clipPath>')
+    body = (f'<g filter="url(#sh)">{svg.rounded(bx, by, bw, bh, r, fill="url(#fill)")}</g>'
+            f'{svg.rounded(bx, by, bw, bh, r, fill="url(#shine)")}'
+            f'<rect x="{bx + 1:.2f}" y="{by + 1:.2f}" width="{bw - 2:.2f}" height="{bh - 2:.2f}" rx="{r - 1:.2f}" '
+            f'fill="none" stroke="#ffffff" stroke-opacity="0.22" stroke-width="2"/>')
+    wide = bw >= bh * 1.25
+    family = "Bebas Neue" if p["display"] else "Roboto"
+    if wide:
+        art = min(bh * 0.8, bw * 0.4)
+        ax, ay = bx + bw - art - bh * 0.12, by + (bh - art) / 2
+        size = p["font_size"] or min(bh * (0.42 if p["display"] else 0.26), (bw - art) / max(4, len(p["title"])) * 1.6)
+        tx = bx + bh * 0.22
+        ty = by + bh / 2 + (size * 0.36 if not p["subtitle"] else -size * 0.05)
+        words = svg.text(tx, ty, p["title"], size, fill=ink, family=family, anchor="start",
+                         spacing=size * 0.03 if p["display"] else 0) if p["title"] else ""
+        if p["subtitle"]:
+            words += svg.text(tx, ty + size * 0.85, p["subtitle"], size * 0.5, fill=sub_ink, weight="normal",
+                              anchor="start")
+    else:
+        art = min(bw * 0.62, bh * 0.5)
+        ax, ay = bx + (bw - art) / 2, by + bh * 0.1
+        size = p["font_size"] or min(bw * 0.2, bh * 0.14)
+        ty = by + bh * 0.1 + art + size * 1.1
+        words = svg.text(bx + bw / 2, ty, p["title"], size, fill=ink, family=family,
+                         spacing=size * 0.03 if p["display"] else 0) if p["title"] else ""
+        if p["subtitle"]:
+            words += svg.text(bx + bw / 2, ty + size * 0.8, p["subtitle"], size * 0.5, fill=sub_ink,
+                              weight="normal")
+    if p["emoji"]:
+        e = raster.emoji_png(p["emoji"], art)
+        body += f'<g clip-path="url(#clip)">{svg.image(ax, ay, art, art, raster.data_uri(e))}</g>'
+    elif p["glyph"]:
+        body += svg.glyph(ax + art / 2, ay + art / 2, p["glyph"], art * 0.9, ink)
+    body += words
+    return svg.document(w, h, body, defs)
+
+
 @template("panel", style="panel", radius=28, border="hairline", title="", font_size=None, title_colour="gold",
           shadow=True)
 def panel(w, h, p):
@@ -279,13 +332,13 @@ def table(w, h, p):
 PORTRAIT_TILES = {
     "blue": ("#7fb2ff", "#3f63e0"), "green": ("#6fe3b6", "#239a8a"), "orange": ("#ffc08a", "#ef6b7c"),
     "purple": ("#b59cff", "#6a4fe0"), "pink": ("#ff9ec4", "#d9487e"), "teal": ("#6fd6e8", "#2a7fb0"),
-    "grey": ("#8e8aa8", "#4a4766"),
+    "grey": ("#8e8aa8", "#4a4766"), "quiet": ("#5b5194", "#2f2960"),
 }
 
 
-@template("portrait", emoji="🙂", tile="blue", radius=0.16, frame=False)
+@template("portrait", emoji="🙂", glyph=None, tile="blue", radius=0.16, frame=False)
 def portrait(w, h, p):
-    """A colour emoji face on a rounded gradient tile."""
+    """A colour emoji face on a rounded gradient tile; with a glyph instead, a quiet placeholder."""
     if p["tile"] not in PORTRAIT_TILES:
         raise TemplateError(f"no portrait tile {p['tile']!r} (use {', '.join(PORTRAIT_TILES)})")
     top, bottom = PORTRAIT_TILES[p["tile"]]
@@ -293,9 +346,13 @@ def portrait(w, h, p):
     r = s * p["radius"]
     defs = (svg.linear("tile", top, bottom, x2=1, y2=1) +
             '<clipPath id="clip">' + svg.rounded(0, 0, w, h, r) + '</clipPath>')
-    face = raster.emoji_png(p["emoji"], s * 0.86)
+    if p["glyph"]:
+        art = svg.glyph(w / 2, h * 0.56, p["glyph"], s * 0.92, "#d9d4ff")
+    else:
+        face = raster.emoji_png(p["emoji"], s * 0.86)
+        art = svg.image(w * 0.09, h * 0.1, w * 0.82, h * 0.9, raster.data_uri(face))
     body = (f'{svg.rounded(0, 0, w, h, r, fill="url(#tile)")}'
-            f'<g clip-path="url(#clip)">{svg.image(w * 0.09, h * 0.1, w * 0.82, h * 0.9, raster.data_uri(face))}</g>'
+            f'<g clip-path="url(#clip)">{art}</g>'
             f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="{r - 1:.2f}" fill="none" stroke="#ffffff" '
             f'stroke-opacity="{0.6 if p["frame"] else 0.18}" stroke-width="2"/>')
     return svg.document(w, h, body, defs)
