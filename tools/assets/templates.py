@@ -278,8 +278,9 @@ def card(w, h, p):
     small = bw * 0.2
     body += svg.suit(cx - small / 2, by + bh * 0.07 + size * 0.82, small, p["suit"])
     if p["emoji"]:
-        e = raster.emoji_png(p["emoji"], bw * 0.62)
-        body += svg.image(bx + bw * 0.34, by + bh * 0.4, bw * 0.6, bw * 0.6, raster.data_uri(e))
+        art = min(bw * 0.74, bh * 0.56)
+        e = raster.emoji_png(p["emoji"], art)
+        body += svg.image(bx + bw - art - bw * 0.06, by + bh - art - bh * 0.05, art, art, raster.data_uri(e))
     else:
         big = bw * 0.5
         body += svg.suit(bx + bw - big - bw * 0.1, by + bh - big - bh * 0.08, big, p["suit"])
