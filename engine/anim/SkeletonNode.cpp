@@ -10,6 +10,7 @@ namespace eng {
 namespace {
 
 constexpr float kDegrees = std::numbers::pi_v<float> / 180;
+constexpr float kMaxTurnsReported = 100;  // loop turns reported one by one within a single step
 
 /// Parent space <- bone space: scale, then rotate (clockwise), then move.
 Affine boneTransform(const BonePose& p) {
@@ -110,8 +111,9 @@ bool SkeletonNode::reachEnd() {
     const float over = time_ - duration;
     const std::uint64_t play = plays_;
     if (loop_ && queue_.empty()) {
-        // A loop of no length shows its pose and waits for the next frame rather than spinning.
-        time_ = duration > 0 ? std::fmod(over, duration) : 0;
+        // One report per turn; a loop of no length shows its pose and waits for the next frame.
+        // After a long pause (the app in the background) whole turns are skipped, not replayed.
+        time_ = duration <= 0 ? 0 : over < duration * kMaxTurnsReported ? over : std::fmod(over, duration);
         notify(onLoop_, name);
         return duration > 0 && plays_ == play;
     }

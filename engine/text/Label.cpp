@@ -35,9 +35,17 @@ TextFrame Label::frame() const {
 }
 
 void Label::relayout() {
-    metrics_ = TextLayout::measure(text_, style(), frame());
+    // Measured before: the size is known without shaping. Otherwise the text is shaped once, for
+    // its size now and its pixels later.
+    std::vector<TextRun> runs{TextRun{text_, style(), {}}};
+    if (auto known = TextLayout::cached(runs, frame())) {
+        metrics_ = *known;
+        shaped_.reset();
+    } else {
+        shaped_ = TextLayout::shape(std::move(runs), frame());
+        metrics_ = shaped_->metrics();
+    }
     Node::setContentSize(metrics_.size);
-    shaped_.reset();
     repaint();
 }
 

@@ -86,10 +86,17 @@ void objectRange(PangoAttrList* attrs, Size object, float scale, std::size_t sta
     insertAttribute(attrs, pango_attr_shape_new(&box, &box), start, end);
 }
 
+struct LineBox {
+    float top = 0, bottom = 0, x = 0, width = 0, baseline = 0;  // shaped-text coordinates, y down
+    std::size_t start = 0, length = 0;                          // bytes
+    PangoLayoutLine* line = nullptr;                            // owned by the layout
+};
+
 struct Built {
     LayoutPtr layout;
     std::string text;
     std::vector<std::size_t> objectIndices;  // byte offsets of the object characters
+    std::vector<LineBox> lines;              // filled once the layout is final
 };
 
 Built buildLayout(const std::vector<TextRun>& runs, const TextFrame& frame, float scale, PangoWrapMode wrap) {
@@ -126,11 +133,6 @@ Built buildLayout(const std::vector<TextRun>& runs, const TextFrame& frame, floa
     return built;
 }
 
-struct LineBox {
-    float top = 0, bottom = 0, width = 0, baseline = 0;  // shaped-text coordinates, y down
-    std::size_t start = 0, length = 0;                   // bytes
-};
-
 std::vector<LineBox> lineBoxes(PangoLayout* layout) {
     std::vector<LineBox> lines;
     PangoLayoutIter* iter = pango_layout_get_iter(layout);
@@ -138,9 +140,9 @@ std::vector<LineBox> lineBoxes(PangoLayout* layout) {
         PangoRectangle logical;
         pango_layout_iter_get_line_extents(iter, nullptr, &logical);
         PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
-        lines.push_back({fromPango(logical.y), fromPango(logical.y + logical.height), fromPango(logical.width),
-                         fromPango(pango_layout_iter_get_baseline(iter)), std::size_t(line->start_index),
-                         std::size_t(line->length)});
+        lines.push_back({fromPango(logical.y), fromPango(logical.y + logical.height), fromPango(logical.x),
+                         fromPango(logical.width), fromPango(pango_layout_iter_get_baseline(iter)),
+                         std::size_t(line->start_index), std::size_t(line->length), line});
     } while (pango_layout_iter_next_line(iter));
     pango_layout_iter_free(iter);
     return lines;
@@ -196,17 +198,15 @@ ShrinkResult shrinkToFit(const std::vector<TextRun>& runs, const TextFrame& fram
     return {low, wrap};
 }
 
-TextMetrics metricsOf(PangoLayout* layout, const TextFrame& frame, float scale) {
+TextMetrics metricsOf(PangoLayout* layout, const std::vector<LineBox>& lines, const TextFrame& frame, float scale) {
     TextMetrics m;
     m.fontScale = scale;
-    auto lines = lineBoxes(layout);
     m.lines = int(lines.size());
     m.shownLines = shownLineCount(lines, frame);
     float textWidth = 0;
     for (int i = 0; i < m.shownLines; ++i) textWidth = std::max(textWidth, lines[i].width);
     float textHeight = lines[m.shownLines - 1].bottom;
     m.textSize = {textWidth, textHeight};
-    if (m.shownLines < m.lines) m.clipBottom = textHeight;
 
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
@@ -233,7 +233,8 @@ Built layOut(const std::vector<TextRun>& runs, const TextFrame& frame, TextMetri
     if (frame.overflow == Overflow::Shrink) fit = shrinkToFit(runs, frame);
     float scale = fit.scale;
     Built built = buildLayout(runs, frame, scale, fit.wrap);
-    metrics = isEmpty(runs) ? emptyMetrics(frame) : metricsOf(built.layout.get(), frame, scale);
+    built.lines = lineBoxes(built.layout.get());
+    metrics = isEmpty(runs) ? emptyMetrics(frame) : metricsOf(built.layout.get(), built.lines, frame, scale);
     metrics.fontScale = scale;
     return built;
 }
@@ -282,6 +283,11 @@ public:
         return &it->second->second;
     }
     void put(std::string key, const TextMetrics& m) {
+        if (auto it = index_.find(key); it != index_.end()) {
+            it->second->second = m;
+            order_.splice(order_.begin(), order_, it->second);
+            return;
+        }
         keyBytes_ += key.size();
         order_.emplace_front(std::move(key), m);
         index_[order_.front().first] = order_.begin();
@@ -409,9 +415,15 @@ TextMetrics TextLayout::measure(std::string_view text, const TextStyle& style, c
     return measure(std::vector<TextRun>{TextRun{std::string(text), style, {}}}, frame);
 }
 
+std::optional<TextMetrics> TextLayout::cached(const std::vector<TextRun>& runs, const TextFrame& frame) {
+    if (const TextMetrics* hit = measureCache().find(cacheKey(runs, frame))) return *hit;
+    return std::nullopt;
+}
+
 std::unique_ptr<TextLayout> TextLayout::shape(std::vector<TextRun> runs, const TextFrame& frame) {
     TextMetrics metrics;
     auto shaped = std::make_unique<Shaped>(Shaped{layOut(runs, frame, metrics)});
+    measureCache().put(cacheKey(runs, frame), metrics);
     return std::make_unique<TextLayout>(Passkey{}, std::move(shaped), std::move(runs), metrics);
 }
 
@@ -428,37 +440,47 @@ Image TextLayout::render(const Rect& region, const TextEffects& effects, float p
     int width = std::max(1, int(std::ceil(region.size.width * pixelsPerPoint)));
     int height = std::max(1, int(std::ceil(region.size.height * pixelsPerPoint)));
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    PangoLayout* layout = shaped_->built.layout.get();
     const TextMetrics& m = metrics_;
+
+    // Only the shown lines that can reach into the region are drawn, so a tile of a tall text costs
+    // what the tile shows. A line's ink may leave its box by about a line's height at most.
+    float top = m.size.height - region.maxY() - m.textOrigin.y - effects.margin();
+    float bottom = top + region.size.height + 2 * effects.margin();
+    std::vector<const LineBox*> lines;
+    for (int i = 0; i < m.shownLines; ++i) {
+        const LineBox& line = shaped_->built.lines[std::size_t(i)];
+        float slack = line.bottom - line.top;
+        if (line.bottom + slack >= top && line.top - slack <= bottom) lines.push_back(&line);
+    }
 
     // From shaped-text coordinates (y down) to the region's pixels.
     auto placeText = [&](cairo_t* cr, Vec2 shift) {
         cairo_scale(cr, pixelsPerPoint, pixelsPerPoint);
         cairo_translate(cr, -region.minX(), -(m.size.height - region.maxY()));
         cairo_translate(cr, m.textOrigin.x + shift.x, m.textOrigin.y - shift.y);
-        if (m.clipBottom >= 0) {
-            constexpr double kFar = 1e6;
-            cairo_rectangle(cr, -kFar, -kFar, 2 * kFar, m.clipBottom + kFar);
-            cairo_clip(cr);
-        }
     };
     auto tracePath = [&](cairo_t* cr) {
         cairo_new_path(cr);
-        pango_cairo_layout_path(cr, layout);
+        for (const LineBox* line : lines) {
+            cairo_move_to(cr, line->x, line->baseline);
+            pango_cairo_layout_line_path(cr, line->line);
+        }
+    };
+    auto strokeOutline = [&](cairo_t* cr, Color4 color, bool keepPath) {
+        setSource(cr, color);
+        cairo_set_line_width(cr, effects.outlineWidth * 2);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        keepPath ? cairo_stroke_preserve(cr) : cairo_stroke(cr);
     };
 
-    if (!isEmpty(runs_)) {
+    if (!lines.empty()) {
         if (effects.hasShadow()) {
             cairo_surface_t* shadow = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
             cairo_t* sc = cairo_create(shadow);
             placeText(sc, effects.shadowOffset);
             tracePath(sc);
+            if (effects.hasOutline()) strokeOutline(sc, effects.shadowColor, true);
             setSource(sc, effects.shadowColor);
-            if (effects.hasOutline()) {
-                cairo_set_line_width(sc, effects.outlineWidth * 2);
-                cairo_set_line_join(sc, CAIRO_LINE_JOIN_ROUND);
-                cairo_stroke_preserve(sc);
-            }
             cairo_fill(sc);
             cairo_destroy(sc);
             blur(shadow, effects.shadowBlur * pixelsPerPoint);
@@ -472,14 +494,13 @@ Image TextLayout::render(const Rect& region, const TextEffects& effects, float p
         placeText(cr, {});
         if (effects.hasOutline()) {
             tracePath(cr);
-            setSource(cr, effects.outlineColor);
-            cairo_set_line_width(cr, effects.outlineWidth * 2);
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            cairo_stroke(cr);
+            strokeOutline(cr, effects.outlineColor, false);
         }
         setSource(cr, runs_.front().style.color);
-        cairo_move_to(cr, 0, 0);
-        pango_cairo_show_layout(cr, layout);
+        for (const LineBox* line : lines) {
+            cairo_move_to(cr, line->x, line->baseline);
+            pango_cairo_show_layout_line(cr, line->line);
+        }
         cairo_destroy(cr);
     }
     Image image = toImage(surface);
@@ -496,7 +517,7 @@ Image TextLayout::renderAll(const TextEffects& effects, float pixelsPerPoint) co
 std::vector<Rect> TextLayout::objectRects() const {
     std::vector<Rect> rects;
     PangoLayout* layout = shaped_->built.layout.get();
-    auto lines = lineBoxes(layout);
+    const auto& lines = shaped_->built.lines;
     std::size_t objectIndex = 0;
     for (const auto& run : runs_) {
         if (!run.isObject()) continue;

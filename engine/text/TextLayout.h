@@ -6,6 +6,7 @@
 // Geometry is in points with the origin at the lower left of the box, like node space.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,13 +68,12 @@ struct TextEffects {
 };
 
 struct TextMetrics {
-    Size size;              // the box as laid out: given dimensions, or the text's where they are 0
-    Size textSize;          // the shown lines' extent
-    int lines = 0;          // lines of the whole text
-    int shownLines = 0;     // after max lines and clamping
-    float fontScale = 1;    // the factor applied to every run's size (below 1 after shrinking)
-    Vec2 textOrigin;        // the top left of the shaped text, in points from the box's top left (y down)
-    float clipBottom = -1;  // in shaped-text coordinates (y down); negative when nothing is hidden
+    Size size;            // the box as laid out: given dimensions, or the text's where they are 0
+    Size textSize;        // the shown lines' extent
+    int lines = 0;        // lines of the whole text
+    int shownLines = 0;   // after max lines and clamping
+    float fontScale = 1;  // the factor applied to every run's size (below 1 after shrinking)
+    Vec2 textOrigin;      // the top left of the shaped text, in points from the box's top left (y down)
 };
 
 class TextLayout {
@@ -81,7 +81,9 @@ public:
     /// The metrics of runs in a frame, from a cache keyed by everything that shapes them.
     static TextMetrics measure(const std::vector<TextRun>& runs, const TextFrame& frame);
     static TextMetrics measure(std::string_view text, const TextStyle& style, const TextFrame& frame);
-    /// Shapes the runs and keeps them for rendering.
+    /// The cached metrics, if these runs were measured or shaped before.
+    static std::optional<TextMetrics> cached(const std::vector<TextRun>& runs, const TextFrame& frame);
+    /// Shapes the runs and keeps them for rendering; the metrics go into the cache too.
     static std::unique_ptr<TextLayout> shape(std::vector<TextRun> runs, const TextFrame& frame);
     ~TextLayout();
     TextLayout(const TextLayout&) = delete;

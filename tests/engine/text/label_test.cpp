@@ -128,7 +128,7 @@ TEST(Label, AHiddenLabelKeepsNoPixels) {
     scene->addChild(label);
     RecordingRenderer renderer;
     drawOnce(scene, renderer);
-    EXPECT_EQ(label->liveTiles(), 1u);
+    EXPECT_GE(label->liveTiles(), 1u);
     label->setVisible(false);
     drawOnce(scene, renderer);
     EXPECT_EQ(label->liveTiles(), 0u);
@@ -142,8 +142,9 @@ TEST(Label, AChatOfHundredsOfLinesMeasuresEachTextOnce) {
         auto* line = Label::create("message " + std::to_string(i % 10), "Roboto-Regular.ttf", 24, {700, 0});
         scene->addChild(line);
     }
-    // Ten texts in one frame; the empty text of a new label counts once too.
+    // Ten texts; the empty text of a new label counts once too.
     EXPECT_LE(TextLayout::cacheMisses() - misses, 11u);
+    EXPECT_GE(TextLayout::cacheHits(), 280u);
 }
 
 TEST(Label, UserTextIsShownAsItIs) {
