@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+#include "server/Clock.h"
+#include "server/Config.h"
+#include "server/Random.h"
+#include "server/api/ApiServer.h"
+#include "server/files/Pictures.h"
+#include "server/hub/GameHub.h"
+#include "server/store/DataFolderLock.h"
+#include "server/store/Database.h"
+#include "server/store/Ledger.h"
+#include "server/store/Users.h"
+
+namespace srv {
+
+/// The whole local server without its sockets. The transport serves it over loopback; the driver and the
+/// tests call it directly:
+///   api().handle(form) or api().handleBody(body)   -> the JSON reply text of a web-API request
+///   pictures().fetch("/up/uploads/...")            -> a picture or resource file, or nothing (HTTP 404)
+///   hub().open(sink), receive(id, command), close(id), tick()   -> the real-time link
+/// Everything runs on the caller's one thread.
+class Backend {
+public:
+    /// Opens (or creates) the database in config.dataDir, an in-memory one when that is empty; returns the
+    /// chips left on tables by a crash to their wallets and adds the house players at the first start.
+    Backend(ServerConfig config, const Clock& clock, Random& random);
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+
+    ApiServer& api() { return apiServer; }
+    GameHub& hub() { return gameHub; }
+    const Pictures& pictures() const { return pictureFiles; }
+    Users& users() { return userStore; }
+    Ledger& ledger() { return chipLedger; }
+    Database& database() { return *db; }
+    const ServerConfig& config() const { return settings; }
+
+    /// Table stacks that start-up found and returned to their wallets.
+    int stacksReturnedAtStart() const { return returnedStacks; }
+
+private:
+    ServerConfig settings;
+    std::unique_ptr<DataFolderLock> lock;
+    std::unique_ptr<Database> db;
+    Users userStore;
+    Ledger chipLedger;
+    GameHub gameHub;
+    ApiServer apiServer;
+    Pictures pictureFiles;
+    int returnedStacks = 0;
+};
+
+}  // namespace srv

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace srv {
+
+/// Where the server keeps and finds things, and how clients reach it.
+struct ServerConfig {
+    std::filesystem::path dataDir;   ///< the database and uploaded pictures; empty: an in-memory database
+    std::filesystem::path assetDir;  ///< built pictures served below "up/uploads/"
+    std::string publicBase = "http://127.0.0.1:47800/";  ///< the game address; ends in "/"
+    std::string resourceVersion = "2";                   ///< announced by "getAppResources"; clients start at "1"
+};
+
+/// The largest API request body read; a bigger one is refused unread.
+inline constexpr std::size_t kMaxApiBody = 64 * 1024;
+inline constexpr std::uint16_t kDefaultPort = 47800;
+
+}  // namespace srv

@@ -1,0 +1,140 @@
+#include <algorithm>
+
+#include <SQLiteCpp/Statement.h>
+#include <fmt/format.h>
+
+#include "server/api/Handlers.h"
+#include "server/api/ProfileRecords.h"
+
+namespace srv::api {
+
+namespace {
+
+constexpr std::int64_t kWelcomeChips = 50'000;
+constexpr std::size_t kMinPassword = 8;
+constexpr std::size_t kMaxPassword = 128;
+constexpr std::size_t kMaxEmail = 254;
+constexpr std::size_t kMaxSocialId = 128;
+constexpr std::size_t kMaxName = 60;
+
+bool looksLikeEmail(const std::string& email) {
+    const auto at = email.find('@');
+    const bool printable =
+        std::all_of(email.begin(), email.end(), [](unsigned char c) { return c > ' ' && c != 0x7f; });
+    return printable && email.size() <= kMaxEmail && at != std::string::npos && at > 0 &&
+           email.find('.', at) != std::string::npos && email.back() != '.';
+}
+
+void checkCredentials(const std::string& email, const std::string& password) {
+    if (!looksLikeEmail(email)) throw Refusal(kBadRequest, "Invalid e-mail", "Please enter a valid e-mail address.");
+    if (password.size() < kMinPassword || password.size() > kMaxPassword) {
+        throw Refusal(kBadRequest, "Invalid password",
+                      fmt::format("A password has {} to {} characters.", kMinPassword, kMaxPassword));
+    }
+}
+
+std::string guestName(ApiContext& context) {
+    constexpr std::uint32_t kGuestNumbers = 9000;
+    return fmt::format("Guest {}", 1000 + context.random.below(kGuestNumbers));
+}
+
+UserId newPlayer(ApiContext& context, UserKind kind, const std::string& deviceId, const std::string& name) {
+    const UserId user = context.users.create(kind, deviceId, name);
+    context.ledger.credit(user, kWelcomeChips, "welcome");
+    return user;
+}
+
+boost::json::value signedIn(ApiContext& context, UserId user) {
+    return ownProfile(context, user, context.users.openSession(user));
+}
+
+void setSocialId(ApiContext& context, UserId user, const char* column, const std::string& id, const std::string& name) {
+    SQLite::Statement update(context.db.sql(),
+                             std::string("UPDATE users SET kind = 'member', ") + column +
+                                 " = ?1, name = CASE WHEN ?2 = '' THEN name ELSE ?2 END WHERE id = ?3");
+    update.bind(1, id);
+    update.bind(2, name.substr(0, kMaxName));
+    update.bind(3, user);
+    update.exec();
+}
+
+std::optional<UserId> userForSocialId(ApiContext& context, const char* column, const std::string& id) {
+    SQLite::Statement query(context.db.sql(), std::string("SELECT id FROM users WHERE ") + column + " = ?");
+    query.bind(1, id);
+    if (!query.executeStep()) return std::nullopt;
+    return query.getColumn(0).getInt64();
+}
+
+// The local social login: the desktop host plays the social network, so its id is taken on trust. A guest who
+// signs in this way keeps the guest account and its chips.
+boost::json::value socialLogin(ApiContext& context, const ApiRequest& request, const char* column) {
+    const std::string id = request.text(column);
+    if (id.empty() || id.size() > kMaxSocialId || id.find(',') != std::string::npos) {
+        throw Refusal(kBadRequest, "Sign-in failed", "The social sign-in sent no usable id.");
+    }
+    std::optional<UserId> user = userForSocialId(context, column, id);
+    context.db.transaction([&] {
+        if (!user) {
+            user = context.users.userForToken(request.text("guest_token"));
+            if (!user || context.users.kind(*user) != UserKind::Guest) {
+                user = newPlayer(context, UserKind::Member, request.text("device_id"), guestName(context));
+            }
+            setSocialId(context, *user, column, id, request.text("name"));
+        }
+    });
+    return signedIn(context, *user);
+}
+
+}  // namespace
+
+boost::json::value signUp(ApiContext& context, const ApiRequest& request) {
+    const std::string email = request.text("email_id");
+    const std::string password = request.text("password");
+    if (email.empty() && password.empty()) {
+        boost::json::value profile;
+        context.db.transaction([&] {
+            profile =
+                signedIn(context, newPlayer(context, UserKind::Guest, request.text("device_id"), guestName(context)));
+        });
+        return profile;
+    }
+    checkCredentials(email, password);
+    if (const auto holder = context.users.userForEmail(email); holder && holder != request.caller) {
+        throw Refusal(kConflict, "E-mail in use", "An account with this e-mail address exists. Please sign in.");
+    }
+    if (request.caller && context.users.kind(request.user()) == UserKind::Guest) {
+        // A guest who creates an account keeps the guest's chips and the current token.
+        context.users.setCredentials(request.user(), email, password);
+        return ownProfile(context, request.user(), request.token());
+    }
+    boost::json::value profile;
+    context.db.transaction([&] {
+        const UserId user = newPlayer(context, UserKind::Member, request.text("device_id"), guestName(context));
+        context.users.setCredentials(user, email, password);
+        profile = signedIn(context, user);
+    });
+    return profile;
+}
+
+boost::json::value login(ApiContext& context, const ApiRequest& request) {
+    if (request.has("fb_id")) return socialLogin(context, request, "fb_id");
+    if (request.has("ap_id")) return socialLogin(context, request, "ap_id");
+    const auto user = context.users.userForEmail(request.text("email_id"));
+    if (!user || !context.users.checkPassword(*user, request.text("password"))) {
+        throw Refusal(kUnauthorised, "Sign-in failed", "The e-mail address or the password is wrong.");
+    }
+    return signedIn(context, *user);
+}
+
+boost::json::value logout(ApiContext& context, const ApiRequest& request) {
+    context.users.closeSession(request.token());
+    return boost::json::object();
+}
+
+boost::json::value accountStatus(ApiContext&, const ApiRequest&) {
+    // The request names the player by public id and proves nothing, so it learns nothing private: the chat
+    // partners' presence stays with the signed-in requests.
+    return boost::json::object{{"chatUsers", boost::json::array()}};
+}
+
+}  // namespace srv::api

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include <boost/json/value.hpp>
+
+#include "server/Clock.h"
+#include "server/Config.h"
+#include "server/Form.h"
+#include "server/Presence.h"
+#include "server/Random.h"
+#include "server/store/Database.h"
+#include "server/store/Ledger.h"
+#include "server/store/Users.h"
+
+namespace srv {
+
+/// What every handler may use.
+struct ApiContext {
+    Database& db;
+    Users& users;
+    Ledger& ledger;
+    const Presence& presence;
+    const Clock& clock;
+    Random& random;
+    const ServerConfig& config;
+};
+
+/// A handler's "no": the reply carries the title and the message, and nothing has changed.
+class Refusal : public std::runtime_error {
+public:
+    Refusal(int statusCode, std::string title, const std::string& message)
+        : std::runtime_error(message), statusCode(statusCode), title(std::move(title)) {}
+
+    int statusCode;
+    std::string title;
+};
+
+inline constexpr int kBadRequest = 400;
+inline constexpr int kUnauthorised = 401;
+inline constexpr int kNotFound = 404;
+inline constexpr int kConflict = 409;
+inline constexpr int kTooLarge = 413;
+inline constexpr int kServerError = 500;
+
+/// One decoded API request and, when its token was good, the player who sent it.
+class ApiRequest {
+public:
+    ApiRequest(const Form& form, std::optional<UserId> caller) : form(form), caller(caller) {}
+
+    /// The value of a key, empty when the key is missing.
+    std::string text(const std::string& key) const;
+    bool has(const std::string& key) const { return form.contains(key); }
+    /// A whole decimal number in [low, high]; refuses anything else.
+    std::int64_t number(const std::string& key, std::int64_t low, std::int64_t high) const;
+    /// The caller; only routes that require a signed-in player call it.
+    UserId user() const { return *caller; }
+    std::string token() const { return text("user_token"); }
+
+    const Form& form;
+    const std::optional<UserId> caller;
+};
+
+using Handler = boost::json::value (*)(ApiContext&, const ApiRequest&);
+
+}  // namespace srv

@@ -1,0 +1,126 @@
+#include "server/api/ApiServer.h"
+
+#include <array>
+#include <string_view>
+
+#include <SQLiteCpp/Exception.h>
+#include <boost/json.hpp>
+#include <fmt/format.h>
+
+#include "server/api/Handlers.h"
+
+namespace srv {
+
+namespace {
+
+enum class Access { Anyone, SignedIn };
+/// Login-type replies also carry a popup record under "response", which their clients decide by.
+enum class Envelope { Plain, Login };
+
+struct Route {
+    std::string_view purpose;
+    Access access;
+    Envelope envelope;
+    Handler handler;
+};
+
+// Every operation the server knows, by "purpose". Finer choices ("request_type", "list_type") are the handler's.
+constexpr std::array kRoutes = {
+    Route{"signUp", Access::Anyone, Envelope::Login, api::signUp},
+    Route{"login", Access::Anyone, Envelope::Login, api::login},
+    Route{"logout", Access::SignedIn, Envelope::Plain, api::logout},
+    Route{"accountStatus", Access::Anyone, Envelope::Login, api::accountStatus},
+    Route{"userDetails", Access::SignedIn, Envelope::Login, api::userDetails},
+    Route{"getUsersList", Access::SignedIn, Envelope::Plain, api::usersList},
+    Route{"getAppResources", Access::Anyone, Envelope::Plain, api::appResources},
+    Route{"getAppVersion", Access::Anyone, Envelope::Plain, api::appVersion},
+    Route{"getOffers", Access::Anyone, Envelope::Plain, api::offers},
+    Route{"getChatPredefinedMessages", Access::Anyone, Envelope::Plain, api::chatPredefinedMessages},
+};
+
+constexpr int kOk = 200;
+
+const Route* findRoute(std::string_view purpose) {
+    for (const auto& route : kRoutes) {
+        if (route.purpose == purpose) return &route;
+    }
+    return nullptr;
+}
+
+boost::json::object noAction() {
+    return {{"type", "no_action"}};
+}
+
+boost::json::object popup(const std::string& title, const std::string& message) {
+    return {
+        {"type", "popup"},
+        {"title", title},
+        {"message", message},
+        {"strict", "0"},
+        {"buttons", boost::json::array{boost::json::object{{"text", "OK"}, {"style", "1"}, {"action", "no_action"}}}}};
+}
+
+std::string success(Envelope envelope, boost::json::value result) {
+    boost::json::object reply{
+        {"status", 1}, {"statusCode", kOk}, {"message", ""}, {"messageTitle", ""}, {"result", std::move(result)}};
+    if (envelope == Envelope::Login) reply["response"] = noAction();
+    return boost::json::serialize(reply);
+}
+
+std::string refusal(Envelope envelope, const Refusal& why) {
+    boost::json::object reply{{"status", 0},
+                              {"statusCode", why.statusCode},
+                              {"message", why.what()},
+                              {"messageTitle", why.title},
+                              {"result", boost::json::object()}};
+    if (envelope == Envelope::Login) reply["response"] = popup(why.title, why.what());
+    return boost::json::serialize(reply);
+}
+
+}  // namespace
+
+std::string ApiServer::tooLargeReply() {
+    return refusal(Envelope::Plain,
+                   Refusal(kTooLarge, "Request too large",
+                           fmt::format("The server reads requests of at most {} bytes.", kMaxApiBody)));
+}
+
+std::string ApiServer::handleBody(std::string_view body) {
+    if (body.size() > kMaxApiBody) return tooLargeReply();
+    const auto form = decodeForm(body);
+    if (!form) {
+        return refusal(Envelope::Plain, Refusal(kBadRequest, "Invalid request", "The request form could not be read."));
+    }
+    return handle(*form);
+}
+
+std::string ApiServer::handle(const Form& form) {
+    const auto purposeField = form.find("purpose");
+    const std::string purpose = purposeField == form.end() ? std::string() : purposeField->second;
+    const Route* route = findRoute(purpose);
+    if (!route) {
+        return refusal(Envelope::Plain, Refusal(kNotFound, "Unknown request",
+                                                fmt::format("The server does not offer \"{}\".", purpose)));
+    }
+    try {
+        std::optional<UserId> caller;
+        if (const auto token = form.find("user_token"); token != form.end()) {
+            caller = context.users.userForToken(token->second);
+        }
+        if (route->access == Access::SignedIn && !caller) {
+            throw Refusal(kUnauthorised, "Signed out", "Your session has ended. Please sign in again.");
+        }
+        auto result = route->handler(context, ApiRequest(form, caller));
+        if (caller) context.users.touch(*caller);
+        return success(route->envelope, std::move(result));
+    } catch (const Refusal& why) {
+        return refusal(route->envelope, why);
+    } catch (const LedgerError& error) {
+        return refusal(route->envelope, Refusal(kConflict, "Not enough chips", error.what()));
+    } catch (const SQLite::Exception&) {
+        return refusal(route->envelope,
+                       Refusal(kServerError, "Server error", "The server could not store that. Please try again."));
+    }
+}
+
+}  // namespace srv

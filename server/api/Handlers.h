@@ -1,0 +1,27 @@
+#pragma once
+
+#include "server/api/ApiRequest.h"
+
+namespace srv::api {
+
+// Accounts
+boost::json::value signUp(ApiContext&, const ApiRequest&);
+boost::json::value login(ApiContext&, const ApiRequest&);
+boost::json::value logout(ApiContext&, const ApiRequest&);
+boost::json::value accountStatus(ApiContext&, const ApiRequest&);
+
+// Profile
+boost::json::value userDetails(ApiContext&, const ApiRequest&);
+
+// Social
+boost::json::value usersList(ApiContext&, const ApiRequest&);
+
+// App-wide reads
+boost::json::value appResources(ApiContext&, const ApiRequest&);
+boost::json::value appVersion(ApiContext&, const ApiRequest&);
+boost::json::value offers(ApiContext&, const ApiRequest&);
+
+// Chat
+boost::json::value chatPredefinedMessages(ApiContext&, const ApiRequest&);
+
+}  // namespace srv::api

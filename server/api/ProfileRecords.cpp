@@ -1,0 +1,146 @@
+#include "server/api/ProfileRecords.h"
+
+#include <array>
+#include <map>
+#include <string_view>
+
+#include <SQLiteCpp/Statement.h>
+
+#include "server/api/UserLists.h"
+
+namespace srv::api {
+
+namespace {
+
+using Row = std::map<std::string, std::string>;
+
+// Columns that travel under their own names, in every profile.
+constexpr std::array<std::string_view, 28> kSharedMembers = {
+    "name",
+    "gender",
+    "dob",
+    "hide_dob",
+    "about",
+    "job_title",
+    "university_name",
+    "location_type",
+    "city",
+    "country",
+    "hide_distance",
+    "hide_location",
+    "from_city",
+    "from_country",
+    "from_country_code",
+    "from_state",
+    "live_city",
+    "live_country",
+    "live_country_code",
+    "live_state",
+    "gallery_images",
+    "gallery_face_area",
+    "latitude",
+    "longitude",
+    "from_latitude",
+    "from_longitude",
+    "live_latitude",
+    "live_longitude",
+};
+// Only the owner sees these.
+constexpr std::array<std::string_view, 2> kOwnMembers = {"fb_id", "ap_id"};
+
+constexpr std::int64_t kStripLength = 9;
+
+Row readUser(ApiContext& context, UserId user) {
+    SQLite::Statement query(context.db.sql(), "SELECT * FROM users WHERE id = ?");
+    query.bind(1, user);
+    Row row;
+    if (!query.executeStep()) throw Refusal(kNotFound, "No such player", "That player does not exist.");
+    for (int i = 0; i < query.getColumnCount(); ++i) row[query.getColumnName(i)] = query.getColumn(i).getString();
+    return row;
+}
+
+void copyMembers(boost::json::object& out, const Row& row, auto const& names) {
+    for (const auto name : names) out[name] = row.at(std::string(name));
+}
+
+boost::json::array strip(ApiContext& context, UserId user, const std::string& token, const char* type) {
+    return userRows(context, listPage(context, user, {.type = type, .page = 1, .perPage = kStripLength}), user, token);
+}
+
+}  // namespace
+
+std::string pictureAddress(const ServerConfig& config, const std::string& picture) {
+    return picture.empty() ? std::string() : config.publicBase + "up/uploads/" + picture;
+}
+
+bool isOnline(ApiContext& context, UserId user) {
+    if (context.presence.isConnected(user)) return true;
+    SQLite::Statement query(context.db.sql(), "SELECT always_online FROM users WHERE id = ?");
+    query.bind(1, user);
+    return query.executeStep() && query.getColumn(0).getInt() != 0;
+}
+
+boost::json::object ownProfile(ApiContext& context, UserId user, const std::string& token) {
+    const Row row = readUser(context, user);
+    boost::json::object profile;
+    profile["user_token"] = token;
+    profile["user_referral_id"] = row.at("public_id");
+    profile["session_id"] = row.at("public_id");
+    profile["referral_id"] = row.at("referral_code");
+    profile["email_id"] = row.at("email");
+    profile["profile_image"] = pictureAddress(context.config, row.at("picture"));
+    profile["chips_amount"] = row.at("chips");
+    profile["startup_benefit"] = "0";
+    profile["user_type"] = row.at("kind");
+    copyMembers(profile, row, kSharedMembers);
+    copyMembers(profile, row, kOwnMembers);
+    profile["friends"] = strip(context, user, token, "friend_list");
+    profile["bookmarks"] = strip(context, user, token, "bookmark_list");
+    profile["online"] = strip(context, user, token, "online_list");
+    return profile;
+}
+
+boost::json::object publicProfile(ApiContext& context, UserId subject) {
+    const Row row = readUser(context, subject);
+    boost::json::object profile;
+    profile["user_token"] = row.at("public_id");
+    profile["user_referral_id"] = row.at("public_id");
+    profile["session_id"] = row.at("public_id");
+    profile["profile_image"] = pictureAddress(context.config, row.at("picture"));
+    profile["chips_amount"] = row.at("chips");
+    profile["is_online"] = isOnline(context, subject) ? "1" : "0";
+    profile["user_type"] = row.at("kind") == "house" ? "house" : "player";
+    copyMembers(profile, row, kSharedMembers);
+    if (row.at("hide_dob") != "0") profile["dob"] = "0000-00-00";
+    if (row.at("hide_location") == "Yes") {
+        for (const char* hidden : {"latitude", "longitude", "live_latitude", "live_longitude"}) profile[hidden] = "";
+    }
+    return profile;
+}
+
+boost::json::object userRow(ApiContext& context, UserId subject, UserId viewer, const std::string& viewerToken) {
+    const Row row = readUser(context, subject);
+    const bool self = subject == viewer;
+    return {
+        {"user_token", self ? viewerToken : row.at("public_id")},
+        {"user_referral_id", row.at("public_id")},
+        {"session_id", row.at("public_id")},
+        {"name", row.at("name")},
+        {"profile_image", pictureAddress(context.config, row.at("picture"))},
+        {"is_online", isOnline(context, subject) ? "1" : "0"},
+        {"chips_amount", row.at("chips")},
+        {"gender", row.at("gender")},
+        {"city", row.at("city")},
+        {"country", row.at("country")},
+        {"country_code", row.at("country_code")},
+    };
+}
+
+boost::json::array userRows(ApiContext& context, const std::vector<UserId>& subjects, UserId viewer,
+                            const std::string& viewerToken) {
+    boost::json::array rows;
+    for (const UserId subject : subjects) rows.push_back(userRow(context, subject, viewer, viewerToken));
+    return rows;
+}
+
+}  // namespace srv::api

@@ -1,0 +1,132 @@
+#include <array>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "server/api/Handlers.h"
+#include "server/api/ProfileRecords.h"
+
+namespace srv::api {
+
+namespace {
+
+// The emoji sets; an icon "icon-N" is emoji number N, and the skeleton is named after the emoji.
+constexpr std::array<std::string_view, 12> kEmojiNames = {
+    "angry",
+    "tung",
+    "sleeping",
+    "cry",
+    "think",
+    "thums_up",
+    "smileandcry",
+    "bye_bye",
+    "love",
+    "phone_call_girl",
+    "thums_up_26102018",
+    "whistle",
+};
+constexpr std::array<std::string_view, 2> kEmojiSets = {"boy", "girl"};
+
+// Table art as the table reads it: the empty chair, nine seat chairs, the backdrop and the table.
+constexpr std::array<std::string_view, 12> kTableArt = {
+    "chair.png",   "chair-1.png", "chair-2.png", "chair-3.png", "chair-4.png", "chair-5.png",
+    "chair-6.png", "chair-7.png", "chair-8.png", "chair-9.png", "mainBg.jpg",  "table.png",
+};
+
+constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+
+std::string emojiList() {
+    std::string list;
+    for (const auto name : kEmojiNames) list += (list.empty() ? "" : ",") + std::string(name);
+    return list;
+}
+
+boost::json::array emojiSet() {
+    boost::json::array set;
+    for (std::size_t i = 0; i < kEmojiNames.size(); ++i) {
+        set.push_back(
+            boost::json::object{{"icon_name", fmt::format("icon-{}", i + 1)}, {"spine_name", kEmojiNames[i]}});
+    }
+    return set;
+}
+
+boost::json::array tableArt() {
+    boost::json::array art;
+    for (const auto name : kTableArt) art.push_back(boost::json::object{{"icon_name", name}});
+    return art;
+}
+
+std::string utcStamp(std::int64_t seconds) {
+    const std::chrono::sys_seconds moment{std::chrono::seconds(seconds)};
+    const auto day = std::chrono::floor<std::chrono::days>(moment);
+    const std::chrono::year_month_day date{day};
+    const std::chrono::hh_mm_ss time{moment - day};
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", static_cast<int>(date.year()),
+                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), time.hours().count(),
+                       time.minutes().count(), time.seconds().count());
+}
+
+struct Offer {
+    int id;
+    const char* type;
+    const char* title;
+    const char* benefit;
+    const char* banner;
+    const char* shopImage;
+    const char* description;
+};
+
+constexpr std::array kOffers = {
+    Offer{1, "chips_offer", "Welcome Pack", "100", "offers/welcome-banner.png", "offers/welcome-shop.png",
+          "Twice the chips on your first pack, today only."},
+    Offer{2, "chips_offer", "Weekend Stack", "50", "offers/weekend-banner.png", "offers/weekend-shop.png",
+          "Half as many chips again on every pack until midnight."},
+};
+
+}  // namespace
+
+boost::json::value appResources(ApiContext& context, const ApiRequest& request) {
+    const std::string& current = context.config.resourceVersion;
+    boost::json::object emoji{{"boy", boost::json::array()}, {"girl", boost::json::array()}};
+    boost::json::object theme{{"theme-1", boost::json::array()}, {"pro-table", boost::json::array()}};
+    // A client that holds the current version is told of nothing new to fetch.
+    if (request.text("version_id") != current) {
+        for (const auto set : kEmojiSets) emoji[set] = emojiSet();
+        theme["theme-1"] = tableArt();
+        theme["pro-table"] = tableArt();
+    }
+    return boost::json::object{{"version_id", current},
+                               {"emo_girls_str", emojiList()},
+                               {"emo_boys_str", emojiList()},
+                               {"emoji", std::move(emoji)},
+                               {"theme", std::move(theme)}};
+}
+
+boost::json::value appVersion(ApiContext&, const ApiRequest&) {
+    return boost::json::object{{"app_version", "20"}, {"message", ""}};
+}
+
+boost::json::value offers(ApiContext& context, const ApiRequest&) {
+    const std::int64_t now = context.clock.seconds();
+    const std::int64_t left = kSecondsPerDay - now % kSecondsPerDay;  // every offer ends at midnight, UTC
+    const std::string created = utcStamp(now - now % kSecondsPerDay);
+    boost::json::array list;
+    for (const auto& offer : kOffers) {
+        list.push_back(
+            boost::json::object{{"status", "1"},
+                                {"banner_type", offer.type},
+                                {"ID", offer.id},
+                                {"title", offer.title},
+                                {"offer_benefit", offer.benefit},
+                                {"banner_image", pictureAddress(context.config, offer.banner)},
+                                {"shop_image", pictureAddress(context.config, offer.shopImage)},
+                                {"time_diff", fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60)},
+                                {"time_diff_sec", std::to_string(left)},
+                                {"description", offer.description},
+                                {"created_at", created},
+                                {"updated_at", created}});
+    }
+    return list;
+}
+
+}  // namespace srv::api

@@ -1,0 +1,102 @@
+#include "server/hub/GameHub.h"
+
+#include <set>
+
+namespace srv {
+
+std::string field(const Record& record, const std::string& key) {
+    const auto found = record.find(key);
+    return found == record.end() ? std::string() : found->second;
+}
+
+ConnectionId GameHub::open(EventSink sink) {
+    const ConnectionId id = nextId++;
+    connections.emplace(id, Connection{std::move(sink), std::nullopt});
+    return id;
+}
+
+void GameHub::close(ConnectionId id) {
+    const auto found = connections.find(id);
+    if (found == connections.end()) return;
+    signOut(found->second);
+    connections.erase(found);
+}
+
+void GameHub::tick() {
+    if (tables) tables->tick(clock.now());
+}
+
+void GameHub::send(ConnectionId id, const Event& event) {
+    const auto found = connections.find(id);
+    if (found != connections.end() && found->second.sink) found->second.sink(event);
+}
+
+bool GameHub::isConnected(UserId user) const {
+    for (const auto& [id, connection] : connections) {
+        if (connection.player && connection.player->user == user) return true;
+    }
+    return false;
+}
+
+int GameHub::connectedCount() const {
+    std::set<UserId> online;
+    for (const auto& [id, connection] : connections) {
+        if (connection.player) online.insert(connection.player->user);
+    }
+    return static_cast<int>(online.size());
+}
+
+void GameHub::receive(ConnectionId id, const Record& command) {
+    const auto found = connections.find(id);
+    if (found == connections.end()) return;
+    Connection& connection = found->second;
+    const std::string name = field(command, "funcName");
+    if (name == "setPref") return setPreference(connection, id, command);
+    if (name == "getConnectionStatus") return answerConnectionStatus(id, connection);
+    if (!connection.player) return;  // nothing else is open to a connection that has not signed in
+    const Player player = *connection.player;
+    if (name == "kickUser") return signOut(connection);
+    if (name == "getUserBalance") return answerBalance(player);
+    if (tables && tables->handle(player, command)) return;
+    refuseWithoutTables(player, command);
+}
+
+void GameHub::setPreference(Connection& connection, ConnectionId id, const Record& command) {
+    if (field(command, "key") != "loginToken") return;
+    const auto user = users.userForToken(field(command, "value"));
+    if (connection.player && (!user || *user != connection.player->user)) signOut(connection);
+    if (user && !connection.player) connection.player = Player{id, *user, users.publicId(*user)};
+}
+
+void GameHub::answerConnectionStatus(ConnectionId id, const Connection& connection) {
+    send(id, Record{{"cmd", "connection"}, {"connectionStatus", connection.player ? "true" : "false"}});
+}
+
+void GameHub::answerBalance(const Player& player) {
+    send(player.connection, Record{{"cmd", "get-user-balance"},
+                                   {"totalUsersOnline", std::to_string(connectedCount() + users.alwaysOnlineCount())},
+                                   {"userSessionId", player.publicId},
+                                   {"userChips", std::to_string(ledger.balance(player.user))},
+                                   {"userTableChips", std::to_string(ledger.onAllTables(player.user))}});
+}
+
+void GameHub::signOut(Connection& connection) {
+    if (!connection.player) return;
+    if (tables) tables->leaveAll(*connection.player);
+    connection.player.reset();
+}
+
+void GameHub::refuseWithoutTables(const Player& player, const Record& command) {
+    // TODO: the poker and Teen Patti dealers answer these once they exist; until then no table is open.
+    const std::string name = field(command, "funcName");
+    if (name == "getDirectChair") {
+        send(player.connection, Record{{"cmd", "get-direct-chair"},
+                                       {"canSit", "false"},
+                                       {"errorTitle", "No table free"},
+                                       {"errorMessage", "No table is open right now. Please try again later."}});
+    } else if (name == "getUserZoneAndRoom") {
+        send(player.connection, Record{{"cmd", "get-user-zone-and-room"}, {"isPlaying", "false"}});
+    }
+}
+
+}  // namespace srv

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "server/Presence.h"
+#include "server/hub/Table.h"
+#include "server/store/Users.h"
+
+namespace srv {
+
+using EventSink = std::function<void(const Event&)>;
+
+/// The real-time side: host commands in from connections, host events out to them. A connection signs in
+/// with "setPref" and a login token; until then it can only ask whether it is connected. Knows no sockets.
+class GameHub final : public Presence, public EventOutlet {
+public:
+    GameHub(Users& users, Ledger& ledger, const Clock& clock) : users(users), ledger(ledger), clock(clock) {}
+
+    ConnectionId open(EventSink sink);
+    void receive(ConnectionId connection, const Record& command);
+    void close(ConnectionId connection);
+    /// Runs the tables' timers; the transport calls it often, the driver on each virtual step.
+    void tick();
+
+    /// The dealers; until they exist, table commands get a polite refusal.
+    void setTables(TableDirectory* directory) { tables = directory; }
+
+    void send(ConnectionId connection, const Event& event) override;
+    bool isConnected(UserId user) const override;
+    int connectedCount() const override;
+
+private:
+    struct Connection {
+        EventSink sink;
+        std::optional<Player> player;
+    };
+
+    void setPreference(Connection& connection, ConnectionId id, const Record& command);
+    void answerConnectionStatus(ConnectionId id, const Connection& connection);
+    void answerBalance(const Player& player);
+    void signOut(Connection& connection);
+    void refuseWithoutTables(const Player& player, const Record& command);
+
+    Users& users;
+    Ledger& ledger;
+    const Clock& clock;
+    TableDirectory* tables = nullptr;
+    std::map<ConnectionId, Connection> connections;
+    ConnectionId nextId = 1;
+};
+
+/// The value of a key, or the empty text.
+std::string field(const Record& record, const std::string& key);
+
+}  // namespace srv

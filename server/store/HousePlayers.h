@@ -1,0 +1,13 @@
+#pragma once
+
+#include "server/Random.h"
+#include "server/store/Ledger.h"
+#include "server/store/Users.h"
+
+namespace srv {
+
+/// The house players: bots with names, portraits, places and statistics, so that no list starts empty.
+/// Added once, at the first start; returns how many were added.
+int seedHousePlayers(Database& db, Users& users, Ledger& ledger, Random& random);
+
+}  // namespace srv

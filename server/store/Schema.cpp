@@ -1,0 +1,113 @@
+#include "server/store/Schema.h"
+
+namespace srv {
+
+// Each entry brings the schema from version i to i + 1; never edit an entry once it has shipped, add one.
+const std::vector<std::string_view>& schemaMigrations() {
+    static const std::vector<std::string_view> steps = {
+        R"sql(
+CREATE TABLE users (
+    id INTEGER PRIMARY KEY,
+    public_id TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    referral_code TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    kind TEXT NOT NULL CHECK (kind IN ('guest', 'member', 'house')),
+    device_id TEXT NOT NULL DEFAULT '',
+    email TEXT UNIQUE COLLATE NOCASE,
+    password_hash TEXT,
+    picture TEXT NOT NULL DEFAULT '',
+    chips INTEGER NOT NULL DEFAULT 0 CHECK (chips >= 0),
+    always_online INTEGER NOT NULL DEFAULT 0,
+    created_at INTEGER NOT NULL,
+    last_seen INTEGER NOT NULL,
+    name TEXT NOT NULL DEFAULT '',
+    gender TEXT NOT NULL DEFAULT '',
+    dob TEXT NOT NULL DEFAULT '0000-00-00',
+    hide_dob TEXT NOT NULL DEFAULT '0',
+    about TEXT NOT NULL DEFAULT '',
+    job_title TEXT NOT NULL DEFAULT '',
+    university_name TEXT NOT NULL DEFAULT '',
+    location_type TEXT NOT NULL DEFAULT 'current',
+    city TEXT NOT NULL DEFAULT '',
+    country TEXT NOT NULL DEFAULT '',
+    country_code TEXT NOT NULL DEFAULT '',
+    latitude TEXT NOT NULL DEFAULT '',
+    longitude TEXT NOT NULL DEFAULT '',
+    hide_distance TEXT NOT NULL DEFAULT 'No',
+    hide_location TEXT NOT NULL DEFAULT 'No',
+    from_city TEXT NOT NULL DEFAULT '',
+    from_country TEXT NOT NULL DEFAULT '',
+    from_country_code TEXT NOT NULL DEFAULT '',
+    from_latitude TEXT NOT NULL DEFAULT '',
+    from_longitude TEXT NOT NULL DEFAULT '',
+    from_state TEXT NOT NULL DEFAULT '',
+    live_city TEXT NOT NULL DEFAULT '',
+    live_country TEXT NOT NULL DEFAULT '',
+    live_country_code TEXT NOT NULL DEFAULT '',
+    live_latitude TEXT NOT NULL DEFAULT '',
+    live_longitude TEXT NOT NULL DEFAULT '',
+    live_state TEXT NOT NULL DEFAULT '',
+    gallery_images TEXT NOT NULL DEFAULT '',
+    gallery_face_area TEXT NOT NULL DEFAULT '',
+    fb_id TEXT NOT NULL DEFAULT '',
+    ap_id TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE sessions (
+    token_hash TEXT PRIMARY KEY,
+    user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    created_at INTEGER NOT NULL
+);
+CREATE TABLE ledger (
+    id INTEGER PRIMARY KEY,
+    user_id INTEGER NOT NULL REFERENCES users(id),
+    delta INTEGER NOT NULL,
+    balance INTEGER NOT NULL,
+    reason TEXT NOT NULL,
+    ref TEXT NOT NULL DEFAULT '',
+    at INTEGER NOT NULL
+);
+CREATE TABLE table_chips (
+    user_id INTEGER NOT NULL REFERENCES users(id),
+    table_name TEXT NOT NULL,
+    amount INTEGER NOT NULL CHECK (amount >= 0),
+    PRIMARY KEY (user_id, table_name)
+);
+CREATE TABLE friends (
+    user_id INTEGER NOT NULL REFERENCES users(id),
+    other_id INTEGER NOT NULL REFERENCES users(id),
+    PRIMARY KEY (user_id, other_id)
+);
+CREATE TABLE bookmarks (
+    user_id INTEGER NOT NULL REFERENCES users(id),
+    other_id INTEGER NOT NULL REFERENCES users(id),
+    PRIMARY KEY (user_id, other_id)
+);
+CREATE TABLE blocks (
+    user_id INTEGER NOT NULL REFERENCES users(id),
+    other_id INTEGER NOT NULL REFERENCES users(id),
+    PRIMARY KEY (user_id, other_id)
+);
+CREATE TABLE recent_players (
+    user_id INTEGER NOT NULL REFERENCES users(id),
+    other_id INTEGER NOT NULL REFERENCES users(id),
+    at INTEGER NOT NULL,
+    PRIMARY KEY (user_id, other_id)
+);
+CREATE TABLE stats (
+    user_id INTEGER NOT NULL REFERENCES users(id),
+    game TEXT NOT NULL,
+    hands_played INTEGER NOT NULL DEFAULT 0,
+    hands_won INTEGER NOT NULL DEFAULT 0,
+    biggest_win INTEGER NOT NULL DEFAULT 0,
+    best_hand TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY (user_id, game)
+);
+CREATE TABLE settings (
+    key TEXT PRIMARY KEY,
+    value TEXT NOT NULL
+);
+)sql",
+    };
+    return steps;
+}
+
+}  // namespace srv

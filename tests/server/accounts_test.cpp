@@ -1,0 +1,167 @@
+#include "ServerFixture.h"
+#include "server/store/Users.h"
+
+namespace srv::testing {
+namespace {
+
+class Accounts : public ServerTest {};
+
+// Every member of the own record that the client reads; it never adds one later.
+const std::vector<const char*> kProfileMembers = {"user_token",
+                                                  "user_referral_id",
+                                                  "referral_id",
+                                                  "session_id",
+                                                  "name",
+                                                  "email_id",
+                                                  "gender",
+                                                  "dob",
+                                                  "hide_dob",
+                                                  "profile_image",
+                                                  "gallery_images",
+                                                  "gallery_face_area",
+                                                  "about",
+                                                  "job_title",
+                                                  "chips_amount",
+                                                  "startup_benefit",
+                                                  "location_type",
+                                                  "city",
+                                                  "country",
+                                                  "latitude",
+                                                  "longitude",
+                                                  "hide_distance",
+                                                  "university_name",
+                                                  "from_city",
+                                                  "from_country",
+                                                  "from_country_code",
+                                                  "from_latitude",
+                                                  "from_longitude",
+                                                  "live_city",
+                                                  "live_country",
+                                                  "live_country_code",
+                                                  "live_latitude",
+                                                  "live_longitude",
+                                                  "fb_id",
+                                                  "ap_id"};
+
+TEST_F(Accounts, GuestSignUpThenUserDetailsGivesTheWholeOwnRecord) {
+    const auto signUp = call({{"purpose", "signUp"},
+                              {"device_id", "device-1"},
+                              {"user_token", ""},
+                              {"app_version_code", "20"},
+                              {"device_type", "Android"}});
+    EXPECT_EQ(signUp.at("status").as_int64(), 1);
+    EXPECT_EQ(signUp.at("response").at("type"), "no_action");
+    const std::string token = text(signUp.at("result").as_object(), "user_token");
+    EXPECT_EQ(token.size(), 64u);
+
+    const auto details = call({{"purpose", "userDetails"}, {"user_token", token}, {"request_user_token", token}});
+    EXPECT_EQ(details.at("response").at("type"), "no_action");
+    const auto& profile = details.at("result").as_object();
+    for (const char* member : kProfileMembers) {
+        ASSERT_TRUE(profile.contains(member)) << member;
+        EXPECT_TRUE(profile.at(member).is_string()) << member;
+    }
+    for (const char* strip : {"friends", "bookmarks", "online"}) EXPECT_TRUE(profile.at(strip).is_array()) << strip;
+    EXPECT_EQ(text(profile, "user_token"), token);
+    EXPECT_EQ(text(profile, "dob"), "0000-00-00");
+    EXPECT_GT(std::stoll(text(profile, "chips_amount")), 0);
+    EXPECT_NE(text(profile, "user_referral_id"), token);
+}
+
+TEST_F(Accounts, APublicIdNamesAPlayerButNeverSignsIn) {
+    const std::string mine = guestToken();
+    const auto other = signUpGuest();
+    const std::string otherToken = text(other, "user_token");
+    const std::string otherId = text(other, "user_referral_id");
+
+    // Looked up by public id, the other player shows no token of theirs.
+    const auto seen = call({{"purpose", "userDetails"}, {"user_token", mine}, {"request_user_token", otherId}});
+    ASSERT_EQ(seen.at("status").as_int64(), 1);
+    EXPECT_EQ(text(seen.at("result").as_object(), "user_token"), otherId);
+    EXPECT_EQ(std::string(boost::json::serialize(seen)).find(otherToken), std::string::npos);
+    EXPECT_FALSE(seen.at("result").as_object().contains("email_id"));
+
+    // Neither as the caller's token, in any letter case, nor as a target token.
+    for (const std::string& forged : {otherId, std::string(otherId.size(), 'a'), otherToken.substr(0, 10)}) {
+        EXPECT_EQ(call({{"purpose", "userDetails"}, {"user_token", forged}}).at("status").as_int64(), 0) << forged;
+    }
+    EXPECT_EQ(call({{"purpose", "userDetails"}, {"user_token", mine}, {"request_user_token", otherToken}})
+                  .at("status")
+                  .as_int64(),
+              0);
+}
+
+TEST_F(Accounts, PasswordsAreStoredHashedAndCheckedOnSignIn) {
+    const auto guestRecord = signUpGuest();
+    const std::string guest = text(guestRecord, "user_token");
+    const auto created = call(
+        {{"purpose", "signUp"}, {"user_token", guest}, {"email_id", "Ada@Example.com"}, {"password", "correct horse"}});
+    ASSERT_EQ(created.at("status").as_int64(), 1) << boost::json::serialize(created);
+    const std::string stored = backend.database()
+                                   .sql()
+                                   .execAndGet("SELECT password_hash FROM users WHERE email = 'ada@example.com'")
+                                   .getString();
+    EXPECT_TRUE(stored.starts_with("$argon2id$")) << stored;
+    EXPECT_EQ(stored.find("correct horse"), std::string::npos);
+
+    const auto wrong = call({{"purpose", "login"}, {"email_id", "ada@example.com"}, {"password", "correct horsE"}});
+    EXPECT_EQ(wrong.at("status").as_int64(), 0);
+    EXPECT_NE(wrong.at("response").at("type"), "no_action");
+
+    const auto right = call({{"purpose", "login"}, {"email_id", "ADA@example.com"}, {"password", "correct horse"}});
+    ASSERT_EQ(right.at("status").as_int64(), 1);
+    const auto& profile = right.at("result").as_object();
+    EXPECT_NE(text(profile, "user_token"), guest);  // each sign-in is a session of its own
+    EXPECT_EQ(text(profile, "user_referral_id"), text(guestRecord, "user_referral_id"));
+    EXPECT_EQ(text(profile, "email_id"), "Ada@Example.com");
+}
+
+TEST_F(Accounts, AGuestWhoCreatesAnAccountKeepsTokenAndChips) {
+    const auto guest = signUpGuest();
+    const std::string token = text(guest, "user_token");
+    const auto created =
+        call({{"purpose", "signUp"}, {"user_token", token}, {"email_id", "kim@example.com"}, {"password", "12345678"}});
+    ASSERT_EQ(created.at("status").as_int64(), 1);
+    EXPECT_EQ(text(created.at("result").as_object(), "user_token"), token);
+    EXPECT_EQ(text(created.at("result").as_object(), "user_referral_id"), text(guest, "user_referral_id"));
+    EXPECT_EQ(text(created.at("result").as_object(), "chips_amount"), text(guest, "chips_amount"));
+
+    // The address now belongs to that account.
+    const auto taken =
+        call({{"purpose", "signUp"}, {"user_token", ""}, {"email_id", "KIM@example.com"}, {"password", "87654321"}});
+    EXPECT_EQ(taken.at("status").as_int64(), 0);
+}
+
+TEST_F(Accounts, SignOutEndsOnlyThatSession) {
+    const std::string token = guestToken();
+    const std::string other = guestToken();
+    EXPECT_EQ(call({{"purpose", "logout"}, {"user_token", token}}).at("status").as_int64(), 1);
+    EXPECT_EQ(call({{"purpose", "userDetails"}, {"user_token", token}}).at("status").as_int64(), 0);
+    EXPECT_EQ(call({{"purpose", "userDetails"}, {"user_token", other}}).at("status").as_int64(), 1);
+}
+
+TEST_F(Accounts, TheLocalSocialSignInAdoptsTheGuestAndFindsItAgain) {
+    const auto guest = signUpGuest();
+    const Form social = {{"purpose", "login"},
+                         {"class_name", "Accounts\\Login"},
+                         {"fb_id", "local-42"},
+                         {"name", "Robin"},
+                         {"guest_token", text(guest, "user_token")}};
+    const auto first = call(social);
+    ASSERT_EQ(first.at("status").as_int64(), 1);
+    EXPECT_EQ(text(first.at("result").as_object(), "user_referral_id"), text(guest, "user_referral_id"));
+    EXPECT_EQ(text(first.at("result").as_object(), "name"), "Robin");
+    const auto again = call({{"purpose", "login"}, {"fb_id", "local-42"}});
+    EXPECT_EQ(text(again.at("result").as_object(), "user_referral_id"), text(guest, "user_referral_id"));
+}
+
+TEST(Passwords, HashesAreSaltedAndVerified) {
+    const std::string first = hashPassword("secret password");
+    EXPECT_NE(first, hashPassword("secret password"));
+    EXPECT_TRUE(passwordMatches(first, "secret password"));
+    EXPECT_FALSE(passwordMatches(first, "secret passworD"));
+    EXPECT_FALSE(passwordMatches(first, ""));
+}
+
+}  // namespace
+}  // namespace srv::testing

@@ -1,0 +1,124 @@
+#include "ServerFixture.h"
+#include "server/Form.h"
+
+namespace srv::testing {
+namespace {
+
+class Envelope : public ServerTest {};
+
+void expectRefusal(const boost::json::object& reply, std::int64_t statusCode) {
+    EXPECT_EQ(reply.at("status").as_int64(), 0);
+    EXPECT_EQ(reply.at("statusCode").as_int64(), statusCode);
+    EXPECT_FALSE(reply.at("message").as_string().empty());
+    EXPECT_FALSE(reply.at("messageTitle").as_string().empty());
+}
+
+TEST_F(Envelope, SuccessCarriesEveryMember) {
+    const auto reply = call({{"purpose", "getOffers"}, {"class_name", "Accounts\\Settings"}});
+    EXPECT_TRUE(reply.at("status").is_int64());  // a number: the text "1" would read as a refusal
+    EXPECT_EQ(reply.at("status").as_int64(), 1);
+    EXPECT_EQ(reply.at("statusCode").as_int64(), 200);
+    EXPECT_TRUE(reply.at("message").is_string());
+    EXPECT_TRUE(reply.at("messageTitle").is_string());
+    EXPECT_TRUE(reply.at("result").is_array());
+    EXPECT_FALSE(reply.contains("response"));  // only login-type replies carry the popup record
+}
+
+TEST_F(Envelope, RefusalsChangeNothing) {
+    const std::string token = guestToken();
+    const std::string publicId =
+        text(call({{"purpose", "userDetails"}, {"user_token", token}}).at("result").as_object(), "user_referral_id");
+    struct Case {
+        const char* what;
+        Form form;
+        std::int64_t statusCode;
+    };
+    const std::vector<Case> cases = {
+        {"unknown purpose", {{"purpose", "dropTables"}, {"user_token", token}}, 404},
+        {"no purpose", {{"user_token", token}}, 404},
+        {"bad token", {{"purpose", "logout"}, {"user_token", "0123456789abcdef"}}, 401},
+        {"public id as token", {{"purpose", "logout"}, {"user_token", publicId}}, 401},
+        {"no token",
+         {{"purpose", "getUsersList"}, {"list_type", "online_list"}, {"page_index", "1"}, {"per_page_items", "9"}},
+         401},
+        {"page not a number",
+         {{"purpose", "getUsersList"},
+          {"user_token", token},
+          {"list_type", "online_list"},
+          {"page_index", "two"},
+          {"per_page_items", "9"}},
+         400},
+        {"page zero",
+         {{"purpose", "getUsersList"},
+          {"user_token", token},
+          {"list_type", "online_list"},
+          {"page_index", "0"},
+          {"per_page_items", "9"}},
+         400},
+        {"page with a tail",
+         {{"purpose", "getUsersList"},
+          {"user_token", token},
+          {"list_type", "online_list"},
+          {"page_index", "1x"},
+          {"per_page_items", "9"}},
+         400},
+        {"page overflowing",
+         {{"purpose", "getUsersList"},
+          {"user_token", token},
+          {"list_type", "online_list"},
+          {"page_index", "99999999999999999999"},
+          {"per_page_items", "9"}},
+         400},
+        {"negative page size",
+         {{"purpose", "getUsersList"},
+          {"user_token", token},
+          {"list_type", "online_list"},
+          {"page_index", "1"},
+          {"per_page_items", "-9"}},
+         400},
+        {"unknown list",
+         {{"purpose", "getUsersList"},
+          {"user_token", token},
+          {"list_type", "everyone"},
+          {"page_index", "1"},
+          {"per_page_items", "9"}},
+         400},
+        {"short password",
+         {{"purpose", "signUp"}, {"user_token", token}, {"email_id", "a@b.example"}, {"password", "short"}},
+         400},
+        {"bad e-mail",
+         {{"purpose", "signUp"}, {"user_token", token}, {"email_id", "nobody"}, {"password", "long enough"}},
+         400},
+    };
+    const std::string before = storedState();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        expectRefusal(call(c.form), c.statusCode);
+        EXPECT_EQ(storedState(), before);
+    }
+    // The session survived the refused sign-out attempts.
+    EXPECT_EQ(call({{"purpose", "userDetails"}, {"user_token", token}}).at("status").as_int64(), 1);
+}
+
+TEST_F(Envelope, OversizedAndMalformedBodiesAreRefusedUnread) {
+    const std::string before = storedState();
+    const std::string huge = "purpose=signUp&device_id=" + std::string(kMaxApiBody, 'x');
+    auto reply = boost::json::parse(backend.api().handleBody(huge)).as_object();
+    expectRefusal(reply, 413);
+    reply = boost::json::parse(backend.api().handleBody("purpose=signUp&device_id=%zz")).as_object();
+    expectRefusal(reply, 400);
+    EXPECT_EQ(storedState(), before);
+}
+
+TEST_F(Envelope, LoginTypeRefusalsCarryAPopupRecord) {
+    const auto reply = call({{"purpose", "login"}, {"email_id", "nobody@example.com"}, {"password", "whatever1"}});
+    expectRefusal(reply, 401);
+    const auto& popup = reply.at("response").as_object();
+    EXPECT_NE(popup.at("type").as_string(), "no_action");
+    EXPECT_EQ(popup.at("message"), reply.at("message"));
+    ASSERT_EQ(popup.at("buttons").as_array().size(), 1u);
+    EXPECT_EQ(popup.at("buttons").as_array()[0].at("action"), "no_action");
+}
+
+}  // namespace
+}  // namespace srv::testing

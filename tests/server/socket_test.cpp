@@ -1,0 +1,99 @@
+#include <thread>
+
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/json.hpp>
+#include <gtest/gtest.h>
+
+#include "server/Backend.h"
+#include "server/hub/Wire.h"
+#include "server/net/NetServer.h"
+
+namespace srv {
+namespace {
+
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = boost::asio::ip::tcp;
+
+/// The server on a loopback port of its own, served by one thread as in a real run.
+class Loopback : public ::testing::Test {
+protected:
+    Loopback() : backend({}, clock, random), net(io, backend, 0), thread([this] { io.run(); }) {}
+    ~Loopback() override {
+        io.stop();
+        thread.join();
+    }
+
+    http::response<http::string_body> request(http::verb verb, const std::string& target, const std::string& body) {
+        boost::asio::io_context client;
+        beast::tcp_stream stream(client);
+        stream.connect(tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), net.port()));
+        http::request<http::string_body> out(verb, target, 11);
+        out.set(http::field::host, "127.0.0.1");
+        if (!body.empty()) out.set(http::field::content_type, "application/x-www-form-urlencoded");
+        out.body() = body;
+        out.prepare_payload();
+        http::write(stream, out);
+        beast::flat_buffer buffer;
+        http::response<http::string_body> in;
+        http::read(stream, buffer, in);
+        return in;
+    }
+
+    boost::json::object api(const std::string& body) {
+        const auto reply = request(http::verb::post, "/api", body);
+        EXPECT_EQ(reply.result(), http::status::ok);
+        return boost::json::parse(reply.body()).as_object();
+    }
+
+    ManualClock clock;
+    SeededRandom random{11};
+    Backend backend;
+    boost::asio::io_context io{1};  // after the backend, which its sessions still reach as they die
+    NetServer net;
+    std::thread thread;
+};
+
+TEST_F(Loopback, TheWebApiAndPicturesAnswerOverHttp) {
+    const auto reply = api("device_id=desk+top%20one&purpose=signUp&user_token=");
+    ASSERT_EQ(reply.at("status").as_int64(), 1);
+    const std::string token(reply.at("result").at("user_token").as_string());
+    const auto details = api("purpose=userDetails&user_token=" + token);
+    EXPECT_EQ(details.at("result").at("user_token").as_string(), token);
+
+    const auto picture = request(http::verb::post, "/up/uploads/resources_hd/theme1/table.png", "");
+    EXPECT_EQ(picture.result(), http::status::ok);
+    EXPECT_TRUE(picture.body().starts_with("\x89PNG"));
+    EXPECT_EQ(request(http::verb::get, "/up/uploads/nothing/here.png", "").result(), http::status::not_found);
+
+    const auto huge = request(http::verb::post, "/api", "purpose=signUp&x=" + std::string(2 * 1024 * 1024, 'a'));
+    EXPECT_EQ(boost::json::parse(huge.body()).at("status").as_int64(), 0);
+}
+
+TEST_F(Loopback, TheRealTimeLinkSpeaksJsonRecordsOverAWebSocket) {
+    const std::string token(api("purpose=signUp&user_token=").at("result").at("user_token").as_string());
+
+    boost::asio::io_context client;
+    beast::websocket::stream<beast::tcp_stream> link(client);
+    beast::get_lowest_layer(link).connect(tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), net.port()));
+    link.handshake("127.0.0.1", "/ws");
+    link.text(true);
+    const auto exchange = [&](const Record& command) {
+        link.write(boost::asio::buffer(encodeCommand(command)));
+        beast::flat_buffer buffer;
+        link.read(buffer);
+        return decodeEvent(beast::buffers_to_string(buffer.data()));
+    };
+    EXPECT_EQ(exchange({{"funcName", "getConnectionStatus"}}),
+              Event(Record{{"cmd", "connection"}, {"connectionStatus", "false"}}));
+    link.write(boost::asio::buffer(encodeCommand({{"funcName", "setPref"}, {"key", "loginToken"}, {"value", token}})));
+    link.write(boost::asio::buffer(std::string("not a record")));  // ignored, the link stays up
+    EXPECT_EQ(exchange({{"funcName", "getConnectionStatus"}}),
+              Event(Record{{"cmd", "connection"}, {"connectionStatus", "true"}}));
+    link.close(beast::websocket::close_code::normal);
+}
+
+}  // namespace
+}  // namespace srv

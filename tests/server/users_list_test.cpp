@@ -1,0 +1,84 @@
+#include <set>
+
+#include "ServerFixture.h"
+
+namespace srv::testing {
+namespace {
+
+class UsersList : public ServerTest {
+protected:
+    boost::json::object page(const std::string& token, const std::string& list, int index, Form extra = {}) {
+        Form form = {{"purpose", "getUsersList"},
+                     {"class_name", "Account"},
+                     {"user_token", token},
+                     {"list_type", list},
+                     {"page_index", std::to_string(index)},
+                     {"per_page_items", "9"}};
+        form.merge(extra);
+        return call(form);
+    }
+};
+
+TEST_F(UsersList, OnlinePlayersComeNineAPageFromPageOne) {
+    const std::string token = guestToken();
+    std::set<std::string> seen;
+    int index = 1;
+    for (;; ++index) {
+        const auto reply = page(token, "online_list", index);
+        ASSERT_EQ(reply.at("status").as_int64(), 1);
+        const auto& rows = reply.at("result").as_array();
+        if (rows.empty()) break;
+        EXPECT_LE(rows.size(), 9u);
+        for (const auto& row : rows) {
+            for (const auto& member : row.as_object()) EXPECT_TRUE(member.value().is_string()) << member.key();
+            EXPECT_EQ(row.at("is_online"), "1");
+            EXPECT_TRUE(seen.insert(std::string(row.at("user_token").as_string())).second) << "a player on two pages";
+        }
+        if (rows.size() < 9u) {
+            EXPECT_EQ(page(token, "online_list", index + 1).at("result").as_array().size(), 0u);
+            break;
+        }
+    }
+    EXPECT_GE(seen.size(), 30u);  // the house players who are about
+    EXPECT_EQ(page(token, "online_list", 1000).at("status").as_int64(), 1);
+    EXPECT_TRUE(page(token, "online_list", 1000).at("result").as_array().empty());
+}
+
+TEST_F(UsersList, RowsNameOthersByPublicIdOnly) {
+    const std::string token = guestToken();
+    const auto rows = page(token, "online_list", 1).at("result").as_array();
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) {
+        const std::string id(row.at("user_token").as_string());
+        EXPECT_EQ(row.at("user_referral_id"), row.at("user_token"));
+        // Whatever a row shows cannot sign in.
+        EXPECT_EQ(call({{"purpose", "userDetails"}, {"user_token", id}}).at("status").as_int64(), 0);
+        EXPECT_EQ(call({{"purpose", "userDetails"}, {"user_token", token}, {"request_user_token", id}})
+                      .at("status")
+                      .as_int64(),
+                  1);
+    }
+}
+
+TEST_F(UsersList, EmptyListsAnswerWithAnEmptyArray) {
+    const std::string token = guestToken();
+    for (const char* list : {"friend_list", "bookmark_list", "blocked_users", "recent_coplayers", "chat_friend_list"}) {
+        const auto reply = page(token, list, 1);
+        EXPECT_EQ(reply.at("status").as_int64(), 1) << list;
+        EXPECT_TRUE(reply.at("result").as_array().empty()) << list;
+    }
+}
+
+TEST_F(UsersList, SearchMatchesNamesLiterally) {
+    const std::string token = guestToken();
+    const auto found = page(token, "search_user_list", 1, {{"search_name_id", "aara"}}).at("result").as_array();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].at("name"), "Aarav");
+    for (const char* wildcard : {"%", "_", "' OR 1=1 --"}) {
+        EXPECT_TRUE(page(token, "search_user_list", 1, {{"search_name_id", wildcard}}).at("result").as_array().empty())
+            << wildcard;
+    }
+}
+
+}  // namespace
+}  // namespace srv::testing
