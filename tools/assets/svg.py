@@ -3,7 +3,7 @@
 import functools
 import os
 import re
-from xml.sax.saxutils import escape, quoteattr
+from xml.sax.saxutils import escape, quoteattr  # noqa: F401 (escape is used by the tools too)
 
 # The palette of the look; templates take these names or any #rrggbb.
 PALETTE = {
@@ -71,6 +71,17 @@ def shadow_filter(fid, blur, dy, alpha=0.45):
             f'<feComponentTransfer in="moved" result="soft"><feFuncA type="linear" slope="{alpha}"/>'
             f'</feComponentTransfer>'
             f'<feMerge><feMergeNode in="soft"/><feMergeNode in="SourceGraphic"/></feMerge></filter>')
+
+
+def grain_filter(fid, strength=0.04):
+    """Fine noise inside the shape it is applied to. Dark gradients over a tall picture show bands of
+    8-bit steps; a little grain dithers them away."""
+    return (f'<filter id="{fid}" x="0" y="0" width="100%" height="100%" color-interpolation-filters="sRGB">'
+            f'<feTurbulence type="fractalNoise" baseFrequency="0.85" numOctaves="2" seed="7" result="noise"/>'
+            f'<feColorMatrix in="noise" type="matrix" values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  '
+            f'{strength * 2:.3f} 0 0 0 {-strength:.3f}" result="specks"/>'
+            f'<feComposite in="specks" in2="SourceAlpha" operator="in" result="inside"/>'
+            f'<feMerge><feMergeNode in="SourceGraphic"/><feMergeNode in="inside"/></feMerge></filter>')
 
 
 def glow_filter(fid, blur):

@@ -101,8 +101,8 @@ def tile(w, h, p):
     defs = (svg.linear("fill", top, bottom) + svg.shadow_filter("sh", pad * 0.4, pad * 0.35, 0.5) +
             svg.linear("shine", "#fff", "#fff", stops=[(0, "#ffffff", 0.22), (0.45, "#ffffff", 0.03),
                                                        (1, "#ffffff", 0)]) +
-            '<clipPath id="clip">' + svg.rounded(bx, by, bw, bh, r) + '</clipPath>')
-    body = (f'<g filter="url(#sh)">{svg.rounded(bx, by, bw, bh, r, fill="url(#fill)")}</g>'
+            '<clipPath id="clip">' + svg.rounded(bx, by, bw, bh, r) + '</clipPath>' + svg.grain_filter("grain", 0.03))
+    body = (f'<g filter="url(#sh)">{svg.rounded(bx, by, bw, bh, r, fill="url(#fill)", filter="url(#grain)")}</g>'
             f'{svg.rounded(bx, by, bw, bh, r, fill="url(#shine)")}'
             f'<rect x="{bx + 1:.2f}" y="{by + 1:.2f}" width="{bw - 2:.2f}" height="{bh - 2:.2f}" rx="{r - 1:.2f}" '
             f'fill="none" stroke="#ffffff" stroke-opacity="0.22" stroke-width="2"/>')
@@ -149,8 +149,9 @@ def panel(w, h, p):
     stroke = {"hairline": ('#ffffff', 0.14), "gold": ("#e9c46a", 0.75), "none": ("#000000", 0)}.get(p["border"])
     if stroke is None:
         raise TemplateError(f"no panel border {p['border']!r} (use hairline, gold or none)")
-    defs = svg.linear("fill", top, bottom) + svg.shadow_filter("sh", pad * 0.4, pad * 0.3, 0.55)
-    body = f'<g filter="url(#sh)">{svg.rounded(bx, by, bw, bh, r, fill="url(#fill)")}</g>'
+    defs = (svg.linear("fill", top, bottom) + svg.shadow_filter("sh", pad * 0.4, pad * 0.3, 0.55) +
+            svg.grain_filter("grain"))
+    body = f'<g filter="url(#sh)">{svg.rounded(bx, by, bw, bh, r, fill="url(#fill)", filter="url(#grain)")}</g>'
     body += (f'<rect x="{bx + 1:.2f}" y="{by + 1:.2f}" width="{bw - 2:.2f}" height="{bh - 2:.2f}" rx="{r - 1:.2f}" '
              f'fill="none" stroke="{stroke[0]}" stroke-opacity="{stroke[1]}" stroke-width="2"/>')
     if p["title"]:
@@ -410,7 +411,8 @@ def backdrop(w, h, p):
     defs = (f'<radialGradient id="bg" cx="{p["cx"]}" cy="{p["cy"]}" r="{0.75}" gradientUnits="objectBoundingBox" '
             f'gradientTransform="translate({p["cx"]} {p["cy"]}) scale(1 {w / h:.4f}) translate({-p["cx"]} {-p["cy"]})">'
             f'<stop offset="0" stop-color="{inner}"/><stop offset="1" stop-color="{outer}"/></radialGradient>')
-    body = f'<rect width="{w}" height="{h}" fill="url(#bg)"/>'
+    defs += svg.grain_filter("grain", 0.04)
+    body = f'<rect width="{w}" height="{h}" fill="url(#bg)" filter="url(#grain)"/>'
     # A few faint dots, always in the same places, so the big empty areas do not look flat.
     seed = 7
     for _ in range(int(p["sparkle"])):
