@@ -41,7 +41,7 @@ Texture* Button::normalTexture() const {
     return s ? s->texture() : nullptr;
 }
 
-void Button::setNinePatch(bool on, Rect capInsets) {
+void Button::setNinePatch(bool on, Insets capInsets) {
     nine_ = on;
     insets_ = capInsets;
     for (Picture* p : {&normal_, &pressed_, &disabled_}) p->setNinePatch(on, capInsets);
@@ -67,7 +67,9 @@ void Button::layoutPictures() {
     showState();
 }
 
-void Button::onLookChanged() { showState(); }
+void Button::onLookChanged() {
+    showState();
+}
 
 void Button::showState() {
     bool disabledLook = !isEnabled() && disabled_.loaded();
@@ -81,17 +83,27 @@ void Button::showState() {
     if (Label* t = title_) t->setScale(scale);
 }
 
-void Button::setTitleText(std::string_view text) { titleLabel()->setText(text); }
+void Button::setTitleText(std::string_view text) {
+    titleLabel()->setText(text);
+}
 
 std::string Button::titleText() const {
     const Label* t = title_;
     return t ? t->text() : std::string();
 }
 
-void Button::setTitleFont(const std::string& file) { titleLabel()->setFont(file); }
-void Button::setTitleFontSize(float size) { titleLabel()->setFontSize(size); }
-void Button::setTitleColor(Color4 color) { titleLabel()->setTextColor(color); }
-void Button::enableTitleOutline(Color4 color, float width) { titleLabel()->enableOutline(color, width); }
+void Button::setTitleFont(const std::string& file) {
+    titleLabel()->setFont(file);
+}
+void Button::setTitleFontSize(float size) {
+    titleLabel()->setFontSize(size);
+}
+void Button::setTitleColor(Color4 color) {
+    titleLabel()->setTextColor(color);
+}
+void Button::enableTitleOutline(Color4 color, float width) {
+    titleLabel()->enableOutline(color, width);
+}
 
 Label* Button::titleLabel() {
     if (Label* t = title_) return t;
@@ -110,6 +122,8 @@ void Button::setTitleLabel(Label* label) {
     label->setPosition(contentSize().center());
 }
 
-Node::Description Button::describe() const { return {"button", titleText(), normal_.file()}; }
+Node::Description Button::describe() const {
+    return {"button", titleText(), normal_.file()};
+}
 
 }  // namespace eng

@@ -25,7 +25,7 @@ public:
     [[nodiscard]] const std::string& normalFile() const { return normal_.file(); }
     [[nodiscard]] Texture* normalTexture() const;
     /// Draws every picture as a nine-patch with these cap insets (picture pixels).
-    void setNinePatch(bool on, Rect capInsets = {});
+    void setNinePatch(bool on, Insets capInsets = {});
 
     /// A size of the button's own; until one is set the button takes its normal picture's size.
     void setContentSize(Size s) override;
@@ -63,7 +63,7 @@ private:
     Handle<Label> title_;
     bool forcedSize_ = false;
     bool nine_ = false;
-    Rect insets_;
+    Insets insets_;
     float zoom_ = 0;
 };
 

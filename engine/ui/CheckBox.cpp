@@ -82,7 +82,9 @@ void CheckBox::raiseChange() {
     }
 }
 
-Node::Description CheckBox::describe() const { return {"checkbox", {}, background_.file()}; }
+Node::Description CheckBox::describe() const {
+    return {"checkbox", {}, background_.file()};
+}
 
 RadioButton* RadioButton::create(const std::string& background, const std::string& cross,
                                  const std::string& backgroundSelected, const std::string& backgroundDisabled,
@@ -108,7 +110,9 @@ Node::Description RadioButton::describe() const {
     return d;
 }
 
-RadioGroup::RadioGroup() { setTouchEnabled(false); }
+RadioGroup::RadioGroup() {
+    setTouchEnabled(false);
+}
 
 void RadioGroup::addRadioButton(RadioButton* button) {
     if (!button || button->group_.get() == this) return;
@@ -132,7 +136,9 @@ void RadioGroup::removeAllRadioButtons() {
     buttons_.clear();
 }
 
-RadioButton* RadioGroup::button(std::size_t index) const { return index < buttons_.size() ? buttons_[index].get() : nullptr; }
+RadioButton* RadioGroup::button(std::size_t index) const {
+    return index < buttons_.size() ? buttons_[index].get() : nullptr;
+}
 
 int RadioGroup::selectedIndex() const {
     for (std::size_t i = 0; i < buttons_.size(); ++i)

@@ -39,7 +39,9 @@ std::size_t byteOffset(const std::string& s, std::size_t index) {
     return i;
 }
 
-std::string firstCharacters(const std::string& s, std::size_t count) { return s.substr(0, byteOffset(s, count)); }
+std::string firstCharacters(const std::string& s, std::size_t count) {
+    return s.substr(0, byteOffset(s, count));
+}
 
 std::string characters(const std::string& s, std::size_t from, std::size_t to) {
     std::size_t a = byteOffset(s, from), b = byteOffset(s, to);
@@ -49,11 +51,14 @@ std::string characters(const std::string& s, std::size_t from, std::size_t to) {
 bool allowedIn(EditBox::InputMode mode, char c) {
     auto digit = c >= '0' && c <= '9';
     switch (mode) {
-        case EditBox::InputMode::Numeric: return digit || c == '-' || c == '+';
-        case EditBox::InputMode::Decimal: return digit || c == '-' || c == '+' || c == '.' || c == ',';
+        case EditBox::InputMode::Numeric:
+            return digit || c == '-' || c == '+';
+        case EditBox::InputMode::Decimal:
+            return digit || c == '-' || c == '+' || c == '.' || c == ',';
         case EditBox::InputMode::PhoneNumber:
             return digit || c == '+' || c == '-' || c == '(' || c == ')' || c == '#' || c == '*' || c == ' ';
-        default: return true;
+        default:
+            return true;
     }
 }
 
@@ -181,7 +186,7 @@ void EditBox::loadBackground(const std::string& file) {
     background_.fit(contentSize());
 }
 
-void EditBox::setBackgroundNinePatch(bool on, Rect capInsets) {
+void EditBox::setBackgroundNinePatch(bool on, Insets capInsets) {
     background_.setNinePatch(on, capInsets);
     background_.fit(contentSize());
 }
@@ -213,10 +218,9 @@ void EditBox::touchEnded(const Touch& touch) {
 }
 
 void EditBox::openKeyboard() {
-    if (editing_) return;
+    if (editing_ || !isRunning()) return;
     Director::get().setTextFocus(this);
-    if (Director::get().textFocus() != this) return;  // not on stage
-    beginEditing();
+    if (Director::get().textFocus() == this) beginEditing();
 }
 
 void EditBox::beginEditing() {
@@ -225,7 +229,8 @@ void EditBox::beginEditing() {
     composition_.clear();
     watchTouchesElsewhere(true);
     caretShown_ = true;
-    schedule(kBlinkKey, [this](float) { blink(); }, kCaretBlink);
+    schedule(
+        kBlinkKey, [this](float) { blink(); }, kCaretBlink);
     refresh();
     if (EditBoxDelegate* d = delegate()) d->editBoxEditingDidBegin(this);
     if (began_) {
@@ -293,8 +298,10 @@ std::string EditBox::filter(const std::string& utf8) const {
     for (char c : utf8) {
         if (c == '\r') continue;
         if (c == '\n' || c == '\t') {
-            if (multiline_ && c == '\n') out += c;
-            else if (!multiline_ && c == '\t') out += ' ';
+            if (multiline_ && c == '\n')
+                out += c;
+            else if (!multiline_ && c == '\t')
+                out += ' ';
             continue;
         }
         if (static_cast<unsigned char>(c) < 0x20 || !allowedIn(mode_, c)) continue;
@@ -323,7 +330,9 @@ void EditBox::insertText(const std::string& utf8) {
     refresh();
 }
 
-void EditBox::paste(const std::string& utf8) { insertText(utf8); }
+void EditBox::paste(const std::string& utf8) {
+    insertText(utf8);
+}
 
 void EditBox::setComposition(const std::string& utf8) {
     if (!editing_) return;
@@ -346,18 +355,31 @@ void EditBox::editKey(Key key) {
             text_.erase(byteOffset(text_, caret_), byteOffset(text_, caret_ + 1) - byteOffset(text_, caret_));
             changedByTyping();
             return;
-        case Key::Left: caret_ = caret_ > 0 ? caret_ - 1 : 0; break;
-        case Key::Right: caret_ = std::min(count, caret_ + 1); break;
-        case Key::Home: caret_ = 0; break;
-        case Key::End: caret_ = count; break;
-        case Key::Tab: endEditing(EndAction::Next); return;
-        default: return;
+        case Key::Left:
+            caret_ = caret_ > 0 ? caret_ - 1 : 0;
+            break;
+        case Key::Right:
+            caret_ = std::min(count, caret_ + 1);
+            break;
+        case Key::Home:
+            caret_ = 0;
+            break;
+        case Key::End:
+            caret_ = count;
+            break;
+        case Key::Tab:
+            endEditing(EndAction::Next);
+            return;
+        default:
+            return;
     }
     caretShown_ = true;
     refresh();
 }
 
-void EditBox::enter() { endEditing(EndAction::Next); }
+void EditBox::enter() {
+    endEditing(EndAction::Next);
+}
 
 void EditBox::changedByTyping() {
     caretShown_ = true;

@@ -44,8 +44,8 @@ public:
     enum class ReturnType { Default, Done, Send, Search, Go, Next };
 
     /// background may be empty; it is stretched (or nine-patched) to the size.
-    static EditBox* create(Size size, const std::string& background = {}, const std::string& font = "Roboto-Regular.ttf",
-                           float fontSize = 30);
+    static EditBox* create(Size size, const std::string& background = {},
+                           const std::string& font = "Roboto-Regular.ttf", float fontSize = 30);
     EditBox();
     ~EditBox() override;
 
@@ -78,7 +78,7 @@ public:
 
     // ---- background ----
     void loadBackground(const std::string& file);
-    void setBackgroundNinePatch(bool on, Rect capInsets = {});
+    void setBackgroundNinePatch(bool on, Insets capInsets = {});
 
     // ---- editing ----
     /// Takes the text focus and begins editing, as a tap does.

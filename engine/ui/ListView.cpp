@@ -31,7 +31,9 @@ ListView* ListView::create(Size size, Direction direction) {
 
 ListView::ListView() = default;
 
-void ListView::pushBackItem(Node* item) { insertItem(item, items_.size()); }
+void ListView::pushBackItem(Node* item) {
+    insertItem(item, items_.size());
+}
 
 void ListView::insertItem(Node* item, std::size_t index) {
     if (!item) return;
@@ -63,7 +65,9 @@ void ListView::removeAllItems() {
     layoutDirty_ = true;
 }
 
-Node* ListView::item(std::size_t index) const { return index < items_.size() ? items_[index].get() : nullptr; }
+Node* ListView::item(std::size_t index) const {
+    return index < items_.size() ? items_[index].get() : nullptr;
+}
 
 int ListView::indexOf(const Node* item) const {
     for (std::size_t i = 0; i < items_.size(); ++i)
@@ -100,7 +104,8 @@ void ListView::layoutItems() {
     float total = 0;
     for (auto& item : items_) total += vertical ? scaledSize(*item).height : scaledSize(*item).width;
     if (!items_.empty()) total += margin_ * float(items_.size() - 1);
-    Size inner = vertical ? Size{view.width, std::max(total, view.height)} : Size{std::max(total, view.width), view.height};
+    Size inner =
+        vertical ? Size{view.width, std::max(total, view.height)} : Size{std::max(total, view.width), view.height};
     setInnerContainerSize(inner);
     inner = innerContainerSize();
 

@@ -10,14 +10,16 @@ LoadingBar* LoadingBar::create(const std::string& file, float percent, Direction
     return b;
 }
 
-LoadingBar::LoadingBar() { setTouchEnabled(false); }
+LoadingBar::LoadingBar() {
+    setTouchEnabled(false);
+}
 
 void LoadingBar::loadPicture(const std::string& file) {
     bar_.load(this, file);
     layout();
 }
 
-void LoadingBar::setNinePatch(bool on, Rect capInsets) {
+void LoadingBar::setNinePatch(bool on, Insets capInsets) {
     bar_.setNinePatch(on, capInsets);
     layout();
 }

@@ -16,7 +16,7 @@ public:
     LoadingBar();
 
     void loadPicture(const std::string& file);
-    void setNinePatch(bool on, Rect capInsets = {});
+    void setNinePatch(bool on, Insets capInsets = {});
     /// Clamped to 0..100.
     void setPercent(float percent);
     [[nodiscard]] float percent() const { return percent_; }

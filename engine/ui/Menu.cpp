@@ -158,7 +158,9 @@ std::vector<MenuItem*> Menu::items() const {
     return out;
 }
 
-void Menu::setSwallowTouches(bool swallow) { listener_->swallow = swallow; }
+void Menu::setSwallowTouches(bool swallow) {
+    listener_->swallow = swallow;
+}
 
 MenuItem* Menu::itemAt(Vec2 world) const {
     // Front to back: the last drawn first.

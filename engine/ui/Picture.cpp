@@ -10,7 +10,7 @@ bool Picture::load(Node* owner, const std::string& file, int z) {
     return loaded();
 }
 
-void Picture::setNinePatch(bool on, Rect capInsets) {
+void Picture::setNinePatch(bool on, Insets capInsets) {
     if (nine_ == on && insets_ == capInsets) return;
     nine_ = on;
     insets_ = capInsets;
@@ -26,8 +26,7 @@ void Picture::clear() {
 void Picture::rebuild() {
     clear();
     if (file_.empty() || !owner_) return;
-    // TODO: nine-patch mode draws a plain stretched sprite until the nine-slice node is in the engine.
-    Sprite* sprite = Sprite::create(file_);
+    Sprite* sprite = nine_ ? NineSlice::create(file_, insets_) : Sprite::create(file_);
     if (!sprite) return;
     natural_ = sprite->contentSize();
     owner_->addChild(sprite, z_);

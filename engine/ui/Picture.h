@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/NineSlice.h"
 
 namespace eng {
 
@@ -13,7 +13,7 @@ public:
     /// Shows file as a child of owner at z; false (and nothing shown) when it is empty or missing.
     bool load(Node* owner, const std::string& file, int z = 0);
     /// Nine-patch mode with cap insets in picture pixels; empty insets take a third of each side.
-    void setNinePatch(bool on, Rect capInsets = {});
+    void setNinePatch(bool on, Insets capInsets = {});
     [[nodiscard]] bool ninePatch() const { return nine_; }
     void clear();
 
@@ -39,7 +39,7 @@ private:
     std::string file_;
     int z_ = 0;
     bool nine_ = false;
-    Rect insets_;
+    Insets insets_;
     Size natural_;
 };
 

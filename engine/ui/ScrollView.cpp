@@ -44,10 +44,21 @@ ScrollView::ScrollView() : inner_(make<Node>()) {
     setAnchor({0, 0});
     Node::addChild(inner_.get(), 0);
     scheduleUpdate();
+    WheelListener wheel;
+    wheel.scrolled = [this](Vec2 at, float dy) {
+        if (!acceptsTouchAt(at)) return false;
+        scrollByWheel(dy);
+        return true;
+    };
+    addWheelListener(std::move(wheel));
 }
 
-void ScrollView::setScrollSpeedFactor(float factor) { gSpeedFactor = factor > 0 && std::isfinite(factor) ? factor : 1; }
-float ScrollView::scrollSpeedFactor() { return gSpeedFactor; }
+void ScrollView::setScrollSpeedFactor(float factor) {
+    gSpeedFactor = factor > 0 && std::isfinite(factor) ? factor : 1;
+}
+float ScrollView::scrollSpeedFactor() {
+    return gSpeedFactor;
+}
 
 // ---- sizes and positions ----
 
@@ -73,11 +84,17 @@ void ScrollView::setInnerContainerSize(Size s) {
     moveContainerTo(clampPosition(p));
 }
 
-Size ScrollView::innerContainerSize() const { return inner_->contentSize(); }
+Size ScrollView::innerContainerSize() const {
+    return inner_->contentSize();
+}
 
-Vec2 ScrollView::innerContainerPosition() const { return inner_->position(); }
+Vec2 ScrollView::innerContainerPosition() const {
+    return inner_->position();
+}
 
-void ScrollView::setInnerContainerPosition(Vec2 p) { moveContainerTo(p); }
+void ScrollView::setInnerContainerPosition(Vec2 p) {
+    moveContainerTo(p);
+}
 
 Vec2 ScrollView::minPosition() const {
     Size view = contentSize(), in = inner_->contentSize();
@@ -91,13 +108,27 @@ Vec2 ScrollView::clampPosition(Vec2 p) const {
 
 // ---- children ----
 
-void ScrollView::addChild(Node* child, int z, std::string_view name) { inner_->addChild(child, z, name); }
-void ScrollView::addChild(Node* child, int z, int tag) { inner_->addChild(child, z, tag); }
-void ScrollView::removeChild(Node* child, bool cleanup) { inner_->removeChild(child, cleanup); }
-void ScrollView::removeAllChildren(bool cleanup) { inner_->removeAllChildren(cleanup); }
-const std::vector<Ref<Node>>& ScrollView::children() const { return inner_->children(); }
-Node* ScrollView::childByName(std::string_view name) const { return inner_->childByName(name); }
-Node* ScrollView::childByTag(int tag) const { return inner_->childByTag(tag); }
+void ScrollView::addChild(Node* child, int z, std::string_view name) {
+    inner_->addChild(child, z, name);
+}
+void ScrollView::addChild(Node* child, int z, int tag) {
+    inner_->addChild(child, z, tag);
+}
+void ScrollView::removeChild(Node* child, bool cleanup) {
+    inner_->removeChild(child, cleanup);
+}
+void ScrollView::removeAllChildren(bool cleanup) {
+    inner_->removeAllChildren(cleanup);
+}
+const std::vector<Ref<Node>>& ScrollView::children() const {
+    return inner_->children();
+}
+Node* ScrollView::childByName(std::string_view name) const {
+    return inner_->childByName(name);
+}
+Node* ScrollView::childByTag(int tag) const {
+    return inner_->childByTag(tag);
+}
 
 // ---- percent ----
 
@@ -127,10 +158,18 @@ float positionForHorizontal(float percent, float min) {
 
 // ---- jumps ----
 
-void ScrollView::jumpToTop() { jumpToPercentVertical(0); }
-void ScrollView::jumpToBottom() { jumpToPercentVertical(100); }
-void ScrollView::jumpToLeft() { jumpToPercentHorizontal(0); }
-void ScrollView::jumpToRight() { jumpToPercentHorizontal(100); }
+void ScrollView::jumpToTop() {
+    jumpToPercentVertical(0);
+}
+void ScrollView::jumpToBottom() {
+    jumpToPercentVertical(100);
+}
+void ScrollView::jumpToLeft() {
+    jumpToPercentHorizontal(0);
+}
+void ScrollView::jumpToRight() {
+    jumpToPercentHorizontal(100);
+}
 
 void ScrollView::jumpToPercentVertical(float percent) {
     refreshLayout();
@@ -156,9 +195,15 @@ void ScrollView::jumpToPercentBothDirection(Vec2 percent) {
 
 // ---- automatic scrolls ----
 
-void ScrollView::scrollToTop(float seconds, bool attenuated) { scrollToPercentVertical(0, seconds, attenuated); }
-void ScrollView::scrollToBottom(float seconds, bool attenuated) { scrollToPercentVertical(100, seconds, attenuated); }
-void ScrollView::scrollToLeft(float seconds, bool attenuated) { scrollToPercentHorizontal(0, seconds, attenuated); }
+void ScrollView::scrollToTop(float seconds, bool attenuated) {
+    scrollToPercentVertical(0, seconds, attenuated);
+}
+void ScrollView::scrollToBottom(float seconds, bool attenuated) {
+    scrollToPercentVertical(100, seconds, attenuated);
+}
+void ScrollView::scrollToLeft(float seconds, bool attenuated) {
+    scrollToPercentHorizontal(0, seconds, attenuated);
+}
 void ScrollView::scrollToRight(float seconds, bool attenuated) {
     scrollToPercentHorizontal(100, seconds, attenuated);
 }
@@ -209,7 +254,9 @@ void ScrollView::startAutoScroll(Vec2 target, float seconds, bool attenuated, in
     auto_.duration = duration;
 }
 
-void ScrollView::stopAutoScroll() { auto_.active = false; }
+void ScrollView::stopAutoScroll() {
+    auto_.active = false;
+}
 
 void ScrollView::update(float dt) {
     if (auto_.active) {
@@ -251,12 +298,16 @@ void ScrollView::raiseEdgeEvents(Vec2 before, Vec2 after) {
         return upward ? (now >= edge - kEdgeEpsilon && was < now) : (now <= edge + kEdgeEpsilon && was > now);
     };
     if (direction_ != Direction::Horizontal && after.y != before.y) {
-        if (reached(before.y, after.y, 0, true)) raise(after.y > kEdgeEpsilon ? ScrollEvent::BounceBottom : ScrollEvent::ScrollToBottom);
-        if (reached(before.y, after.y, lo.y, false)) raise(after.y < lo.y - kEdgeEpsilon ? ScrollEvent::BounceTop : ScrollEvent::ScrollToTop);
+        if (reached(before.y, after.y, 0, true))
+            raise(after.y > kEdgeEpsilon ? ScrollEvent::BounceBottom : ScrollEvent::ScrollToBottom);
+        if (reached(before.y, after.y, lo.y, false))
+            raise(after.y < lo.y - kEdgeEpsilon ? ScrollEvent::BounceTop : ScrollEvent::ScrollToTop);
     }
     if (direction_ != Direction::Vertical && after.x != before.x) {
-        if (reached(before.x, after.x, 0, true)) raise(after.x > kEdgeEpsilon ? ScrollEvent::BounceLeft : ScrollEvent::ScrollToLeft);
-        if (reached(before.x, after.x, lo.x, false)) raise(after.x < lo.x - kEdgeEpsilon ? ScrollEvent::BounceRight : ScrollEvent::ScrollToRight);
+        if (reached(before.x, after.x, 0, true))
+            raise(after.x > kEdgeEpsilon ? ScrollEvent::BounceLeft : ScrollEvent::ScrollToLeft);
+        if (reached(before.x, after.x, lo.x, false))
+            raise(after.x < lo.x - kEdgeEpsilon ? ScrollEvent::BounceRight : ScrollEvent::ScrollToRight);
     }
 }
 
@@ -269,10 +320,14 @@ void ScrollView::raise(ScrollEvent e) {
 
 Vec2 ScrollView::axisFilter(Vec2 v) const {
     switch (direction_) {
-        case Direction::Vertical: return {0, v.y};
-        case Direction::Horizontal: return {v.x, 0};
-        case Direction::Both: return v;
-        case Direction::None: break;
+        case Direction::Vertical:
+            return {0, v.y};
+        case Direction::Horizontal:
+            return {v.x, 0};
+        case Direction::Both:
+            return v;
+        case Direction::None:
+            break;
     }
     return {};
 }
@@ -346,7 +401,9 @@ void ScrollView::takeOverEnded(const Touch& touch) {
     endDrag(touch);
 }
 
-void ScrollView::takeOverCancelled(const Touch& touch) { takeOverEnded(touch); }
+void ScrollView::takeOverCancelled(const Touch& touch) {
+    takeOverEnded(touch);
+}
 
 void ScrollView::beginDrag(const Touch& touch) {
     refreshLayout();

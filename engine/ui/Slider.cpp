@@ -32,7 +32,7 @@ void Slider::loadThumb(const std::string& normal, const std::string& pressed, co
     layout();
 }
 
-void Slider::setNinePatch(bool on, Rect capInsets) {
+void Slider::setNinePatch(bool on, Insets capInsets) {
     bar_.setNinePatch(on, capInsets);
     progress_.setNinePatch(on, capInsets);
     layout();
@@ -125,6 +125,8 @@ void Slider::raise(SliderEvent e) {
     }
 }
 
-Node::Description Slider::describe() const { return {"slider", std::to_string(percent_), bar_.file()}; }
+Node::Description Slider::describe() const {
+    return {"slider", std::to_string(percent_), bar_.file()};
+}
 
 }  // namespace eng

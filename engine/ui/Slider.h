@@ -20,7 +20,7 @@ public:
     void loadBar(const std::string& file);
     void loadProgressBar(const std::string& file);
     void loadThumb(const std::string& normal, const std::string& pressed = {}, const std::string& disabled = {});
-    void setNinePatch(bool on, Rect capInsets = {});
+    void setNinePatch(bool on, Insets capInsets = {});
 
     void setPercent(int percent);
     [[nodiscard]] int percent() const { return percent_; }

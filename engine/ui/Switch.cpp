@@ -26,8 +26,8 @@ private:
 };
 }  // namespace
 
-Switch* Switch::create(const std::string& mask, const std::string& on, const std::string& off,
-                       const std::string& thumb, std::function<void(Switch*, bool)> change) {
+Switch* Switch::create(const std::string& mask, const std::string& on, const std::string& off, const std::string& thumb,
+                       std::function<void(Switch*, bool)> change) {
     auto* s = make<Switch>();
     if (!s->init(mask, on, off, thumb)) return nullptr;
     s->onChange(std::move(change));

@@ -37,11 +37,14 @@ void VideoView::play() {
     raise(VideoEvent::Playing);
     // TODO: no decoder: a file with content stays "playing" until it is paused or stopped.
     if (!hasContent()) {
-        scheduleOnce(kCompleteKey, [this] {
-            if (state_ != State::Playing) return;
-            state_ = State::Completed;
-            raise(VideoEvent::Completed);
-        }, 0);
+        scheduleOnce(
+            kCompleteKey,
+            [this] {
+                if (state_ != State::Playing) return;
+                state_ = State::Completed;
+                raise(VideoEvent::Completed);
+            },
+            0);
     }
 }
 

@@ -25,9 +25,13 @@ void Widget::setEnabled(bool enabled) {
     onLookChanged();
 }
 
-void Widget::setSwallowTouches(bool swallow) { listener_->swallow = swallow; }
+void Widget::setSwallowTouches(bool swallow) {
+    listener_->swallow = swallow;
+}
 
-bool Widget::swallowsTouches() const { return listener_->swallow; }
+bool Widget::swallowsTouches() const {
+    return listener_->swallow;
+}
 
 void Widget::setHighlighted(bool highlighted) {
     if (highlighted_ == highlighted) return;
@@ -53,12 +57,18 @@ bool insideRect(const Node& node, Vec2 world, const Rect& r) {
     return r.contains(w.inverse().apply(world));
 }
 
-bool insideBox(const Node& node, Vec2 world) { return insideRect(node, world, {{}, node.contentSize()}); }
+bool insideBox(const Node& node, Vec2 world) {
+    return insideRect(node, world, {{}, node.contentSize()});
+}
 }  // namespace
 
-bool Widget::hitLocalRect(Vec2 world, const Rect& local) const { return insideRect(*this, world, local); }
+bool Widget::hitLocalRect(Vec2 world, const Rect& local) const {
+    return insideRect(*this, world, local);
+}
 
-bool Widget::hitTest(Vec2 world) const { return insideBox(*this, world); }
+bool Widget::hitTest(Vec2 world) const {
+    return insideBox(*this, world);
+}
 
 bool Widget::acceptsTouchAt(Vec2 world) const {
     if (!enabled_ || !touchEnabled_ || !isShown()) return false;
@@ -73,7 +83,9 @@ bool Widget::clippedAway(const Node& node, Vec2 world) {
     return false;
 }
 
-bool Widget::onBox(const Node& node, Vec2 world) { return insideBox(node, world); }
+bool Widget::onBox(const Node& node, Vec2 world) {
+    return insideBox(node, world);
+}
 
 ScrollView* Widget::scrollViewAround() const {
     for (Node* n = parent(); n; n = n->parent())
@@ -94,7 +106,7 @@ bool Widget::touchBegan(const Touch& touch) {
 void Widget::touchMoved(const Touch& touch) {
     if (!touching_) return;
     lastTouch_ = touch;
-    if (ScrollView* s = handedTo_) {
+    if (auto* s = static_cast<ScrollView*>(handedTo_.get())) {
         s->takeOverMoved(touch);
         return;
     }
@@ -119,7 +131,7 @@ void Widget::handOver(ScrollView* s, const Touch& touch) {
 void Widget::touchEnded(const Touch& touch) {
     if (!touching_) return;
     touching_ = false;
-    if (ScrollView* s = handedTo_) {
+    if (auto* s = static_cast<ScrollView*>(handedTo_.get())) {
         handedTo_ = nullptr;
         s->takeOverEnded(touch);
         return;
@@ -136,7 +148,7 @@ void Widget::touchEnded(const Touch& touch) {
 void Widget::touchCancelled(const Touch& touch) {
     if (!touching_) return;
     touching_ = false;
-    if (ScrollView* s = handedTo_) {
+    if (auto* s = static_cast<ScrollView*>(handedTo_.get())) {
         handedTo_ = nullptr;
         s->takeOverCancelled(touch);
         return;

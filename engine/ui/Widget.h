@@ -51,7 +51,7 @@ public:
     [[nodiscard]] virtual bool clipsChildren() const { return clipping_; }
 
     /// Whether the touch under way on this widget was handed to an ancestor scroll view.
-    [[nodiscard]] bool touchHandedOver() const { return handedTo_ != nullptr; }
+    [[nodiscard]] bool touchHandedOver() const { return handedTo_.get() != nullptr; }
 
     /// How far (design points) a touch may move before an ancestor scroll view takes it over.
     static constexpr float kDragThreshold = 12;
@@ -87,7 +87,7 @@ private:
     std::function<void(Widget*)> tapHandler_;
     bool enabled_ = true, touchEnabled_ = true, highlighted_ = false, clipping_ = false;
     bool touching_ = false;
-    Handle<ScrollView> handedTo_;
+    Handle<Widget> handedTo_;  // a ScrollView
     Touch lastTouch_;
 };
 
