@@ -1,6 +1,7 @@
 #pragma once
 // Pixel tests draw on the offscreen context, one point to one pixel, and read the frame back.
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -62,11 +63,18 @@ inline constexpr eng::Color4 kGreen{0, 255, 0, 255};
 inline constexpr eng::Color4 kBlue{0, 0, 255, 255};
 inline constexpr eng::Color4 kWhite{255, 255, 255, 255};
 
+/// The software rasteriser's worker threads, still winding down at exit, can crash the leak checker;
+/// the tests' small frames draw as well on one thread.
+inline std::unique_ptr<eng::OffscreenContext> testContext(int width, int height, std::string* why) {
+    ::setenv("LP_NUM_THREADS", "0", 0);
+    return eng::OffscreenContext::create(width, height, why);
+}
+
 class PixelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string why;
-        gl = eng::OffscreenContext::create(kWidth, kHeight, &why);
+        gl = testContext(kWidth, kHeight, &why);
         if (!gl) GTEST_SKIP() << "no GL context can be made here, so nothing is drawn: " << why;
     }
 

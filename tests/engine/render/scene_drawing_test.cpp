@@ -31,7 +31,7 @@ protected:
     /// A context of width x height pixels that the director draws into; skips without GL.
     bool attach(int width, int height) {
         std::string why;
-        gl = OffscreenContext::create(width, height, &why);
+        gl = testContext(width, height, &why);
         if (!gl) return false;
         gl->attachToDirector();
         return true;
