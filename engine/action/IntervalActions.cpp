@@ -25,20 +25,26 @@ float shortestTurn(float from, float to) {
     if (turn < -kHalfTurn) turn += kFullTurn;
     return turn;
 }
+
+// Moves along from..from+by, keeping any change that something else (another move running at the same
+// time, say) made to the position since the last step.
+std::function<void(float)> moveAlong(Node& n, Vec2 by) {
+    Vec2 start = n.position(), last = start;
+    return [&n, start, last, by](float t) mutable {
+        start += n.position() - last;
+        last = start + by * t;
+        n.setPosition(last);
+    };
+}
+
 }  // namespace
 
 Action moveTo(float seconds, Vec2 to) {
-    return interval(seconds, [to](Node& n) {
-        Vec2 from = n.position();
-        return [&n, from, to](float t) { n.setPosition(from + (to - from) * t); };
-    });
+    return interval(seconds, [to](Node& n) { return moveAlong(n, to - n.position()); });
 }
 
 Action moveBy(float seconds, Vec2 by) {
-    return interval(seconds, [by](Node& n) {
-        Vec2 from = n.position();
-        return [&n, from, by](float t) { n.setPosition(from + by * t); };
-    });
+    return interval(seconds, [by](Node& n) { return moveAlong(n, by); });
 }
 
 Action scaleTo(float seconds, float s) {
