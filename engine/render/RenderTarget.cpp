@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace eng {
 
@@ -39,6 +40,12 @@ bool RenderTarget::render(Renderer& renderer, Node& node, const Rect& worldView,
     node.visit(renderer, Affine{}, true);
     renderer.endTarget(*this);
     return true;
+}
+
+bool RenderTarget::renderScene(Color4 clear) {
+    Director& director = Director::get();
+    Node* scene = director.runningScene();
+    return scene && render(*scene, Rect{director.visibleOrigin(), director.visibleSize()}, clear);
 }
 
 bool RenderTarget::save(const std::string& path, bool withAlpha) const {

@@ -29,6 +29,9 @@ public:
     bool render(Node& node, Color4 clear = {0, 0, 0, 0});
     bool render(Node& node, const Rect& worldView, Color4 clear);
     bool render(Renderer& renderer, Node& node, const Rect& worldView, Color4 clear);
+    /// Draws the running scene as the window shows it (the visible part of the design); false without
+    /// a renderer or a scene.
+    bool renderScene(Color4 clear = {0, 0, 0, 255});
 
     /// The pixels of the last render, straight alpha, rows from the top.
     [[nodiscard]] const Image& image() const { return texture_->image(); }

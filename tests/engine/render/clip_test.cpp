@@ -123,6 +123,25 @@ TEST_F(Clipping, TheStencilMayBeAnEmptyNodeWithPicturesInside) {
     EXPECT_TRUE(near(at(frame, 100, 60), kBlack));
 }
 
+TEST_F(Clipping, AClipInsideAScissoredViewIsCutByBoth) {
+    struct Scrolled : Node {
+        void visit(eng::Renderer& r, const Affine& parent, bool dirty) override {
+            r.pushScissor({{0, 0}, {100, 120}});
+            Node::visit(r, parent, dirty);
+            r.popScissor();
+        }
+    };
+    auto* root = Node::make<Scrolled>();
+    auto* clip = Clip::create(box(opaque(), 50, 0, 150, 60));
+    clip->addChild(redFill());
+    root->addChild(clip);
+    Image frame = draw(*root);
+    EXPECT_TRUE(near(at(frame, 75, 30), kRed));
+    EXPECT_TRUE(near(at(frame, 25, 30), kBlack));   // outside the stencil
+    EXPECT_TRUE(near(at(frame, 150, 30), kBlack));  // outside the view
+    EXPECT_TRUE(near(at(frame, 75, 90), kBlack));
+}
+
 TEST_F(Clipping, TheStencilMovesWithTheClip) {
     auto* root = Node::create();
     auto* clip = Clip::create(box(opaque(), 0, 0, 40, 40));

@@ -5,6 +5,7 @@
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Particles.h"
 #include "engine/render/ProgressTimer.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -74,6 +75,21 @@ TEST_F(SceneDrawing, AWindowOfAnotherShapeCropsTheDesignAndLayersStillFillIt) {
     Image shot = gl->drawScene();
     EXPECT_TRUE(near(at(shot, 0, 0), kGreen));
     EXPECT_TRUE(near(at(shot, 199, 119), kGreen));
+}
+
+TEST_F(SceneDrawing, TheRunningSceneRendersIntoATargetOfTheWindowsSize) {
+    if (!attach(240, 108)) GTEST_SKIP() << "no GL context can be made here";
+    scene->addChild(ColorLayer::create(kBlue));
+    auto* s = Sprite::create(Texture::fromImage(solid(10, 10, kRed)));
+    s->setContentSize({1200, 1080});
+    s->setPosition(600, 540);  // the left half
+    scene->addChild(s);
+    Ref<RenderTarget> target = RenderTarget::create(240, 108);
+    ASSERT_TRUE(target->renderScene());
+    const std::uint8_t* left = target->image().pixel(60, 54);
+    const std::uint8_t* right = target->image().pixel(180, 54);
+    EXPECT_TRUE(near({left[0], left[1], left[2], left[3]}, kRed));
+    EXPECT_TRUE(near({right[0], right[1], right[2], right[3]}, kBlue));
 }
 
 TEST_F(SceneDrawing, ProgressActionsDriveATimer) {
