@@ -27,6 +27,19 @@ TEST_F(Layers, ASolidLayerFillsItsBoxFromItsCorner) {
     EXPECT_TRUE(near(at(frame, 18, 30), kBlack));
 }
 
+TEST_F(Layers, ALayerToldToUseItsAnchorIsPlacedByIt) {
+    auto* root = Node::create();
+    auto* layer = ColorLayer::create({0, 0, 255, 255}, {50, 40});
+    layer->setPlacedByCorner(false);
+    layer->setPosition(100, 60);
+    root->addChild(layer);
+    Image frame = draw(*root);
+    EXPECT_TRUE(near(at(frame, 76, 41), kBlue));
+    EXPECT_TRUE(near(at(frame, 124, 79), kBlue));
+    EXPECT_TRUE(near(at(frame, 126, 60), kBlack));
+    EXPECT_TRUE(near(at(frame, 100, 81), kBlack));
+}
+
 TEST_F(Layers, AHalfOpaqueLayerDarkensWhatIsBelow) {
     auto* root = Node::create();
     root->addChild(ColorLayer::create(kWhite, {200, 120}));

@@ -58,6 +58,23 @@ TEST_F(Drawing, FlipsMirrorThePicture) {
     EXPECT_TRUE(near(at(frame, 165, 50), kRed));
 }
 
+TEST_F(Drawing, ATextureRectShowsOnlyThatPartOfThePicture) {
+    Image atlas = solid(4, 2, kRed);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 2; x < 4; ++x) paint(atlas, x, y, kGreen);
+    Ref<Texture> t = Texture::fromImage(atlas);
+    t->linearFilter = false;
+    auto* root = Node::create();
+    auto* s = Sprite::create(t, {{2, 0}, {2, 2}});
+    EXPECT_EQ(s->contentSize(), (Size{2, 2}));
+    s->setContentSize({40, 40});
+    s->setPosition(50, 50);
+    root->addChild(s);
+    Image frame = draw(*root);
+    EXPECT_TRUE(near(at(frame, 32, 32), kGreen));
+    EXPECT_TRUE(near(at(frame, 68, 68), kGreen));
+}
+
 TEST_F(Drawing, PicturesSharingATextureAndBlendDrawInOneCall) {
     auto* root = Node::create();
     Ref<Texture> red = Texture::fromImage(solid(4, 4, kRed)), green = Texture::fromImage(solid(4, 4, kGreen));
