@@ -36,6 +36,8 @@ public:
     Ledger& ledger() { return chipLedger; }
     Database& database() { return *db; }
     const ServerConfig& config() const { return settings; }
+    /// Picture addresses name the port that the transport got, known only once it listens.
+    void setPublicBase(std::string base) { settings.publicBase = std::move(base); }
 
     /// Table stacks that start-up found and returned to their wallets.
     int stacksReturnedAtStart() const { return returnedStacks; }

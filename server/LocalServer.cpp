@@ -48,7 +48,9 @@ ServerConfig configFor(const ServerOptions& options, std::uint16_t port) {
 // The io_context goes before the backend: its unfinished sessions still sign out of the hub as they die.
 struct LocalServer::Running {
     explicit Running(const ServerOptions& options)
-        : backend(configFor(options, options.port), clock, random), net(io, backend, options.port) {}
+        : backend(configFor(options, options.port), clock, random), net(io, backend, options.port) {
+        backend.setPublicBase(fmt::format("http://127.0.0.1:{}/", net.port()));
+    }
 
     SystemClock clock;
     SystemRandom random;
@@ -87,6 +89,7 @@ int runServer(const ServerOptions& options) {
         Backend backend(configFor(options, options.port), clock, random);
         boost::asio::io_context io{1};
         NetServer net(io, backend, options.port);
+        backend.setPublicBase(fmt::format("http://127.0.0.1:{}/", net.port()));
         boost::asio::signal_set signals(io, SIGINT, SIGTERM);
         signals.async_wait([&io](boost::system::error_code, int) { io.stop(); });
         std::printf("Tavlin server on http://127.0.0.1:%u/ (data in %s)\n", net.port(),

@@ -31,6 +31,8 @@ constexpr std::array kRoutes = {
     Route{"logout", Access::SignedIn, Envelope::Plain, api::logout},
     Route{"accountStatus", Access::Anyone, Envelope::Login, api::accountStatus},
     Route{"userDetails", Access::SignedIn, Envelope::Login, api::userDetails},
+    Route{"updateUserDetails", Access::SignedIn, Envelope::Plain, api::updateUserDetails},
+    Route{"updateProfile", Access::SignedIn, Envelope::Plain, api::updateProfile},
     Route{"getUsersList", Access::SignedIn, Envelope::Plain, api::usersList},
     Route{"getAppResources", Access::Anyone, Envelope::Plain, api::appResources},
     Route{"getAppVersion", Access::Anyone, Envelope::Plain, api::appVersion},

@@ -12,6 +12,8 @@ boost::json::value accountStatus(ApiContext&, const ApiRequest&);
 
 // Profile
 boost::json::value userDetails(ApiContext&, const ApiRequest&);
+boost::json::value updateUserDetails(ApiContext&, const ApiRequest&);
+boost::json::value updateProfile(ApiContext&, const ApiRequest&);
 
 // Social
 boost::json::value usersList(ApiContext&, const ApiRequest&);

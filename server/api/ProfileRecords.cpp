@@ -15,7 +15,7 @@ namespace {
 using Row = std::map<std::string, std::string>;
 
 // Columns that travel under their own names, in every profile.
-constexpr std::array<std::string_view, 28> kSharedMembers = {
+constexpr std::string_view kSharedMembers[] = {
     "name",
     "gender",
     "dob",
@@ -44,9 +44,13 @@ constexpr std::array<std::string_view, 28> kSharedMembers = {
     "from_longitude",
     "live_latitude",
     "live_longitude",
+    "orientation",
+    "relationship_status",
+    "company_name",
+    "school_name",
 };
 // Only the owner sees these.
-constexpr std::array<std::string_view, 2> kOwnMembers = {"fb_id", "ap_id"};
+constexpr std::string_view kOwnMembers[] = {"fb_id", "ap_id"};
 
 constexpr std::int64_t kStripLength = 9;
 

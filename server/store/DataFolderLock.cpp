@@ -11,12 +11,14 @@ namespace srv {
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    const bool created = std::filesystem::create_directories(folder, error);
     if (error) {
         throw StartError(
             fmt::format("Cannot create the data folder {} ({}); pass --data-dir with a folder you may write.",
                         folder.string(), error.message()));
     }
+    // The database holds password and token hashes: only the owner may look into a folder made for it.
+    if (created) std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
     const auto file = folder / "server.lock";
     descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (descriptor < 0) {

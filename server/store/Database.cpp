@@ -17,7 +17,12 @@ Database::Database(const std::filesystem::path& file)
     : db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_FULLMUTEX) {
     db.setBusyTimeout(kBusyTimeoutMs);
     db.exec("PRAGMA foreign_keys = ON");
-    if (file != ":memory:") db.exec("PRAGMA journal_mode = WAL");
+    if (file != ":memory:") {
+        db.exec("PRAGMA journal_mode = WAL");
+        std::error_code ignored;  // owner-only: it holds password and token hashes
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     ignored);
+    }
     migrate();
 }
 

@@ -106,6 +106,12 @@ CREATE TABLE settings (
     value TEXT NOT NULL
 );
 )sql",
+        R"sql(
+ALTER TABLE users ADD COLUMN orientation TEXT NOT NULL DEFAULT '';
+ALTER TABLE users ADD COLUMN relationship_status TEXT NOT NULL DEFAULT '';
+ALTER TABLE users ADD COLUMN company_name TEXT NOT NULL DEFAULT '';
+ALTER TABLE users ADD COLUMN school_name TEXT NOT NULL DEFAULT '';
+)sql",
     };
     return steps;
 }

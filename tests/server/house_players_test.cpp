@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "ServerFixture.h"
+#include "server/store/Schema.h"
 
 namespace srv::testing {
 namespace {
@@ -28,7 +29,7 @@ TEST(HousePlayersOnce, AreAddedOnlyAtTheFirstStart) {
     { Backend first({.dataDir = folder}, clock, random); }
     Backend second({.dataDir = folder}, clock, random);
     EXPECT_EQ(second.database().sql().execAndGet("SELECT COUNT(*) FROM users WHERE kind = 'house'").getInt(), 45);
-    EXPECT_EQ(second.database().schemaVersion(), 1);
+    EXPECT_EQ(second.database().schemaVersion(), static_cast<int>(schemaMigrations().size()));
     std::filesystem::remove_all(folder);
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "server/Backend.h"
+#include "server/StartError.h"
 #include "server/hub/Wire.h"
 #include "server/net/NetServer.h"
 
@@ -93,6 +94,16 @@ TEST_F(Loopback, TheRealTimeLinkSpeaksJsonRecordsOverAWebSocket) {
     EXPECT_EQ(exchange({{"funcName", "getConnectionStatus"}}),
               Event(Record{{"cmd", "connection"}, {"connectionStatus", "true"}}));
     link.close(beast::websocket::close_code::normal);
+}
+
+TEST_F(Loopback, ASecondServerOnTheSamePortSaysWhatToDo) {
+    boost::asio::io_context other;
+    try {
+        NetServer second(other, backend, net.port());
+        ADD_FAILURE() << "two servers listen on one port";
+    } catch (const StartError& error) {
+        EXPECT_NE(std::string(error.what()).find("--port"), std::string::npos) << error.what();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,191 @@
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <span>
+#include <string_view>
+
+#include <SQLiteCpp/Statement.h>
+#include <fmt/format.h>
+
+#include "server/api/Handlers.h"
+#include "server/api/ProfileRecords.h"
+#include "server/files/Pictures.h"
+
+namespace srv::api {
+
+namespace {
+
+enum class Kind { Name, Text, LongText, Date, YesNo, Flag, Latitude, Longitude, Picture };
+
+struct Field {
+    std::string_view key;  // the form key, which is also the column
+    Kind kind;
+};
+
+constexpr std::size_t kMaxName = 60;
+constexpr std::size_t kMaxText = 200;
+constexpr std::size_t kMaxLongText = 1000;
+
+constexpr std::array kBasicInfo = {Field{"name", Kind::Name}, Field{"dob", Kind::Date}, Field{"hide_dob", Kind::Flag},
+                                   Field{"gender", Kind::Text}};
+constexpr std::array kRelationInfo = {Field{"gender", Kind::Text}, Field{"orientation", Kind::Text},
+                                      Field{"relationship_status", Kind::Text}};
+constexpr std::array kJobInfo = {Field{"job_title", Kind::Text}, Field{"company_name", Kind::Text},
+                                 Field{"school_name", Kind::Text}, Field{"university_name", Kind::Text}};
+constexpr std::array kLocationInfo = {Field{"location_type", Kind::Text},  Field{"latitude", Kind::Latitude},
+                                      Field{"longitude", Kind::Longitude}, Field{"city", Kind::Text},
+                                      Field{"country", Kind::Text},        Field{"hide_location", Kind::YesNo},
+                                      Field{"hide_distance", Kind::YesNo}};
+constexpr std::array kGallery = {Field{"gallery_images", Kind::LongText}, Field{"gallery_face_area", Kind::LongText}};
+constexpr std::array kCompleteUpdate = {Field{"name", Kind::Name},
+                                        Field{"dob", Kind::Date},
+                                        Field{"hide_dob", Kind::Flag},
+                                        Field{"location_type", Kind::Text},
+                                        Field{"latitude", Kind::Latitude},
+                                        Field{"longitude", Kind::Longitude},
+                                        Field{"city", Kind::Text},
+                                        Field{"country", Kind::Text},
+                                        Field{"hide_location", Kind::YesNo},
+                                        Field{"hide_distance", Kind::YesNo},
+                                        Field{"job_title", Kind::Text},
+                                        Field{"university_name", Kind::Text},
+                                        Field{"gender", Kind::Text},
+                                        Field{"from_latitude", Kind::Latitude},
+                                        Field{"from_longitude", Kind::Longitude},
+                                        Field{"from_city", Kind::Text},
+                                        Field{"from_country", Kind::Text},
+                                        Field{"live_latitude", Kind::Latitude},
+                                        Field{"live_longitude", Kind::Longitude},
+                                        Field{"live_city", Kind::Text},
+                                        Field{"live_country", Kind::Text},
+                                        Field{"live_country_code", Kind::Text},
+                                        Field{"from_country_code", Kind::Text},
+                                        Field{"live_state", Kind::Text},
+                                        Field{"from_state", Kind::Text}};
+// The single-field changes: whichever of these keys the form holds.
+constexpr std::array kProfileFields = {Field{"name", Kind::Name},      Field{"gender", Kind::Text},
+                                       Field{"about", Kind::LongText}, Field{"profile_image", Kind::Picture},
+                                       Field{"city", Kind::Text},      Field{"country", Kind::Text}};
+
+struct Group {
+    std::string_view requestType;
+    std::span<const Field> fields;
+};
+
+// "updateUserDetails" changes one group of details, named by "request_type".
+constexpr std::array kGroups = {
+    Group{"basic_info", kBasicInfo},
+    Group{"relation_status_info", kRelationInfo},
+    Group{"job_info", kJobInfo},
+    Group{"location_info", kLocationInfo},
+    Group{"complete_update", kCompleteUpdate},
+    Group{"swap_profileimage", kGallery},
+};
+
+[[noreturn]] void refuseField(std::string_view key, const std::string& why) {
+    throw Refusal(kBadRequest, "Invalid details", fmt::format("\"{}\" {}.", key, why));
+}
+
+bool hasControlBytes(const std::string& value, bool allowNewlines) {
+    for (const unsigned char c : value) {
+        if ((c < 0x20 && !(allowNewlines && (c == '\n' || c == '\r'))) || c == 0x7f) return true;
+    }
+    return false;
+}
+
+bool isDate(const std::string& value) {
+    if (value == "0000-00-00") return true;
+    int year = 0;
+    unsigned month = 0, day = 0;
+    if (value.size() != 10 || value[4] != '-' || value[7] != '-') return false;
+    const auto number = [&](std::size_t at, std::size_t length, auto& out) {
+        const auto [end, error] = std::from_chars(value.data() + at, value.data() + at + length, out);
+        return error == std::errc() && end == value.data() + at + length;
+    };
+    if (!number(0, 4, year) || !number(5, 2, month) || !number(8, 2, day)) return false;
+    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
+    return date.ok() && year >= 1900;
+}
+
+bool isCoordinate(const std::string& value, double limit) {
+    if (value.empty()) return true;
+    double parsed = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+    return error == std::errc() && end == value.data() + value.size() && parsed >= -limit && parsed <= limit;
+}
+
+/// The stored form of a value, or a refusal.
+std::string checked(const Field& field, const std::string& value) {
+    const bool longText = field.kind == Kind::LongText;
+    if (value.size() > (longText ? kMaxLongText : kMaxText)) refuseField(field.key, "is too long");
+    if (hasControlBytes(value, longText)) refuseField(field.key, "holds control characters");
+    switch (field.kind) {
+        case Kind::Name:
+            if (value.empty() || value.size() > kMaxName) refuseField(field.key, "needs 1 to 60 characters");
+            break;
+        case Kind::Date:
+            if (!isDate(value)) refuseField(field.key, "must be a date written YYYY-MM-DD");
+            break;
+        case Kind::YesNo:
+            if (value != "Yes" && value != "No") refuseField(field.key, "must be Yes or No");
+            break;
+        case Kind::Flag:
+            if (value != "0" && value != "1") refuseField(field.key, "must be 0 or 1");
+            break;
+        case Kind::Latitude:
+            if (!isCoordinate(value, 90)) refuseField(field.key, "must be a latitude");
+            break;
+        case Kind::Longitude:
+            if (!isCoordinate(value, 180)) refuseField(field.key, "must be a longitude");
+            break;
+        case Kind::Picture:
+            if (!value.empty() && !isSafeRelativePath(value)) refuseField(field.key, "must be a plain picture name");
+            return value.empty() ? value : "avatars/" + value;
+        case Kind::Text:
+        case Kind::LongText:
+            break;
+    }
+    return value;
+}
+
+std::string column(const Field& field) {
+    return field.key == "profile_image" ? "picture" : std::string(field.key);
+}
+
+/// Checks every field first, then writes them together, so that a refusal changes nothing.
+boost::json::value update(ApiContext& context, const ApiRequest& request, std::span<const Field> fields,
+                          bool onlyThosePresent) {
+    std::vector<std::pair<std::string, std::string>> changes;
+    for (const auto& field : fields) {
+        const std::string key(field.key);
+        if (onlyThosePresent && !request.has(key)) continue;
+        changes.emplace_back(column(field), checked(field, request.text(key)));
+    }
+    if (changes.empty()) throw Refusal(kBadRequest, "Nothing to change", "The request named no detail to change.");
+    std::string sql = "UPDATE users SET ";
+    for (std::size_t i = 0; i < changes.size(); ++i) sql += (i ? ", " : "") + changes[i].first + " = ?";
+    sql += " WHERE id = ?";
+    SQLite::Statement statement(context.db.sql(), sql);  // the columns come from the tables above, never the form
+    int index = 1;
+    for (const auto& change : changes) statement.bind(index++, change.second);
+    statement.bind(index, request.user());
+    statement.exec();
+    return ownProfile(context, request.user(), request.token());
+}
+
+}  // namespace
+
+boost::json::value updateUserDetails(ApiContext& context, const ApiRequest& request) {
+    const std::string type = request.text("request_type");
+    for (const auto& group : kGroups) {
+        if (group.requestType == type) return update(context, request, group.fields, false);
+    }
+    // TODO: "profile_options" (the profile editor's option picker) comes with the profile editor.
+    throw Refusal(kBadRequest, "Unknown change", fmt::format("The server does not change \"{}\".", type));
+}
+
+boost::json::value updateProfile(ApiContext& context, const ApiRequest& request) {
+    return update(context, request, kProfileFields, true);
+}
+
+}  // namespace srv::api

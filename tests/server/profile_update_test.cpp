@@ -1,0 +1,119 @@
+#include "ServerFixture.h"
+
+namespace srv::testing {
+namespace {
+
+class ProfileUpdates : public ServerTest {
+protected:
+    ProfileUpdates() : token(guestToken()) {}
+
+    boost::json::object change(Form form) {
+        form.emplace("user_token", token);
+        return call(form);
+    }
+    std::string own(const char* member) {
+        return text(call({{"purpose", "userDetails"}, {"user_token", token}}).at("result").as_object(), member);
+    }
+
+    std::string token;
+};
+
+TEST_F(ProfileUpdates, TheSignUpPanelsFillTheBasicDetails) {
+    const auto reply = change({{"purpose", "updateUserDetails"},
+                               {"class_name", "Accounts\\User"},
+                               {"request_type", "basic_info"},
+                               {"name", "Zoë O'Neil; DROP TABLE users"},
+                               {"dob", "1990-02-28"},
+                               {"hide_dob", "1"},
+                               {"gender", "female"}});
+    ASSERT_EQ(reply.at("status").as_int64(), 1) << boost::json::serialize(reply);
+    EXPECT_EQ(text(reply.at("result").as_object(), "user_token"), token);
+    EXPECT_EQ(own("name"), "Zoë O'Neil; DROP TABLE users");
+    EXPECT_EQ(own("dob"), "1990-02-28");
+    EXPECT_EQ(own("gender"), "female");
+}
+
+TEST_F(ProfileUpdates, OneBadDetailRefusesTheWholeChange) {
+    const std::string name = own("name");
+    const std::string before = storedState();
+    struct Case {
+        const char* what;
+        Form form;
+    };
+    const std::vector<Case> cases = {
+        {"impossible date",
+         {{"request_type", "basic_info"},
+          {"name", "New"},
+          {"dob", "1990-02-30"},
+          {"hide_dob", "0"},
+          {"gender", "male"}}},
+        {"date in words",
+         {{"request_type", "basic_info"},
+          {"name", "New"},
+          {"dob", "yesterday"},
+          {"hide_dob", "0"},
+          {"gender", "male"}}},
+        {"empty name",
+         {{"request_type", "basic_info"}, {"name", ""}, {"dob", "1990-01-01"}, {"hide_dob", "0"}, {"gender", "male"}}},
+        {"latitude off the globe",
+         {{"request_type", "location_info"},
+          {"location_type", "current"},
+          {"latitude", "91"},
+          {"longitude", "0"},
+          {"city", "X"},
+          {"country", "Y"},
+          {"hide_location", "No"},
+          {"hide_distance", "No"}}},
+        {"flag not Yes or No",
+         {{"request_type", "location_info"},
+          {"location_type", "current"},
+          {"latitude", "1"},
+          {"longitude", "2"},
+          {"city", "X"},
+          {"country", "Y"},
+          {"hide_location", "maybe"},
+          {"hide_distance", "No"}}},
+        {"unknown group", {{"request_type", "everything"}, {"name", "New"}}},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.what);
+        c.form.emplace("purpose", "updateUserDetails");
+        EXPECT_EQ(change(c.form).at("status").as_int64(), 0);
+        EXPECT_EQ(storedState(), before);
+        EXPECT_EQ(own("name"), name);
+    }
+    EXPECT_EQ(change({{"purpose", "updateProfile"}, {"profile_image", "../../etc/passwd"}}).at("status").as_int64(), 0);
+    EXPECT_EQ(change({{"purpose", "updateProfile"}, {"about", std::string(5000, 'a')}}).at("status").as_int64(), 0);
+}
+
+TEST_F(ProfileUpdates, TheConnectingScenesPlaceUpdateIsTaken) {
+    const auto reply = change({{"purpose", "updateUserDetails"},
+                               {"request_type", "location_info"},
+                               {"location_type", "current"},
+                               {"latitude", "59.33"},
+                               {"longitude", "18.06"},
+                               {"city", "Stockholm"},
+                               {"country", "Sweden"},
+                               {"hide_location", "Yes"},
+                               {"hide_distance", "No"}});
+    ASSERT_EQ(reply.at("status").as_int64(), 1);
+    EXPECT_EQ(own("city"), "Stockholm");
+    // Others do not see where a player who hides the place is.
+    const std::string viewer = guestToken();
+    const auto seen =
+        call({{"purpose", "userDetails"}, {"user_token", viewer}, {"request_user_token", own("user_referral_id")}});
+    EXPECT_EQ(text(seen.at("result").as_object(), "latitude"), "");
+}
+
+TEST_F(ProfileUpdates, SingleFieldsChangeAlone) {
+    ASSERT_EQ(change({{"purpose", "updateProfile"}, {"class_name", "Account"}, {"about", "Line one\nline two"}})
+                  .at("status")
+                  .as_int64(),
+              1);
+    EXPECT_EQ(own("about"), "Line one\nline two");
+    EXPECT_EQ(change({{"purpose", "updateProfile"}, {"profile_image", "emoji-1f98a.png"}}).at("status").as_int64(), 1);
+    EXPECT_TRUE(own("profile_image").ends_with("/up/uploads/avatars/emoji-1f98a.png")) << own("profile_image");
+}
+
+}  // namespace
+}  // namespace srv::testing
