@@ -105,10 +105,10 @@ public:
     /// Forgets every scene and node; for a fresh start in tests and at shutdown.
     void reset();
 
+private:
     /// The pass counter of the clock; what is added during a pass first steps at the next one.
     [[nodiscard]] std::uint64_t clockPass() const { return pass_; }
 
-private:
     Director();
     ~Director();
     friend class Node;

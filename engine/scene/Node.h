@@ -197,7 +197,8 @@ public:
     KeyListener& addKeyListener(KeyListener listener);
     WheelListener& addWheelListener(WheelListener listener);
     void removeListeners();
-    /// Pauses or resumes the listeners of this node and its whole subtree, children added later included.
+    /// Pauses or resumes the listeners of this node and its whole subtree. While a node is paused, children
+    /// added to it later hear nothing either; resuming it resumes every descendant.
     void pauseListeners(bool paused);
     [[nodiscard]] bool listenersPaused() const { return listenersPaused_; }
     [[nodiscard]] const std::vector<std::unique_ptr<TouchListener>>& touchListeners() const { return touchListeners_; }

@@ -25,6 +25,7 @@ void Node::removeListeners() {
 
 void Node::pauseListeners(bool paused) {
     listenersPaused_ = paused;
+    for (auto& child : children_) child->pauseListeners(paused);
 }
 
 }  // namespace eng

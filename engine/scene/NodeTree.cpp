@@ -28,7 +28,9 @@ void Node::adoptIntoFramePool() {
 }
 
 void Node::addChild(Node* child, int z, std::string_view name) {
-    if (!child || child == this) return;
+    if (!child) return;
+    for (Node* n = this; n; n = n->parent_)
+        if (n == child) return;  // a node cannot hold its own ancestor
     if (!name.empty()) child->name_ = name;
     Ref<Node> hold(child);
     if (child->parent_) {

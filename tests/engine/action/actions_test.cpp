@@ -185,6 +185,15 @@ TEST_F(Actions, PathsPassThroughTheirPoints) {
         expectAt(n, points[std::size_t(segment)].x, points[std::size_t(segment)].y);
     }
 
+    // Tension 0 (Catmull-Rom) bulges past the corner at (100, 0); tension 1 runs straight.
+    for (auto [tension, bulges] : {std::pair{0.0f, true}, std::pair{1.0f, false}}) {
+        Node* s = box(scene, {{0, 0}, {1, 1}});
+        s->run(splineTo(2, {{0, 0}, {100, 0}, {100, 100}}, tension));
+        frames(90);
+        EXPECT_EQ(s->position().x > 100.5f, bulges) << tension;
+        EXPECT_NEAR(s->position().y, 50, 1e-3);
+    }
+
     Node* m = box(scene, {{0, 0}, {1, 1}});
     m->run(sequence(jumpBy(1, {100, 0}, 50, 1), bezierTo(1, {0, 100}, {100, 100}, {0, 0})));
     frames(30);

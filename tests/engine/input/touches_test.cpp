@@ -83,7 +83,8 @@ TEST_F(Touches, PausedSubtreesHearNothingChildrenAddedLaterIncluded) {
     watcher(late, "late");
     tap({10, 10});
     EXPECT_EQ(log, (std::vector<std::string>{"scene saw"}));
-    popup->pauseListeners(false);
+    row->pauseListeners(true);
+    popup->pauseListeners(false);  // resumes the whole subtree
     log.clear();
     tap({10, 10});
     EXPECT_EQ(log, (std::vector<std::string>{"late saw", "row saw", "scene saw"}));
