@@ -37,7 +37,6 @@ PageView* PageView::create(Size size, Direction direction) {
 
 PageView::PageView() {
     setDirection(Direction::Horizontal);
-    setInertiaEnabled(false);
     setScrollBarEnabled(false);
     indicator_ = make<Node>();
     indicator_->setVisible(false);
@@ -104,8 +103,8 @@ void PageView::dragReleased(Vec2 velocity) {
     if (std::abs(speed) > kFlingTurnSpeed)
         target = current_ + (speed > 0 ? 1 : -1);
     else if (std::abs(offset - float(current_)) > kTurnShare)
-        target = int(std::lround(offset));
-    if (target == current_ && std::abs(offset - float(current_)) > 0.5f) target = int(std::lround(offset));
+        target = current_ + (offset > float(current_) ? 1 : -1);
+    if (std::abs(offset - float(current_)) > 1) target = int(std::lround(offset));  // dragged past a whole page
     target = std::clamp(target, 0, int(itemCount()) - 1);
     startAutoScroll(clampPosition(pagePosition(target)), kTurnTime, true, kPage);
 }

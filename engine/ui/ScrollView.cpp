@@ -353,6 +353,10 @@ bool ScrollView::touchBegan(const Touch& touch) {
 }
 
 void ScrollView::touchMoved(const Touch& touch) {
+    if (touchHandedOver()) {
+        Widget::touchMoved(touch);  // passes it on to the view around this one
+        return;
+    }
     if (handedOver_ || !touchActive_ || touch.id != touchId_) return;
     Widget::touchMoved(touch);
     if (touchHandedOver()) {
