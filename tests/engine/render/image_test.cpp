@@ -59,6 +59,19 @@ TEST(Image, AJpegIsChosenByTheEndingAndReadsBackClose) {
     std::filesystem::remove(path);
 }
 
+TEST(Image, AWebpDecodesFromMemory) {
+    // A lossless 2 x 2 picture, all red.
+    static constexpr std::uint8_t kRedWebp[] = {0x52, 0x49, 0x46, 0x46, 0x1c, 0x00, 0x00, 0x00, 0x57, 0x45, 0x42, 0x50,
+                                                0x56, 0x50, 0x38, 0x4c, 0x0f, 0x00, 0x00, 0x00, 0x2f, 0x01, 0x40, 0x00,
+                                                0x00, 0x07, 0x10, 0xfd, 0x8f, 0xfe, 0x07, 0x22, 0xa2, 0xff, 0x01, 0x00};
+    std::optional<Image> image = Image::decode(kRedWebp, sizeof kRedWebp);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 2);
+    EXPECT_EQ(image->height, 2);
+    const std::uint8_t* p = image->pixel(1, 1);
+    EXPECT_EQ((std::vector<int>{p[0], p[1], p[2], p[3]}), (std::vector<int>{255, 0, 0, 255}));
+}
+
 TEST(Image, BrokenTruncatedAndUnknownDataIsRefused) {
     const std::string path = tempFile("cut.png");
     ASSERT_TRUE(pattern().save(path));
@@ -72,12 +85,14 @@ TEST(Image, BrokenTruncatedAndUnknownDataIsRefused) {
 }
 
 TEST(Image, APictureLargerThanTheLimitIsRefused) {
-    const std::string path = tempFile("wide.png");
-    ASSERT_TRUE(solid(Image::kMaxSide + 1, 1, {0, 0, 0, 255}).save(path));
-    EXPECT_FALSE(Image::load(path));
-    ASSERT_TRUE(solid(Image::kMaxSide, 1, {0, 0, 0, 255}).save(path));
-    EXPECT_TRUE(Image::load(path));
-    std::filesystem::remove(path);
+    for (const char* ending : {".png", ".jpg"}) {
+        const std::string path = tempFile(std::string("wide") + ending);
+        ASSERT_TRUE(solid(Image::kMaxSide + 1, 1, {0, 0, 0, 255}).save(path));
+        EXPECT_FALSE(Image::load(path)) << ending;
+        ASSERT_TRUE(solid(Image::kMaxSide, 1, {0, 0, 0, 255}).save(path));
+        EXPECT_TRUE(Image::load(path)) << ending;
+        std::filesystem::remove(path);
+    }
 }
 
 TEST(Image, SavingNeedsAKnownEndingAndPixels) {
