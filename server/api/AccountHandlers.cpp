@@ -5,6 +5,7 @@
 
 #include "server/api/Handlers.h"
 #include "server/api/ProfileRecords.h"
+#include "server/store/HousePlayers.h"
 
 namespace srv::api {
 
@@ -41,6 +42,7 @@ std::string guestName(ApiContext& context) {
 UserId newPlayer(ApiContext& context, UserKind kind, const std::string& deviceId, const std::string& name) {
     const UserId user = context.users.create(kind, deviceId, name);
     context.ledger.credit(user, kWelcomeChips, "welcome");
+    introduceHousePlayers(context.db, context.random, context.clock, user);
     return user;
 }
 

@@ -34,10 +34,13 @@ constexpr std::array kRoutes = {
     Route{"updateUserDetails", Access::SignedIn, Envelope::Plain, api::updateUserDetails},
     Route{"updateProfile", Access::SignedIn, Envelope::Plain, api::updateProfile},
     Route{"getUsersList", Access::SignedIn, Envelope::Plain, api::usersList},
+    Route{"getFriendshipRequestLists", Access::SignedIn, Envelope::Plain, api::friendshipRequestLists},
     Route{"getAppResources", Access::Anyone, Envelope::Plain, api::appResources},
     Route{"getAppVersion", Access::Anyone, Envelope::Plain, api::appVersion},
     Route{"getOffers", Access::Anyone, Envelope::Plain, api::offers},
     Route{"getChatPredefinedMessages", Access::Anyone, Envelope::Plain, api::chatPredefinedMessages},
+    Route{"getUserChatListNew", Access::SignedIn, Envelope::Plain, api::chatConversations},
+    Route{"getUserChatList", Access::SignedIn, Envelope::Plain, api::chatConversations},
 };
 
 constexpr int kOk = 200;

@@ -19,3 +19,12 @@ boost::json::value chatPredefinedMessages(ApiContext&, const ApiRequest&) {
 }
 
 }  // namespace srv::api
+
+namespace srv::api {
+
+// TODO: personal conversations are stored once one-to-one chat exists; until then nobody has one.
+boost::json::value chatConversations(ApiContext&, const ApiRequest&) {
+    return boost::json::object{{"users", boost::json::array()}};
+}
+
+}  // namespace srv::api

@@ -17,6 +17,7 @@ boost::json::value updateProfile(ApiContext&, const ApiRequest&);
 
 // Social
 boost::json::value usersList(ApiContext&, const ApiRequest&);
+boost::json::value friendshipRequestLists(ApiContext&, const ApiRequest&);
 
 // App-wide reads
 boost::json::value appResources(ApiContext&, const ApiRequest&);
@@ -25,5 +26,7 @@ boost::json::value offers(ApiContext&, const ApiRequest&);
 
 // Chat
 boost::json::value chatPredefinedMessages(ApiContext&, const ApiRequest&);
+/// The conversation list, and the same list read for its unread counts.
+boost::json::value chatConversations(ApiContext&, const ApiRequest&);
 
 }  // namespace srv::api

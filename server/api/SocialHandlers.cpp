@@ -1,3 +1,4 @@
+#include <SQLiteCpp/Statement.h>
 #include <fmt/format.h>
 
 #include "server/api/Handlers.h"
@@ -24,6 +25,41 @@ boost::json::value usersList(ApiContext& context, const ApiRequest& request) {
     query.gender = request.text("gender");
     query.sortBy = request.text("sort_by");
     return userRows(context, listPage(context, request.user(), query), request.user(), request.token());
+}
+
+}  // namespace srv::api
+
+namespace srv::api {
+
+namespace {
+
+boost::json::array requestRows(ApiContext& context, const ApiRequest& request, const char* sql) {
+    SQLite::Statement query(context.db.sql(), sql);
+    query.bind(1, request.user());
+    boost::json::array rows;
+    while (query.executeStep()) {
+        auto row = userRow(context, query.getColumn(0).getInt64(), request.user(), request.token());
+        row["friendship_request_token"] = query.getColumn(1).getString();
+        row["request_time"] = query.getColumn(2).getString();
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace
+
+boost::json::value friendshipRequestLists(ApiContext& context, const ApiRequest& request) {
+    boost::json::object lists;
+    lists["pendingRequests"] = requestRows(context, request,
+                                           "SELECT from_id, public_id, at FROM friend_requests WHERE to_id = ? AND "
+                                           "state = 'pending' ORDER BY at DESC, id");
+    lists["acceptedRequests"] = requestRows(context, request,
+                                            "SELECT to_id, public_id, at FROM friend_requests WHERE from_id = ? AND "
+                                            "state = 'accepted' ORDER BY at DESC, id");
+    lists["declinedRequests"] = requestRows(context, request,
+                                            "SELECT to_id, public_id, at FROM friend_requests WHERE from_id = ? AND "
+                                            "state = 'declined' ORDER BY at DESC, id");
+    return boost::json::object{{"list", std::move(lists)}};
 }
 
 }  // namespace srv::api

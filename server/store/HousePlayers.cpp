@@ -1,6 +1,8 @@
 #include "server/store/HousePlayers.h"
 
 #include <array>
+#include <string_view>
+#include <vector>
 
 #include <SQLiteCpp/Statement.h>
 #include <fmt/format.h>
@@ -137,7 +139,58 @@ void addStatistics(Database& db, Random& random, UserId user) {
     }
 }
 
+constexpr int kWelcomeFriends = 12;  // more than one page of the home strip, so that it loads a second
+constexpr int kWelcomeBookmarks = 4;
+constexpr int kWelcomeRecent = 6;
+constexpr int kWelcomeRequests = 2;
+
+std::vector<UserId> houseIds(Database& db) {
+    SQLite::Statement query(db.sql(), "SELECT id FROM users WHERE kind = 'house' ORDER BY id");
+    std::vector<UserId> ids;
+    while (query.executeStep()) ids.push_back(query.getColumn(0).getInt64());
+    return ids;
+}
+
+void relate(Database& db, const char* table, UserId user, UserId other, std::int64_t at) {
+    const bool timed = std::string_view(table) == "recent_players";
+    SQLite::Statement insert(
+        db.sql(), std::string("INSERT OR IGNORE INTO ") + table +
+                      (timed ? " (user_id, other_id, at) VALUES (?, ?, ?)" : " (user_id, other_id) VALUES (?, ?)"));
+    insert.bind(1, user);
+    insert.bind(2, other);
+    if (timed) insert.bind(3, at);
+    insert.exec();
+}
+
 }  // namespace
+
+void introduceHousePlayers(Database& db, Random& random, const Clock& clock, UserId newcomer) {
+    std::vector<UserId> house = houseIds(db);
+    // A shuffled prefix of the house players: friends first, then those who ask to be friends.
+    for (std::size_t i = 0; i + 1 < house.size(); ++i) {
+        std::swap(house[i], house[i + random.below(static_cast<std::uint32_t>(house.size() - i))]);
+    }
+    const std::int64_t now = clock.seconds();
+    db.transaction([&] {
+        int next = 0;
+        for (int i = 0; i < kWelcomeFriends && next < static_cast<int>(house.size()); ++i, ++next) {
+            relate(db, "friends", newcomer, house[next], now);
+            relate(db, "friends", house[next], newcomer, now);
+            if (i < kWelcomeBookmarks) relate(db, "bookmarks", newcomer, house[next], now);
+            if (i < kWelcomeRecent) relate(db, "recent_players", newcomer, house[next], now - i * 60);
+        }
+        for (int i = 0; i < kWelcomeRequests && next < static_cast<int>(house.size()); ++i, ++next) {
+            SQLite::Statement ask(db.sql(),
+                                  "INSERT INTO friend_requests (public_id, from_id, to_id, state, at) "
+                                  "VALUES (?, ?, ?, 'pending', ?)");
+            ask.bind(1, random.hex(8));
+            ask.bind(2, house[next]);
+            ask.bind(3, newcomer);
+            ask.bind(4, now);
+            ask.exec();
+        }
+    });
+}
 
 int seedHousePlayers(Database& db, Users& users, Ledger& ledger, Random& random) {
     if (db.sql().execAndGet("SELECT COUNT(*) FROM users WHERE kind = 'house'").getInt() > 0) return 0;

@@ -10,4 +10,8 @@ namespace srv {
 /// Added once, at the first start; returns how many were added.
 int seedHousePlayers(Database& db, Users& users, Ledger& ledger, Random& random);
 
+/// A newcomer meets some house players: friends, bookmarks, players met at tables and a few friend requests, so
+/// that the home strips and badges have something to show.
+void introduceHousePlayers(Database& db, Random& random, const Clock& clock, UserId newcomer);
+
 }  // namespace srv

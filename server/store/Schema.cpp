@@ -112,6 +112,17 @@ ALTER TABLE users ADD COLUMN relationship_status TEXT NOT NULL DEFAULT '';
 ALTER TABLE users ADD COLUMN company_name TEXT NOT NULL DEFAULT '';
 ALTER TABLE users ADD COLUMN school_name TEXT NOT NULL DEFAULT '';
 )sql",
+        R"sql(
+CREATE TABLE friend_requests (
+    id INTEGER PRIMARY KEY,
+    public_id TEXT NOT NULL UNIQUE,
+    from_id INTEGER NOT NULL REFERENCES users(id),
+    to_id INTEGER NOT NULL REFERENCES users(id),
+    state TEXT NOT NULL CHECK (state IN ('pending', 'accepted', 'declined')),
+    at INTEGER NOT NULL,
+    UNIQUE (from_id, to_id)
+);
+)sql",
     };
     return steps;
 }

@@ -60,13 +60,41 @@ TEST_F(UsersList, RowsNameOthersByPublicIdOnly) {
     }
 }
 
-TEST_F(UsersList, EmptyListsAnswerWithAnEmptyArray) {
-    const std::string token = guestToken();
-    for (const char* list : {"friend_list", "bookmark_list", "blocked_users", "recent_coplayers", "chat_friend_list"}) {
-        const auto reply = page(token, list, 1);
-        EXPECT_EQ(reply.at("status").as_int64(), 1) << list;
-        EXPECT_TRUE(reply.at("result").as_array().empty()) << list;
+TEST_F(UsersList, ANewcomerMeetsHousePlayers) {
+    const auto own = signUpGuest();
+    const std::string token = text(own, "user_token");
+    struct Expected {
+        const char* list;
+        std::vector<std::size_t> pages;
+    };
+    // Friends fill more than one page of the home strip, so that turning to its end loads page 2.
+    for (const auto& [list, pages] : std::vector<Expected>{{"friend_list", {9, 3, 0}},
+                                                           {"chat_friend_list", {9, 3, 0}},
+                                                           {"bookmark_list", {4, 0}},
+                                                           {"recent_coplayers", {6, 0}},
+                                                           {"blocked_users", {0}}}) {
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            const auto reply = page(token, list, static_cast<int>(i + 1));
+            EXPECT_EQ(reply.at("status").as_int64(), 1) << list;
+            EXPECT_EQ(reply.at("result").as_array().size(), pages[i]) << list << " page " << i + 1;
+        }
     }
+    EXPECT_EQ(own.at("friends").as_array().size(), 9u);
+    EXPECT_EQ(own.at("bookmarks").as_array().size(), 4u);
+    EXPECT_EQ(own.at("friends").as_array()[0], page(token, "friend_list", 1).at("result").as_array()[0]);
+}
+
+TEST_F(UsersList, FriendRequestsWaitForTheNewcomer) {
+    const std::string token = guestToken();
+    const auto reply =
+        call({{"purpose", "getFriendshipRequestLists"}, {"class_name", "Account"}, {"user_token", token}});
+    ASSERT_EQ(reply.at("status").as_int64(), 1);
+    const auto& lists = reply.at("result").at("list").as_object();
+    ASSERT_EQ(lists.at("pendingRequests").as_array().size(), 2u);
+    EXPECT_TRUE(lists.at("acceptedRequests").as_array().empty());
+    const auto& asker = lists.at("pendingRequests").as_array()[0].as_object();
+    EXPECT_FALSE(asker.at("friendship_request_token").as_string().empty());
+    EXPECT_EQ(asker.at("user_token"), asker.at("user_referral_id"));
 }
 
 TEST_F(UsersList, SearchMatchesNamesLiterally) {
