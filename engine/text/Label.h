@@ -55,6 +55,10 @@ public:
     /// The extent of the shown text, which may be smaller (or, with Overflow::None, larger) than the box.
     [[nodiscard]] Size textSize() const { return metrics_.textSize; }
 
+    /// Where a caret stands before the character at a byte offset of text() (past the end: after the
+    /// last), in node space, as tall as its line; for edit boxes.
+    [[nodiscard]] Rect caretRect(std::size_t byteOffset) const { return shaped().caretRect(byteOffset); }
+
     /// The whole label's pixels (its box grown by outline and shadow), without the node's tint; for
     /// tests and snapshots, needing no drawing context.
     [[nodiscard]] Image renderImage() const;

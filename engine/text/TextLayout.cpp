@@ -538,6 +538,18 @@ std::vector<Rect> TextLayout::objectRects() const {
     return rects;
 }
 
+Rect TextLayout::caretRect(std::size_t byteOffset) const {
+    const std::string& text = shaped_->built.text;
+    std::size_t index = std::min(byteOffset, text.size());
+    while (index > 0 && index < text.size() && (static_cast<unsigned char>(text[index]) & 0xC0) == 0x80) --index;
+    PangoRectangle strong;
+    pango_layout_get_cursor_pos(shaped_->built.layout.get(), int(index), &strong, nullptr);
+    float x = metrics_.textOrigin.x + fromPango(strong.x);
+    float height = fromPango(strong.height);
+    float topDown = metrics_.textOrigin.y + fromPango(strong.y);
+    return {{x, metrics_.size.height - topDown - height}, {0, height}};
+}
+
 std::size_t TextLayout::cacheHits() {
     return measureCache().hits;
 }

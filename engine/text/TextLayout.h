@@ -98,6 +98,9 @@ public:
     /// Where each object run sits, in box space (y up), in the order of the runs; empty rectangles for
     /// objects on hidden lines.
     [[nodiscard]] std::vector<Rect> objectRects() const;
+    /// The caret before the character at a byte offset of shapedText() (the end for an offset past
+    /// it), in box space: as tall as its line, no wider than zero.
+    [[nodiscard]] Rect caretRect(std::size_t byteOffset) const;
     /// The text as shaped, after replacement of invalid UTF-8 (objects read as U+FFFC).
     [[nodiscard]] const std::string& shapedText() const;
 

@@ -340,3 +340,19 @@ TEST(TextLayout, EmptyTextHasNoSize) {
     EXPECT_EQ(boxed.size, (Size{100, 50}));
     EXPECT_TRUE(inkBox(shapeText("")->renderAll({})).empty());
 }
+
+TEST(TextLayout, TheCaretStandsBetweenCharacters) {
+    std::string text = "ab\xE0\xA4\x95 cd\nsecond";  // a Devanagari letter of three bytes inside
+    auto layout = shapeText(text, styled(), {.box = {400, 0}});
+    Rect start = layout->caretRect(0), afterB = layout->caretRect(2), inside = layout->caretRect(3);
+    EXPECT_NEAR(start.minX(), 0, 0.5);
+    EXPECT_NEAR(afterB.minX(), widthOf("ab"), 1);
+    EXPECT_EQ(inside.minX(), afterB.minX());  // inside a character: before it
+    EXPECT_GT(start.size.height, 20);
+    Rect secondLine = layout->caretRect(text.find("second"));
+    EXPECT_NEAR(secondLine.minX(), 0, 0.5);
+    EXPECT_LT(secondLine.maxY(), start.minY() + 1);  // a line lower
+    Rect end = layout->caretRect(text.size() + 10);
+    EXPECT_NEAR(end.minX(), widthOf("second"), 1);
+    EXPECT_NEAR(end.minY(), 0, 1);  // the bottom line of a text as tall as its lines
+}
