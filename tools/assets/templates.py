@@ -306,7 +306,7 @@ def card_back(w, h, p):
     return svg.document(w, h, body, defs)
 
 
-@template("table", felt="felt", rail="rail", line=True, dealer=False)
+@template("table", felt="felt", rail="rail", line=True)
 def table(w, h, p):
     """The oval table seen from above: a dark wooden rail, a gold line and green felt with an inner line."""
     ft, fb = svg.gradient_pair(p["felt"])
@@ -478,9 +478,9 @@ def spinner(w, h, p):
     return svg.document(w, h, body, defs)
 
 
-@template("logo", text="TAVLIN", colours="main", spacing=0.12, glow=True)
+@template("logo", text="TAVLIN", colours="main", spacing=0.12)
 def logo(w, h, p):
-    """The display word in Bebas Neue with a gold gradient and a soft glow."""
+    """The display word in Bebas Neue with a gold gradient and a soft shadow."""
     top, bottom = svg.gradient_pair(p["colours"])
     size = min(h * 0.92, w / max(1, len(p["text"])) / (0.52 + p["spacing"]))
     defs = (svg.linear("g", top, bottom, stops=[(0.15, top, 1), (0.85, bottom, 1)]) +
@@ -492,7 +492,7 @@ def logo(w, h, p):
     return svg.document(w, h, body, defs)
 
 
-@template("heart", colours=["#ff8fb1", "#e8336b"], outline=False, stroke=0.06)
+@template("heart", colours=["#ff8fb1", "#e8336b"])
 def heart(w, h, p):
     """A glossy heart."""
     top, bottom = svg.gradient_pair(p["colours"])
