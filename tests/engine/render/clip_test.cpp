@@ -142,6 +142,21 @@ TEST_F(Clipping, AClipInsideAScissoredViewIsCutByBoth) {
     EXPECT_TRUE(near(at(frame, 75, 90), kBlack));
 }
 
+TEST_F(Clipping, ClipsNestedBeyondTheStencilsDepthStillHonourTheOuterEight) {
+    auto* root = Node::create();
+    Node* parent = root;
+    for (int level = 0; level < 10; ++level) {
+        // Each level narrows the view from the left by 10 points.
+        auto* clip = Clip::create(box(opaque(), float(level * 10), 0, 200, 120));
+        parent->addChild(clip);
+        parent = clip;
+    }
+    parent->addChild(redFill());
+    Image frame = draw(*root);
+    EXPECT_TRUE(near(at(frame, 65, 60), kBlack));  // cut by the eighth
+    EXPECT_TRUE(near(at(frame, 95, 60), kRed));
+}
+
 TEST_F(Clipping, TheStencilMovesWithTheClip) {
     auto* root = Node::create();
     auto* clip = Clip::create(box(opaque(), 0, 0, 40, 40));

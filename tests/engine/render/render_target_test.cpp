@@ -113,6 +113,22 @@ TEST_F(Targets, ATargetIsASpritesTextureAndCanBeDrawnAgainMidFrame) {
     EXPECT_TRUE(near(at(frame, 180, 100), kBlack));  // the window's frame is untouched around it
 }
 
+TEST_F(Targets, ATargetOutlivesALostContext) {
+    Ref<RenderTarget> target = RenderTarget::create(40, 30);
+    target->render(renderer(), *halves(), {{0, 0}, {40, 30}}, {0, 0, 0, 255});
+    ASSERT_TRUE(gl->recreateContext());
+
+    auto* root = Node::create();
+    auto* shown = Sprite::create(target->texture());
+    shown->setPosition(30, 30);
+    root->addChild(shown);
+    Image frame = draw(*root);
+    EXPECT_TRUE(near(at(frame, 15, 20), kRed));  // uploaded again from the pixels it kept
+
+    target->render(renderer(), *ColorLayer::create(kBlue, {40, 30}), {{0, 0}, {40, 30}}, {0, 0, 0, 255});
+    EXPECT_TRUE(near(at(draw(*root), 15, 20), kBlue));
+}
+
 TEST(RenderTargetSize, IsRefusedOutsideTheLimits) {
     EXPECT_FALSE(RenderTarget::create(0, 10));
     EXPECT_FALSE(RenderTarget::create(10, Image::kMaxSide + 1));
