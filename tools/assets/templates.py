@@ -541,6 +541,71 @@ def frame(w, h, p):
     return svg.document(w, h, body)
 
 
+@template("pill", colour="#0c0a1d", opacity=0.55, border=False)
+def pill(w, h, p):
+    """A dark see-through pill under a short text, such as a pot or a bet."""
+    c = svg.colour(p["colour"])
+    body = svg.rounded(0, 0, w, h, h / 2, fill=c, opacity=str(p["opacity"]))
+    if p["border"]:
+        body += svg.rounded(1, 1, w - 2, h - 2, h / 2 - 1, fill="none", stroke="#ffffff", stroke_opacity="0.16",
+                            stroke_width="2")
+    return svg.document(w, h, body)
+
+
+@template("seat", style="panel", ring=None, radius=0.12)
+def seat(w, h, p):
+    """A player's frame at the table: a dark rounded box with a hairline, or a coloured ring on their turn."""
+    top, bottom = svg.gradient_pair(p["style"])
+    pad = _shadow_pad(min(h, 200))
+    bx, by, bw, bh = pad, pad * 0.6, w - pad * 2, h - pad * 1.8
+    r = min(bw, bh) * p["radius"]
+    defs = (svg.linear("fill", top, bottom) + svg.shadow_filter("sh", pad * 0.4, pad * 0.3, 0.55) +
+            svg.grain_filter("grain"))
+    body = f'<g filter="url(#sh)">{svg.rounded(bx, by, bw, bh, r, fill="url(#fill)", filter="url(#grain)")}</g>'
+    if p["ring"]:
+        t = max(2.0, min(bw, bh) * 0.035)
+        body += svg.rounded(bx + t / 2, by + t / 2, bw - t, bh - t, r - t / 2, fill="none",
+                            stroke=svg.colour(p["ring"]), stroke_width=f"{t:.2f}")
+    else:
+        body += svg.rounded(bx + 1, by + 1, bw - 2, bh - 2, r - 1, fill="none", stroke="#ffffff",
+                            stroke_opacity="0.14", stroke_width="2")
+    return svg.document(w, h, body, defs)
+
+
+@template("knob", colours=["#ffffff", "#dcd7f5"], ring="main")
+def knob(w, h, p):
+    """A slider's thumb or a switch's knob: a light disc with a coloured ring and a shadow."""
+    top, bottom = svg.gradient_pair(p["colours"])
+    ring = svg.gradient_pair(p["ring"])
+    s = min(w, h)
+    pad = s * 0.1
+    r = s / 2 - pad
+    cx, cy = w / 2, h / 2 - pad * 0.2
+    defs = (svg.linear("fill", top, bottom) + svg.linear("ring", *ring) +
+            svg.shadow_filter("sh", pad * 0.45, pad * 0.3, 0.55))
+    body = (f'<g filter="url(#sh)"><circle cx="{cx}" cy="{cy}" r="{r:.2f}" fill="url(#ring)"/></g>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r * 0.78:.2f}" fill="url(#fill)"/>')
+    return svg.document(w, h, body, defs)
+
+
+@template("switch", on=True, style="go", off_style="neutral")
+def switch(w, h, p):
+    """A toggle switch in one of its two states: a rounded track with the knob at its end."""
+    top, bottom = svg.gradient_pair(p["style"] if p["on"] else p["off_style"])
+    pad = h * 0.08
+    bx, by, bw, bh = pad, pad, w - pad * 2, h - pad * 2
+    r = bh / 2
+    kr = r * 0.8
+    kx = bx + bw - r if p["on"] else bx + r
+    defs = (svg.linear("track", top, bottom) + svg.linear("knob", "#ffffff", "#dcd7f5") +
+            svg.shadow_filter("sh", pad * 0.5, pad * 0.3, 0.5))
+    body = (svg.rounded(bx, by, bw, bh, r, fill="url(#track)") +
+            svg.rounded(bx + 1, by + 1, bw - 2, bh - 2, r - 1, fill="none", stroke="#ffffff", stroke_opacity="0.18",
+                        stroke_width="2") +
+            f'<g filter="url(#sh)"><circle cx="{kx:.2f}" cy="{by + r:.2f}" r="{kr:.2f}" fill="url(#knob)"/></g>')
+    return svg.document(w, h, body, defs)
+
+
 @template("field", radius=None)
 def field(w, h, p):
     """A text field's groove: darker than a panel, with a hairline."""
