@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/DirectorInternals.h"
@@ -83,6 +84,7 @@ void Director::setClearColor(Color4 c) {
 // ---- the frame ----
 
 void Director::frame(float dt) {
+    if (!(dt >= 0) || !std::isfinite(dt)) dt = 0;  // a clock that jumped back, or garbage from the host
     runPosted();
     applyPendingScene();
     dropLostFocus();

@@ -249,7 +249,6 @@ protected:
 
 private:
     friend class Director;
-    friend class ActionState;
     struct Timers;
     void adoptIntoFramePool();
     void cleanup();

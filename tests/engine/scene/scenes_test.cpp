@@ -1,3 +1,4 @@
+#include <cmath>
 #include <thread>
 
 #include "tests/engine/scene/Stage.h"
@@ -132,6 +133,22 @@ TEST_F(Scenes, PausingTheDirectorHoldsActionsAndSchedules) {
     frames(10);
     EXPECT_EQ(ticks, 10);
     EXPECT_NEAR(n->position().x, 10, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+class Frames : public stage::Stage {};
+
+TEST_F(Frames, AFrameOfNegativeOrNaNTimeStandsStill) {
+    Node* n = box(scene, {{0, 0}, {1, 1}});
+    n->run(moveBy(1, {60, 0}));
+    frames(1, -0.5f);
+    frames(1, std::nanf(""));
+    EXPECT_EQ(n->position().x, 0);
+    frames(1);
+    EXPECT_NEAR(n->position().x, 1, 1e-3);
 }
 
 }  // namespace
