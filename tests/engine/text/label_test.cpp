@@ -50,6 +50,15 @@ TEST(Label, SizeIsKnownAtOnce) {
     EXPECT_EQ(label->anchor(), (Vec2{0.5f, 0.5f}));
     EXPECT_EQ(label->describe().kind, "label");
     EXPECT_EQ(label->describe().text, "Hello there, everyone");
+
+    auto* plain = Label::create("Two\nlines", "Roboto-Regular.ttf", 24);
+    Size before = plain->contentSize();
+    plain->setBold(true);
+    EXPECT_GT(plain->contentSize().width, before.width);
+    plain->setLineHeight(50);
+    EXPECT_NEAR(plain->contentSize().height, 100, 1);
+    plain->setFont("BebasNeue-Regular.ttf");
+    EXPECT_LT(plain->contentSize().width, before.width);
 }
 
 TEST(Label, OverflowsChangeSizeAndFont) {

@@ -79,6 +79,16 @@ TEST(TextLayout, FacesDiffer) {
     float icon = widthOf("home", styled("MaterialIcons-Regular.ttf", 48));
     EXPECT_NEAR(icon, 48, 4);
     EXPECT_GT(widthOf("homehome", styled("Roboto-Regular.ttf", 48)), icon * 2);
+    // Bold is heavier than regular; a bold name is no bolder for it.
+    TextStyle bold = styled();
+    bold.bold = true;
+    auto inkOf = [](const Image& image) {
+        long sum = 0;
+        for (std::size_t i = 3; i < image.rgba.size(); i += 4) sum += image.rgba[i];
+        return sum;
+    };
+    EXPECT_GT(inkOf(renderText("Weekend offer", bold)), inkOf(renderText("Weekend offer")) * 1.25);
+    EXPECT_EQ(widthOf("Weekend offer", bold), widthOf("Weekend offer", styled("Roboto-Bold.ttf")));
 }
 
 TEST(TextLayout, ColourEmojiAreInColourInEveryFace) {
