@@ -18,6 +18,19 @@ std::unique_ptr<Database> openDatabase(const ServerConfig& config) {
 
 }  // namespace
 
+HttpAnswer Backend::answer(std::string_view method, std::string_view target, std::string_view body) {
+    if (const auto scheme = target.find("://"); scheme != std::string_view::npos) {
+        const auto path = target.find('/', scheme + 3);
+        target = path == std::string_view::npos ? std::string_view("/") : target.substr(path);
+    }
+    const bool post = method == "POST";
+    if (post && (target == "/api" || target == "/api/")) return {200, apiServer.handleBody(body), "application/json"};
+    if (post || method == "GET") {
+        if (auto file = pictureFiles.fetch(target)) return {200, std::move(file->body), std::move(file->contentType)};
+    }
+    return {404, "Not found\n", "text/plain"};
+}
+
 Backend::Backend(ServerConfig config, const Clock& clock, Random& random)
     : settings(std::move(config)),
       lock(lockFolder(settings)),

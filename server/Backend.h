@@ -15,8 +15,16 @@
 
 namespace srv {
 
+/// An HTTP answer, before any socket sees it.
+struct HttpAnswer {
+    int status = 200;
+    std::string body;
+    std::string contentType;
+};
+
 /// The whole local server without its sockets. The transport serves it over loopback; the driver and the
 /// tests call it directly:
+///   answer("POST", "/api", body)                   -> what the transport would send back, for any request
 ///   api().handle(form) or api().handleBody(body)   -> the JSON reply text of a web-API request
 ///   pictures().fetch("/up/uploads/...")            -> a picture or resource file, or nothing (HTTP 404)
 ///   hub().open(sink), receive(id, command), close(id), tick()   -> the real-time link
@@ -28,6 +36,9 @@ public:
     Backend(ServerConfig config, const Clock& clock, Random& random);
     Backend(const Backend&) = delete;
     Backend& operator=(const Backend&) = delete;
+
+    /// `target` is the path of the address, or the whole address ("http://127.0.0.1:47800/api").
+    HttpAnswer answer(std::string_view method, std::string_view target, std::string_view body);
 
     ApiServer& api() { return apiServer; }
     GameHub& hub() { return gameHub; }

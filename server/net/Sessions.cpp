@@ -137,18 +137,11 @@ private:
     }
 
     Response answer(const Request& request) {
-        const std::string_view target(request.target().data(), request.target().size());
-        const bool post = request.method() == http::verb::post;
-        if (post && (target == "/api" || target == "/api/")) {
-            return makeResponse(request, http::status::ok, backend.api().handleBody(request.body()),
-                                "application/json");
-        }
-        if (post || request.method() == http::verb::get) {
-            if (auto file = backend.pictures().fetch(target)) {
-                return makeResponse(request, http::status::ok, std::move(file->body), file->contentType);
-            }
-        }
-        return makeResponse(request, http::status::not_found, "Not found\n", "text/plain");
+        auto answer =
+            backend.answer(std::string_view(request.method_string().data(), request.method_string().size()),
+                           std::string_view(request.target().data(), request.target().size()), request.body());
+        return makeResponse(request, static_cast<http::status>(answer.status), std::move(answer.body),
+                            answer.contentType);
     }
 
     void send(Response response) {

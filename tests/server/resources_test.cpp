@@ -43,6 +43,20 @@ TEST_F(Resources, AClientWithTheCurrentVersionFetchesNothing) {
     EXPECT_FALSE(result.at("emo_girls_str").as_string().empty());
 }
 
+TEST_F(Resources, EveryRequestIsAnsweredWithoutSockets) {
+    const auto api =
+        backend.answer("POST", "http://127.0.0.1:47800/api", "purpose=getOffers&class_name=Accounts%5CSettings");
+    EXPECT_EQ(api.status, 200);
+    EXPECT_EQ(api.contentType, "application/json");
+    EXPECT_EQ(boost::json::parse(api.body).at("status").as_int64(), 1);
+    const auto art = backend.answer("POST", "http://127.0.0.1:47800/up/uploads/resources_hd/pro-table/chair-4.png", "");
+    EXPECT_EQ(art.status, 200);
+    EXPECT_EQ(art.contentType, "image/png");
+    EXPECT_EQ(backend.answer("GET", "/up/uploads/nothing.png", "").status, 404);
+    EXPECT_EQ(backend.answer("DELETE", "/api", "").status, 404);
+    EXPECT_EQ(backend.answer("GET", "/api", "purpose=getOffers").status, 404);  // the web API takes forms only
+}
+
 class PictureFiles : public ::testing::Test {
 protected:
     PictureFiles() {

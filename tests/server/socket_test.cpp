@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <thread>
 
 #include <boost/beast/core.hpp>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "server/Backend.h"
+#include "server/LocalServer.h"
 #include "server/StartError.h"
 #include "server/hub/Wire.h"
 #include "server/net/NetServer.h"
@@ -94,6 +96,30 @@ TEST_F(Loopback, TheRealTimeLinkSpeaksJsonRecordsOverAWebSocket) {
     EXPECT_EQ(exchange({{"funcName", "getConnectionStatus"}}),
               Event(Record{{"cmd", "connection"}, {"connectionStatus", "true"}}));
     link.close(beast::websocket::close_code::normal);
+}
+
+TEST(LocalServerThread, ServesOnThePortItGotAndNamesItInAddresses) {
+    const auto folder = std::filesystem::temp_directory_path() / ("tavlin-local-" + std::to_string(::getpid()));
+    {
+        LocalServer server({.port = 0, .dataDir = folder});
+        ASSERT_NE(server.port(), 0);
+        EXPECT_EQ(server.apiAddress(), "http://127.0.0.1:" + std::to_string(server.port()) + "/api");
+
+        boost::asio::io_context client;
+        beast::tcp_stream stream(client);
+        stream.connect(tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), server.port()));
+        http::request<http::string_body> out(http::verb::post, "/api", 11);
+        out.body() = "purpose=signUp";
+        out.prepare_payload();
+        http::write(stream, out);
+        beast::flat_buffer buffer;
+        http::response<http::string_body> in;
+        http::read(stream, buffer, in);
+        const auto online = boost::json::parse(in.body()).at("result").at("online").as_array();
+        ASSERT_FALSE(online.empty());
+        EXPECT_TRUE(std::string(online[0].at("profile_image").as_string()).starts_with(server.gameAddress()));
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(Loopback, ASecondServerOnTheSamePortSaysWhatToDo) {
