@@ -43,11 +43,6 @@ std::string firstCharacters(const std::string& s, std::size_t count) {
     return s.substr(0, byteOffset(s, count));
 }
 
-std::string characters(const std::string& s, std::size_t from, std::size_t to) {
-    std::size_t a = byteOffset(s, from), b = byteOffset(s, to);
-    return s.substr(a, b - a);
-}
-
 bool allowedIn(EditBox::InputMode mode, char c) {
     auto digit = c >= '0' && c <= '9';
     switch (mode) {
@@ -97,7 +92,6 @@ EditBox* EditBox::create(Size size, const std::string& background, const std::st
 }
 
 EditBox::EditBox() {
-    measure_ = Label::create("", font_, fontSize_);
     auto* label = Label::create("", font_, fontSize_);
     auto* hint = Label::create("", font_, fontSize_);
     addChild(label, 1);
@@ -133,10 +127,8 @@ void EditBox::setMaxLength(int characters) {
 void EditBox::setFont(const std::string& file, float size) {
     font_ = file;
     fontSize_ = size;
-    for (Label* l : {label_.get(), measure_.get()}) {
-        l->setFont(file);
-        l->setFontSize(size);
-    }
+    label_->setFont(file);
+    label_->setFontSize(size);
     refresh();
 }
 
@@ -445,46 +437,27 @@ void EditBox::placeText() {
     // A single line scrolls sideways so that the caret stays inside the box.
     Label* label = label_;
     Vec2 at = label->position();
-    measure_->setDimensions({});
-    measure_->setText(firstCharacters(shownText(), caret_ + characterCount(composition_)));
-    float caretX = at.x + measure_->contentSize().width;
-    if (label->contentSize().width <= inner) scroll_ = 0;
-    scroll_ = std::clamp(scroll_, caretX - (s.width - kPadding), caretX - kPadding);
-    scroll_ = std::max(0.0f, scroll_);
+    float caretX = at.x + label->caretRect(byteOffset(shownText(), caret_ + characterCount(composition_))).minX();
+    if (label->contentSize().width <= inner || inner <= 0) scroll_ = 0;
+    if (inner > 0) scroll_ = std::max(0.0f, std::clamp(scroll_, caretX - (s.width - kPadding), caretX - kPadding));
     label->setPosition(at.x - scroll_, at.y);
 }
 
-Vec2 EditBox::caretPoint() const {
+Rect EditBox::caretBox() const {
     Label* label = label_;
+    float h = fontSize_ * kCaretHeightPerPoint;
+    if (text_.empty() && composition_.empty()) {
+        // Before the placeholder, where the first character will go.
+        Label* hint = placeholderLabel_;
+        float x = align_ == HAlign::Left ? hint->position().x : contentSize().width / 2;
+        float y = multiline_ ? contentSize().height - kPadding - h : (contentSize().height - h) / 2;
+        return {{x, y}, {kCaretWidth, h}};
+    }
     std::string shown = shownText();
-    std::size_t upTo = caret_ + characterCount(composition_);
-    std::string prefix = firstCharacters(shown, upTo);
-    if (!multiline_) {
-        measure_->setDimensions({});
-        measure_->setText(prefix);
-        bool empty = text_.empty() && composition_.empty();
-        float x = empty ? placeholderLabel_->position().x : label->position().x + measure_->contentSize().width;
-        if (empty && align_ != HAlign::Left) x = contentSize().width / 2;
-        return {x, contentSize().height / 2};
-    }
-    // Several lines: find the line the caret is on by the line count of the text before it.
-    measure_->setDimensions({label->dimensions().width, 0});
-    measure_->setText(prefix.empty() ? " " : prefix);
-    int lines = std::max(1, measure_->lineCount());
-    float lineHeight = measure_->contentSize().height / float(lines);
-    std::size_t lo = 0, hi = upTo;
-    while (lo < hi) {
-        std::size_t mid = (lo + hi) / 2;
-        measure_->setText(firstCharacters(shown, mid + 1));
-        if (measure_->lineCount() >= lines)
-            hi = mid;
-        else
-            lo = mid + 1;
-    }
-    measure_->setDimensions({});
-    measure_->setText(characters(shown, lo, upTo));
-    float top = label->position().y;
-    return {label->position().x + measure_->contentSize().width, top - lineHeight * (float(lines) - 0.5f)};
+    Rect r = label->caretRect(byteOffset(shown, caret_ + characterCount(composition_)));
+    Vec2 origin = label->toWorld(r.origin);
+    Vec2 local = toLocal(origin);
+    return {{local.x - kCaretWidth / 2, local.y}, {kCaretWidth, r.size.height > 0 ? r.size.height : h}};
 }
 
 void EditBox::visit(Renderer& r, const Affine& parentWorld, bool parentDirty) {
@@ -493,9 +466,7 @@ void EditBox::visit(Renderer& r, const Affine& parentWorld, bool parentDirty) {
     r.pushScissor(world.applyToRect({{}, contentSize()}));
     Node::visit(r, parentWorld, parentDirty);
     if (editing_ && caretShown_) {
-        Vec2 c = caretPoint();
-        float h = fontSize_ * kCaretHeightPerPoint;
-        Rect box{{c.x - kCaretWidth / 2, c.y - h / 2}, {kCaretWidth, h}};
+        Rect box = caretBox();
         Vec2 corners[4] = {world.apply(box.origin), world.apply({box.maxX(), box.minY()}),
                            world.apply({box.maxX(), box.maxY()}), world.apply({box.minX(), box.maxY()})};
         Color4 color = fontColor_;

@@ -91,6 +91,8 @@ public:
     /// The caret, in characters from the start.
     [[nodiscard]] std::size_t caret() const { return caret_; }
     [[nodiscard]] const std::string& composition() const { return composition_; }
+    /// The caret's rectangle in the box's own space.
+    [[nodiscard]] Rect caretBox() const;
 
     // ---- notifications ----
     /// Held weakly when it is an engine object (a layer, say).
@@ -111,7 +113,7 @@ public:
 
     static constexpr float kCaretBlink = 0.5f;
     /// Points between the box's edges and its text.
-    static constexpr float kPadding = 12;
+    static constexpr float kPadding = 20;
 
     void setContentSize(Size s) override;
     void onExit() override;
@@ -132,7 +134,6 @@ private:
     void placeText();
     void blink();
     void watchTouchesElsewhere(bool on);
-    [[nodiscard]] Vec2 caretPoint() const;
     [[nodiscard]] EditBoxDelegate* delegate() const;
 
     std::string text_, placeholder_, composition_;
@@ -147,7 +148,6 @@ private:
 
     Picture background_;
     Handle<Label> label_, placeholderLabel_;
-    Ref<Label> measure_;  // off stage: measures text up to the caret
     Color4 fontColor_{255, 255, 255, 255}, placeholderColor_{185, 178, 240, 255};
     std::string font_ = "Roboto-Regular.ttf";
     float fontSize_ = 30;

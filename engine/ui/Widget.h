@@ -81,12 +81,13 @@ protected:
 
 private:
     void handOver(ScrollView* s, const Touch& touch);
+    [[nodiscard]] TouchListener* ownListener() const;
 
     TouchListener* listener_ = nullptr;
     TouchHandler touchHandler_;
     std::function<void(Widget*)> tapHandler_;
     bool enabled_ = true, touchEnabled_ = true, highlighted_ = false, clipping_ = false;
-    bool touching_ = false;
+    bool touching_ = false, swallow_ = true;
     Handle<Widget> handedTo_;  // a ScrollView
     Touch lastTouch_;
 };

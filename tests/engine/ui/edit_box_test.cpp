@@ -178,6 +178,31 @@ TEST_F(EditBoxTest, SettingTheTextFromCodeRaisesNothingEvenInsideTextChanged) {
     EXPECT_EQ(recorder.log, (std::vector<std::string>{"began", "changed abcd"}));
 }
 
+TEST_F(EditBoxTest, TheCaretFollowsTheTextAndStaysInTheBox) {
+    tap({600, 500});
+    float start = box->caretBox().minX();
+    type("hello");
+    float afterHello = box->caretBox().minX();
+    EXPECT_GT(afterHello, start + 40);
+    director.keyPressed(Key::Home);
+    EXPECT_NEAR(box->caretBox().minX(), start, 1);
+    director.keyPressed(Key::End);
+    EXPECT_NEAR(box->caretBox().minX(), afterHello, 1);
+    for (int i = 0; i < 10; ++i) type("a long line that runs out of the box ");
+    Rect caret = box->caretBox();
+    EXPECT_LE(caret.maxX(), box->contentSize().width);
+    EXPECT_GT(caret.minX(), box->contentSize().width / 2) << "the text slid left to keep the caret in view";
+
+    box->endEditing();
+    box->setText("");
+    box->setMultiline(true);
+    box->setContentSize({500, 300});
+    box->openKeyboard();
+    float firstLine = box->caretBox().minY();
+    type("one\ntwo");
+    EXPECT_LT(box->caretBox().maxY(), firstLine + 5) << "the caret went down a line";
+}
+
 TEST_F(EditBoxTest, TheCaretBlinksWhileEditing) {
     tap({600, 500});
     EXPECT_TRUE(box->isScheduled("editbox-caret"));
