@@ -9,24 +9,17 @@
 
 namespace eng {
 
-namespace {
-// Nodes may outlive the director at process exit; they must not reach back into it then.
-bool directorAlive = false;
-}  // namespace
-
+// Never destroyed: at process exit the nodes still on stage would otherwise die during static
+// destruction, after services (the texture cache, the GPU release queue) that their destructors reach.
+// A host that wants an orderly end calls reset() before returning from main.
 Director& Director::get() {
-    static Director director;
-    return director;
+    static Director* const director = new Director();
+    return *director;
 }
 
-Director::Director() : in_(std::make_unique<Internals>()) {
-    directorAlive = true;
-}
+Director::Director() : in_(std::make_unique<Internals>()) {}
 
-Director::~Director() {
-    reset();
-    directorAlive = false;
-}
+Director::~Director() = default;
 
 Platform& Director::platform() const {
     return platform_ ? *platform_ : in_->nullPlatform;
@@ -137,7 +130,6 @@ void Director::addToClock(Node* node) {
 }
 
 void Director::removeFromClock(Node* node) {
-    if (!directorAlive) return;
     auto& clock = get().in_->clock;
     std::replace(clock.begin(), clock.end(), node, static_cast<Node*>(nullptr));
 }
