@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <memory>
 #include <set>
 #include <unordered_map>
 
@@ -10,8 +11,11 @@
 namespace eng {
 
 std::vector<GpuRelease>& gpuReleaseQueue() {
-    static std::vector<GpuRelease> queue;
-    return queue;
+    // Never destroyed: pictures also die in the destructors of other objects that live until exit.
+    using Queue = std::vector<GpuRelease>;
+    alignas(Queue) static unsigned char storage[sizeof(Queue)];
+    static Queue* queue = std::construct_at(reinterpret_cast<Queue*>(storage));
+    return *queue;
 }
 
 Ref<Texture> Texture::fromImage(Image image, std::string key) {
@@ -44,8 +48,6 @@ std::uint8_t Texture::alphaAt(int x, int y) const {
 }
 
 struct TextureCache::State {
-    // The queue must outlive the cache, whose pictures post to it when they die at exit.
-    State() { gpuReleaseQueue(); }
     std::unordered_map<std::string, Ref<Texture>> byKey;
     std::set<std::string> reportedMissing;
     std::function<void(const std::string&)> missingHandler;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -28,8 +29,11 @@ unsigned nextContextId() {
 }
 
 std::set<unsigned>& liveContexts() {
-    static std::set<unsigned> ids;
-    return ids;
+    // Never destroyed, like the release queue: a renderer may be kept in an object that lives until exit.
+    using Ids = std::set<unsigned>;
+    alignas(Ids) static unsigned char storage[sizeof(Ids)];
+    static Ids* ids = std::construct_at(reinterpret_cast<Ids*>(storage));
+    return *ids;
 }
 
 struct PixelRect {
