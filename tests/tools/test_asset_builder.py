@@ -1,6 +1,6 @@
 """The asset builder: what it makes, what it leaves alone, and how it reports a broken manifest."""
 
-import io
+import array
 import json
 import os
 import shutil
@@ -8,6 +8,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import wave
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 BUILDER = os.path.join(HERE, "..", "..", "tools", "assets")
@@ -15,6 +16,7 @@ sys.path.insert(0, BUILDER)
 
 import build  # noqa: E402
 import raster  # noqa: E402
+import sounds  # noqa: E402
 import templates  # noqa: E402
 
 BUTTON = {"template": "button", "size": [120, 48], "style": "go"}
@@ -123,6 +125,22 @@ class Incremental(Fixture):
         with open(os.path.join(self.out, "Tick tock.mp3"), "rb") as f:
             head = f.read(3)
         self.assertTrue(head == b"ID3" or head[0] == 0xFF, head)
+
+
+class Sounds(Fixture):
+    def test_every_sound_is_short_and_soft(self):
+        self.write("common/manifest.json", {"sounds": {f"{name}.wav": {"sound": name, "volume": 1.0}
+                                                       for name in sounds.known()}})
+        self.assertEqual(self.build(), [])
+        for name in sounds.known():
+            with self.subTest(name), wave.open(os.path.join(self.out, f"{name}.wav")) as w:
+                seconds = w.getnframes() / w.getframerate()
+                samples = array.array("h", w.readframes(w.getnframes()))
+                peak = max(abs(s) for s in samples) / 32768
+                self.assertGreater(seconds, 0.01)
+                self.assertLess(seconds, 1.0)
+                self.assertGreater(peak, 0.05)  # audible
+                self.assertLess(peak, 0.55)  # at least 6 dB below full scale, even at full volume
 
 
 class Errors(Fixture):

@@ -320,8 +320,8 @@ def table(w, h, p):
     fx, fy, fw, fh = bx + rail, by + rail, bw - rail * 2, bh - rail * 2
     body = (f'<g filter="url(#sh)">{svg.rounded(bx, by, bw, bh, bh / 2, fill="url(#rail)")}</g>'
             f'{svg.rounded(bx + 1, by + 1, bw - 2, bh - 2, bh / 2 - 1, fill="none")}'
-            f'<rect x="{fx - rail * 0.18:.2f}" y="{fy - rail * 0.18:.2f}" width="{fw + rail * 0.36:.2f}" '
-            f'height="{fh + rail * 0.36:.2f}" rx="{fh / 2 + rail * 0.18:.2f}" fill="url(#gold)"/>'
+            f'<rect x="{fx - rail * 0.11:.2f}" y="{fy - rail * 0.11:.2f}" width="{fw + rail * 0.22:.2f}" '
+            f'height="{fh + rail * 0.22:.2f}" rx="{fh / 2 + rail * 0.11:.2f}" fill="url(#gold)"/>'
             f'{svg.rounded(fx, fy, fw, fh, fh / 2, fill="url(#felt)")}')
     if p["line"]:
         ins = fh * 0.12
