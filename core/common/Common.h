@@ -15,6 +15,11 @@
 #include "core/common/GiftCatalogue.h"
 #include "engine/base/Geometry.h"
 
+namespace eng {
+class Node;
+class Label;
+}  // namespace eng
+
 /// Hours, minutes and seconds; the hours are not limited to a day (see Common::getCurrentTime).
 struct Time_HMS4 {
     std::int32_t hours = 0;
@@ -28,6 +33,15 @@ struct DateParts {
     int month = 0;
     int day = 0;
 };
+
+/// Seat tables of the table view, indexed by seat index 0 (the own seat) to 8, clockwise.
+extern const float chairArrowXArray[9];        // of the empty chair's width: its sit or invite icon
+extern const float chairArrowYArray[9];        // of the chair's height
+extern const float playerBackCardPositionX[9]; // of the player's width: face-down cards
+extern const float playerBackCardPositionY[9]; // of the player's height
+extern const float playerCallChipsPositionX[9];
+extern const float playerCallChipsPositionY[9];
+extern const float playerGiftIconPositionX[9];
 
 class Common {
 public:
@@ -150,6 +164,30 @@ public:
     static std::string getThumbProfileImage(std::string& url, const std::string& folder);
     static std::string makeThumbString(const std::vector<std::string>& parts, std::string& path);
     static std::string removeTHumbString(const std::string& path);
+
+    // ---- screen helpers ----
+    static constexpr int kAboveEverything = 40000;
+    /// Adds node to the running scene above everything, anchored at its lower-left corner.
+    static bool showLayerOnScene(eng::Node* node);
+    static eng::Label* makeLabel(const char* text, const char* font, float fontSize, eng::Vec2 position,
+                                 eng::Color3 colour, int style, bool outline, bool shadow, eng::Color4 outlineColour,
+                                 eng::Color4 shadowColour);
+    /// A one-button "OK" message; note the order: message first.
+    static void showErrorMessage(const std::string& message, const std::string& title);
+    /// A message whose "OK" ends the application; the back key does nothing.
+    static void makeLayerPopup(const std::string& title, const std::string& message);
+    /// Fits a layer of the 1280 by 720 canvas to the visible area, and centres it.
+    static void setScreenDimension(eng::Node* node);
+    static void setScreenPosition(eng::Node* node);
+    static float getScreenXaxisPosition(eng::Node* node);
+    static void setOpacity(eng::Node* node, int opacity);
+
+    // ---- where the nine seats of the table view put things (fractions of the table picture) ----
+    static float getPlayerLeftPositionFactor(int seatIndex);
+    static float getPlayerTopPositionFactor(int seatIndex);
+    static float getChairLeftPositionFactor(int seatIndex);
+    static float getChairTopPositionFactor(int seatIndex);
+    static float getChairRotationFactor(int seatIndex);
 
     // ---- money and number texts ----
     static std::string convertNumberIntoNumberString(long long amount, bool withCurrency, int unused = 0);

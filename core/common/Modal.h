@@ -1,0 +1,24 @@
+#pragma once
+// What every popup, panel and blocker shares: claiming every touch that reaches it, the back-key
+// rule, taking a layout's "Canvas" as its own content, and the callback deferred to the next step.
+
+#include <functional>
+#include <string>
+
+namespace eng {
+class Node;
+}
+
+/// Claims every touch that reaches node, with no hit test, so nothing below reacts. Buttons drawn
+/// above it still get theirs first. onEnded, when given, runs at the next step after a claimed touch ends.
+void claimAllTouches(eng::Node* node, std::function<void()> onEnded = {});
+
+/// On release of the back key: consumes it (no screen below sees it), then runs onBack.
+void consumeBackKey(eng::Node* node, std::function<void()> onBack);
+
+/// Loads a layout, takes its "Canvas" out (keeping its listeners) and adds it to into; null when the
+/// layout or its canvas is missing (reported by the loader).
+eng::Node* adoptCanvas(eng::Node* into, const std::string& layoutFile);
+
+/// Runs fn at the next step of owner's actions, never inside the current notification.
+void callNextStep(eng::Node* owner, std::function<void()> fn);

@@ -1,0 +1,69 @@
+#include "core/common/widgets/CustomPopUpLayer.h"
+
+#include "core/common/Modal.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+constexpr int kLevelsFromButtonToPopup = 4;  // button, "ExitPopup", "MessagePopups", "Canvas", popup
+
+void onCompletedTap(eng::Button* button, CustomPopUpLayer::Callback callback) {
+    button->onTap([callback = std::move(callback)](eng::Widget* sender) {
+        if (callback) callback(sender);
+    });
+}
+
+}  // namespace
+
+CustomPopUpLayer* CustomPopUpLayer::create(const char* title, const char* message, const char* yesText,
+                                           const char* noText, const char*, const char*, int buttonCount,
+                                           Callback yesCallback, Callback noCallback, Callback) {
+    auto* popup = make<CustomPopUpLayer>();
+    popup->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    consumeBackKey(popup, [popup] {
+        if (popup->backCloses_) popup->removeFromParent();
+    });
+    claimAllTouches(popup);
+    popup->intializeVariables();
+    popup->createComponents(title, message, yesText, noText, buttonCount, std::move(yesCallback),
+                            std::move(noCallback));
+    return popup;
+}
+
+void CustomPopUpLayer::createComponents(const char* title, const char* message, const char* yesText,
+                                        const char* noText, int buttonCount, Callback yesCallback,
+                                        Callback noCallback) {
+    eng::Node* canvas = adoptCanvas(this, "creator/MessagePopups.ccreator");
+    eng::Node* box = canvas ? canvas->findPath("MessagePopups/ExitPopup") : nullptr;
+    if (!box) return;
+    box->setVisible(true);
+
+    auto* yes = box->child<eng::Button>("yesBtn");
+    auto* no = box->child<eng::Button>("noBtn");
+    onCompletedTap(yes, std::move(yesCallback));
+    onCompletedTap(no, std::move(noCallback));
+    no->setTitleText(noText ? noText : "");
+    yes->setTitleText(yesText ? yesText : "");
+    no->setTitleFontSize(kTitleFontSize);
+    yes->setTitleFontSize(kTitleFontSize);
+
+    titleLabel_ = box->child<eng::Label>("exitLbl");
+    titleLabel_->setText(title ? title : "");
+    messageLabel_ = box->child<eng::Label>("descLbl");
+    messageLabel_->setText(message ? message : "");
+    messageLabel_->setFont("arial.ttf");
+    messageLabel_->setDimensions(kMessageBox);
+    messageLabel_->setOverflow(eng::Overflow::Shrink);
+
+    if (buttonCount == 1) {
+        yes->setPositionX(box->contentSize().width / 2);
+        no->setVisible(false);
+    }
+}
+
+void CustomPopUpLayer::removePopUp(eng::Node* sender) {
+    eng::Node* popup = sender;
+    for (int level = 0; popup && level < kLevelsFromButtonToPopup; ++level) popup = popup->parent();
+    if (popup) popup->removeFromParent();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The app's one modal message box: a title, a message and one or two buttons over the dimmed screen.
+// Its box, buttons and labels come from "creator/MessagePopups.ccreator", node "ExitPopup".
+
+#include <functional>
+#include <string>
+
+#include "engine/render/ColorLayer.h"
+
+namespace eng {
+class Label;
+}
+
+class CustomPopUpLayer : public eng::ColorLayer {
+public:
+    /// A button's callback gets the tapped button.
+    using Callback = std::function<void(eng::Node* sender)>;
+
+    /// image1, image2 and thirdCallback are accepted for the callers' sake; the layout gives the look.
+    static CustomPopUpLayer* create(const char* title, const char* message, const char* yesText, const char* noText,
+                                    const char* image1, const char* image2, int buttonCount, Callback yesCallback,
+                                    Callback noCallback, Callback thirdCallback);
+    /// Closes the popup that holds the tapped button: the fourth ancestor of "yesBtn" or "noBtn".
+    static void removePopUp(eng::Node* sender);
+
+    /// Whether the back key closes the popup; it is consumed either way.
+    void setBackEnableStatus(bool enabled) { backCloses_ = enabled; }
+    /// The design has no close button.
+    void hideCloseBtn() {}
+
+    void intializeVariables() {}
+    void createComponents(const char* title, const char* message, const char* yesText, const char* noText,
+                          int buttonCount, Callback yesCallback, Callback noCallback);
+
+private:
+    static constexpr std::uint8_t kDimAlpha = 127;
+    static constexpr float kTitleFontSize = 50;
+    static constexpr eng::Size kMessageBox{1100, 300};
+
+    bool backCloses_ = true;
+    eng::Label* titleLabel_ = nullptr;    // owned by the tree, alive as long as the popup
+    eng::Label* messageLabel_ = nullptr;
+};

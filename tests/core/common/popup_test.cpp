@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "core/common/Common.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "tests/support/Stage.h"
+
+namespace {
+
+struct Taps {
+    int yes = 0, no = 0;
+};
+
+CustomPopUpLayer* openPopup(int buttons, Taps& taps, const char* message = "Its message") {
+    auto* popup = CustomPopUpLayer::create("A title", message, "OK", "Cancel", "", "", buttons,
+                                           [&taps](eng::Node*) { ++taps.yes; }, [&taps](eng::Node*) { ++taps.no; },
+                                           nullptr);
+    Common::showLayerOnScene(popup);
+    return popup;
+}
+
+eng::Button* button(CustomPopUpLayer* popup, const char* name) {
+    return popup->find<eng::Button>(std::string("Canvas/MessagePopups/ExitPopup/") + name);
+}
+
+}  // namespace
+
+TEST(MessagePopup, OneButtonIsCentredAndTheOtherHidden) {
+    Stage stage;
+    Taps taps;
+    auto* popup = openPopup(1, taps);
+    stage.frames();
+    auto* yes = button(popup, "yesBtn");
+    ASSERT_TRUE(yes);
+    EXPECT_FLOAT_EQ(yes->position().x, yes->parent()->contentSize().width / 2);
+    EXPECT_FALSE(button(popup, "noBtn")->isVisible());
+    EXPECT_EQ(yes->titleText(), "OK");
+    stage.tap(yes);
+    stage.frames();
+    EXPECT_EQ(taps.yes, 1);
+}
+
+TEST(MessagePopup, AnyOtherCountShowsBothButtons) {
+    for (int count : {0, 2, 3}) {
+        Stage stage;
+        Taps taps;
+        auto* popup = openPopup(count, taps);
+        stage.frames();
+        EXPECT_TRUE(button(popup, "noBtn")->isVisible()) << count;
+        stage.tap(button(popup, "noBtn"));
+        stage.tap(button(popup, "yesBtn"));
+        stage.frames();
+        EXPECT_EQ(taps.no, 1) << count;
+        EXPECT_EQ(taps.yes, 1) << count;
+        eng::Director::get().reset();
+    }
+}
+
+TEST(MessagePopup, TouchesOutsideTheBoxReachNothingBelow) {
+    Stage stage;
+    int below = 0;
+    auto* under = eng::Button::create("SGreen-btn.png");
+    under->setPosition(150, 100);
+    under->onTap([&below] { ++below; });
+    stage.scene()->addChild(under);
+    Taps taps;
+    auto* popup = openPopup(2, taps);
+    stage.tap(under);
+    EXPECT_EQ(below, 0);
+    EXPECT_TRUE(popup->parent());
+}
+
+TEST(MessagePopup, BackClosesOnlyTheTopPopupAndIsConsumedEvenWhenItMayNot) {
+    Stage stage;
+    Taps taps;
+    auto* lower = openPopup(2, taps);
+    auto* upper = openPopup(2, taps);
+    eng::Handle<CustomPopUpLayer> lowerHandle(lower), upperHandle(upper);
+    stage.key(eng::Key::Back);
+    EXPECT_FALSE(upperHandle && upperHandle->parent());
+    EXPECT_TRUE(lowerHandle && lowerHandle->parent());
+
+    lowerHandle->setBackEnableStatus(false);
+    stage.key(eng::Key::Back);
+    EXPECT_TRUE(lowerHandle && lowerHandle->parent());
+}
+
+TEST(MessagePopup, RemovePopUpRemovesExactlyThatPopup) {
+    Stage stage;
+    auto* panel = eng::Node::create();
+    stage.scene()->addChild(panel);
+    auto* popup = CustomPopUpLayer::create("t", "m", "Close", "", "", "", 1, CustomPopUpLayer::removePopUp, nullptr,
+                                           nullptr);
+    panel->addChild(popup);
+    eng::Handle<CustomPopUpLayer> handle(popup);
+    stage.frames();
+    stage.tap(button(popup, "yesBtn"));
+    stage.frames(2);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(panel->parent(), stage.scene());
+}
+
+TEST(MessagePopup, ALongMessageShrinksIntoItsBox) {
+    Stage stage;
+    Taps taps;
+    std::string longText(2000, 'w');
+    auto* popup = openPopup(1, taps, longText.c_str());
+    auto* message = popup->find<eng::Label>("Canvas/MessagePopups/ExitPopup/descLbl");
+    EXPECT_LT(message->renderedFontSize(), message->fontSize());
+    EXPECT_EQ(message->dimensions(), (eng::Size{1100, 300}));
+}

@@ -1,0 +1,44 @@
+#include "tests/support/Stage.h"
+
+#include "engine/io/Files.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+constexpr float kFrame = 1.0f / 60;
+}
+
+Stage::Stage() {
+    auto& director = eng::Director::get();
+    eng::Files::get().setAssetRoot(TAVLIN_ASSET_DIR);
+    director.setDesignSize({2400, 1080});
+    director.setWindowSize({2400, 1080});
+    director.runWithScene(eng::Scene::create());
+    frames();
+}
+
+Stage::~Stage() { eng::Director::get().reset(); }
+
+eng::Scene* Stage::scene() const { return eng::Director::get().runningScene(); }
+
+void Stage::frames(int count) {
+    for (int i = 0; i < count; ++i) eng::Director::get().frame(kFrame);
+}
+
+void Stage::wait(float seconds) { frames(int(seconds / kFrame + 0.5f)); }
+
+void Stage::tap(eng::Vec2 point) {
+    auto& director = eng::Director::get();
+    eng::Vec2 pixels = director.designToWindow(point);
+    director.touchBegan(0, pixels);
+    director.touchEnded(0, pixels);
+    frames();
+}
+
+void Stage::tap(eng::Node* node) { tap(node->worldBox().center()); }
+
+void Stage::key(eng::Key key) {
+    eng::Director::get().keyPressed(key);
+    eng::Director::get().keyReleased(key);
+    frames();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// A running scene for tests of single screens and widgets: the built assets, a fresh data folder, a
+// 2400 by 1080 window and virtual time. Input goes through the director's real hit testing.
+
+#include "engine/base/Geometry.h"
+#include "engine/input/Input.h"
+#include "tests/support/TempData.h"
+
+namespace eng {
+class Node;
+class Scene;
+}  // namespace eng
+
+class Stage {
+public:
+    Stage();
+    ~Stage();
+
+    [[nodiscard]] eng::Scene* scene() const;
+    /// Runs whole frames of 1/60 s.
+    void frames(int count = 1);
+    void wait(float seconds);
+    /// A tap at a design point, or at the centre of a node's world box; a frame runs after it.
+    void tap(eng::Vec2 point);
+    void tap(eng::Node* node);
+    void key(eng::Key key);
+    [[nodiscard]] const TempData& data() const { return data_; }
+
+private:
+    TempData data_;
+};
