@@ -35,10 +35,10 @@ struct DateParts {
 };
 
 /// Seat tables of the table view, indexed by seat index 0 (the own seat) to 8, clockwise.
-extern const float chairArrowXArray[9];        // of the empty chair's width: its sit or invite icon
-extern const float chairArrowYArray[9];        // of the chair's height
-extern const float playerBackCardPositionX[9]; // of the player's width: face-down cards
-extern const float playerBackCardPositionY[9]; // of the player's height
+extern const float chairArrowXArray[9];         // of the empty chair's width: its sit or invite icon
+extern const float chairArrowYArray[9];         // of the chair's height
+extern const float playerBackCardPositionX[9];  // of the player's width: face-down cards
+extern const float playerBackCardPositionY[9];  // of the player's height
 extern const float playerCallChipsPositionX[9];
 extern const float playerCallChipsPositionY[9];
 extern const float playerGiftIconPositionX[9];

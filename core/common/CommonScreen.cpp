@@ -15,9 +15,12 @@ struct LabelStyle {
 
 LabelStyle labelStyle(int style) {
     switch (style) {
-        case 1: return {3, 3};
-        case 4: return {1, 1};
-        default: return {2, 2};
+        case 1:
+            return {3, 3};
+        case 4:
+            return {1, 1};
+        default:
+            return {2, 2};
     }
 }
 
@@ -61,8 +64,8 @@ bool Common::showLayerOnScene(eng::Node* node) {
 eng::Label* Common::makeLabel(const char* text, const char* font, float fontSize, eng::Vec2 position,
                               eng::Color3 colour, int style, bool outline, bool shadow, eng::Color4 outlineColour,
                               eng::Color4 shadowColour) {
-    auto* label = eng::Label::create(text ? text : "", font ? font : "", fontSize, {}, eng::HAlign::Left,
-                                     eng::VAlign::Top);
+    auto* label =
+        eng::Label::create(text ? text : "", font ? font : "", fontSize, {}, eng::HAlign::Left, eng::VAlign::Top);
     label->setBreakInsideWords(true);
     label->setTextColor(eng::Color4(colour));
     label->setPosition(position);
@@ -91,7 +94,8 @@ void Common::setScreenPosition(eng::Node* node) {
     eng::Size visible = eng::Director::get().visibleSize();
     eng::Vec2 origin = eng::Director::get().visibleOrigin();
     eng::Rect box = node->boundingBox();
-    node->setPosition(origin.x + (visible.width - box.size.width) / 2, origin.y + (visible.height - box.size.height) / 2);
+    node->setPosition(origin.x + (visible.width - box.size.width) / 2,
+                      origin.y + (visible.height - box.size.height) / 2);
 }
 
 float Common::getScreenXaxisPosition(eng::Node* node) {
@@ -105,8 +109,18 @@ void Common::setOpacity(eng::Node* node, int opacity) {
     for (const auto& child : node->children()) setOpacity(child.get(), opacity);
 }
 
-float Common::getPlayerLeftPositionFactor(int seatIndex) { return seatValue(kPlayerX, seatIndex); }
-float Common::getPlayerTopPositionFactor(int seatIndex) { return seatValue(kPlayerY, seatIndex); }
-float Common::getChairLeftPositionFactor(int seatIndex) { return seatValue(kChairX, seatIndex); }
-float Common::getChairTopPositionFactor(int seatIndex) { return seatValue(kChairY, seatIndex); }
-float Common::getChairRotationFactor(int seatIndex) { return seatValue(kChairRotation, seatIndex); }
+float Common::getPlayerLeftPositionFactor(int seatIndex) {
+    return seatValue(kPlayerX, seatIndex);
+}
+float Common::getPlayerTopPositionFactor(int seatIndex) {
+    return seatValue(kPlayerY, seatIndex);
+}
+float Common::getChairLeftPositionFactor(int seatIndex) {
+    return seatValue(kChairX, seatIndex);
+}
+float Common::getChairTopPositionFactor(int seatIndex) {
+    return seatValue(kChairY, seatIndex);
+}
+float Common::getChairRotationFactor(int seatIndex) {
+    return seatValue(kChairRotation, seatIndex);
+}

@@ -33,4 +33,6 @@ eng::Node* adoptCanvas(eng::Node* into, const std::string& layoutFile) {
     return canvas;
 }
 
-void callNextStep(eng::Node* owner, std::function<void()> fn) { owner->run(eng::call(std::move(fn))); }
+void callNextStep(eng::Node* owner, std::function<void()> fn) {
+    owner->run(eng::call(std::move(fn)));
+}

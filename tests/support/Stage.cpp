@@ -1,6 +1,9 @@
 #include "tests/support/Stage.h"
 
+#include <cstdio>
+
 #include "engine/io/Files.h"
+#include "engine/render/OffscreenContext.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -17,15 +20,21 @@ Stage::Stage() {
     frames();
 }
 
-Stage::~Stage() { eng::Director::get().reset(); }
+Stage::~Stage() {
+    eng::Director::get().reset();
+}
 
-eng::Scene* Stage::scene() const { return eng::Director::get().runningScene(); }
+eng::Scene* Stage::scene() const {
+    return eng::Director::get().runningScene();
+}
 
 void Stage::frames(int count) {
     for (int i = 0; i < count; ++i) eng::Director::get().frame(kFrame);
 }
 
-void Stage::wait(float seconds) { frames(int(seconds / kFrame + 0.5f)); }
+void Stage::wait(float seconds) {
+    frames(int(seconds / kFrame + 0.5f));
+}
 
 void Stage::tap(eng::Vec2 point) {
     auto& director = eng::Director::get();
@@ -35,10 +44,25 @@ void Stage::tap(eng::Vec2 point) {
     frames();
 }
 
-void Stage::tap(eng::Node* node) { tap(node->worldBox().center()); }
+void Stage::tap(eng::Node* node) {
+    tap(node->worldBox().center());
+}
 
 void Stage::key(eng::Key key) {
     eng::Director::get().keyPressed(key);
     eng::Director::get().keyReleased(key);
     frames();
+}
+
+bool Stage::shot(const std::string& path, int width, int height) {
+    std::string why;
+    auto gl = eng::OffscreenContext::create(width, height, &why);
+    if (!gl) {
+        std::fprintf(stderr, "no picture: %s\n", why.c_str());
+        return false;
+    }
+    bool saved = gl->drawScene().save(path);
+    eng::Director::get().setRenderer(nullptr);
+    eng::Director::get().setWindowSize({2400, 1080});
+    return saved;
 }

@@ -2,6 +2,8 @@
 // A running scene for tests of single screens and widgets: the built assets, a fresh data folder, a
 // 2400 by 1080 window and virtual time. Input goes through the director's real hit testing.
 
+#include <string>
+
 #include "engine/base/Geometry.h"
 #include "engine/input/Input.h"
 #include "tests/support/TempData.h"
@@ -24,6 +26,9 @@ public:
     void tap(eng::Vec2 point);
     void tap(eng::Node* node);
     void key(eng::Key key);
+    /// Draws the running scene on an offscreen context and writes it as a PNG; false, with a line on
+    /// standard error, where no context can be made.
+    bool shot(const std::string& path, int width = 2400, int height = 1080);
     [[nodiscard]] const TempData& data() const { return data_; }
 
 private:

@@ -31,9 +31,8 @@ CustomPopUpLayer* CustomPopUpLayer::create(const char* title, const char* messag
     return popup;
 }
 
-void CustomPopUpLayer::createComponents(const char* title, const char* message, const char* yesText,
-                                        const char* noText, int buttonCount, Callback yesCallback,
-                                        Callback noCallback) {
+void CustomPopUpLayer::createComponents(const char* title, const char* message, const char* yesText, const char* noText,
+                                        int buttonCount, Callback yesCallback, Callback noCallback) {
     eng::Node* canvas = adoptCanvas(this, "creator/MessagePopups.ccreator");
     eng::Node* box = canvas ? canvas->findPath("MessagePopups/ExitPopup") : nullptr;
     if (!box) return;

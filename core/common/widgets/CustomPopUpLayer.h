@@ -38,6 +38,6 @@ private:
     static constexpr eng::Size kMessageBox{1100, 300};
 
     bool backCloses_ = true;
-    eng::Label* titleLabel_ = nullptr;    // owned by the tree, alive as long as the popup
+    eng::Label* titleLabel_ = nullptr;  // owned by the tree, alive as long as the popup
     eng::Label* messageLabel_ = nullptr;
 };

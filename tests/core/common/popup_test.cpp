@@ -15,9 +15,9 @@ struct Taps {
 };
 
 CustomPopUpLayer* openPopup(int buttons, Taps& taps, const char* message = "Its message") {
-    auto* popup = CustomPopUpLayer::create("A title", message, "OK", "Cancel", "", "", buttons,
-                                           [&taps](eng::Node*) { ++taps.yes; }, [&taps](eng::Node*) { ++taps.no; },
-                                           nullptr);
+    auto* popup = CustomPopUpLayer::create(
+        "A title", message, "OK", "Cancel", "", "", buttons, [&taps](eng::Node*) { ++taps.yes; },
+        [&taps](eng::Node*) { ++taps.no; }, nullptr);
     Common::showLayerOnScene(popup);
     return popup;
 }
@@ -92,8 +92,8 @@ TEST(MessagePopup, RemovePopUpRemovesExactlyThatPopup) {
     Stage stage;
     auto* panel = eng::Node::create();
     stage.scene()->addChild(panel);
-    auto* popup = CustomPopUpLayer::create("t", "m", "Close", "", "", "", 1, CustomPopUpLayer::removePopUp, nullptr,
-                                           nullptr);
+    auto* popup =
+        CustomPopUpLayer::create("t", "m", "Close", "", "", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr);
     panel->addChild(popup);
     eng::Handle<CustomPopUpLayer> handle(popup);
     stage.frames();
