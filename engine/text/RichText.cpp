@@ -73,6 +73,13 @@ RichText* RichText::addLineBreak() {
     return this;
 }
 
+RichText* RichText::replaceRun(std::size_t index, std::string_view utf8, const TextStyle& style) {
+    if (index >= runs_.size()) return addText(utf8, style);
+    runs_[index] = {TextRun{TextLayout::sanitise(utf8), style, {}}, nullptr};
+    relayout();
+    return this;
+}
+
 void RichText::removeRun(std::size_t index) {
     if (index >= runs_.size()) return;
     runs_.erase(runs_.begin() + std::ptrdiff_t(index));

@@ -28,6 +28,8 @@ public:
     RichText* addImage(const std::string& file, Size size = {});
     RichText* addImage(Ref<Texture> texture, Size size = {});
     RichText* addLineBreak();
+    /// Puts a text in place of the run at index (appends it when index is the run count).
+    RichText* replaceRun(std::size_t index, std::string_view utf8, const TextStyle& style);
     void removeRun(std::size_t index);
     void clear();
     [[nodiscard]] std::size_t runCount() const { return runs_.size(); }

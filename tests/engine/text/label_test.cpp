@@ -184,6 +184,21 @@ TEST(RichText, RunsKeepTheirOwnLook) {
     Image pixels = text->renderImage();
     EXPECT_GT(textpixels::pixelsNear(pixels, 255, 209, 102, 12), 50);
     EXPECT_GT(textpixels::pixelsNear(pixels, 80, 80, 255, 12), 50);
+
+    // Elements are replaced in place: a city, then ", country" in another colour.
+    auto* place = RichText::create();
+    TextStyle grey{.font = "Roboto-Medium.ttf", .size = 50, .color = {98, 98, 98}};
+    place->addText("", grey)->addText("", grey);
+    EXPECT_EQ(place->contentSize(), (Size{0, 0}));
+    TextStyle light = grey;
+    light.color = {174, 174, 174};
+    place->replaceRun(0, "Pune", light)->replaceRun(1, ", India", grey);
+    EXPECT_EQ(place->plainText(), "Pune, India");
+    EXPECT_EQ(place->runCount(), 2u);
+    EXPECT_GT(place->contentSize().width, 150);
+    Image shown = place->renderImage();
+    EXPECT_GT(textpixels::pixelsNear(shown, 174, 174, 174, 8), 50);
+    EXPECT_GT(textpixels::pixelsNear(shown, 98, 98, 98, 8), 50);
 }
 
 TEST(RichText, WrapsToItsWidthWithPicturesAndBreaks) {
