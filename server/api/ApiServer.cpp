@@ -125,6 +125,10 @@ std::string ApiServer::handle(const Form& form) {
     } catch (const SQLite::Exception&) {
         return refusal(route->envelope,
                        Refusal(kServerError, "Server error", "The server could not store that. Please try again."));
+    } catch (const std::exception&) {
+        // Whatever went wrong, the client gets JSON: any other body would end the app.
+        return refusal(route->envelope,
+                       Refusal(kServerError, "Server error", "The server could not do that. Please try again."));
     }
 }
 

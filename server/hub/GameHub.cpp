@@ -47,6 +47,14 @@ int GameHub::connectedCount() const {
 }
 
 void GameHub::receive(ConnectionId id, const Record& command) {
+    try {
+        dispatch(id, command);
+    } catch (const std::exception&) {
+        // A command that fails (storage busy, a table's error) is dropped; the link and the other players go on.
+    }
+}
+
+void GameHub::dispatch(ConnectionId id, const Record& command) {
     const auto found = connections.find(id);
     if (found == connections.end()) return;
     Connection& connection = found->second;

@@ -36,6 +36,7 @@ private:
         std::optional<Player> player;
     };
 
+    void dispatch(ConnectionId id, const Record& command);
     void setPreference(Connection& connection, ConnectionId id, const Record& command);
     void answerConnectionStatus(ConnectionId id, const Connection& connection);
     void answerBalance(const Player& player);

@@ -43,7 +43,11 @@ void NetServer::scheduleTick() {
     ticker.expires_after(kTickInterval);
     ticker.async_wait([this](boost::system::error_code error) {
         if (error) return;
-        backend.hub().tick();
+        try {
+            backend.hub().tick();
+        } catch (const std::exception&) {
+            // A table's fault must not stop the server; its next tick tries again.
+        }
         scheduleTick();
     });
 }

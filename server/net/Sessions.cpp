@@ -137,9 +137,13 @@ private:
     }
 
     Response answer(const Request& request) {
-        auto answer =
-            backend.answer(std::string_view(request.method_string().data(), request.method_string().size()),
-                           std::string_view(request.target().data(), request.target().size()), request.body());
+        HttpAnswer answer;
+        try {
+            answer = backend.answer(std::string_view(request.method_string().data(), request.method_string().size()),
+                                    std::string_view(request.target().data(), request.target().size()), request.body());
+        } catch (const std::exception&) {
+            answer = {500, "Server error\n", "text/plain"};
+        }
         return makeResponse(request, static_cast<http::status>(answer.status), std::move(answer.body),
                             answer.contentType);
     }

@@ -110,6 +110,12 @@ TEST_F(Envelope, OversizedAndMalformedBodiesAreRefusedUnread) {
     EXPECT_EQ(storedState(), before);
 }
 
+TEST_F(Envelope, AStorageFaultIsARefusalInJson) {
+    const std::string token = guestToken();
+    backend.database().sql().exec("DROP TABLE friend_requests");
+    expectRefusal(call({{"purpose", "getFriendshipRequestLists"}, {"user_token", token}}), 500);
+}
+
 TEST_F(Envelope, LoginTypeRefusalsCarryAPopupRecord) {
     const auto reply = call({{"purpose", "login"}, {"email_id", "nobody@example.com"}, {"password", "whatever1"}});
     expectRefusal(reply, 401);
