@@ -16,8 +16,9 @@
 #include "engine/base/Geometry.h"
 
 namespace eng {
-class Node;
+class Json;
 class Label;
+class Node;
 }  // namespace eng
 
 /// Hours, minutes and seconds; the hours are not limited to a day (see Common::getCurrentTime).
@@ -145,6 +146,11 @@ public:
 
     /// The form-encoded body of a web-API request, keys in ascending order.
     static std::string getPostData(const std::map<std::string, std::string>& fields);
+
+    /// Parses text into document; false (document unchanged) when it is not JSON.
+    static bool parseJsonData(const std::string& text, eng::Json& document);
+    /// Whether a server popup record asks for no popup: its "type" is "no_action" in any case.
+    static bool isResponseEnableCall(const eng::Json& response);
 
     // ---- settings store: texts are flushed at once, integers at the next flush ----
     static void setUserDefaultIntegerValue(const char* key, int value);

@@ -4,6 +4,7 @@
 
 #include "core/common/Common.h"
 #include "core/common/Utf8Text.h"
+#include "engine/io/Json.h"
 
 namespace {
 
@@ -168,4 +169,15 @@ std::string Common::getPostData(const std::map<std::string, std::string>& fields
         appendFormEncoded(body, value);
     }
     return body;
+}
+
+bool Common::parseJsonData(const std::string& text, eng::Json& document) {
+    auto parsed = eng::Json::parse(text);
+    if (!parsed) return false;
+    document = *parsed;
+    return true;
+}
+
+bool Common::isResponseEnableCall(const eng::Json& response) {
+    return response.exists() && checkStringMatch(response["type"].text(), "no_action");
 }

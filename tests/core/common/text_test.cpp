@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/common/Common.h"
+#include "engine/io/Json.h"
 
 using Pieces = std::vector<std::string>;
 
@@ -61,4 +62,15 @@ TEST(CommonText, FormBodyIsSortedAndPercentEncoded) {
               "name=Tom%20%26%20Jerry&purpose=getOffers");
     EXPECT_EQ(Common::getPostData({{"k", "a=b~c.d_e-f"}}), "k=a%3Db~c.d_e-f");
     EXPECT_EQ(Common::getPostData({{"n", "é"}}), "n=%C3%A9");
+}
+
+TEST(CommonText, ServerPopupRecordsAskForNoPopupOnlyWithNoAction) {
+    eng::Json reply;
+    ASSERT_TRUE(Common::parseJsonData(R"({"response":{"type":"NO_ACTION"},"other":{"title":"x"}})", reply));
+    EXPECT_TRUE(Common::isResponseEnableCall(reply["response"]));
+    EXPECT_FALSE(Common::isResponseEnableCall(reply["other"]));
+    EXPECT_FALSE(Common::isResponseEnableCall(reply["missing"]));
+    EXPECT_FALSE(Common::parseJsonData("", reply));
+    EXPECT_FALSE(Common::parseJsonData("{oops", reply));
+    EXPECT_TRUE(reply.has("response"));
 }
