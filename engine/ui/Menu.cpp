@@ -1,5 +1,7 @@
 #include "engine/ui/Menu.h"
 
+#include "engine/ui/ScrollView.h"
+
 namespace eng {
 
 // ---- items ----
@@ -119,11 +121,29 @@ Menu::Menu() {
         MenuItem* item = itemAt(t.location);
         if (!item) return false;
         tracking_ = true;
+        scrolling_ = nullptr;
         selected_ = item;
         item->setSelected(true);
         return true;
     };
     l.moved = [this](const Touch& t) {
+        if (auto* view = static_cast<ScrollView*>(scrolling_.get())) {
+            view->takeOverMoved(t);
+            return;
+        }
+        if (t.location.distance(t.start) > Widget::kDragThreshold) {
+            // A drag that starts on an item scrolls the view around the menu instead.
+            for (Node* n = parent(); n; n = n->parent()) {
+                auto* view = dynamic_cast<ScrollView*>(n);
+                if (!view || !view->isEnabled() || !view->isTouchEnabled()) continue;
+                if (MenuItem* was = selected_) was->setSelected(false);
+                selected_ = nullptr;
+                scrolling_ = view;
+                view->takeOverBegan(t);
+                view->takeOverMoved(t);
+                return;
+            }
+        }
         MenuItem* now = itemAt(t.location);
         MenuItem* was = selected_;
         if (now == was) return;
@@ -133,14 +153,23 @@ Menu::Menu() {
     };
     l.ended = [this](const Touch& t) {
         tracking_ = false;
+        if (auto* view = static_cast<ScrollView*>(scrolling_.get())) {
+            scrolling_ = nullptr;
+            view->takeOverEnded(t);
+            return;
+        }
         MenuItem* item = selected_;
         selected_ = nullptr;
         if (!item) return;
         item->setSelected(false);
         if (itemAt(t.location) == item) item->activate();
     };
-    l.cancelled = [this](const Touch&) {
+    l.cancelled = [this](const Touch& t) {
         tracking_ = false;
+        if (auto* view = static_cast<ScrollView*>(scrolling_.get())) {
+            scrolling_ = nullptr;
+            view->takeOverCancelled(t);
+        }
         if (MenuItem* item = selected_) item->setSelected(false);
         selected_ = nullptr;
     };

@@ -86,6 +86,7 @@ private:
 
     TouchListener* listener_ = nullptr;
     Handle<MenuItem> selected_;
+    Handle<Widget> scrolling_;  // the scroll view that a drag from an item went to
     bool enabled_ = true, tracking_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Switch.h"
 #include "engine/ui/VideoView.h"
@@ -204,6 +205,25 @@ TEST_F(ControlsTest, MenuItemsRunTheirCallbacksAndItemsWithoutOneLetTouchesThrou
     press({500, 700});
     release({900, 900});
     EXPECT_EQ(images, 11) << "let go elsewhere";
+}
+
+TEST_F(ControlsTest, ADragFromAMenuItemInAScrollViewScrollsItInstead) {
+    auto* view = ScrollView::create({600, 400});
+    view->setPosition(100, 100);
+    view->setInnerContainerSize({600, 1000});
+    scene->addChild(view);
+    auto* menu = Menu::create();
+    menu->setPosition(300, 900);
+    view->addChild(menu);
+    int taps = 0;
+    menu->addItem(MenuItemImage::create("box.png", {}, {}, [&](MenuItem*) { ++taps; }));
+    Vec2 on = menu->toWorld({0, 0});
+    slowDrag(on, on + Vec2{0, 100});
+    EXPECT_EQ(taps, 0);
+    EXPECT_FLOAT_EQ(view->innerContainerPosition().y, -500);
+    on = menu->toWorld({0, 0});
+    tap(on);
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(ControlsTest, AVideoViewKeepsItsStatesAndCompletesAnEmptyFile) {
