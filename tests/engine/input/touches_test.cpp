@@ -42,17 +42,19 @@ TEST_F(Touches, GoFrontToBackInDrawingOrderChildrenBeforeTheirParent) {
     Node* high = box(panel, {{0, 0}, {500, 500}}, 0);  // same z, added later: drawn above
     Node* top = box(scene, {{0, 0}, {500, 500}}, 5);
     for (auto [node, name] : std::vector<std::pair<Node*, std::string>>{
-             {panel, "panel"}, {behind, "behind"}, {low, "low"}, {high, "high"}, {top, "top"}})
+             {panel, "panel"}, {behind, "behind"}, {low, "low"}, {high, "high"}, {top, "top"}, {top, "top again"}})
         watcher(node, name);
     tap({10, 10});
-    EXPECT_EQ(log, (std::vector<std::string>{"top saw", "high saw", "low saw", "panel saw", "behind saw"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"top saw", "top again saw", "high saw", "low saw", "panel saw", "behind saw"}));
 
     // The order comes from the tree at the time the touch begins.
     log.clear();
     low->setLocalZ(10);
     top->setVisible(false);  // plain listeners fire on hidden nodes
     tap({10, 10});
-    EXPECT_EQ(log, (std::vector<std::string>{"top saw", "low saw", "high saw", "panel saw", "behind saw"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"top saw", "top again saw", "low saw", "high saw", "panel saw", "behind saw"}));
 }
 
 TEST_F(Touches, ASwallowingClaimHidesTheTouchAndEveryClaimerGetsTheLaterPhases) {

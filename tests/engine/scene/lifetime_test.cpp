@@ -114,3 +114,48 @@ TEST_F(Lifetime, DestroyingANodeDropsItsNamedEventSubscriptions) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Logs its entering and leaving the stage.
+class Logged final : public Node {
+public:
+    static Logged* create(std::string* log, std::string name) {
+        auto* n = make<Logged>();
+        n->log_ = log;
+        n->setName(name);
+        return n;
+    }
+    void onEnter() override {
+        Node::onEnter();
+        *log_ += "+" + name();
+    }
+    void onExit() override {
+        *log_ += "-" + name();
+        Node::onExit();
+    }
+
+private:
+    std::string* log_ = nullptr;
+};
+
+class Staging : public stage::Stage {};
+
+TEST_F(Staging, EnteringAndLeavingReachTheWholeSubtreeOnlyOnStage) {
+    std::string log;
+    auto* panel = Logged::create(&log, "panel");
+    panel->addChild(Logged::create(&log, "row"));
+    EXPECT_EQ(log, "");  // built off stage
+    EXPECT_FALSE(panel->isRunning());
+    scene->addChild(panel);
+    EXPECT_EQ(log, "+row+panel");
+    EXPECT_TRUE(panel->childByName("row")->isRunning());
+    panel->addChild(Logged::create(&log, "late"));
+    EXPECT_EQ(log, "+row+panel+late");
+    log.clear();
+    panel->removeFromParent();
+    EXPECT_EQ(log, "-panel-row-late");
+    EXPECT_FALSE(panel->childByName("late")->isRunning());
+}
+
+}  // namespace
