@@ -164,9 +164,16 @@ int shownLineCount(const std::vector<LineBox>& lines, const TextFrame& frame) {
     return shown;
 }
 
+/// The lines a text has before any wrapping.
+int paragraphCount(PangoLayout* layout) {
+    std::string_view text = pango_layout_get_text(layout);
+    return 1 + int(std::count(text.begin(), text.end(), '\n'));
+}
+
 bool fitsForShrink(PangoLayout* layout, const TextFrame& frame) {
     auto lines = lineBoxes(layout);
-    int allowedLines = frame.maxLines > 0 ? frame.maxLines : (frame.box.height > 0 ? 0 : 1);
+    // With no height to fill, no paragraph may wrap.
+    int allowedLines = frame.maxLines > 0 ? frame.maxLines : (frame.box.height > 0 ? 0 : paragraphCount(layout));
     if (allowedLines > 0 && int(lines.size()) > allowedLines) return false;
     if (frame.box.width > 0)
         for (const auto& line : lines)
@@ -230,7 +237,8 @@ TextMetrics emptyMetrics(const TextFrame& frame) {
 Built layOut(const std::vector<TextRun>& runs, const TextFrame& frame, TextMetrics& metrics) {
     ShrinkResult fit;
     fit.wrap = normalWrap(frame);
-    if (frame.overflow == Overflow::Shrink) fit = shrinkToFit(runs, frame);
+    bool boxed = frame.box.width > 0 || frame.box.height > 0;
+    if (frame.overflow == Overflow::Shrink && boxed) fit = shrinkToFit(runs, frame);
     float scale = fit.scale;
     Built built = buildLayout(runs, frame, scale, fit.wrap);
     built.lines = lineBoxes(built.layout.get());

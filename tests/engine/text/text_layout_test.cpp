@@ -185,6 +185,11 @@ TEST(TextLayout, ShrinkReducesTheSizeToFit) {
     auto single = TextLayout::measure(kParagraph, styled(), line);
     EXPECT_EQ(single.lines, 1);
     EXPECT_LE(single.textSize.width, 150.5f);
+    // Lines of their own stay, and so does a text with no box to fit.
+    EXPECT_EQ(TextLayout::measure("One\nTwo", styled(), line).fontScale, 1);
+    EXPECT_EQ(TextLayout::measure("One\nTwo", styled(), line).lines, 2);
+    EXPECT_EQ(TextLayout::measure(kParagraph + "\n" + kParagraph, styled(), {.overflow = Overflow::Shrink}).fontScale,
+              1);
     // With room for several lines, a long word shrinks rather than breaks.
     TextFrame tall{.box = {100, 200}, .overflow = Overflow::Shrink};
     auto word = TextLayout::measure("Congratulations", styled("Roboto-Regular.ttf", 30), tall);
