@@ -108,6 +108,7 @@ float Particles::vary(float value, float variance) {
 void Particles::emit() {
     Particle p;
     p.position = {vary(0, look_.positionVariance.x), vary(0, look_.positionVariance.y)};
+    p.emittedAt = position();
     const float angle = vary(look_.angle, look_.angleVariance) * kRadiansPerDegree;
     const float speed = vary(look_.speed, look_.speedVariance);
     p.velocity = Vec2{std::cos(angle), std::sin(angle)} * speed;
@@ -155,7 +156,8 @@ void Particles::draw(Renderer& r, const Affine& world) {
         Color4 c = mix(look_.startColor, look_.endColor, t);
         c = {std::uint8_t(c.r * tint.r / 255), std::uint8_t(c.g * tint.g / 255), std::uint8_t(c.b * tint.b / 255),
              std::uint8_t(c.a * tint.a / 255)};
-        const Vec2 at = origin + p.position;
+        const Vec2 trail = look_.followEmitter ? Vec2{} : p.emittedAt - position();
+        const Vec2 at = origin + p.position + trail;
         const auto base = std::uint16_t(vertices.size());
         const Vec2 corners[4] = {{at.x - half, at.y - half},
                                  {at.x + half, at.y - half},

@@ -24,6 +24,9 @@ struct ParticleLook {
     Color4 startColor{255, 255, 255, 255}, endColor{255, 255, 255, 0};
     /// Turns per second about the emitter, for swirling suns.
     float tangentialSpeed = 0;
+    /// Whether particles move with the emitter; otherwise a moving emitter leaves a trail (the
+    /// emitter's moves count, not its turns or scale).
+    bool followEmitter = false;
     Blend blend = Blend::Additive;
 };
 
@@ -52,6 +55,7 @@ public:
 private:
     struct Particle {
         Vec2 position, velocity;
+        Vec2 emittedAt;  // the emitter's position in its parent when this one left it
         float age = 0, life = 1, startSize = 0;
     };
     void emit();

@@ -61,6 +61,29 @@ TEST_F(ParticlePixels, FireRisesAboveItsEmitter) {
     EXPECT_EQ(renderer().drawCalls(), 1u);
 }
 
+TEST_F(ParticlePixels, AMovingEmitterLeavesATrailUnlessTheyFollowIt) {
+    for (bool follow : {false, true}) {
+        ParticleLook look;
+        look.speed = look.speedVariance = look.angleVariance = 0;
+        look.life = 10;
+        look.emissionRate = 30;
+        look.startSize = look.endSize = 10;
+        look.endColor = look.startColor = kWhite;
+        look.followEmitter = follow;
+        auto* root = Node::create();
+        auto* p = Particles::create(look);
+        p->setPosition(20, 60);
+        root->addChild(p);
+        for (int i = 0; i < 30; ++i) {
+            p->update(1 / 30.0f);
+            p->setPosition(20 + float(i) * 5, 60);
+        }
+        Image frame = draw(*root);
+        EXPECT_EQ(at(frame, 40, 60).r > 100, !follow) << (follow ? "following" : "trail");
+        EXPECT_GT(at(frame, follow ? 165 : 160, 60).r, 100) << (follow ? "following" : "trail");
+    }
+}
+
 TEST_F(ParticlePixels, TheSunGlowsAroundItsCentre) {
     auto* root = Node::create();
     auto* sun = Particles::sun();
