@@ -150,6 +150,7 @@ class Errors(Fixture):
          "unknown template 'buton'"),
         ("typo in a value", {"pictures": {"x.png": {"template": "button", "size": [10, 10], "styl": "go"}}},
          "has no value 'styl'"),
+        ("not a PNG name", {"pictures": {"x.jpg": {"template": "button", "size": [10, 10]}}}, "x.jpg: drawn pictures"),
         ("bad size", {"pictures": {"x.png": {"template": "button", "size": [10]}}}, "\"size\" must be"),
         ("bad value", {"pictures": {"x.png": {"template": "button", "size": [10, 10], "style": "pink"}}},
          "x.png: not a gradient"),
