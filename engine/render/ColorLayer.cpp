@@ -94,6 +94,13 @@ void ColorLayer::setRadial(Vec2 centre, float radius) {
     markFrameDirty();
 }
 
+// A layer with no transparency anywhere replaces what lies below; the software rasteriser fills such
+// a screen-sized backdrop much faster without blending.
+Blend ColorLayer::effectiveBlend() const {
+    const bool opaque = from_.a == 255 && to_.a == 255 && displayedOpacity() == 255;
+    return blend_ == Blend::Normal && opaque ? Blend::Opaque : blend_;
+}
+
 void ColorLayer::draw(Renderer& r, const Affine& world) {
     const Size size = contentSize();
     if (size.width <= 0 || size.height <= 0 || r.outOfView(world, {{0, 0}, size})) return;
@@ -119,7 +126,7 @@ void ColorLayer::drawSolidOrLinear(Renderer& r, const Affine& world, Size size) 
         vertices[i] = {p.x, p.y, 0, 0, tinted(mix(from_, to_, t), displayedColor(), displayedOpacity())};
     }
     static constexpr std::uint16_t kIndices[6] = {0, 1, 2, 0, 2, 3};
-    r.drawTriangles(nullptr, vertices, kIndices, blend_);
+    r.drawTriangles(nullptr, vertices, kIndices, effectiveBlend());
 }
 
 void ColorLayer::drawRadial(Renderer& r, const Affine& world, Size size) {
@@ -137,7 +144,7 @@ void ColorLayer::drawRadial(Renderer& r, const Affine& world, Size size) {
     radialShader_->setUniform("u_outer", outer.r / 255.0f, outer.g / 255.0f, outer.b / 255.0f, outer.a / 255.0f);
     const Vec2 corners[4] = {world.apply({0, 0}), world.apply({size.width, 0}), world.apply({size.width, size.height}),
                              world.apply({0, size.height})};
-    r.drawQuad(nullptr, corners, {{0, 0}, {1, 1}}, Color4(255, 255, 255, displayedOpacity()), blend_,
+    r.drawQuad(nullptr, corners, {{0, 0}, {1, 1}}, Color4(255, 255, 255, displayedOpacity()), effectiveBlend(),
                radialShader_.get());
 }
 

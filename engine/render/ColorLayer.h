@@ -32,6 +32,7 @@ private:
     enum class Fill { Solid, Linear, Radial };
     void drawSolidOrLinear(Renderer& r, const Affine& world, Size size);
     void drawRadial(Renderer& r, const Affine& world, Size size);
+    [[nodiscard]] Blend effectiveBlend() const;
 
     Fill fill_ = Fill::Solid;
     Color4 from_, to_;
