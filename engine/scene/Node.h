@@ -155,10 +155,12 @@ public:
     void setColor(Color3 c);
     [[nodiscard]] Color3 color() const { return color_; }
     [[nodiscard]] Color3 displayedColor() const { return displayedColor_; }
-    /// Whether this node passes its opacity (and colour) to its direct children. On for widgets.
+    /// Whether this node passes its displayed opacity (or colour) to its direct children, which pass it
+    /// further only if they cascade too. Off by default; widgets turn it on.
     void setCascadeOpacity(bool on);
     void setCascadeColor(bool on);
     [[nodiscard]] bool cascadesOpacity() const { return cascadeOpacity_; }
+    [[nodiscard]] bool cascadesColor() const { return cascadeColor_; }
 
     // ---- actions ----
     /// Starts an action on this node at the next step of the clock; it waits while the node is not
