@@ -9,26 +9,13 @@
 
 #include "engine/io/Delivery.h"
 #include "engine/io/Log.h"
+#include "engine/io/System.h"
 
 namespace eng {
 
 namespace {
 
 constexpr const char* kTag = "http";
-
-bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != prefix[i]) return false;
-    }
-    return true;
-}
-
-bool isWebAddress(std::string_view url) {
-    return startsWithIgnoringCase(url, "http://") || startsWithIgnoringCase(url, "https://");
-}
 
 HttpResponse performSafely(HttpTransport& transport, const HttpRequest& request) {
     HttpResponse response;
@@ -163,7 +150,7 @@ Http::RequestId Http::send(Node* owner, HttpRequest request, Completion done) {
     std::unique_lock lock(s.mutex);
     const RequestId id = s.admit(request);
     State::Job job{id, std::move(request), CompletionOwner(owner), std::move(done)};
-    if (!isWebAddress(job.request.url)) {
+    if (!System::isWebAddress(job.request.url)) {
         lock.unlock();
         Log::warn(kTag, "refused an address that is not http or https");
         HttpResponse refused = HttpResponse::failed("only http and https addresses are fetched");
@@ -187,7 +174,7 @@ Http::RequestId Http::sendImmediate(Node* owner, HttpRequest request, Completion
     std::unique_lock lock(s.mutex);
     const RequestId id = s.admit(request);
     State::Job job{id, std::move(request), CompletionOwner(owner), std::move(done)};
-    if (!isWebAddress(job.request.url)) {
+    if (!System::isWebAddress(job.request.url)) {
         lock.unlock();
         Log::warn(kTag, "refused an address that is not http or https");
         HttpResponse refused = HttpResponse::failed("only http and https addresses are fetched");
