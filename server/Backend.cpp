@@ -38,8 +38,8 @@ Backend::Backend(ServerConfig config, const Clock& clock, Random& random)
       userStore(*db, clock, random),
       chipLedger(*db, clock),
       gameHub(userStore, chipLedger, clock),
-      apiServer(ApiContext{*db, userStore, chipLedger, gameHub, clock, random, settings}),
-      pictureFiles(settings) {
+      pictureFiles(settings),
+      apiServer(ApiContext{*db, userStore, chipLedger, gameHub, clock, random, settings, pictureFiles}) {
     returnedStacks = chipLedger.returnAllTableChips();
     seedHousePlayers(*db, userStore, chipLedger, random);
 }

@@ -60,8 +60,8 @@ private:
     Users userStore;
     Ledger chipLedger;
     GameHub gameHub;
-    ApiServer apiServer;
     Pictures pictureFiles;
+    ApiServer apiServer;
     int returnedStacks = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "server/Form.h"
 #include "server/Presence.h"
 #include "server/Random.h"
+#include "server/files/Pictures.h"
 #include "server/store/Database.h"
 #include "server/store/Ledger.h"
 #include "server/store/Users.h"
@@ -27,6 +28,7 @@ struct ApiContext {
     const Clock& clock;
     Random& random;
     const ServerConfig& config;
+    const Pictures& pictures;
 };
 
 /// A handler's "no": the reply carries the title and the message, and nothing has changed.

@@ -1,5 +1,6 @@
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -25,7 +26,6 @@ constexpr std::array<std::string_view, 12> kEmojiNames = {
     "thums_up_26102018",
     "whistle",
 };
-constexpr std::array<std::string_view, 2> kEmojiSets = {"boy", "girl"};
 
 // Table art as the table reads it: the empty chair, nine seat chairs, the backdrop and the table.
 constexpr std::array<std::string_view, 12> kTableArt = {
@@ -35,15 +35,24 @@ constexpr std::array<std::string_view, 12> kTableArt = {
 
 constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 
-std::string emojiList() {
+/// The emoji of a set whose icon the server can hand out; an emoji without its icon is not offered at all.
+std::vector<std::size_t> availableEmoji(const ApiContext& context, std::string_view set) {
+    std::vector<std::size_t> numbers;
+    for (std::size_t i = 0; i < kEmojiNames.size(); ++i) {
+        if (context.pictures.has(fmt::format("resources/Emoji/{}/icon-{}.png", set, i + 1))) numbers.push_back(i);
+    }
+    return numbers;
+}
+
+std::string emojiList(const std::vector<std::size_t>& numbers) {
     std::string list;
-    for (const auto name : kEmojiNames) list += (list.empty() ? "" : ",") + std::string(name);
+    for (const std::size_t i : numbers) list += (list.empty() ? "" : ",") + std::string(kEmojiNames[i]);
     return list;
 }
 
-boost::json::array emojiSet() {
+boost::json::array emojiSet(const std::vector<std::size_t>& numbers) {
     boost::json::array set;
-    for (std::size_t i = 0; i < kEmojiNames.size(); ++i) {
+    for (const std::size_t i : numbers) {
         set.push_back(
             boost::json::object{{"icon_name", fmt::format("icon-{}", i + 1)}, {"spine_name", kEmojiNames[i]}});
     }
@@ -87,17 +96,20 @@ constexpr std::array kOffers = {
 
 boost::json::value appResources(ApiContext& context, const ApiRequest& request) {
     const std::string& current = context.config.resourceVersion;
+    const auto boys = availableEmoji(context, "boy");
+    const auto girls = availableEmoji(context, "girl");
     boost::json::object emoji{{"boy", boost::json::array()}, {"girl", boost::json::array()}};
     boost::json::object theme{{"theme-1", boost::json::array()}, {"pro-table", boost::json::array()}};
     // A client that holds the current version is told of nothing new to fetch.
     if (request.text("version_id") != current) {
-        for (const auto set : kEmojiSets) emoji[set] = emojiSet();
+        emoji["boy"] = emojiSet(boys);
+        emoji["girl"] = emojiSet(girls);
         theme["theme-1"] = tableArt();
         theme["pro-table"] = tableArt();
     }
     return boost::json::object{{"version_id", current},
-                               {"emo_girls_str", emojiList()},
-                               {"emo_boys_str", emojiList()},
+                               {"emo_girls_str", emojiList(girls)},
+                               {"emo_boys_str", emojiList(boys)},
                                {"emoji", std::move(emoji)},
                                {"theme", std::move(theme)}};
 }

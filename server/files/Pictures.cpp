@@ -72,6 +72,16 @@ bool isSafeRelativePath(std::string_view path) {
     return true;
 }
 
+bool Pictures::has(std::string_view path) const {
+    if (!isSafeRelativePath(path)) return false;
+    std::error_code error;
+    for (const auto& root : {config.dataDir / "uploads", config.assetDir}) {
+        if (root.empty() || root == "uploads") continue;
+        if (std::filesystem::is_regular_file(root / path, error)) return true;
+    }
+    return false;
+}
+
 std::optional<FileReply> Pictures::fetch(std::string_view target) const {
     if (target.starts_with('/')) target.remove_prefix(1);
     if (const auto query = target.find('?'); query != std::string_view::npos) target = target.substr(0, query);

@@ -23,6 +23,8 @@ public:
     /// `target` is the request path, such as "/up/uploads/resources_hd/theme1/table.png". Nothing for a
     /// path outside the folders or a file that does not exist.
     std::optional<FileReply> fetch(std::string_view target) const;
+    /// Whether a file below "up/uploads/" was built or uploaded (no variants, no placeholders).
+    bool has(std::string_view path) const;
 
 private:
     const ServerConfig& config;

@@ -8,7 +8,22 @@
 namespace srv::testing {
 namespace {
 
-class Resources : public ServerTest {};
+/// A built asset folder that holds the boy set's first three emoji icons and none of the girl set.
+ServerConfig withSomeEmoji() {
+    ServerConfig config;
+    config.assetDir = std::filesystem::temp_directory_path() / ("tavlin-emoji-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(config.assetDir / "resources/Emoji/boy");
+    for (int i = 1; i <= 3; ++i) {
+        std::ofstream(config.assetDir / ("resources/Emoji/boy/icon-" + std::to_string(i) + ".png")) << "png";
+    }
+    return config;
+}
+
+class Resources : public ServerTest {
+protected:
+    Resources() : ServerTest(withSomeEmoji()) {}
+    ~Resources() override { std::filesystem::remove_all(backend.config().assetDir); }
+};
 
 TEST_F(Resources, AFirstDownloadListsTheTableArtAndTheEmoji) {
     const auto reply = call({{"purpose", "getAppResources"},
@@ -27,11 +42,14 @@ TEST_F(Resources, AFirstDownloadListsTheTableArtAndTheEmoji) {
             EXPECT_TRUE(names.contains(name)) << theme << " " << name;
         }
     }
+    // Only emoji whose icons the server holds are offered.
     const auto& boys = result.at("emoji").at("boy").as_array();
-    ASSERT_EQ(boys.size(), 12u);
+    ASSERT_EQ(boys.size(), 3u);
     EXPECT_EQ(boys[2].at("icon_name"), "icon-3");
     EXPECT_EQ(boys[2].at("spine_name"), "sleeping");
-    EXPECT_TRUE(std::string(result.at("emo_boys_str").as_string()).starts_with("angry,tung,sleeping"));
+    EXPECT_EQ(result.at("emo_boys_str"), "angry,tung,sleeping");
+    EXPECT_TRUE(result.at("emoji").at("girl").as_array().empty());
+    EXPECT_EQ(result.at("emo_girls_str"), "");
 }
 
 TEST_F(Resources, AClientWithTheCurrentVersionFetchesNothing) {
@@ -39,8 +57,8 @@ TEST_F(Resources, AClientWithTheCurrentVersionFetchesNothing) {
                             .at("result")
                             .as_object();
     EXPECT_TRUE(result.at("theme").at("theme-1").as_array().empty());
-    EXPECT_TRUE(result.at("emoji").at("girl").as_array().empty());
-    EXPECT_FALSE(result.at("emo_girls_str").as_string().empty());
+    EXPECT_TRUE(result.at("emoji").at("boy").as_array().empty());
+    EXPECT_EQ(result.at("emo_boys_str"), "angry,tung,sleeping");
 }
 
 TEST_F(Resources, EveryRequestIsAnsweredWithoutSockets) {
