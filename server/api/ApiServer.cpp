@@ -33,6 +33,7 @@ constexpr std::array kRoutes = {
     Route{"userDetails", Access::SignedIn, Envelope::Login, api::userDetails},
     Route{"updateUserDetails", Access::SignedIn, Envelope::Plain, api::updateUserDetails},
     Route{"updateProfile", Access::SignedIn, Envelope::Plain, api::updateProfile},
+    Route{"getUserStats", Access::SignedIn, Envelope::Plain, api::userStats},
     Route{"getUsersList", Access::SignedIn, Envelope::Plain, api::usersList},
     Route{"getFriendshipRequestLists", Access::SignedIn, Envelope::Plain, api::friendshipRequestLists},
     Route{"getAppResources", Access::Anyone, Envelope::Plain, api::appResources},

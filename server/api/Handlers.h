@@ -14,6 +14,7 @@ boost::json::value accountStatus(ApiContext&, const ApiRequest&);
 boost::json::value userDetails(ApiContext&, const ApiRequest&);
 boost::json::value updateUserDetails(ApiContext&, const ApiRequest&);
 boost::json::value updateProfile(ApiContext&, const ApiRequest&);
+boost::json::value userStats(ApiContext&, const ApiRequest&);
 
 // Social
 boost::json::value usersList(ApiContext&, const ApiRequest&);

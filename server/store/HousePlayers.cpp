@@ -1,6 +1,7 @@
 #include "server/store/HousePlayers.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -95,9 +96,28 @@ constexpr std::array kHousePlayers = {
 constexpr std::int64_t kChipsFloor = 20'000;
 constexpr std::uint32_t kChipsSpread = 2'000'000;
 constexpr int kOfflineEvery = 4;  // one house player in four is away
-constexpr std::array<const char*, 2> kGames = {"poker", "teenpatti"};
-constexpr std::array<const char*, 6> kBestHands = {"Two Pair", "Three of a Kind", "Straight",
-                                                   "Flush",    "Full House",      "Four of a Kind"};
+struct BestHand {
+    const char* name;
+    const char* cards;  // card codes, suit letter and rank 2..14
+    int strength;       // higher is stronger, within one game
+};
+
+constexpr BestHand kPokerHands[] = {
+    {"Two Pair", "s_13,h_13,d_9,c_9,s_4", 3},    {"Three of a Kind", "s_7,h_7,d_7,c_12,s_2", 4},
+    {"Straight", "h_5,d_6,s_7,c_8,h_9", 5},      {"Flush", "h_2,h_7,h_9,h_11,h_13", 6},
+    {"Full House", "s_10,h_10,d_10,c_4,h_4", 7}, {"Four of a Kind", "s_12,h_12,d_12,c_12,s_3", 8},
+};
+constexpr BestHand kTeenPattiHands[] = {
+    {"Pair", "s_9,h_9,d_4", 2},     {"Color", "h_3,h_8,h_12", 3},
+    {"Sequence", "s_4,d_5,c_6", 4}, {"Pure Sequence", "h_10,h_11,h_12", 5},
+    {"Trail", "s_14,h_14,d_14", 6},
+};
+
+struct Game {
+    const char* name;
+    std::span<const BestHand> hands;
+};
+constexpr Game kGames[] = {{"poker", kPokerHands}, {"teenpatti", kTeenPattiHands}};
 
 void describe(Database& db, UserId user, const HousePlayer& player, const Place& place, int birthYear, bool online) {
     SQLite::Statement update(
@@ -124,17 +144,20 @@ void describe(Database& db, UserId user, const HousePlayer& player, const Place&
 }
 
 void addStatistics(Database& db, Random& random, UserId user) {
-    for (const char* game : kGames) {
+    for (const auto& game : kGames) {
         const std::int64_t played = 200 + random.below(5000);
+        const BestHand& best = game.hands[random.below(static_cast<std::uint32_t>(game.hands.size()))];
         SQLite::Statement insert(db.sql(),
-                                 "INSERT INTO stats (user_id, game, hands_played, hands_won, biggest_win, best_hand) "
-                                 "VALUES (?, ?, ?, ?, ?, ?)");
+                                 "INSERT INTO stats (user_id, game, hands_played, hands_won, biggest_win, best_hand, "
+                                 "best_cards, best_strength) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
         insert.bind(1, user);
-        insert.bind(2, game);
+        insert.bind(2, game.name);
         insert.bind(3, played);
         insert.bind(4, played / 5 + random.below(static_cast<std::uint32_t>(played / 5)));
         insert.bind(5, static_cast<std::int64_t>(1000 + random.below(500'000)));
-        insert.bind(6, kBestHands[random.below(kBestHands.size())]);
+        insert.bind(6, best.name);
+        insert.bind(7, best.cards);
+        insert.bind(8, best.strength);
         insert.exec();
     }
 }

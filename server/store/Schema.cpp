@@ -123,6 +123,10 @@ CREATE TABLE friend_requests (
     UNIQUE (from_id, to_id)
 );
 )sql",
+        R"sql(
+ALTER TABLE stats ADD COLUMN best_cards TEXT NOT NULL DEFAULT '';
+ALTER TABLE stats ADD COLUMN best_strength INTEGER NOT NULL DEFAULT 0;
+)sql",
     };
     return steps;
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "ServerFixture.h"
@@ -45,6 +46,48 @@ TEST(DataFolder, ASecondServerIsTurnedAway) {
         EXPECT_NE(std::string(error.what()).find("--data-dir"), std::string::npos) << error.what();
     }
     std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace srv::testing
+
+namespace srv::testing {
+namespace {
+
+class Statistics : public ServerTest {};
+
+TEST_F(Statistics, AHousePlayerComparesWithANewcomer) {
+    const std::string token = guestToken();
+    const std::string houseId = std::string(call({{"purpose", "getUsersList"},
+                                                  {"user_token", token},
+                                                  {"list_type", "online_list"},
+                                                  {"page_index", "1"},
+                                                  {"per_page_items", "9"}})
+                                                .at("result")
+                                                .as_array()[0]
+                                                .at("user_token")
+                                                .as_string());
+    const auto reply = call({{"purpose", "getUserStats"},
+                             {"class_name", "Accounts\\User"},
+                             {"user_token", token},
+                             {"request_user_token", houseId}});
+    ASSERT_EQ(reply.at("status").as_int64(), 1);
+    const auto& mine = reply.at("result").at("mainuser").as_object();
+    const auto& theirs = reply.at("result").at("otheruser").as_object();
+    for (const auto& member : theirs) EXPECT_TRUE(member.value().is_string()) << member.key();
+    EXPECT_EQ(mine.at("poker_game_played"), "0");
+    EXPECT_EQ(mine.at("teenpatti_best_strength"), "");
+    EXPECT_GT(std::stoll(text(theirs, "poker_game_played")), 0);
+    EXPECT_LE(std::stoll(text(theirs, "poker_game_won")), std::stoll(text(theirs, "poker_game_played")));
+    EXPECT_EQ(std::count(theirs.at("poker_best_strength").as_string().begin(),
+                         theirs.at("poker_best_strength").as_string().end(), ','),
+              4);  // five cards
+    EXPECT_EQ(std::count(theirs.at("teenpatti_best_strength").as_string().begin(),
+                         theirs.at("teenpatti_best_strength").as_string().end(), ','),
+              2);  // three cards
+    // In self mode both columns are the asker.
+    const auto self = call({{"purpose", "getUserStats"}, {"user_token", token}, {"request_user_token", token}});
+    EXPECT_EQ(self.at("result").at("mainuser"), self.at("result").at("otheruser"));
 }
 
 }  // namespace
