@@ -1,0 +1,13 @@
+#include "core/common/widgets/DisableLayer.h"
+
+#include "core/common/Modal.h"
+
+DisableLayer* DisableLayer::create(eng::Size size, bool callOnTouch, Callback callback) {
+    auto* blocker = make<DisableLayer>();
+    blocker->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    blocker->setContentSize(size);
+    std::function<void()> onEnded;
+    if (callOnTouch && callback) onEnded = [blocker, callback = std::move(callback)] { callback(blocker); };
+    claimAllTouches(blocker, std::move(onEnded));
+    return blocker;
+}

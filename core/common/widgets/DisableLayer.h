@@ -1,0 +1,17 @@
+#pragma once
+// The touch blocker behind panels and popups: a dimmed area that takes every touch reaching it and,
+// when asked, reports each completed touch to a callback at the next step.
+
+#include <functional>
+
+#include "engine/render/ColorLayer.h"
+
+class DisableLayer : public eng::ColorLayer {
+public:
+    using Callback = std::function<void(eng::Node* sender)>;
+
+    static DisableLayer* create(eng::Size size, bool callOnTouch, Callback callback);
+
+private:
+    static constexpr std::uint8_t kDimAlpha = 100;
+};

@@ -1,0 +1,50 @@
+#include "core/common/widgets/LoaderLayer.h"
+
+#include "core/common/Common.h"
+#include "core/common/Modal.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+
+LoaderLayer* LoaderLayer::create(eng::Size size, bool blockTouches, const std::string& text) {
+    auto* loader = make<LoaderLayer>();
+    loader->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    loader->setContentSize(size);
+    loader->setName(kNodeName);
+    if (blockTouches) claimAllTouches(loader);
+    loader->createComponents(text);
+    return loader;
+}
+
+void LoaderLayer::createComponents(const std::string& text) {
+    eng::Size size = contentSize();
+    float spinnerHeight = 0;
+    spinner_ = eng::Sprite::create("loader.png");
+    if (spinner_) {
+        spinnerHeight = spinner_->contentSize().height;
+        spinner_->setPosition(size.width / 2, size.height / 2);
+        spinner_->setScale(kSpinnerScale);
+        addChild(spinner_);
+        spinner_->run(eng::forever(eng::rotateBy(kSecondsPerTurn, 360)));
+    }
+    text_ = Common::makeLabel("", "Roboto-Bold.ttf", kTextSize, {0, 0}, {255, 255, 255}, 1, false, false,
+                              {0, 0, 0, 255}, {0, 0, 0, 255});
+    text_->setPosition(size.width / 2, size.height / 2 - spinnerHeight / 2);
+    addChild(text_);
+    if (!text.empty()) setLoaderText(text);
+}
+
+void LoaderLayer::hideLoaderText() {
+    text_->setVisible(false);
+}
+
+void LoaderLayer::setLoaderText(const std::string& text) {
+    text_->setText(text);
+}
+
+void LoaderLayer::setLoaderImageScale(float scale) {
+    if (spinner_) spinner_->setScale(scale);
+}
+
+void LoaderLayer::pauseTouchEvent() {
+    pauseListeners(true);
+}
