@@ -1,9 +1,11 @@
 #include "engine/ui/ScrollView.h"
 
+#include <climits>
 #include <cmath>
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 namespace eng {
 
@@ -23,6 +25,33 @@ constexpr float kOverscrollDamping = 0.5f;
 constexpr float kBarIdleBeforeFade = 0.6f;
 constexpr float kBarFadeTime = 0.3f;
 constexpr float kEdgeEpsilon = 0.001f;
+
+/// A hidden node in front of everything that passes a scroll view the touches it was handed.
+class DragWatcher : public Node {
+public:
+    explicit DragWatcher(ScrollView* view) : view_(view) {
+        setVisible(false);
+        TouchListener l;
+        l.swallow = false;
+        l.began = [this](const Touch& t) {
+            ScrollView* v = view_;
+            return v && v->acceptsTouchAt(t.location);
+        };
+        l.moved = [this](const Touch& t) {
+            if (ScrollView* v = view_) v->takeOverMoved(t);
+        };
+        l.ended = [this](const Touch& t) {
+            if (ScrollView* v = view_) v->takeOverEnded(t);
+        };
+        l.cancelled = [this](const Touch& t) {
+            if (ScrollView* v = view_) v->takeOverCancelled(t);
+        };
+        addTouchListener(std::move(l));
+    }
+
+private:
+    Handle<ScrollView> view_;
+};
 
 float percentOf(float value, float min) {
     // min is the lowest position, <= 0; value runs from min (0 %) to 0 (100 %).
@@ -258,7 +287,24 @@ void ScrollView::stopAutoScroll() {
     auto_.active = false;
 }
 
+void ScrollView::keepDragWatcher() {
+    Scene* here = scene();
+    Node* watcher = dragWatcher_;
+    if (!here || (watcher && watcher->parent() == here)) return;
+    if (watcher) watcher->removeFromParent();
+    auto* w = make<DragWatcher>(this);
+    here->addChild(w, INT_MAX);
+    dragWatcher_ = w;
+}
+
+void ScrollView::onExit() {
+    if (Node* w = dragWatcher_) w->removeFromParent();
+    dragWatcher_ = nullptr;
+    Widget::onExit();
+}
+
 void ScrollView::update(float dt) {
+    keepDragWatcher();
     if (auto_.active) {
         auto_.elapsed += dt;
         float t = std::min(1.0f, auto_.elapsed / auto_.duration);

@@ -126,6 +126,7 @@ public:
     void takeOverCancelled(const Touch& touch);
 
     [[nodiscard]] bool clipsChildren() const override { return clip_; }
+    void onExit() override;
     void setClippingEnabled(bool on) { clip_ = on; }
     void update(float dt) override;
     void visit(Renderer& r, const Affine& parentWorld, bool parentDirty) override;
@@ -168,8 +169,12 @@ private:
     void raiseEdgeEvents(Vec2 before, Vec2 after);
     void drawScrollBars(Renderer& r, const Affine& world);
     void showBars();
+    void keepDragWatcher();
 
     Ref<Node> inner_;
+    // Hears every touch that begins on the view, from in front of everything, so that a drag handed
+    // over by a widget goes on even when a handler removes that widget.
+    Handle<Node> dragWatcher_;
     Direction direction_ = Direction::Vertical;
     bool bounce_ = false, inertia_ = true;
     bool stickToBottom_ = false;

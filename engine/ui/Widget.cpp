@@ -158,9 +158,14 @@ void Widget::touchCancelled(const Touch& touch) {
 }
 
 void Widget::onExit() {
-    // A widget taken off the stage mid-touch lets go of it, so that the scroll view it handed the
-    // drag to does not stay dragging.
-    if (touching_) touchCancelled(lastTouch_);
+    // A widget taken off the stage mid-touch lets go of it. A drag it handed to a scroll view goes
+    // on there: the view hears the rest of the touch by itself.
+    if (touching_ && handedTo_) {
+        touching_ = false;
+        handedTo_ = nullptr;
+    } else if (touching_) {
+        touchCancelled(lastTouch_);
+    }
     Node::onExit();
 }
 

@@ -140,6 +140,27 @@ TEST_F(ListViewTest, TheSpeedFactorShortensTheSnap) {
     EXPECT_FLOAT_EQ(ScrollView::scrollSpeedFactor(), 4) << "one setting for the whole process";
 }
 
+TEST_F(ListViewTest, ADragGoesOnWhenItsBeganHandlerRemovesTheButtonItStartedOn) {
+    picture("play.png", 120, 60);
+    carousel(6);
+    frames(1);
+    list->jumpToItem(2);
+    auto* play = Button::create("play.png");
+    play->setPosition(100, 100);
+    list->item(2)->addChild(play);
+    int plays = 0;
+    play->onClick([&](Widget*) { ++plays; });
+    list->onScroll([&](ScrollView*, ScrollEvent e) {
+        if (e == ScrollEvent::DragBegan) list->item(2)->removeAllChildren();  // the detail view goes
+    });
+    Vec2 on = play->toWorld(play->contentSize().center());
+    slowDrag(on, on + Vec2{-300, 0});
+    EXPECT_EQ(plays, 0);
+    EXPECT_EQ(play->parent(), nullptr);
+    frames(60);
+    EXPECT_EQ(list->centerItemIndex(), 3) << "the whole drag moved the list, and it snapped";
+}
+
 TEST_F(ListViewTest, SnappingCanBeSwitchedOffWhileTheListMoves) {
     carousel(8);
     list->jumpToItem(2);
