@@ -22,7 +22,13 @@ Label::Label() {
 }
 
 TextStyle Label::style() const {
-    return TextStyle{.font = font_, .size = fontSize_, .bold = bold_, .color = textColor_, .lineHeight = lineHeight_};
+    return TextStyle{.font = font_,
+                     .size = fontSize_,
+                     .bold = bold_,
+                     .italic = italic_,
+                     .underline = underline_,
+                     .color = textColor_,
+                     .lineHeight = lineHeight_};
 }
 
 TextFrame Label::frame() const {
@@ -130,6 +136,19 @@ void Label::setBold(bool bold) {
     if (bold == bold_) return;
     bold_ = bold;
     relayout();
+}
+
+void Label::setItalic(bool italic) {
+    if (italic == italic_) return;
+    italic_ = italic;
+    relayout();
+}
+
+void Label::setUnderline(bool underline) {
+    if (underline == underline_) return;
+    underline_ = underline;
+    shaped_.reset();  // drawn with the glyphs; the size stays
+    repaint();
 }
 
 void Label::setLineHeight(float points) {

@@ -44,6 +44,9 @@ public:
     void disableEffects();
     void setBold(bool bold);
     [[nodiscard]] bool bold() const { return bold_; }
+    void setItalic(bool italic);
+    [[nodiscard]] bool italic() const { return italic_; }
+    void setUnderline(bool underline);
     void setLineHeight(float points);  // 0: the font's own
     void setMaxLines(int lines);       // 0: no limit
     /// Whether lines may break inside a word (always when a single word is too long).
@@ -93,7 +96,7 @@ private:
     Color4 textColor_;
     TextEffects effects_;
     float lineHeight_ = 0;
-    bool bold_ = false, breakInsideWords_ = false;
+    bool bold_ = false, italic_ = false, underline_ = false, breakInsideWords_ = false;
     int maxLines_ = 0;
 
     TextMetrics metrics_;

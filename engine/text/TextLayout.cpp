@@ -53,7 +53,7 @@ PangoFontDescription* describeFont(const TextStyle& style, float scale) {
     pango_font_description_set_family(desc, face.familyList.c_str());
     int weight = style.bold ? std::max(face.weight, kBoldWeight) : face.weight;
     pango_font_description_set_weight(desc, PangoWeight(weight));
-    pango_font_description_set_style(desc, face.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_style(desc, face.italic || style.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     pango_font_description_set_absolute_size(desc, std::max(1.0f, style.size * scale) * PANGO_SCALE);
     return desc;
 }
@@ -77,6 +77,7 @@ void styleRange(PangoAttrList* attrs, const TextStyle& style, float scale, std::
     insertAttribute(attrs, pango_attr_foreground_alpha_new(channel16(c.a)), start, end);
     if (style.lineHeight > 0)
         insertAttribute(attrs, pango_attr_line_height_new_absolute(toPango(style.lineHeight * scale)), start, end);
+    if (style.underline) insertAttribute(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), start, end);
 }
 
 void objectRange(PangoAttrList* attrs, Size object, float scale, std::size_t start, std::size_t end) {
@@ -266,6 +267,7 @@ std::string cacheKey(const std::vector<TextRun>& runs, const TextFrame& frame) {
         key += run.style.font;
         appendRaw(key, run.style.size);
         appendRaw(key, run.style.bold);
+        appendRaw(key, run.style.italic);
         appendRaw(key, run.style.lineHeight);
         appendRaw(key, run.object);
     }

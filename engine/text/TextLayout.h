@@ -29,6 +29,8 @@ struct TextStyle {
     std::string font = "Roboto-Regular.ttf";  // a file name, through the font map
     float size = 24;                          // points: the em size
     bool bold = false;
+    bool italic = false;  // besides what the font's name says
+    bool underline = false;
     Color4 color;
     float lineHeight = 0;  // points between baselines; 0 for the font's own
 };

@@ -89,6 +89,25 @@ TEST(TextLayout, FacesDiffer) {
     };
     EXPECT_GT(inkOf(renderText("Weekend offer", bold)), inkOf(renderText("Weekend offer")) * 1.25);
     EXPECT_EQ(widthOf("Weekend offer", bold), widthOf("Weekend offer", styled("Roboto-Bold.ttf")));
+    // Italic slants: the ink of an upright "l" leans to the right at its top.
+    TextStyle italic = styled("Roboto-Regular.ttf", 80);
+    italic.italic = true;
+    auto leanOf = [&](const TextStyle& style) {
+        Image image = renderText("l", style);
+        auto box = inkBox(image);
+        auto firstInk = [&](int y) {
+            for (int x = 0; x < image.width; ++x)
+                if (image.pixel(x, y)[3] >= textpixels::kInk) return x;
+            return -1;
+        };
+        return firstInk(box.top + 2) - firstInk(box.bottom - 2);
+    };
+    EXPECT_LE(std::abs(leanOf(styled("Roboto-Regular.ttf", 80))), 1);
+    EXPECT_GT(leanOf(italic), 5);
+    // An underline draws below the baseline, where plain letters have no ink.
+    TextStyle underlined = styled("Roboto-Regular.ttf", 40);
+    underlined.underline = true;
+    EXPECT_GT(inkBox(renderText("ace", underlined)).height(), inkBox(renderText("ace")).height() + 2);
 }
 
 TEST(TextLayout, ColourEmojiAreInColourInEveryFace) {
