@@ -57,6 +57,27 @@ std::string temporaryName(const std::string& target) {
     return target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
 }
 
+/// Writes through a temporary file beside target and renames it over target once it is on disk.
+bool writeWhole(const fs::path& target, const void* data, std::size_t size) {
+    std::error_code error;
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), error);
+
+    const std::string temporary = temporaryName(target.string());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::warn(kTag, "cannot write %s", target.string());
+        return false;
+    }
+    const bool written = writeAll(fd, data, size) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        Log::warn(kTag, "cannot write %s", target.string());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Files& Files::get() {
@@ -134,33 +155,16 @@ std::optional<std::string> Files::readText(const std::string& name) const {
 }
 
 bool Files::writeBytes(const std::string& path, const void* data, std::size_t size) {
-    if (path.empty()) return false;
-    const fs::path target = writablePath(path);
-    std::error_code error;
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), error);
-
-    const std::string temporary = temporaryName(target.string());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::warn(kTag, "cannot write %s", target.string());
-        return false;
-    }
-    const bool written = writeAll(fd, data, size) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        Log::warn(kTag, "cannot write %s", target.string());
-        return false;
-    }
-    return true;
+    return !path.empty() && writeWhole(writablePath(path), data, size);
 }
 
 void Files::writeAsync(Node* owner, std::string path, std::string data, std::function<void(bool ok)> done) {
     // The path is settled here, on the frame thread, so that the writer never reads the folders.
-    std::string target = writablePath(path);
-    writer_->run([this, owner = CompletionOwner(owner), target = std::move(target), data = std::move(data),
+    if (path.empty()) path = "/";  // fails on the writer, like any other unwritable path
+    fs::path target = writablePath(path);
+    writer_->run([owner = CompletionOwner(owner), target = std::move(target), data = std::move(data),
                   done = std::move(done)]() mutable {
-        const bool ok = writeBytes(target, data.data(), data.size());
+        const bool ok = writeWhole(target, data.data(), data.size());
         if (done) deliverOnFrame(std::move(owner), [done = std::move(done), ok] { done(ok); });
     });
 }

@@ -58,6 +58,7 @@ struct Http::State : std::enable_shared_from_this<Http::State> {
     std::thread queueThread;
     bool queueBusy = false;
     bool stopping = false;
+    bool synchronous = false;
     std::vector<Immediate> immediates;
     int runningImmediates = 0;
     RequestId nextId = 1;
@@ -95,6 +96,25 @@ struct Http::State : std::enable_shared_from_this<Http::State> {
             const bool wanted = self->takeLive(id);
             if (wanted && owner.alive() && done) done(response);
         });
+    }
+
+    /// Checks the address and, when the client is synchronous, performs the transfer now. True when
+    /// the job is finished with (its completion posted); the lock is then released.
+    bool finishAtOnce(std::unique_lock<std::mutex>& lock, Job& job) {
+        if (!System::isWebAddress(job.request.url)) {
+            lock.unlock();
+            Log::warn(kTag, "refused an address that is not http or https");
+            HttpResponse refused = HttpResponse::failed("only http and https addresses are fetched");
+            refused.tag = job.request.tag;
+            deliver(std::move(job), std::move(refused));
+            return true;
+        }
+        if (!synchronous) return false;
+        auto chosen = currentTransport();
+        lock.unlock();
+        HttpResponse response = performSafely(*chosen, job.request);
+        deliver(std::move(job), std::move(response));
+        return true;
     }
 
     void serveQueue() {
@@ -150,14 +170,7 @@ Http::RequestId Http::send(Node* owner, HttpRequest request, Completion done) {
     std::unique_lock lock(s.mutex);
     const RequestId id = s.admit(request);
     State::Job job{id, std::move(request), CompletionOwner(owner), std::move(done)};
-    if (!System::isWebAddress(job.request.url)) {
-        lock.unlock();
-        Log::warn(kTag, "refused an address that is not http or https");
-        HttpResponse refused = HttpResponse::failed("only http and https addresses are fetched");
-        refused.tag = job.request.tag;
-        s.deliver(std::move(job), std::move(refused));
-        return id;
-    }
+    if (s.finishAtOnce(lock, job)) return id;
     s.transferring.insert(id);
     s.queue.push_back(std::move(job));
     if (!s.queueThread.joinable()) {
@@ -174,14 +187,7 @@ Http::RequestId Http::sendImmediate(Node* owner, HttpRequest request, Completion
     std::unique_lock lock(s.mutex);
     const RequestId id = s.admit(request);
     State::Job job{id, std::move(request), CompletionOwner(owner), std::move(done)};
-    if (!System::isWebAddress(job.request.url)) {
-        lock.unlock();
-        Log::warn(kTag, "refused an address that is not http or https");
-        HttpResponse refused = HttpResponse::failed("only http and https addresses are fetched");
-        refused.tag = job.request.tag;
-        s.deliver(std::move(job), std::move(refused));
-        return id;
-    }
+    if (s.finishAtOnce(lock, job)) return id;
     auto finished = std::make_shared<std::atomic<bool>>(false);
     ++s.runningImmediates;
     s.transferring.insert(id);
@@ -237,6 +243,11 @@ void Http::cancelAll() {
 void Http::setTransport(std::shared_ptr<HttpTransport> transport) {
     std::lock_guard lock(state_->mutex);
     state_->transport = std::move(transport);
+}
+
+void Http::setSynchronous(bool on) {
+    std::lock_guard lock(state_->mutex);
+    state_->synchronous = on;
 }
 
 std::size_t Http::pending() const {

@@ -106,6 +106,9 @@ public:
     /// Replaces the transport for the transfers that start from now on (the driver's hands requests to
     /// the local server, tests' are fakes). Null restores libcurl.
     void setTransport(std::shared_ptr<HttpTransport> transport);
+    /// With this on, each transfer runs at once on the sending thread, in the order sent; completions still
+    /// come at the start of the next frame. For runs that must repeat exactly, such as the driver's.
+    void setSynchronous(bool on);
     /// Requests sent and not yet delivered, dropped or cancelled.
     [[nodiscard]] std::size_t pending() const;
     /// Blocks until no transfer is queued or running, so that every completion has been posted.

@@ -22,6 +22,7 @@ class HttpTest : public testing::Test {
 protected:
     void SetUp() override { http.setTransport(transport); }
     void TearDown() override {
+        http.setSynchronous(false);
         http.cancelAll();
         http.shutdown();
         http.setTransport(nullptr);
@@ -249,4 +250,19 @@ TEST_F(HttpTest, TheTransportCanBeSwappedBetweenRequests) {
     EXPECT_EQ(transport->started(), std::vector<std::string>{kBase + "one"});
     EXPECT_EQ(other->started(), std::vector<std::string>{kBase + "two"});
     EXPECT_EQ(heard, (std::vector<std::string>{"one", "two"}));
+}
+
+TEST_F(HttpTest, ASynchronousClientTransfersInTheOrderSentAndStillCompletesOnTheFrame) {
+    http.setSynchronous(true);
+    send("queued");
+    send("immediate", /*immediate=*/true);
+    const auto dropped = send("cancelled");
+    http.send(nullptr, HttpRequest::get("ftp://refused"), [&](const HttpResponse& r) { heard.push_back(r.error); });
+    EXPECT_EQ(transport->started(),
+              (std::vector<std::string>{kBase + "queued", kBase + "immediate", kBase + "cancelled"}));
+    EXPECT_TRUE(heard.empty());
+    http.cancel(dropped);
+    eng::Director::get().frame(0);
+    EXPECT_EQ(heard, (std::vector<std::string>{"queued", "immediate", "only http and https addresses are fetched"}));
+    EXPECT_EQ(threads, (std::vector<std::thread::id>{std::this_thread::get_id(), std::this_thread::get_id()}));
 }

@@ -170,10 +170,12 @@ TEST(Settings, AKillAtAnyMomentLosesNoFlushedWriteAndCorruptsNothing) {
         for (int n = 0; n < acknowledgements; ++n)
             ASSERT_EQ(::read(pipeFds[0], &lastAcknowledged, sizeof lastAcknowledged), sizeof lastAcknowledged);
         ::kill(pid, SIGKILL);  // anywhere: mid-transaction, mid-commit, between flushes
-        ::close(pipeFds[0]);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << status;
+        // Acknowledgements still in the pipe were flushed too.
+        for (std::int64_t more = 0; ::read(pipeFds[0], &more, sizeof more) == sizeof more;) lastAcknowledged = more;
+        ::close(pipeFds[0]);
 
         Settings s;
         ASSERT_TRUE(s.open(path));
