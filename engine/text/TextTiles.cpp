@@ -17,10 +17,10 @@ Rect drawableArea(const TextMetrics& m, float margin) {
 
 /// The tile's rectangle in box space; tiles are counted from the drawable area's top left.
 Rect tileRect(const Rect& area, int column, int row) {
-    float left = area.minX() + float(column) * TextTiles::kTilePoints;
-    float top = area.maxY() - float(row) * TextTiles::kTilePoints;
-    float right = std::min(area.maxX(), left + TextTiles::kTilePoints);
-    float bottom = std::max(area.minY(), top - TextTiles::kTilePoints);
+    float left = area.minX() + float(column) * TextTiles::kTileWidth;
+    float top = area.maxY() - float(row) * TextTiles::kTileHeight;
+    float right = std::min(area.maxX(), left + TextTiles::kTileWidth);
+    float bottom = std::max(area.minY(), top - TextTiles::kTileHeight);
     return {{left, bottom}, {right - left, top - bottom}};
 }
 
@@ -42,12 +42,12 @@ void TextTiles::draw(Renderer& r, const Affine& world, const TextLayout& layout,
         clear();
         return;
     }
-    int firstColumn = std::max(0, int(std::floor((seen.minX() - area.minX()) / kTilePoints)));
-    int lastColumn = int(std::ceil(area.size.width / kTilePoints)) - 1;
-    lastColumn = std::min(lastColumn, int(std::floor((seen.maxX() - area.minX()) / kTilePoints)));
-    int firstRow = std::max(0, int(std::floor((area.maxY() - seen.maxY()) / kTilePoints)));
-    int lastRow = int(std::ceil(area.size.height / kTilePoints)) - 1;
-    lastRow = std::min(lastRow, int(std::floor((area.maxY() - seen.minY()) / kTilePoints)));
+    int firstColumn = std::max(0, int(std::floor((seen.minX() - area.minX()) / kTileWidth)));
+    int lastColumn = int(std::ceil(area.size.width / kTileWidth)) - 1;
+    lastColumn = std::min(lastColumn, int(std::floor((seen.maxX() - area.minX()) / kTileWidth)));
+    int firstRow = std::max(0, int(std::floor((area.maxY() - seen.maxY()) / kTileHeight)));
+    int lastRow = int(std::ceil(area.size.height / kTileHeight)) - 1;
+    lastRow = std::min(lastRow, int(std::floor((area.maxY() - seen.minY()) / kTileHeight)));
 
     std::map<Cell, Ref<Texture>> kept;
     for (int row = firstRow; row <= lastRow; ++row) {

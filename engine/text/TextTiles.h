@@ -1,6 +1,6 @@
 #pragma once
-// The pixels of a laid-out text, rasterised in tiles as they come into view and dropped as they leave
-// it, so a text many screens tall costs only what the screen shows.
+// The pixels of a laid-out text, rasterised in tiles (horizontal strips) as they come into view and dropped as they
+// leave it, so a text many screens tall costs only what the screen shows.
 
 #include <cstddef>
 #include <map>
@@ -18,8 +18,10 @@ struct Affine;
 
 class TextTiles {
 public:
-    /// Tiles are squares of this many points.
-    static constexpr float kTilePoints = 512;
+    /// Tiles are strips this tall, and this wide at most, so that a line of text is one picture and
+    /// one draw, and a tall text is drawn strip by strip.
+    static constexpr float kTileHeight = 512;
+    static constexpr float kTileWidth = 2048;
 
     /// Draws the part of layout that lies in the renderer's view; world maps box space to the world.
     void draw(Renderer& r, const Affine& world, const TextLayout& layout, const TextEffects& effects, Color4 tint);

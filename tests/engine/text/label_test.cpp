@@ -112,7 +112,7 @@ TEST(Label, ATallTextIsRasterisedOnlyWhereItIsSeen) {
     drawOnce(scene, renderer);
     const std::size_t onScreen = label->liveTiles();
     EXPECT_GE(onScreen, 2u);
-    EXPECT_LE(onScreen, 2u * 4u);  // 1000 x 1080 points of 512-point tiles
+    EXPECT_LE(onScreen, 4u);  // 1080 points of strips 512 tall
     EXPECT_EQ(label->rasterisedTiles(), onScreen);
     for (const auto& q : renderer.quads) EXPECT_TRUE(q.bounds.intersects(renderer.viewRect));
 
@@ -137,7 +137,8 @@ TEST(Label, AHiddenLabelKeepsNoPixels) {
     scene->addChild(label);
     RecordingRenderer renderer;
     drawOnce(scene, renderer);
-    EXPECT_GE(label->liveTiles(), 1u);
+    EXPECT_EQ(label->liveTiles(), 1u);  // a line is one picture
+    EXPECT_EQ(renderer.quads.size(), 1u);
     label->setVisible(false);
     drawOnce(scene, renderer);
     EXPECT_EQ(label->liveTiles(), 0u);
