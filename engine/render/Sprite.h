@@ -22,6 +22,7 @@ public:
     /// Changes the picture and takes its size; false (picture unchanged) when it does not exist.
     bool setTexture(const std::string& file);
     void setTexture(Ref<Texture> texture);
+    /// The part of the texture to show, in texture pixels from its top left; becomes the content size.
     void setTextureRect(const Rect& pixelRect);
     [[nodiscard]] Texture* texture() const { return texture_.get(); }
     [[nodiscard]] const std::string& file() const { return file_; }

@@ -239,9 +239,6 @@ void GlRenderer::State::upload(Texture& t) {
     glBindTexture(GL_TEXTURE_2D, t.gpuHandle);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, std::max(1, image.width), std::max(1, image.height), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, pixels.empty() ? nullptr : pixels.data());
-    const GLint filter = t.linearFilter ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     t.gpuGeneration = t.generation();
@@ -297,6 +294,10 @@ void GlRenderer::State::flush() {
     const GLuint texture = textureHandle(batchTexture.get());
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
+    // Set at every bind, since a picture may change its filter after it was uploaded.
+    const GLint filter = batchTexture && !batchTexture->linearFilter ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glUseProgram(program->handle);
     glUniform4f(program->view, s.view.minX(), s.view.minY(), s.view.size.width, s.view.size.height);
     glUniform1f(program->flipY, s.flipped ? -1.0f : 1.0f);
