@@ -1,5 +1,9 @@
 #include "server/Backend.h"
 
+#include <SQLiteCpp/Exception.h>
+#include <fmt/format.h>
+
+#include "server/StartError.h"
 #include "server/store/HousePlayers.h"
 
 namespace srv {
@@ -12,8 +16,15 @@ std::unique_ptr<DataFolderLock> lockFolder(const ServerConfig& config) {
 }
 
 std::unique_ptr<Database> openDatabase(const ServerConfig& config) {
-    return std::make_unique<Database>(config.dataDir.empty() ? std::filesystem::path(":memory:")
-                                                             : config.dataDir / "server.sqlite");
+    const auto file = config.dataDir.empty() ? std::filesystem::path(":memory:") : config.dataDir / "server.sqlite";
+    try {
+        return std::make_unique<Database>(file);
+    } catch (const SQLite::Exception& error) {
+        throw StartError(
+            fmt::format("Cannot open the database {} ({}); move it away, or pass --data-dir with "
+                        "another folder.",
+                        file.string(), error.what()));
+    }
 }
 
 }  // namespace

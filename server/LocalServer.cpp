@@ -100,6 +100,9 @@ int runServer(const ServerOptions& options) {
     } catch (const StartError& error) {
         std::fprintf(stderr, "tavlin-server: %s\n", error.what());
         return 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tavlin-server: stopped by an error: %s\n", error.what());
+        return 1;
     }
 }
 

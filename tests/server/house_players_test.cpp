@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "ServerFixture.h"
+#include "server/StartError.h"
 #include "server/store/Schema.h"
 
 namespace srv::testing {
@@ -43,6 +45,21 @@ TEST(DataFolder, ASecondServerIsTurnedAway) {
         Backend second({.dataDir = folder}, clock, random);
         ADD_FAILURE() << "two servers opened one data folder";
     } catch (const std::exception& error) {
+        EXPECT_NE(std::string(error.what()).find("--data-dir"), std::string::npos) << error.what();
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(DataFolder, ADamagedDatabaseSaysWhatToDo) {
+    const auto folder = std::filesystem::temp_directory_path() / ("tavlin-damaged-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "server.sqlite") << "not a database at all, but long enough to be read as one........";
+    ManualClock clock;
+    SeededRandom random(5);
+    try {
+        Backend server({.dataDir = folder}, clock, random);
+        ADD_FAILURE() << "a damaged database opened";
+    } catch (const StartError& error) {
         EXPECT_NE(std::string(error.what()).find("--data-dir"), std::string::npos) << error.what();
     }
     std::filesystem::remove_all(folder);
