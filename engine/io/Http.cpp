@@ -26,6 +26,8 @@ HttpResponse performSafely(HttpTransport& transport, const HttpRequest& request)
     } catch (...) {
         response = HttpResponse::failed("the transport failed");
     }
+    if (response.success && response.body.size() > request.maxBodyBytes)  // whatever the transport
+        response = HttpResponse::failed("the reply is longer than " + std::to_string(request.maxBodyBytes) + " bytes");
     if (!response.success) {
         response.code = HttpResponse::kNoStatus;
         response.body.clear();

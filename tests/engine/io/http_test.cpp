@@ -195,7 +195,7 @@ TEST_F(HttpTest, OnlyWebAddressesAreFetched) {
     EXPECT_EQ(transport->started(), std::vector<std::string>{"HTTPS://api.test/upper"});
 }
 
-TEST_F(HttpTest, AnyStatusIsSuccessAndAFailedTransferHasCodeMinusOne) {
+TEST_F(HttpTest, AnyStatusIsSuccessAndAFailedOrOversizedTransferHasCodeMinusOne) {
     HttpResponse serverError;
     serverError.code = 500;
     serverError.success = true;
@@ -209,16 +209,23 @@ TEST_F(HttpTest, AnyStatusIsSuccessAndAFailedTransferHasCodeMinusOne) {
     thrown.error = "throw";
     transport->answer(kBase + "throws", thrown);
 
+    HttpResponse large;
+    large.code = 200;
+    large.success = true;
+    large.body = std::string(HttpRequest::kMaxBodyBytes + 1, 'x');
+    transport->answer(kBase + "large", large);
+
     send("500", false, nullptr, "tag 500");
     send("broken");
     send("throws");
+    send("large");
     settle();
-    ASSERT_EQ(replies.size(), 3u);
+    ASSERT_EQ(replies.size(), 4u);
     EXPECT_EQ(replies[0].code, 500);
     EXPECT_TRUE(replies[0].success);
     EXPECT_EQ(replies[0].body, "oops");
     EXPECT_EQ(replies[0].tag, "tag 500");
-    for (int i : {1, 2}) {
+    for (int i : {1, 2, 3}) {
         EXPECT_EQ(replies[i].code, -1) << i;
         EXPECT_FALSE(replies[i].success) << i;
         EXPECT_EQ(replies[i].body, "") << i;
