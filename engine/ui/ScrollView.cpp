@@ -297,6 +297,11 @@ void ScrollView::keepDragWatcher() {
     dragWatcher_ = w;
 }
 
+void ScrollView::onEnter() {
+    Widget::onEnter();
+    keepDragWatcher();
+}
+
 void ScrollView::onExit() {
     if (Node* w = dragWatcher_) w->removeFromParent();
     dragWatcher_ = nullptr;

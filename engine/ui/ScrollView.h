@@ -126,6 +126,7 @@ public:
     void takeOverCancelled(const Touch& touch);
 
     [[nodiscard]] bool clipsChildren() const override { return clip_; }
+    void onEnter() override;
     void onExit() override;
     void setClippingEnabled(bool on) { clip_ = on; }
     void update(float dt) override;
