@@ -197,6 +197,19 @@ class Errors(Fixture):
                 self.assertEqual(len(errors), 1)
                 self.assertIn(expected, errors[0])
 
+    def test_a_layout_value_out_of_its_range_fails(self):
+        for node, expected in (({"kind": "label", "name": "t", "overflow": "squeeze"}, "Canvas/t: overflow must be"),
+                               ({"kind": "loading-bar", "name": "b", "direction": "vertical"}, "direction must be"),
+                               ({"kind": "node", "name": "n", "opacity": 300}, "opacity must be 0..255"),
+                               ({"kind": "node", "name": "n", "position": [1]}, "position must be [x, y]")):
+            with self.subTest(expected):
+                bad = json.loads(json.dumps(LAYOUT))
+                bad["nodes"][0]["children"] = [node]
+                self.write("common/layouts/Popups.json", bad)
+                errors = self.build()
+                self.assertEqual(len(errors), 1)
+                self.assertIn(expected, errors[0])
+
     def test_a_failed_picture_is_tried_again_next_time_and_the_command_exits_1(self):
         self.write("lobby/manifest.json", {"pictures": {"x.png": {"template": "icon", "size": [10, 10],
                                                                   "glyph": "no_such"}}})

@@ -35,7 +35,7 @@ ENUMS = {
     "h_align": {"left", "center", "right"},
     "v_align": {"top", "center", "bottom"},
     "overflow": {"none", "clamp", "shrink", "resize"},
-    "direction": {"vertical", "horizontal", "both", "left", "right"},
+    "direction": {"vertical", "horizontal", "both"},
     "type": {"radial", "bar"},
     "gravity": {"left", "right", "top", "bottom", "center"},
 }
@@ -82,6 +82,8 @@ def _check_node(node, path, pictures, used):
     if "opacity" in node and not (isinstance(node["opacity"], int) and 0 <= node["opacity"] <= 255):
         raise LayoutError(f"{here}: opacity must be 0..255")
     for field, allowed in ENUMS.items():
+        if field == "direction" and kind == "loading-bar":
+            allowed = {"left", "right"}
         if field in node and node[field] not in allowed:
             raise LayoutError(f"{here}: {field} must be one of {', '.join(sorted(allowed))}")
     if "insets" in node and not (isinstance(node["insets"], list) and len(node["insets"]) == 4):

@@ -517,7 +517,8 @@ def outline(w, h, p):
     top, bottom = svg.gradient_pair(p["colours"])
     defs = svg.linear("g", top, bottom) + svg.glow_filter("gl", p["stroke"] * 0.6)
     d = svg.catmull_rom(pts, p["closed"])
-    body = (f'<g filter="url(#gl)"><path d="{d}" fill="none" stroke="url(#g)" stroke-width="{p["stroke"]}" '
+    glow = ' filter="url(#gl)"' if p["glow"] else ""
+    body = (f'<g{glow}><path d="{d}" fill="none" stroke="url(#g)" stroke-width="{p["stroke"]}" '
             f'stroke-linecap="round" stroke-linejoin="round"/></g>')
     return svg.document(w, h, body, defs)
 
