@@ -1,14 +1,18 @@
 #include "engine/text/TextTiles.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
 namespace eng {
 namespace {
 
 constexpr float kDegenerate = 1e-9f;
+constexpr float kDensityStep = 0.25f;
+constexpr float kMinDensity = 0.25f, kMaxDensity = 4;
 
 /// The drawable area: the box grown by the effects' margin.
 Rect drawableArea(const TextMetrics& m, float margin) {
@@ -30,8 +34,17 @@ bool overlaps(const Rect& a, const Rect& b) {
 
 }  // namespace
 
+float TextTiles::screenDensity() {
+    float density = std::round(Director::get().contentScale() / kDensityStep) * kDensityStep;
+    return std::clamp(density, kMinDensity, kMaxDensity);
+}
+
 void TextTiles::draw(Renderer& r, const Affine& world, const TextLayout& layout, const TextEffects& effects,
                      Color4 tint) {
+    if (float density = screenDensity(); density != density_) {
+        clear();
+        density_ = density;
+    }
     if (std::abs(world.a * world.d - world.b * world.c) < kDegenerate) {
         clear();
         return;
@@ -58,13 +71,15 @@ void TextTiles::draw(Renderer& r, const Affine& world, const TextLayout& layout,
             if (auto it = tiles_.find({column, row}); it != tiles_.end()) {
                 texture = it->second;
             } else {
-                texture = Texture::fromImage(layout.render(rect, effects));
+                texture = Texture::fromImage(layout.render(rect, effects, density_));
                 ++rasterised_;
             }
             Vec2 corners[4] = {world.apply({rect.minX(), rect.minY()}), world.apply({rect.maxX(), rect.minY()}),
                                world.apply({rect.maxX(), rect.maxY()}), world.apply({rect.minX(), rect.maxY()})};
             // The picture is whole pixels, a little larger than the tile when the tile is fractional.
-            Rect uv{{0, 0}, {rect.size.width / float(texture->width()), rect.size.height / float(texture->height())}};
+            Rect uv{{0, 0},
+                    {rect.size.width * density_ / float(texture->width()),
+                     rect.size.height * density_ / float(texture->height())}};
             r.drawQuad(texture.get(), corners, uv, tint);
             kept[{column, row}] = texture;
         }

@@ -24,7 +24,11 @@ public:
     static constexpr float kTileWidth = 2048;
 
     /// Draws the part of layout that lies in the renderer's view; world maps box space to the world.
+    /// Pixels are made at the window's density (see screenDensity()).
     void draw(Renderer& r, const Affine& world, const TextLayout& layout, const TextEffects& effects, Color4 tint);
+    /// Window pixels per design point, in steps of a quarter, so that text is as sharp as the window
+    /// and costs no more than it shows.
+    [[nodiscard]] static float screenDensity();
     /// Forgets every tile (the text or its look changed, or it went out of view).
     void clear() { tiles_.clear(); }
     [[nodiscard]] std::size_t liveTiles() const { return tiles_.size(); }
@@ -35,6 +39,7 @@ private:
     using Cell = std::pair<int, int>;  // column, row from the top
     std::map<Cell, Ref<Texture>> tiles_;
     std::size_t rasterised_ = 0;
+    float density_ = 1;  // of the tiles held
 };
 
 }  // namespace eng

@@ -130,6 +130,22 @@ TEST(Label, ATallTextIsRasterisedOnlyWhereItIsSeen) {
     EXPECT_TRUE(renderer.quads.empty());
 }
 
+TEST(Label, PixelsFollowTheWindowsDensity) {
+    auto* scene = Scene::create();
+    auto* label = Label::create(kChatLine, "Roboto-Regular.ttf", 24);
+    label->setPosition(600, 500);
+    scene->addChild(label);
+    float drawnWidth = label->contentSize().width + 2 * label->effectMargin();
+    RecordingRenderer renderer;
+    for (float window : {1200.0f, 2400.0f, 4800.0f}) {
+        Director::get().setWindowSize({window, window * 1080 / 2400});
+        drawOnce(scene, renderer);
+        ASSERT_EQ(renderer.quads.size(), 1u);
+        EXPECT_NEAR(renderer.quads[0].texture->width(), drawnWidth * window / 2400, 1) << window;
+        EXPECT_NEAR(renderer.quads[0].bounds.size.width, drawnWidth, 0.5) << window;  // the same size on screen
+    }
+}
+
 TEST(Label, AHiddenLabelKeepsNoPixels) {
     auto* scene = Scene::create();
     auto* label = Label::create(kChatLine, "Roboto-Regular.ttf", 24);
