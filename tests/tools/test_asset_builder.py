@@ -12,6 +12,7 @@ import wave
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 BUILDER = os.path.join(HERE, "..", "..", "tools", "assets")
+sys.dont_write_bytecode = True
 sys.path.insert(0, BUILDER)
 
 import build  # noqa: E402

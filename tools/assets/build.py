@@ -17,6 +17,8 @@ import os
 import shutil
 import sys
 
+# The builder runs inside the source tree; it leaves no compiled files there.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import layouts  # noqa: E402
