@@ -3,9 +3,8 @@
 // context with a stencil buffer behind an invisible window, and a renderer of a given pixel size.
 //
 //     std::string why;
-//     auto gl = OffscreenContext::create(1200, 540, &why);   // null, with one line in why, when impossible
-//     gl->attachToDirector();
-//     Image shot = gl->drawScene();
+//     auto gl = OffscreenContext::create(1200, 540, &why);  // null, with one line in why, when impossible
+//     Image shot = gl->drawScene();                         // the running scene, once
 
 #include <memory>
 #include <string>
@@ -31,7 +30,8 @@ public:
 
     /// Makes the director draw here: its window size becomes this context's, its renderer this one.
     void attachToDirector();
-    /// Draws the running scene once, changed or not, and returns the frame (attaching first if needed).
+    /// Draws the running scene once, changed or not, and returns the frame. The director is attached
+    /// only for this draw, so later frames stay undrawn (and fast) unless attachToDirector() was called.
     Image drawScene();
     /// Draws one subtree, as if its parent sat at the world origin, showing worldView; no director needed.
     Image draw(Node& root, const Rect& worldView, Color4 clear = {0, 0, 0, 255});

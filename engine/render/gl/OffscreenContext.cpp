@@ -93,9 +93,17 @@ void OffscreenContext::attachToDirector() {
 }
 
 Image OffscreenContext::drawScene() {
-    if (Director::get().renderer() != renderer_.get()) attachToDirector();
-    Director::get().drawNow();
-    return renderer_->readPixels();
+    Director& director = Director::get();
+    Renderer* previous = director.renderer();
+    const Size previousWindow = director.windowSize();
+    attachToDirector();
+    director.drawNow();
+    Image frame = renderer_->readPixels();
+    if (previous != renderer_.get()) {
+        director.setRenderer(previous);
+        director.setWindowSize(previousWindow);
+    }
+    return frame;
 }
 
 Image OffscreenContext::draw(Node& root, const Rect& worldView, Color4 clear) {

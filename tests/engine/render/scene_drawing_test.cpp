@@ -77,6 +77,21 @@ TEST_F(SceneDrawing, AWindowOfAnotherShapeCropsTheDesignAndLayersStillFillIt) {
     EXPECT_TRUE(near(at(shot, 199, 119), kGreen));
 }
 
+TEST_F(SceneDrawing, AShotLeavesTheDirectorAsItFoundIt) {
+    std::string why;
+    gl = testContext(240, 108, &why);
+    if (!gl) GTEST_SKIP() << "no GL context can be made here";
+    director.setWindowSize({480, 216});
+    scene->addChild(ColorLayer::create(kGreen));
+    Image shot = gl->drawScene();
+    EXPECT_EQ(shot.width, 240);
+    EXPECT_TRUE(near(at(shot, 10, 10), kGreen));
+    EXPECT_EQ(director.renderer(), nullptr);
+    EXPECT_EQ(director.windowSize(), (Size{480, 216}));
+    frames(2);
+    EXPECT_FALSE(director.lastFrameDrew());
+}
+
 TEST_F(SceneDrawing, TheRunningSceneRendersIntoATargetOfTheWindowsSize) {
     if (!attach(240, 108)) GTEST_SKIP() << "no GL context can be made here";
     scene->addChild(ColorLayer::create(kBlue));
