@@ -56,6 +56,11 @@ SAMPLES = [
     ("switch on", "switch", 130, 64, {}),
     ("switch off", "switch", 130, 64, {"on": False}),
     ("glow", "glow", 120, 120, {}),
+    ("frame", "frame", 130, 180, {"colour": "gold"}),
+    ("outline", "outline", 160, 160, {"points": [[80, 150], [20, 80], [30, 25], [80, 45], [130, 25], [140, 80]],
+                                      "closed": True, "stroke": 8}),
+    ("svg", "svg", 120, 120, {"file": "sample.svg"}),
+    ("clear", "clear", 80, 80, {}),
     ("logo", "logo", 520, 150, {}),
     ("panel", "panel", 520, 300, {"title": "A popup's title", "border": "gold"}),
     ("text page", "text_page", 520, 300, {"title": "How to play",
@@ -73,6 +78,10 @@ SAMPLES = [
     ("backdrop", "backdrop", 300, 160, {}),
     ("gradient", "gradient", 300, 160, {"colours": "other", "radius": 24}),
 ]
+
+# A hand-drawn picture, as a manifest folder would hold one.
+SAMPLE_SVG = ('<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">'
+              '<circle cx="50" cy="50" r="44" fill="#ffd166"/><circle cx="50" cy="50" r="30" fill="#2a2452"/></svg>')
 
 PAD = 24
 CAPTION = 26
@@ -100,6 +109,8 @@ def main(argv):
     width = 2000
     cells, x, y, row_h = [], PAD, PAD, 0
     with tempfile.TemporaryDirectory() as tmp:
+        with open(os.path.join(tmp, "sample.svg"), "w", encoding="utf-8") as f:
+            f.write(SAMPLE_SVG)
         items = []
         if len(argv) > 2:
             items = _built(argv[2], argv[3:])
