@@ -1,7 +1,7 @@
 #pragma once
 // Shaped, wrapped text in a box: what labels and rich texts are made of. Measuring needs no drawing
 // context and is cached; rendering gives the pixels of any part of the box, so a tall text is drawn
-// piece by piece. Text is always taken literally (never as markup) and invalid UTF-8 is replaced.
+// a strip at a time. Text is always taken literally (never as markup) and invalid UTF-8 is replaced.
 //
 // Geometry is in points with the origin at the lower left of the box, like node space.
 
@@ -35,7 +35,7 @@ struct TextStyle {
     float lineHeight = 0;  // points between baselines; 0 for the font's own
 };
 
-/// A piece of a text: characters in one style, or an object (a picture) of a given size that flows
+/// A run of a text: characters in one style, or an object (a picture) of a given size that flows
 /// with the text and sits on its baseline.
 struct TextRun {
     std::string text;
