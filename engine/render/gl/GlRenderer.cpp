@@ -414,8 +414,12 @@ void GlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertice
                    premultiplied(v.color.b, v.color.a), v.color.a};
         s.vertices.push_back(p);
     }
-    for (std::uint16_t i : indices)
-        if (i < vertices.size()) s.indices.push_back(std::uint16_t(base + i));
+    // A triangle that names a corner it was not given is left out whole, so the rest keep their corners.
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const std::uint16_t* corner = &indices[t];
+        if (corner[0] >= vertices.size() || corner[1] >= vertices.size() || corner[2] >= vertices.size()) continue;
+        for (int k = 0; k < 3; ++k) s.indices.push_back(std::uint16_t(base + corner[k]));
+    }
     // A shader's uniforms belong to this draw; the next may set others.
     if (shader) s.flush();
 }

@@ -202,3 +202,15 @@ TEST_F(Drawing, MoreTrianglesThanOneBatchHoldsAreSplitIntoSeveralCalls) {
     EXPECT_EQ(renderer().drawCalls(), 2u);  // 80000 corners, 65535 at most in one
     EXPECT_TRUE(near(at(frame, 199, 99), kRed));
 }
+
+TEST_F(Drawing, ATriangleNamingAMissingCornerIsLeftOutAndTheOthersStillDraw) {
+    const Vertex corners[4] = {{10, 10, 0, 0, kRed}, {60, 10, 0, 0, kRed}, {60, 60, 0, 0, kRed}, {10, 60, 0, 0, kRed}};
+    const std::uint16_t indices[6] = {0, 1, 9, 0, 2, 3};
+    const Rect view{{0, 0}, {float(kWidth), float(kHeight)}};
+    renderer().beginFrame(view, {float(kWidth), float(kHeight)}, kBlack);
+    renderer().drawTriangles(nullptr, corners, indices);
+    renderer().endFrame();
+    Image frame = renderer().readPixels();
+    EXPECT_TRUE(near(at(frame, 15, 50), kRed));    // in the second triangle
+    EXPECT_TRUE(near(at(frame, 50, 15), kBlack));  // where only the first would have drawn
+}
