@@ -38,9 +38,13 @@ public:
     [[nodiscard]] Direction direction() const { return direction_; }
     /// The size of the window; the inner container never gets smaller than it.
     void setContentSize(Size s) override;
-    /// Raised to at least the view's size. Keeps the top in view, or the bottom when the view was
-    /// sent to the bottom last (so a chat stays at its newest line as it grows).
+    /// Raised to at least the view's size. Keeps the top in view, or the bottom when the view keeps
+    /// its bottom in view (below).
     void setInnerContainerSize(Size s);
+    /// Whether a growing content keeps its bottom in view (a log whose newest line is at the bottom).
+    /// Jumping or scrolling to the bottom turns it on; any other jump, and a drag, turn it off.
+    void setKeepsBottomInView(bool on) { stickToBottom_ = on; }
+    [[nodiscard]] bool keepsBottomInView() const { return stickToBottom_; }
     [[nodiscard]] Size innerContainerSize() const;
     [[nodiscard]] Node* innerContainer() const { return inner_.get(); }
     /// The inner container's lower-left corner in the view; 0 at the bottom, negative above it.

@@ -153,10 +153,11 @@ TEST_F(ListViewTest, ADragGoesOnWhenItsBeganHandlerRemovesTheButtonItStartedOn) 
     list->onScroll([&](ScrollView*, ScrollEvent e) {
         if (e == ScrollEvent::DragBegan) list->item(2)->removeAllChildren();  // the detail view goes
     });
+    Handle<Button> weak(play);
     Vec2 on = play->toWorld(play->contentSize().center());
     slowDrag(on, on + Vec2{-300, 0});
     EXPECT_EQ(plays, 0);
-    EXPECT_EQ(play->parent(), nullptr);
+    EXPECT_FALSE(weak) << "removed at the drag's start, gone by its end";
     frames(60);
     EXPECT_EQ(list->centerItemIndex(), 3) << "the whole drag moved the list, and it snapped";
 }

@@ -117,6 +117,11 @@ TEST_F(ScrollViewTest, AViewSentToTheBottomStaysThereAsItsContentGrows) {
     view->jumpToTop();
     view->setInnerContainerSize({600, 2000});
     EXPECT_EQ(view->scrolledPercentVertical(), 0) << "otherwise the top stays in view";
+
+    makeView({600, 400});  // a log that never scrolls, with its newest line at the bottom
+    view->setKeepsBottomInView(true);
+    view->setInnerContainerSize({600, 900});
+    EXPECT_EQ(view->scrolledPercentVertical(), 100.0f);
 }
 
 TEST_F(ScrollViewTest, AZeroDurationScrollAppliesAtOnceClampedAndReportsItsEnd) {
