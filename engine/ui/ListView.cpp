@@ -92,7 +92,8 @@ void ListView::doLayout() {
 
 void ListView::refreshLayout() {
     // Items removed from the tree behind the list's back are no longer items.
-    std::erase_if(items_, [&](const Ref<Node>& n) { return n->parent() != innerContainer(); });
+    if (std::erase_if(items_, [&](const Ref<Node>& n) { return n->parent() != innerContainer(); }) > 0)
+        layoutDirty_ = true;
     if (!layoutDirty_) return;
     layoutDirty_ = false;
     layoutItems();

@@ -71,6 +71,11 @@ TEST_F(ListViewTest, AVerticalListStacksItsItemsFromTheTopWithTheMargin) {
     EXPECT_EQ(list->itemCount(), 3u);
     EXPECT_EQ(list->indexOf(list->item(2)), 2);
     EXPECT_EQ(list->innerContainer()->childCount(), 3u);
+
+    list->item(0)->removeFromParent();  // behind the list's back
+    list->doLayout();
+    EXPECT_EQ(list->itemCount(), 2u);
+    EXPECT_EQ(list->item(0)->boundingBox().maxY(), 500) << "the next item moved up";
 }
 
 TEST_F(ListViewTest, AJumpRightAfterAddingItemsLaysThemOutFirst) {
