@@ -2,26 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <memory>
 #include <set>
-#include <vector>
 
-#include <GLES3/gl3.h>
-
-#include "engine/io/Log.h"
-#include "engine/render/RenderTarget.h"
-#include "engine/render/Texture.h"
-#include "engine/render/gl/GlPrograms.h"
+#include "engine/render/gl/GlRendererState.h"
 
 namespace eng {
 
 namespace {
 
 constexpr std::size_t kMaxBatchVertices = 65535;
-// Each nested clip owns one bit of the 8-bit stencil buffer.
-constexpr int kMaxClipDepth = 8;
-constexpr float kNoAlphaTest = -1.0f;
 
 unsigned nextContextId() {
     static unsigned counter = 0;
@@ -36,82 +26,7 @@ std::set<unsigned>& liveContexts() {
     return *ids;
 }
 
-struct PixelRect {
-    int x = 0, y = 0, w = 0, h = 0;
-};
-
-PixelRect intersect(const PixelRect& a, const PixelRect& b) {
-    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
-std::uint8_t premultiplied(std::uint8_t c, std::uint8_t a) {
-    return std::uint8_t((unsigned(c) * a + 127) / 255);
-}
-
-void unpremultiply(std::vector<std::uint8_t>& rgba) {
-    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
-        const unsigned a = rgba[i + 3];
-        if (a == 0 || a == 255) continue;
-        for (int c = 0; c < 3; ++c) rgba[i + c] = std::uint8_t(std::min(255u, (rgba[i + c] * 255u + a / 2) / a));
-    }
-}
-
-// A drawing surface: the window or a render target, with its own clip and scissor state.
-struct Surface {
-    GLuint framebuffer = 0;
-    int width = 0, height = 0;
-    Rect view;
-    bool flipped = false;     // render targets keep rows from the top, like Image
-    std::vector<bool> clips;  // one entry per pushClip: whether it took a stencil bit
-    std::vector<PixelRect> scissors;
-    RenderTarget* target = nullptr;
-
-    [[nodiscard]] int stencilDepth() const { return int(std::count(clips.begin(), clips.end(), true)); }
-};
-
 }  // namespace
-
-struct GlRenderer::State {
-    unsigned context = 0;
-    GLuint windowFramebuffer = 0;
-    GlPrograms programs;
-    GLuint vao = 0, vbo = 0, ibo = 0, white = 0;
-
-    std::vector<Surface> surfaces;
-    Surface lastWindow;
-
-    std::vector<Vertex> vertices;
-    std::vector<std::uint16_t> indices;
-    // Held, so that a picture dropped while its triangles wait in the batch is still there to draw.
-    Ref<Texture> batchTexture;
-    Blend batchBlend = Blend::Normal;
-    Ref<Shader> batchShader;
-    float alphaThreshold = kNoAlphaTest;
-    bool drawingStencil = false;
-
-    std::size_t drawCalls = 0;
-    std::size_t uploads = 0;
-    bool reportedDeepClip = false;
-
-    void create(GLuint framebuffer);
-    void destroyRetained();
-    void releaseDead();
-
-    Surface& surface() { return surfaces.back(); }
-    void bindSurface(const Surface& s);
-    void applyScissor(const Surface& s);
-    void applyClipTest(const Surface& s);
-    PixelRect toPixels(const Surface& s, const Rect& world) const;
-
-    GLuint textureHandle(Texture* t);
-    void upload(Texture& t);
-    GLuint framebufferOf(RenderTarget& target);
-    void flush();
-    void setBlend(Blend b);
-    Image read(const Surface& s);
-};
 
 void GlRenderer::State::create(GLuint framebuffer) {
     context = nextContextId();
@@ -176,52 +91,6 @@ void GlRenderer::State::releaseDead() {
                   [this](const GpuRelease& r) { return r.context == context || !liveContexts().count(r.context); });
 }
 
-PixelRect GlRenderer::State::toPixels(const Surface& s, const Rect& world) const {
-    const float sx = float(s.width) / s.view.size.width, sy = float(s.height) / s.view.size.height;
-    const int x0 = int(std::lround((world.minX() - s.view.minX()) * sx));
-    const int x1 = int(std::lround((world.maxX() - s.view.minX()) * sx));
-    int y0, y1;
-    if (s.flipped) {
-        y0 = int(std::lround((s.view.maxY() - world.maxY()) * sy));
-        y1 = int(std::lround((s.view.maxY() - world.minY()) * sy));
-    } else {
-        y0 = int(std::lround((world.minY() - s.view.minY()) * sy));
-        y1 = int(std::lround((world.maxY() - s.view.minY()) * sy));
-    }
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
-void GlRenderer::State::bindSurface(const Surface& s) {
-    glBindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
-    glViewport(0, 0, s.width, s.height);
-    applyScissor(s);
-    applyClipTest(s);
-}
-
-void GlRenderer::State::applyScissor(const Surface& s) {
-    if (s.scissors.empty()) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
-    }
-    const PixelRect& r = s.scissors.back();
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(r.x, r.y, r.w, r.h);
-}
-
-void GlRenderer::State::applyClipTest(const Surface& s) {
-    const int depth = s.stencilDepth();
-    glStencilMask(0);
-    if (depth == 0) {
-        glDisable(GL_STENCIL_TEST);
-        return;
-    }
-    // A bit set means "shown" at every level, inverted clips included, so the test needs all of them.
-    const GLuint all = (1u << depth) - 1;
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_EQUAL, GLint(all), all);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-}
-
 void GlRenderer::State::upload(Texture& t) {
     const Image& image = t.image();
     std::vector<std::uint8_t> pixels(image.rgba.size());
@@ -251,23 +120,6 @@ GLuint GlRenderer::State::textureHandle(Texture* t) {
     return t->gpuHandle;
 }
 
-GLuint GlRenderer::State::framebufferOf(RenderTarget& target) {
-    Texture& texture = *target.texture();
-    textureHandle(&texture);
-    if (target.gpuContext == context && target.gpuFramebuffer) return target.gpuFramebuffer;
-    target.gpuContext = context;
-    glGenFramebuffers(1, &target.gpuFramebuffer);
-    glGenRenderbuffers(1, &target.gpuStencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, target.gpuStencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, target.width(), target.height());
-    glBindFramebuffer(GL_FRAMEBUFFER, target.gpuFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.gpuHandle, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.gpuStencil);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        Log::error("render", "render target %dx%d: the drawing context refused it", target.width(), target.height());
-    return target.gpuFramebuffer;
-}
-
 void GlRenderer::State::setBlend(Blend b) {
     switch (b) {
         case Blend::Normal:
@@ -286,7 +138,7 @@ void GlRenderer::State::setBlend(Blend b) {
 
 void GlRenderer::State::flush() {
     if (indices.empty()) return;
-    const Surface& s = surface();
+    const GlSurface& s = surface();
     const GlProgram* program = drawingStencil ? &programs.stencil() : &programs.standard();
     Shader* shader = drawingStencil ? nullptr : batchShader.get();
     if (shader) program = &programs.custom(*shader, context);
@@ -323,23 +175,6 @@ void GlRenderer::State::flush() {
     indices.clear();
 }
 
-Image GlRenderer::State::read(const Surface& s) {
-    Image image;
-    image.width = s.width;
-    image.height = s.height;
-    image.rgba.resize(std::size_t(s.width) * s.height * 4);
-    glBindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
-    glReadPixels(0, 0, s.width, s.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
-    if (!s.flipped) {
-        const std::size_t row = std::size_t(s.width) * 4;
-        for (int y = 0; y < s.height / 2; ++y)
-            std::swap_ranges(image.rgba.begin() + y * row, image.rgba.begin() + (y + 1) * row,
-                             image.rgba.begin() + (s.height - 1 - y) * row);
-    }
-    unpremultiply(image.rgba);
-    return image;
-}
-
 GlRenderer::GlRenderer(unsigned framebuffer) : s_(std::make_unique<State>()) {
     s_->create(framebuffer);
 }
@@ -366,7 +201,7 @@ unsigned GlRenderer::contextId() const {
 void GlRenderer::beginFrame(const Rect& worldView, Size pixels, Color4 clear) {
     s_->releaseDead();
     s_->surfaces.clear();
-    Surface window;
+    GlSurface window;
     window.framebuffer = s_->windowFramebuffer;
     window.width = std::max(1, int(std::lround(pixels.width)));
     window.height = std::max(1, int(std::lround(pixels.height)));
@@ -422,109 +257,6 @@ void GlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertice
     }
     // A shader's uniforms belong to this draw; the next may set others.
     if (shader) s.flush();
-}
-
-void GlRenderer::pushClip(const std::function<void()>& drawStencil, float alphaThreshold, bool inverted) {
-    State& s = *s_;
-    if (s.surfaces.empty()) return;
-    s.flush();
-    Surface& surface = s.surface();
-    const int depth = surface.stencilDepth();
-    if (depth >= kMaxClipDepth) {
-        if (!s.reportedDeepClip) Log::warn("render", "clips nested deeper than %d: the inner ones do not clip", depth);
-        s.reportedDeepClip = true;
-        surface.clips.push_back(false);
-        return;
-    }
-    const GLuint bit = 1u << depth;
-    // Start the level's bit as "shown" where an inverted mask leaves the picture visible.
-    glStencilMask(bit);
-    glClearStencil(inverted ? 0xff : 0);
-    glDisable(GL_SCISSOR_TEST);
-    glClear(GL_STENCIL_BUFFER_BIT);
-    s.applyScissor(surface);
-
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, inverted ? 0 : GLint(bit), bit);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    s.drawingStencil = true;
-    s.alphaThreshold = alphaThreshold;
-    drawStencil();
-    s.flush();
-    s.drawingStencil = false;
-    s.alphaThreshold = kNoAlphaTest;
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-
-    s.surface().clips.push_back(true);
-    s.applyClipTest(s.surface());
-}
-
-void GlRenderer::popClip() {
-    State& s = *s_;
-    if (s.surfaces.empty() || s.surface().clips.empty()) return;
-    s.flush();
-    s.surface().clips.pop_back();
-    s.applyClipTest(s.surface());
-}
-
-void GlRenderer::pushScissor(const Rect& world) {
-    State& s = *s_;
-    if (s.surfaces.empty()) return;
-    s.flush();
-    Surface& surface = s.surface();
-    PixelRect r = s.toPixels(surface, world);
-    if (!surface.scissors.empty()) r = intersect(r, surface.scissors.back());
-    surface.scissors.push_back(r);
-    s.applyScissor(surface);
-}
-
-void GlRenderer::popScissor() {
-    State& s = *s_;
-    if (s.surfaces.empty() || s.surface().scissors.empty()) return;
-    s.flush();
-    s.surface().scissors.pop_back();
-    s.applyScissor(s.surface());
-}
-
-void GlRenderer::beginTarget(RenderTarget& target, const Rect& worldView, Color4 clear) {
-    State& s = *s_;
-    s.flush();
-    s.releaseDead();
-    Surface surface;
-    surface.framebuffer = s.framebufferOf(target);
-    surface.width = target.width();
-    surface.height = target.height();
-    surface.view = worldView;
-    surface.flipped = true;
-    surface.target = &target;
-    s.surfaces.push_back(surface);
-    s.bindSurface(surface);
-    glStencilMask(0xff);
-    glClearStencil(0);
-    const float a = clear.a / 255.0f;
-    glClearColor(clear.r / 255.0f * a, clear.g / 255.0f * a, clear.b / 255.0f * a, a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glStencilMask(0);
-}
-
-void GlRenderer::endTarget(RenderTarget& target) {
-    State& s = *s_;
-    if (s.surfaces.empty() || s.surface().target != &target) return;
-    s.flush();
-    target.texture()->adoptRendered(s.read(s.surface()));
-    s.surfaces.pop_back();
-    if (!s.surfaces.empty())
-        s.bindSurface(s.surface());
-    else
-        glBindFramebuffer(GL_FRAMEBUFFER, s.windowFramebuffer);
-}
-
-Image GlRenderer::readPixels() {
-    s_->flush();
-    if (!s_->surfaces.empty()) return s_->read(s_->surface());
-    if (s_->lastWindow.width == 0) return {};
-    return s_->read(s_->lastWindow);
 }
 
 Rect GlRenderer::view() const {
