@@ -55,9 +55,13 @@ void MenuItemImage::setDisabledImage(const std::string& file) {
 }
 
 void MenuItemImage::layout() {
-    if (normal_.loaded()) setContentSize(normal_.naturalSize());
-    for (Picture* p : {&normal_, &selected_, &disabled_}) p->fit(contentSize());
+    setContentSize(normal_.loaded() ? normal_.naturalSize() : contentSize());
     showState();
+}
+
+void MenuItemImage::setContentSize(Size s) {
+    MenuItem::setContentSize(s);
+    for (Picture* p : {&normal_, &selected_, &disabled_}) p->fit(s);
 }
 
 void MenuItemImage::showState() {

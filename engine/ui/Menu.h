@@ -40,6 +40,8 @@ public:
     void setNormalImage(const std::string& file);
     void setSelectedImage(const std::string& file);
     void setDisabledImage(const std::string& file);
+    /// Stretches the pictures to the new size.
+    void setContentSize(Size s) override;
     [[nodiscard]] Description describe() const override { return {"menuitem", {}, normal_.file()}; }
 
 protected:

@@ -32,9 +32,10 @@ protected:
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
     [[nodiscard]] bool passesDragToScrollView(const Touch&) const override { return false; }
+    /// Builds the pictures; for kinds of switch of the screens' own. False when one does not exist.
+    bool init(const std::string& mask, const std::string& on, const std::string& off, const std::string& thumb);
 
 private:
-    bool init(const std::string& mask, const std::string& on, const std::string& off, const std::string& thumb);
     /// 1 is on, 0 off.
     void placeAt(float position);
     void slideTo(float position, bool animated);

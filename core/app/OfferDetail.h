@@ -1,0 +1,39 @@
+#pragma once
+// The promotional offers of the "getOffers" reply, fetched once per process by the connecting scene.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+class Node;
+}
+
+/// One accepted offer; texts are empty when the reply lacks them.
+struct OfferDetailInfo {
+    int index = 0;
+    std::string image;
+    eng::Node* bannerSprite = nullptr;  // filled by the home screen's banner strip
+    eng::Node* bannerNode = nullptr;
+    float bannerBaseX = 0, bannerBaseY = 0;
+    int id = 0;
+    std::string title;
+    std::string bannerImage;
+    std::string shopImage;
+    double benefitAmount = 1;
+    std::string benefit, benefitText;
+    std::string timeDifference;
+    std::string description;
+    std::string bannerType;
+    std::string created, updated;
+    std::string status;
+    /// Counted down by the offer countdown, which writes it back here.
+    std::int64_t remainingSeconds = 0;
+};
+
+class OfferDetail {
+public:
+    /// Absent until the first offers reply that has offers.
+    static inline std::optional<std::vector<OfferDetailInfo>> offerDetail;
+};

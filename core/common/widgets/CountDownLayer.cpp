@@ -1,0 +1,79 @@
+#include "core/common/widgets/CountDownLayer.h"
+
+#include "core/app/OfferDetail.h"
+#include "core/common/Common.h"
+#include "engine/layout/Layout.h"
+#include "engine/text/Label.h"
+
+namespace {
+constexpr const char* kTickKey = "count-down";
+constexpr float kTickSeconds = 1.0f;
+constexpr std::int64_t kSecondsPerHour = 3600;
+constexpr std::int64_t kSecondsPerMinute = 60;
+}  // namespace
+
+CountDownLayer* CountDownLayer::create(const std::string& timeText, const std::string& bannerType) {
+    auto* layer = make<CountDownLayer>();
+    if (!layer->init(timeText, bannerType)) return nullptr;
+    return layer;
+}
+
+bool CountDownLayer::init(const std::string& timeText, const std::string& bannerType) {
+    setColors({0, 0, 255, 0}, {0, 0, 255, 0});
+    timeText_ = timeText;
+    bannerType_ = bannerType;
+    if (timeText.empty() || bannerType.empty()) return true;
+
+    eng::Node* root = eng::Layout::load("creator/BannerTimer.ccreator");
+    eng::Node* panel = root ? root->findPath("Canvas/time_panel") : nullptr;
+    if (!panel) return true;
+    setContentSize(panel->contentSize());
+    panel->setAnchor({0.5f, 0.5f});
+    panel->setPosition(contentSize().center());
+    panel->removeFromParent(false);
+    addChild(panel);
+    timePanel_ = panel;
+
+    if (!OfferDetail::offerDetail) return true;
+    for (const OfferDetailInfo& offer : *OfferDetail::offerDetail)
+        if (Common::checkStringMatch(offer.bannerType, bannerType_)) remaining_ = offer.remainingSeconds;
+    showTimerLabel();
+    unschedule(kTickKey);
+    schedule(
+        kTickKey, [this](float elapsed) { updateTime(elapsed); }, kTickSeconds);
+    return true;
+}
+
+void CountDownLayer::setDigit(const char* box, std::int64_t value) {
+    if (!timePanel_) return;
+    if (auto* label = timePanel_->find<eng::Label>(std::string(box) + "/lbl")) label->setText(std::to_string(value));
+}
+
+void CountDownLayer::showTimerLabel() {
+    if (!timePanel_) return;
+    if (auto* l = timePanel_->child<eng::Label>("lbl_hours")) l->setText("HOUR");
+    if (auto* l = timePanel_->child<eng::Label>("lbl_minuts")) l->setText("MIN");
+    if (auto* l = timePanel_->child<eng::Label>("lbl_second")) l->setText("SEC");
+    std::int64_t hours = remaining_ / kSecondsPerHour;
+    std::int64_t minutes = (remaining_ % kSecondsPerHour) / kSecondsPerMinute;
+    std::int64_t seconds = (remaining_ % kSecondsPerHour) % kSecondsPerMinute;
+    setDigit("H1", hours / 10);
+    setDigit("H2", hours % 10);
+    setDigit("M1", minutes / 10);
+    setDigit("M2", minutes % 10);
+    setDigit("S1", seconds / 10);
+    setDigit("S2", seconds % 10);
+}
+
+void CountDownLayer::updateTime(float) {
+    if (timeText_.empty()) return;
+    --remaining_;
+    if (remaining_ <= 0) {
+        if (timePanel_) timePanel_->setVisible(false);
+        unschedule(kTickKey);
+    }
+    showTimerLabel();
+    if (!OfferDetail::offerDetail) return;
+    for (OfferDetailInfo& offer : *OfferDetail::offerDetail)
+        if (Common::checkStringMatch(offer.bannerType, bannerType_)) offer.remainingSeconds = remaining_;
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The button of nearly every screen: three state pictures and a tap callback, with a press fade, a
+// tick, and optionally a remote picture (downloaded once per address and kept in the texture cache
+// under it), a frame that can blink, a label, a tab mode and a badge.
+
+#include <functional>
+#include <string>
+
+#include "engine/io/Http.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+
+namespace eng {
+class Label;
+class Sprite;
+}  // namespace eng
+struct Download;
+
+class CustomButton : public eng::Button {
+public:
+    using Callback = std::function<void(eng::Node* sender)>;
+
+    /// pictureAddress may be empty (a plain button); frameImage too. With urgent the picture request
+    /// goes ahead of the HTTP client's queue.
+    static CustomButton* create(const std::string& normal, const std::string& selected, const std::string& disabled,
+                                const std::string& pictureAddress, Callback callback, const std::string& frameImage,
+                                bool urgent);
+    bool initObject(const std::string& normal, const std::string& selected, const std::string& disabled,
+                    const std::string& pictureAddress, Callback callback, const std::string& frameImage, bool urgent);
+
+    /// Shows the picture at address: at once when it is cached, else after a download. Every call
+    /// replaces the request still under way, and its loader.
+    void loadImage(const std::string& address);
+    void showImage(eng::Ref<eng::Texture> texture);
+    void hideDownloadImage();
+    [[nodiscard]] eng::Texture* getNormalImageTexture() const { return normalTexture(); }
+
+    void setFrameIndex(int z);
+    void playBorderAnimtion();
+    void stopBorderAnimation();
+
+    void setTabButton(bool on) { tabMode_ = on; }
+    void setTapSound(bool on) { tapSound_ = on; }
+    void setAnimation(bool on) { pressAnimation_ = on; }
+    /// Kept for the callers' sake; nothing reads it.
+    void setIsRemoveDefaultImage(bool on) { removeDefaultImage_ = on; }
+
+    void addLabel(const char* text, const char* font, float fontSize, eng::Vec2 position, eng::Color3 colour, int style,
+                  bool outline, bool shadow, eng::Color4 outlineColour, eng::Color4 shadowColour);
+    void setLabelText(const std::string& text);
+    void setLabelAligment(eng::HAlign horizontal, eng::VAlign vertical);
+    void setLabelDimension(float width, float height);
+    [[nodiscard]] eng::Size getLabelSize() const;
+    void setLabelPosition(eng::Vec2 position);
+    void setLabelColor(eng::Color4 colour);
+    void setLabelOpacity(std::uint8_t opacity);
+    /// A badge with text near the upper right, replacing an earlier one.
+    void addUpdateBottomLabelWithBg(const std::string& text);
+
+    /// The latest picture request, 0 before any; the paged user strip cancels it when it closes.
+    [[nodiscard]] eng::Http::RequestId pictureRequest() const { return request_; }
+    [[nodiscard]] bool isDownloading() const { return loader_.get() != nullptr; }
+    [[nodiscard]] eng::Sprite* pictureSprite() const { return picture_.get(); }
+    [[nodiscard]] const std::string& pictureAddress() const { return address_; }
+
+    /// The normal pictures that stand for a picture still to come.
+    static bool isPlaceholderImage(const std::string& normal);
+
+    static constexpr const char* kFlashName = "FLASH_IMAGE";
+    static constexpr int kMaxTag = 99999;
+
+private:
+    void onRequestImgCompleted(const Download& download, std::optional<eng::Image> image, const std::string& address);
+    void showLoader();
+    void removeLoader();
+    void forgetPendingRequest();
+    void playFlash();
+    void onTouchPhase(eng::TouchPhase phase);
+    void fadeTo(std::uint8_t opacity);
+    [[nodiscard]] static eng::Ref<eng::Texture> cachedPicture(const std::string& address);
+
+    eng::Handle<eng::Sprite> picture_;
+    int downloadTag_ = -1;
+    bool tabMode_ = false;
+    bool pressAnimation_ = true;
+    eng::Handle<eng::Sprite> badge_;
+    bool tapSound_ = true;
+    eng::Handle<eng::Node> loader_;  // a LoaderLayer
+    bool removeDefaultImage_ = false;
+    eng::Handle<eng::Sprite> frame_;
+    std::string address_;
+    eng::Handle<eng::Label> label_;
+    eng::Http::RequestId request_ = 0;
+    bool urgent_ = false;
+    bool requested_ = false;
+};

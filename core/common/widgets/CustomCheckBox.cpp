@@ -1,0 +1,101 @@
+#include "core/common/widgets/CustomCheckBox.h"
+
+#include "core/common/Common.h"
+#include "core/common/Modal.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Menu.h"
+
+namespace {
+constexpr eng::Color3 kLabelColour{251, 228, 230};
+constexpr std::uint8_t kDropDownTextAlpha = 127;
+constexpr float kLabelGap = 1.25f;  // of the box's width: the label starts a quarter width beyond the box
+constexpr float kDropDownTextX = 0.03f;
+constexpr float kArrowX = 0.9f;
+constexpr float kDropDownFontSize = 24;
+
+eng::Label* plainLabel(const std::string& text, const std::string& font, float size) {
+    return Common::makeLabel(text.c_str(), font.c_str(), size, {0, 0}, {255, 255, 255}, 1, false, false, {0, 0, 0, 255},
+                             {0, 0, 0, 255});
+}
+}  // namespace
+
+CustomCheckBox* CustomCheckBox::create(const std::string& checkedImage, const std::string& uncheckedImage,
+                                       const std::string& labelText, eng::Size labelSize, Callback callback,
+                                       bool checked, const std::string& font, float fontSize) {
+    auto* box = make<CustomCheckBox>();
+    if (!box->initObject(checkedImage, uncheckedImage, labelText, labelSize, std::move(callback), checked, font,
+                         fontSize))
+        return nullptr;
+    return box;
+}
+
+bool CustomCheckBox::initObject(const std::string& checkedImage, const std::string& uncheckedImage,
+                                const std::string& labelText, eng::Size labelSize, Callback callback, bool checked,
+                                const std::string& font, float fontSize) {
+    checked_ = checked;
+    const std::string& shown = checked ? checkedImage : uncheckedImage;
+    loadPictures(shown, shown, shown);
+    callback_ = std::move(callback);
+    onTap([this](eng::Widget* sender) { onMenuItemClicked(sender); });
+    checkedImage_ = checkedImage;
+    uncheckedImage_ = uncheckedImage;
+
+    label_ = plainLabel(labelText, font, fontSize);
+    label_->setDimensions(labelSize);
+    label_->setTextColor({kLabelColour, 255});
+    label_->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
+    auto* item = eng::MenuItemLabel::create(label_, [this](eng::MenuItem* sender) { onMenuItemClicked(sender); });
+    auto* menu = eng::Menu::create();
+    menu->setPosition(0, 0);
+    menu->addItem(item);
+    item->setPosition(kLabelGap * contentSize().width + 0.5f * labelSize.width, 0.5f * contentSize().height);
+    addChild(menu);
+    return true;
+}
+
+void CustomCheckBox::setSelected(bool selected) {
+    checked_ = selected;
+    const std::string& shown = selected ? checkedImage_ : uncheckedImage_;
+    loadNormal(shown);
+    loadPressed(shown);
+}
+
+std::string CustomCheckBox::getCheckBoxValue() const {
+    return checked_ && label_ ? label_->text() : std::string();
+}
+
+void CustomCheckBox::onMenuItemClicked(eng::Node*) {
+    setSelected(!checked_);
+    if (callback_) callNextStep(this, [this] { callback_(this); });
+}
+
+CustomDropDown* CustomDropDown::create(const std::string& backgroundImage, const std::string& arrowImage,
+                                       const std::string& text, Callback callback) {
+    auto* dropDown = make<CustomDropDown>();
+    if (!dropDown->initObject(backgroundImage, arrowImage, text, std::move(callback))) return nullptr;
+    return dropDown;
+}
+
+bool CustomDropDown::initObject(const std::string& backgroundImage, const std::string& arrowImage,
+                                const std::string& text, Callback callback) {
+    loadPictures(backgroundImage, backgroundImage, backgroundImage);
+    eng::Size size = contentSize();
+    label_ = plainLabel(text, "Roboto-Regular.ttf", kDropDownFontSize);
+    label_->setTextColor({kLabelColour, kDropDownTextAlpha});
+    label_->setDimensions(size);
+    label_->setPosition(kDropDownTextX * size.width + 0.5f * label_->contentSize().width, 0.5f * size.height);
+    label_->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
+    addChild(label_);
+    if (auto* arrow = eng::Sprite::create(arrowImage)) {
+        arrow->setPosition(kArrowX * size.width, 0.5f * size.height);
+        addChild(arrow);
+    }
+    callback_ = std::move(callback);
+    onTap([this](eng::Widget* sender) { onMenuItemClicked(sender); });
+    return true;
+}
+
+void CustomDropDown::onMenuItemClicked(eng::Node*) {
+    if (callback_) callNextStep(this, [this] { callback_(this); });
+}

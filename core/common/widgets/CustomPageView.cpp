@@ -1,0 +1,166 @@
+#include "core/common/widgets/CustomPageView.h"
+
+#include "core/common/Common.h"
+#include "core/common/widgets/CustomButton.h"
+#include "core/net/ApiFunctions.h"
+#include "engine/io/Json.h"
+#include "engine/render/ColorLayer.h"
+
+namespace {
+
+constexpr float kUserScale = 1.05f;
+constexpr float kUserSpacing = 1.15f;  // of a user's width
+constexpr float kFirstUserX = 3;
+constexpr std::uint8_t kOfflineOpacity = 120;
+constexpr eng::Color4 kOfflineShade{0, 0, 0, 200};
+constexpr int kShadeZ = 10000;
+constexpr eng::Color3 kDotColour{255, 255, 0};
+constexpr eng::Color3 kSelectedDotColour{255, 127, 0};
+constexpr float kDotScale = 0.4f;
+constexpr float kDotSpacing = 1;
+constexpr float kIndicatorY = -10;
+constexpr const char* kUserPicture = "home-default-user.png";
+
+bool isListType(const std::string& name) {
+    return Common::checkStringMatch(name, "friend_list") || Common::checkStringMatch(name, "bookmark_list") ||
+           Common::checkStringMatch(name, "online_list");
+}
+
+}  // namespace
+
+CustomPageView* CustomPageView::create(Direction direction, eng::Size viewSize, eng::Size, bool indicator, bool,
+                                       int pageLimit, bool loadMore, Callback callback, const std::string& listType) {
+    auto* strip = make<CustomPageView>();
+    strip->initObj(direction, viewSize, indicator, pageLimit, loadMore, std::move(callback), listType);
+    return strip;
+}
+
+bool CustomPageView::initObj(Direction direction, eng::Size viewSize, bool indicator, int pageLimit, bool loadMore,
+                             Callback callback, const std::string& listType) {
+    setDirection(direction);
+    setContentSize(viewSize);
+    pageSize_ = viewSize;
+    if (indicator) placeIndicator();
+    setBounceEnabled(false);
+    loadMore_ = loadMore;
+    callback_ = std::move(callback);
+    pageLimit_ = pageLimit;
+    setName(listType);
+    removeAllItemsAndResetVariables();
+    onPageTurned([this](eng::PageView*) { onTurned(); });
+    return true;
+}
+
+void CustomPageView::placeIndicator() {
+    setIndicatorEnabled(true);
+    setIndicatorOpacity(255);
+    setIndicatorColor(kDotColour);
+    setIndicatorSelectedColor(kSelectedDotColour);
+    setIndicatorScale(kDotScale);
+    setIndicatorSpacing(kDotSpacing);
+    setIndicatorPosition({indicatorPosition().x, kIndicatorY});
+}
+
+CustomPageView::~CustomPageView() {
+    // Thumbnails still queued are not worth fetching once the strip is gone.
+    for (eng::Http::RequestId id : pictureRequests_) eng::Http::get().cancel(id);
+}
+
+void CustomPageView::removeAllItemsAndResetVariables() {
+    removeAllPages();
+    pageCount_ = 0;
+    nextPageIndex_ = 1;
+    currentPage_ = 0;
+}
+
+void CustomPageView::onTurned() {
+    currentPage_ = currentPageIndex();
+    bool onLastPage = std::size_t(currentPage_) + 1 == pageCount();
+    if (onLastPage && loadMore_ && isListType(name())) getFriendsList(name());
+}
+
+void CustomPageView::getFriendsList(const std::string& listType) {
+    listType_ = listType;
+    // The index moves on only when its page has arrived, so a failed request is asked for again.
+    int page = nextPageIndex_ + 1;
+    eng::Handle<CustomPageView> self(this);
+    auto done = [self, page](const eng::HttpResponse& reply) {
+        if (self && self->onGetUserFriendRequestCompleted(reply))
+            self->nextPageIndex_ = std::max(self->nextPageIndex_, page);
+    };
+    ApiFunctions api;
+    if (Common::checkStringMatch(listType, "friend_list"))
+        api.sendGetFriendsListCall(done, page, kUsersPerRequest, true, true);
+    else if (Common::checkStringMatch(listType, "bookmark_list"))
+        api.sendGetBookMarkedFriendsListCall(done, page, kUsersPerRequest, true, true);
+    else if (Common::checkStringMatch(listType, "online_list"))
+        api.sendGetOnlinePlayersListCall(done, page, kUsersPerRequest);
+}
+
+bool CustomPageView::onGetUserFriendRequestCompleted(const eng::HttpResponse& reply) {
+    // The reply lists other users' tokens: it is never logged.
+    std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+    Common::printCall("DEBUGG::pageView user friends list response, %zu bytes", body.size());
+    if (!ApiFunctions::checkResponseDataValid(body)) return false;
+    auto parsed = eng::Json::parse(body);
+    eng::Json result = (*parsed)["result"];
+    if (!result.exists()) return true;
+    addItems(ApiFunctions::convertJsonObjectToString(result), false, listType_);
+    if (result.size() > 0) setCurrentPageIndex(currentPage_);
+    return true;
+}
+
+void CustomPageView::addItems(const std::string& usersText, bool reset, const std::string& listType) {
+    if (usersText.empty()) return;
+    if (reset) removeAllItemsAndResetVariables();
+    auto users = eng::Json::parse(usersText);
+    if (!users) return;
+    eng::Node* page = nullptr;
+    int index = 0;
+    for (const eng::Json& record : users->elements()) {
+        if (index % kUsersPerPage == 0) {
+            finishPage(page);
+            page = eng::Node::create();
+            page->setContentSize(pageSize_);
+        }
+        addItem(page, record, index, listType);
+        ++index;
+    }
+    finishPage(page);
+}
+
+void CustomPageView::finishPage(eng::Node*& page) {
+    if (!page) return;
+    insertPage(page, std::size_t(pageCount_));
+    ++pageCount_;
+    page = nullptr;
+}
+
+void CustomPageView::addItem(eng::Node* page, const eng::Json& record, int index, const std::string& listType) {
+    std::string picture = record["profile_image"].text();
+    std::string token = record["user_token"].text();
+    bool online = Common::convertStringValueInt(record["is_online"].text("0")) != 0;
+    bool onlineList = Common::checkStringMatch(listType, "online_list");
+    if (onlineList && !online) return;
+    if (!picture.empty()) Common::getThumbProfileImage(picture, "thumbs");
+
+    auto* user = CustomButton::create(kUserPicture, kUserPicture, kUserPicture, picture, callback_, "", false);
+    if (user->pictureRequest() != 0) pictureRequests_.push_back(user->pictureRequest());
+    user->setAnimation(false);
+    user->setScale(kUserScale);
+    user->setAnchor({0, 0.5f});
+    eng::Size size = user->contentSize();
+    user->setPosition(float(index % kUsersPerPage) * size.width * kUserSpacing + kFirstUserX, size.height * 0.5f);
+    user->setName(token);
+    if (!onlineList && !online) {
+        user->setOpacity(kOfflineOpacity);
+        user->addChild(eng::ColorLayer::create(kOfflineShade, size), kShadeZ);
+    }
+    page->addChild(user);
+}
+
+void CustomPageView::showSpecificPage(int index) {
+    if (index < 0 || index >= pageLimit_) return;
+    currentPage_ = index;
+    scrollToPage(index);
+}

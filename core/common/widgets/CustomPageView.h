@@ -1,0 +1,62 @@
+#pragma once
+// A paged strip of user pictures, three to a page; a tap on a user calls the owner back with that
+// user's button, named with the user's token. Turning onto the last page asks the web API for the
+// next nine users of the strip's list ("friend_list", "bookmark_list" or "online_list").
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/io/Http.h"
+#include "engine/ui/PageView.h"
+
+namespace eng {
+class Json;
+}
+
+class CustomPageView : public eng::PageView {
+public:
+    using Callback = std::function<void(eng::Node* sender)>;
+
+    /// The second size and the second flag are accepted and not used. listType is also the node's name.
+    static CustomPageView* create(Direction direction, eng::Size viewSize, eng::Size unusedSize, bool indicator,
+                                  bool unusedFlag, int pageLimit, bool loadMore, Callback callback,
+                                  const std::string& listType);
+    bool initObj(Direction direction, eng::Size viewSize, bool indicator, int pageLimit, bool loadMore,
+                 Callback callback, const std::string& listType);
+    ~CustomPageView() override;
+
+    /// Appends pages for a JSON array of user records given as text; with reset, replaces them.
+    void addItems(const std::string& usersText, bool reset, const std::string& listType);
+    void addItem(eng::Node* page, const eng::Json& record, int index, const std::string& listType);
+    /// Asks for the page after the last one that arrived.
+    void getFriendsList(const std::string& listType);
+    /// Appends the pages of a list reply; false when the reply was refused.
+    bool onGetUserFriendRequestCompleted(const eng::HttpResponse& reply);
+
+    void showSpecificPage(int index);
+    void showNextPage() { showSpecificPage(currentPage_ + 1); }
+    void showPreviousPage() { showSpecificPage(currentPage_ - 1); }
+    void removeAllItemsAndResetVariables();
+
+    [[nodiscard]] int nextPageIndex() const { return nextPageIndex_; }
+    [[nodiscard]] int currentPage() const { return currentPage_; }
+
+    static constexpr int kUsersPerPage = 3;
+    static constexpr int kUsersPerRequest = 9;
+
+private:
+    void onTurned();
+    void finishPage(eng::Node*& page);
+    void placeIndicator();
+
+    eng::Size pageSize_;
+    int pageCount_ = 0;
+    Callback callback_;
+    bool loadMore_ = false;
+    int nextPageIndex_ = 1;
+    int currentPage_ = 0;
+    int pageLimit_ = 0;
+    std::string listType_;
+    std::vector<eng::Http::RequestId> pictureRequests_;
+};

@@ -1,0 +1,116 @@
+#include "core/common/widgets/CustomResponsePopup.h"
+
+#include "core/app/ConnectionScene.h"
+#include "core/common/Common.h"
+#include "core/common/Modal.h"
+#include "core/common/StorePage.h"
+#include "core/common/widgets/DisableLayer.h"
+#include "engine/io/Json.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+constexpr float kTitleFontSize = 50;
+constexpr eng::Size kMessageBox{1100, 300};
+constexpr const char* kBoxPaths[] = {"CommonPopup/box/btn1", "CommonPopup/box/btn2", "CommonPopup/box/btn3"};
+
+/// A member of the record, or fallback when it is missing or not a text.
+std::string textOf(const eng::Json& json, const char* name, const char* fallback = "") {
+    eng::Json value = json[name];
+    return value.isString() ? value.text() : std::string(fallback);
+}
+
+}  // namespace
+
+CustomResponsePopup* CustomResponsePopup::create(const eng::Json& record) {
+    auto* popup = make<CustomResponsePopup>();
+    popup->setColors({0, 0, 0, 0}, {0, 0, 0, 0});
+    popup->readRecord(record);
+    consumeBackKey(popup, [popup] {
+        if (popup->strict_ == "0") popup->removeFromParent();
+    });
+    popup->createComponents();
+    return popup;
+}
+
+void CustomResponsePopup::readRecord(const eng::Json& record) {
+    intializeVariables();
+    title_ = textOf(record, "title");
+    message_ = textOf(record, "message");
+    strict_ = textOf(record, "strict", "0");
+    for (const eng::Json& button : record["buttons"].elements()) {
+        if (buttons_.size() == kMostButtons) break;  // a box holds three at most
+        buttons_.push_back({textOf(button, "text"), textOf(button, "action")});
+    }
+}
+
+void CustomResponsePopup::createComponents() {
+    auto* blocker = DisableLayer::create(contentSize(), false, nullptr);
+    blocker->setOpacity(0);
+    addChild(blocker);
+
+    eng::Node* canvas = adoptCanvas(this, "creator/MessagePopups.ccreator");
+    if (!canvas) return;
+    // With no buttons the title and message still show, so that the player sees why touches stop.
+    if (buttons_.size() == kMostButtons)
+        showThreeButtonBox(canvas);
+    else
+        showTwoButtonBox(canvas);
+}
+
+void CustomResponsePopup::showTwoButtonBox(eng::Node* canvas) {
+    eng::Node* box = canvas->findPath("MessagePopups/ExitPopup");
+    if (!box) return;
+    box->setVisible(true);
+    auto* yes = box->child<eng::Button>("yesBtn");
+    auto* no = box->child<eng::Button>("noBtn");
+    yes->setVisible(!buttons_.empty());
+    no->setVisible(buttons_.size() == 2);
+    if (buttons_.size() >= 1) bindButton(yes, 0);
+    if (buttons_.size() == 2) bindButton(no, 1);
+    yes->setTitleFontSize(kTitleFontSize);
+    no->setTitleFontSize(kTitleFontSize);
+    if (buttons_.size() == 1) yes->setPositionX(box->contentSize().width / 2);
+    fillTexts(box);
+}
+
+void CustomResponsePopup::showThreeButtonBox(eng::Node* canvas) {
+    eng::Node* box = canvas->findPath("MessagePopups/CommonPopup");
+    if (!box) return;
+    box->setVisible(true);
+    for (std::size_t i = 0; i < kMostButtons; ++i) bindButton(box->findPath(kBoxPaths[i]), i);
+    fillTexts(box);
+}
+
+void CustomResponsePopup::bindButton(eng::Node* node, std::size_t index) {
+    auto* button = dynamic_cast<eng::Button*>(node);
+    if (!button) return;
+    button->setTitleText(buttons_[index].text);
+    button->onTap([this, action = buttons_[index].action] { btnClickCall(action); });
+}
+
+void CustomResponsePopup::fillTexts(eng::Node* box) {
+    if (auto* title = box->child<eng::Label>("exitLbl")) title->setText(title_);
+    if (auto* message = box->child<eng::Label>("descLbl")) {
+        message->setText(message_);
+        message->setFont("arial.ttf");
+        message->setDimensions(kMessageBox);
+        message->setOverflow(eng::Overflow::Shrink);
+    }
+}
+
+void CustomResponsePopup::btnClickCall(const std::string& action) {
+    if (Common::checkStringMatch(action, "no_action")) {
+        removeFromParent();
+    } else if (Common::checkStringMatch(action, "app_close")) {
+        eng::Director::get().end();
+    } else if (Common::checkStringMatch(action, "app_restart")) {
+        if (eng::Scene* scene = ConnectionScene::createScene()) eng::Director::get().replaceScene(scene);
+    } else if (Common::checkStringMatch(action, "link")) {
+        removeFromParent();
+        openStorePage();
+    }
+}

@@ -1,0 +1,92 @@
+#include "core/common/widgets/CustomSliderLayer.h"
+
+#include <cstdio>
+
+#include "core/common/widgets/DisableLayer.h"
+#include "engine/render/Sprite.h"
+
+CustomSliderLayer* CustomSliderLayer::create() {
+    auto* layer = make<CustomSliderLayer>();
+    if (!layer->init()) return nullptr;
+    return layer;
+}
+
+bool CustomSliderLayer::init() {
+    setColors({0, 0, 0, 255}, {0, 0, 0, 255});
+    touchActive_ = untouched_ = false;
+    selectedNumber_ = -1;
+    addChild(DisableLayer::create(contentSize(), false, nullptr));
+
+    auto* box = eng::ColorLayer::create({0, 0, 0, 255}, kBoxSize);
+    box->setPosition(contentSize().width / 2 - kBoxSize.width / 2, contentSize().height / 2 - kBoxSize.height / 2);
+    addChild(box);
+    box_ = box;
+
+    for (int n = 0; n < kCardCount; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Ad_reward_%d.png", n + 1);
+        auto* card = eng::Sprite::create(name);
+        if (!card) card = eng::Sprite::createEmpty();
+        card->setPosition(kBoxSize.center());
+        box->addChild(card, kBaseOrder + n, n);
+        cards_.push_back({n, card->position(), kBaseOrder + n, {}, card});
+        addSpriteTouchEvents(card);
+    }
+    return true;
+}
+
+CustomSliderLayer::Card* CustomSliderLayer::selected() {
+    for (Card& card : cards_)
+        if (card.number == selectedNumber_) return &card;
+    return nullptr;
+}
+
+void CustomSliderLayer::addSpriteTouchEvents(eng::Sprite* card) {
+    eng::TouchListener listener;
+    listener.swallow = true;
+    listener.began = [this, card](const eng::Touch& touch) { return beginDrag(card, touch); };
+    listener.moved = [this, card](const eng::Touch& touch) { moveDrag(card, touch); };
+    listener.ended = [this, card](const eng::Touch&) { endDrag(card); };
+    card->addTouchListener(std::move(listener));
+}
+
+bool CustomSliderLayer::beginDrag(eng::Sprite* card, const eng::Touch& touch) {
+    eng::Vec2 at = card->parent()->toLocal(touch.location);
+    if (!card->boundingBox().contains(at)) return false;
+    touchActive_ = untouched_ = true;
+    if (card->tag() != cards_[kCardCount - 1].number) return false;
+    selectedNumber_ = card->tag();
+    return true;
+}
+
+void CustomSliderLayer::moveDrag(eng::Sprite* card, const eng::Touch& touch) {
+    if (touch.location.distance(touch.start) <= kDragTolerance) return;
+    Card* record = selected();
+    if (!touchActive_ || !record) return;
+    untouched_ = false;
+    card->setPositionX(card->parent()->toLocal(touch.location).x);
+    record->position = card->position();
+}
+
+void CustomSliderLayer::endDrag(eng::Sprite* card) {
+    Card* record = selected();
+    if (!touchActive_ || (record && untouched_)) return;
+    if (!record) return;
+    const Card& resting = cards_[record->number == 0 ? 0 : std::size_t(record->number - 1)];
+    float halfWidth = resting.sprite->contentSize().width / 2;
+    float x = card->position().x;
+    if (x <= resting.position.x - halfWidth || x > resting.position.x + halfWidth) sendToBottom();
+    card->setPosition(kBoxSize.center());
+    record = selected();
+    if (record) record->position = card->position();
+}
+
+void CustomSliderLayer::sendToBottom() {
+    Card top = cards_.back();
+    cards_.pop_back();
+    cards_.insert(cards_.begin(), top);
+    for (std::size_t p = 0; p < cards_.size(); ++p) {
+        cards_[p].order = p == 0 ? kBaseOrder : int(p) + kBaseOrder + 1;
+        cards_[p].sprite->setLocalZ(cards_[p].order);
+    }
+}

@@ -1,0 +1,114 @@
+#include "core/common/widgets/CustomTextBox.h"
+
+#include "core/common/Common.h"
+#include "core/common/Modal.h"
+#include "engine/render/NineSlice.h"
+#include "engine/text/Label.h"
+
+CustomTextBox* CustomTextBox::create(const char* bgImage, const char* placeholder, eng::Color4 placeholderColour,
+                                     eng::Color4 fontColour, const char* font, int fontSize,
+                                     std::function<void()> callback) {
+    auto* box = make<CustomTextBox>();
+    if (!box->initObject(bgImage, placeholder, placeholderColour, fontColour, font, fontSize, std::move(callback)))
+        return nullptr;
+    return box;
+}
+
+bool CustomTextBox::initObject(const char* bgImage, const char* placeholder, eng::Color4 placeholderColour,
+                               eng::Color4 fontColour, const char* font, int fontSize, std::function<void()> callback) {
+    background_ = eng::NineSlice::create(bgImage ? bgImage : "");
+    if (background_) {
+        naturalSize_ = background_->contentSize();
+        background_->setPosition(naturalSize_.width * kBackgroundCentreX, naturalSize_.height * 0.5f);
+        addChild(background_, -1);
+    }
+    baseBgSize_ = currentBgSize_ = naturalSize_;
+
+    loadBackground("Transparent-box.png");
+    setContentSize({naturalSize_.width * kTextAreaShare, naturalSize_.height});
+    setAnchor({kBackgroundCentreX, 0.5f});
+
+    setPlaceholder(placeholder ? placeholder : "");
+    setFontColor(fontColour);
+    setDelegate(this);
+    setPlaceholderColor(placeholderColour);
+    setPlaceholderFont(font ? font : "Roboto-Regular.ttf", float(fontSize));
+    setFont(font ? font : "Roboto-Regular.ttf", float(fontSize));
+    setReturnType(ReturnType::Done);
+    setInputMode(InputMode::Any);
+    setVisible(true);
+
+    lastEndAction_ = 0;
+    callback_ = std::move(callback);
+    return true;
+}
+
+void CustomTextBox::setPasswordEnable() {
+    setInputFlag(InputFlag::Password);
+    setInputMode(InputMode::SingleLine);
+}
+
+void CustomTextBox::setEmailType() {
+    setInputMode(InputMode::EmailAddress);
+}
+
+void CustomTextBox::setKeyboardReturnType(ReturnType type) {
+    setReturnType(type);
+}
+
+void CustomTextBox::setTextFieldContentSize(eng::Size size) {
+    setContentSize(size);
+    if (!background_) return;
+    background_->setPreferredSize(size);
+    background_->setPosition(size.width * 0.5f, size.height * 0.5f);
+}
+
+void CustomTextBox::addSideIcon(const char* image, const char*) {
+    if (!background_) return;
+    auto* icon = eng::Sprite::create(image ? image : "");
+    if (!icon) return;
+    if (sideIcon_) sideIcon_->removeFromParent();
+    baseBgSize_.width += kIconWidening * icon->contentSize().width;
+    icon->setAnchor({0, 0.5f});
+    eng::Size bg = background_->contentSize();
+    icon->setPosition(bg.width, bg.height * 0.5f);
+    background_->addChild(icon);
+    sideIcon_ = icon;
+}
+
+void CustomTextBox::hideSideIconCall(bool hide) {
+    if (sideIcon_ && hide) sideIcon_->setVisible(false);
+}
+
+void CustomTextBox::updateBgImageSize(eng::Size size) {
+    currentBgSize_ = size;
+    if (!background_) return;
+    background_->setContentSize(size);
+    background_->setPosition(size.width * kBackgroundCentreX, size.height * 0.5f);
+    if (sideIcon_) {
+        sideIcon_->setPosition(size.width, size.height * 0.5f);
+        sideIcon_->setVisible(true);
+    }
+}
+
+void CustomTextBox::resetBgSize() {
+    if (!background_) return;
+    background_->setContentSize(baseBgSize_);
+    background_->setPosition(baseBgSize_.width * kBackgroundCentreX, baseBgSize_.height * 0.5f);
+    if (sideIcon_) sideIcon_->setVisible(false);
+}
+
+float CustomTextBox::iconWidth() const {
+    return sideIcon_ ? sideIcon_->contentSize().width : 0;
+}
+
+void CustomTextBox::runCallback() {
+    if (callback_) callNextStep(this, callback_);
+}
+
+void CustomTextBox::fitToText(const char* font, float fontSize, float iconWidths) {
+    const std::string& shown = text().empty() ? placeholder() : text();
+    auto* measure = Common::makeLabel(shown.c_str(), font, fontSize, {0, 0}, {255, 255, 255}, 1, false, false,
+                                      {0, 0, 0, 255}, {0, 0, 0, 255});
+    updateBgImageSize({measure->contentSize().width + iconWidths * iconWidth(), contentSize().height});
+}
