@@ -1,0 +1,19 @@
+#pragma once
+// The desktop app: its folders, its window and drawing context, the engine's set-up, the first scene
+// and the frame loop, in that order, and a clean end that loses nothing.
+
+#include "desktop/Options.h"
+
+namespace eng {
+class Scene;
+}
+
+namespace desktop {
+
+/// The scene the app opens on.
+eng::Scene* firstScene();
+
+/// Runs the app to its end and returns the process's exit code. Problems are one line on stderr.
+int runApp(const Options& options);
+
+}  // namespace desktop

@@ -1,0 +1,44 @@
+#include "desktop/HostWindow.h"
+
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace desktop {
+
+struct HostWindow::Token {};
+
+HostWindow::HostWindow(const Token&, std::unique_ptr<Window> window, bool verbose)
+    : window_(std::move(window)),
+      platform_(verbose),
+      input_(*window_, platform_, lifecycle_),
+      loop_(*window_, input_, platform_, lifecycle_),
+      renderer_(std::make_unique<eng::GlRenderer>()) {
+    auto& director = eng::Director::get();
+    director.setPlatform(&platform_);
+    director.setWindowSize(window_->pixelSize());
+    director.setRenderer(renderer_.get());
+}
+
+std::unique_ptr<HostWindow> HostWindow::open(const Window::Config& config, bool verbose, std::string* error) {
+    auto window = Window::open(config, error);
+    if (!window) return nullptr;
+    return std::make_unique<HostWindow>(Token{}, std::move(window), verbose);
+}
+
+HostWindow::~HostWindow() {
+    lifecycle_.shutDown();
+    auto& director = eng::Director::get();
+    // Scenes go first, while the context that holds their textures is still current.
+    director.reset();
+    director.setRenderer(nullptr);
+    director.setPlatform(nullptr);
+    renderer_.reset();
+}
+
+void HostWindow::run(eng::Scene* first) {
+    eng::Director::get().runWithScene(first);
+    loop_.run();
+}
+
+}  // namespace desktop

@@ -1,0 +1,42 @@
+#pragma once
+// Turns SDL events into the Director's input and life-cycle calls. The mouse is touch 0.
+
+#include <optional>
+
+#include "engine/input/Input.h"
+
+union SDL_Event;
+
+namespace desktop {
+
+class Window;
+class SdlPlatform;
+class Lifecycle;
+
+class InputMap {
+public:
+    InputMap(Window& window, SdlPlatform& platform, Lifecycle& lifecycle)
+        : window_(window), platform_(platform), lifecycle_(lifecycle) {}
+
+    enum class Outcome { Ignored, Handled, Quit };
+    Outcome handle(const SDL_Event& event);
+
+    /// The engine's key for an SDL key code, if it has one.
+    static std::optional<eng::Key> keyFor(int sdlKeycode);
+
+private:
+    Outcome handleWindowEvent(const SDL_Event& event);
+    Outcome handleKeyDown(const SDL_Event& event);
+    void handleMouseButton(const SDL_Event& event);
+    void handleWheel(const SDL_Event& event);
+    [[nodiscard]] eng::Vec2 toPixels(int x, int y) const;
+    void resize();
+    void cancelTouch();
+
+    Window& window_;
+    SdlPlatform& platform_;
+    Lifecycle& lifecycle_;
+    bool touching_ = false;
+};
+
+}  // namespace desktop

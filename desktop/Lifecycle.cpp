@@ -1,0 +1,30 @@
+#include "desktop/Lifecycle.h"
+
+#include "engine/scene/Director.h"
+
+namespace desktop {
+
+void Lifecycle::enterBackground() {
+    if (background_) return;
+    background_ = true;
+    eng::Director::get().dispatch(kBackgroundEvent);
+    flushStorage();
+}
+
+void Lifecycle::enterForeground() {
+    if (!background_) return;
+    background_ = false;
+    eng::Director::get().dispatch(kForegroundEvent);
+}
+
+void Lifecycle::shutDown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    flushStorage();
+}
+
+void Lifecycle::flushStorage() {
+    // TODO: flush the settings store here once engine/io has it.
+}
+
+}  // namespace desktop

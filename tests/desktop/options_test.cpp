@@ -1,0 +1,79 @@
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "desktop/Options.h"
+#include "desktop/SdlPlatform.h"
+#include "desktop/Window.h"
+
+TEST(DesktopOptions, WindowSizesAreWidthByHeightInPositivePixels) {
+    struct Case {
+        const char* text;
+        std::optional<eng::Size> size;
+    };
+    for (const Case& c : {
+             Case{"1600x720", eng::Size{1600, 720}},
+             Case{"800X600", eng::Size{800, 600}},
+             Case{"0x720", std::nullopt},
+             Case{"-1600x720", std::nullopt},
+             Case{"1600x", std::nullopt},
+             Case{"x720", std::nullopt},
+             Case{"1600 x 720", std::nullopt},
+             Case{"1600x720x3", std::nullopt},
+             Case{"99999x720", std::nullopt},
+             Case{"big", std::nullopt},
+         }) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(desktop::parseWindowSize(c.text), c.size);
+    }
+}
+
+TEST(DesktopOptions, ParsesTheCommandLine) {
+    std::vector<std::string> words{"tavlin", "--data-dir", "/tmp/player two", "--server", "http://127.0.0.1:8123",
+                                   "--size", "1280x640",   "--fullscreen",    "--verbose"};
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    auto parsed = desktop::parseOptions(int(argv.size()), argv.data());
+    ASSERT_TRUE(parsed.options);
+    EXPECT_EQ(parsed.options->dataDir, "/tmp/player two");
+    EXPECT_EQ(parsed.options->serverUrl, "http://127.0.0.1:8123");
+    EXPECT_EQ(parsed.options->windowSize, (eng::Size{1280, 640}));
+    EXPECT_TRUE(parsed.options->fullscreen);
+    EXPECT_TRUE(parsed.options->verbose);
+}
+
+TEST(DesktopOptions, DataLivesUnderXdgDataHome) {
+    setenv("XDG_DATA_HOME", "/tmp/xdg data", 1);
+    EXPECT_EQ(desktop::defaultDataDir(), "/tmp/xdg data/tavlin");
+    setenv("XDG_DATA_HOME", "relative/is/ignored", 1);
+    setenv("HOME", "/home/someone", 1);
+    EXPECT_EQ(desktop::defaultDataDir(), "/home/someone/.local/share/tavlin");
+}
+
+TEST(DesktopWindow, OpensAtTheDefaultSizeOrWhatFits) {
+    EXPECT_EQ(desktop::Window::fit({1600, 720}, {1920, 1080}), (eng::Size{1600, 720}));
+    EXPECT_EQ(desktop::Window::fit({1600, 720}, {1280, 800}), (eng::Size{1280, 576}));
+    EXPECT_EQ(desktop::Window::fit({1600, 720}, {1600, 360}), (eng::Size{800, 360}));
+    EXPECT_EQ(desktop::Window::fit({1600, 720}, {0, 0}), (eng::Size{1600, 720}));
+}
+
+TEST(DesktopPlatform, OpensOnlyWebAddresses) {
+    struct Case {
+        const char* url;
+        bool opens;
+    };
+    for (const Case& c : {
+             Case{"https://example.org/help?a=1&b=2", true},
+             Case{"HTTP://example.org", true},
+             Case{"http://", false},
+             Case{"file:///etc/passwd", false},
+             Case{"javascript:alert(1)", false},
+             Case{"--help", false},
+             Case{"https://example.org/a b", false},
+             Case{"https://example.org/\n--new-window", false},
+             Case{"", false},
+         }) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(desktop::SdlPlatform::isOpenableUrl(c.url), c.opens);
+    }
+}

@@ -1,0 +1,310 @@
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "tools/drive/Driver.h"
+
+namespace {
+
+using drive::Driver;
+using drive::DriverError;
+using drive::Target;
+
+// A plain node that says what it shows, so that the driver's reading of the screen can be checked
+// without any particular kind of node.
+struct Shown : eng::Node {
+    Description said;
+    [[nodiscard]] Description describe() const override { return said; }
+};
+
+Shown* addShown(eng::Node* parent, const char* name, eng::Rect box, Shown::Description said = {"shown", {}, {}},
+                int z = 0) {
+    auto* node = eng::Node::make<Shown>();
+    node->said = std::move(said);
+    node->setContentSize(box.size);
+    node->setPosition(box.origin);
+    parent->addChild(node, z, name);
+    return node;
+}
+
+// Records every touch the scene sees, with no hit test of its own.
+struct Touches {
+    std::vector<eng::Vec2> began, moved, ended;
+};
+
+void recordTouches(eng::Node* node, Touches* into) {
+    eng::TouchListener listener;
+    listener.began = [into](const eng::Touch& t) {
+        into->began.push_back(t.location);
+        return true;
+    };
+    listener.moved = [into](const eng::Touch& t) { into->moved.push_back(t.location); };
+    listener.ended = [into](const eng::Touch& t) { into->ended.push_back(t.location); };
+    node->addTouchListener(std::move(listener));
+}
+
+void expectNear(eng::Vec2 actual, eng::Vec2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 0.5f);
+    EXPECT_NEAR(actual.y, expected.y, 0.5f);
+}
+
+std::string failureOf(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const DriverError& e) {
+        return e.what();
+    }
+    return "(no failure)";
+}
+
+// The window has the design's own shape, so design points and pixels differ only by the scale.
+Driver::Options halfSize() {
+    return {.size = {1200, 540}};
+}
+
+}  // namespace
+
+TEST(Driver, TapsTheCentreOfANodeNamedByTextNameOrPicture) {
+    auto* scene = eng::Scene::create();
+    addShown(scene, "greeting", {{100, 100}, {200, 100}}, {"label", "Hello there", {}});
+    addShown(scene, "play", {{600, 300}, {300, 120}});
+    addShown(scene, "chip", {{1000, 700}, {80, 80}}, {"sprite", {}, "lobby/chip red.png"});
+    Touches touches;
+    recordTouches(scene, &touches);
+    Driver app(halfSize(), scene);
+
+    struct Case {
+        const char* target;
+        eng::Vec2 centre;
+    };
+    for (const Case& c : {Case{"Hello there", {200, 150}}, Case{"play", {750, 360}},
+                          Case{"lobby/chip red.png", {1040, 740}}, Case{"chip red.png", {1040, 740}}}) {
+        SCOPED_TRACE(c.target);
+        touches = {};
+        app.tap(Target::text(c.target));
+        ASSERT_EQ(touches.began.size(), 1u);
+        ASSERT_EQ(touches.ended.size(), 1u);
+        expectNear(touches.began[0], c.centre);
+        expectNear(touches.ended[0], c.centre);
+    }
+}
+
+TEST(Driver, TapsTheFrontmostOfNodesWithTheSameText) {
+    auto* scene = eng::Scene::create();
+    addShown(scene, "top", {{800, 100}, {100, 100}}, {"label", "OK", {}}, 5);
+    addShown(scene, "bottom", {{100, 100}, {100, 100}}, {"label", "OK", {}}, 0);
+    Touches touches;
+    recordTouches(scene, &touches);
+    Driver app(halfSize(), scene);
+
+    app.tap(Target::text("OK"));
+    ASSERT_EQ(touches.began.size(), 1u);
+    expectNear(touches.began[0], {850, 150});
+}
+
+TEST(Driver, NeverFindsHiddenOrOffScreenNodes) {
+    auto* scene = eng::Scene::create();
+    addShown(scene, "hidden", {{100, 100}, {100, 100}})->setVisible(false);
+    auto* closed = addShown(scene, "panel", {{300, 100}, {400, 400}});
+    closed->setVisible(false);
+    addShown(closed, "inside", {{10, 10}, {50, 50}});
+    addShown(scene, "away", {{5000, 100}, {100, 100}});
+    Driver app(halfSize(), scene);
+
+    for (const char* name : {"hidden", "inside", "away"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(app.find(Target::text(name)), nullptr);
+        EXPECT_EQ(failureOf([&] { app.tap(Target::text(name)); }),
+                  std::string("nothing visible is called \"") + name + "\"");
+    }
+}
+
+TEST(Driver, TapsAndDragsAtDesignPoints) {
+    auto* scene = eng::Scene::create();
+    Touches touches;
+    recordTouches(scene, &touches);
+    Driver app(halfSize(), scene);
+
+    app.tap(Target::at(300, 200));
+    ASSERT_EQ(touches.began.size(), 1u);
+    expectNear(touches.began[0], {300, 200});
+
+    touches = {};
+    app.drag({100, 500}, {900, 500});
+    ASSERT_EQ(touches.began.size(), 1u);
+    ASSERT_EQ(touches.ended.size(), 1u);
+    expectNear(touches.began[0], {100, 500});
+    expectNear(touches.ended[0], {900, 500});
+    ASSERT_FALSE(touches.moved.empty());
+    for (std::size_t i = 1; i < touches.moved.size(); ++i) EXPECT_GT(touches.moved[i].x, touches.moved[i - 1].x);
+}
+
+TEST(Driver, WaitsInVirtualTimeAndExpectsWhatAppearsLate) {
+    auto* scene = eng::Scene::create();
+    auto* late = addShown(scene, "late", {{100, 100}, {100, 100}});
+    late->setVisible(false);
+    scene->scheduleOnce(
+        "show", [late] { late->setVisible(true); }, 2.0f);
+    Driver app(halfSize(), scene);
+
+    double before = eng::Director::get().time();
+    EXPECT_EQ(failureOf([&] { app.expect(Target::text("late"), 1); }), "\"late\" did not appear within 1 s");
+    app.expect(Target::text("late"), 3);
+    double waited = eng::Director::get().time() - before;
+    EXPECT_GT(waited, 1.9);
+    EXPECT_LT(waited, 2.2);
+
+    before = eng::Director::get().time();
+    app.wait(1.5);
+    EXPECT_NEAR(eng::Director::get().time() - before, 1.5, Driver::kFrameSeconds);
+}
+
+TEST(Driver, ExpectsTheSceneThatReplacesTheRunningOne) {
+    auto* first = eng::Scene::create();
+    first->setName("First");
+    first->scheduleOnce(
+        "next",
+        [] {
+            auto* next = eng::Scene::create();
+            next->setName("Next");
+            eng::Director::get().replaceScene(next);
+        },
+        1.0f);
+    Driver app(halfSize(), first);
+
+    app.expectScene("First", 0);
+    EXPECT_EQ(failureOf([&] { app.expectScene("Next", 0.5); }), "the scene is \"First\", not \"Next\", after 0.5 s");
+    app.expectScene("Next", 1);
+}
+
+TEST(Driver, TreeListsEveryVisibleNodeAsJson) {
+    auto* scene = eng::Scene::create();
+    scene->setName("Lobby");
+    auto* panel = addShown(scene, "panel", {{100, 200}, {400, 300}});
+    addShown(panel, "title", {{10, 20}, {200, 50}}, {"label", "Say \"hi\"", {}});
+    addShown(scene, "gone", {{0, 0}, {10, 10}})->setVisible(false);
+    Driver app(halfSize(), scene);
+
+    auto lines = app.tree();
+    ASSERT_EQ(lines.size(), 3u);
+    rapidjson::Document first, title;
+    first.Parse(lines[0].c_str());
+    title.Parse(lines[2].c_str());
+    ASSERT_FALSE(first.HasParseError()) << lines[0];
+    ASSERT_FALSE(title.HasParseError()) << lines[2];
+    EXPECT_STREQ(first["kind"].GetString(), "scene");
+    EXPECT_STREQ(first["name"].GetString(), "Lobby");
+    EXPECT_STREQ(title["kind"].GetString(), "label");
+    EXPECT_STREQ(title["text"].GetString(), "Say \"hi\"");
+    EXPECT_STREQ(title["picture"].GetString(), "");
+    const auto& box = title["box"];
+    ASSERT_EQ(box.Size(), 4u);
+    EXPECT_DOUBLE_EQ(box[0].GetDouble(), 110);
+    EXPECT_DOUBLE_EQ(box[1].GetDouble(), 220);
+    EXPECT_DOUBLE_EQ(box[2].GetDouble(), 200);
+    EXPECT_DOUBLE_EQ(box[3].GetDouble(), 50);
+}
+
+TEST(Driver, KeysArriveAsPressAndRelease) {
+    auto* scene = eng::Scene::create();
+    std::vector<std::string> keys;
+    eng::KeyListener listener;
+    listener.pressed = [&](eng::KeyEvent& e) { keys.push_back("down " + std::to_string(int(e.key))); };
+    listener.released = [&](eng::KeyEvent& e) { keys.push_back("up " + std::to_string(int(e.key))); };
+    scene->addKeyListener(std::move(listener));
+    Driver app(halfSize(), scene);
+
+    app.key(eng::Key::Back);
+    app.key(eng::Key::Enter);
+    std::string back = std::to_string(int(eng::Key::Back)), enter = std::to_string(int(eng::Key::Enter));
+    EXPECT_EQ(keys, (std::vector<std::string>{"down " + back, "up " + back, "down " + enter, "up " + enter}));
+}
+
+TEST(Driver, BackgroundAndForegroundReachTheApp) {
+    auto* scene = eng::Scene::create();
+    std::vector<std::string> heard;
+    auto& director = eng::Director::get();
+    director.listen(scene, "background", [&] { heard.push_back("background"); });
+    director.listen(scene, "foreground", [&] { heard.push_back("foreground"); });
+    Driver app(halfSize(), scene);
+
+    app.background();
+    app.background();
+    app.foreground();
+    EXPECT_EQ(heard, (std::vector<std::string>{"background", "foreground"}));
+}
+
+TEST(Driver, FailsOnAPictureThatDoesNotExist) {
+    auto* scene = eng::Scene::create();
+    Driver app(halfSize(), scene);
+    scene->scheduleOnce(
+        "ask", [] { eng::TextureCache::get().load("nowhere/missing.png"); }, 0);
+    EXPECT_EQ(failureOf([&] { app.wait(0.1); }),
+              "the app asked for a picture that does not exist: \"nowhere/missing.png\"");
+}
+
+TEST(Driver, ScriptsRunLineByLineAndNameTheLineThatFails) {
+    auto* scene = eng::Scene::create();
+    addShown(scene, "play", {{600, 300}, {300, 120}}, {"label", "Play \"now\"", {}});
+    Touches touches;
+    recordTouches(scene, &touches);
+    Driver app(halfSize(), scene);
+
+    std::istringstream script(
+        "# a comment\n"
+        "\n"
+        "tap \"Play \\\"now\\\"\"   # the label\n"
+        "tap 10 20\n"
+        "wait 0.5\n"
+        "tree\n"
+        "tap \"Nowhere\"\n"
+        "tap 1 2\n");
+    std::ostringstream out;
+    EXPECT_EQ(failureOf([&] { app.runScript(script, out); }), "line 7: nothing visible is called \"Nowhere\"");
+    ASSERT_EQ(touches.began.size(), 2u);
+    expectNear(touches.began[0], {750, 360});
+    expectNear(touches.began[1], {10, 20});
+    EXPECT_NE(out.str().find("\"text\":\"Play \\\"now\\\"\""), std::string::npos) << out.str();
+}
+
+TEST(Driver, RefusesMalformedCommandsWithOneClearLine) {
+    Driver app(halfSize(), eng::Scene::create());
+    std::ostringstream out;
+    struct Case {
+        const char* line;
+        const char* failure;
+    };
+    for (const Case& c : {
+             Case{"jump", "unknown command \"jump\""},
+             Case{"tap", "tap: expected a target: \"text\", \"name\", \"picture.png\" or X Y"},
+             Case{"tap Play", "tap: expected a target: \"text\", \"name\", \"picture.png\" or X Y"},
+             Case{"tap \"Play", "a text has no closing quote"},
+             Case{"drag 1 2 3", "drag: usage: drag X1 Y1 X2 Y2"},
+             Case{"wait soon", "wait: expected a number, not \"soon\""},
+             Case{"wait -1", "wait: seconds cannot be negative"},
+             Case{"key space", "key: unknown key \"space\" (back or enter)"},
+             Case{"type hello", "type: expected a text in double quotes, not hello"},
+             Case{"event {}", "event: not available yet"},
+             Case{"screens", "screens: not available yet"},
+             Case{"open Home", "open: not available yet"},
+             Case{"gallery out", "gallery: not available yet"},
+             Case{"monkey 100", "monkey: not available yet"},
+             Case{"replay hands.txt", "replay: not available yet"},
+         }) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(failureOf([&] { app.runCommand(c.line, out); }), c.failure);
+    }
+}
+
+TEST(Driver, KeepsItsTemporaryDataFolderOnlyWhileItRuns) {
+    std::string dir;
+    {
+        Driver app(halfSize(), eng::Scene::create());
+        dir = app.dataDir();
+        EXPECT_TRUE(std::filesystem::is_directory(dir));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir));
+}

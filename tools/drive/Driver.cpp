@@ -1,0 +1,215 @@
+#include "tools/drive/Driver.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "desktop/App.h"
+#include "desktop/AssetRoot.h"
+#include "desktop/Lifecycle.h"
+#include "engine/io/Files.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "tools/drive/DriverState.h"
+
+namespace drive {
+namespace {
+
+constexpr int kTouchId = 0;
+constexpr int kDragSteps = 12;
+
+std::string makeTemporaryDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tavlin-drive-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw DriverError("cannot make a temporary data folder");
+    return pattern;
+}
+
+int framesFor(double seconds) {
+    return std::max(0, int(std::lround(seconds / Driver::kFrameSeconds)));
+}
+
+}  // namespace
+
+void DriverPlatform::openUrl(const std::string& url) {
+    opened.push_back(url);
+}
+void DriverPlatform::vibrate(float) {}
+std::string DriverPlatform::clipboardText() {
+    return clipboard;
+}
+void DriverPlatform::setClipboardText(const std::string& text) {
+    clipboard = text;
+}
+void DriverPlatform::setTextInputActive(bool active) {
+    textInput = active;
+}
+void DriverPlatform::quit() {
+    quitRequested = true;
+}
+
+std::string Target::describe() const {
+    if (point) return fmt::format("{} {}", point->x, point->y);
+    return fmt::format("\"{}\"", label);
+}
+
+Driver::Driver() : Driver(Options{}) {}
+
+Driver::Driver(Options options) : s_(std::make_unique<State>()) {
+    s_->options = std::move(options);
+    start(nullptr);
+}
+
+Driver::Driver(Options options, eng::Scene* first) : s_(std::make_unique<State>()) {
+    s_->options = std::move(options);
+    start(first);
+}
+
+void Driver::start(eng::Scene* first) {
+    if (s_->options.home) {
+        // TODO: signing up and reaching the home screen arrive with the core's start-up.
+        throw DriverError("--home is not available yet");
+    }
+    s_->ownsDataDir = s_->options.dataDir.empty();
+    s_->dataDir = s_->ownsDataDir ? makeTemporaryDir() : s_->options.dataDir;
+    std::filesystem::create_directories(s_->dataDir);
+    // TODO: hand the seed to the core's and the server's random sources once they exist.
+    s_->random.seed(s_->options.seed);
+    std::srand(unsigned(s_->options.seed));
+
+    auto& files = eng::Files::get();
+    files.setAssetRoot(desktop::findAssetRoot());
+    files.setWritableDir(s_->dataDir);
+    eng::TextureCache::get().setMissingHandler(
+        [state = s_.get()](const std::string& name) { state->missing.push_back(name); });
+
+    auto& director = eng::Director::get();
+    director.setPlatform(&s_->platform);
+    director.setWindowSize(s_->options.size);
+    director.runWithScene(first ? first : desktop::firstScene());
+    frame();
+}
+
+Driver::~Driver() {
+    s_->lifecycle.shutDown();
+    auto& director = eng::Director::get();
+    director.reset();
+    director.setRenderer(nullptr);
+    director.setPlatform(nullptr);
+    eng::TextureCache::get().setMissingHandler(nullptr);
+    releaseShotContext();
+    if (s_->ownsDataDir) {
+        std::error_code ignored;
+        std::filesystem::remove_all(s_->dataDir, ignored);
+    }
+}
+
+void Driver::frame() {
+    eng::Director::get().frame(kFrameSeconds);
+    failOnMissingAssets();
+}
+
+void Driver::failOnMissingAssets() {
+    if (s_->missing.empty()) return;
+    std::string name = s_->missing.front();
+    s_->missing.clear();
+    throw DriverError(fmt::format("the app asked for a picture that does not exist: \"{}\"", name));
+}
+
+eng::Vec2 Driver::pixelsOf(eng::Vec2 designPoint) const {
+    return eng::Director::get().designToWindow(designPoint);
+}
+
+eng::Vec2 Driver::pointOf(const Target& target) const {
+    if (target.point) return *target.point;
+    eng::Node* node = find(target);
+    if (!node) throw DriverError(fmt::format("nothing visible is called {}", target.describe()));
+    return centreOf(*node);
+}
+
+void Driver::tap(const Target& target) {
+    eng::Vec2 at = pixelsOf(pointOf(target));
+    auto& director = eng::Director::get();
+    director.touchBegan(kTouchId, at);
+    frame();
+    director.touchEnded(kTouchId, at);
+    frame();
+}
+
+void Driver::drag(eng::Vec2 from, eng::Vec2 to) {
+    auto& director = eng::Director::get();
+    director.touchBegan(kTouchId, pixelsOf(from));
+    frame();
+    for (int step = 1; step <= kDragSteps; ++step) {
+        float t = float(step) / kDragSteps;
+        director.touchMoved(kTouchId, pixelsOf(from + (to - from) * t));
+        frame();
+    }
+    director.touchEnded(kTouchId, pixelsOf(to));
+    frame();
+}
+
+void Driver::type(const std::string& text) {
+    eng::Director::get().textInput(text);
+    frame();
+}
+
+void Driver::key(eng::Key key) {
+    auto& director = eng::Director::get();
+    director.keyPressed(key);
+    frame();
+    director.keyReleased(key);
+    frame();
+}
+
+void Driver::wait(double seconds) {
+    for (int i = framesFor(seconds); i > 0; --i) frame();
+}
+
+void Driver::expect(const Target& target, double seconds) {
+    for (int left = framesFor(seconds);; --left) {
+        if (target.point || find(target)) return;
+        if (left <= 0) throw DriverError(fmt::format("{} did not appear within {} s", target.describe(), seconds));
+        frame();
+    }
+}
+
+void Driver::expectScene(const std::string& name, double seconds) {
+    auto& director = eng::Director::get();
+    for (int left = framesFor(seconds);; --left) {
+        eng::Scene* scene = director.runningScene();
+        if (scene && scene->name() == name) return;
+        if (left <= 0) {
+            throw DriverError(
+                fmt::format("the scene is \"{}\", not \"{}\", after {} s", scene ? scene->name() : "", name, seconds));
+        }
+        frame();
+    }
+}
+
+void Driver::background() {
+    s_->lifecycle.enterBackground();
+    frame();
+}
+
+void Driver::foreground() {
+    s_->lifecycle.enterForeground();
+    frame();
+}
+
+const std::string& Driver::dataDir() const {
+    return s_->dataDir;
+}
+std::uint64_t Driver::seed() const {
+    return s_->options.seed;
+}
+const std::vector<std::string>& Driver::openedUrls() const {
+    return s_->platform.opened;
+}
+
+}  // namespace drive

@@ -1,0 +1,104 @@
+#pragma once
+// The app without a window, for tests and for tavlin-drive: real input through hit testing, a virtual
+// clock of 1/60 s frames, a temporary data folder, and the same run for the same seed.
+//
+//     Driver app;
+//     app.tap(Target::text("Play"));
+//     app.expect(Target::text("Welcome"), 5);
+//
+// Every command throws DriverError, with one line that says what went wrong, when it fails or when the
+// app asked for a picture that does not exist.
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/input/Input.h"
+
+namespace eng {
+class Node;
+class Scene;
+}  // namespace eng
+
+namespace drive {
+
+class DriverError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// What a command aims at: a visible text, a node name or a picture's file name; or a point in design points.
+struct Target {
+    std::string label;
+    std::optional<eng::Vec2> point;
+
+    static Target text(std::string label) { return {std::move(label), std::nullopt}; }
+    static Target at(float x, float y) { return {{}, eng::Vec2{x, y}}; }
+    [[nodiscard]] std::string describe() const;
+};
+
+class Driver {
+public:
+    struct Options {
+        std::uint64_t seed = 1;
+        eng::Size size{2400, 1080};  // the pretended window, in pixels
+        std::string dataDir;         // empty: a temporary folder, removed afterwards
+        bool home = false;           // start signed up on the home screen
+    };
+
+    static constexpr float kFrameSeconds = 1.0f / 60;
+    static constexpr double kDefaultExpectSeconds = 30;
+
+    /// Starts the app on its first scene.
+    Driver();
+    explicit Driver(Options options);
+    /// Starts on the given scene instead (tests of the engine and of single screens).
+    Driver(Options options, eng::Scene* first);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    // ---- the commands ----
+    void tap(const Target& target);
+    void drag(eng::Vec2 from, eng::Vec2 to);
+    void type(const std::string& text);
+    void key(eng::Key key);
+    void wait(double seconds);
+    void expect(const Target& target, double seconds = kDefaultExpectSeconds);
+    void expectScene(const std::string& name, double seconds = kDefaultExpectSeconds);
+    void shot(const std::string& file);
+    /// One JSON line per visible node: kind, name, text, picture, box ([x, y, width, height] in design points).
+    [[nodiscard]] std::vector<std::string> tree() const;
+    void background();
+    void foreground();
+
+    /// Runs a script of commands, one a line, '#' starting a comment; tree's lines go to out.
+    /// A failure is a DriverError that names the line.
+    void runScript(std::istream& script, std::ostream& out);
+    void runCommand(const std::string& line, std::ostream& out);
+
+    // ---- for tests ----
+    /// Runs one frame of 1/60 s.
+    void frame();
+    /// The frontmost visible node that the target names, or null.
+    [[nodiscard]] eng::Node* find(const Target& target) const;
+    [[nodiscard]] const std::string& dataDir() const;
+    [[nodiscard]] std::uint64_t seed() const;
+    /// Addresses the app asked to open, in order.
+    [[nodiscard]] const std::vector<std::string>& openedUrls() const;
+
+private:
+    struct State;
+    void start(eng::Scene* first);
+    void failOnMissingAssets();
+    [[nodiscard]] eng::Vec2 pixelsOf(eng::Vec2 designPoint) const;
+    [[nodiscard]] eng::Vec2 pointOf(const Target& target) const;
+    std::unique_ptr<State> s_;
+};
+
+}  // namespace drive

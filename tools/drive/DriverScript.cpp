@@ -1,0 +1,217 @@
+// The driver's script: one command a line, '#' starts a comment, texts in double quotes.
+#include <charconv>
+#include <istream>
+#include <map>
+#include <ostream>
+
+#include <fmt/format.h>
+
+#include "tools/drive/Driver.h"
+
+namespace drive {
+namespace {
+
+struct Token {
+    std::string text;
+    bool quoted = false;
+};
+
+// Splits a line into words and "quoted texts" (with \" and \\ inside), up to a '#' outside quotes.
+std::vector<Token> tokenize(const std::string& line) {
+    std::vector<Token> tokens;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+        } else if (c == '#') {
+            break;
+        } else if (c == '"') {
+            Token token{{}, true};
+            for (++i;; ++i) {
+                if (i >= line.size()) throw DriverError("a text has no closing quote");
+                if (line[i] == '"') break;
+                if (line[i] == '\\' && i + 1 < line.size()) ++i;
+                token.text += line[i];
+            }
+            ++i;
+            tokens.push_back(std::move(token));
+        } else {
+            std::size_t end = line.find_first_of(" \t\r#\"", i);
+            if (end == std::string::npos) end = line.size();
+            tokens.push_back({line.substr(i, end - i), false});
+            i = end;
+        }
+    }
+    return tokens;
+}
+
+std::optional<float> number(const Token& token) {
+    if (token.quoted) return std::nullopt;
+    float value = 0;
+    const char* end = token.text.data() + token.text.size();
+    auto [stop, error] = std::from_chars(token.text.data(), end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+class Command {
+public:
+    Command(std::string name, std::vector<Token> args) : name_(std::move(name)), args_(std::move(args)) {}
+
+    [[nodiscard]] std::size_t count() const { return args_.size(); }
+    void expectCount(std::size_t least, std::size_t most, const char* usage) const {
+        if (args_.size() < least || args_.size() > most) fail(fmt::format("usage: {}", usage));
+    }
+    [[nodiscard]] float numberAt(std::size_t i) const {
+        auto value = number(args_.at(i));
+        if (!value) fail(fmt::format("expected a number, not \"{}\"", args_.at(i).text));
+        return *value;
+    }
+    [[nodiscard]] double secondsAt(std::size_t i) const {
+        float seconds = numberAt(i);
+        if (seconds < 0) fail("seconds cannot be negative");
+        return seconds;
+    }
+    [[nodiscard]] std::string textAt(std::size_t i) const {
+        if (!args_.at(i).quoted) fail(fmt::format("expected a text in double quotes, not {}", args_.at(i).text));
+        return args_.at(i).text;
+    }
+    [[nodiscard]] std::string wordAt(std::size_t i) const { return args_.at(i).text; }
+    /// "text" or X Y at the start of the arguments; *used is how many arguments it took.
+    [[nodiscard]] Target targetAt(std::size_t i, std::size_t* used) const {
+        if (i < args_.size() && args_[i].quoted) {
+            *used = 1;
+            return Target::text(args_[i].text);
+        }
+        if (i + 1 < args_.size() && number(args_[i]) && number(args_[i + 1])) {
+            *used = 2;
+            return Target::at(*number(args_[i]), *number(args_[i + 1]));
+        }
+        fail("expected a target: \"text\", \"name\", \"picture.png\" or X Y");
+    }
+    [[noreturn]] void fail(const std::string& why) const { throw DriverError(fmt::format("{}: {}", name_, why)); }
+
+private:
+    std::string name_;
+    std::vector<Token> args_;
+};
+
+using Handler = void (*)(Driver&, const Command&, std::ostream&);
+
+void tapCommand(Driver& app, const Command& c, std::ostream&) {
+    std::size_t used = 0;
+    Target target = c.targetAt(0, &used);
+    if (used != c.count()) c.fail("usage: tap TARGET");
+    app.tap(target);
+}
+
+void dragCommand(Driver& app, const Command& c, std::ostream&) {
+    c.expectCount(4, 4, "drag X1 Y1 X2 Y2");
+    app.drag({c.numberAt(0), c.numberAt(1)}, {c.numberAt(2), c.numberAt(3)});
+}
+
+void typeCommand(Driver& app, const Command& c, std::ostream&) {
+    c.expectCount(1, 1, "type \"text\"");
+    app.type(c.textAt(0));
+}
+
+void keyCommand(Driver& app, const Command& c, std::ostream&) {
+    c.expectCount(1, 1, "key back|enter");
+    std::string which = c.wordAt(0);
+    if (which == "back") return app.key(eng::Key::Back);
+    if (which == "enter") return app.key(eng::Key::Enter);
+    c.fail(fmt::format("unknown key \"{}\" (back or enter)", which));
+}
+
+void waitCommand(Driver& app, const Command& c, std::ostream&) {
+    c.expectCount(1, 1, "wait SECONDS");
+    app.wait(c.secondsAt(0));
+}
+
+void expectCommand(Driver& app, const Command& c, std::ostream&) {
+    std::size_t used = 0;
+    Target target = c.targetAt(0, &used);
+    if (c.count() > used + 1) c.fail("usage: expect TARGET [SECONDS]");
+    app.expect(target, c.count() > used ? c.secondsAt(used) : Driver::kDefaultExpectSeconds);
+}
+
+void expectSceneCommand(Driver& app, const Command& c, std::ostream&) {
+    c.expectCount(1, 2, "expect-scene NAME [SECONDS]");
+    app.expectScene(c.wordAt(0), c.count() > 1 ? c.secondsAt(1) : Driver::kDefaultExpectSeconds);
+}
+
+void shotCommand(Driver& app, const Command& c, std::ostream&) {
+    c.expectCount(1, 1, "shot FILE");
+    app.shot(c.wordAt(0));
+}
+
+void treeCommand(Driver& app, const Command& c, std::ostream& out) {
+    c.expectCount(0, 0, "tree");
+    for (const auto& line : app.tree()) out << line << '\n';
+    out.flush();
+}
+
+void backgroundCommand(Driver& app, const Command& c, std::ostream&) {
+    c.expectCount(0, 0, "background");
+    app.background();
+}
+
+void foregroundCommand(Driver& app, const Command& c, std::ostream&) {
+    c.expectCount(0, 0, "foreground");
+    app.foreground();
+}
+
+// TODO: event, screens, open, gallery, monkey and replay need the core and the server.
+void notYet(Driver&, const Command& c, std::ostream&) {
+    c.fail("not available yet");
+}
+
+const std::map<std::string, Handler, std::less<>>& commands() {
+    static const std::map<std::string, Handler, std::less<>> table{
+        {"tap", tapCommand},
+        {"drag", dragCommand},
+        {"type", typeCommand},
+        {"key", keyCommand},
+        {"wait", waitCommand},
+        {"expect", expectCommand},
+        {"expect-scene", expectSceneCommand},
+        {"shot", shotCommand},
+        {"tree", treeCommand},
+        {"background", backgroundCommand},
+        {"foreground", foregroundCommand},
+        {"event", notYet},
+        {"screens", notYet},
+        {"open", notYet},
+        {"gallery", notYet},
+        {"monkey", notYet},
+        {"replay", notYet},
+    };
+    return table;
+}
+
+}  // namespace
+
+void Driver::runCommand(const std::string& line, std::ostream& out) {
+    auto tokens = tokenize(line);
+    if (tokens.empty()) return;
+    if (tokens.front().quoted) throw DriverError("a line starts with a command, not a text");
+    std::string name = tokens.front().text;
+    auto handler = commands().find(name);
+    if (handler == commands().end()) throw DriverError(fmt::format("unknown command \"{}\"", name));
+    tokens.erase(tokens.begin());
+    handler->second(*this, Command(name, std::move(tokens)), out);
+}
+
+void Driver::runScript(std::istream& script, std::ostream& out) {
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        try {
+            runCommand(line, out);
+        } catch (const DriverError& e) {
+            throw DriverError(fmt::format("line {}: {}", number, e.what()));
+        }
+    }
+}
+
+}  // namespace drive

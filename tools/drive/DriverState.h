@@ -1,0 +1,46 @@
+#pragma once
+// The driver's insides, shared by the files that implement Driver.
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "desktop/Lifecycle.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Node.h"
+#include "tools/drive/Driver.h"
+
+namespace drive {
+
+/// The machine as the driver pretends it: an in-memory clipboard, addresses recorded, never opened.
+class DriverPlatform final : public eng::Platform {
+public:
+    void openUrl(const std::string& url) override;
+    void vibrate(float seconds) override;
+    std::string clipboardText() override;
+    void setClipboardText(const std::string& text) override;
+    void setTextInputActive(bool active) override;
+    void quit() override;
+
+    std::vector<std::string> opened;
+    std::string clipboard;
+    bool textInput = false;
+    bool quitRequested = false;
+};
+
+struct Driver::State {
+    Options options;
+    std::string dataDir;
+    bool ownsDataDir = false;
+    std::mt19937_64 random;
+    DriverPlatform platform;
+    desktop::Lifecycle lifecycle;
+    std::vector<std::string> missing;  // pictures asked for that do not exist
+};
+
+/// The centre of a node's box in design points.
+eng::Vec2 centreOf(const eng::Node& node);
+/// Drops the drawing context made for shots, if any.
+void releaseShotContext();
+
+}  // namespace drive

@@ -1,0 +1,60 @@
+// tavlin-drive: runs the app headless from a script of commands (see Driver.h), for developers.
+#include <fstream>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "desktop/Options.h"
+#include "tools/drive/Driver.h"
+
+namespace {
+
+struct Arguments {
+    drive::Driver::Options options;
+    std::string script;  // empty: standard input
+};
+
+std::optional<Arguments> parse(int argc, char** argv, int* exitCode) {
+    CLI::App app{"Runs Tavlin without a window, from a script of commands (one a line), or standard input.",
+                 "tavlin-drive"};
+    Arguments args;
+    std::string size;
+    app.add_flag("--home", args.options.home, "Start as a signed-up player on the home screen");
+    app.add_option("--seed", args.options.seed, "Seed of every random choice (the same seed gives the same run)");
+    app.add_option("--size", size, "Window size in pixels, e.g. 2400x1080")->check([](const std::string& text) {
+        return desktop::parseWindowSize(text) ? std::string() : std::string("expected WIDTHxHEIGHT");
+    });
+    app.add_option("--data-dir", args.options.dataDir, "Data folder (default: a temporary one)");
+    app.add_option("script", args.script, "The script (default: standard input)");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        *exitCode = app.exit(e);
+        return std::nullopt;
+    }
+    if (!size.empty()) args.options.size = *desktop::parseWindowSize(size);
+    return args;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int exitCode = 0;
+    auto args = parse(argc, argv, &exitCode);
+    if (!args) return exitCode;
+    try {
+        std::ifstream file;
+        if (!args->script.empty()) {
+            file.open(args->script);
+            if (!file) throw drive::DriverError(fmt::format("cannot read {}", args->script));
+        }
+        drive::Driver app(args->options);
+        app.runScript(args->script.empty() ? std::cin : file, std::cout);
+    } catch (const drive::DriverError& e) {
+        std::cout.flush();
+        fmt::print(stderr, "tavlin-drive: {}\n", e.what());
+        return 1;
+    }
+    return 0;
+}
