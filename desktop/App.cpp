@@ -10,6 +10,8 @@
 #include "desktop/CheckScene.h"
 #include "desktop/HostWindow.h"
 #include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "engine/io/Settings.h"
 
 namespace desktop {
 namespace {
@@ -36,6 +38,12 @@ void configureFiles(const std::string& dataDir) {
 
 }  // namespace
 
+// A store that cannot be opened keeps its values in memory, so the app still runs.
+void openSettings(const std::string& dataDir) {
+    std::string path = dataDir + "/" + kSettingsFile;
+    if (!eng::Settings::get().open(path)) eng::Log::warn("host", "settings cannot be kept in %s", path);
+}
+
 // TODO: the core's first scene (the splash), and starting the local server unless --server is given,
 // arrive with the start-up work; until then the host shows the engine check.
 eng::Scene* firstScene() {
@@ -43,14 +51,16 @@ eng::Scene* firstScene() {
 }
 
 int runApp(const Options& options) {
+    eng::Log::setEnabled(options.verbose);
     std::string error;
     if (!prepareDataDir(options.dataDir, &error)) {
         fmt::print(stderr, "tavlin: {}\n", error);
         return 1;
     }
     configureFiles(options.dataDir);
+    openSettings(options.dataDir);
     Window::Config config{.title = "Tavlin", .size = options.windowSize, .fullscreen = options.fullscreen};
-    auto host = HostWindow::open(config, options.verbose, &error);
+    auto host = HostWindow::open(config, &error);
     if (!host) {
         fmt::print(stderr, "tavlin: {}\n", error);
         return 1;

@@ -2,6 +2,8 @@
 // The desktop app: its folders, its window and drawing context, the engine's set-up, the first scene
 // and the frame loop, in that order, and a clean end that loses nothing.
 
+#include <string>
+
 #include "desktop/Options.h"
 
 namespace eng {
@@ -9,6 +11,10 @@ class Scene;
 }
 
 namespace desktop {
+
+/// The settings store's file in the data folder.
+inline constexpr const char* kSettingsFile = "settings.sqlite";
+void openSettings(const std::string& dataDir);
 
 /// The scene the app opens on.
 eng::Scene* firstScene();

@@ -8,9 +8,8 @@ namespace desktop {
 
 struct HostWindow::Token {};
 
-HostWindow::HostWindow(const Token&, std::unique_ptr<Window> window, bool verbose)
+HostWindow::HostWindow(const Token&, std::unique_ptr<Window> window)
     : window_(std::move(window)),
-      platform_(verbose),
       input_(*window_, platform_, lifecycle_),
       loop_(*window_, input_, platform_, lifecycle_),
       renderer_(std::make_unique<eng::GlRenderer>()) {
@@ -20,10 +19,10 @@ HostWindow::HostWindow(const Token&, std::unique_ptr<Window> window, bool verbos
     director.setRenderer(renderer_.get());
 }
 
-std::unique_ptr<HostWindow> HostWindow::open(const Window::Config& config, bool verbose, std::string* error) {
+std::unique_ptr<HostWindow> HostWindow::open(const Window::Config& config, std::string* error) {
     auto window = Window::open(config, error);
     if (!window) return nullptr;
-    return std::make_unique<HostWindow>(Token{}, std::move(window), verbose);
+    return std::make_unique<HostWindow>(Token{}, std::move(window));
 }
 
 HostWindow::~HostWindow() {

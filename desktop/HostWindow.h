@@ -22,7 +22,7 @@ namespace desktop {
 class HostWindow {
 public:
     /// Opens the window and attaches it to the Director, or returns null with one line in *error.
-    static std::unique_ptr<HostWindow> open(const Window::Config& config, bool verbose, std::string* error);
+    static std::unique_ptr<HostWindow> open(const Window::Config& config, std::string* error);
     /// Ends cleanly: writes out what is kept, forgets every scene, then closes the context and window.
     ~HostWindow();
     HostWindow(const HostWindow&) = delete;
@@ -34,7 +34,7 @@ public:
     [[nodiscard]] Lifecycle& lifecycle() { return lifecycle_; }
 
     struct Token;  // only open() makes host windows
-    HostWindow(const Token&, std::unique_ptr<Window> window, bool verbose);
+    HostWindow(const Token&, std::unique_ptr<Window> window);
 
 private:
     std::unique_ptr<Window> window_;

@@ -1,5 +1,6 @@
 #include "desktop/Lifecycle.h"
 
+#include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 
 namespace desktop {
@@ -24,7 +25,7 @@ void Lifecycle::shutDown() {
 }
 
 void Lifecycle::flushStorage() {
-    // TODO: flush the settings store here once engine/io has it.
+    eng::Settings::get().flush();
 }
 
 }  // namespace desktop

@@ -5,14 +5,17 @@
 
 #include <SDL.h>
 #include <fcntl.h>
-#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
+
+#include "engine/io/Log.h"
 
 extern char** environ;
 
 namespace desktop {
 namespace {
+
+constexpr const char* kTag = "host";
 
 bool startsWithNoCase(const std::string& text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -49,16 +52,16 @@ bool SdlPlatform::isOpenableUrl(const std::string& url) {
 
 void SdlPlatform::openUrl(const std::string& url) {
     if (!isOpenableUrl(url)) {
-        log(fmt::format("refused to open a non-web address ({} bytes)", url.size()));
+        eng::Log::warn(kTag, "refused to open an address that is not http(s) (%zu bytes)", url.size());
         return;
     }
     int pid = spawnQuietly("xdg-open", url);
     if (pid < 0) {
-        log("cannot run xdg-open");
+        eng::Log::warn(kTag, "cannot run xdg-open");
         return;
     }
     children_.push_back(pid);
-    log("opening " + url);
+    eng::Log::info(kTag, "opening an address in the browser");
 }
 
 void SdlPlatform::reapChildren() {
@@ -66,7 +69,7 @@ void SdlPlatform::reapChildren() {
 }
 
 void SdlPlatform::vibrate(float seconds) {
-    log(fmt::format("vibrate {:.2f} s", seconds));
+    eng::Log::info(kTag, "vibrate for %.2f s", seconds);
 }
 
 std::string SdlPlatform::clipboardText() {
@@ -88,10 +91,6 @@ void SdlPlatform::setTextInputActive(bool active) {
     } else {
         SDL_StopTextInput();
     }
-}
-
-void SdlPlatform::log(const std::string& line) const {
-    if (verbose_) fmt::print(stderr, "tavlin: {}\n", line);
 }
 
 }  // namespace desktop

@@ -10,7 +10,7 @@ namespace desktop {
 
 class SdlPlatform final : public eng::Platform {
 public:
-    explicit SdlPlatform(bool verbose) : verbose_(verbose) {}
+    SdlPlatform() = default;
     ~SdlPlatform() override;
 
     /// Opens http and https addresses in the desktop's browser; anything else is refused (and logged).
@@ -30,9 +30,6 @@ public:
     static bool isOpenableUrl(const std::string& url);
 
 private:
-    void log(const std::string& line) const;
-
-    bool verbose_;
     bool quitRequested_ = false;
     bool textInputActive_ = false;
     std::vector<int> children_;

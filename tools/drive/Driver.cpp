@@ -12,6 +12,7 @@
 #include "desktop/AssetRoot.h"
 #include "desktop/Lifecycle.h"
 #include "engine/io/Files.h"
+#include "engine/io/Settings.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
@@ -85,6 +86,7 @@ void Driver::start(eng::Scene* first) {
     auto& files = eng::Files::get();
     files.setAssetRoot(desktop::findAssetRoot());
     files.setWritableDir(s_->dataDir);
+    desktop::openSettings(s_->dataDir);
     eng::TextureCache::get().setMissingHandler(
         [state = s_.get()](const std::string& name) { state->missing.push_back(name); });
 
@@ -103,6 +105,7 @@ Driver::~Driver() {
     director.setPlatform(nullptr);
     eng::TextureCache::get().setMissingHandler(nullptr);
     releaseShotContext();
+    eng::Settings::get().close();
     if (s_->ownsDataDir) {
         std::error_code ignored;
         std::filesystem::remove_all(s_->dataDir, ignored);

@@ -79,7 +79,7 @@ eng::Scene* probeScene() {
 int main() {
     std::string error;
     desktop::Window::Config config{.title = "tavlin-window-probe", .size = {800, 400}};
-    auto host = desktop::HostWindow::open(config, false, &error);
+    auto host = desktop::HostWindow::open(config, &error);
     if (!host) {
         std::fprintf(stderr, "window probe: %s\n", error.c_str());
         return 1;
