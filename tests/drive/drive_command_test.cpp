@@ -7,16 +7,16 @@
 
 namespace {
 
-struct Run {
+struct Outcome {
     int exitCode = -1;
     std::string errors;
 };
 
 // Runs tavlin-drive on a script given on standard input and collects what it wrote to stderr.
-Run drive(const std::string& script, const std::string& arguments = {}) {
+Outcome drive(const std::string& script, const std::string& arguments = {}) {
     std::string command = "printf '%s' '" + script + "' | " TAVLIN_DRIVE " " + arguments + " 2>&1 >/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
-    Run run;
+    Outcome run;
     std::array<char, 256> chunk{};
     while (std::size_t n = fread(chunk.data(), 1, chunk.size(), pipe)) run.errors.append(chunk.data(), n);
     int status = pclose(pipe);
@@ -27,20 +27,20 @@ Run drive(const std::string& script, const std::string& arguments = {}) {
 }  // namespace
 
 TEST(DriveCommand, ExitsWithOneClearLineWhenACommandFails) {
-    Run run = drive("wait 0.1\ntap \"Nowhere at all\"\nwait 1\n");
+    Outcome run = drive("wait 0.1\ntap \"Nowhere at all\"\nwait 1\n");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.errors, "tavlin-drive: line 2: nothing visible is called \"Nowhere at all\"\n");
 }
 
 TEST(DriveCommand, SucceedsSilentlyOnAScriptThatPasses) {
-    Run run = drive("# nothing but waiting\nwait 0.5\nkey back\n", "--seed 7 --size 1200x540");
+    Outcome run = drive("# nothing but waiting\nwait 0.5\nkey back\n", "--seed 7 --size 1200x540");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.errors, "");
 }
 
 TEST(DriveCommand, RefusesABadCommandLine) {
     EXPECT_NE(drive("", "--size big").exitCode, 0);
-    Run home = drive("", "--home");
+    Outcome home = drive("", "--home");
     EXPECT_EQ(home.exitCode, 1);
     EXPECT_EQ(home.errors, "tavlin-drive: --home is not available yet\n");
 }

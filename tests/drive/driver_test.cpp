@@ -1,8 +1,10 @@
+#include <filesystem>
 #include <sstream>
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "tools/drive/Driver.h"
