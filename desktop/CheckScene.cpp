@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/ColorLayer.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -15,32 +16,9 @@ constexpr eng::Color4 kBackdropInner{0x34, 0x28, 0x6b};
 constexpr eng::Color4 kBackdropOuter{0x0c, 0x0a, 0x1d};
 constexpr eng::Color4 kTitle{0xff, 0xd1, 0x66};
 constexpr eng::Color4 kBody{0xe4, 0xe0, 0xff};
-constexpr int kBackdropPixels = 256;
 constexpr int kMarkerPixels = 64;
 constexpr float kTitleSize = 96;
 constexpr float kHintSize = 40;
-
-std::uint8_t mix(std::uint8_t a, std::uint8_t b, float t) {
-    return std::uint8_t(std::lround(a + (b - a) * t));
-}
-
-// A radial gradient from the inner colour at the centre to the outer one at the corners.
-eng::Image radialBackdrop() {
-    eng::Image image{kBackdropPixels, kBackdropPixels,
-                     std::vector<std::uint8_t>(kBackdropPixels * kBackdropPixels * 4)};
-    float half = kBackdropPixels / 2.0f;
-    for (int y = 0; y < kBackdropPixels; ++y) {
-        for (int x = 0; x < kBackdropPixels; ++x) {
-            float t = std::min(1.0f, std::hypot(x + 0.5f - half, y + 0.5f - half) / (half * std::sqrt(2.0f)));
-            std::uint8_t* p = &image.rgba[(std::size_t(y) * kBackdropPixels + x) * 4];
-            p[0] = mix(kBackdropInner.r, kBackdropOuter.r, t);
-            p[1] = mix(kBackdropInner.g, kBackdropOuter.g, t);
-            p[2] = mix(kBackdropInner.b, kBackdropOuter.b, t);
-            p[3] = 255;
-        }
-    }
-    return image;
-}
 
 // A soft gold disc.
 eng::Image marker() {
@@ -72,11 +50,9 @@ CheckScene::CheckScene() {
     eng::Size visible = director.visibleSize();
     eng::Vec2 centre = origin + visible.center();
 
-    auto* backdrop = eng::Sprite::create(eng::Texture::fromImage(radialBackdrop(), "check/backdrop"));
-    backdrop->setName("backdrop");
-    backdrop->setContentSize(director.designSize());
-    backdrop->setPosition(director.designSize().center());
-    addChild(backdrop, -1);
+    auto* backdrop = eng::ColorLayer::radial(kBackdropInner, kBackdropOuter);
+    backdrop->setPosition(origin);
+    addChild(backdrop, -1, "backdrop");
 
     auto* title = eng::Label::create("Tavlin", "BebasNeue-Regular.ttf", kTitleSize);
     title->setTextColor(kTitle);

@@ -1,6 +1,7 @@
 #include "desktop/FrameLoop.h"
 
 #include <algorithm>
+#include <csignal>
 
 #include <SDL.h>
 
@@ -13,10 +14,24 @@
 namespace desktop {
 namespace {
 
+volatile std::sig_atomic_t quitSignalled = 0;
+
+void onQuitSignal(int) {
+    quitSignalled = 1;
+}
+
 // A stall (a debugger, a suspended laptop) must not fast-forward every timer at once.
 constexpr float kLongestFrame = 0.25f;
 
 }  // namespace
+
+void FrameLoop::catchQuitSignals() {
+    struct sigaction action {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
 
 void FrameLoop::run() {
     while (step()) {
@@ -36,6 +51,7 @@ bool FrameLoop::step() {
 }
 
 bool FrameLoop::pumpEvents() {
+    if (quitSignalled) return false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (input_.handle(event) == InputMap::Outcome::Quit) return false;

@@ -16,8 +16,10 @@ public:
     FrameLoop(Window& window, InputMap& input, SdlPlatform& platform, Lifecycle& lifecycle)
         : window_(window), input_(input), platform_(platform), lifecycle_(lifecycle) {}
 
-    /// Runs until the window closes, Ctrl-C, or the app asks to end.
+    /// Runs until the window closes, Ctrl-C (SIGINT) or SIGTERM, or the app asks to end.
     void run();
+    /// Makes SIGINT and SIGTERM end the loop at its next pass, however the process was started.
+    static void catchQuitSignals();
     /// One pass: events, one frame, presenting it. False once the loop should end.
     bool step();
 

@@ -13,6 +13,7 @@ HostWindow::HostWindow(const Token&, std::unique_ptr<Window> window)
       input_(*window_, platform_, lifecycle_),
       loop_(*window_, input_, platform_, lifecycle_),
       renderer_(std::make_unique<eng::GlRenderer>()) {
+    FrameLoop::catchQuitSignals();
     auto& director = eng::Director::get();
     director.setPlatform(&platform_);
     director.setWindowSize(window_->pixelSize());

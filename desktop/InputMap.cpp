@@ -12,7 +12,8 @@ namespace desktop {
 namespace {
 
 constexpr int kTouchId = 0;
-// Design points per wheel notch are the scroll view's business; the host passes notches.
+// Design points per wheel notch are the scroll view's business; the host passes notches, positive when
+// the wheel turns away from the user.
 constexpr float kNotch = 1.0f;
 
 bool isPaste(const SDL_Keysym& key) {
@@ -21,6 +22,10 @@ bool isPaste(const SDL_Keysym& key) {
 }
 
 }  // namespace
+
+std::optional<eng::Key> InputMap::keyOf(const SDL_Keysym& key) {
+    return isPaste(key) ? std::optional(eng::Key::Paste) : keyFor(key.sym);
+}
 
 std::optional<eng::Key> InputMap::keyFor(int sdlKeycode) {
     switch (sdlKeycode) {
@@ -78,7 +83,7 @@ InputMap::Outcome InputMap::handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
             return handleKeyDown(event);
         case SDL_KEYUP:
-            if (auto key = keyFor(event.key.keysym.sym)) director.keyReleased(*key);
+            if (auto key = keyOf(event.key.keysym)) director.keyReleased(*key);
             return Outcome::Handled;
         case SDL_TEXTINPUT:
             director.textInput(event.text.text);
@@ -125,11 +130,7 @@ InputMap::Outcome InputMap::handleWindowEvent(const SDL_Event& event) {
 
 InputMap::Outcome InputMap::handleKeyDown(const SDL_Event& event) {
     const SDL_Keysym& key = event.key.keysym;
-    if (isPaste(key)) {
-        if (platform_.textInputActive()) eng::Director::get().textInput(platform_.clipboardText());
-        return Outcome::Handled;
-    }
-    auto mapped = keyFor(key.sym);
+    auto mapped = keyOf(key);
     if (!mapped) return Outcome::Ignored;
     // Held editing keys repeat; Back and Enter act once per press.
     bool repeats = *mapped != eng::Key::Back && *mapped != eng::Key::Enter;

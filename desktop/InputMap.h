@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 
 union SDL_Event;
+struct SDL_Keysym;
 
 namespace desktop {
 
@@ -23,6 +24,8 @@ public:
 
     /// The engine's key for an SDL key code, if it has one.
     static std::optional<eng::Key> keyFor(int sdlKeycode);
+    /// The same for a key with its modifiers: Ctrl-V, Shift-Insert and the paste key are Key::Paste.
+    static std::optional<eng::Key> keyOf(const SDL_Keysym& key);
 
 private:
     Outcome handleWindowEvent(const SDL_Event& event);

@@ -8,14 +8,18 @@ namespace desktop {
 void Lifecycle::enterBackground() {
     if (background_) return;
     background_ = true;
-    eng::Director::get().dispatch(kBackgroundEvent);
+    auto& director = eng::Director::get();
+    director.dispatch(kBackgroundEvent);
+    director.setPaused(true);
     flushStorage();
 }
 
 void Lifecycle::enterForeground() {
     if (!background_) return;
     background_ = false;
-    eng::Director::get().dispatch(kForegroundEvent);
+    auto& director = eng::Director::get();
+    director.setPaused(false);
+    director.dispatch(kForegroundEvent);
 }
 
 void Lifecycle::shutDown() {

@@ -26,6 +26,7 @@ public:
     void onEnter() override;
     void onExit() override;
     void visit(Renderer& r, const Affine& parentWorld, bool parentDirty) override;
+    [[nodiscard]] Description describe() const override { return {"clip", {}, {}}; }
 
 private:
     Ref<Node> stencil_;

@@ -1,9 +1,12 @@
+#include <array>
 #include <filesystem>
 #include <sstream>
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -309,4 +312,24 @@ TEST(Driver, KeepsItsTemporaryDataFolderOnlyWhileItRuns) {
         EXPECT_TRUE(std::filesystem::is_directory(dir));
     }
     EXPECT_FALSE(std::filesystem::exists(dir));
+}
+
+TEST(Driver, ShotsArePicturesOfTheFrameAtTheWindowSize) {
+    auto* scene = eng::Scene::create();
+    scene->addChild(eng::ColorLayer::create({230, 40, 60, 255}, {1200, 1080}));
+    Driver app(halfSize(), scene);
+    std::string file = app.dataDir() + "/frame.png";
+
+    app.shot(file);
+    auto picture = eng::Image::load(file);
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->width, 1200);
+    ASSERT_EQ(picture->height, 540);
+    const std::uint8_t* left = picture->pixel(300, 270);
+    const std::uint8_t* right = picture->pixel(900, 270);
+    EXPECT_EQ((std::array<int, 3>{left[0], left[1], left[2]}), (std::array<int, 3>{230, 40, 60}));
+    EXPECT_NE(right[0], 230);
+
+    EXPECT_EQ(failureOf([&] { app.shot("/nonexistent folder/frame.png"); }),
+              "shot: cannot write /nonexistent folder/frame.png");
 }

@@ -1,11 +1,11 @@
-// A real window for the window tests: a button and a text field on the engine check's backdrop. It
-// prints what reaches it, one line each, and ends on Enter:
+// A real window for the window tests: a button and a text field. It prints what reaches it, one line
+// each, and ends when Enter is pressed in the field:
 //     ready            the first frame is on screen
-//     touch X Y        a touch began at design point X Y
+//     touch X Y        a touch began at design point X Y outside the button and the field
 //     tap button       a touch began and ended on the button
-//     text UTF8        typed text arrived for the focused field
-#include <cstdio>
-
+//     focus            the field took the text focus
+//     text UTF8        typed or pasted text arrived in the field
+//     enter            Enter was pressed in the field
 #include <fmt/format.h>
 
 #include "desktop/HostWindow.h"
@@ -15,19 +15,47 @@
 namespace {
 
 constexpr float kProbeSeconds = 60;
-constexpr eng::Size kButtonSize{400, 200};
+constexpr eng::Size kBoxSize{400, 200};
+constexpr float kFieldDrop = 300;  // design points below the button
 
 void say(const std::string& line) {
     std::fputs((line + "\n").c_str(), stdout);
     std::fflush(stdout);
 }
 
-eng::Node* makeButton(eng::Node* parent) {
+eng::Vec2 visibleCentre() {
     auto& director = eng::Director::get();
+    return director.visibleOrigin() + director.visibleSize().center();
+}
+
+// Takes the text focus when tapped and reports what it is sent.
+class Field final : public eng::Node, public eng::TextInputTarget {
+public:
+    Field() {
+        setContentSize(kBoxSize);
+        setAnchor({0.5f, 0.5f});
+        eng::TouchListener listener;
+        listener.swallow = true;
+        listener.began = [this](const eng::Touch& t) { return worldBox().contains(t.location); };
+        listener.ended = [this](const eng::Touch&) { eng::Director::get().setTextFocus(this); };
+        addTouchListener(std::move(listener));
+    }
+    void insertText(const std::string& utf8) override { say("text " + utf8); }
+    void editKey(eng::Key) override {}
+    void enter() override {
+        say("enter");
+        eng::Director::get().end();
+    }
+    void focusChanged(bool focused) override {
+        if (focused) say("focus");
+    }
+};
+
+eng::Node* makeButton(eng::Node* parent) {
     auto* button = eng::Node::create();
-    button->setContentSize(kButtonSize);
+    button->setContentSize(kBoxSize);
     button->setAnchor({0.5f, 0.5f});
-    button->setPosition(director.visibleOrigin() + director.visibleSize().center());
+    button->setPosition(visibleCentre());
     parent->addChild(button, 0, "button");
 
     eng::TouchListener listener;
@@ -51,22 +79,18 @@ void reportTouches(eng::Node* scene) {
     scene->addTouchListener(std::move(listener));
 }
 
-void endOnEnter(eng::Node* scene) {
-    eng::KeyListener listener;
-    listener.released = [](eng::KeyEvent& e) {
-        if (e.key == eng::Key::Enter) eng::Director::get().end();
-    };
-    scene->addKeyListener(std::move(listener));
+void makeField(eng::Node* parent) {
+    auto* field = eng::Node::make<Field>();
+    field->setPosition(visibleCentre() - eng::Vec2{0, kFieldDrop});
+    parent->addChild(field, 0, "field");
 }
 
 eng::Scene* probeScene() {
     auto* scene = eng::Scene::create();
     scene->setName("WindowProbe");
-    // Registered first, so that it sits behind the button's listener in the same frame order.
     makeButton(scene);
+    makeField(scene);
     reportTouches(scene);
-    endOnEnter(scene);
-    // TODO: an edit box for the typed text once engine/ui lands.
     scene->scheduleOnce(
         "ready", [] { say("ready"); }, 0);
     scene->scheduleOnce(
