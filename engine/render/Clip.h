@@ -26,7 +26,6 @@ public:
     void onEnter() override;
     void onExit() override;
     void visit(Renderer& r, const Affine& parentWorld, bool parentDirty) override;
-    [[nodiscard]] Description describe() const override { return {"clip", {}, {}}; }
 
 private:
     Ref<Node> stencil_;

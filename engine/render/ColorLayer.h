@@ -27,7 +27,6 @@ public:
 
     [[nodiscard]] Description describe() const override { return {"layer", {}, {}}; }
     void draw(Renderer& r, const Affine& world) override;
-    [[nodiscard]] Description describe() const override { return {"layer", {}, {}}; }
 
 private:
     enum class Fill { Solid, Linear, Radial };

@@ -26,7 +26,6 @@ public:
 
     [[nodiscard]] Description describe() const override { return {"nine-slice", {}, file_}; }
     void draw(Renderer& r, const Affine& world) override;
-    [[nodiscard]] Description describe() const override { return {"nine-patch", {}, file_}; }
 
 private:
     [[nodiscard]] Insets effectiveCaps() const;

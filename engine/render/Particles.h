@@ -51,7 +51,6 @@ public:
     void onEnter() override;
     void update(float dt) override;
     void draw(Renderer& r, const Affine& world) override;
-    [[nodiscard]] Description describe() const override { return {"particles", {}, {}}; }
 
 private:
     struct Particle {

@@ -36,9 +36,6 @@ public:
         return {"progress", {}, sprite_ ? sprite_->file() : std::string()};
     }
     void draw(Renderer& r, const Affine& world) override;
-    [[nodiscard]] Description describe() const override {
-        return {"progress", {}, sprite_ ? sprite_->file() : std::string()};
-    }
 
 private:
     void drawRadial(Renderer& r, const Affine& world);
