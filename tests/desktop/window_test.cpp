@@ -79,20 +79,16 @@ TEST(DesktopWindow, TakesAClickAndTypedTextFromXdotool) {
     EXPECT_NEAR(x, expected.x, 4);
     EXPECT_NEAR(y, expected.y, 4);
 
-    // The field lies below the button; a tap gives it the text focus, and typing goes there.
+    // The edit box lies below the button; a tap begins editing, and typing goes there.
     ASSERT_TRUE(xdotool({"mousemove", "--window", *window, "400", "311", "click", "1"}));
     ASSERT_TRUE(probe.waitForLine("focus", 10s));
     const std::string typed = "Hi there, é";
-    ASSERT_TRUE(xdotool({"type", "--delay", "20", typed}));
-    std::string arrived;
-    while (arrived.size() < typed.size()) {
-        auto text = probe.waitForLine("text ", 10s);
-        if (!text) break;
-        arrived += text->substr(5);
-    }
-    EXPECT_EQ(arrived, typed);
+    ASSERT_TRUE(xdotool({"type", "--delay", "60", typed}));
+    EXPECT_TRUE(probe.waitForLine("text " + typed, 10s)) << "the typed text did not arrive whole";
 
+    // Enter ends editing with end action 1, reported before the return.
     ASSERT_TRUE(xdotool({"key", "Return"}));
-    EXPECT_TRUE(probe.waitForLine("enter", 10s));
+    EXPECT_EQ(probe.waitForLine("end ", 10s), std::optional<std::string>("end 1"));
+    EXPECT_TRUE(probe.waitForLine("return", 10s));
     EXPECT_EQ(probe.wait(10s), std::optional<int>(0)) << "the probe did not end cleanly";
 }

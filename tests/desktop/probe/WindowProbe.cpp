@@ -1,16 +1,21 @@
-// A real window for the window tests: a button and a text field. It prints what reaches it, one line
-// each, and ends when Enter is pressed in the field:
+// A real window for the window tests: a button and an edit box. It prints what reaches it, one line
+// each, and ends when editing returns:
 //     ready            the first frame is on screen
-//     touch X Y        a touch began at design point X Y outside the button and the field
-//     tap button       a touch began and ended on the button
-//     focus            the field took the text focus
-//     text UTF8        typed or pasted text arrived in the field
-//     enter            Enter was pressed in the field
+//     touch X Y        a touch began at design point X Y outside the button and the edit box
+//     tap button       the button was tapped
+//     focus            the edit box began editing
+//     text UTF8        the edit box's text changed to UTF8
+//     end N            editing ended with end action N
+//     return           editing returned
+#include <cstdio>
+
 #include <fmt/format.h>
 
 #include "desktop/HostWindow.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
 
 namespace {
 
@@ -28,46 +33,28 @@ eng::Vec2 visibleCentre() {
     return director.visibleOrigin() + director.visibleSize().center();
 }
 
-// Takes the text focus when tapped and reports what it is sent.
-class Field final : public eng::Node, public eng::TextInputTarget {
-public:
-    Field() {
-        setContentSize(kBoxSize);
-        setAnchor({0.5f, 0.5f});
-        eng::TouchListener listener;
-        listener.swallow = true;
-        listener.began = [this](const eng::Touch& t) { return worldBox().contains(t.location); };
-        listener.ended = [this](const eng::Touch&) { eng::Director::get().setTextFocus(this); };
-        addTouchListener(std::move(listener));
-    }
-    void insertText(const std::string& utf8) override { say("text " + utf8); }
-    void editKey(eng::Key) override {}
-    void enter() override {
-        say("enter");
-        eng::Director::get().end();
-    }
-    void focusChanged(bool focused) override {
-        if (focused) say("focus");
-    }
-};
-
-eng::Node* makeButton(eng::Node* parent) {
-    auto* button = eng::Node::create();
+void makeButton(eng::Node* parent) {
+    auto* button = eng::Button::create();
     button->setContentSize(kBoxSize);
-    button->setAnchor({0.5f, 0.5f});
+    button->setTitleText("Press");
     button->setPosition(visibleCentre());
+    button->onClick([](eng::Widget*) { say("tap button"); });
     parent->addChild(button, 0, "button");
+}
 
-    eng::TouchListener listener;
-    listener.swallow = true;
-    listener.began = [button = eng::Handle<eng::Node>(button)](const eng::Touch& t) {
-        return button && button->worldBox().contains(t.location);
-    };
-    listener.ended = [button = eng::Handle<eng::Node>(button)](const eng::Touch& t) {
-        if (button && button->worldBox().contains(t.location)) say("tap button");
-    };
-    button->addTouchListener(std::move(listener));
-    return button;
+void makeEditBox(eng::Node* parent) {
+    auto* box = eng::EditBox::create(kBoxSize);
+    box->setPlaceholder("Type here");
+    box->setPosition(visibleCentre() - eng::Vec2{0, kFieldDrop});
+    box->onEditingDidBegin([](eng::EditBox*) { say("focus"); });
+    box->onTextChanged([](eng::EditBox*, const std::string& text) { say("text " + text); });
+    box->onEditingDidEndWithAction(
+        [](eng::EditBox*, eng::EndAction action) { say(fmt::format("end {}", int(action))); });
+    box->onReturn([](eng::EditBox*) {
+        say("return");
+        eng::Director::get().end();
+    });
+    parent->addChild(box, 0, "field");
 }
 
 void reportTouches(eng::Node* scene) {
@@ -79,17 +66,11 @@ void reportTouches(eng::Node* scene) {
     scene->addTouchListener(std::move(listener));
 }
 
-void makeField(eng::Node* parent) {
-    auto* field = eng::Node::make<Field>();
-    field->setPosition(visibleCentre() - eng::Vec2{0, kFieldDrop});
-    parent->addChild(field, 0, "field");
-}
-
 eng::Scene* probeScene() {
     auto* scene = eng::Scene::create();
     scene->setName("WindowProbe");
     makeButton(scene);
-    makeField(scene);
+    makeEditBox(scene);
     reportTouches(scene);
     scene->scheduleOnce(
         "ready", [] { say("ready"); }, 0);
