@@ -9,6 +9,8 @@ namespace desktop {
 namespace {
 
 constexpr int kLargestSide = 16384;
+// The exit code of a command line that cannot be used, as is usual for command-line tools.
+constexpr int kUsageError = 2;
 
 std::optional<int> parseSide(std::string_view text) {
     int value = 0;
@@ -51,7 +53,7 @@ ParsedOptions parseOptions(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return {std::nullopt, app.exit(e)};
+        return {std::nullopt, app.exit(e) == 0 ? 0 : kUsageError};
     }
     if (options.dataDir.empty()) options.dataDir = defaultDataDir();
     if (!size.empty()) options.windowSize = *parseWindowSize(size);

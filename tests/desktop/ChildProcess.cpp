@@ -88,6 +88,10 @@ std::optional<std::string> ChildProcess::waitForLine(const std::string& prefix, 
     return std::nullopt;
 }
 
+void ChildProcess::signal(int number) {
+    if (pid_ > 0 && !exitCode_) kill(pid_, number);
+}
+
 std::optional<int> ChildProcess::wait(std::chrono::milliseconds within) {
     if (exitCode_) return exitCode_;
     auto due = Clock::now() + within;

@@ -25,6 +25,7 @@ public:
     std::optional<std::string> waitForLine(const std::string& prefix, std::chrono::milliseconds within);
     /// Everything written on the extra descriptor until a newline or the time is up.
     std::optional<std::string> readExtraLine(std::chrono::milliseconds within);
+    void signal(int number);
     /// Its exit code, once it has exited within the time; nullopt otherwise.
     std::optional<int> wait(std::chrono::milliseconds within);
 

@@ -39,7 +39,7 @@ TEST(DriveCommand, SucceedsSilentlyOnAScriptThatPasses) {
 }
 
 TEST(DriveCommand, RefusesABadCommandLine) {
-    EXPECT_NE(drive("", "--size big").exitCode, 0);
+    EXPECT_EQ(drive("", "--size big").exitCode, 2);
     Outcome home = drive("", "--home");
     EXPECT_EQ(home.exitCode, 1);
     EXPECT_EQ(home.errors, "tavlin-drive: --home is not available yet\n");

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int kUsageError = 2;
+
 struct Arguments {
     drive::Driver::Options options;
     std::string script;  // empty: standard input
@@ -30,7 +32,7 @@ std::optional<Arguments> parse(int argc, char** argv, int* exitCode) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        *exitCode = app.exit(e);
+        *exitCode = app.exit(e) == 0 ? 0 : kUsageError;
         return std::nullopt;
     }
     if (!size.empty()) args.options.size = *desktop::parseWindowSize(size);

@@ -1,8 +1,9 @@
-// A real window for the window tests: a button and an edit box. It prints what reaches it, one line
-// each, and ends when editing returns:
+// A real window for the window tests: a button and an edit box. With a folder as its argument it keeps
+// its settings there. It prints what reaches it, one line each, and ends when editing returns:
 //     ready            the first frame is on screen
 //     touch X Y        a touch began at design point X Y outside the button and the edit box
-//     tap button       the button was tapped
+//     size W H         the window is now W x H pixels
+//     tap button       the button was tapped (and the setting "probe.tapped" is set, unflushed)
 //     focus            the edit box began editing
 //     text UTF8        the edit box's text changed to UTF8
 //     end N            editing ended with end action N
@@ -11,7 +12,9 @@
 
 #include <fmt/format.h>
 
+#include "desktop/App.h"
 #include "desktop/HostWindow.h"
+#include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -38,7 +41,10 @@ void makeButton(eng::Node* parent) {
     button->setContentSize(kBoxSize);
     button->setTitleText("Press");
     button->setPosition(visibleCentre());
-    button->onClick([](eng::Widget*) { say("tap button"); });
+    button->onClick([](eng::Widget*) {
+        eng::Settings::get().setText("probe.tapped", "yes");
+        say("tap button");
+    });
     parent->addChild(button, 0, "button");
 }
 
@@ -66,12 +72,22 @@ void reportTouches(eng::Node* scene) {
     scene->addTouchListener(std::move(listener));
 }
 
+void reportWindowSize(eng::Node* scene) {
+    scene->schedule("size", [shown = eng::Size{}](float) mutable {
+        eng::Size now = eng::Director::get().windowSize();
+        if (now == shown) return;
+        shown = now;
+        say(fmt::format("size {:.0f} {:.0f}", now.width, now.height));
+    });
+}
+
 eng::Scene* probeScene() {
     auto* scene = eng::Scene::create();
     scene->setName("WindowProbe");
     makeButton(scene);
     makeEditBox(scene);
     reportTouches(scene);
+    reportWindowSize(scene);
     scene->scheduleOnce(
         "ready", [] { say("ready"); }, 0);
     scene->scheduleOnce(
@@ -81,7 +97,8 @@ eng::Scene* probeScene() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1) desktop::openSettings(argv[1]);
     std::string error;
     desktop::Window::Config config{.title = "tavlin-window-probe", .size = {800, 400}};
     auto host = desktop::HostWindow::open(config, &error);
