@@ -285,4 +285,34 @@ TEST_F(Gallery, EveryWidgetDrawnTogether) {
     EXPECT_LT(empty35.r, 80);
 }
 
+TEST_F(Gallery, AStillScreenOfWidgetsIsNotDrawnAgain) {
+    std::string why;
+    gl = render_test::testContext(240, 108, &why);
+    if (!gl) GTEST_SKIP() << "no GL context can be made here: " << why;
+    gl->attachToDirector();
+    std::string pic = roundedPicture("g/still.png", 100, 60, {139, 123, 255, 255}, {86, 64, 214, 255}, 16);
+    auto* list = ListView::create({600, 400});
+    for (int i = 0; i < 8; ++i) list->pushBackItem(Button::create(pic));
+    scene->addChild(list);
+    auto* pages = PageView::create({600, 300});
+    pages->setPosition(1200, 200);
+    pages->setIndicatorEnabled(true);
+    pages->addPage(Button::create(pic));
+    pages->addPage(Button::create(pic));
+    scene->addChild(pages);
+    auto* slider = Slider::create(pic, pic, pic);
+    slider->setPosition(1800, 800);
+    scene->addChild(slider);
+    frames(120);  // the scroll bars have faded
+    int drawn = 0;
+    for (int i = 0; i < 30; ++i) {
+        frames(1);
+        drawn += director.lastFrameDrew() ? 1 : 0;
+    }
+    EXPECT_EQ(drawn, 0);
+    list->jumpToBottom();
+    frames(1);
+    EXPECT_TRUE(director.lastFrameDrew());
+}
+
 }  // namespace
