@@ -75,6 +75,13 @@ void ProgressTimer::setReverseDirection(bool reverse) {
     markFrameDirty();
 }
 
+// Tinting either the timer or its sprite colours the picture.
+Color4 ProgressTimer::drawColor() const {
+    auto mul = [](std::uint8_t x, std::uint8_t y) { return std::uint8_t((unsigned(x) * y + 127) / 255); };
+    const Color3 a = displayedColor(), b = sprite_->color();
+    return {mul(a.r, b.r), mul(a.g, b.g), mul(a.b, b.b), mul(displayedOpacity(), sprite_->opacity())};
+}
+
 Vertex ProgressTimer::vertexAt(const Affine& world, Vec2 f, Color4 color) const {
     const Size size = contentSize();
     const Vec2 p = world.apply({f.x * size.width, f.y * size.height});
@@ -95,7 +102,7 @@ void ProgressTimer::draw(Renderer& r, const Affine& world) {
 }
 
 void ProgressTimer::drawRadial(Renderer& r, const Affine& world) {
-    const Color4 color(displayedColor(), displayedOpacity());
+    const Color4 color = drawColor();
     const Vec2 m = midpoint_;
     const float sweep = percent_ / 100 * kFullTurn;
     // A reversed timer sweeps clockwise in a mirrored picture, then mirrors the result back.
@@ -124,7 +131,7 @@ void ProgressTimer::drawRadial(Renderer& r, const Affine& world) {
 }
 
 void ProgressTimer::drawBar(Renderer& r, const Affine& world) {
-    const Color4 color(displayedColor(), displayedOpacity());
+    const Color4 color = drawColor();
     const float shown = percent_ / 100;
     const Vec2 extent{1 - rate_.x * (1 - shown), 1 - rate_.y * (1 - shown)};
     const Vec2 lo{midpoint_.x * (1 - extent.x), midpoint_.y * (1 - extent.y)};

@@ -42,6 +42,7 @@ private:
     void drawBar(Renderer& r, const Affine& world);
     /// A point in fractions of the picture, as a vertex.
     [[nodiscard]] Vertex vertexAt(const Affine& world, Vec2 fraction, Color4 color) const;
+    [[nodiscard]] Color4 drawColor() const;
 
     Ref<Sprite> sprite_;
     Kind kind_ = Kind::Radial;

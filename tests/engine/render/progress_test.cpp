@@ -104,6 +104,18 @@ TEST_F(Progress, ABarGrowsFromItsMidpointAlongItsChangeRate) {
     }
 }
 
+TEST_F(Progress, TintingTheTimerOrItsSpriteColoursTheRing) {
+    auto* root = Node::create();
+    auto* white = Sprite::create(Texture::fromImage(solid(100, 100, kWhite)));
+    auto* t = ProgressTimer::create(white);
+    t->setPercent(100);
+    t->setPosition(100, 60);
+    root->addChild(t);
+    t->setColor({255, 255, 0});
+    white->setColor({0, 255, 255});
+    EXPECT_TRUE(near(at(draw(*root), 100, 60), kGreen));
+}
+
 TEST(ProgressPercent, StaysWithinZeroAndAHundred) {
     auto* t = ProgressTimer::create(Sprite::create(Texture::fromImage(solid(4, 4, kRed))));
     t->setPercent(140);
