@@ -91,6 +91,11 @@ void PageView::scrollToPage(int index, float seconds) {
     startAutoScroll(clampPosition(pagePosition(index)), seconds, true, kPage);
 }
 
+void PageView::scrollByWheel(float dy) {
+    if (dy == 0 || isAutoScrolling()) return;
+    scrollToPage(std::clamp(current_ + (dy < 0 ? 1 : -1), 0, std::max(0, int(itemCount()) - 1)));
+}
+
 void PageView::dragReleased(Vec2 velocity) {
     if (itemCount() == 0) return;
     bool horizontal = direction() != Direction::Vertical;

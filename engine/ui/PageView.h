@@ -44,6 +44,8 @@ public:
     void setIndicatorPicture(const std::string& file);
     [[nodiscard]] Node* indicator() const { return indicator_.get(); }
 
+    /// A notch of the wheel turns one page.
+    void scrollByWheel(float dy) override;
     void setContentSize(Size s) override;
     void update(float dt) override;
     void visit(Renderer& r, const Affine& parentWorld, bool parentDirty) override;

@@ -101,7 +101,7 @@ public:
     [[nodiscard]] bool isDragging() const { return dragging_; }
 
     /// The mouse wheel: positive dy shows what lies further up (as a finger dragging down would).
-    void scrollByWheel(float dy);
+    virtual void scrollByWheel(float dy);
     /// Design points per wheel notch.
     static constexpr float kWheelStep = 60;
 

@@ -231,6 +231,19 @@ TEST_F(PageViewTest, PagesTurnedFromCode) {
     EXPECT_EQ(pages->currentPageIndex(), 0);
 }
 
+TEST_F(PageViewTest, TheWheelTurnsOnePageANotch) {
+    director.wheel(px({600, 450}), -1);
+    frames(40);
+    EXPECT_EQ(pages->currentPageIndex(), 1);
+    director.wheel(px({600, 450}), 1);
+    frames(40);
+    EXPECT_EQ(pages->currentPageIndex(), 0);
+    director.wheel(px({600, 450}), 1);
+    frames(40);
+    EXPECT_EQ(pages->currentPageIndex(), 0);
+    EXPECT_EQ(turns, 3);
+}
+
 TEST_F(PageViewTest, TheIndicatorHasADotPerPageWithTheCurrentOneMarked) {
     pages->setIndicatorEnabled(true);
     pages->setIndicatorColor({255, 255, 0});
