@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 
+#include "engine/io/Log.h"
 #include "engine/render/gl/GlRendererState.h"
 
 namespace eng {
@@ -229,7 +230,12 @@ void GlRenderer::endFrame() {
 void GlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices,
                                std::span<const std::uint16_t> indices, Blend blend, Shader* shader) {
     State& s = *s_;
-    if (s.surfaces.empty() || vertices.empty() || indices.empty() || vertices.size() > kMaxBatchVertices) return;
+    if (s.surfaces.empty() || vertices.empty() || indices.empty()) return;
+    if (vertices.size() > kMaxBatchVertices) {
+        Log::warn("render", "a draw of %zu corners is left out: one draw takes at most %zu", vertices.size(),
+                  kMaxBatchVertices);
+        return;
+    }
     if (texture && texture->image().empty()) texture = nullptr;
     if (shader && shader->gpuFailed) shader = nullptr;
     const bool sameState = texture == s.batchTexture.get() && blend == s.batchBlend && shader == s.batchShader.get();
