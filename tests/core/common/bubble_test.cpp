@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "core/app/bridge/Host.h"
+#include "core/common/Common.h"
+#include "core/common/widgets/CustomSprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/Stage.h"
+
+namespace {
+
+/// A host that remembers what was put on the clipboard.
+class ClipboardHost final : public Host {
+public:
+    std::vector<std::string> copies;
+    void copyToClipboard(const std::string& text) override { copies.push_back(text); }
+
+    void callFromC(const HostCommand&) override {}
+    void callFromCForCamera(const HostCommand&) override {}
+    void callVoiceRecognizeMethod(const HostCommand&) override {}
+    void callScreenShotFxn(const HostCommand&) override {}
+    void callInappPurchaseMethod(const HostCommand&) override {}
+    void startAlarm() override {}
+    std::string getDeviceID() override { return {}; }
+    std::string getDeviceTokenID() override { return {}; }
+    std::string checkConnectionStatus() override { return {}; }
+    std::string getMainStringClockId(const std::string&) override { return {}; }
+    int checkStoragePermission() override { return 0; }
+    int checkLocationsPermissions() override { return 0; }
+    void requestLocationPermission() override {}
+    void getCurrentLocation() override {}
+    void getUserLocaction() override {}
+    void getUserBornDate() override {}
+    void speechToTextCall() override {}
+    void getNotificationType() override {}
+    void loadRewardedVideoAd() override {}
+    void showRewardVideoAd() override {}
+    void changeWatchVideoCall(int) override {}
+    void shareAppication(const std::string&) override {}
+    void setFirebaseEvent(const std::string&, const std::string&, const std::string&) override {}
+    void setFirebaseScreen(const std::string&, const std::string&) override {}
+    void callFromCForUploadFbPhoto(const std::string&, const std::string&) override {}
+    void setAutoRotateCall(int, int) override {}
+    void changeOrientationCall(int) override {}
+    void detectFace(const int*, int, int) override {}
+};
+
+/// A stage whose wall clock runs with its frames, as the bubble reads whole seconds from it.
+struct Chat {
+    Stage stage;
+    ClipboardHost host;
+    double seconds = 1'000'000;
+    CustomSprite* bubble = nullptr;
+    eng::Vec2 at;
+
+    Chat() {
+        Host::install(&host);
+        Common::setClock([this] { return std::time_t(seconds); });
+        bubble = CustomSprite::create("toast_box.png");
+        bubble->setCopyText("see you at the table");
+        bubble->setPosition(1200, 540);
+        stage.scene()->addChild(bubble);
+        at = eng::Director::get().designToWindow({1200, 540});
+    }
+    ~Chat() { Host::install(nullptr); }
+    void hold(float s) {
+        for (int i = 0; i < int(s * 60 + 0.5f); ++i) {
+            seconds += 1.0 / 60;
+            stage.frames();
+        }
+    }
+};
+
+}  // namespace
+
+TEST(CopyableBubble, AHoldOfTwoSecondsCopiesOnceWhileTheFingerIsDown) {
+    Chat chat;
+    auto& director = eng::Director::get();
+    director.touchBegan(0, chat.at);
+    EXPECT_EQ(chat.bubble->opacity(), CustomSprite::kPressedOpacity);
+    chat.hold(2.0f);
+    ASSERT_EQ(chat.host.copies.size(), 1u);
+    EXPECT_EQ(chat.host.copies[0], "see you at the table");
+    EXPECT_EQ(chat.bubble->opacity(), 255);
+    chat.hold(2.0f);
+    director.touchEnded(0, chat.at);
+    chat.hold(0.1f);
+    EXPECT_EQ(chat.host.copies.size(), 1u);
+}
+
+TEST(CopyableBubble, AShortPressOrADragCopiesNothing) {
+    {
+        Chat chat;
+        chat.seconds = 2'000'000.0;  // the press starts just as a second begins
+        eng::Director::get().touchBegan(0, chat.at);
+        chat.hold(0.5f);
+        eng::Director::get().touchEnded(0, chat.at);
+        chat.hold(3);
+        EXPECT_TRUE(chat.host.copies.empty());
+        EXPECT_EQ(chat.bubble->opacity(), 255);
+    }
+    {
+        Chat chat;
+        auto& director = eng::Director::get();
+        director.touchBegan(0, chat.at);
+        director.touchMoved(0, director.designToWindow({1211, 540}));
+        chat.hold(3);
+        EXPECT_TRUE(chat.host.copies.empty());
+        EXPECT_EQ(chat.bubble->opacity(), 255);
+    }
+}
+
+TEST(CopyableBubble, ATouchOutsideIsNotClaimed) {
+    Chat chat;
+    auto& director = eng::Director::get();
+    eng::Vec2 outside = director.designToWindow({100, 100});
+    director.touchBegan(0, outside);
+    chat.hold(3);
+    EXPECT_TRUE(chat.host.copies.empty());
+    EXPECT_EQ(chat.bubble->opacity(), 255);
+}
