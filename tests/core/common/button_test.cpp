@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "core/common/widgets/CustomButton.h"
 #include "engine/render/Sprite.h"
@@ -22,7 +22,8 @@ struct Deliveries {
     }
 };
 
-CustomButton* userButton(Stage& stage, const std::string& address, const std::string& normal = "home-default-user.png") {
+CustomButton* userButton(Stage& stage, const std::string& address,
+                         const std::string& normal = "home-default-user.png") {
     auto* button = CustomButton::create(normal, normal, normal, address, nullptr, "", false);
     button->setPosition(600, 500);
     stage.scene()->addChild(button);
@@ -175,8 +176,8 @@ TEST(ImageButton, PicturesAreScaledToFitAndCentred) {
 TEST(ImageButton, TabModeKeepsTheHighlightAndStillTicks) {
     Stage stage;
     int taps = 0;
-    auto* button = CustomButton::create("SGreen-btn.png", "SOrange-btn.png", "", "",
-                                        [&taps](eng::Node*) { ++taps; }, "", false);
+    auto* button = CustomButton::create(
+        "SGreen-btn.png", "SOrange-btn.png", "", "", [&taps](eng::Node*) { ++taps; }, "", false);
     button->setPosition(500, 500);
     button->setTabButton(true);
     stage.scene()->addChild(button);
@@ -214,5 +215,4 @@ TEST(ImageButton, ABadgeReplacesTheLastAndFramelessCallsDoNothing) {
     button->playBorderAnimtion();
     button->stopBorderAnimation();
     EXPECT_EQ(button->getLabelSize(), (eng::Size{}));
-
 }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPageView.h"
@@ -20,20 +20,20 @@ std::string users(int count, std::vector<int> offline = {}, bool pictures = fals
         bool off = std::find(offline.begin(), offline.end(), i) != offline.end();
         std::string picture = pictures ? "http://pictures.test/up/u" + std::to_string(i) + ".png" : "";
         if (i) list += ",";
-        list += R"({"user_token":"u)" + std::to_string(i) + R"(","profile_image":")" + picture +
-                R"(","is_online":")" + (off ? "0" : "1") + R"("})";
+        list += R"({"user_token":"u)" + std::to_string(i) + R"(","profile_image":")" + picture + R"(","is_online":")" +
+                (off ? "0" : "1") + R"("})";
     }
     return list + "]";
 }
 
 CustomPageView* strip(Stage& stage, const std::string& type, std::vector<std::string>* tapped = nullptr,
                       int pageLimit = 10) {
-    auto* view = CustomPageView::create(eng::ScrollView::Direction::Horizontal, {600, 200}, {}, true, false, pageLimit,
-                                        true,
-                                        [tapped](eng::Node* sender) {
-                                            if (tapped) tapped->push_back(sender->name());
-                                        },
-                                        type);
+    auto* view = CustomPageView::create(
+        eng::ScrollView::Direction::Horizontal, {600, 200}, {}, true, false, pageLimit, true,
+        [tapped](eng::Node* sender) {
+            if (tapped) tapped->push_back(sender->name());
+        },
+        type);
     view->setPosition(200, 400);
     stage.scene()->addChild(view);
     return view;

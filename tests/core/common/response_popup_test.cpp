@@ -39,7 +39,8 @@ TEST(ServerPopup, BackClosesOnlyWhenNotStrictAndIsAlwaysConsumed) {
         eng::KeyListener under;
         under.released = [&below](eng::KeyEvent&) { ++below; };
         stage.scene()->addKeyListener(under);
-        auto* popup = show(std::string(R"({"type":"x","title":"T","message":"M","buttons":)") + buttons(1) + strict + "}");
+        auto* popup =
+            show(std::string(R"({"type":"x","title":"T","message":"M","buttons":)") + buttons(1) + strict + "}");
         eng::Handle<CustomResponsePopup> handle(popup);
         stage.key(eng::Key::Back);
         bool closes = std::string(strict) != R"(,"strict":"1")";
