@@ -1,4 +1,8 @@
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -76,4 +80,33 @@ TEST(DesktopPlatform, OpensOnlyWebAddresses) {
         SCOPED_TRACE(c.url);
         EXPECT_EQ(desktop::SdlPlatform::isOpenableUrl(c.url), c.opens);
     }
+}
+
+TEST(DesktopPlatform, HandsTheBrowserTheAddressAsOneArgument) {
+    // A stand-in for xdg-open, first in PATH, that writes down its arguments one a line.
+    auto bin = std::filesystem::path(testing::TempDir()) / "fake-browser";
+    std::filesystem::create_directories(bin);
+    auto said = bin / "arguments";
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << said.string()
+                                    << ".tmp' && mv '" << said.string() << ".tmp' '" << said.string() << "'\n";
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+    setenv("PATH", (bin.string() + ":" + std::getenv("PATH")).c_str(), 1);
+
+    desktop::SdlPlatform platform;
+    const std::string url = "https://example.org/a?b=1&c=$(touch%20x);d";
+    platform.openUrl(url);
+    for (int tries = 0; tries < 200 && !std::filesystem::exists(said); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));  // a real process; nothing virtual here
+        platform.reapChildren();
+    }
+    std::ifstream in(said);
+    std::string first, second;
+    std::getline(in, first);
+    EXPECT_EQ(first, url);
+    EXPECT_FALSE(std::getline(in, second));
+
+    std::filesystem::remove(said);
+    platform.openUrl("file:///etc/passwd");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(std::filesystem::exists(said));
 }

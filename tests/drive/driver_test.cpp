@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include "engine/layout/Layout.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
@@ -242,13 +243,20 @@ TEST(Driver, BackgroundAndForegroundReachTheApp) {
     EXPECT_EQ(heard, (std::vector<std::string>{"background", "foreground"}));
 }
 
-TEST(Driver, FailsOnAPictureThatDoesNotExist) {
+TEST(Driver, FailsOnAnAssetThatDoesNotExist) {
     auto* scene = eng::Scene::create();
     Driver app(halfSize(), scene);
     scene->scheduleOnce(
-        "ask", [] { eng::TextureCache::get().load("nowhere/missing.png"); }, 0);
+        "picture", [] { eng::TextureCache::get().load("nowhere/missing.png"); }, 0);
     EXPECT_EQ(failureOf([&] { app.wait(0.1); }),
               "the app asked for a picture that does not exist: \"nowhere/missing.png\"");
+    app.wait(0.1);  // reported once
+
+    scene->scheduleOnce(
+        "layout", [] { eng::Layout::load("creator/Nowhere.ccreator"); }, 0);
+    std::string failure = failureOf([&] { app.wait(0.1); });
+    EXPECT_EQ(failure.rfind("the app asked for a layout that cannot be loaded: \"creator/Nowhere.ccreator\"", 0), 0u)
+        << failure;
 }
 
 TEST(Driver, ScriptsRunLineByLineAndNameTheLineThatFails) {

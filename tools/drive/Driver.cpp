@@ -13,6 +13,7 @@
 #include "desktop/Lifecycle.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "engine/layout/Layout.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
@@ -87,8 +88,13 @@ void Driver::start(eng::Scene* first) {
     files.setAssetRoot(desktop::findAssetRoot());
     files.setWritableDir(s_->dataDir);
     desktop::openSettings(s_->dataDir);
-    eng::TextureCache::get().setMissingHandler(
-        [state = s_.get()](const std::string& name) { state->missing.push_back(name); });
+    eng::TextureCache::get().setMissingHandler([state = s_.get()](const std::string& name) {
+        state->missing.push_back(fmt::format("the app asked for a picture that does not exist: \"{}\"", name));
+    });
+    eng::Layout::setMissingHandler([state = s_.get()](const std::string& file, const std::string& why) {
+        state->missing.push_back(
+            fmt::format("the app asked for a layout that cannot be loaded: \"{}\" ({})", file, why));
+    });
 
     auto& director = eng::Director::get();
     director.setPlatform(&s_->platform);
@@ -104,6 +110,7 @@ Driver::~Driver() {
     director.setRenderer(nullptr);
     director.setPlatform(nullptr);
     eng::TextureCache::get().setMissingHandler(nullptr);
+    eng::Layout::setMissingHandler(nullptr);
     releaseShotContext();
     eng::Settings::get().close();
     if (s_->ownsDataDir) {
@@ -119,9 +126,9 @@ void Driver::frame() {
 
 void Driver::failOnMissingAssets() {
     if (s_->missing.empty()) return;
-    std::string name = s_->missing.front();
+    std::string first = s_->missing.front();
     s_->missing.clear();
-    throw DriverError(fmt::format("the app asked for a picture that does not exist: \"{}\"", name));
+    throw DriverError(first);
 }
 
 eng::Vec2 Driver::pixelsOf(eng::Vec2 designPoint) const {

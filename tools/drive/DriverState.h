@@ -35,7 +35,7 @@ struct Driver::State {
     std::mt19937_64 random;
     DriverPlatform platform;
     desktop::Lifecycle lifecycle;
-    std::vector<std::string> missing;  // pictures asked for that do not exist
+    std::vector<std::string> missing;  // one line for each asset asked for that does not exist
 };
 
 /// The centre of a node's box in design points.
