@@ -207,6 +207,19 @@ TEST_F(ControlsTest, MenuItemsRunTheirCallbacksAndItemsWithoutOneLetTouchesThrou
     EXPECT_EQ(images, 11) << "let go elsewhere";
 }
 
+TEST_F(ControlsTest, AResizedImageItemStretchesItsPicturesAndTakesTouchesOnItsNewBox) {
+    auto* menu = Menu::create();
+    menu->setPosition(700, 700);
+    scene->addChild(menu);
+    int taps = 0;
+    auto* item = MenuItemImage::create("box.png", "tick.png", {}, [&](MenuItem*) { ++taps; });
+    menu->addItem(item);
+    item->setContentSize({200, 100});
+    for (auto& c : item->children()) EXPECT_EQ(c->contentSize(), (Size{200, 100}));
+    tap({790, 740});
+    EXPECT_EQ(taps, 1) << "inside the new box, outside the picture's own";
+}
+
 TEST_F(ControlsTest, ADragFromAMenuItemInAScrollViewScrollsItInstead) {
     auto* view = ScrollView::create({600, 400});
     view->setPosition(100, 100);
