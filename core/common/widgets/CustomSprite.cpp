@@ -42,6 +42,8 @@ void CustomSprite::addSpriteTouchEvents(eng::Node* target) {
         if (touch.start.distance(touch.location) > kMoveTolerance && pressing_) endPress();
     };
     listener.ended = [this](const eng::Touch&) { endPress(); };
+    // A touch taken away (a scene change, a scroll view) ends the press without a copy.
+    listener.cancelled = [this](const eng::Touch&) { endPress(); };
     target->addTouchListener(std::move(listener));
 }
 

@@ -110,6 +110,15 @@ TEST(CopyableBubble, AShortPressOrADragCopiesNothing) {
     }
 }
 
+TEST(CopyableBubble, ACancelledTouchEndsThePressWithoutACopy) {
+    Chat chat;
+    eng::Director::get().touchBegan(0, chat.at);
+    eng::Director::get().touchCancelled(0);
+    chat.hold(3);
+    EXPECT_TRUE(chat.host.copies.empty());
+    EXPECT_EQ(chat.bubble->opacity(), 255);
+}
+
 TEST(CopyableBubble, ATouchOutsideIsNotClaimed) {
     Chat chat;
     auto& director = eng::Director::get();
