@@ -1,5 +1,7 @@
 #include "core/app/ConnectionScene.h"
 
-eng::Scene* ConnectionScene::createScene() {
+ConnectionScene::ConnectionScene() = default;
+
+ConnectionScene* ConnectionScene::createScene() {
     return nullptr;  // TODO: the connecting scene and its start-up sequence
 }

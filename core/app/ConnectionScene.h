@@ -1,12 +1,147 @@
 #pragma once
-// The connecting scene: brings the app up, signs the user in and downloads what the tables need.
+// The connecting scene: the way into the app and back after every lost connection. It waits for the
+// web-API addresses, downloads the table art and emoji, shows the splash art and the connecting
+// heart meanwhile, signs a new device up as a guest or refreshes the own profile, asks the host to
+// connect, and then opens the login screen, the first-time panels or the home screen.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/base/Object.h"
+#include "engine/scene/Scene.h"
 
 namespace eng {
-class Scene;
-}
+class Json;
+class Label;
+class ProgressTimer;
+class Sprite;
+struct HttpResponse;
+}  // namespace eng
 
-class ConnectionScene {
+class CustomPopUpLayer;
+class CustomResponsePopup;
+class VideoPlayerLayer;
+
+class ConnectionScene final : public eng::Scene {
 public:
-    /// A new connecting scene that runs its whole start-up sequence; null until it is built.
-    static eng::Scene* createScene();
+    /// A new connecting scene that runs its whole start-up sequence; null when it cannot be built.
+    static ConnectionScene* createScene();
+
+    /// Seconds of the heart loading, and the least time a first start shows the connecting animation.
+    static constexpr float MIN_LOADING_TIME = 8.0f;
+    static constexpr int kRetryPopupTag = 123;
+    static constexpr int kRestartPopupTag = 143;
+
+    // ---- the start-up sequence ----
+    void intializeVariables();
+    void checkAppVersion();
+    void checkBaseUrl(float);
+    void getCurrentLocation();
+    void getOfferInformation();
+    void onOfferInformationCompleted(const eng::HttpResponse& reply);
+    void waitForDownloading(float);
+    void moveToNextScreen(float);
+    void onSignUpRequestCompleted(const eng::HttpResponse& reply);
+    void onGetUserDetailsComplete(const eng::HttpResponse& reply);
+    /// Sends the user token to the host and asks it to connect; the answer is the "connection" event.
+    void retryConnection(eng::Node* sender);
+    /// After the host connected: the login screen, the first-time panels or the home screen.
+    void openHomeScene();
+    void updateUserLocation();
+    void onLocationInfoUpdateComplete(const eng::HttpResponse& reply);
+    void onUserProfileUpdateCallBack(const eng::HttpResponse& reply);
+    void checkConnectionStatus(float);
+    void openSplashScene();
+    /// The host could not connect: "Unable To connect", whose "Retry" asks the host again.
+    void showUserDisconnectedPopUp();
+    void retry(eng::Node* sender);
+    void clickOnsplashScene(eng::Node* sender);
+    void closeApplication(eng::Node* sender);
+    void removeVideo();
+    void resumeVideo();
+    void onVersionResponse(const eng::HttpResponse& reply);
+    void createUpdateAppPanel(const std::string& message);
+
+    // ---- splash art and the connecting animation ----
+    void addVideo();
+    void addSplashVideo(float);
+    void createComponents();
+    void startHeartMatchAnimation();
+    void startHeartLoading();
+    void updateConnectingDots(float);
+    void onVideoPlayComplete(eng::Node* sender, int event);
+    void loadSpineGraphics(float) {}
+
+    // ---- the resource download ----
+    void getOnlineImages();
+    void onGetOnlineImagesComplete(const eng::HttpResponse& reply);
+    void saveImage(const std::string& localName, const std::string& address);
+    void saveFile(const std::string& relativeName, const std::string& address, const std::string& folder);
+    void updateFileDownload(float);
+    void loadImage(const std::string& localName, const std::string& address);
+    void loadFile(const std::string& path, const std::string& address);
+    void reloadImages(eng::Node* sender);
+    void addProgressBar();
+    [[nodiscard]] std::string readFile(const std::string& path) const;
+
+    // ---- what tests and the driver read ----
+    [[nodiscard]] bool isLeaveAllowed() const { return leaveAllowed; }
+    [[nodiscard]] int connectingDots() const { return dotCount; }
+    [[nodiscard]] eng::Label* connectingText() const { return connectingLabel; }
+    [[nodiscard]] eng::ProgressTimer* rightHalf() const { return rightHeartTimer; }
+    [[nodiscard]] eng::ProgressTimer* leftHalf() const { return leftHeartTimer; }
+    [[nodiscard]] int queuedImages() const { return imagesQueued; }
+    [[nodiscard]] int queuedFiles() const { return filesQueued; }
+
+    ConnectionScene();
+
+private:
+    using Reply = const eng::HttpResponse&;
+    /// A web-API completion bound to this scene: it is dropped once the scene has gone.
+    std::function<void(Reply)> bound(void (ConnectionScene::*handler)(Reply));
+    bool setUp();
+    void showUnableToConnect(int tag, void (ConnectionScene::*onRetry)(eng::Node*));
+    void onAccountReply(Reply reply, bool guestSignUp);
+    bool forgetUnknownAccount(const eng::Json& body);
+    void waitForPopupToClose(float);
+    void queueEmojiSet(const eng::Json& list, const std::string& set);
+    void queueThemeArt(const eng::Json& list, const std::string& localPrefix, const std::string& serverFolder);
+    void onImageSaved(const std::string& localName, bool ok);
+    void onFileSaved(const std::string& path, bool ok);
+    void showProgress();
+    void completeDownload();
+    /// Asks again for a picture or file that did not arrive whole; false once its retries are spent.
+    bool requestAgain(const std::string& key);
+    [[nodiscard]] std::string gameUrl() const;
+
+    // the start-up sequence
+    bool leaveAllowed = false;
+    int connectionLostCount = 0;
+    eng::Handle<CustomPopUpLayer> retryPopup;
+    eng::Handle<CustomPopUpLayer> restartPopup;
+    eng::Handle<VideoPlayerLayer> videoLayer;
+    eng::Handle<CustomResponsePopup> signedOutPopup;
+    bool versionChecked = false;
+
+    // the animation; the tree owns the nodes, which live as long as the scene
+    eng::Sprite* tableSprite = nullptr;
+    eng::Sprite* queenHeart = nullptr;
+    eng::Sprite* kingHeart = nullptr;
+    eng::ProgressTimer* rightHeartTimer = nullptr;
+    eng::ProgressTimer* leftHeartTimer = nullptr;
+    eng::Label* connectingLabel = nullptr;
+    int dotCount = 1;
+    eng::Node* progressBar = nullptr;
+
+    // the download
+    std::string resourceVersion = "1";
+    std::map<std::string, std::string> fileQueue;
+    std::map<std::string, std::string> imageQueue;
+    std::map<std::string, std::string> imageRetryList;
+    std::map<std::string, std::string> fileRetryList;
+    std::map<std::string, int> retries;  // by local name or path
+    bool anyResourceLost = false;        // a file given up on: the version is not stored
+    int imagesQueued = 0, imagesSaved = 0, filesQueued = 0, filesSaved = 0;
 };

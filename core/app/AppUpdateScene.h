@@ -1,0 +1,21 @@
+#pragma once
+// The dead end of the app gate: a forced update, a forced close, maintenance or a moved web address.
+// One popup with one button, which opens the store page for an update and then ends the app.
+
+#include "engine/base/Object.h"
+#include "engine/scene/Scene.h"
+
+class CustomPopUpLayer;
+
+class AppUpdateScene final : public eng::Scene {
+public:
+    /// Reads the gate's texts from Common::appInfoType, appInfoTitle, appInfoMessage and appInfoBtnName.
+    static AppUpdateScene* createScene();
+    static constexpr float kPopupDelay = 0.5f;
+
+    void checkAppUpdate(float);
+    void clickOnBtn(eng::Node* sender);
+
+private:
+    eng::Handle<CustomPopUpLayer> popup;
+};

@@ -1,0 +1,13 @@
+#include "core/home/HomeScene.h"
+
+eng::Scene* HomeScene::createScene() {
+    return nullptr;  // TODO: the home screen
+}
+
+void HomeScene::showUserDisconnectedPopUp() {
+    // TODO: the home screen's "Unable To connect" popup
+}
+
+void HomeScene::retryConnection(eng::Node*) {
+    // TODO: the home screen's connection request
+}
