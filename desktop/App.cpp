@@ -8,10 +8,14 @@
 
 #include "desktop/AssetRoot.h"
 #include "desktop/CheckScene.h"
+#include "desktop/DesktopHost.h"
 #include "desktop/HostWindow.h"
+#include "desktop/ServerProcess.h"
+#include "desktop/SocketLink.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
+#include "server/Config.h"
 
 namespace desktop {
 namespace {
@@ -50,22 +54,54 @@ eng::Scene* firstScene() {
     return CheckScene::create();
 }
 
+namespace {
+
+int refuse(const std::string& why) {
+    fmt::print(stderr, "tavlin: {}\n", why);
+    return 1;
+}
+
+// The game server: the one named by --server, else the local one in a process of its own on a fixed port,
+// whose address the app keeps from one run to the next.
+std::optional<ServerAddresses> reachServer(const Options& options, std::unique_ptr<ServerProcess>* local,
+                                           std::string* error) {
+    if (!options.serverUrl.empty()) {
+        auto addresses = ServerAddresses::fromGameAddress(options.serverUrl);
+        if (!addresses)
+            *error = fmt::format("--server expects an address such as http://127.0.0.1:{}/", srv::kDefaultPort);
+        return addresses;
+    }
+    auto serverData = std::filesystem::path(options.dataDir) / "server";
+    *local =
+        ServerProcess::start(ServerProcess::besideThisProgram(), srv::kDefaultPort, serverData, options.verbose, error);
+    if (!*local) return std::nullopt;
+    return ServerAddresses::fromGameAddress(fmt::format("http://127.0.0.1:{}/", srv::kDefaultPort));
+}
+
+}  // namespace
+
 int runApp(const Options& options) {
     eng::Log::setEnabled(options.verbose);
     std::string error;
-    if (!prepareDataDir(options.dataDir, &error)) {
-        fmt::print(stderr, "tavlin: {}\n", error);
-        return 1;
-    }
+    if (!prepareDataDir(options.dataDir, &error)) return refuse(error);
+    auto folderLock = DataFolderLock::take(options.dataDir, &error);
+    if (!folderLock) return refuse(error);
+    std::unique_ptr<ServerProcess> localServer;
+    auto addresses = reachServer(options, &localServer, &error);
+    if (!addresses) return refuse(error);
+
     configureFiles(options.dataDir);
     openSettings(options.dataDir);
     Window::Config config{.title = "Tavlin", .size = options.windowSize, .fullscreen = options.fullscreen};
-    auto host = HostWindow::open(config, &error);
-    if (!host) {
-        fmt::print(stderr, "tavlin: {}\n", error);
-        return 1;
-    }
-    host->run(firstScene());
+    auto window = HostWindow::open(config, &error);
+    if (!window) return refuse(error);
+
+    SocketLink link(addresses->linkHost, addresses->linkPort, addresses->linkTarget);
+    DesktopHost host(options.dataDir, *addresses, link, appCore());
+    Host::install(&host);
+    host.announceAddresses();
+    window->run(firstScene());
+    Host::install(nullptr);
     return 0;
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+// The core's entry points as the desktop host calls them: the same operations that the native entry
+// points call on a phone, with the host's values already in the core's own records. Tests record them.
+
+#include <string>
+#include <vector>
+
+#include "core/app/bridge/Host.h"
+
+namespace desktop {
+
+using HostRecords = std::vector<HostCommand>;
+
+class CoreEntry {
+public:
+    virtual ~CoreEntry() = default;
+    virtual void event(const HostCommand& record) = 0;
+    /// command: the last "cmd" met in the list ("game-over", "getLobbies").
+    virtual void eventList(const HostRecords& records, const std::string& command) = 0;
+    /// Per table, its own record first, then one per seated player.
+    virtual void lobbyTables(const std::vector<HostRecords>& tables) = 0;
+    virtual void snapshot(const HostRecords& users, const HostRecords& extras) = 0;
+    virtual void apiBase(const std::string& address) = 0;
+    virtual void appUpdate(const HostCommand& url, const HostCommand& alert, const HostCommand& version) = 0;
+    virtual void notificationType(const std::string& action, const std::string& userId) = 0;
+    virtual void currentLocation(const std::string& country, const std::string& city, const std::string& longitude,
+                                 const std::string& latitude) = 0;
+};
+
+/// The running core's entry points.
+CoreEntry& appCore();
+
+}  // namespace desktop

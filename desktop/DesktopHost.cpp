@@ -1,0 +1,144 @@
+#include "desktop/DesktopHost.h"
+
+#include <charconv>
+
+#include "core/common/Common.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace desktop {
+namespace {
+
+constexpr const char* kTag = "host";
+
+bool sameLetters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+bool connectingSceneRuns() {
+    eng::Scene* scene = eng::Director::get().runningScene();
+    return scene && sameLetters(scene->name(), DesktopHost::kConnectingScene);
+}
+
+// Hands one server event to the matching entry point.
+struct ToCore {
+    CoreEntry& core;
+    void operator()(const srv::Record& record) const { core.event(record); }
+    void operator()(const srv::RecordList& list) const { core.eventList(list.records, listCommand(list.records)); }
+    void operator()(const srv::TableList& list) const { core.lobbyTables(list.tables); }
+    void operator()(const srv::Snapshot& snapshot) const { core.snapshot(snapshot.users, snapshot.extras); }
+};
+
+}  // namespace
+
+std::optional<ServerAddresses> ServerAddresses::fromGameAddress(const std::string& address) {
+    constexpr std::string_view kScheme = "http://";
+    if (!address.starts_with(kScheme)) return std::nullopt;
+    std::string rest = address.substr(kScheme.size());
+    if (!rest.empty() && rest.back() == '/') rest.pop_back();
+    auto colon = rest.rfind(':');
+    if (colon == std::string::npos || colon == 0 || rest.find('/') != std::string::npos) return std::nullopt;
+    unsigned port = 0;
+    const char* end = rest.data() + rest.size();
+    auto [stop, error] = std::from_chars(rest.data() + colon + 1, end, port);
+    if (error != std::errc() || stop != end || port == 0 || port > 65535) return std::nullopt;
+    ServerAddresses addresses;
+    addresses.game = std::string(kScheme) + rest + "/";
+    addresses.api = addresses.game + "api";
+    addresses.linkHost = rest.substr(0, colon);
+    addresses.linkPort = std::uint16_t(port);
+    return addresses;
+}
+
+std::string listCommand(const HostRecords& records) {
+    std::string command;
+    for (const auto& record : records) {
+        if (auto cmd = record.find("cmd"); cmd != record.end()) command = cmd->second;
+    }
+    return command;
+}
+
+DesktopHost::DesktopHost(std::string dataDir, ServerAddresses addresses, HostLink& link, CoreEntry& core)
+    : dataDir_(std::move(dataDir)),
+      addresses_(std::move(addresses)),
+      link_(link),
+      core_(core),
+      self_(std::make_shared<DesktopHost*>(this)) {
+    link_.setReceiver([this](srv::Event event) { deliver(std::move(event)); });
+}
+
+DesktopHost::~DesktopHost() {
+    link_.setReceiver(nullptr);
+}
+
+void DesktopHost::later(std::function<void(CoreEntry&)> fn) {
+    eng::Director::get().post([alive = std::weak_ptr(self_), fn = std::move(fn)] {
+        if (auto self = alive.lock()) fn((*self)->core_);
+    });
+}
+
+void DesktopHost::deliver(srv::Event event) {
+    later([event = std::move(event)](CoreEntry& core) { std::visit(ToCore{core}, event); });
+}
+
+// The core takes the addresses only while a scene runs, and waits for them on the connecting scene.
+void DesktopHost::announceAddresses() {
+    announced_ = false;
+    announceOnceConnecting();
+}
+
+void DesktopHost::announceOnceConnecting() {
+    eng::Director::get().post([alive = std::weak_ptr(self_)] {
+        auto self = alive.lock();
+        if (!self) return;
+        DesktopHost& host = **self;
+        if (!connectingSceneRuns()) return host.announceOnceConnecting();
+        if (host.announced_) return;
+        host.announced_ = true;
+        const auto& at = host.addresses_;
+        host.core_.apiBase(at.api);
+        host.core_.appUpdate({{"url", at.api}, {"base_url", at.game}}, {}, {{"app_version", kAppVersion}});
+    });
+}
+
+void DesktopHost::callFromC(const HostCommand& record) {
+    const std::string name = valueOf(record, "funcName");
+    // Debug texts of the table, for developers only.
+    if (name == "showToastMessage") return eng::Log::info(kTag, "toast asked for");
+    eng::Log::debug(kTag, "command %s", name);
+    link_.send(record);
+}
+
+// TODO: the photo source dialog (a built-in portrait or a dropped file) comes with sign-up and the profile editor.
+void DesktopHost::callFromCForCamera(const HostCommand&) {
+    eng::Log::info(kTag, "photo asked for");
+}
+
+// TODO: the typed-speech card for table voice chat comes with the table overlays.
+void DesktopHost::callVoiceRecognizeMethod(const HostCommand& record) {
+    eng::Log::info(kTag, "voice %s", valueOf(record, "funcName"));
+}
+
+// TODO: saving and sharing a screenshot comes with the settings and screenshot screens.
+void DesktopHost::callScreenShotFxn(const HostCommand& record) {
+    eng::Log::info(kTag, "screenshot %s", valueOf(record, "funcName"));
+}
+
+// TODO: the local test purchase card, answering "consume-purchase", comes with the chips shop.
+void DesktopHost::callInappPurchaseMethod(const HostCommand&) {
+    eng::Log::info(kTag, "purchase asked for");
+}
+
+void DesktopHost::startAlarm() {
+    eng::Log::info(kTag, "reminder scheduled");
+}
+
+std::string DesktopHost::checkConnectionStatus() {
+    // Only a link that was up and is down is lost: one that is still coming up must not raise a popup.
+    return link_.state() == HostLink::State::Lost ? "connectionLost" : "connection";
+}
+
+}  // namespace desktop

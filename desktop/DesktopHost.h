@@ -1,0 +1,108 @@
+#pragma once
+// The core's Host on the desktop: host commands go to the game server over a HostLink, the server's
+// events come back to the core, and device services are answered here. Every answer reaches the core
+// on a later frame, on the frame thread, never inside the call that asked for it.
+
+#include <memory>
+#include <string>
+
+#include "core/app/bridge/Host.h"
+#include "desktop/CoreEntry.h"
+#include "desktop/HostLink.h"
+
+namespace desktop {
+
+/// Where the game server answers.
+struct ServerAddresses {
+    std::string api;   // "http://127.0.0.1:47800/api": the web-API address
+    std::string game;  // "http://127.0.0.1:47800/": the game address, ending in "/"
+    std::string linkHost;
+    std::uint16_t linkPort = 0;
+    std::string linkTarget = "/ws";
+
+    /// From a game address such as "http://127.0.0.1:47800/" (the trailing "/" may be left out).
+    static std::optional<ServerAddresses> fromGameAddress(const std::string& address);
+};
+
+class DesktopHost final : public Host {
+public:
+    /// The routing name of the scene that waits for the addresses.
+    static constexpr const char* kConnectingScene = "CONNECTION_SCENE";
+    /// The build's version as the server compares it.
+    static constexpr const char* kAppVersion = "20";
+
+    /// dataDir keeps the device's identity. The host starts listening to the link at once.
+    DesktopHost(std::string dataDir, ServerAddresses addresses, HostLink& link, CoreEntry& core);
+    ~DesktopHost() override;
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    /// Gives the core the two addresses, as a phone's host does at start, once the connecting scene runs.
+    void announceAddresses();
+    /// Hands one server event to the core on the next frame (the driver's `event` uses it too).
+    void deliver(srv::Event event);
+
+    // ---- record hand-overs ----
+    void callFromC(const HostCommand& record) override;
+    void callFromCForCamera(const HostCommand& record) override;
+    void callVoiceRecognizeMethod(const HostCommand& record) override;
+    void callScreenShotFxn(const HostCommand& record) override;
+    void callInappPurchaseMethod(const HostCommand& record) override;
+    void startAlarm() override;
+
+    // ---- device services ----
+    std::string getDeviceID() override;
+    std::string getDeviceTokenID() override;
+    std::string checkConnectionStatus() override;
+    std::string getMainStringClockId(const std::string& epochSeconds) override;
+    int checkStoragePermission() override;
+    int checkLocationsPermissions() override;
+    void requestLocationPermission() override;
+    void getCurrentLocation() override;
+    void getUserLocaction() override;
+    void getUserBornDate() override;
+    void speechToTextCall() override;
+    void getNotificationType() override;
+    void loadRewardedVideoAd() override;
+    void showRewardVideoAd() override;
+    void changeWatchVideoCall(int waiting) override;
+    void shareAppication(const std::string& text) override;
+    void copyToClipboard(const std::string& text) override;
+    void setFirebaseEvent(const std::string& a, const std::string& b, const std::string& c) override;
+    void setFirebaseScreen(const std::string& screen, const std::string& kind) override;
+    void callFromCForUploadFbPhoto(const std::string& a, const std::string& b) override;
+    void setAutoRotateCall(int a, int b) override;
+    void changeOrientationCall(int portrait) override;
+    void detectFace(const int* pixels, int width, int height) override;
+
+    /// The place the device reports: one of a short built-in list, the same for a data folder.
+    struct Place {
+        const char* country;
+        const char* city;
+        const char* longitude;
+        const char* latitude;
+    };
+    [[nodiscard]] Place place();
+
+private:
+    struct Identity {
+        std::string deviceId, pushToken;
+    };
+    const Identity& identity();
+    /// Runs fn on the frame thread at the next frame, unless this host is gone by then.
+    void later(std::function<void(CoreEntry&)> fn);
+    void announceOnceConnecting();
+
+    std::string dataDir_;
+    ServerAddresses addresses_;
+    HostLink& link_;
+    CoreEntry& core_;
+    std::optional<Identity> identity_;
+    std::shared_ptr<DesktopHost*> self_;  // what later work holds weakly
+    bool announced_ = false;
+};
+
+/// The command of an event list: the value of the last "cmd" met.
+std::string listCommand(const HostRecords& records);
+
+}  // namespace desktop
