@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "desktop/DesktopHost.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "tests/desktop/RecordingCore.h"
+#include "tests/support/Stage.h"
+
+namespace {
+
+using desktop::DesktopHost;
+using desktop::HostLink;
+using desktop::ServerAddresses;
+
+/// A link that keeps what the host sent and reports the state it is told.
+class FakeLink final : public HostLink {
+public:
+    void setReceiver(Receiver r) override { receiver = std::move(r); }
+    void send(const srv::Record& command) override { sent.push_back(command); }
+    [[nodiscard]] State state() const override { return now; }
+
+    Receiver receiver;
+    std::vector<srv::Record> sent;
+    State now = State::Waiting;
+};
+
+struct HostOnStage {
+    Stage stage;
+    FakeLink link;
+    RecordingCore core;
+    DesktopHost host{stage.data().dir(), *ServerAddresses::fromGameAddress("http://127.0.0.1:47800/"), link, core};
+};
+
+}  // namespace
+
+TEST(DesktopHost, AnswersDeviceRequestsOnALaterFrameNeverInsideTheCall) {
+    HostOnStage app;
+    app.host.getCurrentLocation();
+    app.host.getNotificationType();
+    app.link.receiver(srv::Record{{"cmd", "connection"}, {"connectionStatus", "true"}});
+    app.link.receiver(srv::RecordList{{{{"cmd", "game-over"}}, {{"cmd", "getLobbies"}}, {{"x", "1"}}}});
+    app.link.receiver(srv::TableList{{{{{"roomName", "a"}}}, {{{"roomName", "b"}}, {{"chairId", "1"}}}}});
+    app.link.receiver(srv::Snapshot{{{{"chairId", "2"}}}, {}});
+    EXPECT_TRUE(app.core.calls.empty());
+
+    app.stage.frames(1);
+    auto place = app.host.place();
+    EXPECT_EQ(app.core.calls, (std::vector<std::string>{
+                                  std::string("location ") + place.country + "|" + place.city + "|" + place.longitude +
+                                      "|" + place.latitude,
+                                  "notification [] []",
+                                  "event {cmd=connection, connectionStatus=true}",
+                                  "list getLobbies 3",
+                                  "tables 2",
+                                  "snapshot 1 0",
+                              }));
+}
+
+TEST(DesktopHost, AnnouncesTheAddressesOnceTheConnectingSceneRuns) {
+    HostOnStage app;
+    app.host.announceAddresses();
+    app.stage.frames(3);
+    EXPECT_TRUE(app.core.calls.empty()) << "no connecting scene runs yet";
+
+    auto* connecting = eng::Scene::create();
+    connecting->setName("connection_scene");
+    eng::Director::get().replaceScene(connecting);
+    app.stage.frames(3);
+    EXPECT_EQ(app.core.calls,
+              (std::vector<std::string>{
+                  "apiBase http://127.0.0.1:47800/api",
+                  "appUpdate {base_url=http://127.0.0.1:47800/, url=http://127.0.0.1:47800/api} {} {app_version=20}",
+              }));
+}
+
+TEST(DesktopHost, SendsCommandsToTheLinkAndReportsOnlyARealLossAsLost) {
+    HostOnStage app;
+    app.host.callFromC({{"funcName", "setPref"}, {"key", "loginToken"}, {"value", "abc"}});
+    app.host.callFromC({{"funcName", "showToastMessage"}, {"message", "debug"}});
+    app.host.callFromC({{"funcName", "getConnectionStatus"}});
+    ASSERT_EQ(app.link.sent.size(), 2u) << "toasts are only logged";
+    EXPECT_EQ(app.link.sent[1].at("funcName"), "getConnectionStatus");
+
+    for (auto [state, answer] :
+         {std::pair{HostLink::State::Waiting, "connection"}, std::pair{HostLink::State::Up, "connection"},
+          std::pair{HostLink::State::Lost, "connectionLost"}}) {
+        app.link.now = state;
+        EXPECT_EQ(app.host.checkConnectionStatus(), answer);
+    }
+}
+
+TEST(DesktopHost, TheDeviceIsTheSameForADataFolderAndAnotherForAnother) {
+    Stage stage;
+    FakeLink link;
+    RecordingCore core;
+    auto addresses = *ServerAddresses::fromGameAddress("http://127.0.0.1:47800");
+    std::string id, token;
+    {
+        DesktopHost host(stage.data().dir(), addresses, link, core);
+        id = host.getDeviceID();
+        token = host.getDeviceTokenID();
+    }
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_NE(id, token);
+    DesktopHost again(stage.data().dir(), addresses, link, core);
+    EXPECT_EQ(again.getDeviceID(), id);
+    EXPECT_EQ(again.getDeviceTokenID(), token);
+
+    TempData other;
+    DesktopHost elsewhere(other.dir(), addresses, link, core);
+    EXPECT_NE(elsewhere.getDeviceID(), id);
+}
+
+TEST(DesktopHost, ClipboardShareAndClockText) {
+    HostOnStage app;
+    app.host.copyToClipboard("chat line 😀");
+    EXPECT_EQ(eng::Director::get().platform().clipboardText(), "chat line 😀");
+    app.host.shareAppication("  Play with me");
+    EXPECT_EQ(eng::Director::get().platform().clipboardText(), "  Play with me");
+    EXPECT_FALSE(app.host.getMainStringClockId("1800000000").empty());
+    EXPECT_EQ(app.host.getMainStringClockId("soon"), "");
+    EXPECT_EQ(app.host.getMainStringClockId(""), "");
+}
+
+TEST(DesktopHost, AnswersThatComeAfterTheHostIsGoneAreDropped) {
+    Stage stage;
+    FakeLink link;
+    RecordingCore core;
+    {
+        DesktopHost host(stage.data().dir(), *ServerAddresses::fromGameAddress("http://127.0.0.1:1/"), link, core);
+        host.getCurrentLocation();
+        EXPECT_FALSE(link.receiver == nullptr);
+    }
+    EXPECT_TRUE(link.receiver == nullptr);
+    stage.frames(2);
+    EXPECT_TRUE(core.calls.empty());
+}
+
+TEST(DesktopHost, ServerAddressesComeFromTheGameAddress) {
+    auto at = ServerAddresses::fromGameAddress("http://127.0.0.1:8123");
+    ASSERT_TRUE(at);
+    EXPECT_EQ(at->game, "http://127.0.0.1:8123/");
+    EXPECT_EQ(at->api, "http://127.0.0.1:8123/api");
+    EXPECT_EQ(at->linkHost, "127.0.0.1");
+    EXPECT_EQ(at->linkPort, 8123);
+    for (const char* wrong : {"127.0.0.1:8123", "http://127.0.0.1", "http://127.0.0.1:0/", "http://host:99999",
+                              "http://host:80/api", "https://host:443/", "http://:80/"}) {
+        EXPECT_FALSE(ServerAddresses::fromGameAddress(wrong)) << wrong;
+    }
+}
+
+TEST(DesktopHost, AListsCommandIsItsLastCmd) {
+    EXPECT_EQ(desktop::listCommand({{{"cmd", "game-over"}}, {{"cmd", "getLobbies"}}, {{"other", "x"}}}), "getLobbies");
+    EXPECT_EQ(desktop::listCommand({{{"Cmd", "game-over"}}}), "");
+    EXPECT_EQ(desktop::listCommand({}), "");
+}

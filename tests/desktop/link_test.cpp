@@ -1,0 +1,224 @@
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <boost/json.hpp>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "desktop/DesktopHost.h"
+#include "desktop/ServerProcess.h"
+#include "desktop/SocketLink.h"
+#include "server/Backend.h"
+#include "server/net/NetServer.h"
+#include "server/store/DataFolderLock.h"
+#include "tests/desktop/RecordingCore.h"
+#include "tests/support/Stage.h"
+
+namespace {
+
+using desktop::DesktopHost;
+using desktop::HostLink;
+using desktop::ServerProcess;
+using desktop::SocketLink;
+
+constexpr auto kPatience = std::chrono::seconds(10);
+
+/// The local server on a loopback port, served by a thread of its own as in a real run; it can be
+/// stopped and started again on the same port.
+class Loopback {
+public:
+    Loopback() : backend({}, clock, random) { listen(0); }
+    ~Loopback() { stop(); }
+
+    void listen(std::uint16_t port) {
+        io.emplace(1);
+        net.emplace(*io, backend, port);
+        thread = std::thread([this] { io->run(); });
+    }
+    void stop() {
+        if (!io) return;
+        io->stop();
+        thread.join();
+        net.reset();
+        io.reset();
+    }
+    std::string signUp() {
+        auto reply = boost::json::parse(backend.api().handleBody("purpose=signUp&user_token=")).as_object();
+        return std::string(reply.at("result").at("user_token").as_string());
+    }
+
+    srv::ManualClock clock;
+    srv::SeededRandom random{5};
+    srv::Backend backend;
+    std::optional<boost::asio::io_context> io;
+    std::optional<srv::NetServer> net;
+    std::thread thread;
+};
+
+/// Runs frames until the core has been handed n calls. The link is real, so this waits on its thread.
+bool framesUntil(Stage& stage, const RecordingCore& core, std::size_t n) {
+    auto until = std::chrono::steady_clock::now() + kPatience;
+    while (core.calls.size() < n) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        stage.frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+bool stateBecomes(const HostLink& link, HostLink::State state) {
+    auto until = std::chrono::steady_clock::now() + kPatience;
+    while (link.state() != state) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+void signIn(DesktopHost& host, const std::string& token) {
+    host.callFromC({{"funcName", "setPref"}, {"key", "loginToken"}, {"value", token}});
+    host.callFromC({{"funcName", "getConnectionStatus"}});
+}
+
+// One listening socket that holds a port, as another program would.
+struct HeldPort {
+    HeldPort() {
+        descriptor = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(descriptor, 1);
+        socklen_t length = sizeof address;
+        getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+    }
+    ~HeldPort() { close(descriptor); }
+    int descriptor;
+    std::uint16_t port;
+};
+
+}  // namespace
+
+TEST(DesktopLink, CommandsReachARealServerAndItsEventsReachTheCoreOnTheFrameThread) {
+    Loopback server;
+    const std::string token = server.signUp();
+    Stage stage;
+    RecordingCore core;
+    SocketLink link("127.0.0.1", server.net->port(), "/ws");
+    DesktopHost host(stage.data().dir(), {}, link, core);
+
+    EXPECT_EQ(host.checkConnectionStatus(), "connection") << "a link still coming up is not lost";
+    signIn(host, token);
+    ASSERT_TRUE(framesUntil(stage, core, 1));
+    EXPECT_EQ(core.calls[0], "event {cmd=connection, connectionStatus=true}");
+
+    host.callFromC({{"funcName", "getUserBalance"}, {"getLive", "true"}});
+    ASSERT_TRUE(framesUntil(stage, core, 2));
+    EXPECT_TRUE(core.calls[1].starts_with("event {")) << core.calls[1];
+    EXPECT_NE(core.calls[1].find("cmd=get-user-balance"), std::string::npos) << core.calls[1];
+}
+
+TEST(DesktopLink, ALostServerIsReportedAndTheLinkSignsInAgainWhenItIsBack) {
+    Loopback server;
+    const std::string token = server.signUp();
+    const std::uint16_t port = server.net->port();
+    Stage stage;
+    RecordingCore core;
+    SocketLink link("127.0.0.1", port, "/ws");
+    DesktopHost host(stage.data().dir(), {}, link, core);
+    signIn(host, token);
+    ASSERT_TRUE(framesUntil(stage, core, 1));
+
+    server.stop();
+    ASSERT_TRUE(stateBecomes(link, HostLink::State::Lost));
+    EXPECT_EQ(host.checkConnectionStatus(), "connectionLost");
+
+    server.listen(port);
+    ASSERT_TRUE(stateBecomes(link, HostLink::State::Up));
+    EXPECT_EQ(host.checkConnectionStatus(), "connection");
+    // Without signing in again the server would answer "false".
+    host.callFromC({{"funcName", "getConnectionStatus"}});
+    ASSERT_TRUE(framesUntil(stage, core, 2));
+    EXPECT_EQ(core.calls[1], "event {cmd=connection, connectionStatus=true}");
+}
+
+TEST(DesktopLink, CommandsSentBeforeTheServerListensWaitForIt) {
+    HeldPort free;  // a port that nothing will serve until the server takes it
+    const std::uint16_t port = free.port;
+    close(free.descriptor);
+    free.descriptor = -1;
+    Stage stage;
+    RecordingCore core;
+    SocketLink link("127.0.0.1", port, "/ws");
+    DesktopHost host(stage.data().dir(), {}, link, core);
+    host.callFromC({{"funcName", "getConnectionStatus"}});
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(host.checkConnectionStatus(), "connection") << "never up, so not lost";
+
+    Loopback server;
+    server.stop();
+    server.listen(port);
+    ASSERT_TRUE(framesUntil(stage, core, 1));
+    EXPECT_EQ(core.calls[0], "event {cmd=connection, connectionStatus=false}") << "not signed in";
+}
+
+TEST(DesktopServerProcess, ABusyPortGivesOneLineThatSaysWhatToDo) {
+    HeldPort held;
+    TempData data;
+    std::string error;
+    auto server = ServerProcess::start(TAVLIN_SERVER, held.port, data.dir(), false, &error);
+    EXPECT_FALSE(server);
+    EXPECT_EQ(error, "port " + std::to_string(held.port) +
+                         " on 127.0.0.1 is in use, perhaps by another Tavlin; close it, or play against its server "
+                         "with --server http://127.0.0.1:" +
+                         std::to_string(held.port) + "/ and another --data-dir");
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+}
+
+TEST(DesktopServerProcess, ADataFolderInUseGivesTheServersOwnLine) {
+    TempData data;
+    srv::DataFolderLock inUse(data.dir());
+    HeldPort probe;
+    const std::uint16_t port = probe.port;
+    close(probe.descriptor);
+    probe.descriptor = -1;
+    std::string error;
+    EXPECT_FALSE(ServerProcess::start(TAVLIN_SERVER, port, data.dir(), false, &error));
+    EXPECT_TRUE(error.starts_with("The data folder ")) << error;
+    EXPECT_NE(error.find("--data-dir"), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+}
+
+TEST(DesktopServerProcess, StartsTheServerAndStopsItAgain) {
+    TempData data;
+    HeldPort probe;
+    const std::uint16_t port = probe.port;
+    close(probe.descriptor);
+    probe.descriptor = -1;
+    std::string error;
+    {
+        auto server = ServerProcess::start(TAVLIN_SERVER, port, data.dir(), false, &error);
+        ASSERT_TRUE(server) << error;
+        EXPECT_TRUE(ServerProcess::portBusy(port));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(data.dir()) / "server.sqlite"));
+    }
+    EXPECT_FALSE(ServerProcess::portBusy(port));
+}
+
+TEST(DesktopDataFolder, ASecondWindowOnTheSameFolderIsRefused) {
+    TempData data;
+    std::string error;
+    auto first = desktop::DataFolderLock::take(data.dir(), &error);
+    ASSERT_TRUE(first) << error;
+    EXPECT_FALSE(desktop::DataFolderLock::take(data.dir(), &error));
+    EXPECT_EQ(error, "the data folder " + data.dir() +
+                         " is in use by another Tavlin window; close that one, or pass --data-dir with another folder");
+    first.reset();
+    EXPECT_TRUE(desktop::DataFolderLock::take(data.dir(), &error));
+}
