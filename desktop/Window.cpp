@@ -14,7 +14,34 @@ constexpr int kStencilBits = 8;
 // Room left for the window's frame and the desktop's panels when the display is small.
 constexpr float kUsableShare = 0.95f;
 
+bool isSet(const char* name) {
+    const char* value = SDL_getenv(name);
+    return value && *value;
+}
+
+// Only the desktop's own displays: without one SDL would fall back to drawing nowhere. A driver named in
+// SDL_VIDEODRIVER (offscreen, say) is taken as asked.
+bool chooseDisplay(std::string* error) {
+    if (isSet("SDL_VIDEODRIVER")) return true;
+    if (isSet("WAYLAND_DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("DISPLAY") ? "wayland,x11" : "wayland");
+    } else if (isSet("DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    } else {
+        *error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return false;
+    }
+    return true;
+}
+
+std::string displayName() {
+    if (isSet("SDL_VIDEODRIVER")) return std::string("of SDL_VIDEODRIVER=") + SDL_getenv("SDL_VIDEODRIVER");
+    if (isSet("WAYLAND_DISPLAY")) return std::string("WAYLAND_DISPLAY=") + SDL_getenv("WAYLAND_DISPLAY");
+    return std::string("DISPLAY=") + SDL_getenv("DISPLAY");
+}
+
 bool initVideo(std::string* error) {
+    if (!chooseDisplay(error)) return false;
     // GL ES through EGL on X11 too, so that the same libGLESv2 calls work on every display.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
@@ -22,7 +49,7 @@ bool initVideo(std::string* error) {
     // The frame loop catches SIGINT and SIGTERM itself, also when a shell started the app ignoring them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        *error = std::string("cannot open a window: ") + SDL_GetError();
+        *error = "cannot reach the display " + displayName() + " (" + SDL_GetError() + ")";
         return false;
     }
     return true;

@@ -153,3 +153,23 @@ TEST(DesktopWindow, CtrlCEndsCleanlyAndLosesNoSetting) {
     ASSERT_TRUE(settings.open(dataDir + "/" + desktop::kSettingsFile));
     EXPECT_EQ(settings.text("probe.tapped"), "yes");
 }
+
+TEST(DesktopWindow, WithoutADisplayTheAppEndsWithOneClearLine) {
+    std::string dataDir = testing::TempDir() + "no-display-data";
+    struct Case {
+        const char* environment;
+        const char* line;
+    };
+    for (const Case& c :
+         {Case{"-u DISPLAY",
+               "tavlin: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY "
+               "is set)"},
+          Case{"DISPLAY=:12345", "tavlin: cannot reach the display DISPLAY=:12345 (x11 not available)"}}) {
+        SCOPED_TRACE(c.environment);
+        std::string command = std::string("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") + c.environment + " " +
+                              TAVLIN_DESKTOP + " --data-dir '" + dataDir + "' 2>&1; echo \"exit $?\"";
+        auto output = runToEnd({"sh", "-c", command}, 20s);
+        ASSERT_TRUE(output);
+        EXPECT_EQ(*output, std::string(c.line) + "\nexit 1\n");
+    }
+}
