@@ -155,6 +155,7 @@ TEST(DesktopWindow, CtrlCEndsCleanlyAndLosesNoSetting) {
 }
 
 TEST(DesktopWindow, WithoutADisplayTheAppEndsWithOneClearLine) {
+    // --server keeps the local server out of it; no connection is made before the window opens.
     std::string dataDir = testing::TempDir() + "no-display-data";
     struct Case {
         const char* environment;
@@ -167,7 +168,8 @@ TEST(DesktopWindow, WithoutADisplayTheAppEndsWithOneClearLine) {
           Case{"DISPLAY=:12345", "tavlin: cannot reach the display DISPLAY=:12345 (x11 not available)"}}) {
         SCOPED_TRACE(c.environment);
         std::string command = std::string("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") + c.environment + " " +
-                              TAVLIN_DESKTOP + " --data-dir '" + dataDir + "' 2>&1; echo \"exit $?\"";
+                              TAVLIN_DESKTOP + " --server http://127.0.0.1:9/ --data-dir '" + dataDir +
+                              "' 2>&1; echo \"exit $?\"";
         auto output = runToEnd({"sh", "-c", command}, 20s);
         ASSERT_TRUE(output);
         EXPECT_EQ(*output, std::string(c.line) + "\nexit 1\n");
