@@ -3,7 +3,10 @@
 // events come back to the core, and device services are answered here. Every answer reaches the core
 // on a later frame, on the frame thread, never inside the call that asked for it.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/app/bridge/Host.h"
@@ -83,6 +86,8 @@ public:
         const char* latitude;
     };
     [[nodiscard]] Place place();
+    /// A device made for the first time takes its identity from this seed instead (the driver's runs repeat).
+    void seedIdentity(std::uint64_t seed) { identitySeed_ = seed; }
 
 private:
     struct Identity {
@@ -98,6 +103,7 @@ private:
     HostLink& link_;
     CoreEntry& core_;
     std::optional<Identity> identity_;
+    std::optional<std::uint64_t> identitySeed_;
     std::shared_ptr<DesktopHost*> self_;  // what later work holds weakly
     bool announced_ = false;
 };

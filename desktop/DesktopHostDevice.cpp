@@ -32,8 +32,8 @@ constexpr std::array<DesktopHost::Place, 8> kPlaces{{
     {"Kenya", "Nairobi", "36.8219", "-1.2921"},
 }};
 
-std::string randomHex() {
-    std::random_device source;
+template <class Source>
+std::string randomHex(Source& source) {
     std::string text;
     for (int i = 0; i < kIdBytes; ++i) text += fmt::format("{:02x}", source() & 0xff);
     return text;
@@ -51,7 +51,13 @@ const DesktopHost::Identity& DesktopHost::identity() {
         std::getline(in, read.pushToken);
     }
     if (read.deviceId.size() != 2 * kIdBytes || read.pushToken.size() != 2 * kIdBytes) {
-        read = {randomHex(), randomHex()};
+        if (identitySeed_) {
+            std::mt19937_64 source(*identitySeed_);
+            read = {randomHex(source), randomHex(source)};
+        } else {
+            std::random_device source;
+            read = {randomHex(source), randomHex(source)};
+        }
         std::ofstream out(file, std::ios::trunc);
         out << read.deviceId << '\n' << read.pushToken << '\n';
         if (!out) eng::Log::warn(kTag, "cannot keep the device identity in %s", file.string());

@@ -42,5 +42,5 @@ TEST(DriveCommand, RefusesABadCommandLine) {
     EXPECT_EQ(drive("", "--size big").exitCode, 2);
     Outcome home = drive("", "--home");
     EXPECT_EQ(home.exitCode, 1);
-    EXPECT_EQ(home.errors, "tavlin-drive: --home is not available yet\n");
+    EXPECT_EQ(home.errors, "tavlin-drive: --home needs the home screen, which is not built yet\n");
 }

@@ -284,6 +284,9 @@ TEST(Driver, ScriptsRunLineByLineAndNameTheLineThatFails) {
 }
 
 TEST(Driver, RefusesMalformedCommandsWithOneClearLine) {
+    const char* kNotAnEvent =
+        "event: expected one JSON object of texts, or {\"list\":[...]}, {\"tables\":[[...]]} or "
+        "{\"snapshot\":{\"users\":[...],\"extras\":[...]}}";
     Driver app(halfSize(), eng::Scene::create());
     std::ostringstream out;
     struct Case {
@@ -300,12 +303,17 @@ TEST(Driver, RefusesMalformedCommandsWithOneClearLine) {
              Case{"wait -1", "wait: seconds cannot be negative"},
              Case{"key space", "key: unknown key \"space\" (back or enter)"},
              Case{"type hello", "type: expected a text in double quotes, not hello"},
-             Case{"event {}", "event: not available yet"},
-             Case{"screens", "screens: not available yet"},
-             Case{"open Home", "open: not available yet"},
-             Case{"gallery out", "gallery: not available yet"},
-             Case{"monkey 100", "monkey: not available yet"},
-             Case{"replay hands.txt", "replay: not available yet"},
+             Case{"event", "event: usage: event JSON"},
+             Case{"event [1]", kNotAnEvent},
+             Case{"event {\"cmd\": 1}", kNotAnEvent},
+             Case{"event {\"cmd\": \"connection\"", kNotAnEvent},
+             Case{"screens all", "screens: usage: screens"},
+             Case{"open Home", "open: no screen is called \"Home\"; `screens` lists them"},
+             Case{"open", "open: usage: open NAME"},
+             Case{"gallery", "gallery: usage: gallery DIR"},
+             Case{"monkey 1.5", "monkey: expected a whole number of inputs"},
+             Case{"monkey many", "monkey: expected a number, not \"many\""},
+             Case{"replay hands.txt", "replay: needs the Hold'em table, which is not built yet"},
          }) {
         SCOPED_TRACE(c.line);
         EXPECT_EQ(failureOf([&] { app.runCommand(c.line, out); }), c.failure);

@@ -74,13 +74,12 @@ Driver::Driver(Options options, eng::Scene* first) : s_(std::make_unique<State>(
 
 void Driver::start(eng::Scene* first) {
     if (s_->options.home) {
-        // TODO: signing up and reaching the home screen arrive with the core's start-up.
-        throw DriverError("--home is not available yet");
+        // TODO: the home screen comes with the issue of sign-up, home, settings and lobby.
+        throw DriverError("--home needs the home screen, which is not built yet");
     }
     s_->ownsDataDir = s_->options.dataDir.empty();
     s_->dataDir = s_->ownsDataDir ? makeTemporaryDir() : s_->options.dataDir;
     std::filesystem::create_directories(s_->dataDir);
-    // TODO: hand the seed to the core's and the server's random sources once they exist.
     s_->random.seed(s_->options.seed);
     std::srand(unsigned(s_->options.seed));
 
@@ -96,6 +95,8 @@ void Driver::start(eng::Scene* first) {
             fmt::format("the app asked for a layout that cannot be loaded: \"{}\" ({})", file, why));
     });
 
+    s_->server = std::make_unique<DriverServer>(s_->dataDir, s_->options.seed);
+
     auto& director = eng::Director::get();
     director.setPlatform(&s_->platform);
     director.setWindowSize(s_->options.size);
@@ -105,6 +106,7 @@ void Driver::start(eng::Scene* first) {
 
 Driver::~Driver() {
     s_->lifecycle.shutDown();
+    s_->server.reset();
     auto& director = eng::Director::get();
     director.reset();
     director.setRenderer(nullptr);
@@ -120,7 +122,9 @@ Driver::~Driver() {
 }
 
 void Driver::frame() {
-    eng::Director::get().frame(kFrameSeconds);
+    auto& director = eng::Director::get();
+    director.frame(kFrameSeconds);
+    s_->server->advanceTo(director.time());
     failOnMissingAssets();
 }
 
@@ -217,6 +221,9 @@ const std::string& Driver::dataDir() const {
 }
 std::uint64_t Driver::seed() const {
     return s_->options.seed;
+}
+srv::Backend& Driver::server() {
+    return s_->server->backend();
 }
 const std::vector<std::string>& Driver::openedUrls() const {
     return s_->platform.opened;

@@ -24,6 +24,9 @@ namespace eng {
 class Node;
 class Scene;
 }  // namespace eng
+namespace srv {
+class Backend;
+}
 
 namespace drive {
 
@@ -76,6 +79,17 @@ public:
     [[nodiscard]] std::vector<std::string> tree() const;
     void background();
     void foreground();
+    /// Hands the core one host event: a flat JSON object of texts ({"cmd":"connection",...}), or a message
+    /// of the server's link ({"list":[...]}, {"tables":[...]}, {"snapshot":{...}}); it arrives on the next frame.
+    void event(const std::string& json);
+    /// The screens and popups that open and gallery know, one "name: what it is" a line.
+    [[nodiscard]] std::vector<std::string> screens() const;
+    /// Shows the screen or popup called name, filled with sample data.
+    void open(const std::string& name);
+    /// A shot of every screen and popup into dir, as NAME.png; those not built yet are listed, not shot.
+    void gallery(const std::string& dir, std::ostream& out);
+    /// count random inputs and waits, mostly taps on what can be tapped; the same seed gives the same ones.
+    void monkey(int count);
 
     /// Runs a script of commands, one a line, '#' starting a comment; tree's lines go to out.
     /// A failure is a DriverError that names the line.
@@ -89,6 +103,8 @@ public:
     [[nodiscard]] eng::Node* find(const Target& target) const;
     [[nodiscard]] const std::string& dataDir() const;
     [[nodiscard]] std::uint64_t seed() const;
+    /// The game server that answers the app, in this process.
+    [[nodiscard]] srv::Backend& server();
     /// Addresses the app asked to open, in order.
     [[nodiscard]] const std::vector<std::string>& openedUrls() const;
 

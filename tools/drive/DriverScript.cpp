@@ -1,5 +1,7 @@
 // The driver's script: one command a line, '#' starts a comment, texts in double quotes.
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <istream>
 #include <map>
 #include <ostream>
@@ -162,10 +164,36 @@ void foregroundCommand(Driver& app, const Command& c, std::ostream&) {
     app.foreground();
 }
 
-// TODO: event, screens, open, gallery, monkey and replay need the core and the server.
-void notYet(Driver&, const Command& c, std::ostream&) {
-    c.fail("not available yet");
+void screensCommand(Driver& app, const Command& c, std::ostream& out) {
+    c.expectCount(0, 0, "screens");
+    for (const auto& line : app.screens()) out << line << '\n';
+    out.flush();
 }
+
+void openCommand(Driver& app, const Command& c, std::ostream&) {
+    c.expectCount(1, 1, "open NAME");
+    app.open(c.wordAt(0));
+}
+
+void galleryCommand(Driver& app, const Command& c, std::ostream& out) {
+    c.expectCount(1, 1, "gallery DIR");
+    app.gallery(c.wordAt(0), out);
+}
+
+void monkeyCommand(Driver& app, const Command& c, std::ostream&) {
+    c.expectCount(1, 1, "monkey N");
+    float count = c.numberAt(0);
+    if (count < 0 || count != std::floor(count)) c.fail("expected a whole number of inputs");
+    app.monkey(int(count));
+}
+
+// TODO: replay comes with the Hold'em table, which deals the recorded hands.
+void replayCommand(Driver&, const Command& c, std::ostream&) {
+    c.fail("needs the Hold'em table, which is not built yet");
+}
+
+// `event` takes the rest of its line as JSON, quotes and all.
+constexpr std::string_view kEventCommand = "event";
 
 const std::map<std::string, Handler, std::less<>>& commands() {
     static const std::map<std::string, Handler, std::less<>> table{
@@ -180,12 +208,11 @@ const std::map<std::string, Handler, std::less<>>& commands() {
         {"tree", treeCommand},
         {"background", backgroundCommand},
         {"foreground", foregroundCommand},
-        {"event", notYet},
-        {"screens", notYet},
-        {"open", notYet},
-        {"gallery", notYet},
-        {"monkey", notYet},
-        {"replay", notYet},
+        {"screens", screensCommand},
+        {"open", openCommand},
+        {"gallery", galleryCommand},
+        {"monkey", monkeyCommand},
+        {"replay", replayCommand},
     };
     return table;
 }
@@ -193,6 +220,13 @@ const std::map<std::string, Handler, std::less<>>& commands() {
 }  // namespace
 
 void Driver::runCommand(const std::string& line, std::ostream& out) {
+    std::string_view text = line;
+    text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
+    if (text.starts_with(kEventCommand) && (text.size() == kEventCommand.size() || text[kEventCommand.size()] == ' ')) {
+        std::string json(text.substr(kEventCommand.size()));
+        if (json.find_first_not_of(" \t\r") == std::string::npos) throw DriverError("event: usage: event JSON");
+        return event(json);
+    }
     auto tokens = tokenize(line);
     if (tokens.empty()) return;
     if (tokens.front().quoted) throw DriverError("a line starts with a command, not a text");

@@ -1,6 +1,7 @@
 #pragma once
 // The driver's insides, shared by the files that implement Driver.
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/DriverServer.h"
 
 namespace drive {
 
@@ -36,6 +38,7 @@ struct Driver::State {
     DriverPlatform platform;
     desktop::Lifecycle lifecycle;
     std::vector<std::string> missing;  // one line for each asset asked for that does not exist
+    std::unique_ptr<DriverServer> server;
 };
 
 /// The centre of a node's box in design points.

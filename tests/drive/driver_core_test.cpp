@@ -1,0 +1,134 @@
+// The driver's commands that reach the core and the server: the server in the process, the screen
+// catalogue, the gallery and the monkey.
+#include <filesystem>
+#include <sstream>
+
+#include <boost/json.hpp>
+#include <gtest/gtest.h>
+
+#include "core/app/bridge/Host.h"
+#include "engine/io/Http.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "server/Backend.h"
+#include "tests/support/TempData.h"
+#include "tools/drive/Driver.h"
+
+namespace {
+
+using drive::Driver;
+
+// A node that calls itself a button and counts the taps that land on it.
+struct CountingButton : eng::Node {
+    int* taps = nullptr;
+    [[nodiscard]] Description describe() const override { return {"button", {}, {}}; }
+};
+
+eng::Scene* sceneOfButtons(std::vector<int>* taps) {
+    auto* scene = eng::Scene::create();
+    taps->assign(5, 0);
+    for (int i = 0; i < 5; ++i) {
+        auto* button = eng::Node::make<CountingButton>();
+        button->setContentSize({200, 100});
+        button->setPosition({100.0f + 400 * i, 500});
+        int* counter = &(*taps)[i];
+        eng::TouchListener listener;
+        listener.began = [button](const eng::Touch& t) { return button->worldBox().contains(t.location); };
+        listener.ended = [counter](const eng::Touch&) { ++*counter; };
+        button->addTouchListener(std::move(listener));
+        scene->addChild(button);
+    }
+    return scene;
+}
+
+std::vector<int> monkeyRun(std::uint64_t seed) {
+    std::vector<int> taps;
+    Driver app({.seed = seed}, sceneOfButtons(&taps));
+    app.monkey(60);
+    return taps;
+}
+
+}  // namespace
+
+TEST(DriverServer, WebRequestsReachTheServerInTheProcessWithoutSockets) {
+    Driver app({}, eng::Scene::create());
+    eng::HttpResponse reply;
+    eng::Http::get().send(
+        nullptr, eng::HttpRequest::post("http://127.0.0.1:47800/api", {{"purpose", "signUp"}, {"user_token", ""}}),
+        [&](const eng::HttpResponse& r) { reply = r; });
+    app.frame();
+    ASSERT_EQ(reply.code, 200);
+    auto body = boost::json::parse(reply.body).as_object();
+    EXPECT_EQ(body.at("status").as_int64(), 1);
+    const std::string token(body.at("result").at("user_token").as_string());
+
+    EXPECT_EQ(app.server().hub().connectedCount(), 0);
+    Host::current().callFromC({{"funcName", "setPref"}, {"key", "loginToken"}, {"value", token}});
+    EXPECT_EQ(app.server().hub().connectedCount(), 1) << "the host's link reaches the hub in the process";
+    EXPECT_EQ(Host::current().checkConnectionStatus(), "connection");
+}
+
+TEST(DriverServer, TheServerKeepsItsPlayersInTheDataFolder) {
+    TempData data;
+    std::string token;
+    {
+        Driver app({.dataDir = data.dir()}, eng::Scene::create());
+        token = std::string(boost::json::parse(app.server().api().handleBody("purpose=signUp&user_token="))
+                                .at("result")
+                                .at("user_token")
+                                .as_string());
+    }
+    Driver again({.dataDir = data.dir()}, eng::Scene::create());
+    auto details = boost::json::parse(again.server().api().handleBody("purpose=userDetails&user_token=" + token));
+    EXPECT_EQ(details.at("status").as_int64(), 1);
+}
+
+TEST(DriverScreens, ListsAndOpensTheCatalogueAndRefusesWhatIsNotBuilt) {
+    Driver app({}, eng::Scene::create());
+    auto lines = app.screens();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "unable-to-connect: the one-button message popup"), lines.end());
+
+    app.open("unable-to-connect");
+    app.expect(drive::Target::text("Unable To connect"), 0);
+    app.expect(drive::Target::text("Retry"), 0);
+    app.open("confirm");
+    app.expect(drive::Target::text("Stay"), 0);
+    EXPECT_THROW(app.expect(drive::Target::text("Unable To connect"), 0), drive::DriverError);
+}
+
+TEST(DriverScreens, TheGalleryShootsEveryBuiltScreenAndNamesTheOthers) {
+    Driver app({}, eng::Scene::create());
+    TempData out;
+    std::ostringstream said;
+    app.gallery(out.dir() + "/shots", said);
+    for (const auto& line : app.screens()) {
+        std::string name = line.substr(0, line.find(':'));
+        bool shot = std::filesystem::exists(out.dir() + "/shots/" + name + ".png");
+        bool named = said.str().find(name + ": not built yet\n") != std::string::npos;
+        EXPECT_NE(shot, named) << name;
+    }
+}
+
+TEST(DriverMonkey, TheSameSeedGivesTheSameInputsAndMostLandOnButtons) {
+    auto first = monkeyRun(3);
+    EXPECT_EQ(monkeyRun(3), first);
+    EXPECT_NE(monkeyRun(4), first);
+    int landed = 0;
+    for (int n : first) landed += n;
+    EXPECT_GT(landed, 30) << "of 60 inputs";
+}
+
+TEST(DriverEvents, AcceptsRecordsAndTheLinksListShapes) {
+    Driver app({}, eng::Scene::create());
+    std::ostringstream out;
+    for (const char* line : {
+             R"(event {"cmd":"connection","connectionStatus":"true"})",
+             R"(event {})",
+             R"(event {"list":[{"cmd":"getLobbies","zone":"250"}]})",
+             R"(event {"tables":[[{"roomName":"a"}],[{"roomName":"b"},{"chairId":"1"}]]})",
+             R"(event {"snapshot":{"users":[{"chairId":"2"}],"extras":[]}})",
+         }) {
+        EXPECT_NO_THROW(app.runCommand(line, out)) << line;
+    }
+}

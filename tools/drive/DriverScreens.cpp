@@ -1,0 +1,116 @@
+// The driver's commands that reach into the core: host events, the screen catalogue and the monkey.
+#include <filesystem>
+#include <functional>
+#include <ostream>
+
+#include <fmt/format.h>
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "server/hub/Wire.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/DriverState.h"
+#include "tools/drive/ScreenCatalogue.h"
+
+namespace drive {
+namespace {
+
+// Frames that a new scene needs to be the running one and to lay itself out.
+constexpr double kSettleSeconds = 1.0;
+
+bool tappable(const eng::Node& node) {
+    static const std::vector<std::string> kinds{"button", "menuitem", "checkbox", "switch", "slider", "editbox"};
+    return std::find(kinds.begin(), kinds.end(), node.describe().kind) != kinds.end();
+}
+
+void forEachShown(eng::Node& node, const std::function<void(eng::Node&)>& visit) {
+    if (!node.isVisible()) return;
+    visit(node);
+    for (eng::Node* child : node.sortedChildren()) forEachShown(*child, visit);
+}
+
+}  // namespace
+
+void Driver::event(const std::string& json) {
+    std::optional<srv::Event> event;
+    if (auto record = srv::decodeCommand(json)) {
+        event = srv::Event(std::move(*record));
+    } else {
+        event = srv::decodeEvent(json);
+    }
+    if (!event) {
+        throw DriverError(
+            "event: expected one JSON object of texts, or {\"list\":[...]}, {\"tables\":[[...]]} or "
+            "{\"snapshot\":{\"users\":[...],\"extras\":[...]}}");
+    }
+    s_->server->host().deliver(std::move(*event));
+    frame();
+}
+
+std::vector<std::string> Driver::screens() const {
+    std::vector<std::string> lines;
+    for (const auto& sample : screenCatalogue()) lines.push_back(fmt::format("{}: {}", sample.name, sample.about));
+    return lines;
+}
+
+void Driver::open(const std::string& name) {
+    const ScreenSample* sample = findScreen(name);
+    if (!sample) throw DriverError(fmt::format("open: no screen is called \"{}\"; `screens` lists them", name));
+    eng::Scene* scene = sample->make();
+    if (!scene) throw DriverError(fmt::format("open: \"{}\" is not built yet", name));
+    eng::Director::get().replaceScene(scene);
+    wait(kSettleSeconds);
+}
+
+void Driver::gallery(const std::string& dir, std::ostream& out) {
+    std::error_code failure;
+    std::filesystem::create_directories(dir, failure);
+    if (failure) throw DriverError(fmt::format("gallery: cannot make {}: {}", dir, failure.message()));
+    for (const auto& sample : screenCatalogue()) {
+        eng::Scene* scene = sample.make();
+        if (!scene) {
+            out << sample.name << ": not built yet\n";
+            continue;
+        }
+        eng::Director::get().replaceScene(scene);
+        wait(kSettleSeconds);
+        shot((std::filesystem::path(dir) / (sample.name + ".png")).string());
+    }
+    out.flush();
+}
+
+// Mostly taps on what can be tapped, so that the run goes somewhere; the rest tries the screen's edges.
+void Driver::monkey(int count) {
+    auto& random = s_->random;
+    auto& director = eng::Director::get();
+    auto anywhere = [&] {
+        eng::Vec2 origin = director.visibleOrigin();
+        eng::Size size = director.visibleSize();
+        std::uniform_real_distribution<float> x(origin.x, origin.x + size.width), y(origin.y, origin.y + size.height);
+        return eng::Vec2{x(random), y(random)};
+    };
+    for (int i = 0; i < count; ++i) {
+        std::vector<eng::Node*> targets;
+        if (eng::Scene* scene = director.runningScene()) {
+            forEachShown(*scene, [&](eng::Node& node) {
+                if (tappable(node)) targets.push_back(&node);
+            });
+        }
+        int roll = std::uniform_int_distribution<int>(0, 99)(random);
+        if (roll < 70 && !targets.empty()) {
+            eng::Vec2 at = centreOf(*targets[random() % targets.size()]);
+            tap(Target::at(at.x, at.y));
+        } else if (roll < 80) {
+            eng::Vec2 at = anywhere();
+            tap(Target::at(at.x, at.y));
+        } else if (roll < 88) {
+            drag(anywhere(), anywhere());
+        } else if (roll < 93) {
+            key(eng::Key::Back);
+        } else {
+            wait(std::uniform_real_distribution<double>(0.1, 2.0)(random));
+        }
+    }
+}
+
+}  // namespace drive

@@ -1,0 +1,74 @@
+#include "tools/drive/ScreenCatalogue.h"
+
+#include "core/app/AppUpdateScene.h"
+#include "core/app/ConnectionScene.h"
+#include "core/app/SplashScene.h"
+#include "core/common/Common.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/common/widgets/LoaderLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace drive {
+namespace {
+
+constexpr int kAboveEverything = 1000;
+
+// A popup or panel shown above a plain scene, as a screen would show it.
+template <class Make>
+std::function<eng::Scene*()> over(Make make) {
+    return [make] {
+        eng::Node* layer = make();
+        if (!layer) return static_cast<eng::Scene*>(nullptr);
+        auto* scene = eng::Scene::create();
+        scene->addChild(layer, kAboveEverything);
+        return scene;
+    };
+}
+
+eng::Scene* updateGate() {
+    Common::appInfoType = "force_update";
+    Common::appInfoTitle = "Update available";
+    Common::appInfoMessage = "A new version of Tavlin is ready. Update now to keep playing.";
+    Common::appInfoBtnName = "Update";
+    return AppUpdateScene::createScene();
+}
+
+eng::Node* unableToConnect() {
+    return CustomPopUpLayer::create("Unable To connect",
+                                    "Unable to establish connection with game servers. Please check your internet "
+                                    "connection and tap \"Retry\". If the problem persists, try again later.",
+                                    "Retry", "", "SGreen-btn.png", "", 1, nullptr, nullptr, nullptr);
+}
+
+eng::Node* confirmation() {
+    return CustomPopUpLayer::create("Leave the table?", "Your chips on the table go back to your balance.", "Leave",
+                                    "Stay", "SGreen-btn.png", "SOrange-btn.png", 2, nullptr, nullptr, nullptr);
+}
+
+}  // namespace
+
+// One line a screen or popup. Later screens add theirs here, with sample data of their own.
+const std::vector<ScreenSample>& screenCatalogue() {
+    static const std::vector<ScreenSample> samples{
+        {"splash", "the first scene, which gives way to the connecting scene",
+         [] { return SplashScene::createScene(); }},
+        {"connecting", "the connecting scene: splash art, the heart, downloads",
+         [] { return ConnectionScene::createScene(); }},
+        {"update", "the update gate with a forced update", updateGate},
+        {"unable-to-connect", "the one-button message popup", over(unableToConnect)},
+        {"confirm", "a two-button message popup", over(confirmation)},
+        {"loader", "the blocking loader with a text",
+         over([] { return LoaderLayer::create(eng::Director::get().visibleSize(), true, "Loading..."); })},
+    };
+    return samples;
+}
+
+const ScreenSample* findScreen(std::string_view name) {
+    for (const auto& sample : screenCatalogue()) {
+        if (sample.name == name) return &sample;
+    }
+    return nullptr;
+}
+
+}  // namespace drive

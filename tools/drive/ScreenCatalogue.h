@@ -1,0 +1,27 @@
+#pragma once
+// Every screen and popup that the driver's `screens`, `open` and `gallery` know, each filled with sample
+// data. A screen joins with one line in the table in ScreenCatalogue.cpp.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+class Scene;
+}
+
+namespace drive {
+
+struct ScreenSample {
+    std::string name;   // what `open` takes
+    std::string about;  // the line `screens` prints beside it
+    /// A new scene that shows it, or null while it is not built.
+    std::function<eng::Scene*()> make;
+};
+
+const std::vector<ScreenSample>& screenCatalogue();
+/// The sample called name, or null.
+const ScreenSample* findScreen(std::string_view name);
+
+}  // namespace drive
