@@ -1,0 +1,181 @@
+#include "server/teenpatti/Hand.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <stdexcept>
+
+namespace srv::teenpatti {
+
+namespace {
+
+constexpr std::size_t cardsEach = 3;
+
+struct ActionName {
+    Action action;
+    std::string_view text;
+};
+
+constexpr std::array<ActionName, 8> actionNames = {{
+    {Action::Pack, "FOLD"},
+    {Action::Chaal, "CALL"},
+    {Action::SeeCards, "SEECARDS"},
+    {Action::Raise, "RAISE"},
+    {Action::SideShow, "SIDESHOW"},
+    {Action::Show, "SHOW"},
+    {Action::Accept, "ACCEPT"},
+    {Action::Decline, "DECLINE"},
+}};
+
+void checkRules(const Rules& rules) {
+    if (rules.boot <= 0) throw std::invalid_argument("the boot must be above 0");
+    if (rules.chaalLimit < rules.boot) throw std::invalid_argument("the chaal limit is below the boot");
+    if (rules.potLimit <= 0) throw std::invalid_argument("the pot limit must be above 0");
+}
+
+void checkEntrants(const Rules& rules, const std::vector<Entrant>& entrants, std::span<const Card> deck) {
+    if (entrants.size() < 2) throw std::invalid_argument("a hand needs two players");
+    if (deck.size() < entrants.size() * cardsEach) throw std::invalid_argument("the deck is short");
+    if (std::set<Card>(deck.begin(), deck.end()).size() != deck.size())
+        throw std::invalid_argument("the deck repeats a card");
+    std::set<ChairId> chairs;
+    for (const Entrant& entrant : entrants) {
+        if (!chairs.insert(entrant.chair).second) throw std::invalid_argument("a chair is dealt twice");
+        if (entrant.balance < rules.boot) throw std::invalid_argument("a player cannot pay the boot");
+    }
+}
+
+}  // namespace
+
+std::string_view actionText(Action action) {
+    for (const auto& [each, text] : actionNames)
+        if (each == action) return text;
+    return "FOLD";
+}
+
+std::optional<Action> actionFromText(std::string_view text) {
+    for (const auto& [action, name] : actionNames)
+        if (name == text) return action;
+    return std::nullopt;
+}
+
+std::string_view verdictText(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Done:
+            return "done";
+        case Verdict::HandOver:
+            return "the hand is over";
+        case Verdict::NotInHand:
+            return "not in the hand";
+        case Verdict::NotYourTurn:
+            return "not your turn";
+        case Verdict::AnswerAwaited:
+            return "a side show waits for its answer";
+        case Verdict::NothingToAnswer:
+            return "no side show asks you";
+        case Verdict::AlreadySeen:
+            return "the cards are seen already";
+        case Verdict::WrongAmount:
+            return "not the stake";
+        case Verdict::CannotAfford:
+            return "not enough chips on the table";
+        case Verdict::ChaalLimitReached:
+            return "the chaal limit is reached";
+        case Verdict::NoSideShow:
+            return "no side show now";
+        case Verdict::NoShow:
+            return "a show needs the last two players";
+    }
+    return "";
+}
+
+Hand Hand::deal(const Rules& rules, const std::vector<Entrant>& entrants, std::span<const Card> deck) {
+    checkRules(rules);
+    checkEntrants(rules, entrants, deck);
+    Hand hand;
+    hand.rules_ = rules;
+    hand.stake_ = rules.boot;
+    for (const Entrant& entrant : entrants)
+        hand.players_.push_back(PlayerState{.chair = entrant.chair, .balance = entrant.balance});
+    for (std::size_t card = 0; card < entrants.size() * cardsEach; ++card)
+        hand.players_[card % entrants.size()].cards[card / entrants.size()] = deck[card];
+    for (PlayerState& player : hand.players_) hand.putIn(player, rules.boot);
+    if (hand.pot_ >= rules.potLimit) hand.finishShowOfAll();
+    return hand;
+}
+
+std::optional<ChairId> Hand::turn() const {
+    if (over()) return std::nullopt;
+    return players_[turn_].chair;
+}
+
+std::optional<Move> Hand::timeOutMove() const {
+    if (over()) return std::nullopt;
+    if (sideShow_) return Move{sideShow_->requested, Action::Decline, 0};
+    return Move{players_[turn_].chair, Action::Pack, 0};
+}
+
+Options Hand::options(ChairId chair) const {
+    Options options;
+    const PlayerState* player = this->player(chair);
+    if (over() || player == nullptr || !player->inHand()) return options;
+    options.seeCards = !player->seen;
+    options.callAmount = cost(*player);
+    options.chaalLimitReached = 2 * stake_ > rules_.chaalLimit;
+    if (sideShow_) {
+        options.answer = sideShow_->requested == chair;
+        return options;
+    }
+    if (players_[turn_].chair != chair) return options;
+    const Chips single = options.callAmount;
+    options.turn = true;
+    options.pack = true;
+    options.chaal = player->balance >= single;
+    options.raise = !options.chaalLimitReached && player->balance >= 2 * single;
+    options.show = playersInHand() == 2 && player->balance >= single;
+    options.sideShow = sideShowAllowed(*player) && player->balance >= single;
+    return options;
+}
+
+std::vector<Move> Hand::legalMoves() const {
+    std::vector<Move> moves;
+    for (const PlayerState& player : players_) {
+        const Options can = options(player.chair);
+        const auto offer = [&](bool allowed, Action action, Chips amount) {
+            if (allowed) moves.push_back(Move{player.chair, action, amount});
+        };
+        offer(can.seeCards, Action::SeeCards, 0);
+        offer(can.answer, Action::Accept, 0);
+        offer(can.answer, Action::Decline, 0);
+        offer(can.pack, Action::Pack, 0);
+        offer(can.chaal, Action::Chaal, can.callAmount);
+        offer(can.raise, Action::Raise, 2 * can.callAmount);
+        offer(can.sideShow, Action::SideShow, can.callAmount);
+        offer(can.show, Action::Show, can.callAmount);
+    }
+    return moves;
+}
+
+std::optional<ThreeCards> Hand::cardsSeenBy(ChairId viewer, ChairId owner) const {
+    const PlayerState* player = this->player(owner);
+    if (player == nullptr) return std::nullopt;
+    if (viewer == owner && player->seen) return player->cards;
+    if (result_ && std::ranges::find(result_->shown, owner) != result_->shown.end()) return player->cards;
+    return std::nullopt;
+}
+
+const PlayerState* Hand::player(ChairId chair) const {
+    const auto found = std::ranges::find(players_, chair, &PlayerState::chair);
+    return found == players_.end() ? nullptr : &*found;
+}
+
+PlayerState* Hand::find(ChairId chair) {
+    const auto found = std::ranges::find(players_, chair, &PlayerState::chair);
+    return found == players_.end() ? nullptr : &*found;
+}
+
+int Hand::playersInHand() const {
+    return static_cast<int>(std::ranges::count_if(players_, &PlayerState::inHand));
+}
+
+}  // namespace srv::teenpatti
