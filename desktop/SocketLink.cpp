@@ -142,8 +142,8 @@ void SocketLink::Impl::queue(srv::Record command) {
     if (signsIn(command)) signIn = srv::encodeCommand(command);
     if (valueOf(command, "funcName") == "kickUser") signIn.reset();
     outbox.push_back(srv::encodeCommand(command));
-    // The front may be on its way out; only what waits behind it is dropped.
-    while (outbox.size() > kMaxWaiting && state != State::Up) outbox.erase(outbox.begin() + (writing ? 1 : 0));
+    // While the link is up the outbox drains; only a link that is down lets it grow.
+    while (outbox.size() > kMaxWaiting && state != State::Up) outbox.pop_front();
     writeNext();
 }
 

@@ -6,6 +6,7 @@
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/LoaderLayer.h"
+#include "engine/render/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -13,6 +14,9 @@ namespace drive {
 namespace {
 
 constexpr int kAboveEverything = 1000;
+// The game's backdrop, so that a popup is seen as it would be over a screen.
+constexpr eng::Color4 kBackdropInner{0x34, 0x28, 0x6b, 255};
+constexpr eng::Color4 kBackdropOuter{0x0c, 0x0a, 0x1d, 255};
 
 // A popup or panel shown above a plain scene, as a screen would show it.
 template <class Make>
@@ -21,6 +25,9 @@ std::function<eng::Scene*()> over(Make make) {
         eng::Node* layer = make();
         if (!layer) return static_cast<eng::Scene*>(nullptr);
         auto* scene = eng::Scene::create();
+        auto* backdrop = eng::ColorLayer::radial(kBackdropInner, kBackdropOuter);
+        backdrop->setPosition(eng::Director::get().visibleOrigin());
+        scene->addChild(backdrop);
         scene->addChild(layer, kAboveEverything);
         return scene;
     };
