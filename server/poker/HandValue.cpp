@@ -27,7 +27,7 @@ std::uint32_t strengthOf(HandType type, std::span<const int> ranks) {
 /// The high card of a straight among five distinct ranks sorted high to low, or 0.
 int straightHigh(const std::array<int, kHandSize>& distinct) {
     if (distinct[0] - distinct[4] == 4) return distinct[0];
-    if (distinct[0] == kAce && distinct[1] == kWheelHigh && distinct[4] == kLowestRank) return kWheelHigh;
+    if (distinct[0] == Card::ace && distinct[1] == kWheelHigh && distinct[4] == Card::lowestRank) return kWheelHigh;
     return 0;
 }
 
@@ -35,7 +35,7 @@ int straightHigh(const std::array<int, kHandSize>& distinct) {
 
 HandValue evaluateFive(std::span<const Card> cards) {
     if (cards.size() != kHandSize) throw std::invalid_argument("a hand has five cards");
-    std::array<int, kAce + 1> counts{};
+    std::array<int, Card::ace + 1> counts{};
     bool flush = true;
     for (const Card& card : cards) {
         ++counts[static_cast<std::size_t>(card.rank)];
@@ -45,7 +45,7 @@ HandValue evaluateFive(std::span<const Card> cards) {
     std::array<int, kHandSize> order{};
     int distinct = 0;
     for (int times = 4; times >= 1; --times) {
-        for (int rank = kAce; rank >= kLowestRank; --rank) {
+        for (int rank = Card::ace; rank >= Card::lowestRank; --rank) {
             if (counts[static_cast<std::size_t>(rank)] == times) order[static_cast<std::size_t>(distinct++)] = rank;
         }
     }

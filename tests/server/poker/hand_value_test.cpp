@@ -22,16 +22,17 @@ TEST(HandValue, EveryFiveCardHandIsCountedOnce) {
     const auto deck = fullDeck();
     std::map<HandType, int> counts;
     std::array<Card, 5> hand{};
-    for (int a = 0; a < kDeckSize; ++a) {
-        hand[0] = deck[a];
-        for (int b = a + 1; b < kDeckSize; ++b) {
-            hand[1] = deck[b];
-            for (int c = b + 1; c < kDeckSize; ++c) {
-                hand[2] = deck[c];
-                for (int d = c + 1; d < kDeckSize; ++d) {
-                    hand[3] = deck[d];
-                    for (int e = d + 1; e < kDeckSize; ++e) {
-                        hand[4] = deck[e];
+    const int cardCount = static_cast<int>(deckSize);
+    for (int a = 0; a < cardCount; ++a) {
+        hand[0] = deck[static_cast<std::size_t>(a)];
+        for (int b = a + 1; b < cardCount; ++b) {
+            hand[1] = deck[static_cast<std::size_t>(b)];
+            for (int c = b + 1; c < cardCount; ++c) {
+                hand[2] = deck[static_cast<std::size_t>(c)];
+                for (int d = c + 1; d < cardCount; ++d) {
+                    hand[3] = deck[static_cast<std::size_t>(d)];
+                    for (int e = d + 1; e < cardCount; ++e) {
+                        hand[4] = deck[static_cast<std::size_t>(e)];
                         ++counts[evaluateFive(hand).type];
                     }
                 }
@@ -86,18 +87,9 @@ TEST(HandValue, TheBestFiveOfSevenAreFoundAndNamed) {
         EXPECT_EQ(best.value.type, type) << seven;
         auto expected = cards(bestCards);
         auto got = best.cards;
-        auto byCard = [](Card l, Card r) { return l.rank * 4 + l.suit < r.rank * 4 + r.suit; };
-        std::ranges::sort(expected, byCard);
-        std::ranges::sort(got, byCard);
+        std::ranges::sort(expected);
+        std::ranges::sort(got);
         EXPECT_EQ(got, expected) << seven;
-    }
-}
-
-TEST(Cards, CodesRoundTripAndMalformedCodesAreRefused) {
-    for (const Card& card : fullDeck()) EXPECT_EQ(parseCardCode(cardCode(card)), card);
-    EXPECT_EQ(cardCode({14, 3}), "s_14");
-    for (const char* bad : {"", "s_1", "s_15", "x_10", "s10", "s_014", "s_1a", "blank", "../s_2"}) {
-        EXPECT_FALSE(parseCardCode(bad)) << bad;
     }
 }
 

@@ -226,7 +226,8 @@ TEST_F(Rules, RandomHandsNeverMakeOrLoseAChip) {
         for (const auto& player : seating.players()) {
             if (player.stack == 0) seating.addChips(player.user, 500), outside -= 500;
         }
-        auto deck = fullDeck();
+        auto full = fullDeck();
+        std::vector<Card> deck(full.begin(), full.end());
         std::ranges::shuffle(deck, random);
         ASSERT_TRUE(hand.start(dealFrom(deck, hand.nextDealOrder())));
         while (hand.isRunning()) {
