@@ -11,3 +11,11 @@ void HomeScene::showUserDisconnectedPopUp() {
 void HomeScene::retryConnection(eng::Node*) {
     // TODO: the home screen's connection request
 }
+
+void HomeScene::noMoneyPopUpCall(const std::string&, const std::string&, const std::string&) {
+    // TODO: the no-money popup, whose button opens the chips shop
+}
+
+void HomeScene::updateProfileImage() {
+    // TODO: redraw the profile box photo
+}

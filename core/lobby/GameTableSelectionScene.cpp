@@ -1,5 +1,16 @@
 #include "core/lobby/GameTableSelectionScene.h"
 
 eng::Scene* GameTableSelectionScene::createScene() {
-    return nullptr;  // TODO: the lobby
+    // TODO: the lobby's stakes, tables and filters
+    auto* scene = make<GameTableSelectionScene>();
+    scene->setName(kSceneName);
+    return scene;
+}
+
+void GameTableSelectionScene::callBackLobbyDetailsData(HostEventRecords) {
+    // TODO: the stakes strip
+}
+
+void GameTableSelectionScene::callBackLobbyTablesData(LobbyTableList) {
+    // TODO: the table grid
 }

@@ -16,6 +16,19 @@ void ApiFunctions::sendGetOnlinePlayersListCall(Callback, int, int) {
     // TODO: post "getUsersList" with "list_type" "online_list"
 }
 
+std::string ApiFunctions::getUserDetails(const std::string&, int kind) {
+    // TODO: read the member from the stored record
+    return kind == 5 ? "[]" : "";
+}
+
+void ApiFunctions::updateUserDetails(const std::string&, const std::string&, int) {
+    // TODO: change the member and store the record again
+}
+
+void ApiFunctions::sendUserAccountStatusCall() {
+    // TODO: post "accountStatus" unless "user_referral_id" is empty
+}
+
 std::string ApiFunctions::getResponseDataIntoChar(const eng::HttpResponse& reply) {
     return reply.body.substr(0, reply.body.find('\0'));
 }

@@ -21,6 +21,14 @@ public:
                                           bool sendImmediately);
     void sendGetOnlinePlayersListCall(Callback callback, int pageIndex, int perPageItems);
 
+    // ---- the own profile record ("po_user_details") ----
+    /// Kind 4: the top-level text member key, empty when missing; kind 5: the array member as JSON text.
+    static std::string getUserDetails(const std::string& key, int kind);
+    /// Kind 4: gives an existing top-level text member (name in any case) the value and stores the record.
+    static void updateUserDetails(const std::string& value, const std::string& key, int kind);
+    /// The account-status check; the reply is handled here.
+    void sendUserAccountStatusCall();
+
     // ---- replies ----
     /// The reply body as text; empty for none.
     static std::string getResponseDataIntoChar(const eng::HttpResponse& reply);

@@ -1,0 +1,221 @@
+// Device-service results from the host, each handed to the screen that waits for it; a result with
+// no such screen showing is dropped. The own location and the push action are also kept process-wide.
+
+#include <array>
+
+#include "core/account/UserSignUpPanels.h"
+#include "core/app/ConnectionScene.h"
+#include "core/app/bridge/AndroidToCpp.h"
+#include "core/chat/ChatLayer.h"
+#include "core/common/Common.h"
+#include "core/common/RunningScene.h"
+#include "core/economy/DailyBonusLayer.h"
+#include "core/economy/FreeChipsPopUp.h"
+#include "core/economy/StoreLayer.h"
+#include "core/home/HomeScene.h"
+#include "core/home/ScreenShotLayer.h"
+#include "core/lobby/GameTableSelectionScene.h"
+#include "core/net/ApiFunctions.h"
+#include "core/profile/EditSelfProfileLayer.h"
+#include "core/profile/SelfProfileLayer.h"
+#include "core/profile/UserSwipeScene.h"
+#include "core/social/UserSearchLayer.h"
+#include "core/table/GamePlay.h"
+#include "core/table/overlays/GamePlayVoiceLayer.h"
+
+namespace {
+
+constexpr int kTextMember = 4;
+const char* const kHome = HomeScene::kSceneName;
+const char* const kSignUp = "SIGNUP_PANEL_SCENE";
+const std::array<const char*, 3> kScenesWithFreeChips{HomeScene::kSceneName, GameTableSelectionScene::kSceneName,
+                                                      GamePlay::kSceneName};
+
+void updateProfileField(const char* key, const std::string& value) {
+    ApiFunctions::updateUserDetails(value, key, kTextMember);
+}
+
+/// The profile editor over the older own-profile screen when it exists, else over the profile screen.
+EditSelfProfileLayer* profileEditor(bool olderScreenFirst) {
+    eng::Scene* home = runningSceneNamed(kHome);
+    if (!home) return nullptr;
+    eng::Node* holder = olderScreenFirst ? childNamed(home, "SELF_DETAILS_LAYER") : nullptr;
+    if (!holder) holder = childNamed(home, "USER_DETAILS_LAYER");
+    return childNamed<EditSelfProfileLayer>(holder, "EDIT_SELF_DETAILS_LAYER");
+}
+
+UserSignUpPanels* runningSignUp() {
+    return runningSceneAs<UserSignUpPanels>(kSignUp);
+}
+
+FreeChipsPopUp* freeChipsPopup() {
+    for (const char* scene : kScenesWithFreeChips)
+        if (auto* popup = childOfRunningScene<FreeChipsPopUp>(scene, "FREE_CHIPS_POPUP")) return popup;
+    return nullptr;
+}
+
+/// Location results reach the people search when the friends screen is open, else the profile editor.
+template <class Search, class Editor, class Panel>
+void routeLocation(bool olderScreenFirst, Search toSearch, Editor toEditor, Panel toPanel) {
+    if (eng::Scene* home = runningSceneNamed(kHome)) {
+        if (eng::Node* friends = childNamed(home, "USER_FRIENDS_LAYER")) {
+            if (auto* search = childNamed<UserSearchLayer>(friends, "USER_SEARCH_LAYER")) toSearch(*search);
+            return;
+        }
+        if (auto* editor = profileEditor(olderScreenFirst)) toEditor(*editor);
+        return;
+    }
+    if (auto* signUp = runningSignUp())
+        if (auto* panel = signUp->locationPanel()) toPanel(*panel);
+}
+
+void refreshPhotoScreens() {
+    if (auto* home = runningSceneAs<HomeScene>(kHome)) {
+        home->updateProfileImage();
+        if (eng::Node* older = childNamed(home, "SELF_DETAILS_LAYER")) {
+            if (auto* editor = childNamed<EditSelfProfileLayer>(older, "EDIT_SELF_DETAILS_LAYER")) {
+                editor->onImageUploadCallBack();
+            } else if (auto* profile = dynamic_cast<SelfProfileLayer*>(older)) {
+                profile->updateProfileImage();
+                profile->updateGalleryImages();
+            }
+        } else if (auto* editor = profileEditor(false)) {
+            editor->onImageUploadCallBack();
+        }
+        return;
+    }
+    if (auto* signUp = runningSignUp())
+        if (auto* panel = signUp->profilePanel()) panel->updateProfileImage();
+}
+
+}  // namespace
+
+void AndroidToCpp::callBackUserImageUploadResponse(const std::string& kind, const std::string& status,
+                                                   const std::string&, const std::string& images,
+                                                   const std::string& faceAreas) {
+    if (!Common::checkStringMatch(status, "1") || !Common::checkStringMatch(kind, "profile_image")) return;
+    bool usable = !images.empty() && images != kNotFound && images != "#";
+    if (usable) {
+        auto parts = Common::splitString(images, '#');
+        updateProfileField("profile_image", parts.empty() ? "" : parts[0]);
+        updateProfileField("gallery_images", parts.size() > 1 ? parts[1] : "");
+        updateProfileField("gallery_face_area", faceAreas);
+    } else {
+        updateProfileField("gallery_images", "");
+        updateProfileField("profile_image", "");
+    }
+    refreshPhotoScreens();
+}
+
+void AndroidToCpp::callBackBirthdayDate(const std::string& year, const std::string& month, const std::string& day,
+                                        const std::string& monthIndex) {
+    if (auto* editor = profileEditor(true)) {
+        editor->getBirthDate(year, month, day, monthIndex);
+    } else if (auto* signUp = runningSignUp()) {
+        signUp->getBirthDate(year, month, day, monthIndex);
+    }
+}
+
+void AndroidToCpp::callBackSearchLocation(const std::string& country, const std::string& city,
+                                          const std::string& longitude, const std::string& latitude,
+                                          const std::string& countryCode, const std::string& state) {
+    routeLocation(
+        true, [&](UserSearchLayer& search) { search.getUserLocation(country, city, longitude, latitude); },
+        [&](EditSelfProfileLayer& editor) {
+            editor.getUserLocation(country, city, longitude, latitude, countryCode, state);
+        },
+        [&](Self_UserLocationPanel& panel) { panel.getUserLocation(country, city, longitude, latitude); });
+}
+
+void AndroidToCpp::callBackCurrentLocation(const std::string& country, const std::string& city,
+                                           const std::string& longitude, const std::string& latitude) {
+    Common::selfUserCountry = country;
+    Common::selfUserCity = city;
+    Common::selfUserLongitude = longitude;
+    Common::selfUserLatitude = latitude;
+    routeLocation(
+        true, [&](UserSearchLayer& search) { search.getUserCurrentLocation(country, city, longitude, latitude); },
+        [&](EditSelfProfileLayer& editor) { editor.getUserCurrentLocation(country, city, longitude, latitude); },
+        [&](Self_UserLocationPanel& panel) { panel.getUserCurrentLocation(country, city, longitude, latitude); });
+}
+
+void AndroidToCpp::callBackDenyLocation() {
+    routeLocation(
+        false, [](UserSearchLayer& search) { search.denyLocationCall(); },
+        [](EditSelfProfileLayer& editor) { editor.denyLocationCall(); },
+        [](Self_UserLocationPanel& panel) { panel.denyLocationCall(); });
+}
+
+void AndroidToCpp::callbackVoiceText(const std::string& text) {
+    if (auto* voice = childOfRunningScene<GamePlayVoiceLayer>(GamePlay::kSceneName, "VOICE_LAYER"))
+        voice->showVoiceText(text);
+}
+
+// The chat panel opens over the lobby and the table too; dictation reaches it wherever it is open.
+void AndroidToCpp::callBackSpeechText(const std::string& text) {
+    for (const char* scene : kScenesWithFreeChips) {
+        if (auto* chat = childOfRunningScene<ChatLayer>(scene, "USER_CHAT_LAYER")) {
+            if (auto* conversation = chat->openConversation()) conversation->callBackSpeechToTextRecognization(text);
+            return;
+        }
+    }
+}
+
+void AndroidToCpp::callbackScreenShot(const std::string& action, const std::string&) {
+    auto* popup = childOfRunningScene<ScreenShotLayer>(GamePlay::kSceneName, "SCREENSHOT_LAYER");
+    if (!popup) return;
+    popup->removeLayer(nullptr);
+    if (Common::checkStringMatch(action, "addToAlbum")) ScreenShotLayer::showMessagePopUp("");
+}
+
+void AndroidToCpp::callBackGetNotificationType(const std::string& actionType, const std::string& userId) {
+    Common::fcmActionType = actionType;
+    Common::fcmUserId = userId;
+}
+
+void AndroidToCpp::callBackLoadingCompleted(const std::string& loaded) {
+    auto* popup = childOfRunningScene<FreeChipsPopUp>(kHome, "FREE_CHIPS_POPUP");
+    if (!popup || !popup->watchAndEarnLabel()) return;
+    popup->watchAndEarnLabel()->setText(Common::checkStringMatch(loaded, "true")
+                                            ? "Your video is being loaded. Please wait a moment..."
+                                            : "Reward video not available. Please try again after few seconds...");
+    if (popup->watchButton()) popup->watchButton()->setVisible(false);
+}
+
+void AndroidToCpp::callBackOpenRewardCompleted() {
+    FreeChipsPopUp* popup = freeChipsPopup();
+    if (!popup || !popup->watchAndEarnLabel()) return;
+    std::string offer = popup->isFirstOffer ? "Watch a short video and earn "
+                                            : "Want even MORE CHIPS? Watch another short video and earn ";
+    popup->isFirstOffer = false;
+    popup->watchAndEarnLabel()->setText(offer + popup->rewardName + " chips!");
+    if (popup->watchButton()) popup->watchButton()->setVisible(true);
+}
+
+void AndroidToCpp::callBackForRewardCompleted() {
+    if (auto* home = runningSceneAs<HomeScene>(kHome)) {
+        if (auto* chat = childNamed<ChatLayer>(home, "USER_CHAT_LAYER")) return chat->giveReward();
+        if (auto* store = childNamed<StoreLayer>(home, "STORE_LAYER")) return store->callBackForRewardCompleted();
+        if (auto* bonus = childNamed<DailyBonusLayer>(home->backgroundPicture(), "DAILY_BONUS_LAYER"))
+            return bonus->rewardComplite();
+    }
+    if (FreeChipsPopUp* popup = freeChipsPopup()) popup->callBackRewardCompleted();
+}
+
+void AndroidToCpp::callBackUserAccountStatus() {
+    ApiFunctions().sendUserAccountStatusCall();
+}
+
+void AndroidToCpp::callBackOrientationInfo(const std::string& orientation) {
+    // TODO: a render view of the swapped frame size once the engine can recreate its view
+    if (orientation == "landScape" && runningSceneNamed("USER_SWIPE_SCENE"))
+        replaceRunningScene(ConnectionScene::createScene());
+    else if (orientation == "portrait" && runningSceneNamed(kHome))
+        replaceRunningScene(UserSwipeScene::createScene());
+}
+
+void AndroidToCpp::callBackUserFBLogin(const HostEventRecord&) {}
+
+void AndroidToCpp::facebookDetails(const std::string&, const std::string&, const std::string&) {}
+
+void AndroidToCpp::itunesLoginDetails(const std::string&, const std::string&, const std::string&) {}

@@ -1,0 +1,148 @@
+// The four events that decide which table the player enters, or that the tables are left altogether.
+
+#include "core/app/ConnectionScene.h"
+#include "core/app/bridge/AndroidToCpp.h"
+#include "core/app/bridge/CppToAndroid.h"
+#include "core/chat/ChatLayer.h"
+#include "core/common/Common.h"
+#include "core/common/RunningScene.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/home/HomeScene.h"
+#include "core/lobby/GameTableSelectionScene.h"
+#include "core/social/FriendsRequestLayer.h"
+#include "core/table/GamePlay.h"
+#include "core/table/events/PlayerDisconnected.h"
+
+namespace {
+
+constexpr int kDefaultChairCount = 9;
+constexpr int kPoker = 1;
+constexpr int kTeenPatti = 2;
+
+std::string value(const HostEventRecord& record, const char* key) {
+    return AndroidToCpp::getValueForAKeyFromMap(record, key);
+}
+
+bool matches(const HostEventRecord& record, const char* key, const char* expected) {
+    return Common::checkStringMatch(value(record, key), expected);
+}
+
+/// The decimal value of key, or fallback when the record lacks it; text without leading digits reads 0.
+int integerOr(const HostEventRecord& record, const char* key, int fallback) {
+    std::string text = value(record, key);
+    return text == kNotFound ? fallback : static_cast<int>(Common::convertStringValueInt(text));
+}
+
+/// Zone, room and minimum buy-in of the table about to be entered.
+void takeTable(const HostEventRecord& record) {
+    Common::roomName = value(record, "roomName");
+    Common::zoneName = value(record, "zoneName");
+    Common::setUserDefaultStringValue("currentZoneName", Common::zoneName);
+    Common::roomMinAmt = value(record, "roomMinAmount");
+    Common::roomChairCount = integerOr(record, "chairCount", kDefaultChairCount);
+}
+
+void showMessage(const char* message) {
+    auto* popup = CustomPopUpLayer::create("", message, "OK", "", "", "", 1, CustomPopUpLayer::removePopUp, nullptr,
+                                           nullptr);
+    Common::showLayerOnScene(popup);
+}
+
+void sitOnChosenChair() {
+    HostCommand record{{"funcName", "playerSitOnTable"},
+                       {"zoneName", Common::zoneName},
+                       {"roomName", Common::roomName},
+                       {"chairId", std::to_string(Common::rooChiarId)}};
+    CppToAndroid::callAndroidMethod("playerSitOnTable", record);
+}
+
+/// "TP_HUKUM" or "TP_CLASSIC" from a zone such as "Pro_hukum" or "250_teenpatti"; empty for neither.
+std::string teenPattiVariantOfZone(const std::string& zone) {
+    auto underscore = zone.find('_');
+    std::string variant = underscore == std::string::npos ? zone : zone.substr(underscore + 1);
+    if (Common::checkStringMatch(variant, "hukum")) return "TP_HUKUM";
+    if (Common::checkStringMatch(variant, "teenpatti")) return "TP_CLASSIC";
+    return {};
+}
+
+void userNotPlaying() {
+    auto* chat = childOfRunningScene<ChatLayer>(HomeScene::kSceneName, "USER_CHAT_LAYER");
+    if (!chat) {
+        showMessage("Can't join this table");
+        return;
+    }
+    if (auto* requests = childNamed<FriendsRequestLayer>(chat, "FriendsRequestLayer"))
+        requests->showPlayerNotAvailPopUp();
+    else
+        showMessage("The friend who invited you is not playing on the table now");
+}
+
+}  // namespace
+
+void AndroidToCpp::joinRoomCallBack(HostEventRecord record) {
+    for (const auto& [key, ignored] : record) Common::printCall("DEBUGG::join-room ::KEY:%s", key.c_str());
+    if (record.contains("isChairFound")) {
+        Common::isChairFound = value(record, "isChairFound");
+        if (Common::checkStringMatch(Common::isChairFound, "false")) {
+            replaceRunningScene(GameTableSelectionScene::createScene());
+            return;
+        }
+    }
+    GamePlay* table = runningSceneAs<GamePlay>(GamePlay::kSceneName);
+    if (!table) return;
+    if (Common::isSitDirectChair)
+        sitOnChosenChair();
+    else
+        table->callGetGameCurrentState(0);
+}
+
+void AndroidToCpp::callBackUserDirectSit(HostEventRecord record) {
+    if (!matches(record, "canSit", "true")) {
+        // A refused play-now must not sit a later friend join on this stale chair.
+        Common::isSitDirectChair = false;
+        if (auto* home = runningSceneAs<HomeScene>(HomeScene::kSceneName))
+            home->noMoneyPopUpCall(value(record, "errorMessage"), value(record, "errorTitle"), "getChips");
+        return;
+    }
+    takeTable(record);
+    std::string game = value(record, "gameType");
+    if (Common::checkStringMatch(game, "POKER")) {
+        Common::gameType = kPoker;
+        Common::isProTable = Common::checkStringMatch(Common::zoneName, "Pro");
+    } else if (Common::checkStringMatch(game, "TP_HUKUM") || Common::checkStringMatch(game, "TP_CLASSIC")) {
+        Common::gameType = kTeenPatti;
+        Common::isProTable = Common::checkStringMatch(Common::zoneName, "Pro_hukum") ||
+                             Common::checkStringMatch(Common::zoneName, "Pro_teenpatti");
+        Common::setUserDefaultStringValue("GAME_TYPE", game);
+    }
+    Common::rooChiarId = integerOr(record, "chairID", 0);
+    replaceRunningScene(GamePlay::createScene());
+}
+
+void AndroidToCpp::callBackUserZoneAndRoom(HostEventRecord record) {
+    if (!matches(record, "isPlaying", "true")) {
+        userNotPlaying();
+        return;
+    }
+    takeTable(record);
+    std::string game = value(record, "gameType");
+    if (Common::checkStringMatch(game, "Poker")) {
+        Common::gameType = kPoker;
+    } else if (Common::checkStringMatch(game, "TeenPatti")) {
+        Common::gameType = kTeenPatti;
+        std::string variant = teenPattiVariantOfZone(Common::zoneName);
+        if (!variant.empty()) Common::setUserDefaultStringValue("GAME_TYPE", variant);
+    }
+    replaceRunningScene(GamePlay::createScene());
+}
+
+void AndroidToCpp::playerDisconnectedCallBack(bool ownConnectionLost, HostEventRecord record) {
+    if (!ownConnectionLost) {
+        PlayerDisconnected().playerDisconnected(std::move(record));
+        return;
+    }
+    Common::printCall("DEBUGG::user-disconnected");
+    // The update gate stays: connecting again would bypass it.
+    if (runningSceneNamed("FORCE_UPDATE_SCENE")) return;
+    replaceRunningScene(ConnectionScene::createScene());
+}

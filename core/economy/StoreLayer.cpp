@@ -1,0 +1,5 @@
+#include "core/economy/StoreLayer.h"
+
+void StoreLayer::callBackForRewardCompleted() {
+    // TODO: one step of the ladder
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The live balance from the host: online count, session and own chips.
+
+#include "core/app/bridge/HostRecords.h"
+
+class PlayerUpdateBalance {
+public:
+    void playerUpdateBalance(HostEventRecord record);
+};

@@ -1,0 +1,5 @@
+#include "core/social/FriendsRequestLayer.h"
+
+void FriendsRequestLayer::showPlayerNotAvailPopUp() {
+    // TODO: redraw and say the friend is not playing
+}

@@ -1,0 +1,9 @@
+#pragma once
+// Shows that the player of a "sat-out" event sat out.
+
+#include "core/app/bridge/HostRecords.h"
+
+class PlayerSatOut {
+public:
+    void playerSatOut(HostEventRecord record);
+};

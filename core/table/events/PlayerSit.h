@@ -1,0 +1,9 @@
+#pragma once
+// Seats the player of a "user-sit" event on the table.
+
+#include "core/app/bridge/HostRecords.h"
+
+class PlayerSit {
+public:
+    void playerSit(HostEventRecord record);
+};

@@ -1,0 +1,5 @@
+#include "core/table/events/PlayerUpdateAmount.h"
+
+void PlayerUpdateAmount::playerUpdateAmount(HostEventRecord) {
+    // TODO: after "delayMultiplier" times 2 s show "newTableAmount" at "chairId"
+}

@@ -1,0 +1,9 @@
+#pragma once
+// A gift thrown from one seat to another.
+
+#include "core/app/bridge/HostRecords.h"
+
+class SendGift {
+public:
+    void sendGift(HostEventRecord record);
+};

@@ -1,0 +1,5 @@
+#include "core/table/events/UpdateGameState.h"
+
+void UpdateGameState::updateGameState(HostEventRecords, HostEventRecords) {
+    // TODO: set the reconnect flag, wait 3 s, rebuild the table, clear the flag (also when the table ends)
+}

@@ -1,0 +1,9 @@
+#pragma once
+// A Teen Patti side-show request between two seats.
+
+#include "core/app/bridge/HostRecords.h"
+
+class T_PlayerSideShow {
+public:
+    void T_playerSideShow(HostEventRecord record, bool live);
+};
