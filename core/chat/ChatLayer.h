@@ -9,6 +9,7 @@ public:
     /// The open conversation; null while none is open.
     [[nodiscard]] PersonalChatLayer* openConversation() const { return conversation_.get(); }
     void giveReward();
+
 protected:
     eng::Handle<PersonalChatLayer> conversation_;
 };

@@ -16,6 +16,7 @@ public:
     /// Set when the popup is made, cleared by the first offer text.
     bool isFirstOffer = true;
     void callBackRewardCompleted();
+
 protected:
     eng::Handle<eng::Label> label_;
     eng::Handle<eng::Node> watchButton_;

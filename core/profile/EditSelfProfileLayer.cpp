@@ -1,14 +1,17 @@
 #include "core/profile/EditSelfProfileLayer.h"
 
-void EditSelfProfileLayer::getBirthDate(const std::string&, const std::string&, const std::string&, const std::string&) {
+void EditSelfProfileLayer::getBirthDate(const std::string&, const std::string&, const std::string&,
+                                        const std::string&) {
     // TODO: show the date
 }
 
-void EditSelfProfileLayer::getUserLocation(const std::string&, const std::string&, const std::string&, const std::string&, const std::string&, const std::string&) {
+void EditSelfProfileLayer::getUserLocation(const std::string&, const std::string&, const std::string&,
+                                           const std::string&, const std::string&, const std::string&) {
     // TODO: apply the searched place
 }
 
-void EditSelfProfileLayer::getUserCurrentLocation(const std::string&, const std::string&, const std::string&, const std::string&) {
+void EditSelfProfileLayer::getUserCurrentLocation(const std::string&, const std::string&, const std::string&,
+                                                  const std::string&) {
     // TODO: apply the device place
 }
 

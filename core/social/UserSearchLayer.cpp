@@ -4,7 +4,8 @@ void UserSearchLayer::getUserLocation(const std::string&, const std::string&, co
     // TODO: keep and show the search place
 }
 
-void UserSearchLayer::getUserCurrentLocation(const std::string&, const std::string&, const std::string&, const std::string&) {
+void UserSearchLayer::getUserCurrentLocation(const std::string&, const std::string&, const std::string&,
+                                             const std::string&) {
     // TODO: keep and show the device place
 }
 

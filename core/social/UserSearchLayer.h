@@ -7,7 +7,9 @@
 
 class UserSearchLayer : public eng::Node {
 public:
-    void getUserLocation(const std::string& country, const std::string& city, const std::string& longitude, const std::string& latitude);
-    void getUserCurrentLocation(const std::string& country, const std::string& city, const std::string& longitude, const std::string& latitude);
+    void getUserLocation(const std::string& country, const std::string& city, const std::string& longitude,
+                         const std::string& latitude);
+    void getUserCurrentLocation(const std::string& country, const std::string& city, const std::string& longitude,
+                                const std::string& latitude);
     void denyLocationCall();
 };

@@ -28,6 +28,7 @@ public:
 
     /// A table that ends during a snapshot rebuild leaves no reconnect flag behind.
     void onExit() override;
+
 protected:
     eng::Handle<Player> ownPlayer_;
     eng::Handle<eng::Node> notEnoughChipsPopup_;

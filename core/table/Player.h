@@ -13,6 +13,7 @@ public:
     void updatePlayerTableBalance(std::int64_t chips) { tableChips_ = chips; }
     /// The own player leaves ("leaveRoom") or stands up ("standUp"), freeing the own seat at once.
     void removePlayer(const std::string& funcName);
+
 private:
     std::int64_t tableChips_ = 0;
 };

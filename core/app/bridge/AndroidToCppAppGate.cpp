@@ -37,8 +37,7 @@ void applyAddresses(const HostEventRecord& urlMap) {
         if (auto game = urlMap.find("base_url"); game != urlMap.end()) Common::setGameURL(game->second.c_str());
         return;
     }
-    openGate(valueOr(urlMap, "title", ""), valueOr(urlMap, "message", ""), valueOr(urlMap, "btn_title", ""),
-             "app_url");
+    openGate(valueOr(urlMap, "title", ""), valueOr(urlMap, "message", ""), valueOr(urlMap, "btn_title", ""), "app_url");
 }
 
 // Versions compare with their dots removed ("2.1" is 21, above "20"); the server's numbers rely on it.
@@ -103,8 +102,7 @@ void checkMaintenance(const HostEventRecord& alertMap, std::time_t now) {
 
 }  // namespace
 
-void AndroidToCpp::callBackAppUpdateInfo(HostEventRecord urlMap, HostEventRecord alertMap,
-                                         HostEventRecord versionMap) {
+void AndroidToCpp::callBackAppUpdateInfo(HostEventRecord urlMap, HostEventRecord alertMap, HostEventRecord versionMap) {
     eng::Scene* scene = eng::Director::get().runningScene();
     if (!scene || runningSceneNamed("FORCE_UPDATE_SCENE")) return;
     applyAddresses(urlMap);

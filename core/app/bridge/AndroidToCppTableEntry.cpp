@@ -43,8 +43,8 @@ void takeTable(const HostEventRecord& record) {
 }
 
 void showMessage(const char* message) {
-    auto* popup = CustomPopUpLayer::create("", message, "OK", "", "", "", 1, CustomPopUpLayer::removePopUp, nullptr,
-                                           nullptr);
+    auto* popup =
+        CustomPopUpLayer::create("", message, "OK", "", "", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr);
     Common::showLayerOnScene(popup);
 }
 

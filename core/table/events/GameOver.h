@@ -1,5 +1,6 @@
 #pragma once
-// The Texas Hold'em hand result: pot, winners and the hand history, in timed steps; the object keeps itself alive until its last step.
+// The Texas Hold'em hand result: pot, winners and the hand history, in timed steps; the object keeps itself alive until
+// its last step.
 
 #include <memory>
 

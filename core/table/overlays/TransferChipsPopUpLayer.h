@@ -10,6 +10,7 @@ public:
     [[nodiscard]] int popupType() const { return popupType_; }
     /// Closes the popup as its close button does; sender may be null.
     void clickOnCloseBtn(eng::Node* sender);
+
 private:
     int popupType_;
 };

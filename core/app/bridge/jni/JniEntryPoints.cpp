@@ -46,16 +46,16 @@ JNIEXPORT void JNICALL Java_com_qv_poker_root_nativeCallToCPPWithMAP(JNIEnv* env
 }
 
 // The command is the last "cmd" value met in the whole list, even where a record keeps an earlier one.
-JNIEXPORT void JNICALL Java_com_qv_poker_root_nativeCallToCPPWithMAPStringArray(JNIEnv* env, jobject,
-                                                                               jobject list) {
+JNIEXPORT void JNICALL Java_com_qv_poker_root_nativeCallToCPPWithMAPStringArray(JNIEnv* env, jobject, jobject list) {
     eng::Log::debug("main", "POKER :: LOBBY DATA DEBUGG::JNI 1");
     std::string command;
     HostEventRecords out;
     jni::forEachInList(env, list, [&](jobject item) {
         if (!jni::isStringArray(env, item)) return;
-        out.push_back(jni::record(env, static_cast<jobjectArray>(item), [&](const std::string& key, const std::string& value) {
-            if (key == "cmd") command = value;
-        }));
+        out.push_back(
+            jni::record(env, static_cast<jobjectArray>(item), [&](const std::string& key, const std::string& value) {
+                if (key == "cmd") command = value;
+            }));
     });
     eng::Log::debug("main", "POKER :: Get Lobbies DEBUGG::JNI ");
     events().eventList(std::move(out), std::move(command));
@@ -111,9 +111,8 @@ JNIEXPORT void JNICALL Java_com_qv_poker_root_nativeCallImageUploadResponse(JNIE
                                  text(env, faceAreas));
 }
 
-JNIEXPORT void JNICALL Java_com_qv_poker_root_notifyBirthdayCallback(JNIEnv* env, jobject, jstring year,
-                                                                     jstring month, jstring day,
-                                                                     jstring monthIndex) {
+JNIEXPORT void JNICALL Java_com_qv_poker_root_notifyBirthdayCallback(JNIEnv* env, jobject, jstring year, jstring month,
+                                                                     jstring day, jstring monthIndex) {
     events().birthday(text(env, year), text(env, month), text(env, day), text(env, monthIndex));
 }
 

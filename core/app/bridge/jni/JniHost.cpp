@@ -13,7 +13,7 @@ constexpr const char* kHostClass = "com/qv/poker/root";
 constexpr jint kJniVersion = JNI_VERSION_1_6;
 
 JavaVM* javaVm = nullptr;
-jclass hostClass = nullptr;     // a global reference, taken where the library's class loader sees it
+jclass hostClass = nullptr;      // a global reference, taken where the library's class loader sees it
 jobject hostActivity = nullptr;  // a global reference to the running host instance
 
 JNIEnv* currentEnv() {
@@ -136,9 +136,7 @@ class JniHost final : public Host {
 public:
     void callFromC(const HostCommand& record) override { handOver("callFromC", record); }
     void callFromCForCamera(const HostCommand& record) override { handOver("callFromCForCamera", record); }
-    void callVoiceRecognizeMethod(const HostCommand& record) override {
-        handOver("callVoiceRecognizeMethod", record);
-    }
+    void callVoiceRecognizeMethod(const HostCommand& record) override { handOver("callVoiceRecognizeMethod", record); }
     void callScreenShotFxn(const HostCommand& record) override { handOver("callScreenShotFxn", record); }
     void callInappPurchaseMethod(const HostCommand& record) override { handOver("callInappPurchaseMethod", record); }
     void startAlarm() override { callActivity(currentEnv(), "startAlarm", "()V"); }

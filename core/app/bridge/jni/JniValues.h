@@ -3,9 +3,9 @@
 // before the function returns, and every Java exception raised on the way is cleared: the host sees
 // none, and the core gets what could be read (a null reads as empty text or an empty record).
 
-#include <jni.h>
-
 #include <string>
+
+#include <jni.h>
 
 #include "core/app/bridge/HostRecords.h"
 
