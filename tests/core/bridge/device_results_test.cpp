@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "core/app/bridge/AndroidToCpp.h"
+#include "core/common/Common.h"
+#include "core/economy/FreeChipsPopUp.h"
+#include "core/table/GamePlay.h"
+#include "tests/core/bridge/BridgeFixture.h"
+#include "tests/support/Stage.h"
+
+namespace {
+
+/// The rewarded-video popup with its label and watch button.
+class FreeChips : public FreeChipsPopUp {
+public:
+    FreeChips() {
+        label_ = eng::Label::create("", "", 30);
+        addChild(label_.get());
+        watchButton_ = eng::Node::create();
+        addChild(watchButton_.get());
+    }
+};
+
+FreeChips* openFreeChips(eng::Scene* scene) {
+    auto* popup = eng::Node::make<FreeChips>();
+    popup->rewardName = "2K";
+    scene->addChild(popup, 0, "FREE_CHIPS_POPUP");
+    return popup;
+}
+
+}  // namespace
+
+TEST(DeviceResults, TheCurrentPlaceIsKeptOnAnySceneLongitudeFirst) {
+    Stage stage;
+    showScene("LOBBY_SCENE");
+    AndroidToCpp::callBackCurrentLocation("India", "Pune", "73.85", "18.52");
+    EXPECT_EQ(Common::selfUserCountry, "India");
+    EXPECT_EQ(Common::selfUserCity, "Pune");
+    EXPECT_EQ(Common::selfUserLongitude, "73.85");
+    EXPECT_EQ(Common::selfUserLatitude, "18.52");
+}
+
+TEST(DeviceResults, ThePushActionWaitsForTheHomeScreen) {
+    Stage stage;
+    showScene("CONNECTION_SCENE");
+    AndroidToCpp::callBackGetNotificationType("chat", "u-17");
+    EXPECT_EQ(Common::fcmActionType, "chat");
+    EXPECT_EQ(Common::fcmUserId, "u-17");
+}
+
+TEST(DeviceResults, TheRewardedVideoTextsFollowItsLoadingAndOffers) {
+    Stage stage;
+    auto* popup = openFreeChips(showScene("HOME_SCENE"));
+    AndroidToCpp::callBackLoadingCompleted("true");
+    EXPECT_EQ(popup->watchAndEarnLabel()->text(), "Your video is being loaded. Please wait a moment...");
+    EXPECT_FALSE(popup->watchButton()->isVisible());
+    AndroidToCpp::callBackLoadingCompleted("no");
+    EXPECT_EQ(popup->watchAndEarnLabel()->text(), "Reward video not available. Please try again after few seconds...");
+    AndroidToCpp::callBackOpenRewardCompleted();
+    EXPECT_EQ(popup->watchAndEarnLabel()->text(), "Watch a short video and earn 2K chips!");
+    EXPECT_TRUE(popup->watchButton()->isVisible());
+    AndroidToCpp::callBackOpenRewardCompleted();
+    EXPECT_EQ(popup->watchAndEarnLabel()->text(), "Want even MORE CHIPS? Watch another short video and earn 2K chips!");
+}
+
+TEST(DeviceResults, TheLoadingTextShowsOnlyOnTheHomeScreenAndOffersAlsoAtTheTable) {
+    Stage stage;
+    auto* popup = openFreeChips(showScene<GamePlay>(GamePlay::kSceneName));
+    AndroidToCpp::callBackLoadingCompleted("true");
+    EXPECT_EQ(popup->watchAndEarnLabel()->text(), "");
+    AndroidToCpp::callBackOpenRewardCompleted();
+    EXPECT_EQ(popup->watchAndEarnLabel()->text(), "Watch a short video and earn 2K chips!");
+}
+
+TEST(DeviceResults, ResultsWithNoScreenWaitingAreDropped) {
+    Stage stage;
+    showScene("SOME_SCENE");
+    AndroidToCpp::callBackUserImageUploadResponse("profile_image", "1", "", "p#g", "");
+    AndroidToCpp::callBackBirthdayDate("1990", "March", "7", "2");
+    AndroidToCpp::callBackSearchLocation("a", "b", "1", "2", "IN", "MH");
+    AndroidToCpp::callBackDenyLocation();
+    AndroidToCpp::callbackVoiceText("hi");
+    AndroidToCpp::callBackSpeechText("hi");
+    AndroidToCpp::callbackScreenShot("addToAlbum", "/tmp/x.png");
+    AndroidToCpp::callBackForRewardCompleted();
+    AndroidToCpp::callBackOrientationInfo("portrait");
+    stage.frames();
+    EXPECT_EQ(runningSceneName(), "SOME_SCENE");
+    EXPECT_FALSE(sceneShows("Your photo has been saved."));
+}
+
+TEST(DeviceResults, TurningToPortraitOnTheHomeScreenOpensTheSwipeScene) {
+    Stage stage;
+    showScene("HOME_SCENE");
+    AndroidToCpp::callBackOrientationInfo("portrait");
+    stage.frames();
+    EXPECT_EQ(runningSceneName(), "USER_SWIPE_SCENE");
+}
