@@ -136,6 +136,8 @@ struct Options {
     /// The single stake for this player: the stake while blind, twice it once seen.
     Chips callAmount = 0;
     bool chaalLimitReached = false;
+
+    bool operator==(const Options&) const = default;
 };
 
 /// One Teen Patti hand, from the boot to the payout: validates each move and applies the rules. No clock, no
