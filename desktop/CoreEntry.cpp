@@ -1,23 +1,32 @@
 #include "desktop/CoreEntry.h"
 
+#include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/Common.h"
 
 namespace desktop {
 namespace {
 
-// TODO: hand each of these to AndroidToCpp (callFromAndroid, callFromAndroidArrayMapDetails,
-// callFromAndroidArrayMap, callFromAndroidMapsArray, callBackAppUpdateInfo, callBackGetNotificationType,
-// callBackCurrentLocation) once the core's dispatcher is in.
 class AppCore final : public CoreEntry {
 public:
-    void event(const HostCommand&) override {}
-    void eventList(const HostRecords&, const std::string&) override {}
-    void lobbyTables(const std::vector<HostRecords>&) override {}
-    void snapshot(const HostRecords&, const HostRecords&) override {}
+    void event(const HostCommand& record) override { AndroidToCpp::callFromAndroid(record); }
+    void eventList(const HostRecords& records, const std::string& command) override {
+        AndroidToCpp::callFromAndroidArrayMapDetails(records, command);
+    }
+    void lobbyTables(const std::vector<HostRecords>& tables) override { AndroidToCpp::callFromAndroidArrayMap(tables); }
+    void snapshot(const HostRecords& users, const HostRecords& extras) override {
+        AndroidToCpp::callFromAndroidMapsArray(users, extras);
+    }
     void apiBase(const std::string& address) override { Common::setPHPApiBaseURL(address.c_str()); }
-    void appUpdate(const HostCommand&, const HostCommand&, const HostCommand&) override {}
-    void notificationType(const std::string&, const std::string&) override {}
-    void currentLocation(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+    void appUpdate(const HostCommand& url, const HostCommand& alert, const HostCommand& version) override {
+        AndroidToCpp::callBackAppUpdateInfo(url, alert, version);
+    }
+    void notificationType(const std::string& action, const std::string& userId) override {
+        AndroidToCpp::callBackGetNotificationType(action, userId);
+    }
+    void currentLocation(const std::string& country, const std::string& city, const std::string& longitude,
+                         const std::string& latitude) override {
+        AndroidToCpp::callBackCurrentLocation(country, city, longitude, latitude);
+    }
 };
 
 }  // namespace

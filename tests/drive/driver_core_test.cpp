@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/bridge/Host.h"
+#include "core/common/Common.h"
 #include "engine/io/Http.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -131,4 +132,28 @@ TEST(DriverEvents, AcceptsRecordsAndTheLinksListShapes) {
          }) {
         EXPECT_NO_THROW(app.runCommand(line, out)) << line;
     }
+}
+
+TEST(DriverHost, TheAddressesReachTheCoreOnceTheConnectingSceneRuns) {
+    auto* waiting = eng::Scene::create();
+    Driver app({}, waiting);
+    app.wait(0.5);
+    EXPECT_EQ(Common::getUserDefaultStringValue("po_php_api_base_url", "NOT_SET"), "NOT_SET");
+
+    auto* connecting = eng::Scene::create();
+    connecting->setName("CONNECTION_SCENE");
+    eng::Director::get().replaceScene(connecting);
+    app.wait(0.1);
+    EXPECT_EQ(Common::getUserDefaultStringValue("po_php_api_base_url", "NOT_SET"), "http://127.0.0.1:47800/api");
+    EXPECT_EQ(Common::getUserDefaultStringValue("po_php_api_game_url", "NOT_SET"), "http://127.0.0.1:47800/");
+}
+
+TEST(DriverHost, TheDevicesPlaceReachesTheCoreOnTheNextFrame) {
+    Driver app({.seed = 9}, eng::Scene::create());
+    Common::selfUserCountry.clear();
+    Host::current().getCurrentLocation();
+    EXPECT_EQ(Common::selfUserCountry, "") << "never inside the call";
+    app.frame();
+    EXPECT_FALSE(Common::selfUserCountry.empty());
+    EXPECT_FALSE(Common::selfUserLongitude.empty());
 }
