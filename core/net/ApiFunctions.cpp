@@ -1,32 +1,108 @@
 #include "core/net/ApiFunctions.h"
 
+#include "core/app/bridge/Host.h"
 #include "core/common/Common.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/common/widgets/CustomResponsePopup.h"
+#include "core/net/ApiForms.h"
+#include "core/net/CustomHttpRequest.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
+#include "engine/scene/Node.h"
 
-void ApiFunctions::sendGetFriendsListCall(Callback, int, int, bool, bool) {
-    // TODO: post "getUsersList" with "list_type" "friend_list"
+namespace {
+
+constexpr const char* kAppVersionCode = "20";
+constexpr const char* kBaseAddressKey = "po_php_api_base_url";
+constexpr const char* kNotSet = "NOT_SET";
+
+/// The parsed body of a reply, when it is JSON.
+std::optional<eng::Json> parsedBody(const eng::HttpResponse& reply) {
+    std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+    if (body.empty()) return std::nullopt;
+    return eng::Json::parse(body);
 }
 
-void ApiFunctions::sendGetBookMarkedFriendsListCall(Callback, int, int, bool, bool) {
-    // TODO: post "getUsersList" with "list_type" "bookmark_list"
+}  // namespace
+
+// ---- completions ----
+
+ApiCallback::ApiCallback(eng::Node* owner, Fn fn) : fn_(std::move(fn)), bound_(true), owner_(owner) {}
+
+ApiCallback::operator bool() const {
+    return fn_ && (!bound_ || owner_);
 }
 
-void ApiFunctions::sendGetOnlinePlayersListCall(Callback, int, int) {
-    // TODO: post "getUsersList" with "list_type" "online_list"
+void ApiCallback::operator()(const eng::HttpResponse& reply) const {
+    if (*this) fn_(reply);
 }
 
-std::string ApiFunctions::getUserDetails(const std::string&, int kind) {
-    // TODO: read the member from the stored record
-    return kind == 5 ? "[]" : "";
+ApiCallback onReply(eng::Node* owner, ApiCallback::Fn fn) {
+    return ApiCallback(owner, std::move(fn));
 }
 
-void ApiFunctions::updateUserDetails(const std::string&, const std::string&, int) {
-    // TODO: change the member and store the record again
+ApiCallback onResult(eng::Node* owner, std::function<void(const eng::Json& result)> fn) {
+    return ApiCallback(owner, [fn = std::move(fn)](const eng::HttpResponse& reply) {
+        std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+        if (!ApiFunctions::checkResponseDataValid(body)) return;
+        fn((*eng::Json::parse(body))["result"]);
+    });
 }
 
-void ApiFunctions::sendUserAccountStatusCall() {
-    // TODO: post "accountStatus" unless "user_referral_id" is empty
+ApiCallback onLoginResult(eng::Node* owner, std::function<void(const eng::Json& result)> fn) {
+    return ApiCallback(owner, [fn = std::move(fn)](const eng::HttpResponse& reply) {
+        auto parsed = parsedBody(reply);
+        if (!parsed) return;
+        eng::Json response = (*parsed)["response"];
+        if (!response.exists()) return;
+        if (!Common::isResponseEnableCall(response)) {
+            Common::showLayerOnScene(CustomResponsePopup::create(response));
+            return;
+        }
+        fn((*parsed)["result"]);
+    });
+}
+
+// ---- forms ----
+
+namespace apiform {
+
+std::string number(int value) {
+    return std::to_string(value);
+}
+
+ApiForm operation(const char* purpose, const char* className) {
+    ApiForm form{{"purpose", purpose}};
+    if (className && *className) form.emplace("class_name", className);
+    return form;
+}
+
+ApiForm ownOperation(const char* purpose, const char* className) {
+    ApiForm form = operation(purpose, className);
+    form.emplace("user_token", ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember));
+    return form;
+}
+
+void addDevice(ApiForm& form, RequestFrom requestFrom) {
+    // TODO: ask through CppToAndroid::getDeviceUniqueId and getDeviceTokenUniqueId once the bridge has them.
+    form.emplace("device_type", "Android");
+    form.emplace("device_id", Host::current().getDeviceID());
+    form.emplace("device_token", Host::current().getDeviceTokenID());
+    form.emplace("app_version_code", kAppVersionCode);
+    if (requestFrom == RequestFrom::Sent) form.emplace("request_from", "home_screen");
+}
+
+}  // namespace apiform
+
+void ApiFunctions::post(ApiForm form, Callback callback, bool showLoader, bool sendImmediate) {
+    std::make_shared<CustomHttpRequest>()->sendRequestToGetData(getApiBASEURL(), form, std::move(callback), showLoader,
+                                                                sendImmediate);
+}
+
+// ---- the reply envelope ----
+
+std::string ApiFunctions::getApiBASEURL() {
+    return Common::getUserDefaultStringValue(kBaseAddressKey, kNotSet);
 }
 
 std::string ApiFunctions::getResponseDataIntoChar(const eng::HttpResponse& reply) {
@@ -37,13 +113,12 @@ bool ApiFunctions::checkResponseDataValid(const std::string& body) {
     if (body.empty()) return false;
     auto reply = eng::Json::parse(body);
     if (!reply) return false;
-    eng::Json status = (*reply)["status"];
-    if (status.isNumber() && status.integer() == 1) return true;
-    // TODO: the refusal popup with the server's "messageTitle" and "message"
+    if ((*reply)["status"].integer() == 1) return true;
+    auto textOf = [](const eng::Json& value) { return value.isString() ? value.text() : std::string(); };
+    Common::suspendUserTitle = textOf((*reply)["messageTitle"]);
+    Common::suspendUserMsg = textOf((*reply)["message"]);
+    auto* popup = CustomPopUpLayer::create(Common::suspendUserTitle.c_str(), Common::suspendUserMsg.c_str(), "OK", "",
+                                           "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr);
+    Common::showLayerOnScene(popup);
     return false;
-}
-
-std::string ApiFunctions::convertJsonObjectToString(const eng::Json& value) {
-    // TODO: the record format keeps only string and array members
-    return value.isObject() || value.isArray() ? value.write() : std::string();
 }

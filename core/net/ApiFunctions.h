@@ -1,40 +1,206 @@
 #pragma once
-// The web-API client: one builder per server operation, and the reply helpers every completion uses.
+// The web-API client: one request builder per server operation, the reply helpers that every completion
+// uses, and the own profile record (the signed-in user as the server last sent it, kept in the settings
+// store under "po_user_details").
+//
+//     ApiFunctions().sendGetBlockedUserList(onResult(this, [this](const eng::Json& result) { showRows(result); }),
+//                                           1, kPerPage);
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <type_traits>
+
+#include "engine/base/Object.h"
 
 namespace eng {
 class Json;
+class Node;
 struct HttpResponse;
 }  // namespace eng
 
+/// An API request form: text keys in ascending byte order, which is also their order in the body.
+using ApiForm = std::map<std::string, std::string>;
+
+/// A completion: the reply of one request, on the frame thread. One bound to a node (onReply, onResult,
+/// onLoginResult) runs only while that node lives, so a reply never reaches a closed screen; an unbound
+/// one always runs.
+class ApiCallback {
+public:
+    using Fn = std::function<void(const eng::HttpResponse& reply)>;
+
+    ApiCallback() = default;
+    ApiCallback(std::nullptr_t) {}
+    template <class F, class = std::enable_if_t<std::is_invocable_v<F&, const eng::HttpResponse&> &&
+                                                !std::is_same_v<std::decay_t<F>, ApiCallback>>>
+    ApiCallback(F fn) : fn_(std::move(fn)) {}
+    ApiCallback(eng::Node* owner, Fn fn);
+
+    /// Whether anything will run: false when empty or when its owner is gone.
+    explicit operator bool() const;
+    void operator()(const eng::HttpResponse& reply) const;
+
+private:
+    Fn fn_;
+    bool bound_ = false;
+    eng::Handle<eng::Node> owner_;
+};
+
+/// The reply as it came, while owner lives.
+ApiCallback onReply(eng::Node* owner, ApiCallback::Fn fn);
+/// An API reply envelope: a refusal has shown the server's popup and ends there; otherwise fn gets
+/// "result" (the missing value when the reply has none). Only while owner lives.
+ApiCallback onResult(eng::Node* owner, std::function<void(const eng::Json& result)> fn);
+/// A login-type reply envelope: decided by its "response" popup record. Without one the reply is ignored; a
+/// record that asks for a popup is shown and ends there; otherwise fn gets "result". Only while owner lives.
+ApiCallback onLoginResult(eng::Node* owner, std::function<void(const eng::Json& result)> fn);
+
+/// The 25 values of the profile editor's full save, each sent under the key of its name.
+struct ProfileDetails {
+    std::string name, dob, hide_dob, location_type, latitude, longitude, city, country, hide_location, hide_distance,
+        job_title, university_name, gender, from_latitude, from_longitude, from_city, from_country, live_latitude,
+        live_longitude, live_city, live_country, live_country_code, from_country_code, live_state, from_state;
+};
+
+/// What the people search asks for; every text travels unchanged, empty ones too.
+struct UserSearch {
+    std::string country, city, searchText, gender, distance;
+    std::string requestType;  // "by_current", "by_country" or "by_any"
+    std::string longitude, latitude, minAge, maxAge;
+    std::string sortBy;  // "recent", "near_by" or "chips_wallet"
+};
+
 class ApiFunctions {
 public:
-    /// A completion: the reply of the operation, on the frame thread.
-    using Callback = std::function<void(const eng::HttpResponse& reply)>;
+    using Callback = ApiCallback;
 
-    // ---- "getUsersList", nine users a page as a rule ----
-    void sendGetFriendsListCall(Callback callback, int pageIndex, int perPageItems, bool showLoader,
-                                bool sendImmediately);
+    /// Member kinds of the own profile record: the JSON tree reader's numbers for a string and an array.
+    static constexpr int kTextMember = 4;
+    static constexpr int kArrayMember = 5;
+
+    // ---- accounts ----
+    void sendSignInCall(Callback callback, const std::string& emailId, const std::string& password);
+    /// A guest sends neither e-mail nor password, and an empty "user_token".
+    void sendSignUpCall(Callback callback, const std::string& emailId, const std::string& password, bool guest);
+    /// flag has no effect.
+    void sendGetUserDetailsCall(Callback callback, const std::string& requestUserToken, bool flag, bool showLoader,
+                                bool sendImmediate);
+    void sendSignOutCall(Callback callback);
+    /// A button handler: signs out and removes the tapped node.
+    static void userLogoutSameId(eng::Node* sender);
+    /// Sends nothing while the record has no "user_referral_id".
+    static void sendUserAccountStatusCall();
+    void sendGetAllGameImages(Callback callback, const std::string& versionId);
+    void checkCurrentAppVersion(Callback callback, const std::string& versionId);
+    /// Sends nothing and never calls back.
+    void sendUserStatusUpdateRequest(Callback callback, const std::string& status);
+    static void onSignOutRequestCompleted(const eng::HttpResponse& reply);
+    static void onUserAccountStatusRequestCompleted(const eng::HttpResponse& reply);
+    /// The state after a sign-out the server accepted: the signed-out record, "po_is_user_logged_in" "false",
+    /// no guest token, no sign-up panels, and the host signed out.
+    static void resetLoginState();
+
+    // ---- profile and gallery ----
+    void sendGetGameStatsCall(Callback callback, const std::string& userToken, const std::string& requestUserToken);
+    void sendGetOptionDataCall(Callback callback, const std::string& requestUserToken);
+    void sendUserNameUpdateRequest(Callback callback, const std::string& name);
+    void sendGenderUpdateRequest(Callback callback, const std::string& gender);
+    void sendUserDescUpdateRequest(Callback callback, const std::string& about);
+    void sendUserAvatarUpdateRequest(Callback callback, const std::string& avatar);
+    void sendLocationUpdateRequest(Callback callback, const std::string& country, const std::string& city);
+    void sendBasicInfoUpdateRequest(Callback callback, const std::string& name, const std::string& dob,
+                                    const std::string& hideDob, const std::string& gender);
+    void sendGenderInfoUpdateRequest(Callback callback, const std::string& gender, const std::string& orientation,
+                                     const std::string& relationshipStatus);
+    void sendJobInfoUpdateRequest(Callback callback, const std::string& jobTitle, const std::string& companyName,
+                                  const std::string& schoolName, const std::string& universityName);
+    void sendUserOptionUpdateRequest(Callback callback, const std::string& featureKey, const std::string& optionKey);
+    void sendLocationInfoUpdateRequest(Callback callback, const std::string& locationType, const std::string& latitude,
+                                       const std::string& longitude, const std::string& city,
+                                       const std::string& country, const std::string& hideLocation,
+                                       const std::string& hideDistance, bool showLoader);
+    void sendUserInfoUpdateRequest(Callback callback, const ProfileDetails& details);
+    void sendUserGalleryDeleteRequest(Callback callback, const std::string& galleryImage);
+    void sendSwapProfileImages(Callback callback, const std::string& userToken, const std::string& galleryImages,
+                               const std::string& galleryFaceAreas);
+
+    // ---- chips and economy ----
+    void sendGetRewardDetailsListCall(Callback callback);
+    void sendAddRewardChipsCall(Callback callback, int rewardId);
+    void getNewUserFreeChips(Callback callback);
+    void sendGetUserDailyBonusListCall(Callback callback);
+    void sendClaimDailyBonusCall(Callback callback, const std::string& day);
+    void sendReClaimDailyBonusCall(Callback callback, const std::string& day);
+    void getOffersList(Callback callback);
+    void sendRequestToGetReferralList(Callback callback);
+    void sendRequestToGetGiftList(Callback callback);
+    void getTransferChipsDetails(Callback callback);
+    void transferChipsToFriend(Callback callback, const std::string& receiverToken, const std::string& amount);
+    /// Every key of the purchase travels, but "purpose", "class_name" and "user_token" stay the operation's own.
+    void sendPurchaseVerifyAndConsumeCall(Callback callback, std::map<std::string, std::string> purchase);
+
+    // ---- friends, bookmarks, blocking, lists, leaderboards ----
+    void sendRequestToCancelFriendRequest(Callback callback, const std::string& friendToken);
+    /// purpose: "acceptFriendshipRequest" or "declineFriendshipRequest", sent as given.
+    void callFriendRequestAcceptedDeclined(Callback callback, const std::string& purpose,
+                                           const std::string& friendshipRequestToken);
+    /// Sends nothing while there is no own user token.
+    void getFriendRequestList(Callback callback, bool showLoader);
+    void sendUpdateBookmarkStatus(Callback callback, const std::string& userToken, bool remove);
+    void sendAddDeleteFriendRequest(Callback callback, const std::string& userToken, bool add);
+    void sendUserBlockUnblockCall(Callback callback, const std::string& userToken, bool unblock);
+    void sendUserReportCall(Callback callback, const std::string& reason, const std::string& reportedUserToken);
+    // Pages count from 1.
     void sendGetBookMarkedFriendsListCall(Callback callback, int pageIndex, int perPageItems, bool showLoader,
-                                          bool sendImmediately);
+                                          bool sendImmediate);
     void sendGetOnlinePlayersListCall(Callback callback, int pageIndex, int perPageItems);
+    void sendGetBlockedUserList(Callback callback, int pageIndex, int perPageItems);
+    void sendGetRecentUserlistCall(Callback callback, int pageIndex, int perPageItems);
+    void sendGetFriendsListCall(Callback callback, int pageIndex, int perPageItems, bool showLoader,
+                                bool sendImmediate);
+    void getChatFriendList(Callback callback, int pageIndex, int perPageItems, bool showLoader, bool sendImmediate);
+    void sendSearchUsersCall(Callback callback, const UserSearch& search, int pageIndex, int perPageItems,
+                             bool showLoader, bool sendImmediate);
+    void sendGetLeaderboardTopListCall(Callback callback);
+    void sendGetLeaderboardListCall(Callback callback);
 
-    // ---- the own profile record ("po_user_details") ----
-    /// Kind 4: the top-level text member key, empty when missing; kind 5: the array member as JSON text.
-    static std::string getUserDetails(const std::string& key, int kind);
-    /// Kind 4: gives an existing top-level text member (name in any case) the value and stores the record.
-    static void updateUserDetails(const std::string& value, const std::string& key, int kind);
-    /// The account-status check; the reply is handled here.
-    void sendUserAccountStatusCall();
+    // ---- chat ----
+    /// The ready-made table-chat texts; asked for without any user key.
+    void getShortMessageList(Callback callback);
+    void sendRequestToGetChatUsersList(Callback callback);
+    void sendGetUserPersonalChatListCall(Callback callback, const std::string& friendUserToken);
+    void sendDeleteFriendChatRequest(Callback callback, const std::string& friendUserToken);
+    /// Sends nothing while there is no own user token.
+    void sendRequestToGetUnreadList(Callback callback);
 
-    // ---- replies ----
-    /// The reply body as text; empty for none.
+    // ---- the reply envelope ----
+    /// The endpoint, read afresh each time: "NOT_SET" until the host has supplied it.
+    static std::string getApiBASEURL();
+    /// The reply body up to its first NUL byte.
     static std::string getResponseDataIntoChar(const eng::HttpResponse& reply);
-    /// Whether the envelope's "status" is the number 1; otherwise the user is shown the server's
-    /// "messageTitle" and "message" (an empty text shows nothing).
+    /// Whether "status" is 1 (a number, or true; the text "1" is a refusal). A refused reply shows the server's
+    /// "messageTitle" and "message" with "OK" and keeps them in Common::suspendUserTitle and suspendUserMsg; an
+    /// empty or unreadable body fails without a word.
     static bool checkResponseDataValid(const std::string& body);
-    /// The value written back as JSON text, in the stored record format.
+
+    // ---- the own profile record ----
+    /// Stores text as the record; text that is not a JSON object (such as the writer's empty text for a reply
+    /// without "result") is ignored, so the stored user token is never lost to it.
+    static void saveUserDetails(const std::string& text);
+    /// Kind 4: a text member, empty when missing. Kind 5: an array member as JSON text, "[]" when missing.
+    static std::string getUserDetails(const std::string& key, int kind);
+    /// Changes one existing member and saves; a key the record lacks is never added.
+    static void updateUserDetails(const std::string& value, const std::string& key, int kind);
+    /// The record format: string and array members only, arrays of flat objects of strings and whole numbers.
     static std::string convertJsonObjectToString(const eng::Json& value);
+    static std::string convertJsonObjectArrayToString(const eng::Json& array);
+    static bool isUserLoggedIn();
+    /// Whether token is the own user token, without regard to case.
+    static bool getIsSelfUser(const std::string& token);
+
+private:
+    static void post(ApiForm form, Callback callback, bool showLoader, bool sendImmediate);
+    void postUsersList(Callback callback, const char* listType, int pageIndex, int perPageItems, bool showLoader,
+                       bool sendImmediate);
 };

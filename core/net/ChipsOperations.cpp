@@ -1,0 +1,82 @@
+// Rewarded videos, free chips, the daily bonus, offers, referrals, chip gifts and transfers, purchases.
+#include "core/net/ApiForms.h"
+#include "core/net/ApiFunctions.h"
+
+using apiform::operation;
+using apiform::ownOperation;
+
+namespace {
+
+constexpr bool kLoader = true, kNoLoader = false;
+constexpr bool kImmediate = true, kQueued = false;
+
+ApiForm dailyBonus(const char* purpose) {
+    ApiForm form = ownOperation(purpose, "DailyBonus");
+    form.emplace("version", "new");
+    return form;
+}
+
+ApiForm claim(const char* claimType, const std::string& day) {
+    ApiForm form = dailyBonus("claimDailyBonus");
+    form.emplace("claim_type", claimType);
+    form.emplace("daily_bonus_day", day);
+    return form;
+}
+
+}  // namespace
+
+void ApiFunctions::sendGetRewardDetailsListCall(Callback callback) {
+    post(operation("getRewardsList", "Accounts\\Chips"), std::move(callback), kLoader, kQueued);
+}
+
+void ApiFunctions::sendAddRewardChipsCall(Callback callback, int rewardId) {
+    ApiForm form = ownOperation("addRewardChips", "Accounts\\Chips");
+    form.emplace("reward_id", apiform::number(rewardId));
+    post(std::move(form), std::move(callback), kNoLoader, kQueued);
+}
+
+void ApiFunctions::getNewUserFreeChips(Callback callback) {
+    post(ownOperation("getStartupBenefit", "Accounts\\Chips"), std::move(callback), kNoLoader, kQueued);
+}
+
+void ApiFunctions::sendGetUserDailyBonusListCall(Callback callback) {
+    post(dailyBonus("getDailyBonusOptions"), std::move(callback), kLoader, kQueued);
+}
+
+void ApiFunctions::sendClaimDailyBonusCall(Callback callback, const std::string& day) {
+    post(claim("claim", day), std::move(callback), kLoader, kQueued);
+}
+
+void ApiFunctions::sendReClaimDailyBonusCall(Callback callback, const std::string& day) {
+    post(claim("reclaim", day), std::move(callback), kLoader, kQueued);
+}
+
+void ApiFunctions::getOffersList(Callback callback) {
+    post(operation("getOffers", "Accounts\\Settings"), std::move(callback), kNoLoader, kQueued);
+}
+
+void ApiFunctions::sendRequestToGetReferralList(Callback callback) {
+    post(ownOperation("referralsList", "Accounts\\Chips"), std::move(callback), kNoLoader, kQueued);
+}
+
+void ApiFunctions::sendRequestToGetGiftList(Callback callback) {
+    post(ownOperation("getTransferChipsList", "Accounts\\Chips"), std::move(callback), kNoLoader, kImmediate);
+}
+
+void ApiFunctions::getTransferChipsDetails(Callback callback) {
+    post(ownOperation("getTransferChipsDetails", "Account"), std::move(callback), kLoader, kImmediate);
+}
+
+void ApiFunctions::transferChipsToFriend(Callback callback, const std::string& receiverToken,
+                                         const std::string& amount) {
+    ApiForm form = ownOperation("transferChips", "Account");
+    form.emplace("chips_transfer_amount", amount);
+    form.emplace("receiver_token", receiverToken);
+    post(std::move(form), std::move(callback), kLoader, kImmediate);
+}
+
+void ApiFunctions::sendPurchaseVerifyAndConsumeCall(Callback callback, std::map<std::string, std::string> purchase) {
+    ApiForm form = ownOperation("verifyPurchase", "Accounts\\PurchaseTwo");
+    form.merge(purchase);  // keys the form has already stay its own
+    post(std::move(form), std::move(callback), kLoader, kQueued);
+}

@@ -1,0 +1,96 @@
+#include "core/net/CustomHttpRequest.h"
+
+#include "core/app/ConnectionScene.h"
+#include "core/common/Common.h"
+#include "core/common/widgets/LoaderLayer.h"
+#include "core/common/widgets/UnableToConnectPopup.h"
+#include "engine/io/Http.h"
+#include "engine/io/Json.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+constexpr const char* kFormContentType = "Content-Type: application/x-www-form-urlencoded";
+constexpr long kOk = 200;
+constexpr long kCreated = 201;
+
+eng::Scene* runningConnectionScene() {
+    eng::Scene* scene = eng::Director::get().runningScene();
+    return scene && Common::checkStringMatch(scene->name(), CustomHttpRequest::kConnectionScene) ? scene : nullptr;
+}
+
+eng::HttpRequest formPost(const std::string& url, const ApiForm& params) {
+    eng::HttpRequest request;
+    request.method = eng::HttpRequest::Method::Post;
+    request.url = url;
+    request.headers = {kFormContentType};
+    std::string body = Common::getPostData(params);
+    if (!body.empty()) request.body = std::move(body);
+    return request;
+}
+
+void restartConnection(eng::Node*) {
+    if (eng::Scene* scene = runningConnectionScene()) {
+        if (eng::Node* popup = scene->childByName(CustomHttpRequest::kLostConnectionPopup)) popup->removeFromParent();
+    }
+    if (eng::Scene* fresh = ConnectionScene::createScene()) eng::Director::get().replaceScene(fresh);
+}
+
+}  // namespace
+
+void CustomHttpRequest::sendRequestToGetData(const std::string& url, const ApiForm& params, ApiCallback callback,
+                                             bool withLoader, bool sendImmediate) {
+    callback_ = std::move(callback);
+    eng::HttpRequest request = formPost(url, params);
+    if (withLoader) showLoader();
+    // A request made on the stack travels as a copy, so that it lives as long as its transfer.
+    std::shared_ptr<CustomHttpRequest> self = weak_from_this().lock();
+    if (!self) self = std::make_shared<CustomHttpRequest>(*this);
+    auto done = [self](const eng::HttpResponse& response) { self->onRequestCompleted(response); };
+    // No owner: the loader must go even when the screen that asked has closed; the callback is bound instead.
+    if (sendImmediate)
+        eng::Http::get().sendImmediate(nullptr, std::move(request), std::move(done));
+    else
+        eng::Http::get().send(nullptr, std::move(request), std::move(done));
+}
+
+void CustomHttpRequest::onRequestCompleted(const eng::HttpResponse& response) {
+    std::string body = ApiFunctions::getResponseDataIntoChar(response);
+    Common::printCall("web API reply, code %ld", response.code);
+    removeLoader();
+    eng::Scene* connecting = runningConnectionScene();
+    if (body.empty() && response.code == eng::HttpResponse::kNoStatus && connecting &&
+        !connecting->childByName(kLostConnectionPopup))
+        showLostConnectionPopup();
+    if (response.code != kOk && response.code != kCreated && connecting) {
+        // The connecting scene decides by the body itself, so this reply goes no further.
+        callback_(response);
+        return;
+    }
+    if (!response.success) return;
+    if (!eng::Json::parse(body)) {
+        eng::Director::get().end();
+        return;
+    }
+    callback_(response);
+}
+
+void CustomHttpRequest::showLostConnectionPopup() {
+    auto* popup = UnableToConnectPopup::create(restartConnection);
+    popup->setName(kLostConnectionPopup);
+    Common::showLayerOnScene(popup);
+}
+
+void CustomHttpRequest::showLoader() {
+    auto* loader = LoaderLayer::create(eng::Director::get().visibleSize(), true, "");
+    loader->setAnchor({0, 0});
+    Common::setScreenDimension(loader);
+    Common::setScreenPosition(loader);
+    if (Common::showLayerOnScene(loader)) loader_ = loader;
+}
+
+void CustomHttpRequest::removeLoader() {
+    if (LoaderLayer* loader = loader_.get()) loader->removeFromParent();
+    loader_.reset();
+}

@@ -1,0 +1,136 @@
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/common/widgets/CustomResponsePopup.h"
+#include "engine/io/Json.h"
+#include "engine/io/Settings.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "tests/core/net/NetFixture.h"
+
+using namespace nettest;
+
+namespace {
+
+class ReplyEnvelope : public NetTest {
+protected:
+    CustomPopUpLayer* shownPopup() {
+        for (eng::Node* child : stage.scene()->children())
+            if (auto* popup = dynamic_cast<CustomPopUpLayer*>(child)) return popup;
+        return nullptr;
+    }
+    std::string popupText(const char* label) {
+        auto* node = shownPopup()->find<eng::Label>(std::string("Canvas/MessagePopups/ExitPopup/") + label);
+        return node ? node->text() : "(no label)";
+    }
+    template <class T>
+    int countOf() {
+        int count = 0;
+        for (eng::Node* child : stage.scene()->children()) count += dynamic_cast<T*>(child) != nullptr;
+        return count;
+    }
+};
+
+}  // namespace
+
+TEST_F(ReplyEnvelope, StatusMustBeTheNumberOne) {
+    struct Case {
+        const char* body;
+        bool valid;
+        bool popup;
+    };
+    const Case cases[] = {
+        {R"({"status":1})", true, false},
+        {R"({"STATUS":1,"result":[]})", true, false},
+        {R"({"status":true})", true, false},
+        {R"({"status":1.0})", true, false},
+        {R"({"status":"1","message":"m","messageTitle":"t"})", false, true},
+        {R"({"status":0})", false, true},
+        {R"({"result":{}})", false, true},
+        {R"([1])", false, true},
+        {"", false, false},
+        {"not json", false, false},
+    };
+    for (const Case& c : cases) {
+        stage.scene()->removeAllChildren();
+        EXPECT_EQ(ApiFunctions::checkResponseDataValid(c.body), c.valid) << c.body;
+        stage.frames();
+        EXPECT_EQ(shownPopup() != nullptr, c.popup) << c.body;
+    }
+}
+
+TEST_F(ReplyEnvelope, ARefusalShowsAndKeepsTheServersWordsAndOkClosesIt) {
+    EXPECT_FALSE(ApiFunctions::checkResponseDataValid(
+        R"({"status":0,"messageTitle":"Suspended","message":"Your account is on hold."})"));
+    stage.frames();
+    ASSERT_TRUE(shownPopup());
+    EXPECT_EQ(popupText("exitLbl"), "Suspended");
+    EXPECT_EQ(popupText("descLbl"), "Your account is on hold.");
+    EXPECT_EQ(Common::suspendUserTitle, "Suspended");
+    EXPECT_EQ(Common::suspendUserMsg, "Your account is on hold.");
+    auto* ok = shownPopup()->find<eng::Button>("Canvas/MessagePopups/ExitPopup/yesBtn");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->titleText(), "OK");
+    stage.tap(ok);
+    stage.frames();
+    EXPECT_FALSE(shownPopup());
+
+    // Without texts, and with texts of the wrong kind, the popup still comes, empty.
+    EXPECT_FALSE(ApiFunctions::checkResponseDataValid(R"({"status":0,"message":7})"));
+    stage.frames();
+    ASSERT_TRUE(shownPopup());
+    EXPECT_EQ(popupText("exitLbl"), "");
+    EXPECT_EQ(popupText("descLbl"), "");
+    EXPECT_EQ(Common::suspendUserMsg, "");
+}
+
+TEST_F(ReplyEnvelope, TheResultHelperHandsOverResultOnlyForAnAcceptedReply) {
+    std::vector<std::string> results;
+    auto* screen = eng::Node::create();
+    stage.scene()->addChild(screen);
+    auto callback = onResult(screen, [&results](const eng::Json& result) { results.push_back(result.write()); });
+    callback(reply(200, R"({"status":1,"result":{"list":[1]}})"));
+    callback(reply(200, R"({"status":1})"));
+    callback(reply(200, R"({"status":"1","result":{"list":[2]}})"));
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0], R"({"list":[1]})");
+    EXPECT_EQ(results[1], "");
+    stage.frames();
+    EXPECT_EQ(countOf<CustomPopUpLayer>(), 1);
+
+    screen->removeFromParent();
+    eng::Director::get().drainPool();
+    callback(reply(200, R"({"status":1,"result":{}})"));
+    callback(reply(200, R"({"status":0})"));
+    EXPECT_EQ(results.size(), 2u);
+    stage.frames();
+    EXPECT_EQ(countOf<CustomPopUpLayer>(), 1) << "a closed screen's refusal is not shown either";
+}
+
+TEST_F(ReplyEnvelope, ALoginReplyIsDecidedByItsPopupRecord) {
+    std::vector<std::string> results;
+    auto callback = onLoginResult(
+        stage.scene(), [&results](const eng::Json& result) { results.push_back(result["user_token"].text()); });
+    callback(reply(200, R"({"status":0,"response":{"type":"NO_ACTION"},"result":{"user_token":"a"}})"));
+    callback(reply(200, R"({"status":1,"result":{"user_token":"b"}})"));
+    callback(reply(200, "<html>"));
+    EXPECT_EQ(results, std::vector<std::string>{"a"});
+    stage.frames();
+    EXPECT_EQ(countOf<CustomResponsePopup>(), 0);
+
+    callback(reply(200, R"({"status":1,"response":{"type":"popup","title":"Update","message":"Please update",)"
+                        R"("buttons":[{"text":"OK","action":"no_action"}]},"result":{"user_token":"c"}})"));
+    EXPECT_EQ(results.size(), 1u);
+    stage.frames();
+    EXPECT_EQ(countOf<CustomResponsePopup>(), 1);
+}
+
+TEST_F(ReplyEnvelope, TheBaseAddressIsReadAfreshAndNotSetUntilTheHostGivesIt) {
+    eng::Settings::get().remove("po_php_api_base_url");
+    EXPECT_EQ(ApiFunctions::getApiBASEURL(), "NOT_SET");
+    Common::setPHPApiBaseURL("http://127.0.0.1:1/api");
+    EXPECT_EQ(ApiFunctions::getApiBASEURL(), "http://127.0.0.1:1/api");
+}
+
+TEST_F(ReplyEnvelope, TheBodyEndsAtItsFirstNulByte) {
+    EXPECT_EQ(ApiFunctions::getResponseDataIntoChar(reply(200, std::string("{\"a\":1}\0tail", 12))), "{\"a\":1}");
+    EXPECT_EQ(ApiFunctions::getResponseDataIntoChar(reply(200, "")), "");
+}
