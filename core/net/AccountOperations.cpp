@@ -1,5 +1,6 @@
 // Signing up, in and out, the signed-in user's details, the account-status check and the app-wide reads.
-#include "core/app/bridge/Host.h"
+#include "core/app/bridge/CppToAndroid.h"
+#include "core/chat/ChatLayer.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomResponsePopup.h"
 #include "core/net/ApiForms.h"
@@ -108,8 +109,7 @@ void ApiFunctions::resetLoginState() {
     Common::setUserDefaultStringValue("po_is_user_logged_in", "false");
     Common::setUserDefaultStringValue("po_guest_token", "");
     Common::setUserDefaultStringValue("pd_is_show_signup_layer", "false");
-    // TODO: CppToAndroid::callUserKick once the bridge has it.
-    Host::current().callFromC({{"funcName", "kickUser"}});
+    CppToAndroid::callUserKick();
 }
 
 void ApiFunctions::onUserAccountStatusRequestCompleted(const eng::HttpResponse& reply) {
@@ -124,8 +124,5 @@ void ApiFunctions::onUserAccountStatusRequestCompleted(const eng::HttpResponse& 
     }
     eng::Json chatUsers = (*parsed)["result"]["chatUsers"];
     if (!chatUsers.isArray()) return;
-    if (eng::Node* chat = shownChatLayer()) {
-        // TODO: ChatLayer::updateUserOnlineStatus(chatUsers) once the chat screen exists.
-        (void)chat;
-    }
+    if (auto* chat = dynamic_cast<ChatLayer*>(shownChatLayer())) chat->updateUserOnlineStatus(chatUsers);
 }

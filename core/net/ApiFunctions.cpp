@@ -1,6 +1,6 @@
 #include "core/net/ApiFunctions.h"
 
-#include "core/app/bridge/Host.h"
+#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/CustomResponsePopup.h"
@@ -84,10 +84,9 @@ ApiForm ownOperation(const char* purpose, const char* className) {
 }
 
 void addDevice(ApiForm& form, RequestFrom requestFrom) {
-    // TODO: ask through CppToAndroid::getDeviceUniqueId and getDeviceTokenUniqueId once the bridge has them.
     form.emplace("device_type", "Android");
-    form.emplace("device_id", Host::current().getDeviceID());
-    form.emplace("device_token", Host::current().getDeviceTokenID());
+    form.emplace("device_id", CppToAndroid::getDeviceUniqueId());
+    form.emplace("device_token", CppToAndroid::getDeviceTokenUniqueId());
     form.emplace("app_version_code", kAppVersionCode);
     if (requestFrom == RequestFrom::Sent) form.emplace("request_from", "home_screen");
 }
