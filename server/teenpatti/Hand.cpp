@@ -96,7 +96,7 @@ Hand Hand::deal(const Rules& rules, const std::vector<Entrant>& entrants, std::s
     hand.rules_ = rules;
     hand.stake_ = rules.boot;
     for (const Entrant& entrant : entrants)
-        hand.players_.push_back(PlayerState{.chair = entrant.chair, .balance = entrant.balance});
+        hand.players_.push_back(PlayerState{.chair = entrant.chair, .user = entrant.user, .balance = entrant.balance});
     for (std::size_t card = 0; card < entrants.size() * cardsEach; ++card)
         hand.players_[card % entrants.size()].cards[card / entrants.size()] = deck[card];
     for (PlayerState& player : hand.players_) hand.putIn(player, rules.boot);

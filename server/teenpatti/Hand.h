@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "server/cards/Card.h"
+#include "server/store/Ledger.h"
 #include "server/teenpatti/HandRank.h"
 
 namespace srv::teenpatti {
@@ -30,6 +31,8 @@ struct Rules {
 struct Entrant {
     ChairId chair = 0;
     Chips balance = 0;
+    /// Carried through for the table; the rules never read it.
+    UserId user = 0;
 };
 
 /// One per action the table sends: "FOLD", "CALL", "SEECARDS", "RAISE", "SIDESHOW", "ACCEPT", "DECLINE", "SHOW".
@@ -68,6 +71,7 @@ std::string_view verdictText(Verdict verdict);
 
 struct PlayerState {
     ChairId chair = 0;
+    UserId user = 0;
     Chips balance = 0;
     /// All this player has put into this hand's pot, boot included.
     Chips staked = 0;
