@@ -120,13 +120,25 @@ TEST(DriverMonkey, TheSameSeedGivesTheSameInputsAndMostLandOnButtons) {
     EXPECT_GT(landed, 30) << "of 60 inputs";
 }
 
-TEST(DriverEvents, AcceptsRecordsAndTheLinksListShapes) {
+TEST(DriverEvents, AnEventReachesTheCoresDispatcher) {
+    Driver app({}, eng::Scene::create());
+    std::ostringstream out;
+    app.runCommand(R"(event {"cmd":"get-direct-chair","canSit":"true","gameType":"TP_HUKUM",)"
+                   R"("zoneName":"Pro_hukum","roomName":"Room 7","chairCount":"5","chairID":"3"})",
+                   out);
+    EXPECT_EQ(Common::zoneName, "Pro_hukum");
+    EXPECT_EQ(Common::roomName, "Room 7");
+    EXPECT_EQ(Common::gameType, 2);
+    EXPECT_TRUE(Common::isProTable);
+}
+
+TEST(DriverEvents, AcceptsEveryShapeOfTheLink) {
     Driver app({}, eng::Scene::create());
     std::ostringstream out;
     for (const char* line : {
-             R"(event {"cmd":"connection","connectionStatus":"true"})",
              R"(event {})",
              R"(event {"list":[{"cmd":"getLobbies","zone":"250"}]})",
+             R"(event {"list":[]})",
              R"(event {"tables":[[{"roomName":"a"}],[{"roomName":"b"},{"chairId":"1"}]]})",
              R"(event {"snapshot":{"users":[{"chairId":"2"}],"extras":[]}})",
          }) {
