@@ -9,6 +9,7 @@
 #include "engine/render/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "tools/drive/CommonSamples.h"
 
 namespace drive {
 namespace {
@@ -67,6 +68,11 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"confirm", "a two-button message popup", over(confirmation)},
         {"loader", "the blocking loader with a text",
          over([] { return LoaderLayer::create(eng::Director::get().visibleSize(), true, "Loading..."); })},
+        {"server-popup", "a server-defined popup with three buttons", [] { return serverPopupSample(true); }},
+        {"server-popup-two", "a server-defined popup with two buttons", [] { return serverPopupSample(false); }},
+        {"toast", "a short message in the middle of the screen", toastSample},
+        {"card-stack", "the stack of reward cards that a swipe turns", cardStackSample},
+        {"widgets", "check boxes, drop-down, switches, text fields, user strip, badge, countdown, blur", widgetsSample},
     };
     return samples;
 }

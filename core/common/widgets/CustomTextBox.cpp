@@ -20,7 +20,6 @@ bool CustomTextBox::initObject(const char* bgImage, const char* placeholder, eng
     if (background_) {
         naturalSize_ = background_->contentSize();
         background_->setPosition(naturalSize_.width * kBackgroundCentreX, naturalSize_.height * 0.5f);
-        addChild(background_, -1);
     }
     baseBgSize_ = currentBgSize_ = naturalSize_;
 
@@ -96,6 +95,12 @@ void CustomTextBox::resetBgSize() {
     background_->setContentSize(baseBgSize_);
     background_->setPosition(baseBgSize_.width * kBackgroundCentreX, baseBgSize_.height * 0.5f);
     if (sideIcon_) sideIcon_->setVisible(false);
+}
+
+void CustomTextBox::visit(eng::Renderer& r, const eng::Affine& parentWorld, bool parentDirty) {
+    if (!isVisible()) return;
+    if (background_) background_->visit(r, localTransform().then(parentWorld), true);
+    EditBox::visit(r, parentWorld, parentDirty);
 }
 
 float CustomTextBox::iconWidth() const {

@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/render/NineSlice.h"
 #include "engine/ui/EditBox.h"
 
 namespace eng {
-class NineSlice;
 class Sprite;
 }  // namespace eng
 
@@ -32,6 +32,8 @@ public:
     void hideSideIconCall(bool hide);
     void updateBgImageSize(eng::Size size);
     void resetBgSize();
+    /// The stretchable background; null when its picture is missing.
+    [[nodiscard]] eng::NineSlice* backgroundSprite() const { return background_.get(); }
     /// The end action (1 next, 2 previous, 3 return) of the last editing that ended; 0 before any.
     [[nodiscard]] int lastEndActionCode() const { return lastEndAction_; }
 
@@ -41,6 +43,8 @@ public:
     void editBoxEditingDidEndWithAction(eng::EditBox* box, eng::EndAction action) override;
     void editBoxTextChanged(eng::EditBox*, const std::string&) override {}
     void editBoxReturn(eng::EditBox* box) override;
+
+    void visit(eng::Renderer& r, const eng::Affine& parentWorld, bool parentDirty) override;
 
 private:
     static constexpr float kBackgroundCentreX = 0.48f;  // the text area is 96 % of the picture, centred on it
@@ -52,7 +56,9 @@ private:
     [[nodiscard]] float iconWidth() const;
 
     eng::Size naturalSize_;
-    eng::NineSlice* background_ = nullptr;  // a child, alive as long as the field
+    // Drawn by the field itself: it reaches beyond the text area, which the edit box keeps its
+    // children inside, and carries the side icon past the right edge.
+    eng::Ref<eng::NineSlice> background_;
     eng::Size baseBgSize_;
     eng::Size currentBgSize_;
     eng::Sprite* sideIcon_ = nullptr;  // a child of the background, or none

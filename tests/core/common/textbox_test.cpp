@@ -34,10 +34,7 @@ CustomTextBox* makeField(Stage& stage, const std::string& name, Field& record, b
 }
 
 eng::NineSlice* background(CustomTextBox* box) {
-    for (const auto& child : box->children())
-        if (auto* nine = dynamic_cast<eng::NineSlice*>(child.get()); nine && nine->file() == "SGrey-btn.png")
-            return nine;
-    return nullptr;
+    return box->backgroundSprite();
 }
 
 float measured(const std::string& text, const char* font, float size) {
