@@ -44,6 +44,13 @@ EditSelfProfileLayer* profileEditor(bool olderScreenFirst) {
     return childNamed<EditSelfProfileLayer>(holder, "EDIT_SELF_DETAILS_LAYER");
 }
 
+constexpr eng::Size kLandscapeDesign{2400, 1080};
+
+void useView(eng::Size frame, eng::Size design) {
+    if (frame.width > 0 && frame.height > 0) eng::Director::get().setWindowSize(frame);
+    eng::Director::get().setDesignSize(design);
+}
+
 UserSignUpPanels* runningSignUp() {
     return runningSceneAs<UserSignUpPanels>(kSignUp);
 }
@@ -206,12 +213,17 @@ void AndroidToCpp::callBackUserAccountStatus() {
     ApiFunctions().sendUserAccountStatusCall();
 }
 
+// The view takes the frame of the recorded visible size, turned for portrait; the design fills it
+// without borders, as at launch.
 void AndroidToCpp::callBackOrientationInfo(const std::string& orientation) {
-    // TODO: a render view of the swapped frame size once the engine can recreate its view
-    if (orientation == "landScape" && runningSceneNamed("USER_SWIPE_SCENE"))
+    eng::Size landscape = Common::customVisibleSize;
+    if (orientation == "landScape" && runningSceneNamed("USER_SWIPE_SCENE")) {
+        useView(landscape, kLandscapeDesign);
         replaceRunningScene(ConnectionScene::createScene());
-    else if (orientation == "portrait" && runningSceneNamed(kHome))
+    } else if (orientation == "portrait" && runningSceneNamed(kHome)) {
+        useView({landscape.height, landscape.width}, {kLandscapeDesign.height, kLandscapeDesign.width});
         replaceRunningScene(UserSwipeScene::createScene());
+    }
 }
 
 void AndroidToCpp::callBackUserFBLogin(const HostEventRecord&) {}

@@ -91,7 +91,12 @@ TEST(DeviceResults, ResultsWithNoScreenWaitingAreDropped) {
 TEST(DeviceResults, TurningToPortraitOnTheHomeScreenOpensTheSwipeScene) {
     Stage stage;
     showScene("HOME_SCENE");
+    Common::customVisibleSize = {2400, 1080};
     AndroidToCpp::callBackOrientationInfo("portrait");
     stage.frames();
     EXPECT_EQ(runningSceneName(), "USER_SWIPE_SCENE");
+    EXPECT_EQ(eng::Director::get().designSize().width, 1080);
+    EXPECT_EQ(eng::Director::get().windowSize().height, 2400);
+    AndroidToCpp::callBackOrientationInfo("landScape");
+    EXPECT_EQ(eng::Director::get().designSize().width, 2400);
 }
