@@ -210,7 +210,7 @@ void AndroidToCpp::callBackForRewardCompleted() {
 }
 
 void AndroidToCpp::callBackUserAccountStatus() {
-    ApiFunctions().sendUserAccountStatusCall();
+    ApiFunctions::sendUserAccountStatusCall();
 }
 
 // The view takes the frame of the recorded visible size, turned for portrait; the design fills it

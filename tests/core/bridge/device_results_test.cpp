@@ -3,6 +3,7 @@
 #include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/Common.h"
 #include "core/economy/FreeChipsPopUp.h"
+#include "core/net/ApiFunctions.h"
 #include "core/table/GamePlay.h"
 #include "tests/core/bridge/BridgeFixture.h"
 #include "tests/support/Stage.h"
@@ -99,4 +100,34 @@ TEST(DeviceResults, TurningToPortraitOnTheHomeScreenOpensTheSwipeScene) {
     EXPECT_EQ(eng::Director::get().windowSize().height, 2400);
     AndroidToCpp::callBackOrientationInfo("landScape");
     EXPECT_EQ(eng::Director::get().designSize().width, 2400);
+}
+
+TEST(DeviceResults, AnUploadStoresThePhotoTheGalleryAndItsFaceAreas) {
+    Stage stage;
+    showScene("HOME_SCENE");
+    ApiFunctions::saveUserDetails(
+        R"({"user_token":"t","profile_image":"old.png","gallery_images":"a,b","gallery_face_area":"kept"})");
+    auto field = [](const char* key) { return ApiFunctions::getUserDetails(key, 4); };
+
+    AndroidToCpp::callBackUserImageUploadResponse("profile_image", "1", "", "photo#g1,g2",
+                                                  "x1:0#y1:0#x2:4#y2:4,x1:1#y1:1#x2:5#y2:5");
+    EXPECT_EQ(field("profile_image"), "photo");
+    EXPECT_EQ(field("gallery_images"), "g1,g2");
+    EXPECT_EQ(field("gallery_face_area"), "x1:0#y1:0#x2:4#y2:4,x1:1#y1:1#x2:5#y2:5");
+
+    AndroidToCpp::callBackUserImageUploadResponse("profile_image", "1", "", "#g3", "f");
+    EXPECT_EQ(field("profile_image"), "");
+    EXPECT_EQ(field("gallery_images"), "g3");
+    AndroidToCpp::callBackUserImageUploadResponse("profile_image", "1", "", "solo#", "f");
+    EXPECT_EQ(field("profile_image"), "solo");
+    EXPECT_EQ(field("gallery_images"), "");
+
+    AndroidToCpp::callBackUserImageUploadResponse("profile_image", "0", "", "other#x", "g");
+    AndroidToCpp::callBackUserImageUploadResponse("cover_image", "1", "", "other#x", "g");
+    EXPECT_EQ(field("profile_image"), "solo");
+
+    AndroidToCpp::callBackUserImageUploadResponse("profile_image", "1", "", "#", "ignored");
+    EXPECT_EQ(field("profile_image"), "");
+    EXPECT_EQ(field("gallery_images"), "");
+    EXPECT_EQ(field("gallery_face_area"), "f");
 }
