@@ -7,6 +7,7 @@
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/CustomResponsePopup.h"
 #include "core/common/widgets/LoaderLayer.h"
+#include "core/common/widgets/UnableToConnectPopup.h"
 #include "engine/io/Json.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/scene/Director.h"
@@ -45,10 +46,7 @@ eng::Scene* updateGate() {
 }
 
 eng::Node* unableToConnect() {
-    return CustomPopUpLayer::create("Unable To connect",
-                                    "Unable to establish connection with game servers. Please check your internet "
-                                    "connection and tap \"Retry\". If the problem persists, try again later.",
-                                    "Retry", "", "SGreen-btn.png", "", 1, nullptr, nullptr, nullptr);
+    return UnableToConnectPopup::create(nullptr);
 }
 
 eng::Node* confirmation() {
