@@ -111,7 +111,7 @@ std::optional<ChairId> Hand::turn() const {
 
 std::optional<Move> Hand::timeOutMove() const {
     if (over()) return std::nullopt;
-    if (sideShow_) return Move{sideShow_->requested, Action::Decline, 0};
+    if (sideShow_) return Move{sideShow_->requested, Action::Decline, 0, sideShow_->requester};
     return Move{players_[turn_].chair, Action::Pack, 0};
 }
 
@@ -141,8 +141,9 @@ std::vector<Move> Hand::legalMoves() const {
     std::vector<Move> moves;
     for (const PlayerState& player : players_) {
         const Options can = options(player.chair);
+        const ChairId requester = can.answer ? sideShow_->requester : 0;
         const auto offer = [&](bool allowed, Action action, Chips amount) {
-            if (allowed) moves.push_back(Move{player.chair, action, amount});
+            if (allowed) moves.push_back(Move{player.chair, action, amount, requester});
         };
         offer(can.seeCards, Action::SeeCards, 0);
         offer(can.answer, Action::Accept, 0);

@@ -47,6 +47,9 @@ struct Move {
     Action action = Action::Pack;
     /// What a Chaal, Raise, Side Show or Show puts into the pot; 0 for the other actions.
     Chips amount = 0;
+    /// Accept and Decline: the requester the answer names, so that a late answer to an earlier side show is
+    /// refused; 0 when the answer names none.
+    ChairId requester = 0;
 
     bool operator==(const Move&) const = default;
 };

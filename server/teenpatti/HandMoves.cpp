@@ -47,6 +47,7 @@ Verdict Hand::seeCards(PlayerState& player, const Move& move) {
 
 Verdict Hand::answer(PlayerState& player, const Move& move) {
     if (!sideShow_ || sideShow_->requested != player.chair) return Verdict::NothingToAnswer;
+    if (move.requester != 0 && move.requester != sideShow_->requester) return Verdict::NothingToAnswer;
     if (move.amount != 0) return Verdict::WrongAmount;
     const SideShowAsked asked = *sideShow_;
     PlayerState& requester = *find(asked.requester);

@@ -202,7 +202,7 @@ TEST(TeenPattiSideShow, AcceptedTheLoserPacksAndAnEqualHandLosesForTheAsker) {
         const Chips before = chipsInPlay(hand);
         EXPECT_EQ(hand.turn(), 5);
         EXPECT_TRUE(hand.options(3).answer);
-        EXPECT_EQ(hand.apply({3, Action::Accept}), Verdict::Done);
+        EXPECT_EQ(hand.apply({3, Action::Accept, 0, 5}), Verdict::Done);
         EXPECT_EQ(hand.lastSideShow(), (SideShowOutcome{5, 3, true, c.loser}));
         EXPECT_TRUE(hand.player(c.loser)->packed);
         EXPECT_EQ(hand.playersInHand(), 2);
@@ -223,12 +223,14 @@ TEST(TeenPattiSideShow, DeclinedPlayGoesOn) {
 
 TEST(TeenPattiSideShow, WhileItWaitsOnlyTheAnswerAndSeeCardsGo) {
     Hand hand = sideShowAsked({trail, colour, pair});
-    EXPECT_EQ(hand.timeOutMove(), (Move{3, Action::Decline, 0}));
+    EXPECT_EQ(hand.timeOutMove(), (Move{3, Action::Decline, 0, 5}));
     expectRefused(hand, {5, Action::Chaal, 20}, Verdict::AnswerAwaited);
     expectRefused(hand, {5, Action::Pack}, Verdict::AnswerAwaited);
     expectRefused(hand, {1, Action::Chaal, 10}, Verdict::AnswerAwaited);
     expectRefused(hand, {1, Action::Accept}, Verdict::NothingToAnswer);
     expectRefused(hand, {5, Action::Accept}, Verdict::NothingToAnswer);
+    expectRefused(hand, {3, Action::Accept, 0, 1}, Verdict::NothingToAnswer);  // names another requester
+    expectRefused(hand, {3, Action::Accept, 20, 5}, Verdict::WrongAmount);
     EXPECT_EQ(hand.apply({1, Action::SeeCards}), Verdict::Done);
     EXPECT_EQ(hand.apply(*hand.timeOutMove()), Verdict::Done);
     EXPECT_FALSE(hand.lastSideShow()->accepted);
@@ -334,6 +336,14 @@ TEST(TeenPattiActions, TextsAreTheTablesOwn) {
     for (const char* text : {"", "fold", "CHECK", "NOT_FOUND", "CALL "}) EXPECT_FALSE(actionFromText(text)) << text;
 }
 
+// An answer that names no requester stands for the one that names the right one.
+bool offered(const std::vector<Move>& legal, const Move& move) {
+    return std::ranges::any_of(legal, [&](const Move& each) {
+        return each == move ||
+               (move.requester == 0 && each == Move{move.chair, move.action, move.amount, each.requester});
+    });
+}
+
 // Random hands driven by random moves, legal or not: every move the hand offers is taken, every other is refused
 // without a change, and the chips on the table and in the pot always add up to what was brought.
 TEST(TeenPattiRandomHands, NoChipIsMadeOrLostAndOnlyOfferedMovesAreTaken) {
@@ -358,12 +368,14 @@ TEST(TeenPattiRandomHands, NoChipIsMadeOrLostAndOnlyOfferedMovesAreTaken) {
                 move.chair = static_cast<ChairId>(pick(static_cast<std::uint32_t>(2 * seats + 2)));
                 move.action = static_cast<Action>(pick(8));
                 move.amount = std::array<Chips, 4>{0, hand.stake(), 2 * hand.stake(), 4 * hand.stake()}[pick(4)];
+                const bool answer = move.action == Action::Accept || move.action == Action::Decline;
+                move.requester = answer ? static_cast<ChairId>(pick(static_cast<std::uint32_t>(2 * seats))) : 0;
             }
             if (pick(40) == 0) {
                 const ChairId leaver = hand.players()[pick(static_cast<std::uint32_t>(seats))].chair;
                 const bool hadLeft = hand.player(leaver)->left;
                 ASSERT_EQ(hand.leave(leaver), hadLeft ? Verdict::NotInHand : Verdict::Done);
-            } else if (std::ranges::find(legal, move) != legal.end()) {
+            } else if (offered(legal, move)) {
                 ASSERT_EQ(hand.apply(move), Verdict::Done) << actionText(move.action) << " " << move.amount;
                 ++taken[move.action];
             } else {
