@@ -77,15 +77,8 @@ public:
 
 EchoEvents echoEvents;
 
-}  // namespace
-
-extern "C" {
-
-JNIEXPORT void JNICALL Java_com_qv_poker_root_probeEcho(JNIEnv*, jclass, jboolean on) {
-    HostEvents::install(on ? &echoEvents : nullptr);
-}
-
-JNIEXPORT void JNICALL Java_com_qv_poker_root_probeHostMethods(JNIEnv*, jclass) {
+/// Calls every host method once; the answers of those that answer, by host method.
+HostCommand callEveryHostMethod() {
     HostCommand results{{"funcName", "probeResults"}};
     results["getDeviceID"] = CppToAndroid::getDeviceUniqueId();
     results["getDeviceTokenID"] = CppToAndroid::getDeviceTokenUniqueId();
@@ -127,7 +120,26 @@ JNIEXPORT void JNICALL Java_com_qv_poker_root_probeHostMethods(JNIEnv*, jclass) 
     CppToAndroid::callAndroidMethod("bad bytes", {{"text",
                                                    "a\xFF"
                                                    "b\xC3"}});
-    Host::current().callFromC(results);
+    return results;
+}
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_com_qv_poker_root_probeEcho(JNIEnv*, jclass, jboolean on) {
+    HostEvents::install(on ? &echoEvents : nullptr);
+}
+
+JNIEXPORT void JNICALL Java_com_qv_poker_root_probeHostMethods(JNIEnv*, jclass) {
+    Host::current().callFromC(callEveryHostMethod());
+}
+
+// Loaded where no host class exists: every call must come back with its default and nothing pending.
+JNIEXPORT jstring JNICALL Java_tavlin_NoHost_hostMethods(JNIEnv* env, jclass) {
+    std::string shown;
+    for (const auto& [key, value] : callEveryHostMethod()) shown += key + "=" + value + ";";
+    return env->NewStringUTF(shown.c_str());
 }
 
 // Many large commands in one native frame: a leaked local reference would keep every one alive.
