@@ -1,6 +1,7 @@
 // The driver's commands that reach the core and the server: the server in the process, the screen
 // catalogue, the gallery and the monkey.
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 #include <boost/json.hpp>
@@ -96,6 +97,16 @@ TEST(DriverScreens, ListsAndOpensTheCatalogueAndRefusesWhatIsNotBuilt) {
     app.open("confirm");
     app.expect(drive::Target::text("Stay"), 0);
     EXPECT_THROW(app.expect(drive::Target::text("Unable To connect"), 0), drive::DriverError);
+}
+
+TEST(DriverScreens, EachNameOpensOneScreen) {
+    Driver app({}, eng::Scene::create());
+    std::set<std::string> names;
+    for (const auto& line : app.screens()) {
+        std::string name = line.substr(0, line.find(':'));
+        EXPECT_TRUE(names.insert(name).second) << name << " is in the catalogue twice";
+        EXPECT_EQ(name.find_first_of(" \t\"/"), std::string::npos) << name << " must be one word, and a file name";
+    }
 }
 
 TEST(DriverScreens, TheGalleryShootsEveryBuiltScreenAndNamesTheOthers) {

@@ -5,10 +5,8 @@
 #include "core/app/SplashScene.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
-#include "core/common/widgets/CustomResponsePopup.h"
 #include "core/common/widgets/LoaderLayer.h"
 #include "core/common/widgets/UnableToConnectPopup.h"
-#include "engine/io/Json.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -54,14 +52,6 @@ eng::Node* confirmation() {
                                     "Stay", "SGreen-btn.png", "SOrange-btn.png", 2, nullptr, nullptr, nullptr);
 }
 
-eng::Node* serverPopup() {
-    auto record = eng::Json::parse(
-        R"({"type":"popup","title":"Account on hold","message":"This account is on hold for a day. Write to us )"
-        R"(if you think this is a mistake.","strict":"0","buttons":[{"text":"OK","action":"no_action"},)"
-        R"({"text":"Update","action":"link"}]})");
-    return record ? CustomResponsePopup::create(*record) : nullptr;
-}
-
 }  // namespace
 
 // One line a screen or popup. Later screens add theirs here, with sample data of their own.
@@ -74,7 +64,6 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"update", "the update gate with a forced update", updateGate},
         {"unable-to-connect", "the one-button message popup", over(unableToConnect)},
         {"confirm", "a two-button message popup", over(confirmation)},
-        {"server-popup", "a popup the server describes, with two buttons", over(serverPopup)},
         {"loader", "the blocking loader with a text",
          over([] { return LoaderLayer::create(eng::Director::get().visibleSize(), true, "Loading..."); })},
         {"server-popup", "a server-defined popup with three buttons", [] { return serverPopupSample(true); }},
