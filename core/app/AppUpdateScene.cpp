@@ -3,11 +3,18 @@
 #include "core/common/Common.h"
 #include "core/common/StorePage.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
+#include "engine/render/ColorLayer.h"
 #include "engine/scene/Director.h"
+
+namespace {
+constexpr eng::Color4 kBackdropInner{0x34, 0x28, 0x6b, 255};
+constexpr eng::Color4 kBackdropOuter{0x0c, 0x0a, 0x1d, 255};
+}  // namespace
 
 AppUpdateScene* AppUpdateScene::createScene() {
     auto* scene = make<AppUpdateScene>();
     scene->setName("FORCE_UPDATE_SCENE");
+    scene->addChild(eng::ColorLayer::radial(kBackdropInner, kBackdropOuter));
     scene->scheduleOnce(
         "checkAppUpdate", [scene] { scene->checkAppUpdate(0); }, kPopupDelay);
     return scene;

@@ -1,7 +1,347 @@
 #include "core/app/ConnectionScene.h"
 
+#include <cctype>
+#include <cstdlib>
+
+#include "core/account/SignUpScene.h"
+#include "core/account/UserSignUpPanels.h"
+#include "core/app/ConnectionStatus.h"
+#include "core/app/OfferDetail.h"
+#include "core/app/SplashScene.h"
+#include "core/app/VideoPlayerLayer.h"
+#include "core/app/bridge/CppToAndroid.h"
+#include "core/common/Common.h"
+#include "core/common/Modal.h"
+#include "core/common/RunningScene.h"
+#include "core/common/StorePage.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/common/widgets/CustomResponsePopup.h"
+#include "core/common/widgets/UnableToConnectPopup.h"
+#include "core/home/HomeScene.h"
+#include "core/net/ApiFunctions.h"
+#include "engine/io/Http.h"
+#include "engine/io/Json.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+constexpr long kHttpOk = 200;
+constexpr int kUnknownAccount = 401;  // the server's status code for a login token it does not know
+constexpr float kPollSeconds = 5.0f;
+constexpr float kLeaveDelay = 0.1f;
+constexpr int kUpdatePanelZ = 10000;
+
+constexpr const char* kNotSet = "NOT_SET";
+
+std::string ownToken() {
+    return ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
+}
+
+/// The profile's privacy choice as the server's form wants it: a non-zero number is "Yes".
+std::string hiddenFlag(const char* key) {
+    std::string stored = ApiFunctions::getUserDetails(key, ApiFunctions::kTextMember);
+    std::size_t digits = 0;
+    while (digits < stored.size() && std::isdigit(static_cast<unsigned char>(stored[digits]))) ++digits;
+    bool hidden = digits > 0 && stored.find_first_not_of('0', 0) < digits;
+    return hidden ? "Yes" : "No";
+}
+
+bool profileIncomplete() {
+    std::string dob = ApiFunctions::getUserDetails("dob", ApiFunctions::kTextMember);
+    std::string gender = ApiFunctions::getUserDetails("gender", ApiFunctions::kTextMember);
+    return dob.empty() || gender.empty() || Common::getDateFromString(dob).year <= 0;
+}
+
+}  // namespace
+
 ConnectionScene::ConnectionScene() = default;
 
 ConnectionScene* ConnectionScene::createScene() {
-    return nullptr;  // TODO: the connecting scene and its start-up sequence
+    auto* scene = make<ConnectionScene>();
+    return scene->setUp() ? scene : nullptr;
+}
+
+std::function<void(ConnectionScene::Reply)> ConnectionScene::bound(void (ConnectionScene::*handler)(Reply)) {
+    return [scene = eng::Handle<ConnectionScene>(this), handler](Reply reply) {
+        if (scene) (scene.get()->*handler)(reply);
+    };
+}
+
+bool ConnectionScene::setUp() {
+    leaveAllowed = false;
+    dotCount = 1;
+    rightHeartTimer = leftHeartTimer = nullptr;
+    resourceVersion = "1";
+    imagesQueued = filesQueued = filesSaved = 0;
+    eng::Settings::get().setBoolean("All_Images_Download", Common::isAllResourceLoded);
+
+    // Back does nothing here, and nothing under the scene hears a touch.
+    consumeBackKey(this, {});
+    claimAllTouches(this);
+    setName("CONNECTION_SCENE");
+    intializeVariables();
+    connectionLostCount = 0;
+    Common::setUserDefaultIntegerValue("po_selected_theme", 1);
+    checkAppVersion();
+    CppToAndroid::getNotificationPage();
+    return true;
+}
+
+void ConnectionScene::intializeVariables() {
+    videoLayer = nullptr;
+    retryPopup = nullptr;
+}
+
+void ConnectionScene::checkAppVersion() {
+    versionChecked = false;
+    schedule("checkBaseUrl", [this](float dt) { checkBaseUrl(dt); });
+    addVideo();
+    schedule(
+        "checkConnectionStatus", [this](float dt) { checkConnectionStatus(dt); }, kPollSeconds);
+}
+
+void ConnectionScene::checkBaseUrl(float) {
+    std::string base = Common::getUserDefaultStringValue("po_php_api_base_url", kNotSet);
+    std::string game = Common::getUserDefaultStringValue("po_php_api_game_url", kNotSet);
+    if (Common::checkStringMatch(base, kNotSet) || Common::checkStringMatch(game, kNotSet)) return;
+    unschedule("checkBaseUrl");
+    getCurrentLocation();
+    getOnlineImages();
+    getOfferInformation();
+}
+
+void ConnectionScene::getCurrentLocation() {
+    if (CppToAndroid::getLocationPermission() == 1) CppToAndroid::getUserCurrentLocation();
+}
+
+void ConnectionScene::getOfferInformation() {
+    if (OfferDetail::offerDetail) return;
+    ApiFunctions().getOffersList(bound(&ConnectionScene::onOfferInformationCompleted));
+}
+
+void ConnectionScene::onOfferInformationCompleted(Reply reply) {
+    if (reply.code != kHttpOk) return;
+    auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply));
+    if (!body) return;
+    eng::Json entries = (*body)["result"];
+    if (entries.empty()) return;
+    if (entries.size() == 1 && Common::checkStringMatch(entries.at(0)["banner_type"].text(), kFreeChipsBanner)) return;
+    if (!(*body)["status"].isInteger() || (*body)["status"].integer() != 1) return;
+    if (!OfferDetail::offerDetail) OfferDetail::offerDetail.emplace();
+    for (OfferDetailInfo& offer : readOfferRecords(entries)) OfferDetail::offerDetail->push_back(std::move(offer));
+}
+
+void ConnectionScene::waitForDownloading(float) {
+    Common::isAllResourceLoded = eng::Settings::get().boolean("All_Images_Download", false);
+    if (!Common::isAllResourceLoded || !leaveAllowed) return;
+    unschedule("waitForDownloading");
+    scheduleOnce(
+        "moveToNextScreen", [this] { moveToNextScreen(0); }, kLeaveDelay);
+}
+
+void ConnectionScene::moveToNextScreen(float) {
+    ConnectionStatus::recountBadges();
+    std::string token = ownToken();
+    if (token.empty()) {
+        ApiFunctions().sendSignUpCall(bound(&ConnectionScene::onSignUpRequestCompleted), "", "", true);
+    } else {
+        ApiFunctions().sendGetUserDetailsCall(bound(&ConnectionScene::onGetUserDetailsComplete), token, false, false,
+                                              false);
+    }
+}
+
+void ConnectionScene::onSignUpRequestCompleted(Reply reply) {
+    onAccountReply(reply, true);
+}
+
+void ConnectionScene::onGetUserDetailsComplete(Reply reply) {
+    onAccountReply(reply, false);
+}
+
+// A failed transfer has the web-API client's own popup, so only a reply with another status than 200
+// gets this scene's; its "Retry" sends the account step again.
+void ConnectionScene::onAccountReply(Reply reply, bool guestSignUp) {
+    if (reply.code != kHttpOk) {
+        if (reply.code != eng::HttpResponse::kNoStatus) showUnableToConnect(kRetryPopupTag, &ConnectionScene::retry);
+        return;
+    }
+    auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply));
+    if (!body) return;
+    eng::Json response = (*body)["response"];
+    if (!response.exists()) return;
+    if (!Common::isResponseEnableCall(response)) {
+        bool forgotten = !guestSignUp && forgetUnknownAccount(*body);
+        removeVideo();
+        auto* popup = CustomResponsePopup::create(response);
+        addChild(popup, Common::kAboveEverything);
+        if (forgotten) {
+            signedOutPopup = popup;
+            schedule("waitForPopupToClose", [this](float dt) { waitForPopupToClose(dt); });
+        }
+        return;
+    }
+    // An accepted reply that lacks the profile must not replace the stored one: that loses the account.
+    eng::Json result = (*body)["result"];
+    if (!result.isObject()) {
+        showUnableToConnect(kRetryPopupTag, &ConnectionScene::retry);
+        return;
+    }
+    ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString(result));
+    if (guestSignUp) Common::setUserDefaultStringValue("po_guest_token", ownToken());
+    retryConnection(nullptr);
+}
+
+// The server keeps only hashes of its tokens: after its data is gone it no longer knows the stored
+// one and answers "Signed out". Such a device starts afresh as if signed out, and once the player has
+// read the server's popup the account step signs it up again.
+bool ConnectionScene::forgetUnknownAccount(const eng::Json& body) {
+    if (body["status"].integer() == 1) return false;
+    eng::Json code = body["statusCode"];
+    long long statusCode = code.isString() ? std::atoll(code.text().c_str()) : code.integer();
+    if (statusCode != kUnknownAccount) return false;
+    ApiFunctions::resetLoginState();
+    return true;
+}
+
+void ConnectionScene::waitForPopupToClose(float) {
+    if (signedOutPopup) return;
+    unschedule("waitForPopupToClose");
+    moveToNextScreen(0);
+}
+
+void ConnectionScene::retryConnection(eng::Node*) {
+    ConnectionStatus::requestConnection();
+}
+
+void ConnectionScene::openHomeScene() {
+    Common::setUserDefaultStringValue("isSendConnectReq", "false");
+    if (Common::getUserDefaultStringValue("pd_is_show_signup_layer", "false") == "false") {
+        replaceRunningScene(SignUpScene::createScene());
+        CppToAndroid::removeVideo();
+        return;
+    }
+    if (profileIncomplete()) {
+        replaceRunningScene(UserSignUpPanels::createScene());
+        CppToAndroid::removeVideo();
+        return;
+    }
+    updateUserLocation();
+    ApiFunctions().sendGetUserDetailsCall(bound(&ConnectionScene::onUserProfileUpdateCallBack), ownToken(), false,
+                                          false, false);
+}
+
+void ConnectionScene::updateUserLocation() {
+    if (Common::selfUserCountry.empty() && Common::selfUserCity.empty() && Common::selfUserLatitude.empty() &&
+        Common::selfUserLongitude.empty())
+        return;
+    std::string locationType = ApiFunctions::getUserDetails("location_type", ApiFunctions::kTextMember);
+    if (!locationType.empty() && locationType != "current") return;  // a place the user chose by hand
+    ApiFunctions().sendLocationInfoUpdateRequest(bound(&ConnectionScene::onLocationInfoUpdateComplete), "current",
+                                                 Common::selfUserLatitude, Common::selfUserLongitude,
+                                                 Common::selfUserCity, Common::selfUserCountry,
+                                                 hiddenFlag("hide_location"), hiddenFlag("hide_distance"), false);
+}
+
+void ConnectionScene::onLocationInfoUpdateComplete(Reply) {
+    Common::printCall("DEBUGG::LOCATION UPDATE REPLY");
+}
+
+void ConnectionScene::onUserProfileUpdateCallBack(Reply reply) {
+    Common::printCall("DEBUGG::PROFILE UPDATE REPLY");
+    if (reply.code != kHttpOk) {
+        if (reply.code != eng::HttpResponse::kNoStatus) showUnableToConnect(kRetryPopupTag, &ConnectionScene::retry);
+        return;
+    }
+    std::string text = ApiFunctions::getResponseDataIntoChar(reply);
+    if (!ApiFunctions::checkResponseDataValid(text)) return;
+    auto body = eng::Json::parse(text);
+    eng::Json result = body ? (*body)["result"] : eng::Json();
+    if (!result.isObject()) {
+        showUnableToConnect(kRetryPopupTag, &ConnectionScene::retry);
+        return;
+    }
+    ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString(result));
+    replaceRunningScene(HomeScene::createScene());
+    CppToAndroid::removeVideo();
+}
+
+void ConnectionScene::checkConnectionStatus(float) {
+    if (CppToAndroid::checkConnectionStatus() != "connectionLost") return;
+    if (connectionLostCount == 1) {
+        unschedule("checkConnectionStatus");
+        openSplashScene();
+        connectionLostCount = 0;
+    } else {
+        ++connectionLostCount;
+    }
+}
+
+void ConnectionScene::showUnableToConnect(int tag, void (ConnectionScene::*onRetry)(eng::Node*)) {
+    eng::Handle<CustomPopUpLayer>& held = tag == kRestartPopupTag ? restartPopup : retryPopup;
+    if (held && childByTag(tag)) held->removeFromParent();
+    removeVideo();
+    auto* popup = UnableToConnectPopup::create([this, onRetry](eng::Node* sender) { (this->*onRetry)(sender); });
+    popup->setAnchor({0, 0});
+    addChild(popup, Common::kAboveEverything, tag);
+    held = popup;
+}
+
+void ConnectionScene::openSplashScene() {
+    showUnableToConnect(kRestartPopupTag, &ConnectionScene::clickOnsplashScene);
+}
+
+void ConnectionScene::showUserDisconnectedPopUp() {
+    showUnableToConnect(kRetryPopupTag, &ConnectionScene::retryConnection);
+}
+
+void ConnectionScene::retry(eng::Node*) {
+    if (retryPopup && childByTag(kRetryPopupTag)) retryPopup->removeFromParent();
+    scheduleOnce(
+        "moveToNextScreen", [this] { moveToNextScreen(0); }, 0);
+}
+
+void ConnectionScene::clickOnsplashScene(eng::Node*) {
+    replaceRunningScene(SplashScene::createScene());
+}
+
+void ConnectionScene::closeApplication(eng::Node*) {
+    eng::Director::get().end();
+}
+
+void ConnectionScene::removeVideo() {
+    if (videoLayer) videoLayer->removeFromParent();
+    videoLayer = nullptr;
+}
+
+void ConnectionScene::resumeVideo() {
+    if (videoLayer)
+        videoLayer->resumeVideo();
+    else
+        addVideo();
+}
+
+// The version check: nothing sends the request whose reply this is.
+void ConnectionScene::onVersionResponse(Reply reply) {
+    if (versionChecked) return;
+    versionChecked = true;
+    auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply));
+    if (!body) {
+        showUnableToConnect(kRetryPopupTag, &ConnectionScene::retry);
+        return;
+    }
+    if (!(*body)["status"].isInteger()) return;
+    if ((*body)["status"].integer() != 0) {
+        createUpdateAppPanel((*body)["message"].text());
+    } else {
+        getOnlineImages();
+        addVideo();
+    }
+}
+
+void ConnectionScene::createUpdateAppPanel(const std::string& message) {
+    auto* panel = CustomPopUpLayer::create(
+        "Update Game", message.c_str(), "close", "Update", "SOrange-btn.png", "SGreen-btn.png", 2,
+        [this](eng::Node* sender) { closeApplication(sender); }, [](eng::Node*) { openStorePage(); }, nullptr);
+    addChild(panel, kUpdatePanelZ);
 }

@@ -1,13 +1,67 @@
 #include "core/app/ConnectionStatus.h"
 
-void ConnectionStatus::connectionStatus(std::map<std::string, std::string>) {
-    // TODO: route "connectionStatus" by the running scene
+#include "core/app/ConnectionScene.h"
+#include "core/app/bridge/CppToAndroid.h"
+#include "core/common/Common.h"
+#include "core/common/RunningScene.h"
+#include "core/home/HomeScene.h"
+#include "core/home/NotificationCalculator.h"
+#include "core/home/UnreadChatMessageCalculator.h"
+#include "core/lobby/GameTableSelectionScene.h"
+#include "core/net/ApiFunctions.h"
+#include "core/teenpatti/T_GameSelectionScene.h"
+
+namespace {
+
+constexpr int kTexasHoldem = 1;
+
+void onHome(HomeScene& home, bool connected) {
+    if (!connected) {
+        home.showUserDisconnectedPopUp();
+        return;
+    }
+    if (!home.isLobbyRequested) return;
+    if (Common::gameType == kTexasHoldem) {
+        CppToAndroid::setFireBaseScreen("LobbyScreen", "Poker");
+        replaceRunningScene(GameTableSelectionScene::createScene());
+    } else {
+        replaceRunningScene(T_GameSelectionScene::createScene());
+    }
+}
+
+void onTable(bool connected) {
+    if (connected)
+        CppToAndroid::callAndroidMethod("getGamePlayState", {{"funcName", "getGamePlayState"}});
+    else
+        replaceRunningScene(ConnectionScene::createScene());
+}
+
+}  // namespace
+
+void ConnectionStatus::connectionStatus(std::map<std::string, std::string> event) {
+    auto status = event.find("connectionStatus");
+    bool connected = status != event.end() && Common::checkStringMatch(status->second, "true");
+    recountBadges();
+    if (!eng::Director::get().runningScene()) return;
+    if (auto* home = runningSceneAs<HomeScene>("HOME_SCENE")) {
+        onHome(*home, connected);
+    } else if (auto* connecting = runningSceneAs<ConnectionScene>("CONNECTION_SCENE")) {
+        if (connected)
+            connecting->openHomeScene();
+        else
+            connecting->showUserDisconnectedPopUp();
+    } else if (runningSceneNamed("GAME_PLAY_SCENE")) {
+        onTable(connected);
+    }
 }
 
 void ConnectionStatus::requestConnection() {
-    // TODO: "setPref" with the own user token, then "getConnectionStatus"
+    std::string token = ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
+    CppToAndroid::callAndroidMethod("setPref", {{"funcName", "setPref"}, {"key", "loginToken"}, {"value", token}});
+    CppToAndroid::callAndroidMethod("getConnectionStatus", {{"funcName", "getConnectionStatus"}});
 }
 
 void ConnectionStatus::recountBadges() {
-    // TODO: the notification and unread-chat recounts
+    NotificationCalculator().getTotalNotification();
+    UnreadChatMessageCalculator().getTotalChatCount();
 }

@@ -7,8 +7,12 @@
 #include <vector>
 
 namespace eng {
+class Json;
 class Node;
-}
+}  // namespace eng
+
+/// The banner type of the free-chips reward, which is no offer.
+inline constexpr const char* kFreeChipsBanner = "reward_free_chips";
 
 /// One accepted offer; texts are empty when the reply lacks them.
 struct OfferDetailInfo {
@@ -37,3 +41,7 @@ public:
     /// Absent until the first offers reply that has offers.
     static inline std::optional<std::vector<OfferDetailInfo>> offerDetail;
 };
+
+/// The offers of a "getOffers" result in order: entries whose "status" is "1" and which are no free-chips
+/// reward, indexed from 0 among those accepted.
+std::vector<OfferDetailInfo> readOfferRecords(const eng::Json& entries);

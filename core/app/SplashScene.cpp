@@ -4,7 +4,7 @@
 #include "core/app/VideoPlayerLayer.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
-#include "engine/scene/Director.h"
+#include "core/common/RunningScene.h"
 
 SplashScene* SplashScene::createScene() {
     auto* scene = make<SplashScene>();
@@ -17,18 +17,12 @@ SplashScene* SplashScene::createScene() {
     return scene;
 }
 
-namespace {
-void startConnecting() {
-    if (eng::Scene* scene = ConnectionScene::createScene()) eng::Director::get().replaceScene(scene);
-}
-}  // namespace
-
 void SplashScene::intializeVariables() {
     videoLayer = nullptr;
 }
 
 void SplashScene::createComponents(float) {
-    startConnecting();
+    replaceRunningScene(ConnectionScene::createScene());
 }
 
 void SplashScene::resumeSplashVideo() {
@@ -49,7 +43,7 @@ void SplashScene::addSplashVideo(float) {
 }
 
 void SplashScene::onVideoPlayComplete(eng::Node*, int event) {
-    if (event == VideoPlayerLayer::kCompleted) startConnecting();
+    if (event == VideoPlayerLayer::kCompleted) replaceRunningScene(ConnectionScene::createScene());
 }
 
 VideoPlayerLayer* SplashScene::video() const {

@@ -1,0 +1,45 @@
+#include "core/app/OfferDetail.h"
+
+#include <cstdlib>
+
+#include "core/common/Common.h"
+#include "engine/io/Json.h"
+
+namespace {
+
+std::string textOf(const eng::Json& entry, const char* key) {
+    return entry[key].text();
+}
+
+OfferDetailInfo readOffer(const eng::Json& entry, int index) {
+    OfferDetailInfo offer;
+    offer.index = index;
+    offer.image = textOf(entry, "banner_image");
+    offer.id = int(entry.has("ID") ? std::atoll(textOf(entry, "ID").c_str()) : 0);
+    offer.title = textOf(entry, "title");
+    offer.bannerImage = offer.image;
+    offer.shopImage = textOf(entry, "shop_image");
+    std::string benefit = entry.has("offer_benefit") ? textOf(entry, "offer_benefit") : "1";
+    offer.benefitAmount = std::strtod(benefit.c_str(), nullptr);
+    offer.benefit = offer.benefitText = textOf(entry, "offer_benefit");
+    offer.timeDifference = textOf(entry, "time_diff");
+    offer.description = textOf(entry, "description");
+    offer.bannerType = textOf(entry, "banner_type");
+    offer.created = textOf(entry, "created_at");
+    offer.updated = textOf(entry, "updated_at");
+    offer.status = textOf(entry, "status");
+    offer.remainingSeconds = entry.has("time_diff_sec") ? std::atoll(textOf(entry, "time_diff_sec").c_str()) : 0;
+    return offer;
+}
+
+}  // namespace
+
+std::vector<OfferDetailInfo> readOfferRecords(const eng::Json& entries) {
+    std::vector<OfferDetailInfo> offers;
+    for (const eng::Json& entry : entries.elements()) {
+        if (!Common::checkStringMatch(entry["status"].text("0"), "1")) continue;
+        if (Common::checkStringMatch(entry["banner_type"].text(), kFreeChipsBanner)) continue;
+        offers.push_back(readOffer(entry, int(offers.size())));
+    }
+    return offers;
+}

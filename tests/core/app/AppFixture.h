@@ -1,0 +1,252 @@
+#pragma once
+// What the app-frame tests share: a running stage, a web server that answers each "purpose" and each
+// download address as the test says (recording every request), a host that records its commands and
+// answers the connection poll, and a platform that records the addresses it is asked to open.
+
+#include <cctype>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/app/bridge/Host.h"
+#include "engine/io/Files.h"
+#include "engine/io/Http.h"
+#include "engine/io/Settings.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/Stage.h"
+
+namespace apptest {
+
+constexpr const char* kApi = "http://game.test/api";
+constexpr const char* kGame = "http://game.test/";
+
+using Form = std::map<std::string, std::string>;
+
+inline std::string decoded(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            out += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(text[i + 1]) && std::isxdigit(text[i + 2])) {
+            out += char(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+inline Form formOf(const std::string& body) {
+    Form form;
+    std::size_t start = 0;
+    while (start < body.size()) {
+        std::size_t end = body.find('&', start);
+        if (end == std::string::npos) end = body.size();
+        std::string pair = body.substr(start, end - start);
+        std::size_t equals = pair.find('=');
+        form.emplace(decoded(pair.substr(0, equals)),
+                     equals == std::string::npos ? "" : decoded(pair.substr(equals + 1)));
+        start = end + 1;
+    }
+    return form;
+}
+
+inline eng::HttpResponse reply(long code, std::string body) {
+    eng::HttpResponse response;
+    response.code = code;
+    response.success = code != eng::HttpResponse::kNoStatus;
+    response.body = std::move(body);
+    return response;
+}
+
+/// A small PNG, as a server would send it.
+inline std::string pngBytes() {
+    eng::Image image;
+    image.width = image.height = 4;
+    image.rgba.assign(4 * 4 * 4, 200);
+    std::string path = eng::Files::get().writableDir() + "sample-picture.png";
+    image.save(path);
+    std::string bytes = eng::Files::get().readText(path).value_or("");
+    eng::Files::get().remove(path);
+    return bytes;
+}
+
+/// One recorded request: its address, and its form for a web-API call.
+struct Sent {
+    std::string url;
+    Form form;
+    [[nodiscard]] std::string purpose() const {
+        auto it = form.find("purpose");
+        return it == form.end() ? std::string() : it->second;
+    }
+};
+
+/// Answers web-API calls by "purpose" and downloads by address; anything unknown gets a 404 page.
+class FakeServer final : public eng::HttpTransport {
+public:
+    using Answer = std::function<eng::HttpResponse(const Sent&)>;
+
+    void onPurpose(const std::string& purpose, Answer answer) {
+        std::lock_guard lock(mutex_);
+        purposes_[purpose] = std::move(answer);
+    }
+    void onPurpose(const std::string& purpose, long code, const std::string& body) {
+        onPurpose(purpose, [code, body](const Sent&) { return reply(code, body); });
+    }
+    void onAddress(const std::string& url, long code, const std::string& body) {
+        std::lock_guard lock(mutex_);
+        addresses_[url] = [code, body](const Sent&) { return reply(code, body); };
+    }
+
+    eng::HttpResponse perform(const eng::HttpRequest& request) override {
+        Sent sent{request.url, request.body ? formOf(*request.body) : Form{}};
+        Answer answer;
+        {
+            std::lock_guard lock(mutex_);
+            sent_.push_back(sent);
+            if (auto it = addresses_.find(request.url); it != addresses_.end()) answer = it->second;
+            if (auto it = purposes_.find(sent.purpose()); !answer && it != purposes_.end()) answer = it->second;
+        }
+        return answer ? answer(sent) : reply(404, "<html>not here</html>");
+    }
+
+    std::vector<Sent> sent() {
+        std::lock_guard lock(mutex_);
+        return sent_;
+    }
+    std::vector<Sent> sentWith(const std::string& purpose) {
+        std::vector<Sent> found;
+        for (const Sent& s : sent())
+            if (s.purpose() == purpose) found.push_back(s);
+        return found;
+    }
+    int requestsTo(const std::string& url) {
+        int count = 0;
+        for (const Sent& s : sent()) count += s.url == url;
+        return count;
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, Answer> purposes_;
+    std::map<std::string, Answer> addresses_;
+    std::vector<Sent> sent_;
+};
+
+/// A host that records the commands it gets and answers the connection poll as told.
+class FakeHost final : public Host {
+public:
+    std::vector<HostCommand> commands;
+    std::string connectionAnswer;
+    int locationPermission = 0;
+    int locationRequests = 0;
+
+    [[nodiscard]] std::vector<HostCommand> named(const std::string& funcName) const {
+        std::vector<HostCommand> found;
+        for (const HostCommand& c : commands)
+            if (auto it = c.find("funcName"); it != c.end() && it->second == funcName) found.push_back(c);
+        return found;
+    }
+
+    void callFromC(const HostCommand& record) override { commands.push_back(record); }
+    void callFromCForCamera(const HostCommand&) override {}
+    void callVoiceRecognizeMethod(const HostCommand&) override {}
+    void callScreenShotFxn(const HostCommand&) override {}
+    void callInappPurchaseMethod(const HostCommand&) override {}
+    void startAlarm() override {}
+    std::string getDeviceID() override { return "device-1"; }
+    std::string getDeviceTokenID() override { return "push-1"; }
+    std::string checkConnectionStatus() override { return connectionAnswer; }
+    std::string getMainStringClockId(const std::string&) override { return {}; }
+    int checkStoragePermission() override { return 0; }
+    int checkLocationsPermissions() override { return locationPermission; }
+    void requestLocationPermission() override {}
+    void getCurrentLocation() override { ++locationRequests; }
+    void getUserLocaction() override {}
+    void getUserBornDate() override {}
+    void speechToTextCall() override {}
+    void getNotificationType() override {}
+    void loadRewardedVideoAd() override {}
+    void showRewardVideoAd() override {}
+    void changeWatchVideoCall(int) override {}
+    void shareAppication(const std::string&) override {}
+    void copyToClipboard(const std::string&) override {}
+    void setFirebaseEvent(const std::string&, const std::string&, const std::string&) override {}
+    void setFirebaseScreen(const std::string&, const std::string&) override {}
+    void callFromCForUploadFbPhoto(const std::string&, const std::string&) override {}
+    void setAutoRotateCall(int, int) override {}
+    void changeOrientationCall(int) override {}
+    void detectFace(const int*, int, int) override {}
+};
+
+class RecordingPlatform final : public eng::Platform {
+public:
+    std::vector<std::string> opened;
+    void openUrl(const std::string& url) override { opened.push_back(url); }
+    void vibrate(float) override {}
+    std::string clipboardText() override { return {}; }
+    void setClipboardText(const std::string&) override {}
+    void setTextInputActive(bool) override {}
+    void quit() override {}
+};
+
+inline const char* kNoAction = R"("response":{"type":"no_action"})";
+
+inline std::string accountReply(const std::string& token, const std::string& extra = {}) {
+    return std::string(R"({"status":1,"statusCode":200,"message":"","messageTitle":"",)") + kNoAction +
+           R"(,"result":{"user_token":")" + token + R"(","name":"Guest","dob":"1990-04-02","gender":"female")" + extra +
+           "}}";
+}
+
+class AppTest : public ::testing::Test {
+protected:
+    AppTest() {
+        eng::Director::get().setPlatform(&platform);
+        Host::install(&host);
+        eng::Http::get().setTransport(server);
+        eng::Http::get().setSynchronous(true);
+    }
+    ~AppTest() override {
+        eng::Http::get().cancelAll();
+        eng::Http::get().setTransport(nullptr);
+        eng::Http::get().setSynchronous(false);
+        Host::install(nullptr);
+        eng::Director::get().setPlatform(nullptr);
+    }
+
+    void setAddresses() {
+        auto& settings = eng::Settings::get();
+        settings.setText("po_php_api_base_url", kApi);
+        settings.setText("po_php_api_game_url", kGame);
+    }
+    /// Frames of 1/60 s, with every file write and reply delivered before the next.
+    void run(float seconds) {
+        int frames = int(seconds * 60 + 0.5f);
+        for (int i = 0; i < frames; ++i) {
+            eng::Files::get().waitForWrites();
+            eng::Http::get().waitIdle();
+            stage.frames(1);
+        }
+    }
+    [[nodiscard]] static eng::Scene* running() { return eng::Director::get().runningScene(); }
+    [[nodiscard]] static std::string setting(const char* key, const char* fallback = "") {
+        return eng::Settings::get().text(key, fallback);
+    }
+
+    Stage stage;
+    FakeHost host;
+    RecordingPlatform platform;
+    std::shared_ptr<FakeServer> server = std::make_shared<FakeServer>();
+};
+
+}  // namespace apptest
