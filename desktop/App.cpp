@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 
+#include "core/app/GameApp.h"
 #include "desktop/AssetRoot.h"
-#include "desktop/CheckScene.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/HostWindow.h"
 #include "desktop/ServerProcess.h"
@@ -48,10 +48,9 @@ void openSettings(const std::string& dataDir) {
     if (!eng::Settings::get().open(path)) eng::Log::warn("host", "settings cannot be kept in %s", path);
 }
 
-// TODO: the core's first scene (the splash), and starting the local server unless --server is given,
-// arrive with the start-up work; until then the host shows the engine check.
-eng::Scene* firstScene() {
-    return CheckScene::create();
+// The core's launch runs its own first scene; a host only starts it.
+void launchCore() {
+    GameApp().launch();
 }
 
 namespace {
@@ -100,7 +99,8 @@ int runApp(const Options& options) {
     DesktopHost host(options.dataDir, *addresses, link, appCore());
     Host::install(&host);
     host.announceAddresses();
-    window->run(firstScene());
+    launchCore();
+    window->run();
     Host::install(nullptr);
     return 0;
 }

@@ -13,11 +13,11 @@ class Scene;
 namespace desktop {
 
 /// The settings store's file in the data folder.
-inline constexpr const char* kSettingsFile = "settings.sqlite";
+inline constexpr const char* kSettingsFile = "settings.db";
 void openSettings(const std::string& dataDir);
 
-/// The scene the app opens on.
-eng::Scene* firstScene();
+/// Starts the core: its services, its settings and its first scene.
+void launchCore();
 
 /// Runs the app to its end and returns the process's exit code. Problems are one line on stderr.
 int runApp(const Options& options);

@@ -41,4 +41,8 @@ void HostWindow::run(eng::Scene* first) {
     loop_.run();
 }
 
+void HostWindow::run() {
+    loop_.run();
+}
+
 }  // namespace desktop

@@ -29,6 +29,8 @@ public:
     HostWindow& operator=(const HostWindow&) = delete;
 
     void run(eng::Scene* first);
+    /// Runs the loop over the scene that is already running (the core launched its own).
+    void run();
     [[nodiscard]] Window& window() { return *window_; }
     [[nodiscard]] SdlPlatform& platform() { return platform_; }
     [[nodiscard]] Lifecycle& lifecycle() { return lifecycle_; }

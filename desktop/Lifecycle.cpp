@@ -1,5 +1,6 @@
 #include "desktop/Lifecycle.h"
 
+#include "core/app/GameApp.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 
@@ -10,6 +11,7 @@ void Lifecycle::enterBackground() {
     background_ = true;
     auto& director = eng::Director::get();
     director.dispatch(kBackgroundEvent);
+    GameApp().enterBackground();
     director.setPaused(true);
     flushStorage();
 }
@@ -19,12 +21,14 @@ void Lifecycle::enterForeground() {
     background_ = false;
     auto& director = eng::Director::get();
     director.setPaused(false);
+    GameApp().enterForeground();
     director.dispatch(kForegroundEvent);
 }
 
 void Lifecycle::shutDown() {
     if (shutDown_) return;
     shutDown_ = true;
+    GameApp().exit();
     flushStorage();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The app's life cycle as the host sees it: going to the background (the window is minimised or
 // hidden; losing the focus is not), coming back, and ending. The desktop host and the driver share it.
-// In the background the director holds every action and schedule, and the settings are on disk.
+// In the background the director holds every action and schedule, and the settings are on disk. Each
+// change also runs the core's own hook (GameApp).
 
 namespace desktop {
 

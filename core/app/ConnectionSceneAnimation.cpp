@@ -121,11 +121,12 @@ void ConnectionScene::createComponents() {
     tableSprite->setPosition(size.width * 0.5f, size.height * 0.23f);
     background->addChild(tableSprite);
 
+    // The cards stand at the edges of what the screen shows, which a narrower screen crops from the design.
     queen->setAnchor({0, 0});
-    queen->setPosition((size.width - visible.width) * 0.5f - origin.x * 0.5f, 0);
+    queen->setPosition(origin.x, 0);
     background->addChild(queen);
     king->setAnchor({1, 0});
-    king->setPosition((size.width - visible.width) * 0.5f + visible.width + origin.x * 0.5f, 0);
+    king->setPosition(origin.x + visible.width, 0);
     background->addChild(king);
 
     eng::Size card = queen->contentSize();

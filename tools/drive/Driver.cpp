@@ -100,7 +100,13 @@ void Driver::start(eng::Scene* first) {
     auto& director = eng::Director::get();
     director.setPlatform(&s_->platform);
     director.setWindowSize(s_->options.size);
-    director.runWithScene(first ? first : desktop::firstScene());
+    if (first) {
+        director.runWithScene(first);
+    } else {
+        // The driver plays no sound; a machine without a sound card must not make the sound library talk.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        desktop::launchCore();
+    }
     frame();
 }
 
