@@ -14,7 +14,8 @@ constexpr eng::Color4 kBackdropOuter{0x0c, 0x0a, 0x1d, 255};
 AppUpdateScene* AppUpdateScene::createScene() {
     auto* scene = make<AppUpdateScene>();
     scene->setName("FORCE_UPDATE_SCENE");
-    scene->addChild(eng::ColorLayer::radial(kBackdropInner, kBackdropOuter));
+    scene->addChild(
+        eng::ColorLayer::radial(kBackdropInner, kBackdropOuter, {0.5f, 0.5f}, 0, eng::Director::get().designSize()));
     scene->scheduleOnce(
         "checkAppUpdate", [scene] { scene->checkAppUpdate(0); }, kPopupDelay);
     return scene;
