@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/base/Object.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
 
 namespace eng {
@@ -20,6 +22,7 @@ class Sprite;
 struct HttpResponse;
 }  // namespace eng
 
+struct Download;
 class CustomPopUpLayer;
 class CustomResponsePopup;
 class VideoPlayerLayer;
@@ -82,6 +85,11 @@ public:
     void updateFileDownload(float);
     void loadImage(const std::string& localName, const std::string& address);
     void loadFile(const std::string& path, const std::string& address);
+    void onRequestImgCompleted(const std::string& localName, const std::string& address, const Download& download,
+                               std::optional<eng::Image> picture);
+    void onRequestFileCompleted(const std::string& path, const Download& download);
+    /// A picture was saved (or could not be): counted, or asked for again.
+    void imageDownload(const std::string& localName, bool ok);
     void reloadImages(eng::Node* sender);
     void addProgressBar();
     [[nodiscard]] std::string readFile(const std::string& path) const;
@@ -108,7 +116,6 @@ private:
     void waitForPopupToClose(float);
     void queueEmojiSet(const eng::Json& list, const std::string& set);
     void queueThemeArt(const eng::Json& list, const std::string& localPrefix, const std::string& serverFolder);
-    void onImageSaved(const std::string& localName, bool ok);
     void onFileSaved(const std::string& path, bool ok);
     void showProgress();
     void completeDownload();

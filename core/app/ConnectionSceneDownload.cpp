@@ -148,30 +148,38 @@ void ConnectionScene::completeDownload() {
 
 void ConnectionScene::loadImage(const std::string& localName, const std::string& address) {
     downloadPicture(this, address, Queueing::Queued, localName,
-                    [this, localName, address](const Download&, std::optional<eng::Image> picture) {
-                        if (!picture) {
-                            onImageSaved(localName, false);
-                            return;
-                        }
-                        eng::TextureCache::get().add(address, *picture);
-                        std::string path = eng::Files::get().writableDir() + localName;
-                        bool saved = picture->save(path) && eng::Image::load(path).has_value();
-                        onImageSaved(localName, saved);
+                    [this, localName, address](const Download& download, std::optional<eng::Image> picture) {
+                        onRequestImgCompleted(localName, address, download, std::move(picture));
                     });
 }
 
-void ConnectionScene::loadFile(const std::string& path, const std::string& address) {
-    downloadFile(this, address, Queueing::Queued, path, [this, path](const Download& download) {
-        // An error page is no skeleton: only a whole 200 reply is written.
-        if (!download.ok()) {
-            onFileSaved(path, false);
-            return;
-        }
-        eng::Files::get().writeAsync(this, path, download.reply.body, [this, path](bool ok) { onFileSaved(path, ok); });
-    });
+void ConnectionScene::onRequestImgCompleted(const std::string& localName, const std::string& address, const Download&,
+                                            std::optional<eng::Image> picture) {
+    if (!picture) {
+        imageDownload(localName, false);
+        return;
+    }
+    eng::TextureCache::get().add(address, *picture);
+    std::string path = eng::Files::get().writableDir() + localName;
+    // Saved by its name's ending and read back, so that only a picture that loads counts as saved.
+    imageDownload(localName, picture->save(path) && eng::Image::load(path).has_value());
 }
 
-void ConnectionScene::onImageSaved(const std::string& localName, bool ok) {
+void ConnectionScene::loadFile(const std::string& path, const std::string& address) {
+    downloadFile(this, address, Queueing::Queued, path,
+                 [this, path](const Download& download) { onRequestFileCompleted(path, download); });
+}
+
+// An error page is no skeleton: only a whole 200 reply is written.
+void ConnectionScene::onRequestFileCompleted(const std::string& path, const Download& download) {
+    if (!download.ok()) {
+        onFileSaved(path, false);
+        return;
+    }
+    eng::Files::get().writeAsync(this, path, download.reply.body, [this, path](bool ok) { onFileSaved(path, ok); });
+}
+
+void ConnectionScene::imageDownload(const std::string& localName, bool ok) {
     if (!ok && requestAgain(localName)) return;
     if (!ok) anyResourceLost = true;
     ++imagesSaved;
