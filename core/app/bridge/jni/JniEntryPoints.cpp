@@ -87,6 +87,7 @@ JNIEXPORT void JNICALL Java_com_qv_poker_root_nativeCallToCPPWithArrayList(JNIEn
         if (firstRecord(env, element, extra)) extras.push_back(std::move(extra));
     });
     // Snapshot values carry hole cards and tokens: only the sizes are logged.
+    eng::Log::debug("main", "POKER :: UPDATE User DEBUGG::JNI ");
     eng::Log::debug("main", "POKER :: UPDATE User userMapArray Size = %ld and User usersExtraMAPArray Size = %ld",
                     long(users.size()), long(extras.size()));
     events().tableSnapshot(std::move(users), std::move(extras));
