@@ -14,18 +14,21 @@ constexpr std::size_t cardsEach = 3;
 struct ActionName {
     Action action;
     std::string_view text;
+    std::string_view label;
 };
 
 constexpr std::array<ActionName, 8> actionNames = {{
-    {Action::Pack, "FOLD"},
-    {Action::Chaal, "CALL"},
-    {Action::SeeCards, "SEECARDS"},
-    {Action::Raise, "RAISE"},
-    {Action::SideShow, "SIDESHOW"},
-    {Action::Show, "SHOW"},
-    {Action::Accept, "ACCEPT"},
-    {Action::Decline, "DECLINE"},
+    {Action::Pack, "FOLD", "Pack"},
+    {Action::Chaal, "CALL", "Chaal"},
+    {Action::SeeCards, "SEECARDS", "See Cards"},
+    {Action::Raise, "RAISE", "Chaal"},
+    {Action::SideShow, "SIDESHOW", "Side Show"},
+    {Action::Show, "SHOW", "Show"},
+    {Action::Accept, "ACCEPT", "Accept"},
+    {Action::Decline, "DECLINE", "Decline"},
 }};
+
+constexpr std::string_view blindLabel = "Blind";
 
 void checkRules(const Rules& rules) {
     if (rules.boot <= 0) throw std::invalid_argument("the boot must be above 0");
@@ -48,15 +51,22 @@ void checkEntrants(const Rules& rules, const std::vector<Entrant>& entrants, std
 }  // namespace
 
 std::string_view actionText(Action action) {
-    for (const auto& [each, text] : actionNames)
-        if (each == action) return text;
+    for (const ActionName& name : actionNames)
+        if (name.action == action) return name.text;
     return "FOLD";
 }
 
 std::optional<Action> actionFromText(std::string_view text) {
-    for (const auto& [action, name] : actionNames)
-        if (name == text) return action;
+    for (const ActionName& name : actionNames)
+        if (name.text == text) return name.action;
     return std::nullopt;
+}
+
+std::string_view seatLabel(Action action, bool blind) {
+    if (blind && (action == Action::Chaal || action == Action::Raise)) return blindLabel;
+    for (const ActionName& name : actionNames)
+        if (name.action == action) return name.label;
+    return "Pack";
 }
 
 std::string_view verdictText(Verdict verdict) {

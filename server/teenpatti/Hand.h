@@ -54,6 +54,10 @@ struct Move {
     bool operator==(const Move&) const = default;
 };
 
+/// The text a seat shows after the move ("prevTurnText"): "Pack", "Blind" or "Chaal", "See Cards", "Side Show",
+/// "Accept", "Decline", "Show".
+std::string_view seatLabel(Action action, bool blind);
+
 /// What became of a move. Anything but Done leaves the hand as it was.
 enum class Verdict {
     Done,

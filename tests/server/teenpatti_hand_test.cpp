@@ -2,6 +2,7 @@
 #include <map>
 #include <numeric>
 #include <stdexcept>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -334,6 +335,12 @@ TEST(TeenPattiActions, TextsAreTheTablesOwn) {
         EXPECT_EQ(actionText(action), text);
     }
     for (const char* text : {"", "fold", "CHECK", "NOT_FOUND", "CALL "}) EXPECT_FALSE(actionFromText(text)) << text;
+    const std::vector<std::tuple<Action, bool, std::string_view>> labels = {
+        {Action::Chaal, true, "Blind"},         {Action::Raise, true, "Blind"}, {Action::Chaal, false, "Chaal"},
+        {Action::Raise, false, "Chaal"},        {Action::Pack, true, "Pack"},   {Action::SeeCards, true, "See Cards"},
+        {Action::SideShow, false, "Side Show"}, {Action::Show, true, "Show"},   {Action::Accept, false, "Accept"},
+        {Action::Decline, false, "Decline"}};
+    for (const auto& [action, blind, label] : labels) EXPECT_EQ(seatLabel(action, blind), label) << label;
 }
 
 // An answer that names no requester stands for the one that names the right one.
