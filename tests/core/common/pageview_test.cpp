@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPageView.h"
+#include "core/net/ApiFunctions.h"
 #include "engine/io/Http.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/scene/Director.h"
@@ -151,4 +153,42 @@ TEST(UserStrip, ThumbnailsAreAskedForAndThoseStillQueuedAreDroppedWhenTheStripCl
     server->release();
     eng::Http::get().waitIdle();
     EXPECT_EQ(server->asked().size(), 1u);
+}
+
+TEST(UserStrip, TheLastPageAsksForTheNextNineAndARefusalIsAskedForAgain) {
+    Stage stage;
+    auto server = PictureServer::install();
+    Common::setPHPApiBaseURL("http://api.test/index.php");
+    const std::string api = ApiFunctions::getApiBASEURL();
+    server->answer(api, 200, R"({"status":0,"messageTitle":"Busy","message":"Try again"})");
+    auto* view = strip(stage, "friend_list");
+    view->addItems(users(6), false, "friend_list");
+    auto turnTo = [&](int page) {
+        view->scrollToPage(page);
+        stage.wait(0.5f);
+        eng::Http::get().waitIdle();
+        stage.frames(3);
+    };
+    auto lastForm = [&] { return server->requests().back().body.value_or(""); };
+
+    turnTo(1);
+    ASSERT_EQ(server->requests().size(), 1u);
+    EXPECT_NE(lastForm().find("list_type=friend_list"), std::string::npos);
+    EXPECT_NE(lastForm().find("page_index=2"), std::string::npos);
+    EXPECT_NE(lastForm().find("per_page_items=9"), std::string::npos);
+    EXPECT_EQ(view->pageCount(), 2u);
+    EXPECT_EQ(view->nextPageIndex(), 1);
+
+    server->answer(api, 200, R"({"status":1,"result":)" + users(3) + "}");
+    turnTo(0);
+    turnTo(1);
+    ASSERT_EQ(server->requests().size(), 2u);
+    EXPECT_NE(lastForm().find("page_index=2"), std::string::npos) << "the refused page is asked for again";
+    EXPECT_EQ(view->pageCount(), 3u);
+    EXPECT_EQ(view->nextPageIndex(), 2);
+    EXPECT_EQ(view->currentPage(), 1) << "the user stays where they were";
+
+    turnTo(2);
+    ASSERT_EQ(server->requests().size(), 3u);
+    EXPECT_NE(lastForm().find("page_index=3"), std::string::npos);
 }
