@@ -1,0 +1,108 @@
+// The start-up against the local server in this process: what a new device and a returning one meet.
+
+#include <filesystem>
+
+#include "core/app/ConnectionScene.h"
+#include "core/app/ConnectionStatus.h"
+#include "core/common/widgets/CustomResponsePopup.h"
+#include "core/net/ApiFunctions.h"
+#include "engine/io/Json.h"
+#include "engine/ui/Button.h"
+#include "server/Backend.h"
+#include "server/Clock.h"
+#include "server/Config.h"
+#include "server/Random.h"
+#include "tests/core/app/AppFixture.h"
+
+namespace apptest {
+namespace {
+
+class AgainstTheServer : public AppTest {
+protected:
+    AgainstTheServer() {
+        eng::Http::get().setTransport(std::make_shared<BackendTransport>(backend));
+        eng::Settings::get().setText("po_php_api_base_url", config.publicBase + "api");
+        eng::Settings::get().setText("po_php_api_game_url", config.publicBase);
+    }
+    ConnectionScene* start(bool firstOfProcess) {
+        eng::Settings::get().setText("start_from_app", firstOfProcess ? "true" : "false");
+        auto* scene = ConnectionScene::createScene();
+        eng::Director::get().replaceScene(scene);
+        stage.frames(1);
+        return scene;
+    }
+    /// Whether the server takes this login token.
+    bool serverKnows(const std::string& token) {
+        std::string form = "purpose=userDetails&request_user_token=" + token + "&user_token=" + token;
+        auto answer = backend.answer("POST", config.publicBase + "api", form);
+        auto body = eng::Json::parse(answer.body);
+        return body && (*body)["status"].integer() == 1;
+    }
+    static bool saved(const std::string& name) {
+        return std::filesystem::exists(eng::Files::get().writableDir() + name);
+    }
+
+    class BackendTransport final : public eng::HttpTransport {
+    public:
+        explicit BackendTransport(srv::Backend& backend) : backend_(backend) {}
+        eng::HttpResponse perform(const eng::HttpRequest& request) override {
+            srv::HttpAnswer answer = backend_.answer("POST", request.url, request.body.value_or(""));
+            return reply(answer.status, answer.body);
+        }
+
+    private:
+        srv::Backend& backend_;
+    };
+
+    static srv::ServerConfig withPictures() {
+        srv::ServerConfig config;
+        config.assetDir = std::filesystem::path(TAVLIN_ASSET_DIR) / "server";
+        return config;
+    }
+
+    srv::ServerConfig config = withPictures();
+    srv::ManualClock clock;
+    srv::SeededRandom random{5};
+    srv::Backend backend{config, clock, random};
+};
+
+TEST_F(AgainstTheServer, ANewDeviceGetsTheTableArtAndAGuestAccountTheServerKnows) {
+    start(true);
+    run(13);
+    for (const char* name : {"theme_1table.png", "theme_1mainBg.jpg", "theme_1chair-9.png", "pro-tabletable.png",
+                             "boy_icon-1.png", "girl_icon-1.png"})
+        EXPECT_TRUE(saved(name)) << name;
+    EXPECT_TRUE(eng::Settings::get().boolean("All_Images_Download"));
+    std::string token = setting("po_guest_token");
+    ASSERT_FALSE(token.empty());
+    EXPECT_TRUE(serverKnows(token));
+    ASSERT_FALSE(host.named("setPref").empty());
+    EXPECT_EQ(host.named("setPref").back().at("value"), token);
+}
+
+// The server keeps only hashes of its tokens, so after its data is gone it cannot take a stored one.
+TEST_F(AgainstTheServer, AStoredTokenTheServerNoLongerKnowsLeadsToAFreshGuestAccount) {
+    const std::string stale(64, 'a');
+    ApiFunctions::saveUserDetails(R"({"user_token":")" + stale + R"(","name":"Asha"})");
+    eng::Settings::get().setText("po_is_user_logged_in", "true");
+    eng::Settings::get().setText("pd_is_show_signup_layer", "true");
+    auto* scene = start(false);
+    run(2);
+    auto* popup = dynamic_cast<CustomResponsePopup*>(scene->children().back().get());
+    ASSERT_NE(popup, nullptr);
+    auto* ok = popup->find<eng::Button>("Canvas/MessagePopups/ExitPopup/yesBtn");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(host.named("setPref").empty());
+
+    stage.tap(ok);
+    run(2);
+    std::string token = ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
+    EXPECT_NE(token, stale);
+    EXPECT_TRUE(serverKnows(token));
+    ASSERT_FALSE(host.named("setPref").empty());
+    EXPECT_EQ(host.named("setPref").back().at("value"), token);
+    EXPECT_EQ(setting("pd_is_show_signup_layer"), "false");
+}
+
+}  // namespace
+}  // namespace apptest
