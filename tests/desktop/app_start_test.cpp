@@ -25,6 +25,8 @@ desktop_test::ChildProcess app(const std::string& arguments) {
 TEST(DesktopStart, ATakenServerPortGivesOneLineThatSaysWhatToDo) {
     // Whoever holds the fixed port, this test's socket or another Tavlin, the app must say the same.
     int holder = socket(AF_INET, SOCK_STREAM, 0);
+    int reuse = 1;  // a recent server's closed connections must not keep the test from holding the port
+    setsockopt(holder, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(srv::kDefaultPort);

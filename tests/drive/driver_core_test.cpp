@@ -63,6 +63,8 @@ TEST(DriverServer, WebRequestsReachTheServerInTheProcessWithoutSockets) {
     auto body = boost::json::parse(reply.body).as_object();
     EXPECT_EQ(body.at("status").as_int64(), 1);
     const std::string token(body.at("result").at("user_token").as_string());
+    auto known = boost::json::parse(app.server().api().handleBody("purpose=userDetails&user_token=" + token));
+    EXPECT_EQ(known.at("status").as_int64(), 1) << "the account is in this process's server";
 
     EXPECT_EQ(app.server().hub().connectedCount(), 0);
     Host::current().callFromC({{"funcName", "setPref"}, {"key", "loginToken"}, {"value", token}});
