@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/app/ConnectionScene.h"
 #include "core/common/Common.h"
+#include "core/common/StorePage.h"
 #include "core/common/widgets/CustomResponsePopup.h"
 #include "engine/io/Json.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
@@ -29,6 +32,18 @@ std::string buttons(int count, const char* action = "no_action") {
 eng::Button* exitButton(eng::Node* popup, const char* name) {
     return popup->find<eng::Button>(std::string("Canvas/MessagePopups/ExitPopup/") + name);
 }
+
+/// Remembers the addresses handed to the browser.
+class Browser final : public eng::Platform {
+public:
+    std::vector<std::string> opened;
+    void openUrl(const std::string& url) override { opened.push_back(url); }
+    void vibrate(float) override {}
+    std::string clipboardText() override { return {}; }
+    void setClipboardText(const std::string&) override {}
+    void setTextInputActive(bool) override {}
+    void quit() override {}
+};
 
 }  // namespace
 
@@ -118,4 +133,27 @@ TEST(ServerPopup, TouchesOutsideTheBoxReachNothingBelow) {
     show(R"({"buttons":[]})");
     stage.tap(under);
     EXPECT_EQ(below, 0);
+}
+
+TEST(ServerPopup, ALinkClosesThePopupAndOpensTheStorePage) {
+    Stage stage;
+    Browser browser;
+    eng::Director::get().setPlatform(&browser);
+    auto* popup = show(R"({"buttons":)" + buttons(2, "Link") + "}");
+    eng::Handle<CustomResponsePopup> handle(popup);
+    stage.tap(exitButton(popup, "noBtn"));
+    EXPECT_FALSE(handle && handle->parent());
+    ASSERT_EQ(browser.opened.size(), 1u);
+    EXPECT_EQ(browser.opened[0], kStorePageLink);
+    eng::Director::get().setPlatform(nullptr);
+}
+
+TEST(ServerPopup, ARestartStartsTheConnectionOverOnANewScene) {
+    Stage stage;
+    eng::Scene* before = stage.scene();
+    auto* popup = show(R"({"buttons":)" + buttons(1, "app_restart") + "}");
+    stage.tap(exitButton(popup, "yesBtn"));
+    stage.frames(2);
+    EXPECT_NE(stage.scene(), before);
+    EXPECT_TRUE(dynamic_cast<ConnectionScene*>(stage.scene()));
 }
