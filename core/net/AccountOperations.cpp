@@ -16,8 +16,6 @@ using apiform::ownOperation;
 
 namespace {
 
-constexpr bool kLoader = true, kNoLoader = false;
-constexpr bool kImmediate = true, kQueued = false;
 constexpr long kOk = 200;
 
 constexpr const char* kSignedOutRecord = "{\"user_token\":\"\"}";

@@ -5,6 +5,10 @@
 
 #include "core/net/ApiFunctions.h"
 
+// The loader and sending choices handed to CustomHttpRequest.
+inline constexpr bool kLoader = true, kNoLoader = false;   // the busy loader over everything, or none
+inline constexpr bool kImmediate = true, kQueued = false;  // ahead of the client's queue, or in it
+
 namespace apiform {
 
 /// The text of a request number: signed decimal.

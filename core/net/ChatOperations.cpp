@@ -7,9 +7,6 @@ using apiform::ownOperation;
 
 namespace {
 
-constexpr bool kLoader = true, kNoLoader = false;
-constexpr bool kImmediate = true, kQueued = false;
-
 ApiForm withFriend(const char* purpose, const std::string& friendUserToken) {
     ApiForm form = ownOperation(purpose, "Accounts\\Chat");
     form.emplace("friend_user_token", friendUserToken);

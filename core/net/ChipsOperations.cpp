@@ -7,9 +7,6 @@ using apiform::ownOperation;
 
 namespace {
 
-constexpr bool kLoader = true, kNoLoader = false;
-constexpr bool kImmediate = true, kQueued = false;
-
 ApiForm dailyBonus(const char* purpose) {
     ApiForm form = ownOperation(purpose, "DailyBonus");
     form.emplace("version", "new");

@@ -8,9 +8,6 @@ using apiform::ownOperation;
 
 namespace {
 
-constexpr bool kLoader = true;
-constexpr bool kImmediate = true, kQueued = false;
-
 ApiForm profileUpdate() {
     return ownOperation("updateProfile", "Account");
 }

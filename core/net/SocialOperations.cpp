@@ -7,9 +7,6 @@ using apiform::ownOperation;
 
 namespace {
 
-constexpr bool kLoader = true, kNoLoader = false;
-constexpr bool kImmediate = true, kQueued = false;
-
 ApiForm aboutUser(const char* purpose, const char* className, const char* tokenKey, const std::string& token) {
     ApiForm form = ownOperation(purpose, className);
     form.emplace(tokenKey, token);
