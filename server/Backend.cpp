@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "server/StartError.h"
+#include "server/poker/HoldemTable.h"
 #include "server/store/HousePlayers.h"
 
 namespace srv {
@@ -50,9 +51,12 @@ Backend::Backend(ServerConfig config, const Clock& clock, Random& random)
       chipLedger(*db, clock),
       gameHub(userStore, chipLedger, clock),
       pictureFiles(settings),
-      apiServer(ApiContext{*db, userStore, chipLedger, gameHub, clock, random, settings, pictureFiles}) {
+      apiServer(ApiContext{*db, userStore, chipLedger, gameHub, clock, random, settings, pictureFiles}),
+      cardRoom(TableServices{gameHub, chipLedger, *db, random, settings.publicBase}) {
     returnedStacks = chipLedger.returnAllTableChips();
     seedHousePlayers(*db, userStore, chipLedger, random);
+    poker::openHoldemTables(cardRoom);
+    gameHub.setTables(&cardRoom);
 }
 
 }  // namespace srv

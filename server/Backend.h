@@ -12,6 +12,7 @@
 #include "server/store/Database.h"
 #include "server/store/Ledger.h"
 #include "server/store/Users.h"
+#include "server/tables/CardRoom.h"
 
 namespace srv {
 
@@ -46,6 +47,7 @@ public:
     Users& users() { return userStore; }
     Ledger& ledger() { return chipLedger; }
     Database& database() { return *db; }
+    CardRoom& tables() { return cardRoom; }
     const ServerConfig& config() const { return settings; }
     /// Picture addresses name the port that the transport got, known only once it listens.
     void setPublicBase(std::string base) { settings.publicBase = std::move(base); }
@@ -62,6 +64,7 @@ private:
     GameHub gameHub;
     Pictures pictureFiles;
     ApiServer apiServer;
+    CardRoom cardRoom;
     int returnedStacks = 0;
 };
 

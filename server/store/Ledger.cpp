@@ -97,6 +97,21 @@ void Ledger::returnFromTable(UserId user, const std::string& table) {
     });
 }
 
+void Ledger::settleTable(const std::string& table, const std::vector<std::pair<UserId, std::int64_t>>& stacks) {
+    db.transaction([&] {
+        std::int64_t before = 0;
+        std::int64_t after = 0;
+        for (const auto& [user, stack] : stacks) {
+            if (stack < 0) throw LedgerError("a table stack cannot be negative");
+            before += onTable(user, table);
+            after += stack;
+        }
+        if (before != after)
+            throw LedgerError(fmt::format("table {} would go from {} to {} chips", table, before, after));
+        for (const auto& [user, stack] : stacks) setTableStack(user, table, stack);
+    });
+}
+
 int Ledger::returnAllTableChips() {
     int stacks = 0;
     db.transaction([&] {

@@ -44,6 +44,9 @@ public:
     /// Wallet to table, and the whole table stack back to the wallet.
     void bringToTable(UserId user, const std::string& table, std::int64_t amount);
     void returnFromTable(UserId user, const std::string& table);
+    /// A hand's end moves chips between the stacks on one table: the new stacks of the players named, whose total
+    /// must stay what it was.
+    void settleTable(const std::string& table, const std::vector<std::pair<UserId, std::int64_t>>& stacks);
     /// After a crash the chips found on tables go home; returns how many stacks moved.
     int returnAllTableChips();
 

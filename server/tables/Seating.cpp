@@ -17,13 +17,19 @@ std::vector<int> Seating::chairsOfRoom(int chairCount) {
 }
 
 SeatRefusal Seating::sit(UserId user, int chair, std::int64_t amount) {
+    if (amount <= 0 || amount < buyIn.least) return SeatRefusal::TooFewChips;
+    if (amount > buyIn.most) return SeatRefusal::TooManyChips;
+    const SeatRefusal refusal = take(user, chair);
+    if (refusal == SeatRefusal::None) find(user)->stack = amount;
+    return refusal;
+}
+
+SeatRefusal Seating::take(UserId user, int chair) {
     if (!std::ranges::binary_search(chairNumbers, chair)) return SeatRefusal::NoSuchChair;
     if (atChair(chair)) return SeatRefusal::ChairTaken;
     if (find(user)) return SeatRefusal::AlreadySeated;
-    if (amount <= 0 || amount < buyIn.least) return SeatRefusal::TooFewChips;
-    if (amount > buyIn.most) return SeatRefusal::TooManyChips;
     const auto place = std::ranges::find_if(seated, [chair](const SeatedPlayer& p) { return p.chair > chair; });
-    seated.insert(place, SeatedPlayer{user, chair, amount, false});
+    seated.insert(place, SeatedPlayer{user, chair, 0, false});
     watchers.erase(user);
     return SeatRefusal::None;
 }

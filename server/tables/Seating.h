@@ -35,6 +35,8 @@ public:
     static std::vector<int> chairsOfRoom(int chairCount);
 
     SeatRefusal sit(UserId user, int chair, std::int64_t buyIn);
+    /// Takes the chair with no chips yet: the buy-in follows.
+    SeatRefusal take(UserId user, int chair);
     /// Frees the chair; the chips that were on it, for the wallet.
     std::optional<std::int64_t> standUp(UserId user);
     /// More chips for a seated player, up to the most the table allows.

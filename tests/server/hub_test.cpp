@@ -84,10 +84,10 @@ TEST_F(Hub, APlayerIsOnlineWhileConnected) {
     EXPECT_EQ(annSeen(), "0");
 }
 
-TEST_F(Hub, WithoutDealersAPlayNowIsRefusedPolitely) {
+TEST_F(Hub, APlayNowWithNoTableIsRefusedPolitely) {
     Host& host = connect();
     signIn(host, guestToken());
-    send(host, {{"funcName", "getDirectChair"}, {"game_play_type", "POKER"}, {"zoneName", "250"}});
+    send(host, {{"funcName", "getDirectChair"}, {"game_play_type", "POKER"}, {"zoneName", "no-such-zone"}});
     const auto& answer = std::get<Record>(host.events.back());
     EXPECT_EQ(answer.at("cmd"), "get-direct-chair");
     EXPECT_EQ(answer.at("canSit"), "false");

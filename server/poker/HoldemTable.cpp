@@ -1,0 +1,222 @@
+#include "server/poker/HoldemTable.h"
+
+#include "server/hub/GameHub.h"
+#include "server/tables/CardRoom.h"
+
+namespace srv::poker {
+
+namespace {
+
+constexpr auto kLeaveTheBoardCards = 1000ms;
+constexpr auto kResultBase = 4200ms;
+constexpr auto kPerRevealedCard = 750ms;
+constexpr auto kPerFurtherWinner = 4600ms;
+
+std::int64_t amountOf(const Record& command) {
+    try {
+        return std::stoll(field(command, "turnAmount"));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+HoldemTable::HoldemTable(RoomInfo room, TableServices services)
+    : CardTable(std::move(room), std::move(services)), rules(seating, {info.minMove / 2, info.minMove}) {}
+
+bool HoldemTable::isInHand(UserId user) const {
+    const HandSeat* seat = rules.isRunning() ? rules.seatOf(user) : nullptr;
+    return seat && !seat->left;
+}
+
+void HoldemTable::tickGame(Moment moment) {
+    if (!rules.isRunning()) {
+        if (!rules.canStart()) {
+            nextHandAt = std::max(nextHandAt, moment + kFirstHandDelay);
+        } else if (moment >= nextHandAt) {
+            startHand();
+        }
+        return;
+    }
+    const int chair = *rules.turnChair();
+    const Member* who = member(rules.seatAt(chair)->user);
+    if (who && who->house && moment >= houseMoveAt) return playForHouse();
+    if (moment >= turnStartedAt + std::chrono::seconds(kTurnSeconds) + kTurnGrace) {
+        play(chair, rules.canCheck(chair) ? Move::Check : Move::Fold, 0);
+    }
+}
+
+void HoldemTable::startHand() {
+    stacksAtStart.clear();
+    for (const SeatedPlayer& seated : seating.players()) {
+        if (seated.stack > 0) stacksAtStart[seated.user] = seated.stack;
+    }
+    auto deck = shuffledDeck(services.random);
+    if (!rules.start(dealFrom(deck, rules.nextDealOrder()))) return;
+    ++handNumber;
+    leftBehind.clear();
+    lastChair = 0;
+    lastText.clear();
+    // The cards and the first turn go out together: a later first move would hide cards already shown.
+    sendDeal();
+    sendEach([&](UserId viewer) -> std::optional<Event> {
+        Record record = turnRecord(viewer);
+        record["prevTurnType"] = "FIRST_MOVE";
+        record["prevTurnChairId"] = "0";
+        record["smallBlindChairId"] = std::to_string(rules.smallBlindChair());
+        record["smallBlindAmount"] = std::to_string(rules.seatAt(rules.smallBlindChair())->roundBet);
+        record["bigBlindChairId"] = std::to_string(rules.bigBlindChair());
+        record["bigBlindAmount"] = std::to_string(rules.seatAt(rules.bigBlindChair())->roundBet);
+        return record;
+    });
+    if (rules.isRunning()) {
+        startTurn();
+    } else {
+        endHand(0);
+    }
+}
+
+void HoldemTable::startTurn() {
+    turnStartedAt = now();
+    houseMoveAt = now() + 1000ms + std::chrono::milliseconds(services.random.below(1000));
+}
+
+void HoldemTable::gameCommand(const Member& who, const std::string& name, const Record& command) {
+    if (name != "turnComplete" || !rules.isRunning()) return;
+    const HandSeat* seat = rules.seatOf(who.player.user);
+    if (!seat || seat->chair != *rules.turnChair()) return;
+    const std::string action = field(command, "turnAction");
+    const int chair = seat->chair;
+    const bool free = rules.canCheck(chair);
+    if (action == "FOLD" || action == "SATOUT") return play(chair, Move::Fold, 0);
+    if (action == "CHECK") return play(chair, Move::Check, 0);
+    if (action == "CHECKNFOLD") return play(chair, free ? Move::Check : Move::Fold, 0);
+    if (action == "CALL" || action == "CALLANY") return play(chair, free ? Move::Check : Move::Call, 0);
+    if (action == "RAISE") return play(chair, Move::Raise, amountOf(command));
+    if (action == "ALLIN") return play(chair, Move::AllIn, 0);
+}
+
+void HoldemTable::play(int chair, Move move, std::int64_t amount) {
+    const HandSeat before = *rules.seatAt(chair);
+    const std::int64_t toMatch = rules.currentBet();
+    const std::size_t boardBefore = rules.board().size();
+    if (rules.act(before.user, move, amount) != MoveRefusal::None) return;  // refused: nothing changed
+    const HandSeat& after = *rules.seatAt(chair);
+    const std::int64_t added = after.totalBet - before.totalBet;
+    // Only these five texts leave the bet pile visible, so that the client collects it.
+    std::string action = "CALL";
+    if (move == Move::Fold) {
+        action = "FOLD";
+    } else if (added == 0) {
+        action = "CHECK";
+    } else if (after.allIn) {
+        action = "ALLIN";
+    } else if (before.roundBet + added > toMatch) {
+        action = "RAISE";
+    }
+    afterMove(chair, action, added, before.roundBet + added, boardBefore);
+}
+
+void HoldemTable::tidyAfterHand() {
+    for (const SeatedPlayer& seated : std::vector<SeatedPlayer>(seating.players())) {
+        const Member* who = member(seated.user);
+        if (!who) continue;
+        if (seated.away) {
+            const int chair = seated.chair;
+            const UserId user = seated.user;
+            returnToWallet(user);
+            sendOthers(user,
+                       Record{{"cmd", "leave-room"}, {"chairId", std::to_string(chair)}, {"isRemoteUser", "true"}});
+        } else if (seated.stack == 0 && who->house) {
+            const UserId user = seated.user;
+            const std::int64_t wallet = services.ledger.balance(user);
+            if (wallet >= info.limits.least) {
+                bringToTable(user, std::min(wallet, info.limits.least * 2));
+            } else {
+                const int chair = seated.chair;
+                returnToWallet(user);
+                sendOthers(user,
+                           Record{{"cmd", "stand-up"}, {"chairId", std::to_string(chair)}, {"isRemoteUser", "true"}});
+            }
+        }
+    }
+}
+
+void HoldemTable::endHand(std::size_t boardBefore) {
+    const HandResult& result = *rules.result();
+    const auto records = resultRecords(boardBefore);
+    sendEach([&](UserId) -> std::optional<Event> { return RecordList{records}; });
+    settleChips();
+    applyPendingBuyIns();
+    tidyAfterHand();
+    for (const SeatedPlayer& seated : seating.players()) {
+        const Member* who = member(seated.user);
+        if (seated.stack == 0 && who && !who->house) {
+            const UserId user = seated.user;
+            at(now() + kResultBase, [this, user] { offerBuyIn(user); });
+        }
+    }
+    int winners = 0;
+    for (const Payout& payout : result.payouts) winners += payout.amount > 0 ? 1 : 0;
+    const auto revealed = static_cast<int>(5 - std::min<std::size_t>(boardBefore, 5));
+    const bool cardsTurn = result.showdown;
+    nextHandAt = now() + kResultBase + (cardsTurn ? kPerRevealedCard * revealed : 0ms) +
+                 kPerFurtherWinner * std::max(winners - 1, 0) + kLeaveTheBoardCards;
+}
+
+void HoldemTable::settleChips() {
+    std::vector<std::pair<UserId, std::int64_t>> stacks;
+    std::map<UserId, std::int64_t> owed = leftBehind;
+    for (const Payout& payout : rules.result()->payouts) {
+        if (!payout.stillSeated) owed[payout.user] += payout.amount;
+    }
+    for (const auto& [user, startStack] : stacksAtStart) {
+        if (const SeatedPlayer* seated = seating.find(user)) {
+            stacks.emplace_back(user, seated->stack);
+        } else {
+            stacks.emplace_back(user, owed[user]);
+        }
+    }
+    services.ledger.settleTable(info.name, stacks);
+    for (const auto& [user, chips] : owed) {
+        if (!seating.find(user)) services.ledger.returnFromTable(user, info.name);
+    }
+    leftBehind.clear();
+}
+
+void HoldemTable::standUpFromGame(UserId user) {
+    if (isInHand(user)) {
+        const bool theirTurn = rules.seatOf(user)->chair == *rules.turnChair();
+        const std::size_t boardBefore = rules.board().size();
+        const int chair = rules.seatOf(user)->chair;
+        leftBehind[user] = rules.standUp(user).value_or(0);
+        if (!rules.isRunning()) return endHand(boardBefore);
+        if (theirTurn) afterMove(chair, "FOLD", 0, rules.seatAt(chair)->roundBet, boardBefore);
+        return;
+    }
+    returnToWallet(user);
+}
+
+}  // namespace srv::poker
+
+namespace srv::poker {
+
+void openHoldemTables(CardRoom& room) {
+    struct Stake {
+        const char* zone;
+        std::int64_t bigBlind;
+        std::int64_t least;
+        std::int64_t most;
+    };
+    constexpr Stake kStakes[] = {
+        {"250", 250, 5'000, 100'000}, {"500", 500, 10'000, 200'000}, {"1000", 1000, 20'000, 500'000}};
+    const TableMaker maker = [](RoomInfo info, TableServices services) -> std::unique_ptr<CardTable> {
+        return std::make_unique<HoldemTable>(std::move(info), std::move(services));
+    };
+    for (const Stake& stake : kStakes) {
+        room.open(Zone{"POKER", stake.zone, stake.zone, {stake.least, stake.most}, stake.bigBlind, 1, 1}, maker);
+    }
+}
+
+}  // namespace srv::poker

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+
+#include "server/poker/HoldemHand.h"
+#include "server/tables/CardTable.h"
+
+namespace srv::poker {
+
+/// The name a seat shows for a hand type.
+std::string handTypeText(HandType type);
+
+/// A live Texas Hold'em table: deals with the server's clock and randomness, paces turns and the pauses the
+/// client's animations need, plays for house players, and sends each member the records he may see.
+class HoldemTable final : public CardTable {
+public:
+    HoldemTable(RoomInfo room, TableServices services);
+
+    const HoldemHand& hand() const { return rules; }
+
+    /// Seconds a player has for a turn; the client acts for him when they run out.
+    static constexpr int kTurnSeconds = 15;
+    /// The server acts for a silent player only after the client's own time-out had its chance.
+    static constexpr auto kTurnGrace = 3000ms;
+    static constexpr auto kFirstHandDelay = 2000ms;
+
+private:
+    void gameCommand(const Member& member, const std::string& name, const Record& command) override;
+    Snapshot snapshotFor(UserId viewer) const override;
+    void standUpFromGame(UserId user) override;
+    void tickGame(Moment now) override;
+    bool isInHand(UserId user) const override;
+
+    void startHand();
+    void sendDeal();
+    void play(int chair, Move move, std::int64_t amount);
+    void afterMove(int chair, const std::string& action, std::int64_t added, std::int64_t roundTotal,
+                   std::size_t boardBefore);
+    void startTurn();
+    void endHand(std::size_t boardBefore);
+    void settleChips();
+    void tidyAfterHand();
+    Record turnRecord(UserId viewer) const;
+    void addTurnOffer(Record& record, UserId viewer) const;
+    void addHandStrength(Record& record, UserId viewer) const;
+    std::vector<Record> resultRecords(std::size_t boardBefore) const;
+    std::string userList() const;
+    void playForHouse();
+
+    HoldemHand rules;
+    std::uint64_t handNumber = 0;
+    Moment nextHandAt{};
+    Moment turnStartedAt{};
+    Moment houseMoveAt{};
+    int lastChair = 0;
+    std::string lastText;
+    std::map<UserId, std::int64_t> stacksAtStart;
+    std::map<UserId, std::int64_t> leftBehind;  ///< chips behind of players who stood up during the hand
+};
+
+}  // namespace srv::poker
+
+namespace srv {
+class CardRoom;
+namespace poker {
+/// The Hold'em stakes of the lobby, each with a five- and a nine-chair table.
+void openHoldemTables(CardRoom& room);
+}  // namespace poker
+}  // namespace srv

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "server/tables/CardTable.h"
+
+namespace srv {
+
+/// One stake of a game's lobby, and how many tables of each size it keeps open.
+struct Zone {
+    std::string gameType;
+    std::string name;
+    std::string displayName;
+    BuyInLimits limits;
+    std::int64_t minMove = 0;
+    int fiveChairTables = 1;
+    int nineChairTables = 1;
+};
+
+using TableMaker = std::function<std::unique_ptr<CardTable>(RoomInfo, TableServices)>;
+
+/// The lobby and every table of both games: opens the zones' tables, answers the lobby's questions, finds a
+/// chair for Play Now, routes each player's table commands to the one table he is at, and lets house players sit
+/// at public tables so that none stands empty, always leaving a chair free.
+class CardRoom final : public TableDirectory {
+public:
+    explicit CardRoom(TableServices services) : services(std::move(services)) {}
+
+    /// Opens the zone's tables, made by the game's maker.
+    void open(const Zone& zone, const TableMaker& maker);
+
+    bool handle(const Player& player, const Record& command) override;
+    void leaveAll(const Player& player) override;
+    void tick(Moment now) override;
+
+    CardTable* table(const std::string& roomName);
+    const std::vector<std::unique_ptr<CardTable>>& tables() const { return open_; }
+
+    /// House players keep a public table at this many seated, when they can.
+    static constexpr int kLivelySeats = 3;
+    static constexpr auto kHouseArrivalGap = 3000ms;
+
+private:
+    void answerLobbies(const Player& player, const Record& command);
+    void answerLobbyTables(const Player& player, const Record& command);
+    void findDirectChair(const Player& player, const Record& command);
+    void joinRoom(const Player& player, const Record& command);
+    void findPlayer(const Player& player, const Record& command);
+    CardTable* tableOf(UserId user);
+    void seatHousePlayers();
+
+    TableServices services;
+    std::vector<Zone> zones;
+    std::vector<std::unique_ptr<CardTable>> open_;
+    Moment lastTick{};
+    Moment nextHouseArrival{};
+};
+
+}  // namespace srv

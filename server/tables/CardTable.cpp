@@ -1,0 +1,279 @@
+#include "server/tables/CardTable.h"
+
+#include <SQLiteCpp/Statement.h>
+
+#include "server/hub/GameHub.h"
+
+namespace srv {
+
+namespace {
+
+std::int64_t number(const Record& command, const char* key) {
+    try {
+        return std::stoll(field(command, key));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+CardTable::CardTable(RoomInfo room, TableServices services)
+    : info(std::move(room)),
+      services(std::move(services)),
+      seating(Seating::chairsOfRoom(info.chairCount), info.limits) {}
+
+Member CardTable::describe(const Player& player, bool house) const {
+    Member member{player, "", "", house, !house};
+    SQLite::Statement query(services.db.sql(), "SELECT name, picture FROM users WHERE id = ?");
+    query.bind(1, player.user);
+    if (query.executeStep()) {
+        member.name = query.getColumn(0).getString();
+        const std::string picture = query.getColumn(1).getString();
+        member.picture = picture.empty() ? std::string() : services.pictureBase + "up/uploads/" + picture;
+    }
+    return member;
+}
+
+const Member* CardTable::member(UserId user) const {
+    const auto found = members.find(user);
+    return found == members.end() ? nullptr : &found->second;
+}
+
+std::string CardTable::publicId(UserId user) const {
+    const Member* known = member(user);
+    return known ? known->player.publicId : std::string();
+}
+
+void CardTable::join(const Player& player, const Record&) {
+    // The name, picture and chips in the command are the client's say-so: the server's own are used.
+    auto found = members.find(player.user);
+    if (found == members.end()) {
+        members.emplace(player.user, describe(player, false));
+    } else {
+        found->second.player = player;
+        found->second.connected = true;
+        if (SeatedPlayer* seated = seating.find(player.user)) seated->away = false;
+    }
+    if (!seating.find(player.user)) seating.watch(player.user);
+    send(player.user, Record{{"cmd", "join-room"},
+                             {"isChairFound", "true"},
+                             {"zoneName", info.zone},
+                             {"roomName", info.name},
+                             {"chairCount", std::to_string(info.chairCount)}});
+}
+
+void CardTable::command(const Player& player, const Record& command) {
+    const auto found = members.find(player.user);
+    if (found == members.end()) return;
+    const Member& who = found->second;
+    const std::string name = field(command, "funcName");
+    if (name == "playerSitOnTable") return takeChair(who, command);
+    if (name == "setPlayerTableLimit") return buyIn(who, command);
+    if (name == "getTakeIntoGameDetails") return offerBuyIn(who.player.user);
+    if (name == "getGamePlayState") return answerSnapshot(who);
+    if (name == "standUp") return standUp(who, false);
+    if (name == "leaveRoom") return standUp(who, true);
+    gameCommand(who, name, command);
+}
+
+void CardTable::leave(const Player& player) {
+    // A lost connection keeps the seat through the hand under way, so that the player can come back to it.
+    const auto found = members.find(player.user);
+    if (found == members.end() || found->second.player.connection != player.connection) return;
+    found->second.connected = false;
+    seating.stopWatching(player.user);
+    SeatedPlayer* seated = seating.find(player.user);
+    if (!seated) {
+        members.erase(found);
+        return;
+    }
+    seated->away = true;
+    if (!isInHand(player.user)) standUp(found->second, true);
+}
+
+void CardTable::tick(Moment moment) {
+    currentTime = moment;
+    runDueSteps();
+    if (currentTime < holdUntil) return;
+    tickGame(currentTime);
+}
+
+void CardTable::runDueSteps() {
+    while (!steps.empty() && steps.begin()->first <= currentTime) {
+        auto step = std::move(steps.begin()->second);
+        steps.erase(steps.begin());
+        step();
+    }
+}
+
+void CardTable::takeChair(const Member& who, const Record& command) {
+    const UserId user = who.player.user;
+    const int chair = static_cast<int>(number(command, "chairId"));
+    if (seating.take(user, chair) != SeatRefusal::None) {
+        // The client keeps the tapped chair hidden until it hears: tell it how the seats stand.
+        send(user, snapshotFor(user));
+        return;
+    }
+    const SeatedPlayer& seated = *seating.find(user);
+    sendEach([&](UserId viewer) -> std::optional<Event> {
+        Record record = seatRecord(seated, viewer);
+        record["cmd"] = "user-sit";
+        return record;
+    });
+    // The offer is dropped unless the own seat is shown; the client resynchronises after its sit first.
+    at(currentTime + kSnapshotHold, [this, user] { offerBuyIn(user); });
+}
+
+void CardTable::offerBuyIn(UserId user) {
+    const SeatedPlayer* seated = seating.find(user);
+    const Member* who = member(user);
+    if (!seated || !who || who->house) return;
+    send(user, Record{{"cmd", "show-take-into-game"},
+                      {"roomMinAmount", std::to_string(info.limits.least)},
+                      {"roomMaxAmount", std::to_string(info.limits.most)},
+                      {"userChipsAmount", std::to_string(services.ledger.balance(user))},
+                      {"userTableAmount", std::to_string(seated->stack + pendingBuyIns[user])},
+                      {"zoneName", info.zone}});
+}
+
+void CardTable::buyIn(const Member& who, const Record& command) {
+    bringToTable(who.player.user, number(command, "userTableLimitMoney"));
+}
+
+void CardTable::bringToTable(UserId user, std::int64_t asked) {
+    SeatedPlayer* seated = seating.find(user);
+    if (!seated) return;
+    // Automatic re-buy always asks for the room's most; what is brought is bounded by the wallet and the room.
+    const std::int64_t room = info.limits.most - seated->stack - pendingBuyIns[user];
+    const std::int64_t amount = std::min({asked, room, services.ledger.balance(user)});
+    if (amount <= 0) return;
+    if (isInHand(user)) {
+        pendingBuyIns[user] += amount;
+        return;
+    }
+    services.ledger.bringToTable(user, info.name, amount);
+    const std::int64_t before = seated->stack;
+    seated->stack += amount;
+    const Record update{{"cmd", "play-update-balance-animation"},
+                        {"chairId", std::to_string(seated->chair)},
+                        {"oldTableAmount", std::to_string(before)},
+                        {"newTableAmount", std::to_string(seated->stack)},
+                        {"delayMultiplier", "0"}};
+    sendEach([&](UserId) -> std::optional<Event> { return update; });
+}
+
+void CardTable::applyPendingBuyIns() {
+    auto waiting = std::move(pendingBuyIns);
+    pendingBuyIns.clear();
+    for (const auto& [user, amount] : waiting) bringToTable(user, amount);
+}
+
+void CardTable::standUp(const Member& who, bool leaving) {
+    const UserId user = who.player.user;
+    if (const SeatedPlayer* seated = seating.find(user)) {
+        const int chair = seated->chair;
+        standUpFromGame(user);
+        pendingBuyIns.erase(user);
+        // The leaver's own client has applied it already; an echo would add a second chair.
+        sendOthers(user, Record{{"cmd", leaving ? "leave-room" : "stand-up"},
+                                {"chairId", std::to_string(chair)},
+                                {"isRemoteUser", "true"}});
+    }
+    if (leaving) {
+        seating.stopWatching(user);
+        dropIfGone(user);
+    } else if (member(user) && member(user)->connected) {
+        seating.watch(user);
+    }
+}
+
+void CardTable::returnToWallet(UserId user) {
+    services.ledger.returnFromTable(user, info.name);
+    seating.standUp(user);
+}
+
+void CardTable::dropIfGone(UserId user) {
+    if (!seating.find(user) && !seating.isWatching(user)) members.erase(user);
+}
+
+void CardTable::answerSnapshot(const Member& who) {
+    send(who.player.user, snapshotFor(who.player.user));
+    holdFor(kSnapshotHold);
+    const SeatedPlayer* seated = seating.find(who.player.user);
+    if (seated && seated->stack == 0) {
+        const UserId user = who.player.user;
+        at(currentTime + kSnapshotHold, [this, user] { offerBuyIn(user); });
+    }
+}
+
+bool CardTable::seatHousePlayer(UserId user, std::int64_t amount) {
+    const auto free = seating.freeChairs();
+    if (free.empty() || members.contains(user)) return false;
+    if (services.ledger.balance(user) < amount) return false;
+    const int chair = free[services.random.below(static_cast<std::uint32_t>(free.size()))];
+    if (seating.sit(user, chair, amount) != SeatRefusal::None) return false;
+    services.ledger.bringToTable(user, info.name, amount);
+    Player house{0, user, ""};
+    SQLite::Statement query(services.db.sql(), "SELECT public_id FROM users WHERE id = ?");
+    query.bind(1, user);
+    if (query.executeStep()) house.publicId = query.getColumn(0).getString();
+    members.emplace(user, describe(house, true));
+    const SeatedPlayer& seated = *seating.find(user);
+    sendEach([&](UserId viewer) -> std::optional<Event> {
+        Record record = seatRecord(seated, viewer);
+        record["cmd"] = "user-sit";
+        return record;
+    });
+    return true;
+}
+
+Record CardTable::seatRecord(const SeatedPlayer& seated, UserId viewer) const {
+    const Member* who = member(seated.user);
+    return Record{{"chairId", std::to_string(seated.chair)},
+                  {"isRemoteUser", seated.user == viewer ? "false" : "true"},
+                  {"userPublicToken", who ? who->player.publicId : ""},
+                  {"userDisplayName", who ? who->name : ""},
+                  {"userPic", who && !who->picture.empty() ? who->picture : "NOT_FOUND"},
+                  {"userMoney", std::to_string(seated.stack)}};
+}
+
+std::vector<Record> CardTable::lobbyRecords() const {
+    std::vector<Record> records{{{"roomName", info.name},
+                                 {"zoneName", info.zone},
+                                 {"gameType", info.gameType},
+                                 {"chairCount", std::to_string(info.chairCount)},
+                                 {"roomMinAmount", std::to_string(info.limits.least)},
+                                 {"roomMaxAmount", std::to_string(info.limits.most)},
+                                 {"roomMinMoveAmount", std::to_string(info.minMove)},
+                                 {"totalOnlineBookmark", "0"},
+                                 {"totalOnlineFriend", "0"}}};
+    for (const SeatedPlayer& seated : seating.players()) {
+        Record record = seatRecord(seated, 0);
+        record.erase("isRemoteUser");
+        if (record["userPic"] == "NOT_FOUND") record["userPic"] = "";
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+void CardTable::send(UserId user, const Event& event) {
+    const Member* who = member(user);
+    if (who && who->connected && who->player.connection != 0) services.outlet.send(who->player.connection, event);
+}
+
+void CardTable::sendEach(const std::function<std::optional<Event>(UserId)>& build) {
+    for (const auto& [user, who] : members) {
+        if (!who.connected || who.player.connection == 0) continue;
+        if (auto event = build(user)) services.outlet.send(who.player.connection, *event);
+    }
+}
+
+void CardTable::sendOthers(UserId except, const Record& record) {
+    sendEach([&](UserId user) -> std::optional<Event> {
+        if (user == except) return std::nullopt;
+        return record;
+    });
+}
+
+}  // namespace srv

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/Random.h"
+#include "server/hub/Table.h"
+#include "server/store/Database.h"
+#include "server/tables/Seating.h"
+
+namespace srv {
+
+/// What the lobby shows of a table, and its stakes.
+struct RoomInfo {
+    std::string gameType;  ///< "POKER", "TP_CLASSIC", ...
+    std::string zone;      ///< the lobby zone ("250")
+    std::string name;      ///< unique over the server; also the ledger's name of the table
+    int chairCount = 9;
+    BuyInLimits limits;
+    std::int64_t minMove = 0;  ///< the least stake of a move: the big blind, the boot
+    bool isPublic = true;
+};
+
+/// What a table needs of the server.
+struct TableServices {
+    EventOutlet& outlet;
+    Ledger& ledger;
+    Database& db;
+    Random& random;
+    const std::string& pictureBase;  ///< the game address, ends in "/"
+};
+
+/// Someone at a table: a watcher or a seated player, or a house player with no connection.
+struct Member {
+    Player player;
+    std::string name;
+    std::string picture;
+    bool house = false;
+    bool connected = true;
+};
+
+using namespace std::chrono_literals;
+
+/// The part of a table that both games share: members and watchers, taking a chair, buying in and buying more,
+/// standing up and leaving, the hold after a snapshot, house players who keep a public table going, and steps
+/// that wait for their moment. The game derives from it and deals.
+class CardTable : public Table {
+public:
+    CardTable(RoomInfo room, TableServices services);
+
+    const std::string& name() const override { return info.name; }
+    void join(const Player& player, const Record& command) override;
+    void command(const Player& player, const Record& command) override;
+    void leave(const Player& player) override;
+    void tick(Moment now) override;
+
+    const RoomInfo& room() const { return info; }
+    const Seating& seats() const { return seating; }
+    bool isMember(UserId user) const { return members.contains(user); }
+    /// The lobby's view: the table's record, then one per seated player.
+    std::vector<Record> lobbyRecords() const;
+    /// A house player takes a free chair and buys in from his wallet; false when he cannot.
+    bool seatHousePlayer(UserId user, std::int64_t buyIn);
+
+    /// After a snapshot the client ignores the hand's events for 3 s and then shows the old state.
+    static constexpr auto kSnapshotHold = 4000ms;
+
+protected:
+    /// The game's side.
+    virtual void gameCommand(const Member& member, const std::string& name, const Record& command) = 0;
+    virtual Snapshot snapshotFor(UserId viewer) const = 0;
+    /// The player stands up: the game folds him if he is in a hand and keeps what he has in it until the end.
+    virtual void standUpFromGame(UserId user) = 0;
+    /// Time passes; `now` is at or after every hold.
+    virtual void tickGame(Moment now) = 0;
+    /// Whether the player's chips are in a hand under way: a buy-in then waits for the hand's end.
+    virtual bool isInHand(UserId user) const = 0;
+
+    void send(UserId user, const Event& event);
+    /// To every connected member, built per recipient.
+    void sendEach(const std::function<std::optional<Event>(UserId)>& build);
+    void sendOthers(UserId except, const Record& record);
+    const Member* member(UserId user) const;
+    /// The record of a seated player as "user-sit" and the snapshot give it.
+    Record seatRecord(const SeatedPlayer& seated, UserId viewer) const;
+    std::string publicId(UserId user) const;
+    /// Wallet to table, within the room's most and the wallet; waits for the hand's end while he plays.
+    void bringToTable(UserId user, std::int64_t amount);
+    /// Chips waiting to be brought to the table at the hand's end.
+    void applyPendingBuyIns();
+    void offerBuyIn(UserId user);
+    /// The player's stack goes back to his wallet and the chair is freed.
+    void returnToWallet(UserId user);
+    void holdFor(std::chrono::milliseconds span) { holdUntil = std::max(holdUntil, currentTime + span); }
+    Moment now() const { return currentTime; }
+    /// A step of the table that waits for its moment; it dies with the table.
+    void at(Moment when, std::function<void()> step) { steps.emplace(when, std::move(step)); }
+
+    RoomInfo info;
+    TableServices services;
+    Seating seating;
+
+private:
+    void takeChair(const Member& member, const Record& command);
+    void buyIn(const Member& member, const Record& command);
+    void standUp(const Member& member, bool leaving);
+    void answerSnapshot(const Member& member);
+    Member describe(const Player& player, bool house) const;
+    void dropIfGone(UserId user);
+    void runDueSteps();
+
+    std::map<UserId, Member> members;
+    std::map<UserId, std::int64_t> pendingBuyIns;
+    std::multimap<Moment, std::function<void()>> steps;
+    Moment currentTime{};
+    Moment holdUntil{};
+};
+
+}  // namespace srv

@@ -1,0 +1,222 @@
+#include <set>
+
+#include "../ServerFixture.h"
+#include "server/poker/HoldemTable.h"
+
+namespace srv::testing {
+namespace {
+
+using poker::HoldemTable;
+
+/// Players on the real-time link at a Hold'em table of the lowest stake, with house players around them.
+class HoldemTableTest : public ServerTest {
+protected:
+    struct Host {
+        ConnectionId id = 0;
+        std::string publicId;
+        UserId user = 0;
+        std::vector<Event> events;
+    };
+
+    Host& connect() {
+        hosts.push_back(std::make_unique<Host>());
+        Host& host = *hosts.back();
+        host.id = backend.hub().open([&host](const Event& event) { host.events.push_back(event); });
+        const auto guest = signUpGuest();
+        send(host, {{"funcName", "setPref"}, {"key", "loginToken"}, {"value", text(guest, "user_token")}});
+        host.publicId = text(guest, "user_referral_id");
+        host.user = *backend.users().userForPublicId(host.publicId);
+        return host;
+    }
+    void send(Host& host, Record command) { backend.hub().receive(host.id, command); }
+    void pass(std::chrono::milliseconds span) {
+        for (auto left = span; left > 0ms; left -= 100ms) {
+            clock.advance(100ms);
+            backend.hub().tick();
+        }
+    }
+    /// Play Now: the chair the server offers, joined and bought into.
+    HoldemTable& sitDown(Host& host, std::int64_t buyIn) {
+        send(host, {{"funcName", "getDirectChair"}, {"game_play_type", "POKER"}, {"zoneName", "250"}});
+        const Record offer = std::get<Record>(host.events.back());
+        EXPECT_EQ(offer.at("canSit"), "true");
+        send(host, {{"funcName", "joinRoom"},
+                    {"zoneName", "250"},
+                    {"roomName", offer.at("roomName")},
+                    {"userMoney", "999999999"}});
+        send(host, {{"funcName", "playerSitOnTable"}, {"chairId", offer.at("chairID")}});
+        EXPECT_TRUE(lastRecord(host, "user-sit"));
+        send(host, {{"funcName", "setPlayerTableLimit"}, {"userTableLimitMoney", std::to_string(buyIn)}});
+        return dynamic_cast<HoldemTable&>(*backend.tables().table(offer.at("roomName")));
+    }
+    static std::optional<Record> lastRecord(const Host& host, const std::string& cmd) {
+        for (auto event = host.events.rbegin(); event != host.events.rend(); ++event) {
+            const auto* record = std::get_if<Record>(&*event);
+            if (record && record->contains("cmd") && record->at("cmd") == cmd) return *record;
+        }
+        return std::nullopt;
+    }
+    std::int64_t allChips() {
+        auto& sql = backend.database().sql();
+        return sql.execAndGet("SELECT SUM(chips) FROM users").getInt64() +
+               sql.execAndGet("SELECT COALESCE(SUM(amount), 0) FROM table_chips").getInt64();
+    }
+    /// Answers the own turn of a turn-change the way a player tapping buttons would.
+    void answerTurn(Host& host, const Record& record, unsigned roll) {
+        if (!record.contains("turn_chairId") || record.contains("isLastUser")) return;
+        if (record.at("isRemoteUser") != "false") return;
+        const std::string raiseLeast = record.at("raiseSliderMinAmount");
+        if (roll % 4 == 0 && record.at("isShowRaiseBtn") == "true") {
+            send(host, {{"funcName", "turnComplete"}, {"turnAction", "RAISE"}, {"turnAmount", raiseLeast}});
+        } else if (roll % 4 == 1) {
+            send(host, {{"funcName", "turnComplete"}, {"turnAction", "FOLD"}, {"turnAmount", "0"}});
+        } else if (record.at("isShowCheckBtn") == "true") {
+            send(host, {{"funcName", "turnComplete"}, {"turnAction", "CHECK"}, {"turnAmount", "0"}});
+        } else {
+            send(host, {{"funcName", "turnComplete"}, {"turnAction", "CALL"}, {"turnAmount", record.at("callAmount")}});
+        }
+    }
+
+    std::vector<std::unique_ptr<Host>> hosts;
+};
+
+TEST_F(HoldemTableTest, HandsPlayedByTapsNeverShowAnotherPlayersCardsAndNeverMakeOrLoseAChip) {
+    Host& alice = connect();
+    Host& bob = connect();
+    const std::int64_t chips = allChips();
+    HoldemTable& table = sitDown(alice, 7000);
+    sitDown(bob, 12000);
+    ASSERT_EQ(table.seats().find(alice.user)->stack, 7000);
+    pass(5000ms);
+    int hands = 0;
+    std::size_t seen[2] = {0, 0};
+    std::map<UserId, std::set<std::string>> secret;  // every hole card of this hand but the viewer's own
+    unsigned roll = 1;
+    std::size_t mostSeated = 0;
+    int showdowns = 0;
+    for (int step = 0; step < 6000 && hands < 40; ++step) {
+        pass(300ms);
+        mostSeated = std::max(mostSeated, table.seats().players().size());
+        if (table.hand().isRunning()) {
+            for (Host* host : {&alice, &bob}) {
+                auto& hidden = secret[host->user];
+                hidden.clear();
+                for (const auto& seat : table.hand().seats()) {
+                    if (seat.user == host->user) continue;
+                    for (const Card& card : seat.cards) hidden.insert(cardCode(card));
+                }
+            }
+        }
+        for (int who = 0; who < 2; ++who) {
+            Host& host = who == 0 ? alice : bob;
+            for (; seen[who] < host.events.size(); ++seen[who]) {
+                const Event event = host.events[seen[who]];
+                if (const auto* list = std::get_if<RecordList>(&event)) {
+                    if (!list->records.empty() && list->records.front().at("cmd") == "game-over") {
+                        if (who == 0) ++hands;
+                        if (who == 0 && list->records.front().at("showCards") == "true") ++showdowns;
+                    }
+                    continue;  // the showdown shows what was shown to all
+                }
+                if (const auto* record = std::get_if<Record>(&event)) {
+                    for (const auto& [key, value] : *record) {
+                        for (const auto& code : secret[host.user]) {
+                            ASSERT_EQ(value.find(code), std::string::npos)
+                                << key << "=" << value << " reached " << host.publicId;
+                        }
+                    }
+                    // Alice taps her own buttons; Bob lets every other turn run out.
+                    if (record->at("cmd") == "turn-change" && (who == 0 || roll % 2 == 0)) {
+                        answerTurn(host, *record, roll++ * 7919);
+                    }
+                    if (record->at("cmd") == "show-take-into-game") {
+                        send(host, {{"funcName", "setPlayerTableLimit"}, {"userTableLimitMoney", "100000"}});
+                    }
+                }
+            }
+        }
+        if (!table.hand().isRunning()) {
+            ASSERT_EQ(allChips(), chips);
+        }
+    }
+    EXPECT_GE(hands, 40);
+    EXPECT_GT(roll, 20U);  // alice answered her turns
+    EXPECT_GT(showdowns, 0);
+    EXPECT_GT(mostSeated, 2U);  // house players joined
+    EXPECT_LT(mostSeated, 9U);  // and left a chair free
+    EXPECT_EQ(allChips(), chips);
+    std::cout << hands << " hands, " << showdowns << " showdowns, " << roll - 1 << " own turns, at most " << mostSeated
+              << " seated\n";
+}
+
+TEST_F(HoldemTableTest, MovesOutOfTurnOrAboveTheStackAreIgnored) {
+    Host& alice = connect();
+    Host& bob = connect();
+    HoldemTable& table = sitDown(alice, 6000);
+    sitDown(bob, 6000);
+    for (int i = 0; i < 100 && !table.hand().isRunning(); ++i) pass(100ms);
+    ASSERT_TRUE(table.hand().isRunning());
+    const int turn = *table.hand().turnChair();
+    Host* waiting = table.seats().find(alice.user)->chair == turn ? &bob : &alice;
+    Host* acting = waiting == &bob ? &alice : &bob;
+    const auto before = table.hand().pot();
+    send(*waiting, {{"funcName", "turnComplete"}, {"turnAction", "RAISE"}, {"turnAmount", "1000"}});
+    send(*acting, {{"funcName", "turnComplete"}, {"turnAction", "RAISE"}, {"turnAmount", "999999"}});
+    send(*acting, {{"funcName", "turnComplete"}, {"turnAction", "RAISE"}, {"turnAmount", "-5"}});
+    send(*acting, {{"funcName", "turnComplete"}, {"turnAction", "DANCE"}, {"turnAmount", "0"}});
+    EXPECT_EQ(table.hand().pot(), before);
+    EXPECT_EQ(*table.hand().turnChair(), turn);
+}
+
+TEST_F(HoldemTableTest, TheOwnStandUpIsNotEchoedAndTheChipsGoHome) {
+    Host& alice = connect();
+    Host& bob = connect();
+    const std::int64_t wallet = backend.ledger().balance(alice.user);
+    HoldemTable& table = sitDown(alice, 6000);
+    sitDown(bob, 6000);
+    const int chair = table.seats().find(alice.user)->chair;
+    const std::size_t before = alice.events.size();
+    send(alice, {{"funcName", "standUp"}});
+    for (std::size_t i = before; i < alice.events.size(); ++i) {
+        const auto* record = std::get_if<Record>(&alice.events[i]);
+        EXPECT_FALSE(record && record->at("cmd") == "stand-up");
+    }
+    const auto echo = lastRecord(bob, "stand-up");
+    ASSERT_TRUE(echo);
+    EXPECT_EQ(echo->at("chairId"), std::to_string(chair));
+    EXPECT_EQ(echo->at("isRemoteUser"), "true");
+    EXPECT_EQ(table.seats().find(alice.user), nullptr);
+    EXPECT_EQ(backend.ledger().balance(alice.user), wallet);  // no hand was dealt yet
+    EXPECT_TRUE(table.seats().isWatching(alice.user));
+}
+
+TEST_F(HoldemTableTest, ASnapshotShowsAWatcherNoCardsAndHoldsTheTable) {
+    Host& alice = connect();
+    Host& bob = connect();
+    Host& carol = connect();
+    HoldemTable& table = sitDown(alice, 6000);
+    sitDown(bob, 6000);
+    for (int i = 0; i < 100 && !table.hand().isRunning(); ++i) pass(100ms);
+    ASSERT_TRUE(table.hand().isRunning());
+    send(carol, {{"funcName", "joinRoom"}, {"roomName", table.name()}});
+    send(carol, {{"funcName", "getGamePlayState"}});
+    const auto& snapshot = std::get<Snapshot>(carol.events.back());
+    ASSERT_EQ(snapshot.extras.size(), 1U);
+    EXPECT_EQ(snapshot.extras[0].at("cards"), "");
+    EXPECT_EQ(snapshot.extras[0].at("tableCardPos"), "-1");
+    EXPECT_EQ(snapshot.extras[0].at("tableAmount"), std::to_string(table.hand().pot()));
+    EXPECT_EQ(snapshot.users.size(), table.seats().players().size());
+    for (const auto& user : snapshot.users) {
+        EXPECT_EQ(user.at("isRemoteUser"), "true");
+        EXPECT_TRUE(user.contains("userIsFolded"));
+    }
+    // Nobody moves while the new client rebuilds its table.
+    const std::size_t events = carol.events.size();
+    const auto pot = table.hand().pot();
+    pass(3900ms);
+    EXPECT_EQ(carol.events.size(), events);
+    EXPECT_EQ(table.hand().pot(), pot);
+}
+
+}  // namespace
+}  // namespace srv::testing
