@@ -1,6 +1,6 @@
 #include "core/common/widgets/CustomSprite.h"
 
-#include "core/app/bridge/Host.h"
+#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "engine/render/Texture.h"
 
@@ -56,6 +56,6 @@ void CustomSprite::endPress() {
 void CustomSprite::updateTimeCounter(float) {
     if (Common::now() - pressStart_ > kHoldSeconds && pressing_) {
         endPress();
-        Host::current().copyToClipboard(copyText_);
+        CppToAndroid::copyToClipboard(copyText_);
     }
 }
