@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,7 +22,7 @@ struct Card {
     int rank = lowestRank;
     Suit suit = Suit::Clubs;
 
-    auto operator<=>(const Card&) const = default;
+    std::strong_ordering operator<=>(const Card&) const = default;
 };
 
 inline constexpr std::size_t deckSize = 52;
