@@ -138,6 +138,18 @@ TEST(DesktopWindow, FollowsItsSizeWhenResized) {
     expectNear(touchPoint(*touch), designPointAt({1000, 300}, 30, 270));
 }
 
+TEST(DesktopWindow, AHiddenWindowIsTheBackground) {
+    ProbeOnScreen screen;
+    ASSERT_TRUE(screen.up()) << "no probe window on Xvfb " << screen.display.name();
+    auto& probe = *screen.probe;
+
+    // Without a window manager, minimising is unmapping: the window is hidden.
+    ASSERT_TRUE(xdotool({"windowunmap", "--sync", screen.window}));
+    ASSERT_TRUE(probe.waitForLine("background", 10s));
+    ASSERT_TRUE(xdotool({"windowmap", "--sync", screen.window}));
+    ASSERT_TRUE(probe.waitForLine("foreground", 10s));
+}
+
 TEST(DesktopWindow, CtrlCEndsCleanlyAndLosesNoSetting) {
     std::string dataDir = testing::TempDir() + "window-probe-data";
     std::filesystem::remove_all(dataDir);

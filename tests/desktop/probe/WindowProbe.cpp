@@ -3,6 +3,8 @@
 //     ready            the first frame is on screen
 //     touch X Y        a touch began at design point X Y outside the button and the edit box
 //     size W H         the window is now W x H pixels
+//     background       the app went to the background
+//     foreground       the app came back
 //     tap button       the button was tapped (and the setting "probe.tapped" is set, unflushed)
 //     focus            the edit box began editing
 //     text UTF8        the edit box's text changed to UTF8
@@ -14,6 +16,7 @@
 
 #include "desktop/App.h"
 #include "desktop/HostWindow.h"
+#include "desktop/Lifecycle.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -81,6 +84,12 @@ void reportWindowSize(eng::Node* scene) {
     });
 }
 
+void reportLifecycle(eng::Node* scene) {
+    auto& director = eng::Director::get();
+    director.listen(scene, desktop::Lifecycle::kBackgroundEvent, [] { say("background"); });
+    director.listen(scene, desktop::Lifecycle::kForegroundEvent, [] { say("foreground"); });
+}
+
 eng::Scene* probeScene() {
     auto* scene = eng::Scene::create();
     scene->setName("WindowProbe");
@@ -88,6 +97,7 @@ eng::Scene* probeScene() {
     makeEditBox(scene);
     reportTouches(scene);
     reportWindowSize(scene);
+    reportLifecycle(scene);
     scene->scheduleOnce(
         "ready", [] { say("ready"); }, 0);
     scene->scheduleOnce(
