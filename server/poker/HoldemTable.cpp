@@ -42,7 +42,7 @@ void HoldemTable::tickGame(Moment moment) {
     const int chair = *rules.turnChair();
     const Member* who = member(rules.seatAt(chair)->user);
     if (who && who->house && moment >= houseMoveAt) return playForHouse();
-    if (moment >= turnStartedAt + std::chrono::seconds(kTurnSeconds) + kTurnGrace) {
+    if (moment >= std::max(turnStartedAt, heldUntil()) + std::chrono::seconds(kTurnSeconds) + kTurnGrace) {
         play(chair, rules.canCheck(chair) ? Move::Check : Move::Fold, 0);
     }
 }
@@ -154,7 +154,7 @@ void HoldemTable::endHand(std::size_t boardBefore) {
         const Member* who = member(seated.user);
         if (seated.stack == 0 && who && !who->house) {
             const UserId user = seated.user;
-            at(now() + kResultBase, [this, user] { offerBuyIn(user); });
+            offerBuyInLater(user);
         }
     }
     int winners = 0;

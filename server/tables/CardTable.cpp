@@ -74,6 +74,8 @@ void CardTable::command(const Player& player, const Record& command) {
     if (name == "getGamePlayState") return answerSnapshot(who);
     if (name == "standUp") return standUp(who, false);
     if (name == "leaveRoom") return standUp(who, true);
+    // TODO: table chat, gifts and emoji ("sendTableChat", "sendGift", "sendEmoji", echoed to the sender too with
+    // "senderChairId" from the session) belong to the table overlays and are not dealt with yet.
     gameCommand(who, name, command);
 }
 
@@ -121,8 +123,15 @@ void CardTable::takeChair(const Member& who, const Record& command) {
         record["cmd"] = "user-sit";
         return record;
     });
-    // The offer is dropped unless the own seat is shown; the client resynchronises after its sit first.
-    at(currentTime + kSnapshotHold, [this, user] { offerBuyIn(user); });
+    offerBuyInLater(user);
+}
+
+void CardTable::offerBuyInLater(UserId user) {
+    // The offer is dropped unless the own seat is shown, and the client resynchronises after its sit first.
+    at(currentTime + kSnapshotHold, [this, user] {
+        const SeatedPlayer* seated = seating.find(user);
+        if (seated && seated->stack == 0 && !pendingBuyIns.contains(user)) offerBuyIn(user);
+    });
 }
 
 void CardTable::offerBuyIn(UserId user) {
@@ -133,7 +142,7 @@ void CardTable::offerBuyIn(UserId user) {
                       {"roomMinAmount", std::to_string(info.limits.least)},
                       {"roomMaxAmount", std::to_string(info.limits.most)},
                       {"userChipsAmount", std::to_string(services.ledger.balance(user))},
-                      {"userTableAmount", std::to_string(seated->stack + pendingBuyIns[user])},
+                      {"userTableAmount", std::to_string(seated->stack + pendingFor(user))},
                       {"zoneName", info.zone}});
 }
 
@@ -145,7 +154,7 @@ void CardTable::bringToTable(UserId user, std::int64_t asked) {
     SeatedPlayer* seated = seating.find(user);
     if (!seated) return;
     // Automatic re-buy always asks for the room's most; what is brought is bounded by the wallet and the room.
-    const std::int64_t room = info.limits.most - seated->stack - pendingBuyIns[user];
+    const std::int64_t room = info.limits.most - seated->stack - pendingFor(user);
     const std::int64_t amount = std::min({asked, room, services.ledger.balance(user)});
     if (amount <= 0) return;
     if (isInHand(user)) {
@@ -161,6 +170,11 @@ void CardTable::bringToTable(UserId user, std::int64_t asked) {
                         {"newTableAmount", std::to_string(seated->stack)},
                         {"delayMultiplier", "0"}};
     sendEach([&](UserId) -> std::optional<Event> { return update; });
+}
+
+std::int64_t CardTable::pendingFor(UserId user) const {
+    const auto found = pendingBuyIns.find(user);
+    return found == pendingBuyIns.end() ? 0 : found->second;
 }
 
 void CardTable::applyPendingBuyIns() {
@@ -191,6 +205,8 @@ void CardTable::standUp(const Member& who, bool leaving) {
 void CardTable::returnToWallet(UserId user) {
     services.ledger.returnFromTable(user, info.name);
     seating.standUp(user);
+    const Member* who = member(user);
+    if (who && !who->connected) members.erase(user);
 }
 
 void CardTable::dropIfGone(UserId user) {
@@ -201,10 +217,7 @@ void CardTable::answerSnapshot(const Member& who) {
     send(who.player.user, snapshotFor(who.player.user));
     holdFor(kSnapshotHold);
     const SeatedPlayer* seated = seating.find(who.player.user);
-    if (seated && seated->stack == 0) {
-        const UserId user = who.player.user;
-        at(currentTime + kSnapshotHold, [this, user] { offerBuyIn(user); });
-    }
+    if (seated && seated->stack == 0) offerBuyInLater(who.player.user);
 }
 
 bool CardTable::seatHousePlayer(UserId user, std::int64_t amount) {

@@ -93,10 +93,14 @@ protected:
     /// Chips waiting to be brought to the table at the hand's end.
     void applyPendingBuyIns();
     void offerBuyIn(UserId user);
+    /// The offer once the client shows the seat, unless chips came meanwhile.
+    void offerBuyInLater(UserId user);
     /// The player's stack goes back to his wallet and the chair is freed.
     void returnToWallet(UserId user);
     void holdFor(std::chrono::milliseconds span) { holdUntil = std::max(holdUntil, currentTime + span); }
     Moment now() const { return currentTime; }
+    /// The end of the last hold: turns that ran through it count from here.
+    Moment heldUntil() const { return holdUntil; }
     /// A step of the table that waits for its moment; it dies with the table.
     void at(Moment when, std::function<void()> step) { steps.emplace(when, std::move(step)); }
 
@@ -112,6 +116,7 @@ private:
     Member describe(const Player& player, bool house) const;
     void dropIfGone(UserId user);
     void runDueSteps();
+    std::int64_t pendingFor(UserId user) const;
 
     std::map<UserId, Member> members;
     std::map<UserId, std::int64_t> pendingBuyIns;

@@ -14,6 +14,7 @@ protected:
     struct Host {
         ConnectionId id = 0;
         std::string publicId;
+        std::string token;
         UserId user = 0;
         std::vector<Event> events;
     };
@@ -23,7 +24,8 @@ protected:
         Host& host = *hosts.back();
         host.id = backend.hub().open([&host](const Event& event) { host.events.push_back(event); });
         const auto guest = signUpGuest();
-        send(host, {{"funcName", "setPref"}, {"key", "loginToken"}, {"value", text(guest, "user_token")}});
+        host.token = text(guest, "user_token");
+        send(host, {{"funcName", "setPref"}, {"key", "loginToken"}, {"value", host.token}});
         host.publicId = text(guest, "user_referral_id");
         host.user = *backend.users().userForPublicId(host.publicId);
         return host;
@@ -216,6 +218,50 @@ TEST_F(HoldemTableTest, ASnapshotShowsAWatcherNoCardsAndHoldsTheTable) {
     pass(3900ms);
     EXPECT_EQ(carol.events.size(), events);
     EXPECT_EQ(table.hand().pot(), pot);
+}
+
+TEST_F(HoldemTableTest, ALostConnectionKeepsItsSeatThroughTheHandAndComesBackToItsCards) {
+    Host& alice = connect();
+    Host& bob = connect();
+    HoldemTable& table = sitDown(alice, 6000);
+    sitDown(bob, 6000);
+    for (int i = 0; i < 100 && !table.hand().isRunning(); ++i) pass(100ms);
+    ASSERT_TRUE(table.hand().isRunning());
+    const auto cards = table.hand().seatOf(alice.user)->cards;
+    backend.hub().close(alice.id);
+    ASSERT_NE(table.seats().find(alice.user), nullptr);
+    EXPECT_TRUE(table.seats().find(alice.user)->away);
+
+    alice.id = backend.hub().open([&alice](const Event& event) { alice.events.push_back(event); });
+    send(alice, {{"funcName", "setPref"}, {"key", "loginToken"}, {"value", alice.token}});
+    send(alice, {{"funcName", "joinRoom"}, {"roomName", table.name()}});
+    send(alice, {{"funcName", "getGamePlayState"}});
+    const auto& snapshot = std::get<Snapshot>(alice.events.back());
+    const auto own = std::ranges::find(snapshot.users, alice.publicId,
+                                       [](const Record& user) { return user.at("userPublicToken"); });
+    ASSERT_NE(own, snapshot.users.end());
+    EXPECT_EQ(own->at("isRemoteUser"), "false");
+    EXPECT_EQ(own->at("isPlaying"), "true");
+    EXPECT_EQ(snapshot.extras.at(0).at("cards"), cardCodes({cards.begin(), cards.end()}));
+    EXPECT_FALSE(table.seats().find(alice.user)->away);
+}
+
+TEST_F(HoldemTableTest, AConnectionGoneForGoodStandsUpAfterTheHandWithItsChipsHome) {
+    Host& alice = connect();
+    Host& bob = connect();
+    const std::int64_t chips = allChips();
+    HoldemTable& table = sitDown(alice, 6000);
+    sitDown(bob, 6000);
+    for (int i = 0; i < 100 && !table.hand().isRunning(); ++i) pass(100ms);
+    ASSERT_TRUE(table.hand().isRunning());
+    backend.hub().close(alice.id);
+    for (int i = 0; i < 1200 && table.seats().find(alice.user); ++i) pass(100ms);
+    EXPECT_EQ(table.seats().find(alice.user), nullptr);
+    EXPECT_EQ(backend.ledger().onAllTables(alice.user), 0);
+    EXPECT_FALSE(table.isMember(alice.user));
+    const auto gone = lastRecord(bob, "leave-room");
+    ASSERT_TRUE(gone);
+    EXPECT_EQ(allChips(), chips);
 }
 
 }  // namespace
