@@ -3,6 +3,7 @@
 
 #include "core/common/Common.h"
 #include "core/common/Utf8Text.h"
+#include "core/net/ApiFunctions.h"
 #include "engine/io/Json.h"
 #include "engine/io/Log.h"
 #include "fmt/format.h"
@@ -27,6 +28,26 @@ std::string genderLetter(const std::string& gender) {
 
 bool Common::isThisGameType(int type) {
     return gameType == type;
+}
+
+std::int64_t Common::getPlayerCurrentBalance() {
+    return std::atoll(ApiFunctions::getUserDetails("chips_amount", ApiFunctions::kTextMember).c_str());
+}
+
+bool Common::isUserQualifyForRoom() {
+    return getPlayerCurrentBalance() >= std::atoll(roomMinAmt.c_str());
+}
+
+void Common::updateUserSessionId(const std::string& sessionId) {
+    ApiFunctions::updateUserDetails(sessionId, "session_id", ApiFunctions::kTextMember);
+}
+
+bool Common::getUserIsBookMarked(const std::string& referralId) {
+    auto bookmarks = eng::Json::parse(ApiFunctions::getUserDetails("bookmarks", ApiFunctions::kArrayMember));
+    if (!bookmarks) return false;
+    for (const eng::Json& entry : bookmarks->elements())
+        if (checkStringMatch(entry["user_referral_id"].text(), referralId)) return true;
+    return false;
 }
 
 std::string Common::getUserFirstName(std::string& name) {

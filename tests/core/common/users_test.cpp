@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/common/Common.h"
+#include "core/net/ApiFunctions.h"
 #include "engine/io/Json.h"
 #include "tests/support/TempData.h"
 
@@ -78,4 +79,20 @@ TEST(CommonUsers, AFreshProcessStartsFromTheDefaults) {
     EXPECT_EQ(Common::roomMinAmt, "0");
     EXPECT_EQ(Common::roomSpeedType, "Normal");
     EXPECT_EQ(Common::isChairFound, "true");
+}
+
+TEST(CommonUsers, BalanceAndBookmarksComeFromTheOwnProfileRecord) {
+    TempData data;
+    EXPECT_EQ(Common::getPlayerCurrentBalance(), 0);
+    Common::roomMinAmt = "0";
+    EXPECT_TRUE(Common::isUserQualifyForRoom());
+    ApiFunctions::saveUserDetails(
+        R"({"chips_amount":"12345678901","session_id":"s1","bookmarks":[{"user_referral_id":"AbC9"}]})");
+    EXPECT_EQ(Common::getPlayerCurrentBalance(), 12345678901LL);
+    Common::roomMinAmt = "12345678902";
+    EXPECT_FALSE(Common::isUserQualifyForRoom());
+    EXPECT_TRUE(Common::getUserIsBookMarked("abc9"));
+    EXPECT_FALSE(Common::getUserIsBookMarked("xyz"));
+    Common::updateUserSessionId("s2");
+    EXPECT_EQ(ApiFunctions::getUserDetails("session_id", ApiFunctions::kTextMember), "s2");
 }
