@@ -95,7 +95,7 @@ void GameHub::signOut(Connection& connection) {
 }
 
 void GameHub::refuseWithoutTables(const Player& player, const Record& command) {
-    // TODO: the poker and Teen Patti dealers answer these once they exist; until then no table is open.
+    // A hub that runs without dealers (some tests) still answers the table questions.
     const std::string name = field(command, "funcName");
     if (name == "getDirectChair") {
         send(player.connection, Record{{"cmd", "get-direct-chair"},

@@ -23,7 +23,7 @@ public:
     /// Runs the tables' timers; the transport calls it often, the driver on each virtual step.
     void tick();
 
-    /// The dealers; until they exist, table commands get a polite refusal.
+    /// The dealers; without them, table commands get a polite refusal.
     void setTables(TableDirectory* directory) { tables = directory; }
 
     void send(ConnectionId connection, const Event& event) override;

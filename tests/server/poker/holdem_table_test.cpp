@@ -151,6 +151,66 @@ TEST_F(HoldemTableTest, HandsPlayedByTapsNeverShowAnotherPlayersCardsAndNeverMak
               << " seated\n";
 }
 
+TEST_F(HoldemTableTest, EachRecipientGetsHisOwnTurnRecordsAndTheResultListsWinnersFirst) {
+    Host& alice = connect();
+    Host& bob = connect();
+    sitDown(alice, 6000);
+    sitDown(bob, 6000);
+    int results = 0;
+    for (int i = 0; i < 8000 && results < 6; ++i) {
+        pass(100ms);
+        results = 0;
+        for (const auto& event : alice.events) results += std::holds_alternative<RecordList>(event) ? 1 : 0;
+    }
+    ASSERT_GE(results, 6);
+    for (Host* host : {&alice, &bob}) {
+        int chair = 0;
+        for (std::size_t i = 0; i < host->events.size(); ++i) {
+            if (const auto* list = std::get_if<RecordList>(&host->events[i])) {
+                bool losers = false;
+                for (const auto& record : list->records) {
+                    const bool won = record.at("winningAmount") != "0";
+                    EXPECT_FALSE(won && losers) << "a winner after a loser";
+                    losers = losers || !won;
+                    if (record.at("showCards") != "true") {
+                        EXPECT_FALSE(record.contains("winnerHandCards"));
+                    }
+                }
+                continue;
+            }
+            const auto* record = std::get_if<Record>(&host->events[i]);
+            if (!record) continue;
+            if (record->at("cmd") == "user-sit" && record->at("isRemoteUser") == "false") {
+                chair = std::stoi(record->at("chairId"));
+            }
+            if (record->at("cmd") == "your-cards") {
+                // The first move comes right behind the cards, and the cards come without a pause.
+                ASSERT_LT(i + 1, host->events.size());
+                const auto& next = std::get<Record>(host->events[i + 1]);
+                EXPECT_EQ(next.at("cmd"), "turn-change");
+                EXPECT_EQ(next.at("prevTurnType"), "FIRST_MOVE");
+                EXPECT_FALSE(record->contains("animationDuration"));
+            }
+            if (record->at("cmd") != "turn-change" || !record->contains("turn_chairId")) continue;
+            const bool own = record->at("turn_chairId") == std::to_string(chair);
+            EXPECT_EQ(record->at("isRemoteUser"), own ? "false" : "true");
+            EXPECT_EQ(record->contains("callAmount"), own);
+            EXPECT_FALSE(record->contains("isLastUser"));
+            if (own) {
+                EXPECT_FALSE(record->at("isShowCheckBtn") == "true" && record->at("isShowCallBtn") == "true");
+                EXPECT_LE(std::stoll(record->at("raiseSliderMinAmount")),
+                          std::stoll(record->at("raiseSliderMaxAmount")));
+            }
+            const std::string action = record->at("prevTurnType");
+            if (action != "FIRST_MOVE") {
+                EXPECT_TRUE(action == "FOLD" || action == "CHECK" || action == "CALL" || action == "RAISE" ||
+                            action == "ALLIN")
+                    << action;
+            }
+        }
+    }
+}
+
 TEST_F(HoldemTableTest, MovesOutOfTurnOrAboveTheStackAreIgnored) {
     Host& alice = connect();
     Host& bob = connect();
