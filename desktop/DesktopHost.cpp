@@ -74,9 +74,13 @@ DesktopHost::~DesktopHost() {
     link_.setReceiver(nullptr);
 }
 
+// Posted work runs before the frame's scene switch, so an answer waits one frame more: a scene that asks
+// while it is being set up, before it runs, still gets it.
 void DesktopHost::later(std::function<void(CoreEntry&)> fn) {
-    eng::Director::get().post([alive = std::weak_ptr(self_), fn = std::move(fn)] {
-        if (auto self = alive.lock()) fn((*self)->core_);
+    eng::Director::get().post([alive = std::weak_ptr(self_), fn = std::move(fn)]() mutable {
+        eng::Director::get().post([alive = std::move(alive), fn = std::move(fn)] {
+            if (auto self = alive.lock()) fn((*self)->core_);
+        });
     });
 }
 

@@ -42,7 +42,7 @@ public:
 
     /// Gives the core the two addresses, as a phone's host does at start, once the connecting scene runs.
     void announceAddresses();
-    /// Hands one server event to the core on the next frame (the driver's `event` uses it too).
+    /// Hands one server event to the core on a later frame (the driver's `event` uses it too).
     void deliver(srv::Event event);
 
     // ---- record hand-overs ----
@@ -94,7 +94,7 @@ private:
         std::string deviceId, pushToken;
     };
     const Identity& identity();
-    /// Runs fn on the frame thread at the next frame, unless this host is gone by then.
+    /// Runs fn on the frame thread after the next frame's scene switch, unless this host is gone by then.
     void later(std::function<void(CoreEntry&)> fn);
     void announceOnceConnecting();
 

@@ -1,33 +1,35 @@
 #pragma once
-// A core that only writes down what the host handed it, one line per call.
+// A core that only writes down what the host handed it, one line per call, and when.
 
 #include <string>
 #include <vector>
 
 #include "desktop/CoreEntry.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 class RecordingCore final : public desktop::CoreEntry {
 public:
-    void event(const HostCommand& record) override { calls.push_back("event " + text(record)); }
+    void event(const HostCommand& record) override { note("event " + text(record)); }
     void eventList(const desktop::HostRecords& records, const std::string& command) override {
-        calls.push_back("list " + command + " " + std::to_string(records.size()));
+        note("list " + command + " " + std::to_string(records.size()));
     }
     void lobbyTables(const std::vector<desktop::HostRecords>& tables) override {
-        calls.push_back("tables " + std::to_string(tables.size()));
+        note("tables " + std::to_string(tables.size()));
     }
     void snapshot(const desktop::HostRecords& users, const desktop::HostRecords& extras) override {
-        calls.push_back("snapshot " + std::to_string(users.size()) + " " + std::to_string(extras.size()));
+        note("snapshot " + std::to_string(users.size()) + " " + std::to_string(extras.size()));
     }
-    void apiBase(const std::string& address) override { calls.push_back("apiBase " + address); }
+    void apiBase(const std::string& address) override { note("apiBase " + address); }
     void appUpdate(const HostCommand& url, const HostCommand& alert, const HostCommand& version) override {
-        calls.push_back("appUpdate " + text(url) + " " + text(alert) + " " + text(version));
+        note("appUpdate " + text(url) + " " + text(alert) + " " + text(version));
     }
     void notificationType(const std::string& action, const std::string& userId) override {
-        calls.push_back("notification [" + action + "] [" + userId + "]");
+        note("notification [" + action + "] [" + userId + "]");
     }
     void currentLocation(const std::string& country, const std::string& city, const std::string& longitude,
                          const std::string& latitude) override {
-        calls.push_back("location " + country + "|" + city + "|" + longitude + "|" + latitude);
+        note("location " + country + "|" + city + "|" + longitude + "|" + latitude);
     }
 
     /// {a=1, b=2}
@@ -37,5 +39,13 @@ public:
         return out + "}";
     }
 
-    std::vector<std::string> calls;
+    /// One line per call, and the scene that ran when it came.
+    std::vector<std::string> calls, scenes;
+
+private:
+    void note(std::string line) {
+        calls.push_back(std::move(line));
+        eng::Scene* running = eng::Director::get().runningScene();
+        scenes.push_back(running ? running->name() : "");
+    }
 };

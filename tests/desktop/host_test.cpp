@@ -44,7 +44,7 @@ TEST(DesktopHost, AnswersDeviceRequestsOnALaterFrameNeverInsideTheCall) {
     app.link.receiver(srv::Snapshot{{{{"chairId", "2"}}}, {}});
     EXPECT_TRUE(app.core.calls.empty());
 
-    app.stage.frames(1);
+    app.stage.frames(2);
     auto place = app.host.place();
     EXPECT_EQ(app.core.calls, (std::vector<std::string>{
                                   std::string("location ") + place.country + "|" + place.city + "|" + place.longitude +
@@ -55,6 +55,17 @@ TEST(DesktopHost, AnswersDeviceRequestsOnALaterFrameNeverInsideTheCall) {
                                   "tables 2",
                                   "snapshot 1 0",
                               }));
+}
+
+TEST(DesktopHost, AScreenThatAsksWhileItIsSetUpGetsTheAnswerOnceItRuns) {
+    HostOnStage app;
+    auto* next = eng::Scene::create();
+    next->setName("HOME_SCENE");
+    app.host.getNotificationType();  // as a new scene's set-up asks, before the switch to it
+    app.link.receiver(srv::Record{{"cmd", "get-user-balance"}});
+    eng::Director::get().replaceScene(next);
+    app.stage.frames(3);
+    EXPECT_EQ(app.core.scenes, (std::vector<std::string>{"HOME_SCENE", "HOME_SCENE"}));
 }
 
 TEST(DesktopHost, AnnouncesTheAddressesOnceTheConnectingSceneRuns) {

@@ -173,11 +173,12 @@ TEST(DriverHost, TheAddressesReachTheCoreOnceTheConnectingSceneRuns) {
     EXPECT_EQ(Common::getUserDefaultStringValue("po_php_api_game_url", "NOT_SET"), "http://127.0.0.1:47800/");
 }
 
-TEST(DriverHost, TheDevicesPlaceReachesTheCoreOnTheNextFrame) {
+TEST(DriverHost, TheDevicesPlaceReachesTheCoreOnALaterFrame) {
     Driver app({.seed = 9}, eng::Scene::create());
     Common::selfUserCountry.clear();
     Host::current().getCurrentLocation();
     EXPECT_EQ(Common::selfUserCountry, "") << "never inside the call";
+    app.frame();
     app.frame();
     EXPECT_FALSE(Common::selfUserCountry.empty());
     EXPECT_FALSE(Common::selfUserLongitude.empty());

@@ -80,7 +80,7 @@ public:
     void background();
     void foreground();
     /// Hands the core one host event: a flat JSON object of texts ({"cmd":"connection",...}), or a message
-    /// of the server's link ({"list":[...]}, {"tables":[...]}, {"snapshot":{...}}); it arrives on the next frame.
+    /// of the server's link ({"list":[...]}, {"tables":[...]}, {"snapshot":{...}}), as the host hands it over.
     void event(const std::string& json);
     /// The screens and popups that open and gallery know, one "name: what it is" a line.
     [[nodiscard]] std::vector<std::string> screens() const;

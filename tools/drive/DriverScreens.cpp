@@ -15,6 +15,8 @@
 namespace drive {
 namespace {
 
+// The host hands an answer over after the next frame's scene switch.
+constexpr int kFramesToAnAnswer = 2;
 // Frames that a new scene needs to be the running one and to lay itself out.
 constexpr double kSettleSeconds = 1.0;
 
@@ -44,7 +46,7 @@ void Driver::event(const std::string& json) {
             "{\"snapshot\":{\"users\":[...],\"extras\":[...]}}");
     }
     s_->server->host().deliver(std::move(*event));
-    frame();
+    for (int i = 0; i < kFramesToAnAnswer; ++i) frame();
 }
 
 std::vector<std::string> Driver::screens() const {
