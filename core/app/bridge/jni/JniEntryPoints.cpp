@@ -66,8 +66,8 @@ JNIEXPORT void JNICALL Java_com_qv_poker_root_nativeCallToCPPWithMAPArray(JNIEnv
     eng::Log::debug("main", "POKER :: User Joined DEBUGG::JNI 0");
     LobbyTableList tables;
     jni::forEachInList(env, list, [&](jobject table) {
-        HostEventRecords table_records = records(env, table);
-        if (!table_records.empty()) tables.push_back(std::move(table_records));
+        HostEventRecords tableRecords = records(env, table);
+        if (!tableRecords.empty()) tables.push_back(std::move(tableRecords));
     });
     eng::Log::debug("main", "POKER :: User Joined DEBUGG::JNI ");
     events().lobbyTables(std::move(tables));
