@@ -119,6 +119,18 @@ void HoldemTable::play(int chair, Move move, std::int64_t amount) {
 }
 
 void HoldemTable::tidyAfterHand() {
+    // A public table keeps a chair free for the next newcomer: a house player makes room.
+    if (info.isPublic && seating.freeChairs().empty()) {
+        for (const SeatedPlayer& seated : seating.players()) {
+            const Member* who = member(seated.user);
+            if (!who || !who->house) continue;
+            const int chair = seated.chair;
+            const UserId user = seated.user;
+            returnToWallet(user);
+            sendOthers(user, Record{{"cmd", "stand-up"}, {"chairId", std::to_string(chair)}, {"isRemoteUser", "true"}});
+            break;
+        }
+    }
     for (const SeatedPlayer& seated : std::vector<SeatedPlayer>(seating.players())) {
         const Member* who = member(seated.user);
         if (!who) continue;

@@ -39,7 +39,13 @@ void CardRoom::leaveAll(const Player& player) {
 
 void CardRoom::tick(Moment now) {
     lastTick = now;
-    for (auto& table : open_) table->tick(now);
+    for (auto& table : open_) {
+        try {
+            table->tick(now);
+        } catch (const std::exception&) {
+            // A table whose step fails (storage busy) tries again at the next tick; the others go on.
+        }
+    }
     if (now >= nextHouseArrival) {
         seatHousePlayers();
         nextHouseArrival = now + kHouseArrivalGap;

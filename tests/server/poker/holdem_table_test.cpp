@@ -324,5 +324,26 @@ TEST_F(HoldemTableTest, AConnectionGoneForGoodStandsUpAfterTheHandWithItsChipsHo
     EXPECT_EQ(allChips(), chips);
 }
 
+TEST_F(HoldemTableTest, HousePlayersFillAPublicTableButLeaveAChairFree) {
+    pass(7000ms);
+    auto& table = dynamic_cast<HoldemTable&>(*backend.tables().table("POKER_250_2"));
+    ASSERT_EQ(table.room().chairCount, 5);
+    EXPECT_EQ(table.seats().chairs(), (std::vector<int>{1, 3, 5, 6, 8}));
+    EXPECT_EQ(table.seats().players().size(), 3U);
+    Host& alice = connect();
+    Host& bob = connect();
+    for (Host* host : {&alice, &bob}) {
+        send(*host, {{"funcName", "joinRoom"}, {"roomName", table.name()}});
+        send(*host, {{"funcName", "playerSitOnTable"}, {"chairId", std::to_string(table.seats().freeChairs().at(0))}});
+        send(*host, {{"funcName", "setPlayerTableLimit"}, {"userTableLimitMoney", "6000"}});
+    }
+    ASSERT_TRUE(table.seats().freeChairs().empty());
+    for (int i = 0; i < 3000 && table.seats().freeChairs().empty(); ++i) pass(100ms);
+    EXPECT_EQ(table.seats().freeChairs().size(), 1U);
+    EXPECT_NE(table.seats().find(alice.user), nullptr);
+    EXPECT_NE(table.seats().find(bob.user), nullptr);
+    EXPECT_TRUE(lastRecord(alice, "stand-up"));
+}
+
 }  // namespace
 }  // namespace srv::testing
