@@ -1,11 +1,13 @@
 // The start-up against the local server in this process: what a new device and a returning one meet.
 
+#include <atomic>
 #include <filesystem>
 
 #include "core/app/ConnectionScene.h"
 #include "core/app/ConnectionStatus.h"
 #include "core/common/widgets/CustomResponsePopup.h"
 #include "core/net/ApiFunctions.h"
+#include "core/net/CustomHttpRequest.h"
 #include "engine/io/Json.h"
 #include "engine/ui/Button.h"
 #include "server/Backend.h"
@@ -20,7 +22,7 @@ namespace {
 class AgainstTheServer : public AppTest {
 protected:
     AgainstTheServer() {
-        eng::Http::get().setTransport(std::make_shared<BackendTransport>(backend));
+        eng::Http::get().setTransport(transport);
         eng::Settings::get().setText("po_php_api_base_url", config.publicBase + "api");
         eng::Settings::get().setText("po_php_api_game_url", config.publicBase);
     }
@@ -42,13 +44,16 @@ protected:
         return std::filesystem::exists(eng::Files::get().writableDir() + name);
     }
 
+    /// The server, or, while it is down, a transfer that fails before any reply.
     class BackendTransport final : public eng::HttpTransport {
     public:
         explicit BackendTransport(srv::Backend& backend) : backend_(backend) {}
         eng::HttpResponse perform(const eng::HttpRequest& request) override {
+            if (down) return eng::HttpResponse::failed("connection refused");
             srv::HttpAnswer answer = backend_.answer("POST", request.url, request.body.value_or(""));
             return reply(answer.status, answer.body);
         }
+        std::atomic<bool> down = false;
 
     private:
         srv::Backend& backend_;
@@ -64,6 +69,7 @@ protected:
     srv::ManualClock clock;
     srv::SeededRandom random{5};
     srv::Backend backend{config, clock, random};
+    std::shared_ptr<BackendTransport> transport = std::make_shared<BackendTransport>(backend);
 };
 
 TEST_F(AgainstTheServer, ANewDeviceGetsTheTableArtAndAGuestAccountTheServerKnows) {
@@ -102,6 +108,28 @@ TEST_F(AgainstTheServer, AStoredTokenTheServerNoLongerKnowsLeadsToAFreshGuestAcc
     ASSERT_FALSE(host.named("setPref").empty());
     EXPECT_EQ(host.named("setPref").back().at("value"), token);
     EXPECT_EQ(setting("pd_is_show_signup_layer"), "false");
+}
+
+TEST_F(AgainstTheServer, WithTheServerDownOneUnableToConnectShowsAndItsRetryStartsOverOnceItIsBack) {
+    transport->down = true;
+    auto* scene = start(false);
+    run(2);
+    int popups = 0;
+    for (const auto& child : scene->children())
+        popups +=
+            child->name() == CustomHttpRequest::kLostConnectionPopup || child->tag() == ConnectionScene::kRetryPopupTag;
+    EXPECT_EQ(popups, 1);
+    auto* lost = scene->childByName(CustomHttpRequest::kLostConnectionPopup);
+    ASSERT_NE(lost, nullptr);
+
+    transport->down = false;
+    stage.tap(lost->find<eng::Node>("Canvas/MessagePopups/ExitPopup/yesBtn"));
+    run(2);
+    EXPECT_NE(running(), scene);
+    EXPECT_EQ(running()->name(), "CONNECTION_SCENE");
+    std::string token = setting("po_guest_token");
+    EXPECT_TRUE(serverKnows(token));
+    EXPECT_EQ(host.named("setPref").back().at("value"), token);
 }
 
 }  // namespace
