@@ -2,6 +2,7 @@
 
 #include "server/hub/GameHub.h"
 #include "server/tables/CardRoom.h"
+#include "server/tables/HandLog.h"
 
 namespace srv::poker {
 
@@ -160,6 +161,7 @@ void HoldemTable::endHand(std::size_t boardBefore) {
     const auto records = resultRecords(boardBefore);
     sendEach([&](UserId) -> std::optional<Event> { return RecordList{records}; });
     settleChips();
+    logResult();
     applyPendingBuyIns();
     tidyAfterHand();
     for (const SeatedPlayer& seated : seating.players()) {
@@ -175,6 +177,24 @@ void HoldemTable::endHand(std::size_t boardBefore) {
     const bool cardsTurn = result.showdown;
     nextHandAt = now() + kResultBase + (cardsTurn ? kPerRevealedCard * revealed : 0ms) +
                  kPerFurtherWinner * std::max(winners - 1, 0) + kLeaveTheBoardCards;
+}
+
+void HoldemTable::logResult() {
+    const HandResult& result = *rules.result();
+    std::vector<HandEntry> entries;
+    for (const HandSeat& seat : rules.seats()) {
+        HandEntry entry{seat.user, 0, 0, "", ""};
+        for (const Payout& payout : result.payouts) entry.won += payout.chair == seat.chair ? payout.amount : 0;
+        const auto best = result.bestHands.find(seat.chair);
+        if (result.showdown && !seat.folded && best != result.bestHands.end()) {
+            entry.strength = static_cast<int>(best->second.value.type);
+            entry.handText = handTypeText(best->second.value.type);
+            entry.cards = cardCodes(best->second.cards);
+        }
+        entries.push_back(std::move(entry));
+    }
+    logHand(services.db, "poker", entries,
+            std::chrono::duration_cast<std::chrono::seconds>(now().time_since_epoch()).count());
 }
 
 void HoldemTable::settleChips() {

@@ -39,6 +39,7 @@ private:
     void startTurn();
     void endHand(std::size_t boardBefore);
     void settleChips();
+    void logResult();
     void tidyAfterHand();
     Record turnRecord(UserId viewer) const;
     void addTurnOffer(Record& record, UserId viewer) const;

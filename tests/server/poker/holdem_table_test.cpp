@@ -147,6 +147,15 @@ TEST_F(HoldemTableTest, HandsPlayedByTapsNeverShowAnotherPlayersCardsAndNeverMak
     EXPECT_GT(mostSeated, 2U);  // house players joined
     EXPECT_LT(mostSeated, 9U);  // and left a chair free
     EXPECT_EQ(allChips(), chips);
+    auto& sql = backend.database().sql();
+    EXPECT_EQ(sql.execAndGet("SELECT hands_played FROM stats WHERE game = 'poker' AND user_id = " +
+                             std::to_string(alice.user))
+                  .getInt(),
+              hands);
+    EXPECT_EQ(sql.execAndGet("SELECT COUNT(*) FROM recent_players WHERE user_id = " + std::to_string(alice.user) +
+                             " AND other_id = " + std::to_string(bob.user))
+                  .getInt(),
+              1);
     std::cout << hands << " hands, " << showdowns << " showdowns, " << roll - 1 << " own turns, at most " << mostSeated
               << " seated\n";
 }
