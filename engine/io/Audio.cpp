@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
@@ -27,6 +30,31 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::lround(unit(volume) * MIX_MAX_VOLUME));
 }
 
+/// While the log is off, what the sound libraries write to standard error of their own accord (on a
+/// machine without a sound card, several lines) is held back, so that the terminal stays quiet.
+class QuietErrors {
+public:
+    QuietErrors() {
+        if (Log::enabled()) return;
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietErrors() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietErrors(const QuietErrors&) = delete;
+    QuietErrors& operator=(const QuietErrors&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
 }  // namespace
 
 Audio& Audio::get() {
@@ -40,6 +68,7 @@ Audio::~Audio() {
 
 bool Audio::open() {
     if (open_) return true;
+    QuietErrors quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::info(kTag, "no sound device (%s); the game runs silent", SDL_GetError());
         return false;
