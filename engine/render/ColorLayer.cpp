@@ -48,7 +48,7 @@ ColorLayer* sized(ColorLayer* layer, Size size) {
 ColorLayer::ColorLayer() {
     setAnchor(kCentre);
     setPlacedByCorner(true);
-    setContentSize(Director::get().visibleSize());
+    setContentSize(Director::get().designSize());
 }
 
 ColorLayer* ColorLayer::create(Color4 color, Size size) {

@@ -1,6 +1,7 @@
 #pragma once
-// A rectangle of solid colour or of a linear or radial gradient. It defaults to the window's visible
-// size and is placed by its lower-left corner unless told to use its anchor (setPlacedByCorner(false)).
+// A rectangle of solid colour or of a linear or radial gradient. It defaults to the size of the design,
+// so that at the design's origin it covers whatever part of it the window shows, and is placed by its
+// lower-left corner unless told to use its anchor (setPlacedByCorner(false)).
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
@@ -9,7 +10,7 @@ namespace eng {
 
 class ColorLayer : public Node {
 public:
-    /// Solid; the colour's alpha becomes the layer's opacity. A zero size means the visible size.
+    /// Solid; the colour's alpha becomes the layer's opacity. A zero size means the design size.
     static ColorLayer* create(Color4 color = {0, 0, 0, 0}, Size size = {});
     /// From `from` to `to` along direction (in node space; (0, -1) runs from the top down).
     static ColorLayer* linear(Color4 from, Color4 to, Vec2 direction = {0, -1}, Size size = {});

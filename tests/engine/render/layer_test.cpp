@@ -9,10 +9,17 @@ using namespace render_test;
 
 using Layers = PixelTest;
 
-TEST(ColorLayerPlacement, DefaultsToTheVisibleSizeAndItsLowerLeftCorner) {
+TEST(ColorLayerPlacement, AtTheOriginItCoversWhatACroppedWindowShows) {
+    Director::get().setDesignSize({2400, 1080});
+    Director::get().setWindowSize({1920, 1080});  // shows x 240 to 2160 of the design
     auto* layer = ColorLayer::create(kRed);
-    EXPECT_EQ(layer->contentSize(), Director::get().visibleSize());
     EXPECT_TRUE(layer->placedByCorner());
+    Rect visible{Director::get().visibleOrigin(), Director::get().visibleSize()};
+    Rect covered = layer->boundingBox();
+    EXPECT_LE(covered.minX(), visible.minX());
+    EXPECT_GE(covered.maxX(), visible.maxX());
+    EXPECT_LE(covered.minY(), visible.minY());
+    EXPECT_GE(covered.maxY(), visible.maxY());
 }
 
 TEST_F(Layers, ASolidLayerFillsItsBoxFromItsCorner) {
