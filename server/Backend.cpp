@@ -51,7 +51,8 @@ Backend::Backend(ServerConfig config, const Clock& clock, Random& random)
       chipLedger(*db, clock),
       gameHub(userStore, chipLedger, clock),
       pictureFiles(settings),
-      apiServer(ApiContext{*db, userStore, chipLedger, gameHub, clock, random, settings, pictureFiles}),
+      messages(settings.dataDir),
+      apiServer(ApiContext{*db, userStore, chipLedger, gameHub, clock, random, settings, pictureFiles, messages}),
       cardRoom(TableServices{gameHub, chipLedger, *db, random, settings.publicBase}) {
     returnedStacks = chipLedger.returnAllTableChips();
     seedHousePlayers(*db, userStore, chipLedger, random);

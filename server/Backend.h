@@ -6,6 +6,7 @@
 #include "server/Config.h"
 #include "server/Random.h"
 #include "server/api/ApiServer.h"
+#include "server/files/Outbox.h"
 #include "server/files/Pictures.h"
 #include "server/hub/GameHub.h"
 #include "server/store/DataFolderLock.h"
@@ -44,6 +45,7 @@ public:
     ApiServer& api() { return apiServer; }
     GameHub& hub() { return gameHub; }
     const Pictures& pictures() const { return pictureFiles; }
+    const Outbox& outbox() const { return messages; }
     Users& users() { return userStore; }
     Ledger& ledger() { return chipLedger; }
     Database& database() { return *db; }
@@ -63,6 +65,7 @@ private:
     Ledger chipLedger;
     GameHub gameHub;
     Pictures pictureFiles;
+    Outbox messages;
     ApiServer apiServer;
     CardRoom cardRoom;
     int returnedStacks = 0;

@@ -1,8 +1,7 @@
-#include <algorithm>
-
 #include <SQLiteCpp/Statement.h>
 #include <fmt/format.h>
 
+#include "server/api/Credentials.h"
 #include "server/api/Handlers.h"
 #include "server/api/ProfileRecords.h"
 #include "server/store/HousePlayers.h"
@@ -12,27 +11,8 @@ namespace srv::api {
 namespace {
 
 constexpr std::int64_t kWelcomeChips = 50'000;
-constexpr std::size_t kMinPassword = 8;
-constexpr std::size_t kMaxPassword = 128;
-constexpr std::size_t kMaxEmail = 254;
 constexpr std::size_t kMaxSocialId = 128;
 constexpr std::size_t kMaxName = 60;
-
-bool looksLikeEmail(const std::string& email) {
-    const auto at = email.find('@');
-    const bool printable =
-        std::all_of(email.begin(), email.end(), [](unsigned char c) { return c > ' ' && c != 0x7f; });
-    return printable && email.size() <= kMaxEmail && at != std::string::npos && at > 0 &&
-           email.find('.', at) != std::string::npos && email.back() != '.';
-}
-
-void checkCredentials(const std::string& email, const std::string& password) {
-    if (!looksLikeEmail(email)) throw Refusal(kBadRequest, "Invalid e-mail", "Please enter a valid e-mail address.");
-    if (password.size() < kMinPassword || password.size() > kMaxPassword) {
-        throw Refusal(kBadRequest, "Invalid password",
-                      fmt::format("A password has {} to {} characters.", kMinPassword, kMaxPassword));
-    }
-}
 
 std::string guestName(ApiContext& context) {
     constexpr std::uint32_t kGuestNumbers = 9000;
@@ -100,7 +80,8 @@ boost::json::value signUp(ApiContext& context, const ApiRequest& request) {
         });
         return profile;
     }
-    checkCredentials(email, password);
+    checkEmail(email);
+    checkPassword(password);
     if (const auto holder = context.users.userForEmail(email); holder && holder != request.caller) {
         throw Refusal(kConflict, "E-mail in use", "An account with this e-mail address exists. Please sign in.");
     }
@@ -123,7 +104,9 @@ boost::json::value login(ApiContext& context, const ApiRequest& request) {
     if (request.has("ap_id")) return socialLogin(context, request, "ap_id");
     const auto user = context.users.userForEmail(request.text("email_id"));
     if (!user || !context.users.checkPassword(*user, request.text("password"))) {
-        throw Refusal(kUnauthorised, "Sign-in failed", "The e-mail address or the password is wrong.");
+        // The sign-in page shows its own alert for this.
+        throw Refusal(kUnauthorised, "Sign-in failed", "The e-mail address or the password is wrong.")
+            .explainedByClient();
     }
     return signedIn(context, *user);
 }

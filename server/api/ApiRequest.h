@@ -12,6 +12,7 @@
 #include "server/Form.h"
 #include "server/Presence.h"
 #include "server/Random.h"
+#include "server/files/Outbox.h"
 #include "server/files/Pictures.h"
 #include "server/store/Database.h"
 #include "server/store/Ledger.h"
@@ -29,6 +30,7 @@ struct ApiContext {
     Random& random;
     const ServerConfig& config;
     const Pictures& pictures;
+    Outbox& outbox;
 };
 
 /// A handler's "no": the reply carries the title and the message, and nothing has changed.
@@ -37,8 +39,16 @@ public:
     Refusal(int statusCode, std::string title, const std::string& message)
         : std::runtime_error(message), statusCode(statusCode), title(std::move(title)) {}
 
+    /// A refusal that the client explains with a text of its own (a login form's alert): the login-type
+    /// envelope then carries no popup.
+    Refusal& explainedByClient() {
+        clientExplains = true;
+        return *this;
+    }
+
     int statusCode;
     std::string title;
+    bool clientExplains = false;
 };
 
 inline constexpr int kBadRequest = 400;

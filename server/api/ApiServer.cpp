@@ -17,17 +17,34 @@ enum class Access { Anyone, SignedIn };
 /// Login-type replies also carry a popup record under "response", which their clients decide by.
 enum class Envelope { Plain, Login };
 
+/// What a success says to the player; most say nothing.
+struct Notice {
+    std::string_view title;
+    std::string_view message;
+};
+
 struct Route {
     std::string_view purpose;
     Access access;
     Envelope envelope;
     Handler handler;
+    Notice notice = {};
 };
 
 // Every operation the server knows, by "purpose". Finer choices ("request_type", "list_type") are the handler's.
 constexpr std::array kRoutes = {
     Route{"signUp", Access::Anyone, Envelope::Login, api::signUp},
     Route{"login", Access::Anyone, Envelope::Login, api::login},
+    Route{"forgotPassword",
+          Access::Anyone,
+          Envelope::Plain,
+          api::forgotPassword,
+          {"Code sent", "We sent a code to your e-mail address. It works once, for 15 minutes."}},
+    Route{"resetPassword",
+          Access::Anyone,
+          Envelope::Plain,
+          api::resetPassword,
+          {"Password changed", "Your password has been changed. Please sign in with the new password."}},
     Route{"logout", Access::SignedIn, Envelope::Plain, api::logout},
     Route{"accountStatus", Access::Anyone, Envelope::Login, api::accountStatus},
     Route{"userDetails", Access::SignedIn, Envelope::Login, api::userDetails},
@@ -66,10 +83,13 @@ boost::json::object popup(const std::string& title, const std::string& message) 
         {"buttons", boost::json::array{boost::json::object{{"text", "OK"}, {"style", "1"}, {"action", "no_action"}}}}};
 }
 
-std::string success(Envelope envelope, boost::json::value result) {
-    boost::json::object reply{
-        {"status", 1}, {"statusCode", kOk}, {"message", ""}, {"messageTitle", ""}, {"result", std::move(result)}};
-    if (envelope == Envelope::Login) reply["response"] = noAction();
+std::string success(const Route& route, boost::json::value result) {
+    boost::json::object reply{{"status", 1},
+                              {"statusCode", kOk},
+                              {"message", route.notice.message},
+                              {"messageTitle", route.notice.title},
+                              {"result", std::move(result)}};
+    if (route.envelope == Envelope::Login) reply["response"] = noAction();
     return boost::json::serialize(reply);
 }
 
@@ -79,7 +99,7 @@ std::string refusal(Envelope envelope, const Refusal& why) {
                               {"message", why.what()},
                               {"messageTitle", why.title},
                               {"result", boost::json::object()}};
-    if (envelope == Envelope::Login) reply["response"] = popup(why.title, why.what());
+    if (envelope == Envelope::Login) reply["response"] = why.clientExplains ? noAction() : popup(why.title, why.what());
     return boost::json::serialize(reply);
 }
 
@@ -118,7 +138,7 @@ std::string ApiServer::handle(const Form& form) {
         }
         auto result = route->handler(context, ApiRequest(form, caller));
         if (caller) context.users.touch(*caller);
-        return success(route->envelope, std::move(result));
+        return success(*route, std::move(result));
     } catch (const Refusal& why) {
         return refusal(route->envelope, why);
     } catch (const LedgerError& error) {

@@ -9,6 +9,10 @@ boost::json::value signUp(ApiContext&, const ApiRequest&);
 boost::json::value login(ApiContext&, const ApiRequest&);
 boost::json::value logout(ApiContext&, const ApiRequest&);
 boost::json::value accountStatus(ApiContext&, const ApiRequest&);
+/// Starts a password reset: a one-time code goes to the outbox, the reply carries the request's key.
+boost::json::value forgotPassword(ApiContext&, const ApiRequest&);
+/// Sets a new password for the holder of a reset's key and code.
+boost::json::value resetPassword(ApiContext&, const ApiRequest&);
 
 // Profile
 boost::json::value userDetails(ApiContext&, const ApiRequest&);

@@ -1,6 +1,7 @@
 #include <array>
 #include <charconv>
 #include <chrono>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -93,18 +94,25 @@ bool hasControlBytes(const std::string& value, bool allowNewlines) {
     return false;
 }
 
-bool isDate(const std::string& value) {
-    if (value == "0000-00-00") return true;
-    int year = 0;
-    unsigned month = 0, day = 0;
-    if (value.size() != 10 || value[4] != '-' || value[7] != '-') return false;
-    const auto number = [&](std::size_t at, std::size_t length, auto& out) {
-        const auto [end, error] = std::from_chars(value.data() + at, value.data() + at + length, out);
-        return error == std::errc() && end == value.data() + at + length;
-    };
-    if (!number(0, 4, year) || !number(5, 2, month) || !number(8, 2, day)) return false;
-    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
-    return date.ok() && year >= 1900;
+/// "1990-3-5" or "1990-03-05" as "1990-03-05"; nothing for anything that is not a date. "0000-00-00" is the
+/// unset date.
+std::optional<std::string> storedDate(const std::string& value) {
+    constexpr int kFirstYear = 1900;
+    if (value == "0000-00-00") return value;
+    int parts[3] = {};
+    std::size_t at = 0;
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t end = i < 2 ? value.find('-', at) : value.size();
+        const std::size_t longest = i == 0 ? 4 : 2;
+        if (end == std::string::npos || end == at || end - at > longest) return std::nullopt;
+        const auto [stop, error] = std::from_chars(value.data() + at, value.data() + end, parts[i]);
+        if (error != std::errc() || stop != value.data() + end) return std::nullopt;
+        at = end + 1;
+    }
+    const std::chrono::year_month_day date{std::chrono::year(parts[0]), std::chrono::month(parts[1]),
+                                           std::chrono::day(parts[2])};
+    if (!date.ok() || parts[0] < kFirstYear) return std::nullopt;
+    return fmt::format("{:04}-{:02}-{:02}", parts[0], parts[1], parts[2]);
 }
 
 bool isCoordinate(const std::string& value, double limit) {
@@ -124,14 +132,16 @@ std::string checked(const Field& field, const std::string& value) {
             if (value.empty() || value.size() > kMaxName) refuseField(field.key, "needs 1 to 60 characters");
             break;
         case Kind::Date:
-            if (!isDate(value)) refuseField(field.key, "must be a date written YYYY-MM-DD");
-            break;
+            if (const auto date = storedDate(value)) return *date;
+            refuseField(field.key, "must be a date written YYYY-MM-DD");
         case Kind::YesNo:
             if (value != "Yes" && value != "No") refuseField(field.key, "must be Yes or No");
             break;
         case Kind::Flag:
-            if (value != "0" && value != "1") refuseField(field.key, "must be 0 or 1");
-            break;
+            // The sign-up panel writes the flag as "No"; it is stored, and read everywhere, as a number.
+            if (value == "0" || value == "No") return "0";
+            if (value == "1" || value == "Yes") return "1";
+            refuseField(field.key, "must be 0 or 1");
         case Kind::Latitude:
             if (!isCoordinate(value, 90)) refuseField(field.key, "must be a latitude");
             break;

@@ -127,6 +127,15 @@ CREATE TABLE friend_requests (
 ALTER TABLE stats ADD COLUMN best_cards TEXT NOT NULL DEFAULT '';
 ALTER TABLE stats ADD COLUMN best_strength INTEGER NOT NULL DEFAULT 0;
 )sql",
+        R"sql(
+CREATE TABLE password_resets (
+    key_hash TEXT PRIMARY KEY,
+    user_id INTEGER NOT NULL REFERENCES users(id),
+    code_hash TEXT NOT NULL,
+    expires_at INTEGER NOT NULL,
+    tries_left INTEGER NOT NULL
+);
+)sql",
     };
     return steps;
 }

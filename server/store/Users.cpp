@@ -98,6 +98,12 @@ void Users::closeSession(const std::string& token) {
     drop.exec();
 }
 
+void Users::closeAllSessions(UserId user) {
+    SQLite::Statement drop(db.sql(), "DELETE FROM sessions WHERE user_id = ?");
+    drop.bind(1, user);
+    drop.exec();
+}
+
 std::optional<UserId> Users::userForToken(const std::string& token) {
     if (token.size() != kTokenBytes * 2) return std::nullopt;
     SQLite::Statement query(db.sql(), "SELECT user_id FROM sessions WHERE token_hash = ?");
@@ -122,6 +128,12 @@ std::optional<UserId> Users::userForEmail(const std::string& email) {
 
 std::string Users::publicId(UserId user) {
     SQLite::Statement query(db.sql(), "SELECT public_id FROM users WHERE id = ?");
+    query.bind(1, user);
+    return query.executeStep() ? query.getColumn(0).getString() : std::string();
+}
+
+std::string Users::email(UserId user) {
+    SQLite::Statement query(db.sql(), "SELECT COALESCE(email, '') FROM users WHERE id = ?");
     query.bind(1, user);
     return query.executeStep() ? query.getColumn(0).getString() : std::string();
 }

@@ -24,11 +24,15 @@ public:
     /// A new login token for the user; the only time the token exists in the clear.
     std::string openSession(UserId user);
     void closeSession(const std::string& token);
+    /// Signs the user out everywhere.
+    void closeAllSessions(UserId user);
     std::optional<UserId> userForToken(const std::string& token);
 
     std::optional<UserId> userForPublicId(const std::string& publicId);
     std::optional<UserId> userForEmail(const std::string& email);
     std::string publicId(UserId user);
+    /// The address as the account holds it; empty when it has none.
+    std::string email(UserId user);
 
     /// Gives the account an e-mail address and a password; false when another account holds the address.
     bool setCredentials(UserId user, const std::string& email, const std::string& password);

@@ -104,9 +104,15 @@ TEST_F(Accounts, PasswordsAreStoredHashedAndCheckedOnSignIn) {
     EXPECT_TRUE(stored.starts_with("$argon2id$")) << stored;
     EXPECT_EQ(stored.find("correct horse"), std::string::npos);
 
-    const auto wrong = call({{"purpose", "login"}, {"email_id", "ada@example.com"}, {"password", "correct horsE"}});
-    EXPECT_EQ(wrong.at("status").as_int64(), 0);
-    EXPECT_NE(wrong.at("response").at("type"), "no_action");
+    // A wrong password or an unknown address: the sign-in page shows its own alert, so no popup comes.
+    const std::string before = storedState();
+    for (const auto& [email, password] : std::vector<std::pair<std::string, std::string>>{
+             {"ada@example.com", "correct horsE"}, {"ada@example.com", ""}, {"bob@example.com", "correct horse"}}) {
+        const auto wrong = call({{"purpose", "login"}, {"email_id", email}, {"password", password}});
+        EXPECT_EQ(wrong.at("status").as_int64(), 0);
+        EXPECT_EQ(wrong.at("response").at("type"), "no_action");
+    }
+    EXPECT_EQ(storedState(), before);
 
     const auto right = call({{"purpose", "login"}, {"email_id", "ADA@example.com"}, {"password", "correct horse"}});
     ASSERT_EQ(right.at("status").as_int64(), 1);

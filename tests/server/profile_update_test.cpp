@@ -33,6 +33,49 @@ TEST_F(ProfileUpdates, TheSignUpPanelsFillTheBasicDetails) {
     EXPECT_EQ(own("gender"), "female");
 }
 
+TEST_F(ProfileUpdates, TheSignUpPanelsFormsAreTakenAsTheySendThem) {
+    // The name panel: an unpadded month and day, the flag written "No".
+    ASSERT_EQ(change({{"purpose", "updateUserDetails"},
+                      {"class_name", "Accounts\\User"},
+                      {"request_type", "basic_info"},
+                      {"name", "Mia"},
+                      {"dob", "1990-3-5"},
+                      {"hide_dob", "No"},
+                      {"gender", "Male"}})
+                  .at("status")
+                  .as_int64(),
+              1);
+    EXPECT_EQ(own("dob"), "1990-03-05");
+    EXPECT_EQ(own("hide_dob"), "0");
+    // The gender panel: a gender from the longer list, orientation and relationship left empty.
+    ASSERT_EQ(change({{"purpose", "updateUserDetails"},
+                      {"class_name", "Accounts\\User"},
+                      {"request_type", "relation_status_info"},
+                      {"gender", "transGender"},
+                      {"orientation", ""},
+                      {"relationship_status", ""}})
+                  .at("status")
+                  .as_int64(),
+              1);
+    EXPECT_EQ(own("gender"), "transGender");
+    // The location panel.
+    ASSERT_EQ(change({{"purpose", "updateUserDetails"},
+                      {"class_name", "Accounts\\User"},
+                      {"request_type", "location_info"},
+                      {"location_type", "static"},
+                      {"latitude", "48.85"},
+                      {"longitude", "2.35"},
+                      {"city", "Paris"},
+                      {"country", "France"},
+                      {"hide_location", "No"},
+                      {"hide_distance", "No"}})
+                  .at("status")
+                  .as_int64(),
+              1);
+    EXPECT_EQ(own("city"), "Paris");
+    EXPECT_EQ(own("location_type"), "static");
+}
+
 TEST_F(ProfileUpdates, OneBadDetailRefusesTheWholeChange) {
     const std::string name = own("name");
     const std::string before = storedState();
@@ -53,6 +96,22 @@ TEST_F(ProfileUpdates, OneBadDetailRefusesTheWholeChange) {
           {"dob", "yesterday"},
           {"hide_dob", "0"},
           {"gender", "male"}}},
+        {"month 13",
+         {{"request_type", "basic_info"},
+          {"name", "New"},
+          {"dob", "1990-13-5"},
+          {"hide_dob", "0"},
+          {"gender", "male"}}},
+        {"day missing",
+         {{"request_type", "basic_info"}, {"name", "New"}, {"dob", "1990-3-"}, {"hide_dob", "0"}, {"gender", "male"}}},
+        {"two-digit year",
+         {{"request_type", "basic_info"}, {"name", "New"}, {"dob", "90-3-5"}, {"hide_dob", "0"}, {"gender", "male"}}},
+        {"hide flag in words",
+         {{"request_type", "basic_info"},
+          {"name", "New"},
+          {"dob", "1990-3-5"},
+          {"hide_dob", "maybe"},
+          {"gender", "m"}}},
         {"empty name",
          {{"request_type", "basic_info"}, {"name", ""}, {"dob", "1990-01-01"}, {"hide_dob", "0"}, {"gender", "male"}}},
         {"latitude off the globe",
