@@ -117,8 +117,10 @@ TEST_F(Envelope, AStorageFaultIsARefusalInJson) {
 }
 
 TEST_F(Envelope, LoginTypeRefusalsCarryAPopupRecord) {
-    const auto reply = call({{"purpose", "login"}, {"email_id", "nobody@example.com"}, {"password", "whatever1"}});
-    expectRefusal(reply, 401);
+    // Account creation has no alert of its own for the server's reasons: the popup carries them.
+    const auto reply =
+        call({{"purpose", "signUp"}, {"user_token", ""}, {"email_id", "not an address"}, {"password", "whatever1"}});
+    expectRefusal(reply, 400);
     const auto& popup = reply.at("response").as_object();
     EXPECT_NE(popup.at("type").as_string(), "no_action");
     EXPECT_EQ(popup.at("message"), reply.at("message"));
