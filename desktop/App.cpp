@@ -1,8 +1,10 @@
 #include "desktop/App.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
+#include <SDL.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
 
@@ -79,6 +81,26 @@ std::optional<ServerAddresses> reachServer(const Options& options, std::unique_p
 
 }  // namespace
 
+namespace {
+
+bool present(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
+// With neither a sound card nor a sound server the game runs silent, and the sound libraries are not
+// asked, so that they print nothing to the terminal.
+void chooseSoundOutput() {
+    if (std::getenv("SDL_AUDIODRIVER")) return;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    bool server =
+        std::getenv("PULSE_SERVER") || (runtime && (present(std::filesystem::path(runtime) / "pulse" / "native") ||
+                                                    present(std::filesystem::path(runtime) / "pipewire-0")));
+    if (!server && !present("/dev/snd")) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+}
+
+}  // namespace
+
 int runApp(const Options& options) {
     eng::Log::setEnabled(options.verbose);
     std::string error;
@@ -91,6 +113,7 @@ int runApp(const Options& options) {
 
     configureFiles(options.dataDir);
     openSettings(options.dataDir);
+    chooseSoundOutput();
     Window::Config config{.title = "Tavlin", .size = options.windowSize, .fullscreen = options.fullscreen};
     auto window = HostWindow::open(config, &error);
     if (!window) return refuse(error);
