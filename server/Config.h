@@ -17,6 +17,8 @@ struct ServerConfig {
 
 /// The largest API request body read; a bigger one is refused unread.
 inline constexpr std::size_t kMaxApiBody = 64 * 1024;
+/// A photo upload ("addGalleryImage") may be larger: its picture travels in the form as base64.
+inline constexpr std::size_t kMaxUploadBody = 6 * 1024 * 1024;
 inline constexpr std::uint16_t kDefaultPort = 47800;
 
 }  // namespace srv

@@ -50,6 +50,7 @@ constexpr std::array kRoutes = {
     Route{"userDetails", Access::SignedIn, Envelope::Login, api::userDetails},
     Route{"updateUserDetails", Access::SignedIn, Envelope::Plain, api::updateUserDetails},
     Route{"updateProfile", Access::SignedIn, Envelope::Plain, api::updateProfile},
+    Route{"addGalleryImage", Access::SignedIn, Envelope::Plain, api::addGalleryImage},
     Route{"getUserStats", Access::SignedIn, Envelope::Plain, api::userStats},
     Route{"getUsersList", Access::SignedIn, Envelope::Plain, api::usersList},
     Route{"getFriendshipRequestLists", Access::SignedIn, Envelope::Plain, api::friendshipRequestLists},
@@ -112,11 +113,14 @@ std::string ApiServer::tooLargeReply() {
 }
 
 std::string ApiServer::handleBody(std::string_view body) {
-    if (body.size() > kMaxApiBody) return tooLargeReply();
+    if (body.size() > kMaxUploadBody) return tooLargeReply();
     const auto form = decodeForm(body);
     if (!form) {
         return refusal(Envelope::Plain, Refusal(kBadRequest, "Invalid request", "The request form could not be read."));
     }
+    const auto purpose = form->find("purpose");
+    const bool upload = purpose != form->end() && purpose->second == "addGalleryImage";
+    if (body.size() > kMaxApiBody && !upload) return tooLargeReply();
     return handle(*form);
 }
 

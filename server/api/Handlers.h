@@ -18,6 +18,8 @@ boost::json::value resetPassword(ApiContext&, const ApiRequest&);
 boost::json::value userDetails(ApiContext&, const ApiRequest&);
 boost::json::value updateUserDetails(ApiContext&, const ApiRequest&);
 boost::json::value updateProfile(ApiContext&, const ApiRequest&);
+/// A photo from the device: "gallery_image" holds a PNG or JPEG file in base64.
+boost::json::value addGalleryImage(ApiContext&, const ApiRequest&);
 boost::json::value userStats(ApiContext&, const ApiRequest&);
 
 // Social

@@ -20,7 +20,7 @@ namespace http = beast::http;
 namespace websocket = beast::websocket;
 
 // Bodies up to this size are read, so that an oversized API request still gets its JSON refusal.
-constexpr std::uint64_t kReadLimit = 1024 * 1024;
+constexpr std::uint64_t kReadLimit = kMaxUploadBody + 64 * 1024;
 constexpr std::size_t kMaxMessage = 64 * 1024;
 constexpr auto kIdleTimeout = std::chrono::seconds(60);
 constexpr auto kDrainTimeout = std::chrono::seconds(5);

@@ -1,0 +1,111 @@
+#include <random>
+
+#include <sodium.h>
+#include <unistd.h>
+
+#include "ServerFixture.h"
+#include "server/files/Placeholder.h"
+
+namespace srv::testing {
+namespace {
+
+std::string base64(const std::string& bytes) {
+    std::string text(sodium_base64_ENCODED_LEN(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+    sodium_bin2base64(text.data(), text.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                      sodium_base64_VARIANT_ORIGINAL);
+    text.pop_back();
+    return text;
+}
+
+std::filesystem::path uploadTestFolder() {
+    const auto folder = std::filesystem::temp_directory_path() / ("tavlin-gallery-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    return folder;
+}
+
+/// A player of a server with a data folder, where uploaded photos are kept.
+class GalleryUpload : public ServerTest {
+protected:
+    GalleryUpload() : ServerTest(ServerConfig{.dataDir = uploadTestFolder()}), token(guestToken()) {}
+    ~GalleryUpload() override { std::filesystem::remove_all(backend.config().dataDir); }
+
+    boost::json::object upload(const std::string& picture, const std::string& who) {
+        return call({{"purpose", "addGalleryImage"},
+                     {"class_name", "Accounts\\User"},
+                     {"user_token", who},
+                     {"gallery_image", picture}});
+    }
+    std::size_t storedFiles() {
+        const auto folder = backend.config().dataDir / "uploads" / "gallery";
+        if (!std::filesystem::exists(folder)) return 0;
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+    }
+    /// The address's path, as the client would ask for it.
+    static std::string pathOf(const std::string& address) { return address.substr(address.find("/up/uploads/")); }
+
+    std::string token;
+};
+
+TEST_F(GalleryUpload, TheFirstPhotoIsAlsoTheProfilePhoto) {
+    const std::string png = placeholderPng(40, 30, 0x336699ff);
+    const auto first = upload(base64(png), token);
+    ASSERT_EQ(first.at("status").as_int64(), 1) << boost::json::serialize(first);
+    const auto& record = first.at("result").as_object();
+    const std::string profile = text(record, "profile_image");
+    EXPECT_TRUE(profile.ends_with(".png")) << profile;
+    EXPECT_EQ(text(record, "gallery_images"), profile);
+    EXPECT_TRUE(record.contains("gallery_face_area"));
+    // No "#" or "," in an address: the device splits the photo lists at them.
+    EXPECT_EQ(profile.find_first_of("#,"), std::string::npos);
+    const auto served = backend.answer("POST", pathOf(profile), "");
+    EXPECT_EQ(served.status, 200);
+    EXPECT_EQ(served.body, png);
+
+    // A later photo joins the gallery and leaves the profile photo.
+    const std::string jpeg = std::string("\xff\xd8\xff\xe0", 4) + std::string(100'000, 'j');
+    const auto second = backend.api().handleBody(
+        encodeForm({{"purpose", "addGalleryImage"}, {"user_token", token}, {"gallery_image", base64(jpeg)}}));
+    const auto reply = boost::json::parse(second).as_object();
+    ASSERT_EQ(reply.at("status").as_int64(), 1) << second.substr(0, 300);
+    const std::string gallery = text(reply.at("result").as_object(), "gallery_images");
+    EXPECT_EQ(text(reply.at("result").as_object(), "profile_image"), profile);
+    ASSERT_EQ(gallery.find(profile + ","), 0u) << gallery;
+    EXPECT_TRUE(gallery.ends_with(".jpg")) << gallery;
+    EXPECT_EQ(backend.answer("GET", pathOf(gallery.substr(profile.size() + 1)), "").body, jpeg);
+}
+
+TEST_F(GalleryUpload, RefusedUploadsStoreNothing) {
+    const std::string before = storedState();
+    struct Case {
+        const char* what;
+        std::string picture;
+        std::string who;
+    };
+    const std::vector<Case> cases = {
+        {"no picture", "", token},
+        {"not base64", "@@@not base64@@@", token},
+        {"not a picture", base64("#!/bin/sh\nrm -rf /\n"), token},
+        {"signed out", base64(placeholderPng(4, 4, 0xffffffff)), std::string(64, '0')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto reply = upload(c.picture, c.who);
+        EXPECT_EQ(reply.at("status").as_int64(), 0);
+        EXPECT_FALSE(text(reply, "message").empty());
+        EXPECT_EQ(storedState(), before);
+        EXPECT_EQ(storedFiles(), 0u);
+    }
+    const auto own = call({{"purpose", "userDetails"}, {"user_token", token}}).at("result").as_object();
+    EXPECT_EQ(text(own, "gallery_images"), "");
+    EXPECT_EQ(text(own, "profile_image"), "");
+    // Only an upload may be this large.
+    const std::string large = base64(std::string("\xff\xd8\xff", 3) + std::string(80'000, 'j'));
+    const auto refused =
+        boost::json::parse(backend.api().handleBody(
+                               encodeForm({{"purpose", "updateProfile"}, {"user_token", token}, {"about", large}})))
+            .as_object();
+    EXPECT_EQ(refused.at("statusCode").as_int64(), kTooLarge);
+}
+
+}  // namespace
+}  // namespace srv::testing
