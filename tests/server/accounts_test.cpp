@@ -122,6 +122,45 @@ TEST_F(Accounts, PasswordsAreStoredHashedAndCheckedOnSignIn) {
     EXPECT_EQ(text(profile, "email_id"), "Ada@Example.com");
 }
 
+TEST_F(Accounts, TheRestoreFormIsNoWayAroundThePassword) {
+    // The server never asks the restore question (a "status" 2 sign-in reply), so a restore form, which carries
+    // an address and no password, signs nobody in.
+    const std::string guest = guestToken();
+    ASSERT_EQ(
+        call({{"purpose", "signUp"}, {"user_token", guest}, {"email_id", "lee@example.com"}, {"password", "12345678"}})
+            .at("status")
+            .as_int64(),
+        1);
+    const auto signIn = call(
+        {{"purpose", "login"}, {"email_id", "lee@example.com"}, {"password", "12345678"}, {"device_id", "device-1"}});
+    ASSERT_EQ(signIn.at("status").as_int64(), 1);
+    const std::string before = storedState();
+    for (const char* answer : {"yes", "no"}) {
+        const auto restore = call({{"purpose", "login"},
+                                   {"class_name", "Accounts\\Login"},
+                                   {"email_id", "lee@example.com"},
+                                   {"name", ""},
+                                   {"guest_token", guest},
+                                   {"restore_game", answer},
+                                   {"device_id", "device-1"}});
+        EXPECT_EQ(restore.at("status").as_int64(), 0) << answer;
+        EXPECT_EQ(restore.at("result").as_object().size(), 0u);
+    }
+    EXPECT_EQ(storedState(), before);
+}
+
+TEST_F(Accounts, ANewGuestHasANameButNoGender) {
+    // Guest entry goes on to the sign-up panels only while the gender is empty; the name panel sends the stored
+    // name back when nothing is typed, and refuses quotes and slashes.
+    for (int i = 0; i < 5; ++i) {
+        const auto guest = signUpGuest();
+        EXPECT_EQ(text(guest, "gender"), "");
+        const std::string name = text(guest, "name");
+        EXPECT_FALSE(name.empty());
+        EXPECT_EQ(name.find_first_of("\"/\\"), std::string::npos) << name;
+    }
+}
+
 TEST_F(Accounts, AGuestWhoCreatesAnAccountKeepsTokenAndChips) {
     const auto guest = signUpGuest();
     const std::string token = text(guest, "user_token");
