@@ -119,7 +119,9 @@ std::string ApiServer::handleBody(std::string_view body) {
         return refusal(Envelope::Plain, Refusal(kBadRequest, "Invalid request", "The request form could not be read."));
     }
     const auto purpose = form->find("purpose");
-    const bool upload = purpose != form->end() && purpose->second == "addGalleryImage";
+    const bool upload =
+        purpose != form->end() && (purpose->second == "addGalleryImage" ||
+                                   (purpose->second == "updateProfile" && form->contains("gallery_image")));
     if (body.size() > kMaxApiBody && !upload) return tooLargeReply();
     return handle(*form);
 }

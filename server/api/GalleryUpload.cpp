@@ -1,4 +1,5 @@
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include <SQLiteCpp/Statement.h>
@@ -71,31 +72,47 @@ Photos photosOf(ApiContext& context, UserId user) {
     return {query.getColumn(0).getString(), query.getColumn(1).getString()};
 }
 
-}  // namespace
-
-// The gallery holds picture addresses, as the gallery's own changes write them back; the first photo of a player
-// without one becomes the profile photo as well.
-boost::json::value addGalleryImage(ApiContext& context, const ApiRequest& request) {
+/// Checks and keeps the uploaded picture; the caller records it, or removes the file when that fails.
+std::filesystem::path storedUpload(ApiContext& context, const ApiRequest& request, std::string& name) {
     if (context.config.dataDir.empty()) {
         throw Refusal(kServerError, "Pictures off", "This server has no data folder to keep pictures in.");
     }
     const std::string bytes = decodedPicture(request.text("gallery_image"));
     const auto extension = pictureKind(bytes);
     if (!extension) throw Refusal(kBadRequest, "Invalid picture", "Only PNG and JPEG pictures can be uploaded.");
-    const Photos photos = photosOf(context, request.user());
-    auto gallery = listItems(photos.gallery);
+    name = fmt::format("{}{}-{}{}", kGalleryFolder, context.users.publicId(request.user()),
+                       context.random.hex(kNameBytes), *extension);
+    const auto file = context.config.dataDir / "uploads" / name;
+    writeFile(file, bytes);
+    return file;
+}
+
+void recordOrForget(const std::filesystem::path& file, const std::function<void()>& record) {
+    try {
+        record();
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+        throw;
+    }
+}
+
+}  // namespace
+
+// The gallery holds picture addresses, as the gallery's own changes write them back; the first photo of a player
+// without one becomes the profile photo as well.
+boost::json::value addGalleryImage(ApiContext& context, const ApiRequest& request) {
+    auto gallery = listItems(photosOf(context, request.user()).gallery);
     if (gallery.size() >= kMaxGallery) {
         throw Refusal(kConflict, "Gallery full",
                       fmt::format("A gallery holds {} photos. Please delete one first.", kMaxGallery));
     }
-    const std::string name = fmt::format("{}{}-{}{}", kGalleryFolder, context.users.publicId(request.user()),
-                                         context.random.hex(kNameBytes), *extension);
-    const auto file = context.config.dataDir / "uploads" / name;
-    writeFile(file, bytes);
+    std::string name;
+    const auto file = storedUpload(context, request, name);
     gallery.push_back(pictureAddress(context.config, name));
     std::string list;
     for (const auto& item : gallery) list += (list.empty() ? "" : ",") + item;
-    try {
+    recordOrForget(file, [&] {
         SQLite::Statement update(context.db.sql(),
                                  "UPDATE users SET gallery_images = ?, picture = CASE WHEN picture = '' THEN ? "
                                  "ELSE picture END WHERE id = ?");
@@ -103,11 +120,19 @@ boost::json::value addGalleryImage(ApiContext& context, const ApiRequest& reques
         update.bind(2, name);
         update.bind(3, request.user());
         update.exec();
-    } catch (...) {
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
-        throw;
-    }
+    });
+    return ownProfile(context, request.user(), request.token());
+}
+
+boost::json::value replaceProfilePhoto(ApiContext& context, const ApiRequest& request) {
+    std::string name;
+    const auto file = storedUpload(context, request, name);
+    recordOrForget(file, [&] {
+        SQLite::Statement update(context.db.sql(), "UPDATE users SET picture = ? WHERE id = ?");
+        update.bind(1, name);
+        update.bind(2, request.user());
+        update.exec();
+    });
     return ownProfile(context, request.user(), request.token());
 }
 

@@ -20,6 +20,8 @@ boost::json::value updateUserDetails(ApiContext&, const ApiRequest&);
 boost::json::value updateProfile(ApiContext&, const ApiRequest&);
 /// A photo from the device: "gallery_image" holds a PNG or JPEG file in base64.
 boost::json::value addGalleryImage(ApiContext&, const ApiRequest&);
+/// "updateProfile" with a "gallery_image" upload: the picture becomes the profile photo.
+boost::json::value replaceProfilePhoto(ApiContext&, const ApiRequest&);
 boost::json::value userStats(ApiContext&, const ApiRequest&);
 
 // Social

@@ -195,6 +195,7 @@ boost::json::value updateUserDetails(ApiContext& context, const ApiRequest& requ
 }
 
 boost::json::value updateProfile(ApiContext& context, const ApiRequest& request) {
+    if (request.has("gallery_image")) return replaceProfilePhoto(context, request);
     return update(context, request, kProfileFields, true);
 }
 

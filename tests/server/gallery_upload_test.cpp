@@ -74,6 +74,21 @@ TEST_F(GalleryUpload, TheFirstPhotoIsAlsoTheProfilePhoto) {
     EXPECT_EQ(backend.answer("GET", pathOf(gallery.substr(profile.size() + 1)), "").body, jpeg);
 }
 
+TEST_F(GalleryUpload, AProfileUploadReplacesOnlyTheProfilePhoto) {
+    ASSERT_EQ(upload(base64(placeholderPng(8, 8, 0x112233ff)), token).at("status").as_int64(), 1);
+    const std::string jpeg = std::string("\xff\xd8\xff\xe0", 4) + std::string(90'000, 'p');
+    const auto reply =
+        boost::json::parse(backend.api().handleBody(encodeForm(
+                               {{"purpose", "updateProfile"}, {"user_token", token}, {"gallery_image", base64(jpeg)}})))
+            .as_object();
+    ASSERT_EQ(reply.at("status").as_int64(), 1) << boost::json::serialize(reply).substr(0, 300);
+    const auto& record = reply.at("result").as_object();
+    const std::string profile = text(record, "profile_image");
+    EXPECT_TRUE(profile.ends_with(".jpg")) << profile;
+    EXPECT_EQ(text(record, "gallery_images").find(".jpg"), std::string::npos);
+    EXPECT_EQ(backend.answer("GET", pathOf(profile), "").body, jpeg);
+}
+
 TEST_F(GalleryUpload, RefusedUploadsStoreNothing) {
     const std::string before = storedState();
     struct Case {
