@@ -1,6 +1,8 @@
 #pragma once
 // The table scene shared by both games: joining, seats, dealing, chat and the buy-in.
 
+#include <vector>
+
 #include "core/app/bridge/HostRecords.h"
 #include "core/table/Player.h"
 #include "engine/scene/Scene.h"
@@ -23,6 +25,10 @@ public:
     [[nodiscard]] Player* ownPlayer() const { return ownPlayer_.get(); }
     [[nodiscard]] eng::Node* notEnoughChipsPopup() const { return notEnoughChipsPopup_.get(); }
     [[nodiscard]] eng::Node* extraFreeChipsOffer() const { return extraFreeChipsOffer_.get(); }
+    /// Every occupied seat at the table, the own one included.
+    std::vector<eng::Ref<Player>> seatedPlayers;
+    /// Raises shown in this betting round; picks the picture of chips flying into a bet pile.
+    int raiseCount = 0;
     /// Hand ends in a row with a buy-in, no-chips or free-chips screen left open.
     int handEndCount = 0;
 

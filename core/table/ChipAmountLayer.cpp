@@ -1,0 +1,140 @@
+#include "core/table/ChipAmountLayer.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/common/Common.h"
+#include "core/common/RunningScene.h"
+#include "core/table/GamePlay.h"
+
+namespace {
+
+constexpr float kChipScale = 0.4f;
+constexpr int kLastLeftSeat = 4;
+constexpr int kChipPictureCount = 9;
+constexpr int kChipPictureOffTable = 1;
+constexpr float kLabelGapLeft = 1.3f;  // chip widths from the chip to the amount
+constexpr float kLabelGapRight = 1.35f;
+constexpr float kFlightSeconds = 0.2f;
+constexpr float kAmountFontSize = 34;
+constexpr eng::Color4 kBlack{0, 0, 0, 255};
+const eng::ScheduleKey kCountKey = "ChipAmountLayer::updateAmount";
+
+std::string chipPicture(int index) {
+    return "chipsNumbers/chips" + std::to_string(index) + ".png";
+}
+
+}  // namespace
+
+ChipAmountLayer* ChipAmountLayer::create(eng::Size size, const std::string& chipImage, int seatIndex) {
+    auto* pile = eng::Node::make<ChipAmountLayer>();
+    return pile->init(size, chipImage, seatIndex) ? pile : nullptr;
+}
+
+int ChipAmountLayer::chipImageIndex() {
+    auto* table = runningSceneAs<GamePlay>(GamePlay::kSceneName);
+    if (table && table->raiseCount >= 0 && table->raiseCount < kChipPictureCount) return table->raiseCount;
+    return kChipPictureOffTable;
+}
+
+bool ChipAmountLayer::init(eng::Size size, const std::string& chipImage, int seatIndex) {
+    setColors({0, 0, 0, 0}, {0, 0, 0, 0});
+    setOpacity(0);
+    setContentSize(size);
+
+    auto* shadow = eng::Sprite::create("chips_shadow.png");
+    auto* chip = eng::Sprite::create(chipImage);
+    if (!shadow || !chip) return false;
+    shadow->setAnchor({0, 0.5f});
+    shadow->setPosition(0, 0.5f * size.height);
+    addChild(shadow);
+    shadowSprite_ = shadow;
+
+    chip->setScale(kChipScale);
+    shadow->addChild(chip);
+    chipSprite_ = chip;
+
+    eng::Size backing = shadow->contentSize();
+    auto* label = Common::makeLabel(Common::addCurrency("0").c_str(), "Roboto-Regular.ttf", kAmountFontSize, {0, 0},
+                                    {255, 255, 255}, 1, false, false, kBlack, kBlack);
+    label->setDimensions(backing);
+    shadow->addChild(label);
+    amountLabel_ = label;
+
+    placeForSeat(seatIndex);
+    return true;
+}
+
+void ChipAmountLayer::placeForSeat(int seatIndex) {
+    eng::Size backing = shadowSprite_->contentSize();
+    float chipWidth = chipSprite_->boundingBox().size.width;
+    float midY = 0.5f * backing.height;
+    if (seatIndex <= kLastLeftSeat) {
+        chipSprite_->setPosition(0, midY);
+        amountLabel_->setAnchor({0, 0.5f});
+        amountLabel_->setPosition(kLabelGapLeft * chipWidth, midY);
+        amountLabel_->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
+    } else {
+        chipSprite_->setPosition(backing.width, midY);
+        amountLabel_->setAnchor({1, 0.5f});
+        amountLabel_->setPosition(backing.width - kLabelGapRight * chipWidth, midY);
+        amountLabel_->setAlignment(eng::HAlign::Right, eng::VAlign::Center);
+    }
+}
+
+void ChipAmountLayer::showAmount(std::int64_t amount) {
+    amountLabel_->setText(Common::convertNumberIntoNumberString(amount, false));
+}
+
+void ChipAmountLayer::updateText(const std::string& text) {
+    amountLabel_->setText(text);
+}
+
+void ChipAmountLayer::updateChipAmount(std::int64_t amount, bool animate) {
+    targetAmount_ = amount;
+    if (animate)
+        schedule(kCountKey, [this](float dt) { updateAmount(dt); });
+    else
+        showAmount(amount);
+}
+
+void ChipAmountLayer::updateAmount(float) {
+    if (shownAmount_ == targetAmount_) {
+        unschedule(kCountKey);
+        return;
+    }
+    std::int64_t step = Common::getCounterAnimationFactorVal(std::llabs(shownAmount_ - targetAmount_));
+    if (shownAmount_ < targetAmount_)
+        shownAmount_ = std::min(shownAmount_ + step, targetAmount_);
+    else
+        shownAmount_ = std::max(shownAmount_ - step, targetAmount_);
+    showAmount(shownAmount_);
+}
+
+void ChipAmountLayer::setChipLayerVisible(bool visible) {
+    setVisible(visible);
+}
+
+void ChipAmountLayer::setChipImageVisible(bool visible) {
+    chipSprite_->setTexture(chipPicture(chipImageIndex()));
+    chipSprite_->setVisible(visible);
+}
+
+eng::Vec2 ChipAmountLayer::getChipSpritePositionWithPlayer() const {
+    return position() + chipSprite_->position();
+}
+
+void ChipAmountLayer::playChipSpriteMoveAnimation(eng::Vec2 start) {
+    chipSprite_->setVisible(false);
+    eng::Node* parent = this->parent();
+    auto* flying = eng::Sprite::create(chipPicture(chipImageIndex()));
+    if (!parent || !flying) return;
+    flying->setScale(kChipScale);
+    flying->setPosition(start);
+    parent->addChild(flying);
+    flying->run(eng::sequence(eng::moveTo(kFlightSeconds, getChipSpritePositionWithPlayer()), eng::fadeOut(0),
+                              eng::call([pile = eng::Handle<ChipAmountLayer>(this)] {
+                                  if (pile) pile->setChipImageVisible(true);
+                              }),
+                              eng::removeSelf()));
+}
