@@ -1,0 +1,146 @@
+#include <algorithm>
+#include <cstdio>
+
+#include "core/common/Common.h"
+#include "core/common/RunningScene.h"
+#include "core/table/GamePlay.h"
+#include "core/table/Player.h"
+#include "engine/io/System.h"
+#include "engine/render/Sprite.h"
+
+namespace {
+
+constexpr const char* kRingPicture = "UserProfile-Border2.png";
+constexpr eng::Color3 kStartColour{0, 255, 132};
+constexpr float kFullPercent = 100;
+constexpr float kColourInterval = 0.5f;  // seconds between colour updates
+constexpr float kVibrateAt = 0.5f;       // of the turn time
+constexpr float kVibrateSeconds = 0.5f;
+constexpr float kRedHeadStart = 30;  // percent: red rises ahead of the fill
+const eng::ScheduleKey kProgressKey = "Player::updateProgress";
+const eng::ScheduleKey kVibrateKey = "Player::playVibrate";
+
+bool isMissing(const std::string& value) {
+    std::string lower = value;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower.empty() || lower == "not_found";
+}
+
+std::string field(const HostEventRecord& record, const char* key) {
+    auto it = record.find(key);
+    return it == record.end() ? std::string("NOT_FOUND") : it->second;
+}
+
+/// The whole seconds of "timerVal", or -1 when it is absent or not a number.
+int secondsUsed(const HostEventRecord& record) {
+    std::string text = field(record, "timerVal");
+    if (isMissing(text)) return -1;
+    try {
+        return static_cast<int>(std::stof(text));
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+std::uint8_t channel(float value) {
+    return static_cast<std::uint8_t>(std::clamp(static_cast<int>(value), 0, 255));
+}
+
+}  // namespace
+
+void Player::createTurnTimerRing() {
+    auto* ring = eng::ProgressTimer::create(eng::Sprite::create(kRingPicture));
+    if (!ring) return;
+    ring->setKind(eng::ProgressTimer::Kind::Radial);
+    ring->setReverseDirection(false);
+    ring->setPosition(0.5f * contentSize().width, 0.5f * contentSize().height);
+    ring->setVisible(false);
+    addChild(ring);
+    turnTimerRing = ring;
+}
+
+void Player::startTurnAnimation(const HostEventRecord& record) {
+    bool isRemote = Common::getBoolFromString(field(record, "isRemoteUser"));
+    if (darkOverlay) darkOverlay->setVisible(false);
+    hidePlayersTimer();
+    if (!turnTimerRing) return;
+    turnTimerRing->setColor(kStartColour);
+
+    float startShare = 0;
+    float duration = Common::TURN_TIME;
+    if (int used = secondsUsed(record); used >= 0) {
+        startShare = static_cast<float>(used * 100) / Common::TURN_TIME;
+        updateTimerColor(startShare);
+        duration = Common::TURN_TIME - static_cast<float>(used);
+    }
+    turnTimerRing->setVisible(true);
+
+    auto seat = eng::Handle<Player>(this);
+    eng::Action whenFull = isRemote ? eng::call([seat] {
+        if (seat) seat->stopTurnAnimation();
+    })
+                                    : eng::call([seat, record] {
+                                          if (seat) seat->playerTurnTimerCompleted(record);
+                                      });
+    turnTimerRing->run(eng::sequence(eng::progressFromTo(duration, startShare, kFullPercent), whenFull));
+
+    isVibrationPending = !isRemote;
+    unscheduleVibrate();
+    if (!isRemote)
+        schedule(
+            kVibrateKey, [this](float dt) { playVibrate(dt); }, Common::TURN_TIME * kVibrateAt);
+    schedule(
+        kProgressKey, [this](float dt) { updateProgress(dt); }, kColourInterval);
+}
+
+void Player::updateTimer(float secondsUsed, bool isRemote) {
+    char used[64];
+    std::snprintf(used, sizeof used, "%f", static_cast<double>(secondsUsed));
+    startTurnAnimation({{"isRemoteUser", isRemote ? "true" : "false"}, {"timerVal", used}});
+}
+
+void Player::stopTurnAnimation() {
+    unschedule(kProgressKey);
+    if (!turnTimerRing) return;
+    turnTimerRing->setVisible(false);
+    turnTimerRing->stopActions();
+}
+
+void Player::hidePlayersTimer() {
+    auto* table = runningSceneAs<GamePlay>(GamePlay::kSceneName);
+    if (!table) {
+        stopTurnAnimation();
+        return;
+    }
+    // A copy: a seat may leave the list while the rings stop.
+    std::vector<eng::Ref<Player>> seats = table->seatedPlayers;
+    for (const auto& seat : seats) seat->stopTurnAnimation();
+    stopTurnAnimation();
+}
+
+void Player::updateProgress(float) {
+    if (turnTimerRing) updateTimerColor(static_cast<float>(static_cast<int>(turnTimerRing->percent())));
+}
+
+void Player::updateTimerColor(float percent) {
+    if (!turnTimerRing) return;
+    float red = std::min(255.0f, (percent + kRedHeadStart) * 255.0f / 100.0f);
+    float green = std::min(255.0f, (100.0f - percent) * 255.0f / 100.0f);
+    turnTimerRing->setColor({channel(red), channel(green), 0});
+}
+
+void Player::playVibrate(float) {
+    if (Common::getUserDefaultIntegerValue("po_vibration", 0) == 1 && isVibrationPending) {
+        eng::System::vibrate(kVibrateSeconds);
+        isVibrationPending = false;
+    }
+    unscheduleVibrate();
+}
+
+void Player::unscheduleVibrate() {
+    unschedule(kVibrateKey);
+}
+
+void Player::playerTurnTimerCompleted(HostEventRecord) {
+    // TODO: act for the user (CHECK when the turn allowed it, else FOLD) and stand up after two in a row.
+}

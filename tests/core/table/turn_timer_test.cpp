@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "core/common/Common.h"
+#include "core/table/GamePlay.h"
+#include "core/table/Player.h"
+#include "engine/scene/Director.h"
+#include "tests/support/Stage.h"
+
+namespace {
+
+constexpr eng::Size kSeatSize{220, 220};
+
+struct Table {
+    Stage stage;
+    GamePlay* table = nullptr;
+
+    Table() {
+        table = static_cast<GamePlay*>(GamePlay::createScene());
+        eng::Director::get().replaceScene(table);
+        stage.frames(1);
+    }
+
+    Player* seat(int chairId) {
+        auto* player = eng::Node::make<Player>();
+        player->chairId = chairId;
+        player->setContentSize(kSeatSize);
+        player->createTurnTimerRing();
+        table->addChild(player);
+        table->seatedPlayers.emplace_back(player);
+        return player;
+    }
+};
+
+const HostEventRecord kRemoteTurn{{"isRemoteUser", "true"}};
+const HostEventRecord kOwnTurn{{"isRemoteUser", "false"}};
+
+TEST(TurnTimer, TheColourSweepsFromGreenThroughYellowToRed) {
+    Table t;
+    Player* seat = t.seat(1);
+    struct Case {
+        float percent;
+        eng::Color3 colour;
+    };
+    for (Case c : {Case{0, {76, 255, 0}}, Case{10, {102, 229, 0}}, Case{20, {127, 204, 0}}, Case{50, {204, 127, 0}},
+                   Case{69, {252, 79, 0}}, Case{70, {255, 76, 0}}, Case{90, {255, 25, 0}}, Case{100, {255, 0, 0}}}) {
+        seat->updateTimerColor(c.percent);
+        EXPECT_EQ(seat->turnTimerRing->color(), c.colour) << c.percent;
+    }
+}
+
+TEST(TurnTimer, ARingStartsPartWayFromTheSecondsAlreadyUsed) {
+    Table t;
+    Common::TURN_TIME = 30;
+    Player* seat = t.seat(2);
+    seat->startTurnAnimation({{"isRemoteUser", "true"}, {"timerVal", "10.750000"}});
+    t.stage.frames(1);
+    EXPECT_NEAR(seat->turnTimerRing->percent(), 100.0f / 3, 0.2f);
+    EXPECT_EQ(seat->turnTimerRing->color(), (eng::Color3{161, 170, 0}));
+    EXPECT_TRUE(seat->turnTimerRing->isVisible());
+
+    t.stage.wait(19.5f);
+    EXPECT_TRUE(seat->turnTimerRing->isVisible());
+    EXPECT_GT(seat->turnTimerRing->percent(), 95);
+    t.stage.wait(0.6f);
+    EXPECT_FALSE(seat->turnTimerRing->isVisible()) << "a full remote ring hides itself";
+}
+
+TEST(TurnTimer, AFreshRingStartsInTheStartColourUntilItsFirstUpdate) {
+    Table t;
+    Common::TURN_TIME = 30;
+    Player* seat = t.seat(3);
+    seat->darkOverlay = eng::ColorLayer::create({0, 0, 0, 120}, kSeatSize);
+    seat->addChild(seat->darkOverlay.get());
+    seat->startTurnAnimation(kRemoteTurn);
+    EXPECT_FALSE(seat->darkOverlay->isVisible());
+    EXPECT_EQ(seat->turnTimerRing->color(), (eng::Color3{0, 255, 132}));
+    t.stage.wait(0.51f);
+    EXPECT_EQ(seat->turnTimerRing->color(), (eng::Color3{79, 252, 0}));
+}
+
+TEST(TurnTimer, StartingARingStopsEveryOtherRingAtTheTable) {
+    Table t;
+    Player* first = t.seat(1);
+    Player* second = t.seat(5);
+    first->startTurnAnimation(kOwnTurn);
+    t.stage.wait(2);
+    second->startTurnAnimation(kRemoteTurn);
+    float stoppedAt = first->turnTimerRing->percent();
+    t.stage.wait(2);
+    EXPECT_FALSE(first->turnTimerRing->isVisible());
+    EXPECT_FLOAT_EQ(first->turnTimerRing->percent(), stoppedAt) << "its progress, and so its time-out, is gone";
+    EXPECT_TRUE(second->turnTimerRing->isVisible());
+    EXPECT_FALSE(first->isScheduled("Player::updateProgress"));
+}
+
+TEST(TurnTimer, AnOwnRingVibratesOnceAtHalfTimeOnlyWithVibrationOn) {
+    for (int vibration : {0, 1}) {
+        Table t;
+        Common::TURN_TIME = 20;
+        Common::setUserDefaultIntegerValue("po_vibration", vibration);
+        Player* seat = t.seat(1);
+        seat->startTurnAnimation(kOwnTurn);
+        EXPECT_TRUE(seat->isVibrationPending);
+        t.stage.wait(9.9f);
+        EXPECT_TRUE(seat->isVibrationPending);
+        t.stage.wait(0.2f);
+        EXPECT_EQ(seat->isVibrationPending, vibration == 0) << vibration;
+        EXPECT_FALSE(seat->isScheduled("Player::playVibrate")) << "it runs at most once a start";
+    }
+}
+
+TEST(TurnTimer, ARemoteRingOwesNoVibrationAndAnActionCancelsAnOwnOne) {
+    Table t;
+    Player* seat = t.seat(1);
+    seat->startTurnAnimation(kRemoteTurn);
+    EXPECT_FALSE(seat->isVibrationPending);
+    EXPECT_FALSE(seat->isScheduled("Player::playVibrate"));
+
+    seat->startTurnAnimation(kOwnTurn);
+    seat->stopTurnAnimation();
+    EXPECT_TRUE(seat->isScheduled("Player::playVibrate")) << "a stop alone leaves the vibration due";
+    seat->unscheduleVibrate();
+    EXPECT_FALSE(seat->isScheduled("Player::playVibrate"));
+}
+
+TEST(TurnTimer, ASnapshotRestartAtOrPastTheTurnTimeEndsAtOnce) {
+    Table t;
+    Common::TURN_TIME = 30;
+    Player* seat = t.seat(4);
+    seat->updateTimer(31.5f, true);
+    t.stage.frames(3);
+    EXPECT_FALSE(seat->turnTimerRing->isVisible());
+}
+
+TEST(TurnTimer, ARingWithoutATableStopsOnlyItself) {
+    Stage stage;
+    auto* seat = eng::Node::make<Player>();
+    seat->setContentSize(kSeatSize);
+    seat->createTurnTimerRing();
+    stage.scene()->addChild(seat);
+    seat->startTurnAnimation({{"isRemoteUser", "true"}, {"timerVal", "NOT_FOUND"}});
+    EXPECT_TRUE(seat->turnTimerRing->isVisible());
+    EXPECT_EQ(seat->turnTimerRing->color(), (eng::Color3{0, 255, 132}));
+}
+
+}  // namespace
