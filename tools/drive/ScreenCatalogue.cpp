@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "tools/drive/CommonSamples.h"
+#include "tools/drive/TableSamples.h"
 
 namespace drive {
 namespace {
@@ -70,6 +71,10 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"server-popup-two", "a server-defined popup with two buttons", [] { return serverPopupSample(false); }},
         {"toast", "a short message in the middle of the screen", toastSample},
         {"card-stack", "the stack of reward cards that a swipe turns", cardStackSample},
+        {"cards", "table cards: faces, a bordered winner, dimmed and folded cards, backs", cardsSample},
+        {"chip-piles", "bet piles of left and right seats and a won amount", chipPilesSample},
+        {"turn-rings", "seats whose turn rings stand at 0, 30, 60 and 87 % of the turn", turnRingsSample},
+        {"hand-rankings", "the hand-rankings panel pointing out Two Pair", handRankingsSample},
         {"widgets", "check boxes, drop-down, switches, text fields, user strip, badge, countdown, blur", widgetsSample},
     };
     return samples;

@@ -1,0 +1,110 @@
+#include "tools/drive/TableSamples.h"
+
+#include <string>
+
+#include "core/common/Common.h"
+#include "core/table/ChipAmountLayer.h"
+#include "core/table/CustomCardSprite.h"
+#include "core/table/LeftCardLayer.h"
+#include "core/table/Player.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace drive {
+namespace {
+
+constexpr eng::Vec2 kCentre{1200, 540};
+
+eng::Scene* sceneWithTable() {
+    auto* scene = eng::Scene::create();
+    auto* backdrop = eng::ColorLayer::radial({0x34, 0x28, 0x6b, 255}, {0x0c, 0x0a, 0x1d, 255});
+    backdrop->setPosition(eng::Director::get().visibleOrigin());
+    scene->addChild(backdrop, -1);
+    if (auto* table = eng::Sprite::create("table.png")) {
+        table->setPosition(kCentre);
+        scene->addChild(table);
+    }
+    return scene;
+}
+
+void addCard(eng::Node* scene, const std::string& code, eng::Vec2 at, bool dark = false, bool border = false) {
+    auto* card = CustomCardSprite::create(code, false);
+    if (!card) return;
+    card->setPosition(at);
+    scene->addChild(card);
+    if (dark) card->showHideBlackLayer(true);
+    if (border) card->setBorder(true);
+}
+
+}  // namespace
+
+eng::Scene* cardsSample() {
+    Common::setUserDefaultIntegerValue("po_showhint", 1);
+    auto* scene = sceneWithTable();
+    const char* board[] = {"s_14", "h_13", "d_12", "c_11", "s_10"};
+    for (int i = 0; i < 5; ++i) addCard(scene, board[i], {880 + 160.0f * i, 600}, false, i < 2);
+    addCard(scene, "h_2", {1000, 380}, true);
+    addCard(scene, "c_7", {1060, 370}, true);
+    addCard(scene, "", {1340, 380});
+    addCard(scene, "", {1400, 370}, true);
+    if (auto* back = CustomCardSprite::create("", true)) {
+        back->setPosition(1700, 380);
+        scene->addChild(back);
+    }
+    return scene;
+}
+
+eng::Scene* chipPilesSample() {
+    auto* scene = sceneWithTable();
+    struct Pile {
+        int seatIndex;
+        eng::Vec2 at;
+        std::int64_t amount;
+    };
+    for (Pile p : {Pile{1, {560, 330}, 2500}, Pile{3, {700, 760}, 125000}, Pile{6, {1650, 760}, 40},
+                   Pile{8, {1700, 330}, 3400000}}) {
+        auto* pile = ChipAmountLayer::create({216, 60}, "chips-blue.png", p.seatIndex);
+        pile->setPosition(p.at);
+        pile->updateChipAmount(p.amount, false);
+        scene->addChild(pile);
+    }
+    auto* won = ChipAmountLayer::create({216, 60}, "chips-blue.png", 0);
+    won->setPosition(1100, 520);
+    won->updateText("+" + Common::convertNumberIntoNumberString(48000, true));
+    scene->addChild(won);
+    return scene;
+}
+
+eng::Scene* turnRingsSample() {
+    Common::TURN_TIME = 30;
+    auto* scene = sceneWithTable();
+    const char* used[] = {"0", "9", "18", "26"};
+    for (int i = 0; i < 4; ++i) {
+        auto* seat = eng::Node::make<Player>();
+        seat->setContentSize({220, 220});
+        seat->setAnchor({0.5f, 0.5f});
+        seat->setPosition(600 + 400.0f * i, 540);
+        if (auto* avatar = eng::Sprite::create("DegaultUserImg.png")) {
+            avatar->setPosition(110, 110);
+            seat->addChild(avatar);
+        }
+        seat->createTurnTimerRing();
+        scene->addChild(seat);
+        seat->startTurnAnimation({{"isRemoteUser", "true"}, {"timerVal", used[i]}});
+    }
+    return scene;
+}
+
+eng::Scene* handRankingsSample() {
+    Common::setUserDefaultIntegerValue("po_showhint", 1);
+    auto* scene = sceneWithTable();
+    if (auto* panel = LeftCardLayer::create(3)) {
+        panel->setIsRemoveOnClickFlag(false);
+        scene->addChild(panel, 10);
+    }
+    return scene;
+}
+
+}  // namespace drive
