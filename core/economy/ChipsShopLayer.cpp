@@ -1,0 +1,6 @@
+#include "core/economy/ChipsShopLayer.h"
+
+ChipsShopLayer* ChipsShopLayer::create(long long) {
+    // TODO: the chips shop's packs, prices and purchases
+    return nullptr;
+}
