@@ -82,7 +82,8 @@ boost::json::value signUp(ApiContext& context, const ApiRequest& request) {
     }
     checkEmail(email);
     checkPassword(password);
-    if (const auto holder = context.users.userForEmail(email); holder && holder != request.caller) {
+    // Even the holder's own request: creating it again would make a second account without the address.
+    if (context.users.userForEmail(email)) {
         throw Refusal(kConflict, "E-mail in use", "An account with this e-mail address exists. Please sign in.");
     }
     if (request.caller && context.users.kind(request.user()) == UserKind::Guest) {

@@ -171,10 +171,15 @@ TEST_F(Accounts, AGuestWhoCreatesAnAccountKeepsTokenAndChips) {
     EXPECT_EQ(text(created.at("result").as_object(), "user_referral_id"), text(guest, "user_referral_id"));
     EXPECT_EQ(text(created.at("result").as_object(), "chips_amount"), text(guest, "chips_amount"));
 
-    // The address now belongs to that account.
-    const auto taken =
-        call({{"purpose", "signUp"}, {"user_token", ""}, {"email_id", "KIM@example.com"}, {"password", "87654321"}});
-    EXPECT_EQ(taken.at("status").as_int64(), 0);
+    // The address now belongs to that account, also when the account itself asks again.
+    const std::string before = storedState();
+    for (const std::string& asker : {std::string(), token}) {
+        const auto taken = call(
+            {{"purpose", "signUp"}, {"user_token", asker}, {"email_id", "KIM@example.com"}, {"password", "87654321"}});
+        EXPECT_EQ(taken.at("status").as_int64(), 0);
+        EXPECT_NE(taken.at("response").at("type"), "no_action");
+    }
+    EXPECT_EQ(storedState(), before);
 }
 
 TEST_F(Accounts, SignOutEndsOnlyThatSession) {
