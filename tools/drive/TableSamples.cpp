@@ -102,6 +102,8 @@ eng::Scene* handRankingsSample() {
     auto* scene = sceneWithTable();
     if (auto* panel = LeftCardLayer::create(3)) {
         panel->setIsRemoveOnClickFlag(false);
+        // The table slides it in to the left edge of what the screen shows.
+        panel->setPosition(eng::Director::get().visibleOrigin());
         scene->addChild(panel, 10);
     }
     return scene;
