@@ -1,8 +1,5 @@
 #include "core/table/ChipAmountLayer.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/table/GamePlay.h"
@@ -91,7 +88,7 @@ void ChipAmountLayer::updateText(const std::string& text) {
 }
 
 void ChipAmountLayer::updateChipAmount(std::int64_t amount, bool animate) {
-    targetAmount_ = amount;
+    amount_.setTarget(amount);
     if (animate)
         schedule(kCountKey, [this](float dt) { updateAmount(dt); });
     else
@@ -99,16 +96,10 @@ void ChipAmountLayer::updateChipAmount(std::int64_t amount, bool animate) {
 }
 
 void ChipAmountLayer::updateAmount(float) {
-    if (shownAmount_ == targetAmount_) {
-        unschedule(kCountKey);
-        return;
-    }
-    std::int64_t step = Common::getCounterAnimationFactorVal(std::llabs(shownAmount_ - targetAmount_));
-    if (shownAmount_ < targetAmount_)
-        shownAmount_ = std::min(shownAmount_ + step, targetAmount_);
+    if (amount_.step())
+        showAmount(amount_.shown());
     else
-        shownAmount_ = std::max(shownAmount_ - step, targetAmount_);
-    showAmount(shownAmount_);
+        unschedule(kCountKey);
 }
 
 void ChipAmountLayer::setChipLayerVisible(bool visible) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/common/AmountCounter.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
@@ -29,8 +30,8 @@ public:
 
     [[nodiscard]] eng::Label* amountLabel() const { return amountLabel_.get(); }
     [[nodiscard]] eng::Sprite* chipSprite() const { return chipSprite_.get(); }
-    [[nodiscard]] std::int64_t targetAmount() const { return targetAmount_; }
-    [[nodiscard]] std::int64_t shownAmount() const { return shownAmount_; }
+    [[nodiscard]] std::int64_t targetAmount() const { return amount_.target(); }
+    [[nodiscard]] std::int64_t shownAmount() const { return amount_.shown(); }
 
 private:
     bool init(eng::Size size, const std::string& chipImage, int seatIndex);
@@ -40,6 +41,5 @@ private:
     eng::Handle<eng::Label> amountLabel_;
     eng::Handle<eng::Sprite> chipSprite_;
     eng::Handle<eng::Sprite> shadowSprite_;
-    std::int64_t targetAmount_ = 0;
-    std::int64_t shownAmount_ = 0;
+    AmountCounter amount_;
 };

@@ -1,0 +1,19 @@
+#pragma once
+// A shown amount that counts toward its target once a frame, by Common::getCounterAnimationFactorVal of
+// the remaining difference, and never overshoots: the pot, seat balances and bet piles count with it.
+
+#include <cstdint>
+
+class AmountCounter {
+public:
+    void setTarget(std::int64_t target) { target_ = target; }
+    [[nodiscard]] std::int64_t target() const { return target_; }
+    [[nodiscard]] std::int64_t shown() const { return shown_; }
+    [[nodiscard]] bool arrived() const { return shown_ == target_; }
+    /// One frame's move; false, moving nothing, once the shown amount is the target.
+    bool step();
+
+private:
+    std::int64_t target_ = 0;
+    std::int64_t shown_ = 0;
+};
