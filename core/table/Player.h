@@ -23,8 +23,11 @@ public:
     /// Starts the ring for a turn record ("isRemoteUser", optional "timerVal": seconds already used);
     /// stops every other ring at the table.
     void startTurnAnimation(const HostEventRecord& record);
-    /// Restarts the ring part-way, as after a table snapshot.
-    void updateTimer(float secondsUsed, bool isRemote);
+    /// Restarts the ring part-way, as after a table snapshot; snapshotTurn gives the restored turn's
+    /// "callAmount" and "isShowCheckBtn", so that its time-out checks where a check is free.
+    void updateTimer(float secondsUsed, bool isRemote, const HostEventRecord& snapshotTurn = {});
+    /// The turn record a part-way restart runs with.
+    static HostEventRecord restoredTurnRecord(float secondsUsed, bool isRemote, const HostEventRecord& snapshotTurn);
     /// Stops and hides the ring; a stopped own ring never times out.
     void stopTurnAnimation();
     /// Stops the ring of every seat at the table.

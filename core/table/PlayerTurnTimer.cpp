@@ -93,10 +93,17 @@ void Player::startTurnAnimation(const HostEventRecord& record) {
         kProgressKey, [this](float dt) { updateProgress(dt); }, kColourInterval);
 }
 
-void Player::updateTimer(float secondsUsed, bool isRemote) {
+HostEventRecord Player::restoredTurnRecord(float secondsUsed, bool isRemote, const HostEventRecord& snapshotTurn) {
     char used[64];
     std::snprintf(used, sizeof used, "%f", static_cast<double>(secondsUsed));
-    startTurnAnimation({{"isRemoteUser", isRemote ? "true" : "false"}, {"timerVal", used}});
+    HostEventRecord record{{"isRemoteUser", isRemote ? "true" : "false"}, {"timerVal", used}};
+    for (const char* key : {"callAmount", "isShowCheckBtn"})
+        if (auto it = snapshotTurn.find(key); it != snapshotTurn.end()) record[key] = it->second;
+    return record;
+}
+
+void Player::updateTimer(float secondsUsed, bool isRemote, const HostEventRecord& snapshotTurn) {
+    startTurnAnimation(restoredTurnRecord(secondsUsed, isRemote, snapshotTurn));
 }
 
 void Player::stopTurnAnimation() {

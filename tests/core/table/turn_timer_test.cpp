@@ -132,6 +132,16 @@ TEST(TurnTimer, ASnapshotRestartAtOrPastTheTurnTimeEndsAtOnce) {
     EXPECT_FALSE(seat->turnTimerRing->isVisible());
 }
 
+TEST(TurnTimer, ARestoredOwnTurnKeepsTheSnapshotsCallAndCheck) {
+    EXPECT_EQ(
+        Player::restoredTurnRecord(12.5f, false,
+                                   {{"callAmount", "400"}, {"isShowCheckBtn", "true"}, {"userList", "[]"}}),
+        (HostEventRecord{
+            {"isRemoteUser", "false"}, {"timerVal", "12.500000"}, {"callAmount", "400"}, {"isShowCheckBtn", "true"}}));
+    EXPECT_EQ(Player::restoredTurnRecord(3, true, {}),
+              (HostEventRecord{{"isRemoteUser", "true"}, {"timerVal", "3.000000"}}));
+}
+
 TEST(TurnTimer, ARingWithoutATableStopsOnlyItself) {
     Stage stage;
     auto* seat = eng::Node::make<Player>();
