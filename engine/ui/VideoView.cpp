@@ -35,7 +35,8 @@ void VideoView::play() {
     if (state_ != State::Paused) position_ = 0;
     state_ = State::Playing;
     raise(VideoEvent::Playing);
-    // TODO: no decoder: a file with content stays "playing" until it is paused or stopped.
+    // The view decodes nothing (no screen plays a video): a file with content stays "playing" until it is
+    // paused or stopped, and only an empty or missing one completes.
     if (!hasContent()) {
         scheduleOnce(
             kCompleteKey,

@@ -41,7 +41,8 @@ std::string fullPicture(std::string_view path) {
     return std::string(path.substr(0, slash - folder.size())) + std::string(path.substr(slash + 1));
 }
 
-// TODO: the table art comes from the asset build; until it has recipes, a flat picture keeps start-up going.
+// The built assets hold every theme's table art. A server started without them (as some tests start it) hands
+// out flat pictures instead, so that a client's start-up still completes.
 std::optional<std::string> tableArtPlaceholder(std::string_view path) {
     if (!path.starts_with("resources_hd/")) return std::nullopt;
     constexpr std::uint32_t kFelt = 0x1aa07aff;

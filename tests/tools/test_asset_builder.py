@@ -128,6 +128,18 @@ class Incremental(Fixture):
         self.assertTrue(head == b"ID3" or head[0] == 0xFF, head)
 
 
+class Jpeg(Fixture):
+    def test_a_drawn_picture_named_jpg_is_a_jpeg_of_its_size(self):
+        self.write("common/manifest.json", {"pictures": {"bg.jpg": {"template": "backdrop", "size": [64, 32]}}})
+        self.assertEqual(self.build(), [])
+        with open(os.path.join(self.out, "bg.jpg"), "rb") as f:
+            data = f.read()
+        self.assertEqual(data[:3], b"\xff\xd8\xff")
+        # The frame header (SOF0) holds height then width.
+        sof = data.index(b"\xff\xc0")
+        self.assertEqual((data[sof + 5] << 8 | data[sof + 6], data[sof + 7] << 8 | data[sof + 8]), (32, 64))
+
+
 class Sounds(Fixture):
     def test_every_sound_is_short_and_soft(self):
         self.write("common/manifest.json", {"sounds": {f"{name}.wav": {"sound": name, "volume": 1.0}
@@ -151,7 +163,7 @@ class Errors(Fixture):
          "unknown template 'buton'"),
         ("typo in a value", {"pictures": {"x.png": {"template": "button", "size": [10, 10], "styl": "go"}}},
          "has no value 'styl'"),
-        ("not a PNG name", {"pictures": {"x.jpg": {"template": "button", "size": [10, 10]}}}, "x.jpg: drawn pictures"),
+        ("not a picture name", {"pictures": {"x.gif": {"template": "button", "size": [10, 10]}}}, "x.gif: drawn pictures"),
         ("bad size", {"pictures": {"x.png": {"template": "button", "size": [10]}}}, "\"size\" must be"),
         ("bad value", {"pictures": {"x.png": {"template": "button", "size": [10, 10], "style": "pink"}}},
          "x.png: not a gradient"),

@@ -147,9 +147,8 @@ def _picture_job(name, recipe, where, folder):
         return Job("copy", name, recipe, where, folder, [src])
     if "template" not in recipe:
         raise ManifestError(f"{where}: {name}: no recipe (give \"template\", \"svg\" or \"copy\")")
-    if not name.lower().endswith(".png"):
-        # TODO: JPEG output needs an encoder that the builder does not have yet.
-        raise ManifestError(f"{where}: {name}: drawn pictures are PNG files; give the name a .png ending")
+    if not name.lower().endswith((".png", ".jpg", ".jpeg")):
+        raise ManifestError(f"{where}: {name}: drawn pictures are PNG or JPEG files; give the name such an ending")
     size = recipe.get("size")
     if not (isinstance(size, list) and len(size) == 2 and all(isinstance(v, int) and 0 < v <= MAX_SIDE
                                                               for v in size)):

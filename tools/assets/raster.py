@@ -21,16 +21,26 @@ def _run(args, what):
     return done
 
 
+JPEG_QUALITY = 90
+
+
 def svg_to_png(svg_text, out_path, width, height):
-    """Renders an SVG document into a PNG of exactly width x height pixels."""
+    """Renders an SVG document into a picture of exactly width x height pixels: a PNG, or a JPEG when the
+    name ends in .jpg (JPEG has no transparency, so such pictures should be opaque)."""
     os.makedirs(os.path.dirname(out_path) or ".", exist_ok=True)
     with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False, encoding="utf-8") as f:
         f.write(svg_text)
         src = f.name
-    tmp = out_path + ".part"
+    tmp = out_path + ".part.png"
+    jpeg = out_path.lower().endswith((".jpg", ".jpeg"))
     try:
         _run(["rsvg-convert", "-w", str(width), "-h", str(height), "-o", tmp, src], os.path.basename(out_path))
-        os.replace(tmp, out_path)
+        if jpeg:
+            encoded = out_path + ".part.jpg"
+            _run(["convert", tmp, "-quality", str(JPEG_QUALITY), encoded], os.path.basename(out_path))
+            os.replace(encoded, out_path)
+        else:
+            os.replace(tmp, out_path)
     finally:
         os.unlink(src)
         if os.path.exists(tmp):
