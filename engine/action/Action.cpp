@@ -15,7 +15,7 @@ constexpr float kStillRunning = -1;
 }  // namespace
 
 float Action::duration() const {
-    return spec_ ? spec_->duration() : 0;
+    return recipe_ ? recipe_->duration() : 0;
 }
 
 float IntervalState::step(float dt) {
@@ -29,7 +29,7 @@ float IntervalState::step(float dt) {
 }
 
 Action makeAction(float seconds, StateMaker make) {
-    return Action(std::make_shared<MadeSpec>(seconds, std::move(make)));
+    return Action(std::make_shared<MadeRecipe>(seconds, std::move(make)));
 }
 
 Action interval(float seconds, std::function<std::function<void(float)>(Node&)> begin) {
@@ -60,7 +60,7 @@ Action instant(std::function<void(Node&)> fire) {
 }
 
 std::unique_ptr<ActionState> startStep(const Action& a, Node& target) {
-    if (a) return a.spec()->start(target);
+    if (a) return a.recipe()->start(target);
     return std::make_unique<InstantState>([] {});
 }
 

@@ -23,9 +23,9 @@ class Node;
 class ActionState;
 
 /// An immutable description of a timed change to a node.
-class ActionSpec {
+class ActionRecipe {
 public:
-    virtual ~ActionSpec() = default;
+    virtual ~ActionRecipe() = default;
     /// Seconds; 0 for instant ones, infinite for forever().
     [[nodiscard]] virtual float duration() const = 0;
     [[nodiscard]] virtual std::unique_ptr<ActionState> start(Node& target) const = 0;
@@ -34,17 +34,17 @@ public:
 class Action {
 public:
     Action() = default;
-    explicit Action(std::shared_ptr<const ActionSpec> spec, int tag = -1) : spec_(std::move(spec)), tag_(tag) {}
+    explicit Action(std::shared_ptr<const ActionRecipe> recipe, int tag = -1) : recipe_(std::move(recipe)), tag_(tag) {}
 
     /// A copy that carries a tag, for stopActionsByTag() and hasAction().
-    [[nodiscard]] Action tagged(int tag) const { return Action(spec_, tag); }
+    [[nodiscard]] Action tagged(int tag) const { return Action(recipe_, tag); }
     [[nodiscard]] int tag() const { return tag_; }
     [[nodiscard]] float duration() const;
-    [[nodiscard]] const ActionSpec* spec() const { return spec_.get(); }
-    explicit operator bool() const { return spec_ != nullptr; }
+    [[nodiscard]] const ActionRecipe* recipe() const { return recipe_.get(); }
+    explicit operator bool() const { return recipe_ != nullptr; }
 
 private:
-    std::shared_ptr<const ActionSpec> spec_;
+    std::shared_ptr<const ActionRecipe> recipe_;
     int tag_ = -1;
 };
 

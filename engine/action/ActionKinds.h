@@ -1,6 +1,6 @@
 #pragma once
 // The building blocks behind the action functions: a timed state driven by progress, an instant
-// one, and a spec made from a function that starts a state.
+// one, and a recipe made from a function that starts a state.
 
 #include <functional>
 #include <memory>
@@ -40,10 +40,10 @@ private:
 
 using StateMaker = std::function<std::unique_ptr<ActionState>(Node&)>;
 
-/// A spec that starts its state with a function.
-class MadeSpec final : public ActionSpec {
+/// A recipe that starts its state with a function.
+class MadeRecipe final : public ActionRecipe {
 public:
-    MadeSpec(float seconds, StateMaker make) : duration_(seconds), make_(std::move(make)) {}
+    MadeRecipe(float seconds, StateMaker make) : duration_(seconds), make_(std::move(make)) {}
     [[nodiscard]] float duration() const override { return duration_; }
     [[nodiscard]] std::unique_ptr<ActionState> start(Node& target) const override { return make_(target); }
 

@@ -162,7 +162,7 @@ void Node::stepTimers(float dt, std::uint64_t pass) {
         Timers::RunningAction* a = t.actions[i].get();
         if (a->stopped || a->born >= pass) continue;
         stepping = {&a->stopped, this};
-        if (!a->state) a->state = a->action.spec()->start(*this);
+        if (!a->state) a->state = a->action.recipe()->start(*this);
         if (a->state->step(dt) >= 0) a->stopped = true;
         markFrameDirty();
     }

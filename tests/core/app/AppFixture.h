@@ -144,7 +144,7 @@ private:
 };
 
 /// A host that records the commands it gets and answers the connection poll as told.
-class FakeHost final : public Host {
+class FakeHost final : public SilentHost {
 public:
     std::vector<HostCommand> commands;
     std::string connectionAnswer;
@@ -159,34 +159,11 @@ public:
     }
 
     void callFromC(const HostCommand& record) override { commands.push_back(record); }
-    void callFromCForCamera(const HostCommand&) override {}
-    void callVoiceRecognizeMethod(const HostCommand&) override {}
-    void callScreenShotFxn(const HostCommand&) override {}
-    void callInappPurchaseMethod(const HostCommand&) override {}
-    void startAlarm() override {}
     std::string getDeviceID() override { return "device-1"; }
     std::string getDeviceTokenID() override { return "push-1"; }
     std::string checkConnectionStatus() override { return connectionAnswer; }
-    std::string getMainStringClockId(const std::string&) override { return {}; }
-    int checkStoragePermission() override { return 0; }
     int checkLocationsPermissions() override { return locationPermission; }
-    void requestLocationPermission() override {}
     void getCurrentLocation() override { ++locationRequests; }
-    void getUserLocaction() override {}
-    void getUserBornDate() override {}
-    void speechToTextCall() override {}
-    void getNotificationType() override {}
-    void loadRewardedVideoAd() override {}
-    void showRewardVideoAd() override {}
-    void changeWatchVideoCall(int) override {}
-    void shareAppication(const std::string&) override {}
-    void copyToClipboard(const std::string&) override {}
-    void setFirebaseEvent(const std::string&, const std::string&, const std::string&) override {}
-    void setFirebaseScreen(const std::string&, const std::string&) override {}
-    void callFromCForUploadFbPhoto(const std::string&, const std::string&) override {}
-    void setAutoRotateCall(int, int) override {}
-    void changeOrientationCall(int) override {}
-    void detectFace(const int*, int, int) override {}
 };
 
 class RecordingPlatform final : public eng::Platform {

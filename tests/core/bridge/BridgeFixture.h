@@ -12,7 +12,7 @@
 #include "engine/text/Label.h"
 
 /// Records every command record and answers fixed texts.
-class RecordingHost : public Host {
+class RecordingHost : public SilentHost {
 public:
     RecordingHost() { Host::install(this); }
     ~RecordingHost() override { Host::install(nullptr); }
@@ -38,23 +38,10 @@ public:
     std::string getMainStringClockId(const std::string& s) override { return "at " + s; }
     int checkStoragePermission() override { return 1; }
     int checkLocationsPermissions() override { return 1; }
-    void requestLocationPermission() override {}
     void getCurrentLocation() override { calls.push_back("getCurrentLocation"); }
-    void getUserLocaction() override {}
-    void getUserBornDate() override {}
-    void speechToTextCall() override {}
-    void getNotificationType() override {}
-    void loadRewardedVideoAd() override {}
-    void showRewardVideoAd() override {}
-    void changeWatchVideoCall(int) override {}
     void shareAppication(const std::string& text) override { calls.push_back("share:" + text); }
     void copyToClipboard(const std::string& text) override { calls.push_back("copy:" + text); }
-    void setFirebaseEvent(const std::string&, const std::string&, const std::string&) override {}
-    void setFirebaseScreen(const std::string&, const std::string&) override {}
-    void callFromCForUploadFbPhoto(const std::string&, const std::string&) override {}
-    void setAutoRotateCall(int, int) override {}
     void changeOrientationCall(int portrait) override { calls.push_back("orientation:" + std::to_string(portrait)); }
-    void detectFace(const int*, int, int) override {}
 
 private:
     void record(const char* what, const HostCommand& r) {
