@@ -248,9 +248,10 @@ def _card_box(w, h):
     return pad, bx, by, bw, bh, bw * 0.1
 
 
-@template("card", suit="s", rank=14, emoji=None, part="face")
+@template("card", suit="s", rank=14, emoji=None, part="face", corner="left")
 def card(w, h, p):
     """An ivory playing card: a large rank and suit at the top left, a large suit at the bottom right.
+    With corner "right" the card is laid out the other way round, for a card that stands on the right.
 
     The parts "border" (a ring to tint for winning cards) and "shade" (a dark veil) line up with the face.
     """
@@ -266,6 +267,9 @@ def card(w, h, p):
     ink = svg.SUIT_COLOURS.get(p["suit"])
     if ink is None:
         raise TemplateError(f"no suit {p['suit']!r} (use c, d, h or s)")
+    if p["corner"] not in ("left", "right"):
+        raise TemplateError(f"no card corner {p['corner']!r} (use left or right)")
+    mirrored = p["corner"] == "right"
     label = rank_text(p["rank"])
     defs = (svg.linear("ivory", "#fffefa", "#f4efe2") + svg.shadow_filter("sh", pad * 0.6, pad * 0.4, 0.45))
     body = (f'<g filter="url(#sh)">{svg.rounded(bx, by, bw, bh, r, fill="url(#ivory)")}</g>'
@@ -274,6 +278,8 @@ def card(w, h, p):
     # The corner index: the rank, and under it a small suit centred on the rank.
     size = bw * (0.36 if label == "10" else 0.40)
     cx = bx + bw * (0.25 if label == "10" else 0.22)
+    if mirrored:
+        cx = bx + bw - (cx - bx)
     spacing = f'letter-spacing="{-size * 0.06:.2f}"' if label == "10" else ""
     body += svg.text(cx, by + bh * 0.05 + size * 0.74, label, size, fill=ink, weight="bold", extra=spacing)
     small = bw * 0.2
@@ -281,10 +287,12 @@ def card(w, h, p):
     if p["emoji"]:
         art = min(bw * 0.74, bh * 0.56)
         e = raster.emoji_png(p["emoji"], art)
-        body += svg.image(bx + bw - art - bw * 0.06, by + bh - art - bh * 0.05, art, art, raster.data_uri(e))
+        ax = bx + bw * 0.06 if mirrored else bx + bw - art - bw * 0.06
+        body += svg.image(ax, by + bh - art - bh * 0.05, art, art, raster.data_uri(e))
     else:
         big = bw * 0.5
-        body += svg.suit(bx + bw - big - bw * 0.1, by + bh - big - bh * 0.08, big, p["suit"])
+        sx = bx + bw * 0.1 if mirrored else bx + bw - big - bw * 0.1
+        body += svg.suit(sx, by + bh - big - bh * 0.08, big, p["suit"])
     return svg.document(w, h, body, defs)
 
 
