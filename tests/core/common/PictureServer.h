@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/io/Http.h"
 #include "engine/render/Image.h"
 
@@ -25,8 +27,10 @@ public:
     /// A PNG of the given size, as a server would send it.
     static std::string png(int width, int height) {
         eng::Image image{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4, 200)};
+        // Test processes run side by side, so each writes a file of its own.
         std::string path = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/picture-" +
-                           std::to_string(width) + "x" + std::to_string(height) + ".png";
+                           std::to_string(::getpid()) + "-" + std::to_string(width) + "x" + std::to_string(height) +
+                           ".png";
         image.save(path);
         FILE* f = std::fopen(path.c_str(), "rb");
         std::string body;
