@@ -19,8 +19,8 @@ public:
     virtual void quit() = 0;
 };
 
-/// Does nothing; used when no host has attached one.
-class NullPlatform final : public Platform {
+/// Does nothing; used when no host has attached one, and the base of platforms in tests.
+class NullPlatform : public Platform {
 public:
     void openUrl(const std::string&) override {}
     void vibrate(float) override {}

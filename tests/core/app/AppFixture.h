@@ -22,6 +22,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/HttpReplies.h"
 #include "tests/support/Stage.h"
 
 namespace apptest {
@@ -59,14 +60,6 @@ inline Form formOf(const std::string& body) {
         start = end + 1;
     }
     return form;
-}
-
-inline eng::HttpResponse reply(long code, std::string body) {
-    eng::HttpResponse response;
-    response.code = code;
-    response.success = code != eng::HttpResponse::kNoStatus;
-    response.body = std::move(body);
-    return response;
 }
 
 /// A small PNG, as a server would send it.
@@ -166,15 +159,10 @@ public:
     void getCurrentLocation() override { ++locationRequests; }
 };
 
-class RecordingPlatform final : public eng::Platform {
+class RecordingPlatform final : public eng::NullPlatform {
 public:
     std::vector<std::string> opened;
     void openUrl(const std::string& url) override { opened.push_back(url); }
-    void vibrate(float) override {}
-    std::string clipboardText() override { return {}; }
-    void setClipboardText(const std::string&) override {}
-    void setTextInputActive(bool) override {}
-    void quit() override {}
 };
 
 inline const char* kNoAction = R"("response":{"type":"no_action"})";

@@ -34,15 +34,10 @@ eng::Button* exitButton(eng::Node* popup, const char* name) {
 }
 
 /// Remembers the addresses handed to the browser.
-class Browser final : public eng::Platform {
+class Browser final : public eng::NullPlatform {
 public:
     std::vector<std::string> opened;
     void openUrl(const std::string& url) override { opened.push_back(url); }
-    void vibrate(float) override {}
-    std::string clipboardText() override { return {}; }
-    void setClipboardText(const std::string&) override {}
-    void setTextInputActive(bool) override {}
-    void quit() override {}
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "server/Backend.h"
 #include "server/Form.h"
+#include "tests/support/HttpReplies.h"
 #include "tests/support/Stage.h"
 
 namespace nettest {
@@ -43,14 +44,6 @@ inline Pairs pairsOf(const std::string& body) {
         start = end + 1;
     }
     return pairs;
-}
-
-inline eng::HttpResponse reply(long code, std::string body) {
-    eng::HttpResponse response;
-    response.code = code;
-    response.success = code != eng::HttpResponse::kNoStatus;
-    response.body = std::move(body);
-    return response;
 }
 
 /// Records each request; answers with answer(request), by default {"status":1}.
