@@ -35,5 +35,5 @@ void GamePlay::openHomeScene() {
 
 void GamePlay::onExit() {
     Common::isReconnectCall = false;
-    eng::Scene::onExit();
+    T_GamePlay::onExit();
 }

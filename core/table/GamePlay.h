@@ -5,9 +5,9 @@
 
 #include "core/app/bridge/HostRecords.h"
 #include "core/table/Player.h"
-#include "engine/scene/Scene.h"
+#include "core/teenpatti/T_GamePlay.h"
 
-class GamePlay : public eng::Scene {
+class GamePlay : public T_GamePlay {
 public:
     static constexpr const char* kSceneName = "GAME_PLAY_SCENE";
     /// A new table scene that joins the table the process-wide table values describe.

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "core/app/bridge/HostRecords.h"
+#include "core/teenpatti/T_Player.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/ProgressTimer.h"
-#include "engine/scene/Node.h"
 
-class Player : public eng::Node {
+class Player : public T_Player {
 public:
     /// The chips this seat has on the table.
     [[nodiscard]] std::int64_t tableChips() const { return tableChips_; }
