@@ -19,6 +19,7 @@ constexpr float kSplashSeconds = 1.5f;
 constexpr float kSplashLogoScale = 1.2f;
 constexpr float kHeartScale = 0.33f;
 constexpr float kHeartCorner = 0.83f;  // of the queen's size, where a heart sits on its card
+constexpr float kTableMargin = 16;  // points between a card and the table's rail
 constexpr std::uint8_t kDimmedTable = 150;
 constexpr float kDotSeconds = 1.0f;
 constexpr int kDotSteps = 4;
@@ -130,6 +131,11 @@ void ConnectionScene::createComponents() {
     background->addChild(king);
 
     eng::Size card = queen->contentSize();
+    // A narrower screen brings the cards closer: the table shrinks to stand between them.
+    const float roomForTable = visible.width - 2 * (card.width + kTableMargin);
+    const float tableWidth = tableSprite->contentSize().width;
+    if (tableWidth > roomForTable && roomForTable > 0) tableSprite->setScale(roomForTable / tableWidth);
+
     queenHeart->setScale(kHeartScale);
     queenHeart->setPosition(queen->position().x + card.width * kHeartCorner,
                             queen->position().y + card.height * kHeartCorner);

@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "core/app/OfferDetail.h"
+#include "core/app/VideoPlayerLayer.h"
 #include "core/common/widgets/CountDownLayer.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomCheckBox.h"
 #include "core/common/widgets/CustomPageView.h"
 #include "core/common/widgets/CustomResponsePopup.h"
 #include "core/common/widgets/CustomSliderLayer.h"
+#include "core/common/widgets/CustomSprite.h"
 #include "core/common/widgets/CustomTextBox.h"
+#include "core/common/widgets/ImageDownload.h"
 #include "core/common/widgets/SpriteBlur.h"
 #include "core/common/widgets/Toast.h"
 #include "core/common/widgets/ToggleButton.h"
@@ -17,6 +20,7 @@
 #include "engine/render/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
 
 namespace drive {
 namespace {
@@ -128,6 +132,45 @@ void addBlurred(eng::Node* scene) {
     }
 }
 
+// A house player's portrait, which the local server serves; the packaged picture shows until it arrives.
+constexpr const char* kRemotePortrait = "http://127.0.0.1:47800/up/uploads/avatars/emoji-1f934-1f3fb.png";
+
+void addRemotePictures(eng::Node* scene) {
+    float x = 300;
+    for (const char* address : {kRemotePortrait, ""}) {
+        auto* menu = eng::Menu::create();
+        menu->setPosition(x, 700);
+        if (auto* item = ImageDownload::create("DegaultUserImg.png", address, nullptr)) menu->addChild(item);
+        scene->addChild(menu);
+        x += 400;
+    }
+}
+
+void addCopyableBubbles(eng::Node* scene) {
+    float y = 400;
+    for (auto [text, own] :
+         {std::pair{"Good game! Same table tomorrow?", false}, std::pair{"Hold a finger on me to copy me", true}}) {
+        auto* bubble = CustomSprite::create(own ? "chatLayer/textBubbleSmall2.png" : "chatLayer/textBubbleBig1.png");
+        if (!bubble) return;
+        auto* label = eng::Label::create(text, "Roboto-Regular.ttf", 34);
+        bubble->setContentSize({label->contentSize().width + 80, label->contentSize().height + 50});
+        label->setPosition(bubble->contentSize().width * 0.5f, bubble->contentSize().height * 0.5f);
+        bubble->addChild(label);
+        bubble->setCopyText(text);
+        bubble->addSpriteTouchEvents(bubble);
+        bubble->setPosition(1500, y);
+        scene->addChild(bubble);
+        y -= 160;
+    }
+}
+
+void addVideoLayer(eng::Node* scene) {
+    // This host has no video decoder, so the video completes at once and only the layer shows.
+    auto* video = VideoPlayerLayer::create("splash.mp4", false, nullptr);
+    video->setPosition(150, 60);
+    scene->addChild(video);
+}
+
 }  // namespace
 
 eng::Scene* serverPopupSample(bool threeButtons) {
@@ -167,6 +210,15 @@ eng::Scene* widgetsSample() {
     addUsers(board);
     addCountdown(board);
     addBlurred(board);
+    return scene;
+}
+
+eng::Scene* mediaSample() {
+    auto* scene = sceneWithBackdrop();
+    eng::Node* board = visibleBoard(scene);
+    addRemotePictures(board);
+    addCopyableBubbles(board);
+    addVideoLayer(board);
     return scene;
 }
 

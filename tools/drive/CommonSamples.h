@@ -16,5 +16,7 @@ eng::Scene* cardStackSample();
 /// Check boxes, a drop-down, a switch, a text field, image buttons, a user strip, an offer countdown and a
 /// blurred picture, side by side.
 eng::Scene* widgetsSample();
+/// Remote pictures (one served, one with no address), copyable message bubbles and the video layer.
+eng::Scene* mediaSample();
 
 }  // namespace drive

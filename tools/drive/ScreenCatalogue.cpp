@@ -76,6 +76,7 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"turn-rings", "seats whose turn rings stand at 0, 30, 60 and 87 % of the turn", turnRingsSample},
         {"hand-rankings", "the hand-rankings panel pointing out Two Pair", handRankingsSample},
         {"widgets", "check boxes, drop-down, switches, text fields, user strip, badge, countdown, blur", widgetsSample},
+        {"media", "remote pictures, copyable message bubbles and the video layer", mediaSample},
     };
     return samples;
 }
