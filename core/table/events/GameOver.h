@@ -1,12 +1,53 @@
 #pragma once
-// The Texas Hold'em hand result: pot, winners and the hand history, in timed steps; the object keeps itself alive until
-// its last step.
+// The Texas Hold'em hand result: bets and the last board cards, the losing hands that are shown, one winner
+// presented every 4.6 s with the pot paid out to the seat, the hand history, and the new-hand reset. The object
+// keeps itself alive through its scheduled steps and acts only while its table scene runs.
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "core/app/bridge/HostRecords.h"
+#include "core/table/GamePlay.h"
+
+class Chair;
+class ChipAmountLayer;
+class GamePlay;
+class Player;
 
 class GameOver : public std::enable_shared_from_this<GameOver> {
 public:
-    void gameOver(HostEventRecords winners);
+    static constexpr float kPayoutDelay = 0.2f;
+    static constexpr float kWinnerSpacing = 4.6f;
+    /// The tag of the first shown-hand card at a seat, and of the second under it.
+    static constexpr int kShownCardTag = 8546;
+    static constexpr int kShownSecondCardTag = 2010;
+
+    void gameOver(HostEventRecords records);
+    void showOtherPlayerCards();
+    void removeHighCardPreWinner(int recordIndex);
+    void resetGamePlay();
+    void showWinnerAnimation(int winnerCount, float baseDelay);
+    void playCoinAmountAnimation(Player* seat, float delay, std::int64_t amount, int recordIndex, int winnerCount);
+    void collectMoneyToWinner(ChipAmountLayer* pile, Player* seat, float delay, std::int64_t amount, int);
+    void CollectMoneyToChair(ChipAmountLayer* pile, Chair* chair, float delay, int chairPosition);
+    void playWinSound();
+    void showGameOverPlayerAnimation(int recordIndex, int winnerCount);
+    void collectPlayerCard();
+
+    /// Records whose "winningAmount" is not 0.
+    int winnerCount = 0;
+    HostEventRecords gameOverList;
+    /// List indices of the first and last winning records; -1 without winners.
+    int firstWinnerIndex = -1;
+    int lastWinnerIndex = -1;
+
+private:
+    /// The table this result belongs to while it still runs; null otherwise.
+    [[nodiscard]] GamePlay* table() const;
+    eng::Handle<GamePlay> table_;
 };
+
+/// The hand history entry of one presentation, as stored under "po_hand_history".
+std::string handHistoryEntry(const std::string& gameId, const std::string& time, const std::string& bestFive,
+                             const std::string& userName, const std::string& amount);

@@ -1,5 +1,5 @@
 #pragma once
-// Frees the seat of "stand-up", "leave-room" and the own leave.
+// Frees the seat of "stand-up", "leave-room" and the own leave; an empty chair returns only when a seat went.
 
 #include "core/app/bridge/HostRecords.h"
 
