@@ -48,12 +48,3 @@ GamePlay* GamePlayButtonsLayer::table() const {
 void GamePlayButtonsLayer::removeFaces() {}
 void GamePlayButtonsLayer::firePreSelectedAfterDelay(int) {}
 void GamePlayButtonsLayer::showCallAmountTag(eng::Sprite*, std::int64_t) {}
-
-namespace TurnAction {
-const char* textOf(int) {
-    return "SATOUT";
-}  // TODO
-int codeOf(const std::string&) {
-    return 0;
-}  // TODO
-}  // namespace TurnAction

@@ -1,7 +1,8 @@
 #pragma once
 // The action bar along the bottom of the Hold'em table: pre-action check boxes while others act, the turn
 // buttons (Fold, Check / Call / All In, Raise) at the own turn, or one line of text when the user cannot act.
-// A choice goes to the own seat, which sends it; Raise opens the raise slider, which hands its amount back here.
+// The turn action codes are those of core/table/TurnActions.h. A choice goes to the own seat, which sends it; Raise
+// opens the raise slider, which hands its amount back here.
 
 #include <cstdint>
 #include <string>
@@ -13,22 +14,6 @@
 
 class CustomCheckBox;
 class GamePlay;
-
-/// The turn action codes: the tag of the node that carries an action, and what the seat sends as "turnAction".
-namespace TurnAction {
-inline constexpr int kFold = 301;
-inline constexpr int kCheckOrFold = 302;
-inline constexpr int kCheck = 303;
-inline constexpr int kCallAny = 304;
-inline constexpr int kRaise = 305;
-inline constexpr int kCall = 306;
-inline constexpr int kAllIn = 104;
-
-/// "FOLD", "CHECKNFOLD", "CHECK", "CALLANY", "RAISE", "CALL", "ALLIN"; "SATOUT" for any other code.
-const char* textOf(int code);
-/// The code of a "turnAction" text (any case); 0 for a text that names none.
-int codeOf(const std::string& text);
-}  // namespace TurnAction
 
 class GamePlayButtonsLayer : public T_GamePlayButtonsLayer {
 public:
