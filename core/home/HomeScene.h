@@ -1,34 +1,174 @@
 #pragma once
-// The home screen: play now, lobby, messages, friends, settings, the own profile box and the strips.
+// The home scene: where a connected player lands and where most screens return. Play Now, the
+// lobby, messages, friends, settings, free chips, the own profile box with News, the three strips
+// (players online, bookmarks, friends), the offers banner and the game switch.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/base/Object.h"
 #include "engine/scene/Scene.h"
 
 namespace eng {
+class Json;
+class Label;
 class Node;
-}
+class Sprite;
+class Texture;
+struct HttpResponse;
+struct Touch;
+}  // namespace eng
+
+class ChipsShopLayer;
+class CustomButton;
+class CustomPageView;
+class CustomPopUpLayer;
+class DisableLayer;
+class LoaderLayer;
+struct OfferDetailInfo;
 
 class HomeScene : public eng::Scene {
 public:
     static constexpr const char* kSceneName = "HOME_SCENE";
+    static constexpr int kDisconnectPopupTag = 123;
 
-    /// A new home scene (node name "HOME_SCENE"); null until the home screen is built.
-    static eng::Scene* createScene();
+    // Tags of the home buttons, dispatched by clickOnHomeLeftButtons.
+    static constexpr int kTagPlayNow = 100;
+    static constexpr int kTagMessages = 101;
+    static constexpr int kTagFriends = 102;
+    static constexpr int kTagSettings = 103;
+    static constexpr int kTagReferral = 104;
+    static constexpr int kTagSearch = 105;
+    static constexpr int kTagNothing = 111;
+    static constexpr int kTagProfile = 121;
+    static constexpr int kTagGameSwitch = 1232;
+    static constexpr int kTagFreeChips = 1245;
 
-    /// "Unable To connect" with "Retry" (tag 123), after the host failed to connect.
-    void showUserDisconnectedPopUp();
-    void retryConnection(eng::Node* sender);
+    /// A new home scene (node name "HOME_SCENE"), set up and with its timers started; null when the
+    /// engine cannot set it up. The caller replaces the running scene with it.
+    static HomeScene* createScene();
+    HomeScene();
 
-    /// Set by the Lobby button and Play Now; the "connection" answer then opens the lobby.
-    bool isLobbyRequested = false;
+    /// The running scene when it is a home scene, else null.
+    static HomeScene* running();
 
+    // ---- start-up and refresh ----
+    bool init();
+    void intializeVariables();
+    void createComponents();
+    /// Asks for the own profile again (not on the first home entry of a process).
+    void callUpdateUserDetails(float);
+    /// Reloads the own profile; the reply saves it and, while a home scene runs, refreshes that
+    /// scene's strips, name, photo and chips. Called by many screens when they close over home.
+    void updateUserInformations();
+    /// The profile reply; not bound to this scene (it saves the record even after the scene went).
+    static void onGetUserDetailsComplete(const eng::HttpResponse& reply);
+    void checkUserAmount(float);
+    void checkAppMaintanceAlert(float);
+
+    // ---- popups of the scene ----
     /// A message whose one button opens the chips shop; the back key does not close it.
     void noMoneyPopUpCall(const std::string& message, const std::string& title, const std::string& buttonText);
+    /// "Unable To connect" with "Retry" (tag 123), after the host failed to connect; replaces an
+    /// older one.
+    void showUserDisconnectedPopUp();
+    /// Removes the lost-connection popup and the loader.
+    void removeLoaderPopup();
+    void showExitPopUp();
+    void closeApplication(eng::Node* sender);
+
+    /// Before a full-screen layer opens over home: hides the boxes, Play Now, the banner and the
+    /// logo, and dims the profile box. showContentForPopup restores them.
+    void hideContentForPopup();
+    void showContentForPopup();
+
+    // ---- actions ----
+    void clickOnHomeLeftButtons(eng::Node* sender);
+    /// Play Now: asks the host for a chair ("getDirectChair").
+    void clickOnDirectPlay(eng::Node* sender);
+    void clickOnLobbyBtn(eng::Node* sender);
+    /// The lobby connection request: a loader, then "setPref" and "getConnectionStatus".
+    void retryConnection(eng::Node* sender);
+    /// 1 Texas Hold'em, 2 Teen Patti: stores the choice and swaps the game art.
+    void changeGame(int gameType);
+    void openActionTypePage(const std::string& actionType, const std::string& userId);
+    /// The daily-bonus check, one second later; also called by the install bonus when it ends.
+    void dailyBonusPopupCall();
+    void showDailyPopupWanner(float);
+    static void onDailyBounusRequestCompleted(const eng::HttpResponse& reply);
+    /// The friends screen on its Search tab; origin 0 restores the home content when it closes.
+    void showFriendsLayer(int origin);
+    /// The chips shop, unless one is open.
+    void openStoreLayer();
+    void clickOnGetChips(eng::Node* sender);
+    /// The chips shop last opened from here; valid only while a shop is open.
+    [[nodiscard]] ChipsShopLayer* chipsShop() const;
+
+    // ---- badges ----
+    /// Redraws the Messages and News badges from the two recount totals.
+    void updateUnreadChatCounter();
+    void callNewsCounter(eng::Node* sender);
+
+    // ---- own profile box ----
+    void drawPlayerProfileBox();
+    void updateUserNameHomePage();
     void updateProfileImage();
+    /// The chips label from the own record's "chips_amount".
+    void updateUserChipsBalanceHomePage();
+    void updateOnlinePlayerCount();
+
+    // ---- strips ----
+    void drawOnlinePlayersBox();
+    void drawBookmarkedFriendsBox();
+    void drawOnlineFriendsBox();
+    /// Refills one strip ("online_list", "bookmark_list", "friend_list") from the own record.
+    void showPageViewItems(const std::string& listName);
+    void showUserDetails(eng::Node* sender);
+
+    // ---- offers banner ----
+    void loadBanner();
+    static void onOffersFetched(const eng::HttpResponse& reply);
+    void showBannerData();
+    void showThreeDotsCall();
+    void resetBannerDot(int n);
+    void showDemoSlider();
+    void demoShowWithAnimaion();
+
+    // ---- quick messages ----
+    void getShortMessages();
+    static void onShortMessagesFetched(const eng::HttpResponse& reply);
+
+    // ---- what other screens and the tests read ----
+    /// Set by the Lobby button and Play Now; the "connection" answer then opens the lobby.
+    bool isLobbyRequested = false;
     /// The background picture, which holds the daily-bonus popup.
-    [[nodiscard]] eng::Node* backgroundPicture() const { return background_.get(); }
+    [[nodiscard]] eng::Node* backgroundPicture() const { return homeBg.get(); }
+    [[nodiscard]] eng::Node* disconnectPopupNode() const;
+    [[nodiscard]] eng::Node* loaderNode() const;
+    [[nodiscard]] eng::Node* exitPopupNode() const;
+    [[nodiscard]] eng::Label* chipsLabel() const;
+    [[nodiscard]] eng::Label* nameLabel() const;
 
 protected:
-    eng::Handle<eng::Node> background_;
+    eng::Handle<eng::Node> homeBg;
+    eng::Handle<eng::Node> topButtonLayer;
+    eng::Handle<eng::Node> profileBox;
+    eng::Handle<eng::Node> playNowBtn;
+    eng::Handle<eng::Node> lobbyBtn;
+    eng::Handle<eng::Node> gameSwitchBtn;
+    eng::Handle<eng::Node> freeChipsBtn;
+    eng::Handle<eng::Node> logoBtn;
+    eng::Handle<eng::Node> bannerClip;
+    eng::Handle<eng::Node> bannerImage;
+    eng::Handle<eng::Node> onlinePlayersBox;
+    eng::Handle<eng::Node> bookmarksBox;
+    eng::Handle<eng::Node> friendsBox;
+    eng::Handle<CustomPopUpLayer> disconnectPopup;
+    eng::Handle<LoaderLayer> homeLoader;
+    eng::Handle<DisableLayer> exitPopupLayer;
+    eng::Handle<CustomPopUpLayer> noMoneyPopup;
+    eng::Handle<ChipsShopLayer> chipsShopLayer;
+    eng::Handle<eng::Label> chipsLabel_;
+    eng::Handle<eng::Label> nameLabel_;
 };
