@@ -1,5 +1,7 @@
 #pragma once
-// One seated player at the table: avatar, balance, turn timer and the turn action.
+// One occupied seat at the table: the avatar in its frame, the name or status line above it, the table
+// balance below it, the turn ring around it, the hole cards beside it, the bet pile, the gift icon, the
+// friend or bookmark mark, the chat bubble and the emoji. Every hand event finds its seat by chairId.
 
 #include <cstdint>
 #include <string>
@@ -9,15 +11,85 @@
 #include "engine/render/ColorLayer.h"
 #include "engine/render/ProgressTimer.h"
 
+class ChipAmountLayer;
+class CustomButton;
+class CustomCardSprite;
+namespace eng {
+class Label;
+class Menu;
+class MenuItemImage;
+class NineSlice;
+class Sprite;
+}  // namespace eng
+
 class Player : public T_Player {
 public:
-    /// The chips this seat has on the table.
-    [[nodiscard]] std::int64_t tableChips() const { return tableChips_; }
-    void updatePlayerTableBalance(std::int64_t chips) { tableChips_ = chips; }
-    /// The own player leaves ("leaveRoom") or stands up ("standUp"), freeing the own seat at once.
-    void removePlayer(const std::string& funcName);
+    /// The sit-down record's keys: "userMoney", "userPublicToken", "userPic", "userDisplayName" and
+    /// optionally "is_bookmark", "is_friend", "bookmarkedList", "friendsList"; a missing key reads "NOT_FOUND".
+    static Player* create(int chairId, const HostEventRecord& sitDownRecord);
+    ~Player() override;
+    /// Builds the seat: frame, avatar, labels, ring, decoration layer and dim layer, laid out for position 0.
+    virtual bool init(int chairId, const HostEventRecord& sitDownRecord);
 
-    // ---- the turn timer ring: how much of the turn has passed, green through yellow to red ----
+    // ---- the seat (layout, avatar, labels, dimmed looks) ----
+    /// Lays out what depends on the screen position: gift icon, mark, bet pile and hole cards.
+    void drawPositionRelatedItems(int positionIndex);
+    [[nodiscard]] std::string getPlayerProfileImageName() const;
+    /// The full "userDisplayName", not the shortened displayName.
+    [[nodiscard]] std::string getPlayerName() const;
+    [[nodiscard]] std::string getPlayerPublicTokenId() const;
+    /// The chips this seat has on the table (tableBalance).
+    [[nodiscard]] std::int64_t tableChips() const { return tableBalance; }
+    /// Sets tableBalance; the balance label counts toward it frame by frame.
+    void updatePlayerTableBalance(std::int64_t chips);
+    /// One frame of the balance counter.
+    void updateScore(float dt);
+    /// A non-empty text shows in yellow on the name line; an empty one puts the display name back in white.
+    void updateTurnTextLabel(const std::string& text);
+    /// Dims the seat; the cards it holds are darkened, or with animate the first one is thrown to the table.
+    void showDisablePlayer(bool animate);
+    /// "Fold.mp3", the status "Fold" and the dimmed look.
+    void setPlayerFold(bool animate);
+    /// The status "Sat Out" and the dimmed look; the argument is not used.
+    void callBackPlayerSitOut(bool unused);
+    [[nodiscard]] bool getPlayerSatOutStatus() const { return isSatOut; }
+    void resumeSitOut();
+    /// Does nothing.
+    void sitOutPlayer(const std::string&) {}
+    void updateTableChatStatus(bool blocked) { isChatBlocked = blocked; }
+    [[nodiscard]] bool getPlayerChatStatus() const { return isChatBlocked; }
+    /// Own seat: asks for the live balance and the buy-in; another seat: opens its profile.
+    void clickOnPic(eng::Node* sender);
+    /// "friendIcon.png" or "bookMarkIcon.png" for another seat the own user knows; friend wins.
+    void showBookMarkedPlayer();
+    /// Where the face-down card of a seat at positionIndex stands, as fractions of the seat's size.
+    static eng::Vec2 backCardFactors(int positionIndex);
+
+    // ---- decorations: chat bubble, gift, emoji, won amount, leave animation ----
+    /// A 5 s bubble by the seat, on the table picture; nothing while the chat is blocked.
+    void showChatMessage(const std::string& message);
+    void removeChatMessage();
+    /// Stores the seat's gift; the own seat also keeps it 600 s under "po_player_gift_icon".
+    void setGiftImageName(const std::string& image, const std::string& categoryId, const std::string& itemId,
+                          int flipped);
+    /// Shows the stored gift on the gift icon; a picture outside the gift catalogue is not shown.
+    void updateGiftImage();
+    /// The own seat takes the gift it received within the last 600 s.
+    void showGiftIcon();
+    /// The gift icon shows while the setting "po_displaygifts" is on.
+    void isShowGiftIcon();
+    void hideGiftIcon();
+    /// Opens the gift shop for this seat.
+    void clickOnGiftIcon(eng::Node* sender);
+    /// Plays an emoji skeleton over the avatar; only the folders "girl" and "boy" are read, an unknown
+    /// name plays "bye_bye", any other folder shows nothing.
+    void playEmojiAnimation(const std::string& name, const std::string& folder);
+    /// A won-amount pile beside the seat for the given seconds.
+    void showWinningAmountLayer(const std::string& text, float seconds);
+    /// The seat's cards go and the seat squeezes to zero width; with removeSeat it then leaves its parent.
+    void playSatOutFoldAnimation(bool removeSeat, bool animateCards);
+
+    // ---- the turn ring: how much of the turn has passed, green through yellow to red ----
     /// Builds the hidden ring round the avatar, centred in the seat.
     void createTurnTimerRing();
     /// Starts the ring for a turn record ("isRemoteUser", optional "timerVal": seconds already used);
@@ -36,15 +108,97 @@ public:
     void updateTimerColor(float percent);
     void playVibrate(float dt);
     void unscheduleVibrate();
-    /// The own ring ran full: acts for the user.
-    void playerTurnTimerCompleted(HostEventRecord record);
 
+    // ---- the turn ----
+    /// The server names this seat: sets Common::turnAmount from "callAmount", starts the ring, and for the
+    /// own seat ("isRemoteUser" not "true") slides an overlay away, shows the cards and the turn buttons.
+    void myTurnStart(HostEventRecord record);
+    /// The first turn of a hand: a seated own user gets the pre-action check boxes.
+    void gameStart(HostEventRecord record);
+    /// The own user acted ("turnAction"): sends "turnComplete" with funcName, turnAction and turnAmount,
+    /// and shows the action at the seat.
+    void myTurnComplete(HostEventRecord record);
+    /// Shows another seat's finished turn from the next turn-change record; the own seat keeps only the round bet.
+    void completeRemoteUserTurn(HostEventRecord record);
+    /// The own ring ran full: checks when the turn allowed it, else folds; the second in a row stands up.
+    void playerTurnTimerCompleted(HostEventRecord record);
+    /// RAISE, CALL and ALLIN fly a chip into the pile showing roundTotal and set the balance to newBalance;
+    /// FOLD and CHECK keep a shown pile; anything else hides it. amount is not used.
+    void showCallAmountWithAnimation(int code, std::int64_t amount, std::int64_t roundTotal, std::int64_t newBalance);
+    /// Sets the round bet without a flying chip; the pile shows while it is not 0. The flag is not read.
+    void updatePlayerTableRoundAmount(bool unused, std::int64_t amount);
+    /// Does nothing: the end of a seat's glide to its new place.
+    void completedMOVE() {}
+
+    // ---- hole cards, new hand, leaving ----
+    /// The own seat shows its holeCardsText face up; another seat one face-down card.
+    void showDistributeCards(HostEventRecord record);
+    /// Back to idle with a zero round bet; the cards hide at "FIRST_MOVE" and go at any other reset.
+    void resetPlayerToStartNewGame(HostEventRecord record);
+    /// The own player leaves ("leaveRoom") or stands up ("standUp"), freeing the own seat at once.
+    void removePlayer(const std::string& funcName);
+    /// The round bet goes into the pot at once.
+    void collectAmountOnTable();
+    /// Removes both hole cards and clears both fields.
+    void removeHoleCards();
+
+    // ---- fields ----
+    std::string giftImageName = "gift-icon.png";
+    /// The category of the gift shown; also the gift icon's node name.
+    std::string giftCategoryId = "0";
+    std::string giftItemId = "0";
+    /// 1: the gift picture is mirrored at positions 0 and 5 to 8.
+    int isGiftFlipped = 0;
+    bool isChatBlocked = false;
+    /// What the balance label shows now; counts toward tableBalance.
+    std::int64_t shownBalance = 0;
+    eng::Handle<eng::ProgressTimer> turnTimerRing;
+    bool isVibrationPending = false;
+    std::int64_t tableBalance = 0;
+    /// Chips put in during the current betting round.
+    std::int64_t roundBetAmount = 0;
+    /// True from init until destruction.
+    bool isActive = false;
+    bool isSelfPlayer = false;
+    std::string publicToken;
     /// Chair number at the server, 1 to 9.
     int chairId = 0;
-    eng::Handle<eng::ProgressTimer> turnTimerRing;
+    /// The action sent when the own turn ran out: 303 CHECK or 301 FOLD; 0 otherwise.
+    int autoTurnActionCode = 0;
+    /// Screen position minus 1; 0 is the bottom centre.
+    int positionIndex = 0;
+    bool isSatOut = false;
+    /// Where the seat belongs on the table picture once the seats have turned; (0, 0) until set.
+    eng::Vec2 homePosition{0, 0};
+    eng::Handle<eng::Menu> giftMenu;
+    HostEventRecord playerData;
+    std::string displayName;
+    eng::Handle<eng::Label> nameLabel;
+    eng::Handle<eng::Label> balanceLabel;
+    /// The avatar, node name "PLAYER_SPRITE".
+    eng::Handle<CustomButton> profileButton;
+    /// Over the seat at z 5: gift menu, mark, bet pile, won amount.
+    eng::Handle<eng::ColorLayer> decorationLayer;
+    eng::Handle<eng::MenuItemImage> giftIcon;
+    eng::Handle<CustomCardSprite> firstHoleCard;
+    /// A child of firstHoleCard.
+    eng::Handle<CustomCardSprite> secondHoleCard;
+    eng::Handle<eng::ColorLayer> emojiLayer;
+    /// The own hand's card codes, a comma list.
+    std::string holeCardsText;
+    eng::Handle<eng::Sprite> relationMark;
+    eng::Handle<ChipAmountLayer> betChipPile;
     eng::Handle<eng::ColorLayer> darkOverlay;
-    bool isVibrationPending = false;
+    /// A child of the table picture, not of the seat.
+    eng::Handle<eng::NineSlice> chatBubble;
+    /// Teen Patti: cards not seen yet.
+    bool isBlindPlay = true;
+    eng::Handle<eng::Node> seenCardsLayer;
+    eng::Handle<eng::Label> seenLabel;
 
-private:
-    std::int64_t tableChips_ = 0;
+    /// The tag of the shown-down cards the game-over handler puts on a seat.
+    static constexpr int kShownCardsTag = 8546;
+    static constexpr int kSecondCardTag = 45;
+    static constexpr const char* kEmojiLayerName = "EMOJI-LAYER";
+    static constexpr const char* kAvatarName = "PLAYER_SPRITE";
 };
