@@ -1,42 +1,252 @@
 #pragma once
-// The table scene shared by both games: joining, seats, dealing, chat and the buy-in.
+// The table scene shared by both games: layout, seats and empty chairs, joining and leaving, the buy-in,
+// dealing and community cards, the pot and hand highlights, table chat and the overlays over the table.
+// Teen Patti work is handed to the T_GamePlay base whenever the game type is 2.
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/app/bridge/HostRecords.h"
+#include "core/table/Chair.h"
+#include "core/table/CustomCardSprite.h"
 #include "core/table/Player.h"
 #include "core/teenpatti/T_GamePlay.h"
+#include "engine/base/Geometry.h"
+#include "engine/input/Input.h"
+
+namespace eng {
+class Json;
+class Label;
+class Sprite;
+}  // namespace eng
+class CustomButton;
+class GamePlayButtonsLayer;
+class GamePlayChatLayer;
 
 class GamePlay : public T_GamePlay {
 public:
     static constexpr const char* kSceneName = "GAME_PLAY_SCENE";
-    /// A new table scene that joins the table the process-wide table values describe.
-    static eng::Scene* createScene();
+    static constexpr const char* kLoaderName = "LOADER_LAYER";
+    static constexpr const char* kRaiseSliderName = "RAISE_SLIDER_LAYER";
+    static constexpr const char* kChatLayerName = "GAMEPLAY_CHAT_LAYER";
+    static constexpr const char* kVoiceLayerName = "VOICE_LAYER";
+    static constexpr const char* kBuyInPopupName = "TRANSFER_CHIPS_LAYER";
+    static constexpr const char* kHandRankingsName = "LEFT_CARD_LAYER";
+    static constexpr int kLoaderZ = 10000;
+    static constexpr int kBuyInPopupTag = 1003;
+    static constexpr int kNotAPlayerPopupTag = 123;
+    /// Tags of the top and bottom buttons; menuItemClick dispatches on them.
+    enum ButtonTag {
+        kNewsTag = 100,
+        kStoreTag = 101,
+        kScreenshotTag = 102,
+        kMenuTag = 103,
+        kHandRankingsTag = 104,
+        kChatTag = 105,
+        kBlockChatTag = 106,
+        kMicTag = 107,
+        kEmojiTag = 109,
+    };
+
+    // ---- the scene: creation, layout, chairs, keys and touches ----
+    /// A new table scene that joins the table the process-wide table values describe; null when it cannot be
+    /// made. The caller replaces the running scene with it.
+    static GamePlay* createScene();
+    /// Listeners, name, analytics, set-up and layout, then the badge recount after 0.05 s.
+    bool init();
+    /// The set-up values of a table entry; the chat panel is kept.
+    void initializeVariables();
+    /// Backdrop, table, logo, dealer, pot, buttons, action bar and banners; schedules the join.
+    void setLayout();
+    /// One empty chair at a seat position 1 to 9; markInvite shows its invite look while the own user sits.
+    void addChair(int chairId, int position, bool markInvite);
+    /// The empty chairs of a fresh table: all nine positions, or 1, 3, 5, 6 and 8 at five chairs.
+    void addTableChairs();
+    /// The screen position 1 to 9 of a server chair, the own seat at 1 and the five-chair remap applied.
+    static int seatPositionForChair(int chairId, int ownChairId, int roomChairCount);
+    /// seatPositionForChair for this table.
+    [[nodiscard]] int seatPositionOf(int chairId) const;
+    /// 90 points on views wider than 1.8 (width over height), else 0: the inset of the side button columns.
+    static float sideInset();
+    /// The back key opens the table menu; other keys are ignored.
+    void onKeyReleased(eng::KeyEvent& event);
+    /// The scene claims and swallows every touch that reaches it, and does nothing with it.
+    bool onTouchBegan(const eng::Touch& touch);
+    void onTouchEnded(const eng::Touch& touch);
+    /// The top and bottom buttons, by tag.
+    void menuItemClick(eng::Node* sender);
+
+    // ---- the pot and the card highlights ----
+    /// Adds to the pot; the label is left alone.
+    void updateTableAmount(std::int64_t amount);
+    /// Sets the pot, shows the display from 1 chip on, and counts the label toward it every frame.
+    void playAnimationOfTableAmount(std::int64_t total);
+    /// One step of the pot counter.
+    void updateTableCounter(float dt);
+    /// After delay seconds the pot display fades out at once.
+    void playTableAmountGameWinAnimation(float delay);
+    /// Borders the cards of bestCards; at game over darkens those outside topFiveCards; names the hand.
+    void showHighlighCards(const std::string& bestCards, int handType, bool isGameOver,
+                           const std::string& topFiveCards);
+    /// Takes the border off the community cards in the list.
+    void removePreWinnerHighCard(const std::string& cards);
+    /// A simpler highlight for a winner's hand; nothing in the game calls it.
+    void showWinnerHighLightCard(const std::string& cards, int handType);
+    /// Slides the hand-rankings panel in from the left, the own hand's row preselected.
+    void showLeftCardLayer();
+    /// Turns a placed community card face up: sound, visible, open from zero width in 0.2 s.
+    void showGameCardAnimation(CustomCardSprite* card);
+
+    // ---- menus, badges and loaders ----
+    void openStoreLayer();
+    /// Starts both badge recounts; they end in updateUnreadChatCounter.
+    void updateNotificationCounter();
+    /// The news button's badge: pending requests plus unread chats, "99+" above 99, hidden at none.
+    void updateUnreadChatCounter();
+    /// Builds the hidden table chat panel once; chatLayer is never cleared afterwards.
+    void openChatLayer();
+    /// Slides the table menu in from the right.
+    void showRightMenuLayer();
+    /// The touch-swallowing "Connecting..." loader at z 10000, replacing an earlier one.
+    void showGameConnectionLoader();
+    void removeGameConnectionLoader();
+    /// Slides the raise slider out to the right and removes it; nothing when none is open.
+    void removeRaiseSliderLayer();
+    /// Teen Patti side-show banner: type 1 request (stays), 2 accepted and 3 declined (fade out in 2 s).
+    void showSideShowMessage(const std::string& text, int type);
+    /// Asks for the quick-chat texts while the process has none.
+    void getShortMessages();
+    /// The end of a screen capture: the screenshot popup with the picture, nothing on failure.
+    void afterCaptured(bool succeeded, const std::string& path);
+
+    // ---- joining, resynchronising and leaving ----
+    /// The frame after the layout: "joinRoom", then the hidden chat panel. The argument is not used.
+    void callJoinRoom(float seconds);
+    /// Clears the two buy-in choices and sends "joinRoom".
+    void callJoinRoomAndroidMethod();
     /// Shows the connecting loader and asks the host for the table anew; the argument is not used.
     void callGetGameCurrentState(float seconds);
-    void callBackDistributeCards(HostEventRecord record);
-    void callBackShowChatMessage(HostEventRecord record);
-    void openTakeIntoGamePopUp(HostEventRecord record);
-    /// Stands the own player up, who stays as a viewer; nothing while only watching.
+    /// Stands the own player up, who stays as a watcher; nothing while only watching.
     void removePlayerFromGame();
-    /// Leaves the table for the home screen.
+    /// Leaves the table ("leaveRoom") for the home screen.
     void openHomeScene();
+    /// The close control of the extra-free-chips offer: leaves for the home screen.
+    void clickOnCrossButton(eng::Node* sender);
+
+    // ---- buy-in and automatic re-buy ----
+    /// "show-take-into-game": the buy-in popup after 5 s (asked by the server) or at once (asked by the user).
+    void openTakeIntoGamePopUp(HostEventRecord record);
+    /// Sends "setPlayerTableLimit" with the amount and the automatic re-buy choice.
+    void autoMaxMoneyAdd(std::int64_t amount);
+    /// The extra-free-chips request while offers are left, else "Not Enough Chips".
+    void showNotEnoughPopup();
+    /// The extra-free-chips reply's "result": shows the offer.
+    void onCompleteGetNewUserFreeChipsCompleted(const eng::Json& result);
+    /// The offer's take button: buys in with the offered chips.
+    void usergetExtraFreeChips();
+    /// As usergetExtraFreeChips; no control is connected to it.
+    void getNewUserFreeChips(eng::Node* sender);
+    /// openTakeIntoGamePopUp, after 2 s when "delayEnable" is "true"; nothing routes an event to it.
+    void callBackTakeIntoGamePopup(HostEventRecord record);
+    /// The buy-in popup, the "Not Enough Chips" popup and the extra-free-chips offer while they show.
+    [[nodiscard]] eng::Node* buyInPopup() const;
+    [[nodiscard]] eng::Node* notEnoughChipsPopup() const { return notEnoughChipsPopup_.get(); }
+    [[nodiscard]] eng::Node* extraFreeChipsOffer() const { return extraFreeChipsLayer_.get(); }
+
+    // ---- dealing, community cards and hand strength ----
+    /// "your-cards": face-down cards fly to the listed seats; the own seat shows its two cards.
+    void callBackDistributeCards(HostEventRecord record);
+    /// Lays newly revealed or showdown community cards, collects the round's bets at a new street and
+    /// refreshes the own hand strength.
+    void callBackShowTableCards(HostEventRecord record);
+    /// "bestType" and "bestCards": the own hand's name, rank badge and card borders.
+    void callBackShowHandStrengthLayer(HostEventRecord record);
+    /// Where a dealt face-down card lands beside a seat at (seatX, seatY) of size seat, in table coordinates.
+    static eng::Vec2 dealtCardDestination(int position, eng::Vec2 seatPosition, eng::Size seat, float cardHeight);
+
+    // ---- table chat and overlay sliding ----
+    void showChatLayer();
+    /// Toggles the voice chat.
+    void showAudioLayer();
+    /// The gift shop for a seat; refused while only watching.
+    void showGiftLayer(int receiverChairId, const std::string& firstCategoryId);
+    /// "get-table-chat-msg": a bubble at the sender's seat and a line in the chat log, unless blocked.
+    void callBackShowChatMessage(HostEventRecord record);
+    /// The own turn starts: the first open overlay of the list slides out of view and takes no touches.
+    void moveOutCurrentPopUpLayer();
+    /// The own turn ends (or the seat is left): the overlay slid away comes back.
+    void moveInCurrentPopUpLayer();
+    /// The "Not a player" popup with one of the two refusals.
+    static void showNotAPlayerPopup(const std::string& message);
+
+    // ---- the seats ----
     /// The own seat; null while the player only watches.
     [[nodiscard]] Player* ownPlayer() const { return ownPlayer_.get(); }
-    [[nodiscard]] eng::Node* notEnoughChipsPopup() const { return notEnoughChipsPopup_.get(); }
-    [[nodiscard]] eng::Node* extraFreeChipsOffer() const { return extraFreeChipsOffer_.get(); }
-    /// Every occupied seat at the table, the own one included.
-    std::vector<eng::Ref<Player>> seatedPlayers;
-    /// Raises shown in this betting round; picks the picture of chips flying into a bet pile.
-    int raiseCount = 0;
-    /// Hand ends in a row with a buy-in, no-chips or free-chips screen left open.
-    int handEndCount = 0;
+    /// Sets or clears the own seat; isOwnPlayerSeated follows it.
+    void setOwnPlayer(Player* player);
+    /// The seat of a server chair, or null.
+    [[nodiscard]] Player* playerOnChair(int chairId) const;
+    /// The running table scene, or null: the lookup of every late step, event and reply.
+    static GamePlay* runningTable();
 
     /// A table that ends during a snapshot rebuild leaves no reconnect flag behind.
     void onExit() override;
 
+    // ---- the table's state (all set by initializeVariables unless said otherwise) ----
+    int chairCount = 9;
+    int seatPositionCount = 9;
+    /// The own seat's server chair; 1 while only watching, kept when the own player leaves.
+    int ownChairId = 1;
+    /// Set only while an own seat exists.
+    bool isOwnPlayerSeated = false;
+    /// Set by the table menu's stand-up, cleared only at set-up: seats glide instead of jumping.
+    bool isStoodUpFromMenu = false;
+    std::vector<eng::Ref<Player>> seatedPlayers;
+    std::vector<eng::Ref<Chair>> emptyChairs;
+    std::vector<eng::Ref<CustomCardSprite>> communityCards;
+
+    eng::Handle<eng::Sprite> backgroundSprite;
+    eng::Handle<eng::Sprite> tableSprite;
+    eng::Handle<eng::Sprite> gameLogo;
+    eng::Handle<GamePlayButtonsLayer> actionBar;
+    eng::Handle<eng::Sprite> potDisplay;
+    eng::Handle<eng::Sprite> potChipIcon;
+    eng::Handle<eng::Label> potLabel;
+    std::int64_t potAmount = 0;
+    /// What the pot label shows; never reset by set-up, so a new pot counts from the last one.
+    std::int64_t shownPotAmount = 0;
+    /// Picture index 0 to 8 of bet chips; advanced by raises, 0 at each street and at game over.
+    int raiseCount = 0;
+    eng::Handle<CustomButton> handRankingsButton;
+    eng::Handle<eng::Sprite> handRankBadge;
+    eng::Handle<eng::Label> handRankLabel;
+    eng::Handle<eng::Sprite> handStrengthBanner;
+    eng::Handle<eng::Label> handStrengthLabel;
+    int ownHandType = 0;
+    std::string ownHandText;
+    eng::Handle<CustomButton> newsButton;
+    eng::Handle<eng::Sprite> messageBadge;
+    eng::Handle<eng::Label> messageBadgeLabel;
+    eng::Handle<CustomButton> emojiButton;
+    /// Made hidden on the frame after the layout; never cleared, so the chat log outlives snapshots.
+    eng::Handle<GamePlayChatLayer> chatLayer;
+    /// Node name of the overlay slid away during the own turn; empty when none.
+    std::string slidOutLayerName;
+    eng::Handle<eng::Sprite> sideShowBanner;
+    /// The own user asked for the buy-in (own avatar tap): the next prompt opens at once as a repeat buy-in.
+    bool isBuyInRequested = false;
+    /// A buy-in prompt is scheduled or open; further prompts are ignored meanwhile.
+    bool isBuyInPending = false;
+    /// Hands ended in a row with a buy-in, no-chips or free-chips screen left unanswered.
+    int idleBuyInHandCount = 0;
+    std::int64_t extraFreeChipsAmount = 0;
+    int extraFreeChipsLeft = 0;
+    /// Own turns in a row that timed out; the second stands the own player up.
+    int missedTurnCount = 0;
+
 protected:
     eng::Handle<Player> ownPlayer_;
     eng::Handle<eng::Node> notEnoughChipsPopup_;
-    eng::Handle<eng::Node> extraFreeChipsOffer_;
+    eng::Handle<eng::Node> extraFreeChipsLayer_;
 };

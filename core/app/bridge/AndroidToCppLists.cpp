@@ -25,11 +25,11 @@ GameTableSelectionScene* runningLobby() {
 
 /// Whether this hand end, counted, reaches the limit; the count starts again when it does.
 bool countHandEnd(GamePlay& table) {
-    if (table.handEndCount + 1 >= kHandEndsBeforeMovingOn) {
-        table.handEndCount = 0;
+    if (table.idleBuyInHandCount + 1 >= kHandEndsBeforeMovingOn) {
+        table.idleBuyInHandCount = 0;
         return true;
     }
-    ++table.handEndCount;
+    ++table.idleBuyInHandCount;
     return false;
 }
 
@@ -42,7 +42,7 @@ void countHandEndOnTable(GamePlay& table) {
     if (auto* amount = childNamed<TransferChipsPopUpLayer>(&table, "TRANSFER_CHIPS_LAYER")) {
         bool stuck = amount->popupType() == TransferChipsPopUpLayer::kFirstBuyIn || ownTableChips(table) <= 0;
         if (!stuck)
-            table.handEndCount = 0;
+            table.idleBuyInHandCount = 0;
         else if (countHandEnd(table))
             amount->clickOnCloseBtn(nullptr);
     } else if (table.notEnoughChipsPopup()) {
@@ -50,7 +50,7 @@ void countHandEndOnTable(GamePlay& table) {
     } else if (table.extraFreeChipsOffer()) {
         if (countHandEnd(table)) table.openHomeScene();
     } else {
-        table.handEndCount = 0;
+        table.idleBuyInHandCount = 0;
     }
 }
 
