@@ -1,16 +1,71 @@
 #pragma once
-// The amount popup: chips transfer (1), repeat buy-in (2) or first buy-in (3); node "TRANSFER_CHIPS_LAYER".
+// The amount popup with a slider: chips transfer to another user (1), top-up (2) or first buy-in (3)
+// at the table; node "TRANSFER_CHIPS_LAYER".
 
-#include "engine/scene/Node.h"
+#include <cstdint>
+#include <string>
 
-class TransferChipsPopUpLayer : public eng::Node {
+#include "engine/io/Json.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Slider.h"
+
+class TransferChipsPopUpLayer : public eng::ColorLayer {
 public:
     static constexpr int kTransfer = 1, kRepeatBuyIn = 2, kFirstBuyIn = 3;
+    static constexpr const char* kNodeName = "TRANSFER_CHIPS_LAYER";
+
+    /// Amounts are decimal texts; balance is the user's chips (plus the seat's table chips at the table).
+    static TransferChipsPopUpLayer* create(const std::string& minAmount, const std::string& maxAmount, bool atTable,
+                                           const std::string& receiverToken, const std::string& zoneName,
+                                           const std::string& balance, int popupType);
+    /// An unbuilt popup of the type; create builds the whole one.
     explicit TransferChipsPopUpLayer(int popupType) : popupType_(popupType) {}
+
     [[nodiscard]] int popupType() const { return popupType_; }
+    /// The table overwrites the type of an open popup when the server asks again.
+    void setPopupType(int type) { popupType_ = type; }
+    /// The amount the confirm button sends.
+    [[nodiscard]] std::int64_t amount() const { return amount_; }
+    [[nodiscard]] int percent() const;
+
+    void updateSlider();
+    /// Minus (tag 1) and plus (tag 2) move the slider by one percent.
+    void clickOnIncreaseDecreaseBtn(eng::Node* sender);
+    /// Auto re-buy (tag 1) and buy max (tag 2); the two exclude each other.
+    void onClickCheckBox(eng::Node* sender);
+    void clickOnSendOrPlayBtn(eng::Node* sender);
+    void onTransferChipsRequestCompleted(const eng::Json& result);
     /// Closes the popup as its close button does; sender may be null.
     void clickOnCloseBtn(eng::Node* sender);
+    /// Clears the table's buy-in flags and removes the popup; never stands the user up.
+    void closePopup();
 
 private:
+    bool init(const std::string& minAmount, const std::string& maxAmount, bool atTable,
+              const std::string& receiverToken, const std::string& zoneName, const std::string& balance);
+    bool createComponents();
+    void showAtTableHalf(eng::Node* panel);
+    void showTransferHalf(eng::Node* panel);
+    void buildCentreBox(eng::Node* centreBox);
+    void makeSlider(eng::Node* centreBox);
+    void refreshCheckBoxes();
+    void confirmBuyIn();
+    void confirmTransfer();
+    void notifyReceiver();
+    void clearTableBuyInFlags();
+
+    bool atTable_ = false;
+    std::int64_t minimum_ = 0;
+    std::int64_t balance_ = 0;
+    std::int64_t top_ = 0;
+    std::int64_t amount_ = 0;
+    std::string zoneName_;
+    std::string receiverToken_;
     int popupType_;
+    bool transferSent_ = false;
+    eng::Handle<eng::Label> amountLabel_;
+    eng::Handle<eng::Slider> slider_;
+    eng::Handle<eng::Node> autoBuyBox_;
+    eng::Handle<eng::Node> buyMaxBox_;
 };

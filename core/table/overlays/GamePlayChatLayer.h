@@ -1,0 +1,48 @@
+#pragma once
+// The table chat panel: the message log, the ready-made messages and the input bar; one per table,
+// made hidden when the table joins and only shown and hidden after that. Node "GAMEPLAY_CHAT_LAYER".
+
+#include <string>
+#include <vector>
+
+#include "core/app/bridge/HostRecords.h"
+#include "core/common/widgets/CustomTextBox.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/text/Label.h"
+#include "engine/ui/ScrollView.h"
+
+class GamePlayChatLayer : public eng::ColorLayer {
+public:
+    static constexpr const char* kNodeName = "GAMEPLAY_CHAT_LAYER";
+    static constexpr const char* kTextBoxName = "game_play_chat_text_box";
+    static GamePlayChatLayer* create(eng::Size size);
+
+    /// Hides the panel and pauses every listener in it; the sender is not read.
+    void removeLayer(eng::Node* sender = nullptr);
+    /// Makes the panel visible again and resumes its listeners.
+    void showChatLayer();
+    /// Appends one "get-table-chat-msg" record to the log.
+    void addChatMessage(const HostEventRecord& record);
+    /// Sends the text box's text as "sendTableChat", clears the box and hides the panel.
+    void sendChat(eng::Node* sender = nullptr);
+    /// The text box's return: sends only when editing ended with the next-field action.
+    void editBoxSendChatCallBack();
+
+    [[nodiscard]] eng::ScrollView* log() const { return log_.get(); }
+    [[nodiscard]] CustomTextBox* textBox() const { return textBox_.get(); }
+    [[nodiscard]] std::size_t lineCount() const { return lines_.size(); }
+
+private:
+    bool init(eng::Size size);
+    void createComponents();
+    void createInputBar();
+    void layOutLog();
+
+    eng::Handle<eng::ScrollView> log_;
+    eng::Handle<CustomTextBox> textBox_;
+    std::vector<eng::Ref<eng::Label>> lines_;  // oldest first; held while out of the log
+};
+
+/// Sends one table chat message; a text that is empty after trimming sends nothing. Newlines become blanks.
+/// Returns whether a message went out.
+bool sendTableChat(const std::string& text);

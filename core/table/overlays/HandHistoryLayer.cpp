@@ -1,0 +1,8 @@
+#include "core/table/overlays/HandHistoryLayer.h"
+
+HandHistoryLayer* HandHistoryLayer::create() {
+    // TODO: build the components
+    auto* layer = make<HandHistoryLayer>();
+    layer->setName(kNodeName);
+    return layer;
+}
