@@ -1,5 +1,18 @@
 #include "core/account/SignUpScene.h"
 
+#include "core/account/LoginLayer.h"
+#include "engine/scene/Director.h"
+
 eng::Scene* SignUpScene::createScene() {
-    return nullptr;  // TODO: the login screen
+    auto* scene = make<SignUpScene>();
+    scene->setName(kSceneName);
+    auto* layer = LoginLayer::create(LoginLayer::kFirstMode);
+    layer->setAnchor({0, 0});
+    auto& director = eng::Director::get();
+    eng::Vec2 origin = director.visibleOrigin();
+    eng::Size visible = director.visibleSize();
+    eng::Size box = layer->contentSize();
+    layer->setPosition(origin.x + (visible.width - box.width) / 2, origin.y + (visible.height - box.height) / 2);
+    scene->addChild(layer);
+    return scene;
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The login screen: guest, social and e-mail sign-in.
+// The login scene ("SIGNUPSCENE"): the login screen in its first mode, and nothing else.
 
 #include "engine/scene/Scene.h"
 
 class SignUpScene : public eng::Scene {
 public:
-    /// A new login scene (node name "SIGNUPSCENE"); null until the login screen is built.
+    static constexpr const char* kSceneName = "SIGNUPSCENE";
+
     static eng::Scene* createScene();
 };

@@ -183,6 +183,11 @@ public:
     /// "messageTitle" and "message" with "OK" and keeps them in Common::suspendUserTitle and suspendUserMsg; an
     /// empty or unreadable body fails without a word.
     static bool checkResponseDataValid(const std::string& body);
+    /// Writes "DEBUGG::rDATA <what> response DATA::<body>" to the debug log, with the values of "user_token",
+    /// "password" and "security_key" left out, and never as the format.
+    static void logReply(const char* what, const std::string& body);
+    /// The body with those values replaced by "…".
+    static std::string redacted(const std::string& body);
 
     // ---- the own profile record ----
     /// Stores text as the record; text that is not a JSON object (such as the writer's empty text for a reply

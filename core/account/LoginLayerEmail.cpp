@@ -1,0 +1,207 @@
+// E-mail sign-in with the restore-game choice, account creation, the forgot-password request, and the
+// login completion that every way into an account ends in.
+#include <regex>
+
+#include "core/account/LoginLayer.h"
+#include "core/account/LoginReply.h"
+#include "core/account/OtpScene.h"
+#include "core/app/bridge/CppToAndroid.h"
+#include "core/common/Common.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/net/ApiFunctions.h"
+#include "core/net/CustomHttpRequest.h"
+#include "engine/io/Http.h"
+#include "engine/ui/EditBox.h"
+
+namespace {
+
+constexpr std::size_t kMaxEmailBytes = 254;
+constexpr std::size_t kMinPasswordBytes = 8;
+constexpr int kResetPageZ = 1000;
+constexpr int kSignedIn = 1, kAsksToRestore = 2;
+
+std::string textOf(const eng::Handle<eng::EditBox>& box) {
+    return box ? box->text() : std::string();
+}
+
+void postForm(ApiForm form, ApiCallback callback) {
+    std::make_shared<CustomHttpRequest>()->sendRequestToGetData(ApiFunctions::getApiBASEURL(), form,
+                                                                std::move(callback), true, false);
+}
+
+}  // namespace
+
+bool LoginLayer::is_email_valid(const std::string& text) {
+    // The bound keeps a backtracking matcher away from long input.
+    if (text.size() > kMaxEmailBytes) return false;
+    static const std::regex rule(R"((\w+)(\.|_)?(\w*)@(\w+)(\.(\w+))+)", std::regex::ECMAScript);
+    return std::regex_match(text, rule);
+}
+
+// ---- e-mail sign-in ----
+
+void LoginLayer::doSignIn(eng::Node*) {
+    signInEmailText_ = textOf(signInEmail_);
+    std::string password = textOf(signInPassword_);
+    if (signInEmailText_.empty() || !is_email_valid(signInEmailText_) || password.empty()) {
+        showAlert(signInPage_.get(), nullptr);
+        return;
+    }
+    ApiFunctions().sendSignInCall(
+        onReply(this, [this](const eng::HttpResponse& reply) { onSignInRequestCompleted(reply); }), signInEmailText_,
+        password);
+}
+
+void LoginLayer::onSignInRequestCompleted(const eng::HttpResponse& reply) {
+    auto body = login::acceptedBody(reply);
+    if (!body) return;
+    ApiFunctions::logReply("Sign In", ApiFunctions::getResponseDataIntoChar(reply));
+    std::int64_t status = (*body)["status"].integer();
+    if (status == kSignedIn) {
+        if (login::signsIn(*body)) {
+            completeLogin((*body)["result"], Completion::SignIn);
+        } else {
+            login::showRefusal(*body);
+        }
+    } else if (status == kAsksToRestore) {
+        showRestoreChoice(*body);
+    } else {
+        showAlert(signInPage_.get(), nullptr);
+    }
+}
+
+void LoginLayer::showRestoreChoice(const eng::Json& body) {
+    std::string title = body["messageTitle"].text();
+    std::string message = body["message"].text();
+    auto* popup = CustomPopUpLayer::create(
+        title.c_str(), message.c_str(), "Yes", "No", "SGreen-btn.png", "SOrange-btn.png", 2,
+        [layer = eng::Handle<LoginLayer>(this)](eng::Node* sender) {
+            if (layer) layer->userUpdateYes(sender, kRestoreEmail);
+        },
+        [layer = eng::Handle<LoginLayer>(this)](eng::Node* sender) {
+            if (layer) layer->userUpdateNo(sender, kRestoreEmail);
+        },
+        nullptr);
+    popup->setBackEnableStatus(false);
+    Common::showLayerOnScene(popup);
+}
+
+void LoginLayer::userUpdateYes(eng::Node*, int kind) {
+    postRestore(kind, "yes");
+}
+
+void LoginLayer::userUpdateNo(eng::Node*, int kind) {
+    postRestore(kind, "no");
+}
+
+void LoginLayer::postRestore(int kind, const char* answer) {
+    ApiForm form{{"purpose", "login"},
+                 {"class_name", "Accounts\\Login"},
+                 {"guest_token", ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember)},
+                 {"restore_game", answer},
+                 {"device_id", CppToAndroid::getDeviceUniqueId()},
+                 {"device_token", CppToAndroid::getDeviceTokenUniqueId()}};
+    if (kind == kRestoreEmail) {
+        form.emplace("email_id", signInEmailText_);
+        form.emplace("name", "");
+    } else if (kind == kRestoreFacebook) {
+        form.emplace("fb_id", facebookId_);
+        form.emplace("name", facebookName_);
+        for (const char* key : {"dob", "gender", "location", "city", "country"}) form.emplace(key, "");
+    } else if (kind == kRestoreApple) {
+        form.emplace("ap_id", appleId_);
+        form.emplace("name", "");
+    }
+    postForm(std::move(form),
+             onReply(this, [this](const eng::HttpResponse& reply) { onuserUpdateNoCallRequestCompleted(reply); }));
+}
+
+void LoginLayer::onuserUpdateNoCallRequestCompleted(const eng::HttpResponse& reply) {
+    auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply));
+    if (body && login::signsIn(*body)) completeLogin((*body)["result"], Completion::SignIn);
+}
+
+// ---- account creation ----
+
+void LoginLayer::doCreateAccount(eng::Node*) {
+    std::string email = textOf(createEmail_);
+    std::string password = textOf(createPassword_);
+    std::string confirmation = textOf(createConfirm_);
+    const char* problem = nullptr;
+    if (email.empty()) {
+        problem = "Please enter email id.";
+    } else if (!is_email_valid(email)) {
+        problem = "Please enter valid email id.";
+    } else if (password.empty()) {
+        problem = "Please enter password.";
+    } else if (password.size() < kMinPasswordBytes) {
+        problem = "Password length must be 8 characters";
+    } else if (confirmation != password) {
+        problem = "Confirm password doesn't match";
+    }
+    if (problem) {
+        std::string message = problem;
+        showAlert(createPage_.get(), &message);
+        return;
+    }
+    guestSignUpPending_ = false;
+    ApiFunctions().sendSignUpCall(
+        onReply(this, [this](const eng::HttpResponse& reply) { onSignUpRequestCompleted(reply); }), email, password,
+        false);
+}
+
+void LoginLayer::onSignUpRequestCompleted(const eng::HttpResponse& reply) {
+    auto body = login::acceptedBody(reply);
+    if (!body) return;
+    ApiFunctions::logReply("Sign Up", ApiFunctions::getResponseDataIntoChar(reply));
+    if (!login::signsIn(*body)) {
+        login::showRefusal(*body);
+        return;
+    }
+    completeLogin((*body)["result"], Completion::Creation);
+}
+
+// ---- the forgot-password request ----
+
+void LoginLayer::doResetPassword(eng::Node*) {
+    resetEmail_ = textOf(resetEmailBox_);
+    if (resetEmailBox_) resetEmailBox_->endEditing();
+    if (resetEmail_.empty()) {
+        Common::showErrorMessage("Please enter email id.", "Error");
+        return;
+    }
+    if (!is_email_valid(resetEmail_)) {
+        Common::showErrorMessage("Please enter valid email id.", "Error");
+        return;
+    }
+    postForm({{"purpose", "forgotPassword"}, {"class_name", "Accounts\\Login"}, {"email_id", resetEmail_}},
+             onReply(this, [this](const eng::HttpResponse& reply) { onResetPasswordRequestCompleted(reply); }));
+}
+
+void LoginLayer::onResetPasswordRequestCompleted(const eng::HttpResponse& reply) {
+    std::string text = ApiFunctions::getResponseDataIntoChar(reply);
+    if (!ApiFunctions::checkResponseDataValid(text)) return;
+    auto body = eng::Json::parse(text);
+    securityKey_ = body ? (*body)["result"]["security_key"].text() : std::string();
+    closeForgotPasswordLayer(nullptr);
+    if (auto* page = OtpScene::create()) addChild(page, kResetPageZ);
+}
+
+// ---- the login completion ----
+
+void LoginLayer::completeLogin(const eng::Json& result, Completion column) {
+    Common::setUserDefaultStringValue("take_into_game_buy_max_check_box", "false");
+    Common::setUserDefaultIntegerValue("po_show_girl_emoji", -1);
+    std::string earlierToken = ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
+    ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString(result));
+    if (column == Completion::Creation) {
+        if (!guestSignUpPending_) Common::setUserDefaultStringValue("po_is_user_logged_in", "true");
+        Common::setUserDefaultStringValue("po_guest_token", "");
+    } else {
+        Common::setUserDefaultStringValue("po_guest_token", earlierToken);
+        Common::setUserDefaultStringValue("po_is_user_logged_in", "true");
+    }
+    if (column == Completion::Facebook) uploadFacebookProfile();
+    Common::setUserDefaultStringValue("pd_is_show_signup_layer", "true");
+    CppToAndroid::callUserKick();
+}

@@ -1,0 +1,125 @@
+#include "core/account/OtpScene.h"
+
+#include "core/account/LoginLayer.h"
+#include "core/account/SignUpScene.h"
+#include "core/common/Common.h"
+#include "core/common/Modal.h"
+#include "core/common/RunningScene.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/common/widgets/DisableLayer.h"
+#include "core/net/ApiFunctions.h"
+#include "core/net/CustomHttpRequest.h"
+#include "engine/io/Http.h"
+#include "engine/io/Json.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+
+namespace {
+
+constexpr std::uint8_t kDimAlpha = 120;
+constexpr std::size_t kMinPasswordBytes = 8;
+constexpr float kBackInset = 100;
+constexpr float kAlertTextWidth = 300;
+
+}  // namespace
+
+OtpScene* OtpScene::create() {
+    auto* page = make<OtpScene>();
+    page->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    claimAllTouches(page);
+    page->createComponent();
+    return page;
+}
+
+void OtpScene::createComponent() {
+    auto* blocker = DisableLayer::create(contentSize(), false, nullptr);
+    blocker->setOpacity(0);
+    addChild(blocker);
+    eng::Node* canvas = adoptCanvas(blocker, "creator/LoginPanel.ccreator");
+    eng::Node* panel = canvas ? canvas->childByName("LoginPanel") : nullptr;
+    if (!panel) return;
+    for (const char* hidden : {"EmailLogin", "FirstPage", "CreateAccount"})
+        if (eng::Node* node = panel->childByName(hidden)) node->setVisible(false);
+    page_ = panel->childByName("ResetPassword");
+    if (!page_) return;
+    page_->setVisible(true);
+    code_ = page_->child<eng::EditBox>("editOtp");
+    if (code_) code_->setName("reset_otp");
+    password_ = page_->child<eng::EditBox>("editPass");
+    confirm_ = page_->child<eng::EditBox>("editConfirmPass");
+    if (auto* back = page_->child<eng::Button>("btnBack")) {
+        back->setPositionX(eng::Director::get().visibleOrigin().x + kBackInset + back->contentSize().width);
+        back->onTap([this](eng::Widget* sender) { backLayerCall(sender); });
+    }
+    if (auto* confirm = page_->child<eng::Button>("btnLogin"))
+        confirm->onTap([this](eng::Widget* sender) { confmResetPassWord(sender); });
+    if (eng::Node* alert = page_->childByName("imgAlert")) {
+        alert->setVisible(false);
+        if (auto* text = alert->child<eng::Label>("txt")) {
+            text->setDimensions({kAlertTextWidth, 0});
+            text->setOverflow(eng::Overflow::Resize);
+        }
+    }
+}
+
+void OtpScene::showAlert(const char* text) {
+    eng::Node* alert = page_ ? page_->childByName("imgAlert") : nullptr;
+    if (!alert) return;
+    alert->setVisible(true);
+    if (auto* label = alert->child<eng::Label>("txt")) label->setText(text);
+}
+
+std::string OtpScene::escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '/') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+void OtpScene::confmResetPassWord(eng::Node*) {
+    std::string code = code_ ? code_->text() : "";
+    std::string password = password_ ? password_->text() : "";
+    std::string confirmation = confirm_ ? confirm_->text() : "";
+    if (code.empty()) return showAlert("Please enter OTP.");
+    if (password.empty()) return showAlert("Please enter password.");
+    if (password.size() < kMinPasswordBytes) {
+        Common::showErrorMessage("Password length must be 8 characters", "Error");
+        return;
+    }
+    if (confirmation != password) {
+        Common::showErrorMessage("Confirm password doesn't match", "Error");
+        return;
+    }
+    auto* login = dynamic_cast<LoginLayer*>(parent());
+    ApiForm form{{"purpose", "resetPassword"},
+                 {"class_name", "Accounts\\Login"},
+                 {"email_id", login ? login->resetEmail() : ""},
+                 {"otpCode", code},
+                 {"newPassword", password},
+                 {"requestKey", escaped(login ? login->securityKey() : "")}};
+    // The reply needs nothing of this page: its popup goes to whatever scene runs.
+    std::make_shared<CustomHttpRequest>()->sendRequestToGetData(ApiFunctions::getApiBASEURL(), form,
+                                                                onchangePasswordRequestCompleted, true, false);
+}
+
+void OtpScene::onchangePasswordRequestCompleted(const eng::HttpResponse& reply) {
+    std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+    ApiFunctions::logReply("Reset Password", body);
+    if (!ApiFunctions::checkResponseDataValid(body)) return;
+    auto parsed = eng::Json::parse(body);
+    std::string title = parsed ? (*parsed)["messageTitle"].text() : "";
+    std::string message = parsed ? (*parsed)["message"].text() : "";
+    auto* popup = CustomPopUpLayer::create(
+        title.c_str(), message.c_str(), "Continue", "", "SGreen-btn.png", "", 1,
+        [](eng::Node*) { replaceRunningScene(SignUpScene::createScene()); }, nullptr, nullptr);
+    popup->setBackEnableStatus(false);
+    Common::showLayerOnScene(popup);
+}
+
+void OtpScene::backLayerCall(eng::Node*) {
+    removeFromParent();
+}

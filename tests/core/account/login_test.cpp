@@ -1,0 +1,226 @@
+// The login screen against a web server that answers as each case says: what a player meets on its
+// pages, what each reply may and may not change of the stored login state, and the back key.
+
+#include "core/account/LoginLayer.h"
+#include "core/account/SignUpScene.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/common/widgets/CustomResponsePopup.h"
+#include "core/net/ApiFunctions.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "tests/core/app/AppFixture.h"
+
+namespace apptest {
+namespace {
+
+constexpr const char* kGuestRecord = R"({"user_token":"guest-token","name":"Guest 1234","dob":"","gender":""})";
+
+class Login : public AppTest {
+protected:
+    Login() {
+        setAddresses();
+        ApiFunctions::saveUserDetails(kGuestRecord);
+        eng::Settings::get().setText("pd_is_show_signup_layer", "false");
+    }
+    LoginLayer* open(int mode = LoginLayer::kFirstMode) {
+        auto* scene = eng::Scene::create();
+        layer = LoginLayer::create(mode);
+        scene->addChild(layer);
+        eng::Director::get().replaceScene(scene);
+        run(0.1f);
+        return layer.get();
+    }
+    eng::Node* find(const std::string& path) const {
+        // The canvas hangs under the transparent blocker, the layer's first child.
+        for (const auto& child : layer->children())
+            if (eng::Node* canvas = child->childByName("Canvas"))
+                if (eng::Node* found = canvas->findPath(path)) return found;
+        return nullptr;
+    }
+    void type(const std::string& path, const std::string& text) {
+        auto* box = dynamic_cast<eng::EditBox*>(find(path));
+        ASSERT_TRUE(box) << path;
+        box->setText(text);
+    }
+    void tap(const std::string& path) {
+        eng::Node* target = find(path);
+        ASSERT_TRUE(target) << path;
+        stage.tap(target);
+        run(0.1f);
+    }
+    [[nodiscard]] bool shows(const std::string& path) const {
+        eng::Node* n = find(path);
+        return n && n->isVisible();
+    }
+    [[nodiscard]] std::string alertText(const char* page) const {
+        auto* label = dynamic_cast<eng::Label*>(find(std::string("LoginPanel/") + page + "/imgAlert/txt"));
+        return label ? label->text() : "";
+    }
+    [[nodiscard]] static CustomPopUpLayer* popup() {
+        for (const auto& child : running()->children())
+            if (auto* found = dynamic_cast<CustomPopUpLayer*>(child.get())) return found;
+        return nullptr;
+    }
+    void signIn(const std::string& email, const std::string& password) {
+        tap("LoginPanel/FirstPage/btnAlready");
+        type("LoginPanel/EmailLogin/editEmail", email);
+        type("LoginPanel/EmailLogin/editPass", password);
+        tap("LoginPanel/EmailLogin/btnLogin");
+    }
+
+    eng::Handle<LoginLayer> layer;
+};
+
+TEST_F(Login, TheEmailRuleTakesWholeAddressesOnly) {
+    struct Case {
+        std::string text;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"first.last@mail.example.com", true},
+        {"ana@mail.com", true},
+        {"ana@mailcom", false},
+        {"@mail.com", false},
+        {" ana@mail.com", false},
+        {"ana@mail.com ", false},
+        {std::string(250, 'a') + "@b.co", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LoginLayer::is_email_valid(c.text), c.valid) << c.text.substr(0, 40);
+}
+
+TEST_F(Login, CreationChecksItsFieldsInOrderAndComparesTheConfirmationExactly) {
+    struct Case {
+        const char *email, *password, *confirmation, *message;
+    };
+    const Case cases[] = {
+        {"", "", "", "Please enter email id."},
+        {"ana@mailcom", "password1", "password1", "Please enter valid email id."},
+        {"ana@mail.com", "", "", "Please enter password."},
+        {"ana@mail.com", "1234567", "1234567", "Password length must be 8 characters"},
+        {"ana@mail.com", "Password1", "password1", "Confirm password doesn't match"},
+    };
+    open();
+    tap("LoginPanel/FirstPage/btnNewAccount");
+    for (const Case& c : cases) {
+        type("LoginPanel/CreateAccount/editEmail", c.email);
+        type("LoginPanel/CreateAccount/editPass", c.password);
+        type("LoginPanel/CreateAccount/editConfirmPass", c.confirmation);
+        tap("LoginPanel/CreateAccount/btnLogin");
+        EXPECT_EQ(alertText("CreateAccount"), c.message);
+    }
+    EXPECT_TRUE(server->sentWith("signUp").empty());
+}
+
+TEST_F(Login, ASignInCompletesAndKeepsTheGuestToken) {
+    server->onPurpose("login", 200, accountReply("member-token"));
+    open();
+    signIn("ana@mail.com", "password1");
+
+    ASSERT_EQ(server->sentWith("login").size(), 1u);
+    EXPECT_EQ(server->sentWith("login")[0].form.at("password"), "password1");
+    EXPECT_EQ(ApiFunctions::getUserDetails("user_token", 4), "member-token");
+    EXPECT_EQ(setting("po_guest_token"), "guest-token");
+    EXPECT_EQ(setting("po_is_user_logged_in"), "true");
+    EXPECT_EQ(setting("pd_is_show_signup_layer"), "true");
+    EXPECT_EQ(host.named("kickUser").size(), 1u);
+}
+
+TEST_F(Login, ARefusedOrIncompleteReplyChangesNoKey) {
+    struct Case {
+        const char* name;
+        std::string body;
+        bool alert;
+    };
+    const std::string refusedPopup = std::string(R"({"status":0,"message":"Suspended","messageTitle":"No",)") +
+                                     R"("response":{"type":"popup","title":"No","message":"Suspended",)" +
+                                     R"("buttons":[{"text":"OK","style":"go","action":"close"}]}})";
+    const Case cases[] = {
+        {"wrong password", std::string(R"({"status":0,"message":"Wrong","messageTitle":"x",)") + kNoAction + "}", true},
+        {"no result", std::string(R"({"status":1,"message":"","messageTitle":"",)") + kNoAction + "}", false},
+        {"empty token", std::string(R"({"status":1,)") + kNoAction + R"(,"result":{"user_token":""}})", false},
+        {"server popup", refusedPopup, false},
+        {"no popup record", R"({"status":1,"result":{"user_token":"member-token"}})", false},
+    };
+    for (const Case& c : cases) {
+        eng::Settings::get().setText("po_is_user_logged_in", "false");
+        ApiFunctions::saveUserDetails(kGuestRecord);
+        server->onPurpose("login", 200, c.body);
+        open();
+        signIn("ana@mail.com", "password1");
+        EXPECT_EQ(ApiFunctions::getUserDetails("user_token", 4), "guest-token") << c.name;
+        EXPECT_EQ(setting("po_is_user_logged_in"), "false") << c.name;
+        EXPECT_EQ(setting("pd_is_show_signup_layer"), "false") << c.name;
+        EXPECT_EQ(shows("LoginPanel/EmailLogin/imgAlert"), c.alert) << c.name;
+    }
+    EXPECT_TRUE(host.named("kickUser").empty());
+}
+
+TEST_F(Login, CreationFromAGuestDeviceSignsInAndForgetsTheGuestToken) {
+    server->onPurpose("signUp", 200, accountReply("guest-token"));
+    open();
+    tap("LoginPanel/FirstPage/btnNewAccount");
+    type("LoginPanel/CreateAccount/editEmail", "ana@mail.com");
+    type("LoginPanel/CreateAccount/editPass", "password1");
+    type("LoginPanel/CreateAccount/editConfirmPass", "password1");
+    tap("LoginPanel/CreateAccount/btnLogin");
+
+    ASSERT_EQ(server->sentWith("signUp").size(), 1u);
+    EXPECT_EQ(server->sentWith("signUp")[0].form.at("user_token"), "guest-token");
+    EXPECT_EQ(setting("po_guest_token"), "");
+    EXPECT_EQ(setting("po_is_user_logged_in"), "true");
+    EXPECT_EQ(host.named("kickUser").size(), 1u);
+}
+
+TEST_F(Login, TheBackKeyBelongsToTheScreenOnlyOverAnotherScreen) {
+    open(LoginLayer::kOverScreenMode);
+    EXPECT_FALSE(dynamic_cast<eng::Button*>(find("LoginPanel/FirstPage/btnGuest"))->isEnabled());
+    EXPECT_TRUE(shows("LoginPanel/FirstPage/btnBack"));
+    tap("LoginPanel/FirstPage/btnAlready");
+    tap("LoginPanel/EmailLogin/btnForgotPass");
+    ASSERT_TRUE(layer->isResetPopupOpen());
+    stage.key(eng::Key::Back);
+    run(0.1f);
+    EXPECT_FALSE(layer->isResetPopupOpen());
+    EXPECT_TRUE(shows("LoginPanel/EmailLogin"));
+    EXPECT_TRUE(host.named("kickUser").empty());
+
+    stage.key(eng::Key::Back);
+    run(0.1f);
+    EXPECT_EQ(host.named("kickUser").size(), 1u);
+    EXPECT_TRUE(layer);
+}
+
+TEST_F(Login, GuestEntryGoesToTheSignUpPanelsUntilBirthDateAndGenderAreKnown) {
+    open();
+    tap("LoginPanel/FirstPage/btnGuest");
+    run(0.1f);
+    EXPECT_EQ(running()->name(), "SIGNUP_PANEL_SCENE");
+    EXPECT_EQ(setting("pd_is_show_signup_layer"), "true");
+    EXPECT_EQ(eng::Settings::get().integer("po_show_girl_emoji", 0), -1);
+}
+
+TEST_F(Login, TheForgotPasswordReplyLaysTheResetPageOverTheSignInPage) {
+    server->onPurpose("forgotPassword", 200,
+                      R"({"status":1,"message":"","messageTitle":"","result":{"security_key":"a/b"}})");
+    server->onPurpose("resetPassword", 200,
+                      R"({"status":1,"message":"Your password is changed.","messageTitle":"Done","result":{}})");
+    open();
+    tap("LoginPanel/FirstPage/btnAlready");
+    tap("LoginPanel/EmailLogin/btnForgotPass");
+    ASSERT_TRUE(layer->isResetPopupOpen());
+    auto* popupCanvas = layer->children().back().get();
+    auto* box = dynamic_cast<eng::EditBox*>(
+        popupCanvas->children().front()->findPath("Canvas/ResetPasswordPopup/box/forgot_email_id"));
+    ASSERT_TRUE(box);
+    box->setText("ana@mail.com");
+    stage.tap(popupCanvas->children().front()->findPath("Canvas/ResetPasswordPopup/box/btnLogin"));
+    run(0.2f);
+    EXPECT_FALSE(layer->isResetPopupOpen());
+    EXPECT_TRUE(shows("LoginPanel/EmailLogin"));
+    EXPECT_EQ(layer->securityKey(), "a/b");
+    EXPECT_EQ(layer->resetEmail(), "ana@mail.com");
+}
+
+}  // namespace
+}  // namespace apptest
