@@ -1,40 +1,350 @@
 #include "core/table/RaiseSliderLayer.h"
 
+#include <algorithm>
+#include <array>
+
+#include "core/common/Common.h"
+#include "core/common/Modal.h"
+#include "core/common/RunningScene.h"
+#include "core/common/SoundFunctions.h"
+#include "core/common/widgets/CustomButton.h"
+#include "core/table/GamePlay.h"
+#include "core/table/GamePlayButtonsLayer.h"
+#include "core/table/TurnActions.h"
+#include "engine/action/Action.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+constexpr const char* kLayoutFile = "creator/RaiseLayer.ccreator";
+constexpr const char* kDisabledPotImage = "chipsSlider/disbleBtnSlider.png";
+constexpr const char* kStepImage = "chipsSlider/pluseNormal.png";
+constexpr const char* kStepDisabledImage = "chipsSlider/pluseDisable.png";
+constexpr const char* kSlideSound = "Raise Slider.mp3";
+constexpr const char* kRaiseSound = "Raise.mp3";
+constexpr const char* kAllInSound = "All_in.mp3";
+constexpr eng::Color4 kAmountColour{204, 68, 20, 255};
+constexpr eng::Color4 kAllInColour{255, 228, 0, 255};
+constexpr float kSlideSeconds = 0.2f;
+constexpr float kDemoInterval = 0.1f;
+constexpr std::int64_t kDemoStop = 50;
+constexpr std::uint8_t kConfirmDimmed = 150;
+constexpr int kFull = 100;
+constexpr int kSoundMark = 10;
+const eng::ScheduleKey kDemoKey = "RaiseSliderLayer::showSliderPercentage";
+
+/// Rounds a part of the range down to a round figure by its size.
+std::int64_t roundDownBySize(std::int64_t c) {
+    struct Rung {
+        std::int64_t below;
+        std::int64_t unit;
+    };
+    static constexpr std::array<Rung, 6> kLadder{{
+        {10, 1},
+        {1'000, 10},
+        {10'000, 100},
+        {100'000, 1'000},
+        {1'000'000, 10'000},
+        {100'000'000, 100'000},
+    }};
+    for (const Rung& rung : kLadder)
+        if (c < rung.below) return c - c % rung.unit;
+    return c;
+}
+
+eng::Label* titleOf(eng::Button* button) {
+    return button ? button->titleLabel() : nullptr;
+}
+
+}  // namespace
+
 RaiseSliderLayer* RaiseSliderLayer::create(std::int64_t balance, std::int64_t minimum, std::int64_t maximum) {
     auto* panel = eng::Node::make<RaiseSliderLayer>();
     return panel->init(balance, minimum, maximum) ? panel : nullptr;
 }
 
-bool RaiseSliderLayer::init(std::int64_t, std::int64_t, std::int64_t) {
-    // TODO: the panel
+bool RaiseSliderLayer::init(std::int64_t ownBalance, std::int64_t minimum, std::int64_t maximum) {
+    setColors({0, 0, 0, 0}, {0, 0, 0, 0});
+    setOpacity(0);
+    eng::TouchListener listener;
+    listener.swallow = true;
+    eng::Handle<RaiseSliderLayer> self(this);
+    listener.began = [self](const eng::Touch&) {
+        if (self && !self->isTouchDisabled) self->closeRaiseSlider();
+        return true;
+    };
+    addTouchListener(std::move(listener));
+
+    minimumAmount = minimum;
+    maximumAmount = std::min(maximum, ownBalance);
+    balance = ownBalance;
+    lastTenMark = 0;
+    isTouchDisabled = false;
+    setName(kLayerName);
+    intializeVariables();
+    createComponents();
     return true;
 }
-void RaiseSliderLayer::intializeVariables() {}
-void RaiseSliderLayer::createComponents() {}
-void RaiseSliderLayer::checkAllBtnsCall() {}
-std::int64_t RaiseSliderLayer::getSliderValues(int) const {
-    return minimumAmount;
-}  // TODO
-std::int64_t RaiseSliderLayer::confirmAmount(int) const {
-    return minimumAmount;
-}  // TODO
-bool RaiseSliderLayer::isPotAmountUsable(std::int64_t) const {
-    return false;
-}  // TODO
-void RaiseSliderLayer::clickOnConfirmBtn(eng::Node*, eng::TouchPhase) {}
-void RaiseSliderLayer::closeRaiseSlider() {}
-bool RaiseSliderLayer::disableSliderTouch() {
-    return true;
+
+void RaiseSliderLayer::intializeVariables() {
+    isAllIn = false;
+    lastPercent = 0;
 }
-void RaiseSliderLayer::showAutoPercentage(int) {}
-void RaiseSliderLayer::showSliderPercentage(float) {}
-eng::Button* RaiseSliderLayer::buttonWithTag(int) const {
-    return nullptr;
+
+eng::Button* RaiseSliderLayer::buttonWithTag(int tag) const {
+    eng::Node* canvas = childByName("Canvas");
+    eng::Node* controls = canvas ? canvas->childByName("RaiseLayer") : nullptr;
+    return controls ? dynamic_cast<eng::Button*>(controls->childByTag(tag)) : nullptr;
 }
-void RaiseSliderLayer::onSliderEvent(eng::Slider*, eng::SliderEvent) {}
-void RaiseSliderLayer::showValueText(int) {}
-void RaiseSliderLayer::stepPercent(int) {}
-void RaiseSliderLayer::finishWith(std::int64_t) {}
+
+void RaiseSliderLayer::createComponents() {
+    eng::Node* canvas = adoptCanvas(this, kLayoutFile);
+    eng::Node* controls = canvas ? canvas->childByName("RaiseLayer") : nullptr;
+    if (!controls) return;
+    eng::Node* background = controls->childByName("ReaseBg");
+
+    eng::Handle<RaiseSliderLayer> self(this);
+    // Catches taps on the panel's empty surface, which would otherwise close it.
+    if (background) {
+        auto* surface = CustomButton::create(
+            "chipsSlider/Raise-bg.png", "chipsSlider/Raise-bg.png", "chipsSlider/Raise-bg.png", "",
+            [self](eng::Node* sender) {
+                if (self) self->touchBtn(sender);
+            },
+            "", false);
+        if (surface) {
+            surface->setAnimation(false);
+            surface->setTapSound(false);
+            surface->setOpacity(0);
+            surface->setPosition(controls->contentSize().width - 0.5f * surface->contentSize().width,
+                                 background->position().y);
+            background->parent()->addChild(surface, -1);
+        }
+    }
+
+    struct Named {
+        const char* name;
+        int tag;
+    };
+    static constexpr std::array<Named, 6> kButtons{{
+        {"btnMinus", kMinusTag},
+        {"btnPlus", kPlusTag},
+        {"btnHalfPot", kHalfPotTag},
+        {"btnFullPot", kFullPotTag},
+        {"btnAllIn", kAllInTag},
+        {"btnConfirm", kConfirmTag},
+    }};
+    for (const Named& named : kButtons) {
+        auto* button = controls->child<eng::Button>(named.name);
+        if (!button) continue;
+        button->setTag(named.tag);
+        button->onTouch([self](eng::Widget* sender, eng::TouchPhase phase) {
+            if (self) self->clickOnConfirmBtn(sender, phase);
+        });
+    }
+    allInTitle_ = titleOf(controls->child<eng::Button>("btnAllIn"));
+    if (eng::Node* hint = controls->childByName("lblAllIn")) hint->setVisible(false);
+    confirmButton_ = controls->child<eng::Button>("btnConfirm");
+
+    valueLabel_ = controls->child<eng::Label>("lblMaxAmount");
+    minimumLabel_ = controls->child<eng::Label>("lblMinAmount");
+    if (minimumLabel_) minimumLabel_->setText("");
+
+    isAllIn = balance - maximumAmount < 1;
+
+    eng::Node* placeholder = controls->childByName("slider");
+    auto* slider =
+        eng::Slider::create("chipsSlider/slider-bg.png", "chipsSlider/slider-full.png", "chipsSlider/chips.png");
+    if (!slider) return;
+    if (placeholder) {
+        placeholder->setVisible(false);
+        slider->setRotation(placeholder->rotation());
+        slider->setPosition(placeholder->position());
+    }
+    controls->addChild(slider);
+    slider_ = slider;
+    if (maximumAmount <= minimumAmount) {
+        // Nothing to slide: the only raise is the maximum.
+        slider->setPercent(kFull);
+        slider->setEnabled(false);
+    }
+    showValueText(slider->percent());
+    slider->onEvent([self](eng::Slider* sender, eng::SliderEvent event) {
+        if (self) self->onSliderEvent(sender, event);
+    });
+}
+
 std::int64_t RaiseSliderLayer::tablePot() const {
-    return 0;
+    auto* table = runningSceneAs<GamePlay>(GamePlay::kSceneName);
+    return table ? table->potAmount : 0;
+}
+
+bool RaiseSliderLayer::isPotAmountUsable(std::int64_t amount) const {
+    // Below the minimum raise the server would refuse it; the label must never promise what cannot go out.
+    return amount >= 1 && amount >= minimumAmount && amount <= maximumAmount;
+}
+
+void RaiseSliderLayer::checkAllBtnsCall() {
+    if (!isAllIn && allInTitle_) allInTitle_->setText("Max Bet");
+    std::int64_t pot = tablePot();
+    if (!isPotAmountUsable(pot / 2))
+        if (auto* half = buttonWithTag(kHalfPotTag)) half->loadPictures(kDisabledPotImage, kDisabledPotImage);
+    if (!isPotAmountUsable(pot))
+        if (auto* full = buttonWithTag(kFullPotTag)) full->loadPictures(kDisabledPotImage, kDisabledPotImage);
+}
+
+std::int64_t RaiseSliderLayer::getSliderValues(int percent) const {
+    std::int64_t c = roundDownBySize((maximumAmount - minimumAmount) * percent / kFull);
+    std::int64_t value = std::max(minimumAmount + c, minimumAmount);
+    Common::printCall("DEBUGG::SLIDER VALUE::%lld,MIN::%lld,,MAX::%lld", static_cast<long long>(value),
+                      static_cast<long long>(minimumAmount), static_cast<long long>(maximumAmount));
+    return value;
+}
+
+std::int64_t RaiseSliderLayer::confirmAmount(int percent) const {
+    if (percent >= kFull) return maximumAmount;
+    if (percent <= 0) return minimumAmount;
+    return getSliderValues(percent);
+}
+
+void RaiseSliderLayer::showValueText(int percent) {
+    if (!valueLabel_) return;
+    if (percent >= kFull && isAllIn) {
+        valueLabel_->setText("All In");
+        valueLabel_->setTextColor(kAllInColour);
+        return;
+    }
+    valueLabel_->setText(Common::convertNumberIntoNumberString(confirmAmount(percent), true, 1));
+    valueLabel_->setTextColor(kAmountColour);
+}
+
+void RaiseSliderLayer::onSliderEvent(eng::Slider* sender, eng::SliderEvent event) {
+    if (event != eng::SliderEvent::PercentChanged || isClosing_) return;
+    int percent = sender->percent();
+    if (percent % kSoundMark == 0) {
+        if (percent != lastTenMark) {
+            SoundFunctions::playEffectSound(kSlideSound);
+            lastTenMark = percent;
+        }
+    } else if (std::abs(percent - lastPercent) > kSoundMark) {
+        SoundFunctions::playEffectSound(kSlideSound);
+    }
+    lastPercent = percent;
+    showValueText(percent);
+    if (confirmButton_) {
+        confirmButton_->setEnabled(true);
+        confirmButton_->setOpacity(255);
+    }
+}
+
+void RaiseSliderLayer::setSliderPercent(int percent) {
+    if (!slider_ || !slider_->isEnabled()) return;
+    slider_->setPercent(percent);
+    onSliderEvent(slider_.get(), eng::SliderEvent::PercentChanged);
+}
+
+void RaiseSliderLayer::stepPercent(int step) {
+    if (!slider_) return;
+    auto* button = buttonWithTag(step > 0 ? kPlusTag : kMinusTag);
+    int percent = slider_->percent();
+    bool atEnd = step > 0 ? percent > kFull - 1 : percent < 1;
+    if (button) {
+        const char* image = atEnd ? kStepDisabledImage : kStepImage;
+        button->loadPictures(image, image);
+    }
+    if (!atEnd) slider_->setPercent(percent + step);
+    showValueText(slider_->percent());
+    if (step > 0 && confirmButton_) {
+        confirmButton_->setEnabled(true);
+        confirmButton_->setOpacity(255);
+    }
+}
+
+void RaiseSliderLayer::clickOnConfirmBtn(eng::Node* sender, eng::TouchPhase phase) {
+    if (phase != eng::TouchPhase::Ended || !sender || isClosing_) return;
+    int percent = slider_ ? slider_->percent() : 0;
+    switch (sender->tag()) {
+        case kPlusTag:
+            stepPercent(1);
+            break;
+        case kMinusTag:
+            stepPercent(-1);
+            break;
+        case kFullPotTag: {
+            std::int64_t pot = tablePot();
+            if (!isPotAmountUsable(pot)) return;
+            SoundFunctions::playEffectSound(kRaiseSound);
+            finishWith(pot);
+            break;
+        }
+        case kHalfPotTag: {
+            SoundFunctions::playEffectSound(kRaiseSound);
+            std::int64_t half = tablePot() / 2;
+            if (!isPotAmountUsable(half)) return;
+            finishWith(half);
+            break;
+        }
+        case kConfirmTag:
+            SoundFunctions::playEffectSound(kRaiseSound);
+            finishWith(confirmAmount(percent));
+            break;
+        case kAllInTag:
+            SoundFunctions::playEffectSound(kAllInSound);
+            if (valueLabel_) {
+                valueLabel_->setText(isAllIn ? "All In" : "Max Bet");
+                valueLabel_->setTextColor(kAllInColour);
+            }
+            finishWith(maximumAmount);
+            break;
+        default:
+            break;
+    }
+}
+
+void RaiseSliderLayer::finishWith(std::int64_t amount) {
+    Common::turnAmount = amount;
+    auto* table = runningSceneAs<GamePlay>(GamePlay::kSceneName);
+    // The lesson shows the panel without a table; then nothing is sent.
+    if (table && table->actionBar) table->actionBar->callPlayerTurnCompleteMethod(TurnAction::kRaise, true);
+    closeRaiseSlider();
+}
+
+void RaiseSliderLayer::closeRaiseSlider() {
+    if (isClosing_) return;
+    // From here the panel only slides away: a second tap must not send a second raise.
+    isClosing_ = true;
+    if (slider_) slider_->setEnabled(false);
+    float x = eng::Director::get().visibleSize().width;
+    run(eng::sequence(eng::moveTo(kSlideSeconds, {x, 0}), eng::removeSelf()));
+}
+
+bool RaiseSliderLayer::disableSliderTouch() {
+    if (slider_) slider_->setEnabled(false);
+    if (confirmButton_) {
+        confirmButton_->setEnabled(false);
+        confirmButton_->setOpacity(kConfirmDimmed);
+    }
+    isTouchDisabled = true;
+    return true;
+}
+
+void RaiseSliderLayer::showAutoPercentage(int) {
+    if (slider_) slider_->loadThumb("chipsSlider/chips.png");
+    schedule(
+        kDemoKey, [this](float dt) { showSliderPercentage(dt); }, kDemoInterval);
+}
+
+void RaiseSliderLayer::showSliderPercentage(float) {
+    if (!slider_) return;
+    std::int64_t value = minimumAmount + (maximumAmount - minimumAmount) * slider_->percent() / kFull;
+    if (value > kDemoStop - 1) {
+        slider_->loadThumb("trans.png");
+        unschedule(kDemoKey);
+        value = kDemoStop;
+    }
+    slider_->setPercent(slider_->percent() + 1);
+    if (valueLabel_) {
+        valueLabel_->setText(Common::convertNumberIntoNumberString(value, true, 1));
+        valueLabel_->setTextColor(kAmountColour);
+    }
 }

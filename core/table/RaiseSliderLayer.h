@@ -37,6 +37,8 @@ public:
     /// Slides out to the right over 0.2 s, then removes itself; the panel takes no taps meanwhile.
     void closeRaiseSlider();
     void touchBtn(eng::Node*) {}
+    /// Moves the slider to a percent and shows the amount it stands for, as a drag would.
+    void setSliderPercent(int percent);
 
     // The lesson's demonstration.
     bool disableSliderTouch();

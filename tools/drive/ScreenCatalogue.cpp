@@ -10,6 +10,7 @@
 #include "engine/render/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "tools/drive/BarSamples.h"
 #include "tools/drive/CommonSamples.h"
 #include "tools/drive/TableSamples.h"
 
@@ -75,6 +76,12 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"chip-piles", "bet piles of left and right seats and a won amount", chipPilesSample},
         {"turn-rings", "seats whose turn rings stand at 0, 30, 60 and 87 % of the turn", turnRingsSample},
         {"hand-rankings", "the hand-rankings panel pointing out Two Pair", handRankingsSample},
+        {"action-bar-turn", "the action bar at the own turn: Fold, Call with its amount, Raise", turnButtonsSample},
+        {"action-bar-all-in", "the action bar when a call takes the whole stack: All In, a dimmed Raise",
+         allInButtonsSample},
+        {"action-bar-boxes", "the action bar's pre-action check boxes, Check/Fold ticked", checkBoxesSample},
+        {"action-bar-wait", "the action bar's waiting line", waitingBarSample},
+        {"raise-slider", "the raise panel at 35 % of its range, the pot buttons greyed", raiseSliderSample},
         {"widgets", "check boxes, drop-down, switches, text fields, user strip, badge, countdown, blur", widgetsSample},
         {"media", "remote pictures, copyable message bubbles and the video layer", mediaSample},
     };
