@@ -27,6 +27,9 @@ public:
                          const std::string& latitude) override {
         AndroidToCpp::callBackCurrentLocation(country, city, longitude, latitude);
     }
+    void videoLoading(const std::string& loaded) override { AndroidToCpp::callBackLoadingCompleted(loaded); }
+    void videoReady() override { AndroidToCpp::callBackOpenRewardCompleted(); }
+    void videoCompleted() override { AndroidToCpp::callBackForRewardCompleted(); }
 };
 
 }  // namespace

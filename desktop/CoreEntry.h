@@ -25,6 +25,10 @@ public:
     virtual void notificationType(const std::string& action, const std::string& userId) = 0;
     virtual void currentLocation(const std::string& country, const std::string& city, const std::string& longitude,
                                  const std::string& latitude) = 0;
+    /// The rewarded video: loaded or not ("true"), ready to play, watched to its end.
+    virtual void videoLoading(const std::string& loaded) = 0;
+    virtual void videoReady() = 0;
+    virtual void videoCompleted() = 0;
     // TODO: the host's own account-status nudge (callBackUserAccountStatus), which refreshes the online dots,
     // comes with friends and chat; the device dialogs' results come with the screens that ask for them.
 };

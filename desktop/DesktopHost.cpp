@@ -67,7 +67,9 @@ DesktopHost::DesktopHost(std::string dataDir, ServerAddresses addresses, HostLin
       link_(link),
       core_(core),
       self_(std::make_shared<DesktopHost*>(this)) {
-    link_.setReceiver([this](srv::Event event) { deliver(std::move(event)); });
+    link_.setReceiver([this](srv::Event event) {
+        if (!takeHostEvent(event)) deliver(std::move(event));
+    });
 }
 
 DesktopHost::~DesktopHost() {
@@ -82,6 +84,39 @@ void DesktopHost::later(std::function<void(CoreEntry&)> fn) {
             if (auto self = alive.lock()) fn((*self)->core_);
         });
     });
+}
+
+void DesktopHost::after(double seconds, std::function<void(DesktopHost&)> fn) {
+    const double due = eng::Director::get().time() + seconds;
+    eng::Director::get().post([alive = std::weak_ptr(self_), due, fn = std::move(fn)]() mutable {
+        auto self = alive.lock();
+        if (!self) return;
+        if (eng::Director::get().time() < due) {
+            return (*self)->after(due - eng::Director::get().time(), std::move(fn));
+        }
+        fn(**self);
+    });
+}
+
+bool DesktopHost::takeHostEvent(const srv::Event& event) {
+    const auto* record = std::get_if<srv::Record>(&event);
+    if (!record) return false;
+    const std::string command = valueOf(*record, "cmd");
+    if (command == srv::kVideoNotedEvent) {
+        if (videoPlaying_ == 0) return true;
+        videoPlaying_ = 0;
+        later([](CoreEntry& core) { core.videoCompleted(); });
+        after(kVideoLoadSeconds, [](DesktopHost& host) { host.core_.videoReady(); });
+        return true;
+    }
+    if (command == srv::kPurchaseMadeEvent) {
+        HostCommand purchase{{"cmd", "consume-purchase"},
+                             {"itemId", valueOf(*record, "itemId")},
+                             {"orderId", valueOf(*record, "orderId")}};
+        later([purchase = std::move(purchase)](CoreEntry& core) { core.event(purchase); });
+        return true;
+    }
+    return false;
 }
 
 void DesktopHost::deliver(srv::Event event) {
@@ -131,9 +166,10 @@ void DesktopHost::callScreenShotFxn(const HostCommand& record) {
     eng::Log::info(kTag, "screenshot %s", valueOf(record, "funcName"));
 }
 
-// TODO: the local test purchase card, answering "consume-purchase", comes with the chips shop.
-void DesktopHost::callInappPurchaseMethod(const HostCommand&) {
-    eng::Log::info(kTag, "purchase asked for");
+// The desktop's store is the game server itself: it opens an order, which the core then has verified and credited.
+void DesktopHost::callInappPurchaseMethod(const HostCommand& record) {
+    eng::Log::info(kTag, "purchase of item %s", valueOf(record, "itemId"));
+    link_.send({{"funcName", srv::kPurchaseCommand}, {"itemId", valueOf(record, "itemId")}});
 }
 
 void DesktopHost::startAlarm() {

@@ -12,6 +12,7 @@
 #include "core/app/bridge/Host.h"
 #include "desktop/CoreEntry.h"
 #include "desktop/HostLink.h"
+#include "server/hub/GameHub.h"
 
 namespace desktop {
 
@@ -31,6 +32,10 @@ class DesktopHost final : public Host {
 public:
     /// The routing name of the scene that waits for the addresses.
     static constexpr const char* kConnectingScene = "CONNECTION_SCENE";
+    /// A rewarded video: seconds to load (and again to be ready), to play, and to wait for the server's note.
+    static constexpr double kVideoLoadSeconds = 0.5;
+    static constexpr double kVideoSeconds = 3;
+    static constexpr double kVideoAnswerSeconds = 10;
     /// The build's version as the server compares it.
     static constexpr const char* kAppVersion = "20";
 
@@ -96,6 +101,10 @@ private:
     const Identity& identity();
     /// Runs fn on the frame thread after the next frame's scene switch, unless this host is gone by then.
     void later(std::function<void(CoreEntry&)> fn);
+    /// Runs fn on the frame thread once the app's clock has gone `seconds` further, unless this host is gone.
+    void after(double seconds, std::function<void(DesktopHost&)> fn);
+    /// Events of the hub meant for this host, not the core: true when the event was one.
+    bool takeHostEvent(const srv::Event& event);
     void announceOnceConnecting();
 
     std::string dataDir_;
@@ -106,6 +115,8 @@ private:
     std::optional<std::uint64_t> identitySeed_;
     std::shared_ptr<DesktopHost*> self_;  // what later work holds weakly
     bool announced_ = false;
+    std::uint64_t videoPlaying_ = 0;  // the number of the video that plays, 0 while none does
+    std::uint64_t videosPlayed_ = 0;
 };
 
 /// The command of an event list: the value of the last "cmd" met.

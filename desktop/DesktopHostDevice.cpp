@@ -132,13 +132,23 @@ void DesktopHost::getNotificationType() {
     later([](CoreEntry& core) { core.notificationType("", ""); });
 }
 
-// TODO: the rewarded-video countdown card (loading, ready, completed) comes with the chips economy.
+// The desktop has no advertising network: a rewarded video is a few seconds of waiting. Its end is reported to
+// the game server, which pays for watched videos only, and the core hears of it once the server has noted it.
 void DesktopHost::loadRewardedVideoAd() {
-    eng::Log::info(kTag, "rewarded video load asked for");
+    after(kVideoLoadSeconds, [](DesktopHost& host) { host.core_.videoLoading("true"); });
+    after(kVideoLoadSeconds * 2, [](DesktopHost& host) { host.core_.videoReady(); });
 }
 
 void DesktopHost::showRewardVideoAd() {
-    eng::Log::info(kTag, "rewarded video asked for");
+    if (videoPlaying_ != 0) return;  // one video at a time
+    const std::uint64_t video = ++videosPlayed_;
+    videoPlaying_ = video;
+    eng::Log::info(kTag, "rewarded video %llu plays", static_cast<unsigned long long>(video));
+    after(kVideoSeconds, [](DesktopHost& host) { host.link_.send({{"funcName", srv::kVideoWatchedCommand}}); });
+    // Without an answer from the server the video counts as not watched, and another may play.
+    after(kVideoSeconds + kVideoAnswerSeconds, [video](DesktopHost& host) {
+        if (host.videoPlaying_ == video) host.videoPlaying_ = 0;
+    });
 }
 
 void DesktopHost::changeWatchVideoCall(int waiting) {

@@ -49,15 +49,17 @@ Backend::Backend(ServerConfig config, const Clock& clock, Random& random)
       db(openDatabase(settings)),
       userStore(*db, clock, random),
       chipLedger(*db, clock),
+      chipsDesk(*db, chipLedger, clock, random),
       gameHub(userStore, chipLedger, clock),
       pictureFiles(settings),
       messages(settings.dataDir),
-      apiServer(ApiContext{*db, userStore, chipLedger, gameHub, clock, random, settings, pictureFiles, messages}),
+      apiServer(ApiContext{*db, userStore, chipLedger, gameHub, clock, random, settings, pictureFiles, messages, chipsDesk}),
       cardRoom(TableServices{gameHub, chipLedger, *db, random, settings.publicBase}) {
     returnedStacks = chipLedger.returnAllTableChips();
     seedHousePlayers(*db, userStore, chipLedger, random);
     poker::openHoldemTables(cardRoom);
     gameHub.setTables(&cardRoom);
+    gameHub.setChipsDesk(&chipsDesk);
 }
 
 }  // namespace srv

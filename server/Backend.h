@@ -6,6 +6,7 @@
 #include "server/Config.h"
 #include "server/Random.h"
 #include "server/api/ApiServer.h"
+#include "server/economy/ChipsDesk.h"
 #include "server/files/Outbox.h"
 #include "server/files/Pictures.h"
 #include "server/hub/GameHub.h"
@@ -48,6 +49,7 @@ public:
     const Outbox& outbox() const { return messages; }
     Users& users() { return userStore; }
     Ledger& ledger() { return chipLedger; }
+    ChipsDesk& chips() { return chipsDesk; }
     Database& database() { return *db; }
     CardRoom& tables() { return cardRoom; }
     const ServerConfig& config() const { return settings; }
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<Database> db;
     Users userStore;
     Ledger chipLedger;
+    ChipsDesk chipsDesk;
     GameHub gameHub;
     Pictures pictureFiles;
     Outbox messages;

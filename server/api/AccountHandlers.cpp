@@ -3,6 +3,7 @@
 
 #include "server/api/Credentials.h"
 #include "server/api/Handlers.h"
+#include "server/economy/Chips.h"
 #include "server/api/ProfileRecords.h"
 #include "server/store/HousePlayers.h"
 
@@ -10,7 +11,6 @@ namespace srv::api {
 
 namespace {
 
-constexpr std::int64_t kWelcomeChips = 50'000;
 constexpr std::size_t kMaxSocialId = 128;
 constexpr std::size_t kMaxName = 60;
 
@@ -21,7 +21,7 @@ std::string guestName(ApiContext& context) {
 
 UserId newPlayer(ApiContext& context, UserKind kind, const std::string& deviceId, const std::string& name) {
     const UserId user = context.users.create(kind, deviceId, name);
-    context.ledger.credit(user, kWelcomeChips, "welcome");
+    context.ledger.credit(user, chips::kStartingChips, "welcome");
     introduceHousePlayers(context.db, context.random, context.clock, user);
     return user;
 }

@@ -12,6 +12,7 @@
 #include "server/Form.h"
 #include "server/Presence.h"
 #include "server/Random.h"
+#include "server/economy/ChipsDesk.h"
 #include "server/files/Outbox.h"
 #include "server/files/Pictures.h"
 #include "server/store/Database.h"
@@ -31,6 +32,12 @@ struct ApiContext {
     const ServerConfig& config;
     const Pictures& pictures;
     Outbox& outbox;
+    ChipsDesk& chips;
+    /// What this request's success says to the player, when the handler has more to say than its route.
+    struct {
+        std::string title, message;
+        int statusCode = 0;  // 0: the usual 200
+    } reply;
 };
 
 /// A handler's "no": the reply carries the title and the message, and nothing has changed.

@@ -57,6 +57,15 @@ constexpr std::array kRoutes = {
     Route{"getAppResources", Access::Anyone, Envelope::Plain, api::appResources},
     Route{"getAppVersion", Access::Anyone, Envelope::Plain, api::appVersion},
     Route{"getOffers", Access::Anyone, Envelope::Plain, api::offers},
+    Route{"getDailyBonusOptions", Access::SignedIn, Envelope::Plain, api::dailyBonusOptions},
+    Route{"claimDailyBonus", Access::SignedIn, Envelope::Plain, api::claimDailyBonus},
+    Route{"getRewardsList", Access::Anyone, Envelope::Plain, api::rewardsList},
+    Route{"addRewardChips", Access::SignedIn, Envelope::Plain, api::addRewardChips},
+    Route{"getStartupBenefit", Access::SignedIn, Envelope::Plain, api::startupBenefit},
+    Route{"verifyPurchase", Access::SignedIn, Envelope::Plain, api::verifyPurchase},
+    Route{"applyForReferralBenefit", Access::SignedIn, Envelope::Plain, api::applyForReferralBenefit},
+    Route{"referralsList", Access::SignedIn, Envelope::Plain, api::referralsList},
+    Route{"claimForReferralBenefit", Access::SignedIn, Envelope::Plain, api::claimForReferralBenefit},
     Route{"getChatPredefinedMessages", Access::Anyone, Envelope::Plain, api::chatPredefinedMessages},
     Route{"getUserChatListNew", Access::SignedIn, Envelope::Plain, api::chatConversations},
     Route{"getUserChatList", Access::SignedIn, Envelope::Plain, api::chatConversations},
@@ -84,11 +93,12 @@ boost::json::object popup(const std::string& title, const std::string& message) 
         {"buttons", boost::json::array{boost::json::object{{"text", "OK"}, {"style", "1"}, {"action", "no_action"}}}}};
 }
 
-std::string success(const Route& route, boost::json::value result) {
+std::string success(const Route& route, const ApiContext& context, boost::json::value result) {
+    const bool own = !context.reply.title.empty() || !context.reply.message.empty();
     boost::json::object reply{{"status", 1},
-                              {"statusCode", kOk},
-                              {"message", route.notice.message},
-                              {"messageTitle", route.notice.title},
+                              {"statusCode", context.reply.statusCode != 0 ? context.reply.statusCode : kOk},
+                              {"message", own ? context.reply.message : std::string(route.notice.message)},
+                              {"messageTitle", own ? context.reply.title : std::string(route.notice.title)},
                               {"result", std::move(result)}};
     if (route.envelope == Envelope::Login) reply["response"] = noAction();
     return boost::json::serialize(reply);
@@ -142,9 +152,10 @@ std::string ApiServer::handle(const Form& form) {
         if (route->access == Access::SignedIn && !caller) {
             throw Refusal(kUnauthorised, "Signed out", "Your session has ended. Please sign in again.");
         }
+        context.reply = {};
         auto result = route->handler(context, ApiRequest(form, caller));
         if (caller) context.users.touch(*caller);
-        return success(*route, std::move(result));
+        return success(*route, context, std::move(result));
     } catch (const Refusal& why) {
         return refusal(route->envelope, why);
     } catch (const LedgerError& error) {

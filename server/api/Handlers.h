@@ -33,6 +33,21 @@ boost::json::value appResources(ApiContext&, const ApiRequest&);
 boost::json::value appVersion(ApiContext&, const ApiRequest&);
 boost::json::value offers(ApiContext&, const ApiRequest&);
 
+// Chips. Every payment is made once: a claim, a watched video, an order or a referral pays at most one time.
+boost::json::value dailyBonusOptions(ApiContext&, const ApiRequest&);
+/// "claim_type" "claim" takes today's cell; "reclaim" takes it again for a watched video.
+boost::json::value claimDailyBonus(ApiContext&, const ApiRequest&);
+boost::json::value rewardsList(ApiContext&, const ApiRequest&);
+/// Pays a reward for a video that the device reported as watched.
+boost::json::value addRewardChips(ApiContext&, const ApiRequest&);
+/// The casino's bonus for a player out of chips, a few times in all.
+boost::json::value startupBenefit(ApiContext&, const ApiRequest&);
+/// Credits an order of the device's store ("orderId").
+boost::json::value verifyPurchase(ApiContext&, const ApiRequest&);
+boost::json::value applyForReferralBenefit(ApiContext&, const ApiRequest&);
+boost::json::value referralsList(ApiContext&, const ApiRequest&);
+boost::json::value claimForReferralBenefit(ApiContext&, const ApiRequest&);
+
 // Chat
 boost::json::value chatPredefinedMessages(ApiContext&, const ApiRequest&);
 /// The conversation list, and the same list read for its unread counts.

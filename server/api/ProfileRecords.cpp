@@ -94,7 +94,7 @@ boost::json::object ownProfile(ApiContext& context, UserId user, const std::stri
     profile["email_id"] = row.at("email");
     profile["profile_image"] = pictureAddress(context.config, row.at("picture"));
     profile["chips_amount"] = row.at("chips");
-    profile["startup_benefit"] = "0";
+    profile["startup_benefit"] = row.at("startup_benefits_left");
     profile["user_type"] = row.at("kind");
     copyMembers(profile, row, kSharedMembers);
     copyMembers(profile, row, kOwnMembers);

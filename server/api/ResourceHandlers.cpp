@@ -6,6 +6,7 @@
 
 #include "server/api/Handlers.h"
 #include "server/api/ProfileRecords.h"
+#include "server/economy/Chips.h"
 
 namespace srv::api {
 
@@ -32,8 +33,6 @@ constexpr std::array<std::string_view, 12> kTableArt = {
     "chair.png",   "chair-1.png", "chair-2.png", "chair-3.png", "chair-4.png", "chair-5.png",
     "chair-6.png", "chair-7.png", "chair-8.png", "chair-9.png", "mainBg.jpg",  "table.png",
 };
-
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 
 /// The emoji of a set whose icon the server can hand out; an emoji without its icon is not offered at all.
 std::vector<std::size_t> availableEmoji(const ApiContext& context, std::string_view set) {
@@ -75,23 +74,6 @@ std::string utcStamp(std::int64_t seconds) {
                        time.minutes().count(), time.seconds().count());
 }
 
-struct Offer {
-    int id;
-    const char* type;
-    const char* title;
-    const char* benefit;
-    const char* banner;
-    const char* shopImage;
-    const char* description;
-};
-
-constexpr std::array kOffers = {
-    Offer{1, "chips_offer", "Welcome Pack", "100", "offers/welcome-banner.png", "offers/welcome-shop.png",
-          "Twice the chips on your first pack, today only."},
-    Offer{2, "chips_offer", "Weekend Stack", "50", "offers/weekend-banner.png", "offers/weekend-shop.png",
-          "Half as many chips again on every pack until midnight."},
-};
-
 }  // namespace
 
 boost::json::value appResources(ApiContext& context, const ApiRequest& request) {
@@ -120,23 +102,24 @@ boost::json::value appVersion(ApiContext&, const ApiRequest&) {
 
 boost::json::value offers(ApiContext& context, const ApiRequest&) {
     const std::int64_t now = context.clock.seconds();
-    const std::int64_t left = kSecondsPerDay - now % kSecondsPerDay;  // every offer ends at midnight, UTC
-    const std::string created = utcStamp(now - now % kSecondsPerDay);
+    const std::int64_t left = chips::kSecondsPerDay - now % chips::kSecondsPerDay;
+    const std::string created = utcStamp(now - now % chips::kSecondsPerDay);
     boost::json::array list;
-    for (const auto& offer : kOffers) {
-        list.push_back(
-            boost::json::object{{"status", "1"},
-                                {"banner_type", offer.type},
-                                {"ID", offer.id},
-                                {"title", offer.title},
-                                {"offer_benefit", offer.benefit},
-                                {"banner_image", pictureAddress(context.config, offer.banner)},
-                                {"shop_image", pictureAddress(context.config, offer.shopImage)},
-                                {"time_diff", fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60)},
-                                {"time_diff_sec", std::to_string(left)},
-                                {"description", offer.description},
-                                {"created_at", created},
-                                {"updated_at", created}});
+    for (const auto& offer : chips::kOffers) {
+        const bool timed = offer.endsAtMidnight;
+        list.push_back(boost::json::object{
+            {"status", "1"},
+            {"banner_type", offer.type},
+            {"ID", offer.id},
+            {"title", offer.title},
+            {"offer_benefit", offer.benefit},
+            {"banner_image", offer.banner},
+            {"shop_image", offer.banner},
+            {"time_diff", timed ? fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60) : ""},
+            {"time_diff_sec", timed ? std::to_string(left) : "0"},
+            {"description", offer.description},
+            {"created_at", created},
+            {"updated_at", created}});
     }
     return list;
 }

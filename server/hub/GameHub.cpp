@@ -65,6 +65,8 @@ void GameHub::dispatch(ConnectionId id, const Record& command) {
     const Player player = *connection.player;
     if (name == "kickUser") return signOut(connection);
     if (name == "getUserBalance") return answerBalance(player);
+    if (name == kVideoWatchedCommand) return noteWatchedVideo(player);
+    if (name == kPurchaseCommand) return openPurchase(player, command);
     if (tables && tables->handle(player, command)) return;
     refuseWithoutTables(player, command);
 }
@@ -86,6 +88,21 @@ void GameHub::answerBalance(const Player& player) {
                                    {"userSessionId", player.publicId},
                                    {"userChips", std::to_string(ledger.balance(player.user))},
                                    {"userTableChips", std::to_string(ledger.onAllTables(player.user))}});
+}
+
+void GameHub::noteWatchedVideo(const Player& player) {
+    if (!chips) return;
+    chips->noteWatchedVideo(player.user);
+    send(player.connection, Record{{"cmd", kVideoNotedEvent}});
+}
+
+void GameHub::openPurchase(const Player& player, const Record& command) {
+    if (!chips) return;
+    const std::string item = field(command, "itemId");
+    const int number = item.size() == 1 && item[0] >= '1' && item[0] <= '9' ? item[0] - '0' : 0;
+    const auto order = chips->openOrder(player.user, number);
+    if (!order) return;
+    send(player.connection, Record{{"cmd", kPurchaseMadeEvent}, {"itemId", item}, {"orderId", *order}});
 }
 
 void GameHub::signOut(Connection& connection) {

@@ -4,12 +4,21 @@
 #include <map>
 
 #include "server/Presence.h"
+#include "server/economy/ChipsDesk.h"
 #include "server/hub/Table.h"
 #include "server/store/Users.h"
 
 namespace srv {
 
 using EventSink = std::function<void(const Event&)>;
+
+// Between the device's host and the hub only; the app's core never sees them.
+/// The device played a rewarded video to its end; answered with kVideoNotedEvent once the hub has noted it.
+inline constexpr const char* kVideoWatchedCommand = "rewardVideoWatched";
+inline constexpr const char* kVideoNotedEvent = "reward-video-noted";
+/// The device's store sold pack "itemId"; answered with kPurchaseMadeEvent carrying the order to verify.
+inline constexpr const char* kPurchaseCommand = "purchaseChips";
+inline constexpr const char* kPurchaseMadeEvent = "purchase-made";
 
 /// The real-time side: host commands in from connections, host events out to them. A connection signs in
 /// with "setPref" and a login token; until then it can only ask whether it is connected. Knows no sockets.
@@ -25,6 +34,8 @@ public:
 
     /// The dealers; without them, table commands get a polite refusal.
     void setTables(TableDirectory* directory) { tables = directory; }
+    /// The till for the device's rewarded videos and store purchases; without it the device's reports are dropped.
+    void setChipsDesk(ChipsDesk* desk) { chips = desk; }
 
     void send(ConnectionId connection, const Event& event) override;
     bool isConnected(UserId user) const override;
@@ -42,11 +53,14 @@ private:
     void answerBalance(const Player& player);
     void signOut(Connection& connection);
     void refuseWithoutTables(const Player& player, const Record& command);
+    void noteWatchedVideo(const Player& player);
+    void openPurchase(const Player& player, const Record& command);
 
     Users& users;
     Ledger& ledger;
     const Clock& clock;
     TableDirectory* tables = nullptr;
+    ChipsDesk* chips = nullptr;
     std::map<ConnectionId, Connection> connections;
     ConnectionId nextId = 1;
 };

@@ -136,6 +136,38 @@ CREATE TABLE password_resets (
     tries_left INTEGER NOT NULL
 );
 )sql",
+        R"sql(
+CREATE TABLE daily_bonus (
+    user_id INTEGER PRIMARY KEY REFERENCES users(id),
+    last_day INTEGER NOT NULL,
+    position INTEGER NOT NULL,
+    reclaimed INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE reward_videos (
+    id INTEGER PRIMARY KEY,
+    user_id INTEGER NOT NULL REFERENCES users(id),
+    watched_at INTEGER NOT NULL,
+    spent_on TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE purchases (
+    order_id TEXT PRIMARY KEY,
+    user_id INTEGER NOT NULL REFERENCES users(id),
+    item INTEGER NOT NULL,
+    chips INTEGER NOT NULL,
+    paid_at INTEGER NOT NULL,
+    credited_at INTEGER
+);
+CREATE TABLE referrals (
+    id INTEGER PRIMARY KEY,
+    referrer_id INTEGER NOT NULL REFERENCES users(id),
+    referee_id INTEGER NOT NULL UNIQUE REFERENCES users(id),
+    device_id TEXT NOT NULL DEFAULT '',
+    amount INTEGER NOT NULL,
+    collected INTEGER NOT NULL DEFAULT 0,
+    created_at INTEGER NOT NULL
+);
+ALTER TABLE users ADD COLUMN startup_benefits_left INTEGER NOT NULL DEFAULT 5;
+)sql",
     };
     return steps;
 }

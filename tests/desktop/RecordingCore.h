@@ -31,6 +31,9 @@ public:
                          const std::string& latitude) override {
         note("location " + country + "|" + city + "|" + longitude + "|" + latitude);
     }
+    void videoLoading(const std::string& loaded) override { note("video loading " + loaded); }
+    void videoReady() override { note("video ready"); }
+    void videoCompleted() override { note("video completed"); }
 
     /// {a=1, b=2}
     static std::string text(const HostCommand& record) {

@@ -166,3 +166,43 @@ TEST(DesktopHost, AListsCommandIsItsLastCmd) {
     EXPECT_EQ(desktop::listCommand({{{"Cmd", "game-over"}}}), "");
     EXPECT_EQ(desktop::listCommand({}), "");
 }
+
+TEST(DesktopHost, ARewardedVideoCountsAsWatchedOnlyOnceTheServerHasNotedIt) {
+    HostOnStage app;
+    app.host.loadRewardedVideoAd();
+    app.stage.wait(2);
+    EXPECT_EQ(app.core.calls, (std::vector<std::string>{"video loading true", "video ready"}));
+
+    app.core.calls.clear();
+    app.host.showRewardVideoAd();
+    app.host.showRewardVideoAd();  // a second play while one runs is ignored
+    app.stage.wait(DesktopHost::kVideoSeconds + 0.5);
+    ASSERT_EQ(app.link.sent.size(), 1u);
+    EXPECT_EQ(app.link.sent[0].at("funcName"), srv::kVideoWatchedCommand);
+    EXPECT_TRUE(app.core.calls.empty()) << "not watched until the server says so";
+
+    app.link.receiver(srv::Record{{"cmd", srv::kVideoNotedEvent}});
+    app.link.receiver(srv::Record{{"cmd", srv::kVideoNotedEvent}});  // a stray second note changes nothing
+    app.stage.wait(1);
+    EXPECT_EQ(app.core.calls, (std::vector<std::string>{"video completed", "video ready"}));
+}
+
+TEST(DesktopHost, AVideoTheServerNeverNotesIsNotWatchedAndAnotherMayPlay) {
+    HostOnStage app;
+    app.host.showRewardVideoAd();
+    app.stage.wait(DesktopHost::kVideoSeconds + DesktopHost::kVideoAnswerSeconds + 0.5);
+    app.host.showRewardVideoAd();
+    app.stage.wait(DesktopHost::kVideoSeconds + 0.5);
+    EXPECT_EQ(app.link.sent.size(), 2u);
+    EXPECT_TRUE(app.core.calls.empty());
+}
+
+TEST(DesktopHost, APurchaseAsksTheServerForAnOrderAndHandsTheCoreItsReceipt) {
+    HostOnStage app;
+    app.host.callInappPurchaseMethod({{"itemId", "3"}});
+    ASSERT_EQ(app.link.sent.size(), 1u);
+    EXPECT_EQ(app.link.sent[0], (srv::Record{{"funcName", srv::kPurchaseCommand}, {"itemId", "3"}}));
+    app.link.receiver(srv::Record{{"cmd", srv::kPurchaseMadeEvent}, {"itemId", "3"}, {"orderId", "order-1"}});
+    app.stage.frames(3);
+    EXPECT_EQ(app.core.calls, (std::vector<std::string>{"event {cmd=consume-purchase, itemId=3, orderId=order-1}"}));
+}
