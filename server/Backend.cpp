@@ -6,6 +6,7 @@
 #include "server/StartError.h"
 #include "server/poker/HoldemTable.h"
 #include "server/store/HousePlayers.h"
+#include "server/teenpatti/TeenPattiTable.h"
 
 namespace srv {
 
@@ -58,6 +59,7 @@ Backend::Backend(ServerConfig config, const Clock& clock, Random& random)
     returnedStacks = chipLedger.returnAllTableChips();
     seedHousePlayers(*db, userStore, chipLedger, random);
     poker::openHoldemTables(cardRoom);
+    teenpatti::openTeenPattiTables(cardRoom);
     gameHub.setTables(&cardRoom);
     gameHub.setChipsDesk(&chipsDesk);
 }

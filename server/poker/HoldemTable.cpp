@@ -119,43 +119,6 @@ void HoldemTable::play(int chair, Move move, std::int64_t amount) {
     afterMove(chair, action, added, before.roundBet + added, boardBefore);
 }
 
-void HoldemTable::tidyAfterHand() {
-    // A public table keeps a chair free for the next newcomer: a house player makes room.
-    if (info.isPublic && seating.freeChairs().empty()) {
-        for (const SeatedPlayer& seated : seating.players()) {
-            const Member* who = member(seated.user);
-            if (!who || !who->house) continue;
-            const int chair = seated.chair;
-            const UserId user = seated.user;
-            returnToWallet(user);
-            sendOthers(user, Record{{"cmd", "stand-up"}, {"chairId", std::to_string(chair)}, {"isRemoteUser", "true"}});
-            break;
-        }
-    }
-    for (const SeatedPlayer& seated : std::vector<SeatedPlayer>(seating.players())) {
-        const Member* who = member(seated.user);
-        if (!who) continue;
-        if (seated.away) {
-            const int chair = seated.chair;
-            const UserId user = seated.user;
-            returnToWallet(user);
-            sendOthers(user,
-                       Record{{"cmd", "leave-room"}, {"chairId", std::to_string(chair)}, {"isRemoteUser", "true"}});
-        } else if (seated.stack == 0 && who->house) {
-            const UserId user = seated.user;
-            const std::int64_t wallet = services.ledger.balance(user);
-            if (wallet >= info.limits.least) {
-                bringToTable(user, std::min(wallet, info.limits.least * 2));
-            } else {
-                const int chair = seated.chair;
-                returnToWallet(user);
-                sendOthers(user,
-                           Record{{"cmd", "stand-up"}, {"chairId", std::to_string(chair)}, {"isRemoteUser", "true"}});
-            }
-        }
-    }
-}
-
 void HoldemTable::endHand(std::size_t boardBefore) {
     const HandResult& result = *rules.result();
     const auto records = resultRecords(boardBefore);
@@ -164,13 +127,6 @@ void HoldemTable::endHand(std::size_t boardBefore) {
     logResult();
     applyPendingBuyIns();
     tidyAfterHand();
-    for (const SeatedPlayer& seated : seating.players()) {
-        const Member* who = member(seated.user);
-        if (seated.stack == 0 && who && !who->house) {
-            const UserId user = seated.user;
-            offerBuyInLater(user);
-        }
-    }
     int winners = 0;
     for (const Payout& payout : result.payouts) winners += payout.amount > 0 ? 1 : 0;
     const auto revealed = static_cast<int>(5 - std::min<std::size_t>(boardBefore, 5));

@@ -40,7 +40,6 @@ private:
     void endHand(std::size_t boardBefore);
     void settleChips();
     void logResult();
-    void tidyAfterHand();
     Record turnRecord(UserId viewer) const;
     void addTurnOffer(Record& record, UserId viewer) const;
     void addHandStrength(Record& record, UserId viewer) const;

@@ -215,9 +215,44 @@ void CardTable::dropIfGone(UserId user) {
 
 void CardTable::answerSnapshot(const Member& who) {
     send(who.player.user, snapshotFor(who.player.user));
-    holdFor(kSnapshotHold);
+    holdFor(snapshotHold());
     const SeatedPlayer* seated = seating.find(who.player.user);
     if (seated && seated->stack == 0) offerBuyInLater(who.player.user);
+}
+
+void CardTable::tidyAfterHand() {
+    const auto standUpAndTell = [this](const SeatedPlayer& seated, const char* cmd) {
+        const int chair = seated.chair;
+        const UserId user = seated.user;
+        returnToWallet(user);
+        sendOthers(user, Record{{"cmd", cmd}, {"chairId", std::to_string(chair)}, {"isRemoteUser", "true"}});
+    };
+    // A public table keeps a chair free for the next newcomer: a house player makes room.
+    if (info.isPublic && seating.freeChairs().empty()) {
+        for (const SeatedPlayer& seated : seating.players()) {
+            const Member* who = member(seated.user);
+            if (who && who->house) {
+                standUpAndTell(SeatedPlayer(seated), "stand-up");
+                break;
+            }
+        }
+    }
+    for (const SeatedPlayer& seated : std::vector<SeatedPlayer>(seating.players())) {
+        const Member* who = member(seated.user);
+        if (!who) continue;
+        if (seated.away) {
+            standUpAndTell(seated, "leave-room");
+        } else if (seated.stack == 0 && who->house) {
+            const std::int64_t wallet = services.ledger.balance(seated.user);
+            if (wallet >= info.limits.least) {
+                bringToTable(seated.user, std::min(wallet, info.limits.least * 2));
+            } else {
+                standUpAndTell(seated, "stand-up");
+            }
+        } else if (seated.stack == 0) {
+            offerBuyInLater(seated.user);
+        }
+    }
 }
 
 bool CardTable::seatHousePlayer(UserId user, std::int64_t amount) {

@@ -79,6 +79,8 @@ protected:
     virtual void tickGame(Moment now) = 0;
     /// Whether the player's chips are in a hand under way: a buy-in then waits for the hand's end.
     virtual bool isInHand(UserId user) const = 0;
+    /// How long the table waits after a snapshot: a client that rebuilds at once needs no pause.
+    virtual std::chrono::milliseconds snapshotHold() const { return kSnapshotHold; }
 
     void send(UserId user, const Event& event);
     /// To every connected member, built per recipient.
@@ -97,6 +99,9 @@ protected:
     void offerBuyInLater(UserId user);
     /// The player's stack goes back to his wallet and the chair is freed.
     void returnToWallet(UserId user);
+    /// Between hands: a house player makes room at a full public table, players who went away leave, broke
+    /// house players buy again or go, and broke players are offered a buy-in.
+    void tidyAfterHand();
     void holdFor(std::chrono::milliseconds span) { holdUntil = std::max(holdUntil, currentTime + span); }
     Moment now() const { return currentTime; }
     /// The end of the last hold: turns that ran through it count from here.

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "../ServerFixture.h"
+#include "../TableHosts.h"
 #include "server/poker/HoldemTable.h"
 
 namespace srv::testing {
@@ -9,59 +9,10 @@ namespace {
 using poker::HoldemTable;
 
 /// Players on the real-time link at a Hold'em table of the lowest stake, with house players around them.
-class HoldemTableTest : public ServerTest {
+class HoldemTableTest : public TableHostsTest {
 protected:
-    struct Host {
-        ConnectionId id = 0;
-        std::string publicId;
-        std::string token;
-        UserId user = 0;
-        std::vector<Event> events;
-    };
-
-    Host& connect() {
-        hosts.push_back(std::make_unique<Host>());
-        Host& host = *hosts.back();
-        host.id = backend.hub().open([&host](const Event& event) { host.events.push_back(event); });
-        const auto guest = signUpGuest();
-        host.token = text(guest, "user_token");
-        send(host, {{"funcName", "setPref"}, {"key", "loginToken"}, {"value", host.token}});
-        host.publicId = text(guest, "user_referral_id");
-        host.user = *backend.users().userForPublicId(host.publicId);
-        return host;
-    }
-    void send(Host& host, Record command) { backend.hub().receive(host.id, command); }
-    void pass(std::chrono::milliseconds span) {
-        for (auto left = span; left > 0ms; left -= 100ms) {
-            clock.advance(100ms);
-            backend.hub().tick();
-        }
-    }
-    /// Play Now: the chair the server offers, joined and bought into.
     HoldemTable& sitDown(Host& host, std::int64_t buyIn) {
-        send(host, {{"funcName", "getDirectChair"}, {"game_play_type", "POKER"}, {"zoneName", "250"}});
-        const Record offer = std::get<Record>(host.events.back());
-        EXPECT_EQ(offer.at("canSit"), "true");
-        send(host, {{"funcName", "joinRoom"},
-                    {"zoneName", "250"},
-                    {"roomName", offer.at("roomName")},
-                    {"userMoney", "999999999"}});
-        send(host, {{"funcName", "playerSitOnTable"}, {"chairId", offer.at("chairID")}});
-        EXPECT_TRUE(lastRecord(host, "user-sit"));
-        send(host, {{"funcName", "setPlayerTableLimit"}, {"userTableLimitMoney", std::to_string(buyIn)}});
-        return dynamic_cast<HoldemTable&>(*backend.tables().table(offer.at("roomName")));
-    }
-    static std::optional<Record> lastRecord(const Host& host, const std::string& cmd) {
-        for (auto event = host.events.rbegin(); event != host.events.rend(); ++event) {
-            const auto* record = std::get_if<Record>(&*event);
-            if (record && record->contains("cmd") && record->at("cmd") == cmd) return *record;
-        }
-        return std::nullopt;
-    }
-    std::int64_t allChips() {
-        auto& sql = backend.database().sql();
-        return sql.execAndGet("SELECT SUM(chips) FROM users").getInt64() +
-               sql.execAndGet("SELECT COALESCE(SUM(amount), 0) FROM table_chips").getInt64();
+        return dynamic_cast<HoldemTable&>(TableHostsTest::sitDown(host, "POKER", "250", buyIn));
     }
     /// Answers the own turn of a turn-change the way a player tapping buttons would.
     void answerTurn(Host& host, const Record& record, unsigned roll) {
@@ -78,8 +29,6 @@ protected:
             send(host, {{"funcName", "turnComplete"}, {"turnAction", "CALL"}, {"turnAmount", record.at("callAmount")}});
         }
     }
-
-    std::vector<std::unique_ptr<Host>> hosts;
 };
 
 TEST_F(HoldemTableTest, HandsPlayedByTapsNeverShowAnotherPlayersCardsAndNeverMakeOrLoseAChip) {

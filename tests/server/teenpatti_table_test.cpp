@@ -1,0 +1,470 @@
+#include <iostream>
+#include <set>
+
+#include "TableHosts.h"
+#include "server/teenpatti/TeenPattiTable.h"
+
+namespace srv::testing {
+namespace {
+
+using teenpatti::TeenPattiTable;
+
+std::int64_t number(const Record& record, const char* key) {
+    const auto found = record.find(key);
+    return found == record.end() ? 0 : std::stoll(found->second);
+}
+
+bool flag(const Record& record, const char* key) {
+    const auto found = record.find(key);
+    return found != record.end() && found->second == "true";
+}
+
+std::vector<std::string> split(const std::string& text) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : text) {
+        if (c == ',') {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    if (!part.empty()) parts.push_back(part);
+    return parts;
+}
+
+/// What a client shows of the balances and the pot, kept from the events alone the way the table scene keeps
+/// them: the boot and the own stakes are taken off by the client itself, the others' balances come with their
+/// turns, the winnings are added from the result.
+struct ShownTable {
+    std::map<int, std::int64_t> balances;
+    std::int64_t pot = 0;
+    int ownChair = 0;
+    bool booted = false;  ///< the boot of the hand dealt last is in the pot
+
+    void apply(const Record& record) {
+        const std::string cmd = record.at("cmd");
+        if (cmd == "user-sit") {
+            balances[std::stoi(record.at("chairId"))] = number(record, "userMoney");
+            if (record.at("isRemoteUser") == "false") ownChair = std::stoi(record.at("chairId"));
+        } else if (cmd == "play-update-balance-animation") {
+            balances[std::stoi(record.at("chairId"))] = number(record, "newTableAmount");
+        } else if (cmd == "your-cards") {
+            pot = 0;
+            booted = false;
+        } else if (cmd == "turn-change" && record.at("prevTurnType") == "FIRST_MOVE") {
+            booted = true;
+            for (const auto& chair : split(record.at("bootPlayerChairIds"))) {
+                balances[std::stoi(chair)] -= number(record, "bootAmount");
+                pot += number(record, "bootAmount");
+            }
+        } else if (cmd == "turn-change") {
+            const int chair = std::stoi(record.at("prevTurnChairId"));
+            const std::string action = record.at("turnAction");
+            if (chair != ownChair && (action == "CALL" || action == "RAISE" || action == "SHOW")) {
+                balances[chair] = number(record, "prevUserMoneyBalance");
+                pot += number(record, "prevUserMoneyOnTableForThisRound");
+            }
+        } else if (cmd == "side-show") {
+            const int chair = std::stoi(record.at("requesterChairID"));
+            if (chair != ownChair) {
+                balances[chair] = number(record, "prevUserMoneyBalance");
+                pot += number(record, "prevUserTurnAmount");
+            }
+        }
+    }
+    void apply(const Snapshot& snapshot) {
+        for (const Record& user : snapshot.users) {
+            balances[std::stoi(user.at("chairId"))] = number(user, "userMoney");
+            if (user.at("isRemoteUser") == "false") ownChair = std::stoi(user.at("chairId"));
+        }
+        pot = number(snapshot.extras.at(0), "tableAmount");
+        booted = snapshot.extras.at(0).at("gameStatus") == "true";
+    }
+    void apply(const RecordList& list) {
+        for (const Record& entry : list.records) {
+            const std::int64_t won = number(entry, "winningAmount");
+            balances[std::stoi(entry.at("winnerChairID"))] += won;
+            pot -= won;
+        }
+    }
+    void ownStake(std::int64_t amount) {
+        balances[ownChair] -= amount;
+        pot += amount;
+    }
+};
+
+class TeenPattiTableTest : public TableHostsTest {
+protected:
+    TeenPattiTable& sitDown(Host& host, std::int64_t buyIn, const std::string& game = "TP_CLASSIC") {
+        const std::string zone = game == "TP_CLASSIC" ? "250_teenpatti" : "250_hukum";
+        return dynamic_cast<TeenPattiTable&>(TableHostsTest::sitDown(host, game, zone, buyIn));
+    }
+    TeenPattiTable& runningTable(Host& alice, Host& bob) {
+        TeenPattiTable& table = sitDown(alice, 40'000);
+        sitDown(bob, 40'000);
+        for (int i = 0; i < 200 && !(table.isRunning() && lastRecord(alice, "turn-change")); ++i) pass(100ms);
+        EXPECT_TRUE(table.isRunning());
+        return table;
+    }
+    static int chairOf(const TeenPattiTable& table, const Host& host) { return table.seats().find(host.user)->chair; }
+    /// Taps the own action bar of a turn record as a player would; returns the stake sent.
+    std::int64_t answerTurn(Host& host, const Record& record, unsigned roll, std::int64_t balance) {
+        if (record.at("isRemoteUser") != "false" || !flag(record, "isMyTurn")) return 0;
+        const std::int64_t call = number(record, "callAmount");
+        const std::string amount = std::to_string(call);
+        if (flag(record, "isShowSeeCardsBtn") && roll % 2 == 0) {
+            send(host, {{"funcName", "seeCards"}, {"turnAction", "SEECARDS"}});
+            return 0;
+        }
+        if (flag(record, "isShowSideShowBtn") && flag(record, "isUserShowEnable") && roll % 3 == 1) {
+            send(host, {{"funcName", "turnComplete"}, {"turnAction", "SHOW"}, {"turnAmount", amount}});
+            return call;
+        }
+        if (flag(record, "isShowSideShowBtn") && !flag(record, "isUserShowEnable") && roll % 2 == 1) {
+            send(host, {{"funcName", "sideShowCall"}, {"turnAction", "CALL"}, {"turnAmount", amount}});
+            return call;
+        }
+        if (roll % 11 == 2 || balance < call) {
+            send(host, {{"funcName", "turnComplete"}, {"turnAction", "FOLD"}, {"turnAmount", "0"}});
+            return 0;
+        }
+        if (!flag(record, "chaalLimitReached") && balance >= 2 * call && roll % 4 == 3) {
+            send(host,
+                 {{"funcName", "turnComplete"}, {"turnAction", "RAISE"}, {"turnAmount", std::to_string(2 * call)}});
+            return 2 * call;
+        }
+        send(host, {{"funcName", "turnComplete"}, {"turnAction", "CALL"}, {"turnAmount", amount}});
+        return call;
+    }
+};
+
+TEST_F(TeenPattiTableTest, HandsPlayedByTapsShowTheServersBalancesAndPotAndNeverMakeOrLoseAChip) {
+    Host& alice = connect();
+    Host& bob = connect();
+    const std::int64_t chips = allChips();
+    TeenPattiTable& table = sitDown(alice, 40'000);
+    sitDown(bob, 45'000);
+    // Each client asks how the table stands once it shows it.
+    send(alice, {{"funcName", "getGamePlayState"}});
+    send(bob, {{"funcName", "getGamePlayState"}});
+    ShownTable shown[2];
+    int sideShows = 0;
+    int handsDealt = 0;
+    bool aliceDealt = false;
+    std::size_t seen[2] = {0, 0};
+    int hands = 0;
+    unsigned roll = 1;
+    std::set<std::string> actions;
+    std::size_t mostSeated = 0;
+    for (int step = 0; step < 40'000 && hands < 40; ++step) {
+        pass(100ms);
+        mostSeated = std::max(mostSeated, table.seats().players().size());
+        std::map<UserId, std::set<std::string>> secret;  // every card of this hand but the viewer's own
+        if (table.isRunning()) {
+            for (Host* host : {&alice, &bob}) {
+                for (const auto& player : table.hand()->players()) {
+                    if (player.user == host->user) continue;
+                    for (const Card& card : player.cards) secret[host->user].insert(cardCode(card));
+                }
+            }
+        }
+        for (int who = 0; who < 2; ++who) {
+            Host& host = who == 0 ? alice : bob;
+            for (; seen[who] < host.events.size(); ++seen[who]) {
+                const Event event = host.events[seen[who]];
+                if (const auto* list = std::get_if<RecordList>(&event)) {
+                    if (list->records.empty() || list->records.front().at("cmd") != "game-over") continue;
+                    shown[who].apply(*list);
+                    EXPECT_EQ(shown[who].pot, 0) << "the pot on screen after the payout";
+                    for (const SeatedPlayer& seated : table.seats().players()) {
+                        EXPECT_EQ(shown[who].balances[seated.chair], seated.stack) << "chair " << seated.chair;
+                    }
+                    if (who == 0) ++hands;
+                    if (who == 0 && aliceDealt) ++handsDealt;
+                    continue;
+                }
+                if (const auto* snapshot = std::get_if<Snapshot>(&event)) {
+                    shown[who].apply(*snapshot);
+                    continue;
+                }
+                const auto* record = std::get_if<Record>(&event);
+                if (!record || !record->contains("cmd")) continue;
+                for (const auto& [key, value] : *record) {
+                    for (const auto& code : secret[host.user]) {
+                        ASSERT_FALSE(value == code || value.starts_with(code + ",") ||
+                                     value.find("," + code + ",") != std::string::npos || value.ends_with("," + code))
+                            << key << "=" << value << " reached " << host.publicId;
+                    }
+                }
+                shown[who].apply(*record);
+                sideShows += record->at("cmd") == "side-show" && who == 0 ? 1 : 0;
+                if (record->at("cmd") == "your-cards" && who == 0) {
+                    aliceDealt = record->at("usersList").find(alice.publicId) != std::string::npos;
+                }
+                const std::string cmd = record->at("cmd");
+                if (cmd == "turn-change" && record->contains("turnAction")) actions.insert(record->at("turnAction"));
+                if (cmd == "show-take-into-game") {
+                    send(host, {{"funcName", "setPlayerTableLimit"}, {"userTableLimitMoney", "40000"}});
+                }
+                const bool ownTurnRecord = (cmd == "turn-change" && record->contains("turn_chairId")) ||
+                                           (cmd == "see-cards" && record->contains("isMyTurn"));
+                // Alice taps her buttons; Bob lets every eighth turn run out.
+                if (ownTurnRecord && (who == 0 || roll % 8 != 0)) {
+                    shown[who].ownStake(
+                        answerTurn(host, *record, roll++ * 7919, shown[who].balances[shown[who].ownChair]));
+                }
+                if (cmd == "side-show" && record->at("requestedChairID") == std::to_string(shown[who].ownChair)) {
+                    send(host, {{"funcName", "sideShowResponse"},
+                                {"requesterChairID", record->at("requesterChairID")},
+                                {"sideShowActionResponse", roll++ % 2 ? "ACCEPT" : "DECLINE"}});
+                }
+            }
+            if (table.isRunning() && shown[who].booted) {
+                EXPECT_EQ(shown[who].pot, table.hand()->pot());
+            }
+        }
+        if (!table.isRunning()) {
+            ASSERT_EQ(allChips(), chips);
+        }
+    }
+    EXPECT_GE(hands, 40);
+    EXPECT_GT(mostSeated, 2U);  // house players joined
+    for (const char* action : {"FOLD", "CALL", "RAISE", "SHOW", "SIDESHOW"})
+        EXPECT_TRUE(actions.contains(action)) << action;
+    EXPECT_EQ(allChips(), chips);
+    std::cout << hands << " hands, " << sideShows << " side shows, " << roll - 1 << " own moves, at most " << mostSeated
+              << " seated\n";
+    auto& sql = backend.database().sql();
+    EXPECT_EQ(sql.execAndGet("SELECT hands_played FROM stats WHERE game = 'teenpatti' AND user_id = " +
+                             std::to_string(alice.user))
+                  .getInt(),
+              handsDealt);
+}
+
+TEST_F(TeenPattiTableTest, TheCardsComeFirstAndTheFirstMoveHalfASecondLaterWithEachOnesOwnKeys) {
+    Host& alice = connect();
+    Host& bob = connect();
+    TeenPattiTable& table = sitDown(alice, 40'000);
+    sitDown(bob, 40'000);
+    for (int i = 0; i < 200 && !lastRecord(alice, "your-cards"); ++i) pass(100ms);
+    const auto cards = lastRecord(alice, "your-cards");
+    ASSERT_TRUE(cards);
+    EXPECT_FALSE(cards->contains("cards"));  // the own cards come once seen
+    EXPECT_FALSE(cards->contains("animationDuration"));
+    EXPECT_NE(cards->at("usersList").find(alice.publicId), std::string::npos);
+    EXPECT_FALSE(lastRecord(alice, "turn-change"));
+    pass(400ms);
+    EXPECT_FALSE(lastRecord(alice, "turn-change"));
+    pass(200ms);
+    for (Host* host : {&alice, &bob}) {
+        const auto first = lastRecord(*host, "turn-change");
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->at("prevTurnType"), "FIRST_MOVE");
+        EXPECT_EQ(first->at("bootAmount"), "250");
+        EXPECT_EQ(first->at("isShowSeeCardsBtn"), "true");
+        EXPECT_GT(std::stoi(first->at("gameTurnTime")), 20);
+        EXPECT_FALSE(first->contains("turnAction"));
+        const bool own = first->at("turn_chairId") == std::to_string(chairOf(table, *host));
+        EXPECT_EQ(first->at("isRemoteUser"), own ? "false" : "true");
+        EXPECT_EQ(first->contains("isMyTurn"), own);
+        if (own) {
+            EXPECT_EQ(first->at("callAmount"), "250");
+        }
+        EXPECT_EQ(split(first->at("bootPlayerChairIds")).size(), table.hand()->players().size());
+    }
+}
+
+TEST_F(TeenPattiTableTest, SeeingTheCardsOnTheOwnTurnSendsTheCardsAndTheSeenStakeOnlyToTheOwner) {
+    Host& alice = connect();
+    Host& bob = connect();
+    TeenPattiTable& table = runningTable(alice, bob);
+    const int turn = *table.hand()->turn();
+    Host* acting = chairOf(table, alice) == turn ? &alice : chairOf(table, bob) == turn ? &bob : nullptr;
+    if (!acting) GTEST_SKIP() << "a house player acts first";
+    Host* other = acting == &alice ? &bob : &alice;
+    send(*acting, {{"funcName", "seeCards"}, {"turnAction", "SEECARDS"}});
+    const auto own = lastRecord(*acting, "see-cards");
+    ASSERT_TRUE(own);
+    const auto& cards = table.hand()->player(turn)->cards;
+    EXPECT_EQ(own->at("cards"), cardCodes({cards.begin(), cards.end()}));
+    EXPECT_EQ(own->at("isRemoteUser"), "false");
+    EXPECT_TRUE(own->contains("type") && own->contains("bestCards"));
+    EXPECT_EQ(own->at("callAmount"), "500");  // seen: twice the stake
+    EXPECT_EQ(own->at("isShowSeeCardsBtn"), "false");
+    EXPECT_FALSE(own->contains("isShowButtons"));
+    const auto theirs = lastRecord(*other, "see-cards");
+    ASSERT_TRUE(theirs);
+    EXPECT_EQ(*theirs, (Record{{"cmd", "see-cards"}, {"chairId", std::to_string(turn)}, {"isRemoteUser", "true"}}));
+    EXPECT_EQ(*table.hand()->turn(), turn);  // the turn goes on
+}
+
+TEST_F(TeenPattiTableTest, ARefusedMoveChangesNothingAndShowsTheSenderHowTheTableStands) {
+    Host& alice = connect();
+    Host& bob = connect();
+    TeenPattiTable& table = runningTable(alice, bob);
+    const int turn = *table.hand()->turn();
+    Host* waiting = chairOf(table, alice) == turn ? &bob : &alice;
+    const std::int64_t pot = table.hand()->pot();
+    struct Case {
+        Record command;
+    };
+    for (const Case& c : {Case{{{"funcName", "turnComplete"}, {"turnAction", "CALL"}, {"turnAmount", "250"}}},
+                          Case{{{"funcName", "sideShowResponse"}, {"sideShowActionResponse", "ACCEPT"}}},
+                          Case{{{"funcName", "sideShowCall"}, {"turnAction", "CALL"}, {"turnAmount", "250"}}}}) {
+        const std::size_t before = waiting->events.size();
+        send(*waiting, c.command);
+        ASSERT_EQ(waiting->events.size(), before + 1);
+        EXPECT_TRUE(std::holds_alternative<Snapshot>(waiting->events.back()));
+    }
+    if (chairOf(table, alice) == turn || chairOf(table, bob) == turn) {
+        Host* acting = waiting == &alice ? &bob : &alice;
+        for (const char* amount : {"249", "-250", "999999", "x"}) {
+            send(*acting, {{"funcName", "turnComplete"}, {"turnAction", "CALL"}, {"turnAmount", amount}});
+        }
+        send(*acting, {{"funcName", "turnComplete"}, {"turnAction", "DANCE"}, {"turnAmount", "250"}});
+    }
+    EXPECT_EQ(table.hand()->pot(), pot);
+    EXPECT_EQ(*table.hand()->turn(), turn);
+}
+
+TEST_F(TeenPattiTableTest, ASnapshotHoldsOneTableRecordAndEveryStakeInThePot) {
+    Host& alice = connect();
+    Host& bob = connect();
+    TeenPattiTable& table = sitDown(alice, 40'000);
+    send(alice, {{"funcName", "getGamePlayState"}});
+    const auto& idle = std::get<Snapshot>(alice.events.back());
+    ASSERT_EQ(idle.extras.size(), 1U);
+    EXPECT_EQ(idle.extras[0].at("gameStatus"), "false");
+    EXPECT_FALSE(idle.extras[0].contains("turn_chairId"));
+    sitDown(bob, 40'000);
+    for (int i = 0; i < 200 && !lastRecord(alice, "turn-change"); ++i) pass(100ms);
+    send(alice, {{"funcName", "seeCards"}});
+    send(alice, {{"funcName", "getGamePlayState"}});
+    const auto& snapshot = std::get<Snapshot>(alice.events.back());
+    ASSERT_EQ(snapshot.extras.size(), 1U);
+    const Record& state = snapshot.extras[0];
+    EXPECT_EQ(state.at("gameStatus"), "true");
+    EXPECT_EQ(state.at("tableAmount"), std::to_string(table.hand()->pot()));
+    EXPECT_EQ(state.at("turn_chairId"), std::to_string(*table.hand()->turn()));
+    const auto& own = table.hand()->player(chairOf(table, alice))->cards;
+    EXPECT_EQ(state.at("cards"), cardCodes({own.begin(), own.end()}));
+    for (const Record& user : snapshot.users) {
+        EXPECT_EQ(user.at("userTableRoundAmount"), "0");
+        if (user.at("userPublicToken") != alice.publicId && user.at("userPublicToken") != bob.publicId) continue;
+        EXPECT_EQ(user.at("userIsFolded"), "false");
+        EXPECT_EQ(user.at("isPlaying"), "true");
+        const bool self = user.at("userPublicToken") == alice.publicId;
+        EXPECT_EQ(user.at("isUserSeenCards"), self ? "true" : "false");
+        EXPECT_EQ(user.contains("cards"), self);
+    }
+    // The table does not wait for a client that rebuilds at once.
+    const std::size_t events = bob.events.size();
+    pass(40'000ms);
+    EXPECT_GT(bob.events.size(), events);
+}
+
+TEST_F(TeenPattiTableTest, ASideShowIsAskedAnsweredOrDeclinedByTheClockAndTheSnapshotShowsIt) {
+    // Three players still in, all seen: the turn holder asks the one before him.
+    for (const bool answered : {true, false}) {
+        Host& alice = connect();
+        Host& bob = connect();
+        Host& carol = connect();
+        TeenPattiTable& table = sitDown(alice, 40'000);
+        sitDown(bob, 40'000);
+        sitDown(carol, 40'000);
+        std::map<int, Host*> hostAt{
+            {chairOf(table, alice), &alice}, {chairOf(table, bob), &bob}, {chairOf(table, carol), &carol}};
+        bool asked = false;
+        for (int i = 0; i < 3000 && !asked; ++i) {
+            pass(100ms);
+            if (!table.isRunning() || !table.hand()->turn()) continue;
+            const int turn = *table.hand()->turn();
+            if (!hostAt.contains(turn) || table.hand()->sideShowAsked()) continue;
+            Host& acting = *hostAt[turn];
+            const auto can = table.hand()->options(turn);
+            if (can.seeCards) {
+                send(acting, {{"funcName", "seeCards"}});
+            } else if (can.sideShow) {
+                send(acting, {{"funcName", "sideShowCall"},
+                              {"turnAction", "CALL"},
+                              {"turnAmount", std::to_string(can.callAmount)}});
+                asked = true;
+            } else if (can.chaal) {
+                send(acting, {{"funcName", "turnComplete"},
+                              {"turnAction", "CALL"},
+                              {"turnAmount", std::to_string(can.callAmount)}});
+            }
+        }
+        ASSERT_TRUE(asked);
+        const auto request = *table.hand()->sideShowAsked();
+        Host& requester = *hostAt[request.requester];
+        const auto broadcast = lastRecord(requester, "side-show");
+        ASSERT_TRUE(broadcast);
+        EXPECT_EQ(broadcast->at("prevTurnType"), "SIDESHOW");
+        EXPECT_EQ(broadcast->at("requestedChairID"), std::to_string(request.requested));
+        send(requester, {{"funcName", "getGamePlayState"}});
+        const Record state = std::get<Snapshot>(requester.events.back()).extras.at(0);
+        EXPECT_EQ(state.at("turn_chairId"), std::to_string(request.requester));
+        EXPECT_EQ(state.at("requestedChairID"), std::to_string(request.requested));
+        if (answered && hostAt.contains(request.requested)) {
+            send(*hostAt[request.requested], {{"funcName", "sideShowResponse"},
+                                              {"requesterChairID", std::to_string(request.requester)},
+                                              {"sideShowActionResponse", "ACCEPT"}});
+        } else {
+            pass(std::chrono::seconds(TeenPattiTable::kTurnSeconds) + TeenPattiTable::kTurnGrace + 200ms);
+        }
+        const auto outcome = lastRecord(requester, "turn-change");
+        ASSERT_TRUE(outcome);
+        EXPECT_EQ(outcome->at("turnAction"), "SIDESHOW");
+        EXPECT_FALSE(outcome->contains("isShowAnimation"));
+        EXPECT_EQ(outcome->at("requesterChairID"), std::to_string(request.requester));
+        EXPECT_EQ(outcome->at("requestedChairID"), std::to_string(request.requested));
+        const bool accepted = answered && hostAt.contains(request.requested);
+        EXPECT_EQ(outcome->at("sideShowActionResponse"), accepted ? "ACCEPT" : "DECLINE");
+        EXPECT_EQ(outcome->contains("sideShowLoserChairId"), accepted);
+        if (accepted) {
+            const int loser = std::stoi(outcome->at("sideShowLoserChairId"));
+            EXPECT_TRUE(table.hand()->player(loser)->packed);
+        }
+        EXPECT_FALSE(table.hand()->sideShowAsked());
+        for (Host* host : {&alice, &bob, &carol}) send(*host, {{"funcName", "leaveRoom"}});
+    }
+}
+
+TEST_F(TeenPattiTableTest, LeavingMidHandPacksAndTakesHomeWhatWasNotStaked) {
+    Host& alice = connect();
+    Host& bob = connect();
+    const std::int64_t chips = allChips();
+    const std::int64_t wallet = backend.ledger().balance(alice.user);
+    TeenPattiTable& table = runningTable(alice, bob);
+    const std::int64_t staked = table.hand()->player(chairOf(table, alice))->staked;
+    send(alice, {{"funcName", "leaveRoom"}});
+    EXPECT_EQ(table.seats().find(alice.user), nullptr);
+    for (int i = 0; i < 2000 && table.isRunning(); ++i) pass(100ms);
+    EXPECT_EQ(backend.ledger().onAllTables(alice.user), 0);
+    EXPECT_EQ(backend.ledger().balance(alice.user), wallet - staked);
+    EXPECT_EQ(allChips(), chips);
+}
+
+TEST_F(TeenPattiTableTest, BothVariantsOfferTheirOwnZonesAndDealAlike) {
+    Host& alice = connect();
+    for (const char* game : {"TP_CLASSIC", "TP_HUKUM"}) {
+        send(alice, {{"funcName", "getLobbies"}, {"gameType", game}});
+        const auto& zones = std::get<RecordList>(alice.events.back()).records;
+        ASSERT_EQ(zones.size(), 3U);
+        EXPECT_EQ(zones[0].at("zoneDisplayName"), "250");
+        EXPECT_EQ(zones[0].at("zoneName"),
+                  std::string("250_") + (std::string(game) == "TP_HUKUM" ? "hukum" : "teenpatti"));
+    }
+    Host& bob = connect();
+    Host& carol = connect();
+    TeenPattiTable& classic = sitDown(bob, 40'000, "TP_CLASSIC");
+    TeenPattiTable& hukum = sitDown(carol, 40'000, "TP_HUKUM");
+    EXPECT_EQ(classic.stakes(), hukum.stakes());
+    EXPECT_EQ(hukum.room().gameType, "TP_HUKUM");
+}
+
+}  // namespace
+}  // namespace srv::testing
