@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "tools/drive/BarSamples.h"
 #include "tools/drive/CommonSamples.h"
+#include "tools/drive/OverlaySamples.h"
 #include "tools/drive/TableSamples.h"
 
 namespace drive {
@@ -84,6 +85,10 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"raise-slider", "the raise panel at 35 % of its range, the pot buttons greyed", raiseSliderSample},
         {"widgets", "check boxes, drop-down, switches, text fields, user strip, badge, countdown, blur", widgetsSample},
         {"media", "remote pictures, copyable message bubbles and the video layer", mediaSample},
+        {"buy-in", "the first buy-in over the table: slider, auto re-buy, PLAY", buyInSample},
+        {"chip-transfer", "sending chips to another user from a profile", chipTransferSample},
+        {"table-menu", "the table menu: lobby, stand up, hand history, settings", tableMenuSample},
+        {"hand-history", "the winners of four hands at this table, one of them split", handHistorySample},
     };
     return samples;
 }

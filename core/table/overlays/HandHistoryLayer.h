@@ -1,37 +1,38 @@
 #pragma once
-// The winners of the hands played at this table since it was opened, newest first; node
-// "HAND_HISTORY_LAYER".
+// The winners of the hands played at this table since it was opened, one row per winner, oldest at the
+// top; node "HAND_HISTORY_LAYER".
 
 #include <string>
-#include <vector>
 
+#include "engine/io/Json.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/ui/ScrollView.h"
-
-/// One winner of one hand, as the hand's end wrote it into the hand history log.
-struct HandHistoryEntry {
-    std::string gameId;
-    std::string time;
-    std::string bestFiveCards;
-    std::string userName;
-    std::string amount;
-};
 
 class HandHistoryLayer : public eng::ColorLayer {
 public:
     static constexpr const char* kNodeName = "HAND_HISTORY_LAYER";
     static HandHistoryLayer* create();
 
-    /// The stored log ("po_hand_history"), oldest first; malformed text gives what could be read.
-    static std::vector<HandHistoryEntry> readLog();
-    /// Card picture for a card code: rank then suit c, d, h or s; empty for anything else.
-    static std::string cardPicture(const std::string& code);
-    void removeLayer();
+    /// Every occurrence of from replaced by to, left to right.
+    static std::string replaceHandText(std::string text, const std::string& from, const std::string& to);
+    /// The suit icon of a card's suit letter: only c, d, h and s have one; empty for anything else.
+    static std::string suitIcon(const std::string& suit);
+    /// One row for one winner, below the rows added so far.
+    void addNewLayer(int bandFlag, const eng::Json& entry);
+    void removeLayer(eng::Node* sender = nullptr);
+
+    [[nodiscard]] eng::ScrollView* list() const { return list_.get(); }
 
 private:
     bool init();
+    void intializeVariables() { bandFlag_ = 0; }
     void createComponents();
-    void addRow(const HandHistoryEntry& entry, float y);
+    void addHeader(eng::Node* panel);
+    void addRows();
+    float addCardCell(eng::Node* row, const std::string& cards, float x);
 
+    int bandFlag_ = 0;
+    float nextRowTop_ = 0;
+    eng::Size rowSize_;
     eng::Handle<eng::ScrollView> list_;
 };

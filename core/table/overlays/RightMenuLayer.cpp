@@ -1,8 +1,158 @@
 #include "core/table/overlays/RightMenuLayer.h"
 
-RightMenuLayer* RightMenuLayer::create(bool, Player*) {
-    // TODO: build the components
-    auto* layer = make<RightMenuLayer>();
-    layer->setName(kNodeName);
-    return layer;
+#include <array>
+
+#include "core/app/bridge/AndroidToCpp.h"
+#include "core/app/bridge/CppToAndroid.h"
+#include "core/common/Modal.h"
+#include "core/common/RunningScene.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/home/HomeScene.h"
+#include "core/lobby/GameTableSelectionScene.h"
+#include "core/table/GamePlay.h"
+#include "core/table/overlays/HandHistoryLayer.h"
+#include "engine/action/Action.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+constexpr int kAboveTableZ = 10000;
+constexpr eng::Color4 kDimColour{31, 30, 30, 80};
+constexpr float kDimFrom = 0.07f, kDimShare = 0.93f;
+
+struct MenuItem {
+    const char* name;
+    int tag;
+};
+constexpr std::array<MenuItem, 5> kItems{{{"btnOption", RightMenuLayer::kOptionTag},
+                                          {"btnExitLobby", RightMenuLayer::kExitTag},
+                                          {"btnStandUp", RightMenuLayer::kStandUpTag},
+                                          {"btnHandHistory", RightMenuLayer::kHandHistoryTag},
+                                          {"btnSettings", RightMenuLayer::kSettingsTag}}};
+
+void sendOnly(const char* funcName) {
+    CppToAndroid::callAndroidMethod(funcName, {{"funcName", funcName}});
+}
+
+}  // namespace
+
+RightMenuLayer* RightMenuLayer::create(bool seated, Player* ownPlayer) {
+    auto* menu = make<RightMenuLayer>();
+    if (!menu->init(seated, ownPlayer)) return nullptr;
+    return menu;
+}
+
+bool RightMenuLayer::init(bool seated, Player* ownPlayer) {
+    setColor({0, 0, 0});
+    setOpacity(0);
+    setName(kNodeName);
+    consumeBackKey(this, [this] { closeRightMenuLayer(1); });
+    claimAllTouches(this, [this] { closeRightMenuLayer(1); });
+    seated_ = seated;
+    ownPlayer_ = ownPlayer;
+    if (ownPlayer) ownChairId_ = ownPlayer->chairId;
+    createComponents();
+    return menu_ != nullptr;
+}
+
+void RightMenuLayer::createComponents() {
+    eng::Node* canvas = adoptCanvas(this, "creator/GameMenu.ccreator");
+    menu_ = canvas ? canvas->findPath("GameMenu") : nullptr;
+    if (!menu_) return;
+    // The menu stands at the right edge of what the window shows, whatever its shape.
+    auto& director = eng::Director::get();
+    const float right = director.visibleOrigin().x + director.visibleSize().width;
+    menu_->setPosition(right - menu_->contentSize().width, menu_->position().y);
+    for (const auto& each : kItems) {
+        auto* button = menu_->child<eng::Button>(each.name);
+        if (!button) continue;
+        button->setTag(each.tag);
+        button->onTap([this](eng::Widget* sender) { clickOnRightMenuItems(sender); });
+    }
+    if (!seated_) {
+        if (auto* standUp = dynamic_cast<eng::Button*>(item(kStandUpTag))) standUp->setEnabled(false);
+    }
+}
+
+eng::Node* RightMenuLayer::item(int tag) const {
+    return menu_ ? menu_->childByTag(tag) : nullptr;
+}
+
+void RightMenuLayer::closeRightMenuLayer(int remove) {
+    if (closing_) return;
+    closing_ = true;
+    const eng::Vec2 out{eng::Director::get().visibleSize().width, 0};
+    if (remove)
+        run(eng::sequence(eng::moveTo(kSlideSeconds, out), eng::removeSelf()));
+    else
+        run(eng::moveTo(kSlideSeconds, out));
+}
+
+void RightMenuLayer::clickOnRightMenuItems(eng::Node* sender) {
+    if (!sender || closing_) return;
+    closeRightMenuLayer(1);
+    switch (sender->tag()) {
+        case kExitTag:
+            showGameLeavePopup();
+            break;
+        case kStandUpTag:
+            standUp();
+            break;
+        case kHandHistoryTag:
+            addAboveTable(HandHistoryLayer::create());
+            break;
+        case kSettingsTag:
+            // TODO: the settings screen (SettingLayer::create(1, 1)) once the home screens have it
+            break;
+        default:
+            break;
+    }
+}
+
+void RightMenuLayer::addAboveTable(eng::Node* node) {
+    if (node && parent()) parent()->addChild(node, kAboveTableZ);
+}
+
+void RightMenuLayer::standUp() {
+    if (!seated_ || !ownPlayer_) return;
+    if (auto* table = runningSceneAs<GamePlay>(GamePlay::kSceneName)) table->isStoodUpFromMenu = true;
+    ownPlayer_->removePlayer("standUp");
+}
+
+// The server always hears of the leave, even when the seat went while the menu was open; then the own
+// seat is freed at once and the lobby replaces the table.
+void RightMenuLayer::leaveTable() {
+    sendOnly("leaveRoom");
+    if (seated_ && ownPlayer_) {
+        AndroidToCpp::playerDisconnectedCallBack(false,
+                                                 {{"chairId", std::to_string(ownChairId_)}, {"isRemoteUser", "false"}});
+    }
+}
+
+void RightMenuLayer::showGameLeavePopup() {
+    leaveTable();
+    replaceRunningScene(GameTableSelectionScene::createScene());
+}
+
+void RightMenuLayer::clickHandlerOfLeavePopup(eng::Node* sender) {
+    if (sender && sender->tag() == kExitTag) {
+        leaveTable();
+        replaceRunningScene(HomeScene::createScene());
+        return;
+    }
+    CustomPopUpLayer::removePopUp(sender);
+}
+
+void RightMenuLayer::disableMenuItem(eng::Node* menuItem) {
+    if (!menuItem) return;
+    const eng::Size size = menuItem->contentSize();
+    auto* dim = eng::ColorLayer::create(kDimColour, {size.width * kDimShare, size.height});
+    dim->setPosition(size.width * kDimFrom, 0);
+    menuItem->addChild(dim);
+    if (auto* button = dynamic_cast<eng::Button*>(menuItem)) button->setEnabled(false);
+}
+
+void RightMenuLayer::updateButtonEnableState() {
+    if (!seated_) disableMenuItem(item(kStandUpTag));
 }

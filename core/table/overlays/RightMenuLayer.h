@@ -1,6 +1,6 @@
 #pragma once
-// The table menu sliding in from the left: exit to the lobby, stand up, settings and hand history;
-// node "RIGHT_MENU_LAYER".
+// The table menu sliding in from the right: exit to the lobby, stand up, hand history, settings and a
+// button that only closes it; node "RIGHT_MENU_LAYER".
 
 #include "core/table/Player.h"
 #include "engine/render/ColorLayer.h"
@@ -8,28 +8,38 @@
 class RightMenuLayer : public eng::ColorLayer {
 public:
     static constexpr const char* kNodeName = "RIGHT_MENU_LAYER";
-    /// seated says whether the own user holds a seat; ownPlayer may be null.
+    enum ItemTag { kOptionTag = 1, kExitTag = 2, kStandUpTag = 3, kHandHistoryTag = 4, kSettingsTag = 5 };
+    static constexpr float kSlideSeconds = 0.5f;
+
+    /// seated: the table's own-seated flag; ownPlayer may be null. Both are taken once.
     static RightMenuLayer* create(bool seated, Player* ownPlayer);
 
-    /// The menu's buttons by tag: exit, stand up, settings, hand history.
-    void menuItemClick(eng::Node* sender);
-    /// The exit confirmation's buttons; nothing in the app opens that confirmation.
+    /// Slides the menu out by the right edge; with remove it then removes itself.
+    void closeRightMenuLayer(int remove);
+    /// The five buttons, by tag.
+    void clickOnRightMenuItems(eng::Node* sender);
+    /// Leaves the table for the lobby at once.
+    void showGameLeavePopup();
+    /// The leave confirmation's buttons: tag 2 leaves for the home scene, any other closes it.
     void clickHandlerOfLeavePopup(eng::Node* sender);
-    void disableMenuItem(int tag);
+    /// Dims an item and disables it.
+    void disableMenuItem(eng::Node* item);
+    /// Disables stand-up while not seated.
     void updateButtonEnableState();
-    /// Slides the menu out and removes it.
-    void removeLayer();
+
+    /// The item of a tag, or null.
+    [[nodiscard]] eng::Node* item(int tag) const;
 
 private:
     bool init(bool seated, Player* ownPlayer);
     void createComponents();
-    void exitTable();
     void standUp();
-    void openSettings();
-    void openHandHistory();
+    void leaveTable();
+    void addAboveTable(eng::Node* node);
 
     bool seated_ = false;
     bool closing_ = false;
+    int ownChairId_ = 0;
     eng::Handle<Player> ownPlayer_;
-    eng::Handle<eng::Node> panel_;
+    eng::Handle<eng::Node> menu_;
 };

@@ -1,19 +1,290 @@
 #include "core/table/overlays/TransferChipsPopUpLayer.h"
 
-TransferChipsPopUpLayer* TransferChipsPopUpLayer::create(const std::string&, const std::string&, bool,
-                                                         const std::string&, const std::string&, const std::string&,
+#include <algorithm>
+
+#include "core/app/bridge/CppToAndroid.h"
+#include "core/common/Common.h"
+#include "core/common/Modal.h"
+#include "core/common/RunningScene.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/net/ApiFunctions.h"
+#include "core/profile/UserProfileLayer.h"
+#include "core/table/GamePlay.h"
+#include "engine/action/Action.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+constexpr std::uint8_t kDimAlpha = 127;
+constexpr int kMinusTag = 1, kPlusTag = 2;
+constexpr int kAutoBuyTag = 1, kBuyMaxTag = 2;
+constexpr int kStartPercent = 50, kFullPercent = 100;
+constexpr float kPlayTitleSize = 50;
+constexpr float kInfoSeconds = 5;
+
+constexpr const char* kAutoBuyKey = "po_take_into_game_check_box";
+constexpr const char* kBuyMaxKey = "take_into_game_buy_max_check_box";
+constexpr const char* kConfirmedKey = "po_take_into_game_check";
+constexpr const char* kTicked = "creator/TakeInto/auto replay green.png";
+constexpr const char* kUnticked = "creator/TakeInto/auto re buy.png";
+
+std::int64_t readAmount(const std::string& text) {
+    return Common::convertStringValueInt(text);
+}
+
+std::string shortAmount(std::int64_t amount) {
+    return Common::convertNumberIntoNumberString(amount, true);
+}
+
+bool settingTicked(const char* key) {
+    return Common::checkStringMatch(Common::getUserDefaultStringValue(key, "false"), "true");
+}
+
+void showTick(eng::Node* box, bool ticked) {
+    if (auto* button = dynamic_cast<eng::Button*>(box)) {
+        const char* picture = ticked ? kTicked : kUnticked;
+        button->loadPictures(picture, picture, picture);
+    }
+}
+
+void setText(eng::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<eng::Label*>(node)) label->setText(text);
+}
+
+void onTapOf(eng::Node* node, int tag, std::function<void(eng::Node*)> fn) {
+    auto* button = dynamic_cast<eng::Button*>(node);
+    if (!button) return;
+    button->setTag(tag);
+    button->onTap([fn = std::move(fn)](eng::Widget* sender) { fn(sender); });
+}
+
+/// The info popup after PLAY, which goes by itself after a while.
+void showBalanceInfo() {
+    auto* info = CustomPopUpLayer::create("Info", "Your chips balance will be updated in next round.", "OK", "", "", "",
+                                          1, CustomPopUpLayer::removePopUp, nullptr, nullptr);
+    if (!Common::showLayerOnScene(info)) return;
+    info->run(eng::sequence(eng::delay(kInfoSeconds), eng::removeSelf()));
+}
+
+}  // namespace
+
+TransferChipsPopUpLayer* TransferChipsPopUpLayer::create(const std::string& minAmount, const std::string& maxAmount,
+                                                         bool atTable, const std::string& receiverToken,
+                                                         const std::string& zoneName, const std::string& balance,
                                                          int popupType) {
-    // TODO: the layout, the slider and the confirm button
     auto* popup = make<TransferChipsPopUpLayer>(popupType);
-    popup->setName(kNodeName);
+    if (!popup->init(minAmount, maxAmount, atTable, receiverToken, zoneName, balance)) return nullptr;
     return popup;
 }
 
+bool TransferChipsPopUpLayer::init(const std::string& minAmount, const std::string& maxAmount, bool atTable,
+                                   const std::string& receiverToken, const std::string& zoneName,
+                                   const std::string& balance) {
+    setColor({0, 0, 0});
+    setOpacity(kDimAlpha);
+    consumeBackKey(this, [this] { closePopup(); });
+    claimAllTouches(this);
+    setName(kNodeName);
+
+    atTable_ = atTable;
+    minimum_ = readAmount(minAmount);
+    zoneName_ = zoneName;
+    balance_ = readAmount(balance);
+    top_ = std::min(balance_, readAmount(maxAmount));
+    receiverToken_ = receiverToken;
+    return createComponents();
+}
+
+eng::Node* TransferChipsPopUpLayer::half() const {
+    return panel_ ? panel_->findPath(atTable_ ? "adMoney" : "transferMoney") : nullptr;
+}
+
+bool TransferChipsPopUpLayer::createComponents() {
+    eng::Node* canvas = adoptCanvas(this, "creator/TakeIntoGame.ccreator");
+    panel_ = canvas ? canvas->findPath("TakeIntoGame") : nullptr;
+    if (!panel_) return false;
+    panel_->setVisible(true);
+    if (atTable_)
+        showAtTableHalf(panel_.get());
+    else
+        showTransferHalf(panel_.get());
+    eng::Node* centreBox = half() ? half()->findPath("centerBox") : nullptr;
+    if (!centreBox) return false;
+    buildCentreBox(centreBox);
+    makeSlider(centreBox);
+
+    if (auto* play = centreBox->child<eng::Button>("btnPlay")) {
+        play->setTitleText(atTable_ ? "PLAY" : "SEND");
+        play->setTitleFontSize(kPlayTitleSize);
+        play->onTap([this](eng::Widget* sender) { clickOnSendOrPlayBtn(sender); });
+    }
+    onTapOf(panel_->findPath("btnBack"), 0, [this](eng::Node* sender) { clickOnCloseBtn(sender); });
+    return true;
+}
+
+void TransferChipsPopUpLayer::showAtTableHalf(eng::Node* panel) {
+    panel->findPath("adMoney")->setVisible(true);
+    panel->findPath("transferMoney")->setVisible(false);
+    setText(panel->findPath("adMoney/centerBox/imgArrowBox/lblBets"),
+            std::string("Bets: ") + Common::addCurrency(zoneName_));
+    autoBuyBox_ = panel->findPath("adMoney/centerBox/btnAutoBuy");
+    buyMaxBox_ = panel->findPath("adMoney/centerBox/btnBuyMax");
+    onTapOf(autoBuyBox_.get(), kAutoBuyTag, [this](eng::Node* sender) { onClickCheckBox(sender); });
+    onTapOf(buyMaxBox_.get(), kBuyMaxTag, [this](eng::Node* sender) { onClickCheckBox(sender); });
+    refreshCheckBoxes();
+}
+
+void TransferChipsPopUpLayer::showTransferHalf(eng::Node* panel) {
+    setText(panel->findPath("transferMoney/lblTitle"), "Transfer Chips");
+    panel->findPath("adMoney")->setVisible(false);
+    panel->findPath("transferMoney")->setVisible(true);
+}
+
+void TransferChipsPopUpLayer::buildCentreBox(eng::Node* centreBox) {
+    amountLabel_ = centreBox->find<eng::Label>("imgArrowBox/lblAmount");
+    setText(centreBox->findPath("lblMinAmount"), shortAmount(minimum_));
+    setText(centreBox->findPath("lblMaxAmount"), shortAmount(top_));
+    onTapOf(centreBox->findPath("btnMin"), kMinusTag,
+            [this](eng::Node* sender) { clickOnIncreaseDecreaseBtn(sender); });
+    onTapOf(centreBox->findPath("btnMax"), kPlusTag, [this](eng::Node* sender) { clickOnIncreaseDecreaseBtn(sender); });
+    setText(centreBox->findPath("lblYourBal"), "Your balance: " + shortAmount(balance_));
+}
+
+void TransferChipsPopUpLayer::makeSlider(eng::Node* centreBox) {
+    auto* slider = eng::Slider::create("creator/TakeInto/blank bar.png", "creator/TakeInto/blue bar.png",
+                                       "creator/TakeInto/slider.png");
+    slider->setMaxPercent(kFullPercent);
+    slider->setPercent(kStartPercent);
+    if (eng::Node* placeholder = centreBox->findPath("slider")) {
+        slider->setPosition(placeholder->position());
+        placeholder->setVisible(false);
+    }
+    centreBox->addChild(slider);
+    slider_ = slider;
+    updateSlider();
+    slider->onEvent([this](eng::Slider*, eng::SliderEvent event) {
+        if (event == eng::SliderEvent::PercentChanged) updateSlider();
+    });
+}
+
+int TransferChipsPopUpLayer::percent() const {
+    return slider_ ? slider_->percent() : kStartPercent;
+}
+
+void TransferChipsPopUpLayer::updateSlider() {
+    const int p = percent();
+    if (p <= 0)
+        amount_ = minimum_;
+    else if (p >= kFullPercent)
+        amount_ = top_;
+    else
+        amount_ = minimum_ + (top_ - minimum_) * p / kFullPercent;
+    // Below the room minimum the range runs downwards; never offer more than the user owns.
+    amount_ = std::min(amount_, balance_);
+    if (amountLabel_) amountLabel_->setText(shortAmount(amount_));
+}
+
+void TransferChipsPopUpLayer::clickOnIncreaseDecreaseBtn(eng::Node* sender) {
+    if (slider_ && sender) {
+        const int p = slider_->percent();
+        if (sender->tag() == kMinusTag && p > 0) slider_->setPercent(p - 1);
+        if (sender->tag() == kPlusTag && p <= kFullPercent - 1) slider_->setPercent(p + 1);
+    }
+    updateSlider();
+}
+
+void TransferChipsPopUpLayer::onClickCheckBox(eng::Node* sender) {
+    if (!sender) return;
+    auto flip = [](const char* key) { Common::setUserDefaultStringValue(key, settingTicked(key) ? "false" : "true"); };
+    if (sender->tag() == kAutoBuyTag) {
+        flip(kAutoBuyKey);
+        Common::setUserDefaultStringValue(kBuyMaxKey, "false");
+    } else if (sender->tag() == kBuyMaxTag) {
+        flip(kBuyMaxKey);
+        Common::setUserDefaultStringValue(kAutoBuyKey, "false");
+    } else {
+        return;
+    }
+    refreshCheckBoxes();
+}
+
+void TransferChipsPopUpLayer::refreshCheckBoxes() {
+    showTick(autoBuyBox_.get(), settingTicked(kAutoBuyKey));
+    showTick(buyMaxBox_.get(), settingTicked(kBuyMaxKey));
+}
+
+void TransferChipsPopUpLayer::clickOnSendOrPlayBtn(eng::Node*) {
+    if (atTable_)
+        confirmBuyIn();
+    else
+        confirmTransfer();
+}
+
+void TransferChipsPopUpLayer::confirmBuyIn() {
+    Common::setUserDefaultStringValue(kConfirmedKey, "true");
+    HostCommand record{{"funcName", "setPlayerTableLimit"},
+                       {"userTableLimitMoney", std::to_string(amount_)},
+                       {"autoBuyOption", Common::getUserDefaultStringValue(kAutoBuyKey, "false")}};
+    CppToAndroid::callAndroidMethod("setPlayerTableLimit", record);
+    closePopup();
+    showBalanceInfo();
+}
+
+void TransferChipsPopUpLayer::confirmTransfer() {
+    const std::int64_t sent = amount_;
+    ApiFunctions().transferChipsToFriend(onResult(this,
+                                                  [this, sent](const eng::Json& result) {
+                                                      onTransferChipsRequestCompleted(result);
+                                                      notifyReceiver(sent);
+                                                      closePopup();
+                                                  }),
+                                         receiverToken_, std::to_string(sent));
+}
+
+void TransferChipsPopUpLayer::setReceiverIds(const std::string& referralId, const std::string& sessionId) {
+    receiverReferralId_ = referralId;
+    receiverSessionId_ = sessionId;
+}
+
+// The push goes out only once the server has moved the chips, and names the amount it moved.
+void TransferChipsPopUpLayer::notifyReceiver(std::int64_t amount) {
+    if (!parent()) return;
+    std::string name = Common::descaped(ApiFunctions::getUserDetails("name", 4));
+    CppToAndroid::sendNotificationToSpecificUser({{"image", ""},
+                                                  {"chipsAmount", std::to_string(amount)},
+                                                  {"friendReferralId", receiverReferralId_},
+                                                  {"friendSessionId", receiverSessionId_},
+                                                  {"typeOfNotification", "SEND_FRIEND_REQUEST"},
+                                                  {"title", Common::getUserFirstName(name)},
+                                                  {"text", "sent you some chips"}});
+}
+
+void TransferChipsPopUpLayer::onTransferChipsRequestCompleted(const eng::Json& result) {
+    const std::string ownBalance = result["chips_balance"].text("0");
+    ApiFunctions::updateUserDetails(ownBalance, "chips_amount", 4);
+    CppToAndroid::callUserGetBalance(true);
+}
+
+void TransferChipsPopUpLayer::clearTableBuyInFlags() {
+    if (auto* table = runningSceneAs<GamePlay>(GamePlay::kSceneName)) {
+        table->isBuyInRequested = false;
+        table->isBuyInPending = false;
+    }
+}
+
 void TransferChipsPopUpLayer::clickOnCloseBtn(eng::Node*) {
-    // TODO: clear the buy-in flags and stand up where the type asks
+    // A transfer belongs to a profile: closing it leaves the table's seat and buy-in alone.
+    if (popupType_ != kTransfer) {
+        clearTableBuyInFlags();
+        auto* table = runningSceneAs<GamePlay>(GamePlay::kSceneName);
+        if (Player* own = table ? table->ownPlayer() : nullptr) {
+            if (popupType_ == kFirstBuyIn || own->tableChips() < 1) own->removePlayer("standUp");
+        }
+    }
     removeFromParent();
 }
 
 void TransferChipsPopUpLayer::closePopup() {
+    if (popupType_ != kTransfer) clearTableBuyInFlags();
     removeFromParent();
 }

@@ -38,6 +38,8 @@ public:
     void onTransferChipsRequestCompleted(const eng::Json& result);
     /// Closes the popup as its close button does; sender may be null.
     void clickOnCloseBtn(eng::Node* sender);
+    /// The receiver's ids from the profile that opened a transfer; the push after the transfer names them.
+    void setReceiverIds(const std::string& referralId, const std::string& sessionId);
     /// Clears the table's buy-in flags and removes the popup; never stands the user up.
     void closePopup();
 
@@ -45,6 +47,7 @@ private:
     bool init(const std::string& minAmount, const std::string& maxAmount, bool atTable,
               const std::string& receiverToken, const std::string& zoneName, const std::string& balance);
     bool createComponents();
+    [[nodiscard]] eng::Node* half() const;
     void showAtTableHalf(eng::Node* panel);
     void showTransferHalf(eng::Node* panel);
     void buildCentreBox(eng::Node* centreBox);
@@ -52,7 +55,7 @@ private:
     void refreshCheckBoxes();
     void confirmBuyIn();
     void confirmTransfer();
-    void notifyReceiver();
+    void notifyReceiver(std::int64_t amount);
     void clearTableBuyInFlags();
 
     bool atTable_ = false;
@@ -63,9 +66,11 @@ private:
     std::string zoneName_;
     std::string receiverToken_;
     int popupType_;
-    bool transferSent_ = false;
+    std::string receiverReferralId_;
+    std::string receiverSessionId_;
     eng::Handle<eng::Label> amountLabel_;
     eng::Handle<eng::Slider> slider_;
     eng::Handle<eng::Node> autoBuyBox_;
     eng::Handle<eng::Node> buyMaxBox_;
+    eng::Handle<eng::Node> panel_;
 };

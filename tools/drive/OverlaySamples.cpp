@@ -1,0 +1,67 @@
+#include "tools/drive/OverlaySamples.h"
+
+#include "core/common/Common.h"
+#include "core/table/overlays/HandHistoryLayer.h"
+#include "core/table/overlays/RightMenuLayer.h"
+#include "core/table/overlays/TransferChipsPopUpLayer.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace drive {
+namespace {
+
+constexpr eng::Vec2 kCentre{1200, 540};
+constexpr int kOverlayZ = 10000;
+
+eng::Scene* tableScene() {
+    auto* scene = eng::Scene::create();
+    auto* backdrop = eng::ColorLayer::radial({0x34, 0x28, 0x6b, 255}, {0x0c, 0x0a, 0x1d, 255});
+    backdrop->setPosition(eng::Director::get().visibleOrigin());
+    scene->addChild(backdrop, -1);
+    if (auto* table = eng::Sprite::create("table.png")) {
+        table->setPosition(kCentre);
+        scene->addChild(table);
+    }
+    return scene;
+}
+
+eng::Scene* withOverlay(eng::Node* overlay) {
+    auto* scene = tableScene();
+    if (overlay) scene->addChild(overlay, kOverlayZ);
+    return scene;
+}
+
+}  // namespace
+
+eng::Scene* buyInSample() {
+    Common::setUserDefaultStringValue("po_take_into_game_check_box", "true");
+    return withOverlay(TransferChipsPopUpLayer::create("1000", "100000", true, "", "500/1K", "50000",
+                                                       TransferChipsPopUpLayer::kFirstBuyIn));
+}
+
+eng::Scene* chipTransferSample() {
+    return withOverlay(TransferChipsPopUpLayer::create("100", "25000", false, "token", "", "120000",
+                                                       TransferChipsPopUpLayer::kTransfer));
+}
+
+eng::Scene* tableMenuSample() {
+    return withOverlay(RightMenuLayer::create(true, nullptr));
+}
+
+eng::Scene* handHistorySample() {
+    Common::setUserDefaultStringValue(
+        "po_hand_history",
+        R"({"winningGameId":"7","winningTime":"21:04 ","winnerBestFiveCards":"s_14,h_13,c_12,c_11,s_10",)"
+        R"("winnerUserName":"Maya","winningAmount":"2500000"},)"
+        R"({"winningGameId":"8","winningTime":"21:06 ","winnerBestFiveCards":"h_9,h_9,d_4,c_4,s_2",)"
+        R"("winnerUserName":"Jonas","winningAmount":"12000"},)"
+        R"({"winningGameId":"8","winningTime":"21:06 ","winnerBestFiveCards":"d_9,c_9,h_4,s_4,s_2",)"
+        R"("winnerUserName":"Ada","winningAmount":"12000"},)"
+        R"({"winningGameId":"9","winningTime":"21:09 ","winnerBestFiveCards":"NOT_FOUND",)"
+        R"("winnerUserName":"Maya","winningAmount":"800"})");
+    return withOverlay(HandHistoryLayer::create());
+}
+
+}  // namespace drive

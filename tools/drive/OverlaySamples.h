@@ -1,0 +1,20 @@
+#pragma once
+// Sample scenes of the overlays laid over the table, for the screen catalogue.
+
+namespace eng {
+class Scene;
+}
+
+namespace drive {
+
+/// The first buy-in over the table: room 1K to 100K, 50K to spend.
+eng::Scene* buyInSample();
+/// A chip transfer from a profile.
+eng::Scene* chipTransferSample();
+
+/// The table menu of a seated player.
+eng::Scene* tableMenuSample();
+/// The hand history after four hands, one of them split.
+eng::Scene* handHistorySample();
+
+}  // namespace drive
