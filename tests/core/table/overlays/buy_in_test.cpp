@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "core/common/Common.h"
+#include "core/table/overlays/TransferChipsPopUpLayer.h"
+#include "tests/core/table/overlays/OverlayFixture.h"
+
+using namespace overlaytest;
+
+namespace {
+
+constexpr const char* kCentre = "Canvas/TakeIntoGame/adMoney/centerBox/";
+
+TransferChipsPopUpLayer* openBuyIn(GamePlay* table, const char* min, const char* max, const char* balance,
+                                   int type = TransferChipsPopUpLayer::kFirstBuyIn) {
+    auto* popup = TransferChipsPopUpLayer::create(min, max, true, "", "50/100", balance, type);
+    table->addChild(popup, 10000, GamePlay::kBuyInPopupTag);
+    return popup;
+}
+
+void press(TransferChipsPopUpLayer* popup, int tag, int times) {
+    auto* button = eng::Node::create();
+    button->setTag(tag);
+    for (int i = 0; i < times; ++i) popup->clickOnIncreaseDecreaseBtn(button);
+}
+
+bool buyInOpen(GamePlay* table) {
+    return table->childByName(TransferChipsPopUpLayer::kNodeName) != nullptr;
+}
+
+}  // namespace
+
+TEST(BuyIn, TheSliderRunsFromTheMinimumToWhatTheUserCanSpend) {
+    struct Case {
+        const char *min, *max, *balance;
+        int plus, minus;
+        std::int64_t amount;
+        const char* maxLabel;
+    } cases[] = {
+        {"1000", "100000", "50000", 0, 0, 25500, "$50K"},      // opens half way
+        {"1000", "100000", "50000", 1, 0, 25990, "$50K"},      // one percent up
+        {"1000", "100000", "500000", 60, 0, 100000, "$100K"},  // the room maximum at 100 %
+        {"1000", "100000", "50000", 0, 70, 1000, "$50K"},      // the minimum at 0 %
+        {"1000", "100000", "1000", 10, 0, 1000, "$1K"},        // balance equal to the minimum
+        {"1000", "100000", "600", 0, 20, 600, "$600"},         // below the minimum: never more than owned
+        {"1000", "100000", "600", 30, 0, 600, "$600"},
+    };
+    for (const auto& c : cases) {
+        Stage stage;
+        auto* popup = openBuyIn(runningTable(), c.min, c.max, c.balance);
+        ASSERT_TRUE(popup);
+        press(popup, 2, c.plus);
+        press(popup, 1, c.minus);
+        EXPECT_EQ(popup->amount(), c.amount) << c.balance << " +" << c.plus << " -" << c.minus;
+        EXPECT_EQ(labelText(popup, std::string(kCentre) + "lblMaxAmount"), c.maxLabel);
+        EXPECT_EQ(labelText(popup, std::string(kCentre) + "imgArrowBox/lblAmount"),
+                  Common::convertNumberIntoNumberString(c.amount, true));
+    }
+}
+
+TEST(BuyIn, PlaySendsTheAmountWithTheAutoRebuyChoiceAndSaysWhenItCounts) {
+    for (bool autoRebuy : {false, true}) {
+        Stage stage;
+        RecordingHost host;
+        auto* table = runningTable();
+        table->isBuyInPending = true;
+        auto* popup = openBuyIn(table, "1000", "100000", "50000");
+        if (autoRebuy) stage.tap(buttonAt(popup, std::string(kCentre) + "btnAutoBuy"));
+        stage.tap(buttonAt(popup, std::string(kCentre) + "btnPlay"));
+        stage.frames(2);
+
+        const HostCommand* sent = host.last("setPlayerTableLimit");
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(sent->at("userTableLimitMoney"), "25500");
+        EXPECT_EQ(sent->at("autoBuyOption"), autoRebuy ? "true" : "false");
+        EXPECT_EQ(Common::getUserDefaultStringValue("po_take_into_game_check", ""), "true");
+        EXPECT_FALSE(buyInOpen(table));
+        EXPECT_FALSE(table->isBuyInPending);
+        EXPECT_TRUE(sceneShows("Your chips balance will be updated in next round."));
+        stage.wait(5.2f);
+        EXPECT_FALSE(sceneShows("Your chips balance will be updated in next round."));
+    }
+}
+
+TEST(BuyIn, AutoRebuyAndBuyMaxExcludeEachOther) {
+    Stage stage;
+    auto* popup = openBuyIn(runningTable(), "1000", "100000", "50000");
+    auto setting = [](const char* key) { return Common::getUserDefaultStringValue(key, "false"); };
+    stage.tap(buttonAt(popup, std::string(kCentre) + "btnAutoBuy"));
+    EXPECT_EQ(setting("po_take_into_game_check_box"), "true");
+    stage.tap(buttonAt(popup, std::string(kCentre) + "btnBuyMax"));
+    EXPECT_EQ(setting("take_into_game_buy_max_check_box"), "true");
+    EXPECT_EQ(setting("po_take_into_game_check_box"), "false");
+    stage.tap(buttonAt(popup, std::string(kCentre) + "btnBuyMax"));
+    EXPECT_EQ(setting("take_into_game_buy_max_check_box"), "false");
+    EXPECT_EQ(setting("po_take_into_game_check_box"), "false");
+}
+
+TEST(BuyIn, ClosingClearsTheTableFlagsButATransferLeavesThemAlone) {
+    struct Case {
+        int type;
+        bool viaBackKey;
+        bool flagsCleared;
+    } cases[] = {
+        {TransferChipsPopUpLayer::kFirstBuyIn, false, true},
+        {TransferChipsPopUpLayer::kRepeatBuyIn, true, true},
+        {TransferChipsPopUpLayer::kTransfer, false, false},
+    };
+    for (const auto& c : cases) {
+        Stage stage;
+        RecordingHost host;
+        auto* table = runningTable();
+        table->isBuyInPending = table->isBuyInRequested = true;
+        auto* popup = TransferChipsPopUpLayer::create("100", "1000", c.type != TransferChipsPopUpLayer::kTransfer, "",
+                                                      "", "500", c.type);
+        table->addChild(popup, 10000);
+        stage.frames();
+        if (c.viaBackKey)
+            stage.key(eng::Key::Back);
+        else
+            stage.tap(buttonAt(popup, "Canvas/TakeIntoGame/btnBack"));
+        stage.frames();
+        EXPECT_EQ(table->childByName(TransferChipsPopUpLayer::kNodeName), nullptr) << c.type;
+        EXPECT_EQ(!table->isBuyInPending && !table->isBuyInRequested, c.flagsCleared) << c.type;
+        EXPECT_EQ(host.last("setPlayerTableLimit"), nullptr);
+    }
+}
