@@ -7,7 +7,12 @@
 
 bool AmountCounter::step() {
     if (arrived()) return false;
-    std::int64_t by = Common::getCounterAnimationFactorVal(std::llabs(shown_ - target_));
-    shown_ = shown_ < target_ ? std::min(shown_ + by, target_) : std::max(shown_ - by, target_);
+    shown_ = next(shown_, target_);
     return true;
+}
+
+std::int64_t AmountCounter::next(std::int64_t shown, std::int64_t target) {
+    if (shown == target) return target;
+    std::int64_t by = Common::getCounterAnimationFactorVal(std::llabs(shown - target));
+    return shown < target ? std::min(shown + by, target) : std::max(shown - by, target);
 }

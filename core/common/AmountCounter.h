@@ -12,6 +12,8 @@ public:
     [[nodiscard]] bool arrived() const { return shown_ == target_; }
     /// One frame's move; false, moving nothing, once the shown amount is the target.
     bool step();
+    /// Where a count that shows shown goes next on its way to target; target itself once there.
+    static std::int64_t next(std::int64_t shown, std::int64_t target);
 
 private:
     std::int64_t target_ = 0;

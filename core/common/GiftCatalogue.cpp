@@ -181,3 +181,10 @@ const GiftItem* GiftCatalogue::item(int categoryId, int itemId) {
 std::string GiftCatalogue::picture(const GiftCategory& category, const GiftItem& item) {
     return fmt::format("{}/{}.png", category.cat_name, item.id);
 }
+
+bool GiftCatalogue::isPicture(const std::string& name) {
+    for (const GiftCategory& category : categories())
+        for (const GiftItem& item : category.items)
+            if (picture(category, item) == name) return true;
+    return false;
+}

@@ -28,4 +28,6 @@ public:
     static const GiftItem* item(int categoryId, int itemId);
     /// "Drinks/7.png": the picture of an item.
     static std::string picture(const GiftCategory& category, const GiftItem& item);
+    /// Whether name is exactly the picture of an item of the catalogue; nothing else may become a file name.
+    static bool isPicture(const std::string& name);
 };

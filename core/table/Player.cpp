@@ -1,6 +1,70 @@
 #include "core/table/Player.h"
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/app/bridge/AndroidToCpp.h"
+#include "core/app/bridge/CppToAndroid.h"
+#include "core/common/AmountCounter.h"
 #include "core/common/Common.h"
+#include "core/common/SoundFunctions.h"
+#include "core/common/widgets/CustomButton.h"
+#include "core/net/ApiFunctions.h"
+#include "core/table/ChipAmountLayer.h"
+#include "core/table/CustomCardSprite.h"
+#include "core/table/GamePlay.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Menu.h"
+
+namespace {
+
+constexpr const char* kFramePicture = "UserProfile.png";
+constexpr const char* kDefaultAvatar = "DegaultUserImg.png";
+constexpr const char* kPlainGift = "gift-icon.png";
+constexpr const char* kFont = "Roboto-Regular.ttf";
+constexpr eng::Size kFallbackSize{180, 230};
+constexpr float kAvatarShare = 0.56f;  // of the seat's height
+// The frame's box inside its picture, which leaves room for its shadow: the dim covers the box only.
+constexpr float kBoxInsetX = 0.078f;
+constexpr float kBoxInsetTop = 0.037f;
+constexpr float kBoxInsetBottom = 0.073f;
+constexpr float kPlainGiftScale = 1.45f;
+constexpr float kGiftPictureScale = 0.55f;  // a received gift, about as large as the plain icon
+constexpr std::uint8_t kDimOpacity = 120;
+constexpr int kDecorationZ = 5;
+constexpr int kSatOutLabelZ = 1520;
+constexpr int kProfileZ = 1000;
+constexpr eng::Color3 kStatusColour{255, 228, 0};
+constexpr eng::Color3 kWhite{255, 255, 255};
+const eng::ScheduleKey kScoreKey = "Player::updateScore";
+
+eng::Label* seatLabel(const std::string& text, eng::Vec2 position) {
+    auto* label =
+        Common::makeLabel(text.c_str(), kFont, 30, position, kWhite, 3, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
+    label->setAnchor({0.5f, 0.5f});
+    label->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
+    return label;
+}
+
+std::string moneyText(std::int64_t amount) {
+    return Common::convertNumberIntoNumberString(amount, true);
+}
+
+/// Whether the record marks the own user: by its flag, else by the own id in its comma list.
+bool marks(const HostEventRecord& record, const char* flagKey, const char* listKey, const std::string& ownId) {
+    if (auto it = record.find(flagKey); it != record.end()) return it->second == "1";
+    auto it = record.find(listKey);
+    if (it == record.end() || ownId.empty()) return false;
+    for (const auto& id : Common::splitString(it->second, ','))
+        if (Common::caseInSensStringCompare(id, ownId)) return true;
+    return false;
+}
+
+/// The throw of a folded remote card, by position 1 to 8.
+constexpr eng::Vec2 kFoldThrow[9] = {{0, 0},     {30, 80},   {100, 20},  {100, -20}, {20, -80},
+                                     {-20, -80}, {-30, -80}, {-100, 20}, {-30, 80}};
+
+}  // namespace
 
 Player* Player::create(int chairId, const HostEventRecord& sitDownRecord) {
     auto* seat = eng::Node::make<Player>();
@@ -13,165 +77,245 @@ Player::~Player() {
 }
 
 bool Player::init(int chairId, const HostEventRecord& sitDownRecord) {
-    // TODO: frame, avatar, labels, ring, decoration and dim layers
-    this->chairId = chairId;
+    setColors({0, 255, 0, 0}, {0, 255, 0, 0});
+    setOpacity(0);
+    setPlacedByCorner(false);
+    auto* frame = eng::Sprite::create(kFramePicture);
+    setContentSize(frame ? frame->contentSize() : kFallbackSize);
+    const float w = contentSize().width;
+    const float h = contentSize().height;
+
     playerData = sitDownRecord;
+    this->chairId = chairId;
+    positionIndex = chairId;
+    autoTurnActionCode = 0;
+    tableBalance = std::atoll(AndroidToCpp::getValueForAKeyFromMap(playerData, "userMoney").c_str());
+    shownBalance = tableBalance;
+    roundBetAmount = 0;
+    publicToken = getPlayerPublicTokenId();
     isActive = true;
+
+    if (frame) {
+        frame->setPosition(0.5f * w, 0.5f * h);
+        addChild(frame);
+    }
+
+    // A missing picture is no address: nothing is fetched and the default face stays.
+    std::string address = getPlayerProfileImageName();
+    if (address == kNotFound) address.clear();
+    if (!address.empty()) Common::getThumbProfileImage(address, "thumbs");
+    auto seat = eng::Handle<Player>(this);
+    auto* avatar = CustomButton::create(
+        kDefaultAvatar, kDefaultAvatar, kDefaultAvatar, address,
+        [seat](eng::Node* sender) {
+            if (seat) seat->clickOnPic(sender);
+        },
+        "", false);
+    if (avatar) {
+        avatar->setName(kAvatarName);
+        avatar->setAnimation(false);
+        float side = std::max(avatar->contentSize().height, 1.0f);
+        avatar->setScale(kAvatarShare * h / side);
+        avatar->setPosition(frame ? eng::Vec2{0.5f * frame->contentSize().width, 0.5f * frame->contentSize().height}
+                                  : eng::Vec2{0.5f * w, 0.5f * h});
+        if (frame)
+            frame->addChild(avatar, 1);
+        else
+            addChild(avatar, 1);
+        profileButton = avatar;
+    }
+
+    std::string name = getPlayerName();
+    displayName = Common::descaped(Common::getUserFirstName(name));
+    auto* nameText = seatLabel(displayName, {0.5f * w, 0.92f * h});
+    nameText->setDimensions({0.95f * w, 0.13f * h});
+    nameText->setOverflow(eng::Overflow::Shrink);
+    addChild(nameText);
+    nameLabel = nameText;
+    auto* balanceText = seatLabel(moneyText(shownBalance), {0.5f * w, 0.08f * h});
+    addChild(balanceText);
+    balanceLabel = balanceText;
+
+    createTurnTimerRing();
+    auto* decorations = eng::ColorLayer::create({0, 0, 0, 0}, {w, h});
+    decorations->setPosition(0, 0);
+    addChild(decorations, kDecorationZ);
+    decorationLayer = decorations;
+    auto* dim = eng::ColorLayer::create({0, 0, 0, kDimOpacity},
+                                        {w * (1 - 2 * kBoxInsetX), h * (1 - kBoxInsetTop - kBoxInsetBottom)});
+    dim->setPosition(w * kBoxInsetX, h * kBoxInsetBottom);
+    addChild(dim);
+    darkOverlay = dim;
+
+    drawPositionRelatedItems(0);
     return true;
 }
 
 void Player::drawPositionRelatedItems(int index) {
-    // TODO: gift icon, mark, bet pile and cards for the position
-    positionIndex = index;
+    positionIndex = std::clamp(index, 0, 8);
+    if (!decorationLayer) return;
+    const float w = contentSize().width;
+    const float h = contentSize().height;
+    decorationLayer->removeAllChildren();
+    relationMark = nullptr;
+
+    auto* menu = eng::Menu::create();
+    menu->setPosition(0, 0);
+    decorationLayer->addChild(menu);
+    giftMenu = menu;
+    auto seat = eng::Handle<Player>(this);
+    auto* icon = eng::MenuItemImage::create(giftImageName, giftImageName, {}, [seat](eng::MenuItem* sender) {
+        if (seat) seat->clickOnGiftIcon(sender);
+    });
+    bool plain = Common::caseInSensStringCompare(giftImageName, kPlainGift);
+    icon->setScale(plain ? kPlainGiftScale : kGiftPictureScale);
+    icon->setPosition(w * playerGiftIconPositionX[positionIndex], 0.5f * h);
+    icon->setName(giftCategoryId);
+    menu->addItem(icon);
+    giftIcon = icon;
+    bool mirrorSide = positionIndex == 0 || positionIndex >= 5;
+    if (mirrorSide && isGiftFlipped == 1) icon->setScaleX(-icon->scaleX());
+
+    showBookMarkedPlayer();
+    isShowGiftIcon();
+
+    auto* pile = ChipAmountLayer::create({0.6f * w, 0.15f * h}, "chips-blue.png", positionIndex);
+    if (pile) {
+        pile->setPosition(w * playerCallChipsPositionX[positionIndex], h * playerCallChipsPositionY[positionIndex]);
+        decorationLayer->addChild(pile);
+        betChipPile = pile;
+        // A bet of this round stays in view: the pot collects only the piles it sees.
+        if (roundBetAmount != 0) {
+            pile->updateChipAmount(roundBetAmount, false);
+            pile->setVisible(true);
+        } else {
+            pile->setVisible(false);
+        }
+    }
+
+    if (firstHoleCard) {
+        eng::Size box = firstHoleCard->boundingBox().size;
+        if (isSelfPlayer) {
+            firstHoleCard->setPosition(1.05f * w + 0.5f * box.width, 0.02f * h + 0.5f * box.height);
+        } else {
+            eng::Vec2 f = backCardFactors(positionIndex);
+            firstHoleCard->setPosition(w * f.x, h * f.y - 0.5f * firstHoleCard->contentSize().height);
+        }
+    }
 }
 
 std::string Player::getPlayerProfileImageName() const {
-    auto it = playerData.find("userPic");
-    return it == playerData.end() ? kNotFound : it->second;
+    return AndroidToCpp::getValueForAKeyFromMap(playerData, "userPic");
 }
 
 std::string Player::getPlayerName() const {
-    auto it = playerData.find("userDisplayName");
-    return it == playerData.end() ? kNotFound : it->second;
+    return AndroidToCpp::getValueForAKeyFromMap(playerData, "userDisplayName");
 }
 
 std::string Player::getPlayerPublicTokenId() const {
-    auto it = playerData.find("userPublicToken");
-    return it == playerData.end() ? kNotFound : it->second;
+    return AndroidToCpp::getValueForAKeyFromMap(playerData, "userPublicToken");
 }
 
 void Player::updatePlayerTableBalance(std::int64_t chips) {
-    // TODO: the balance counter
     tableBalance = chips;
+    schedule(kScoreKey, [this](float dt) { updateScore(dt); });
 }
 
 void Player::updateScore(float) {
-    // TODO: one frame of the balance counter
+    if (!balanceLabel) {
+        unschedule(kScoreKey);
+        return;
+    }
+    bool stopAfter = tableBalance < 0;
+    if (shownBalance == tableBalance) {
+        unschedule(kScoreKey);
+        return;
+    }
+    shownBalance = AmountCounter::next(shownBalance, tableBalance);
+    balanceLabel->setText(moneyText(shownBalance));
+    if (stopAfter || shownBalance == tableBalance) unschedule(kScoreKey);
 }
 
-void Player::updateTurnTextLabel(const std::string&) {
-    // TODO: the status line
+void Player::updateTurnTextLabel(const std::string& text) {
+    if (!nameLabel) return;
+    if (text.empty()) {
+        nameLabel->setText(displayName);
+        nameLabel->setTextColor(eng::Color4(kWhite));
+    } else {
+        nameLabel->setText(text);
+        nameLabel->setTextColor(eng::Color4(kStatusColour));
+    }
 }
 
-void Player::showDisablePlayer(bool) {
-    // TODO: the dimmed look
+void Player::showDisablePlayer(bool animate) {
+    if (Common::isThisGameType(2)) {
+        T_showDisablePlayer(animate, this);
+        return;
+    }
+    if (darkOverlay) darkOverlay->setVisible(true);
+    if (!firstHoleCard) return;
+    if (!animate) {
+        // A remote seat holds one face-down card: darken the cards there are.
+        firstHoleCard->showHideBlackLayer(true);
+        if (secondHoleCard) secondHoleCard->showHideBlackLayer(true);
+        return;
+    }
+    if (positionIndex == 0) return;
+    float fadeSeconds = positionIndex == 6 ? 2.0f : 0.5f;
+    firstHoleCard->run(eng::sequence(eng::spawn(eng::rotateBy(0.5f, 90), eng::moveBy(0.5f, kFoldThrow[positionIndex])),
+                                     eng::fadeOut(fadeSeconds)));
 }
 
-void Player::setPlayerFold(bool) {
-    // TODO: the fold look
+void Player::setPlayerFold(bool animate) {
+    SoundFunctions::playEffectSound("Fold.mp3");
+    updateTurnTextLabel("Fold");
+    showDisablePlayer(animate);
 }
 
 void Player::callBackPlayerSitOut(bool) {
-    // TODO: the sat-out look
+    updateTurnTextLabel("Sat Out");
+    if (nameLabel) nameLabel->setLocalZ(kSatOutLabelZ);
+    showDisablePlayer(false);
 }
 
 void Player::resumeSitOut() {
     isSatOut = false;
+    if (!turnTimerRing) return;
+    auto seat = eng::Handle<Player>(this);
+    turnTimerRing->run(eng::sequence(eng::progressTo(0, 100), eng::call([seat] {
+                                         if (seat) seat->stopTurnAnimation();
+                                     })));
 }
 
 void Player::clickOnPic(eng::Node*) {
-    // TODO: the own balance and buy-in, or another seat's profile
+    auto* table = GamePlay::runningTable();
+    if (isSelfPlayer) {
+        CppToAndroid::callUserGetBalance(true);
+        if (!table) return;
+        table->isBuyInRequested = true;
+        CppToAndroid::callAndroidMethod("getTakeIntoGameDetails", {{"funcName", "getTakeIntoGameDetails"}});
+        return;
+    }
+    if (!table || table->childByName("USER_DETAILS_LAYER")) return;
+    // TODO: the profile of this seat's player (opener 0, table source 2, publicToken) at z kProfileZ, once
+    // the profile screen can be made from a public token.
+    (void)kProfileZ;
 }
 
 void Player::showBookMarkedPlayer() {
-    // TODO: the friend or bookmark mark
+    if (isSelfPlayer || !decorationLayer) return;
+    std::string ownId = ApiFunctions::getUserDetails("user_referral_id", 4);
+    bool friendMark = marks(playerData, "is_friend", "friendsList", ownId);
+    bool bookmarkMark = marks(playerData, "is_bookmark", "bookmarkedList", ownId);
+    if (!friendMark && !bookmarkMark) return;
+    auto* mark = eng::Sprite::create(friendMark ? "friendIcon.png" : "bookMarkIcon.png");
+    if (!mark) return;
+    mark->setPosition(contentSize().width * playerGiftIconPositionX[positionIndex], 0.8f * contentSize().height);
+    decorationLayer->addChild(mark);
+    relationMark = mark;
 }
 
 eng::Vec2 Player::backCardFactors(int index) {
     if (index < 1 || index > 8) return {1.25f, 0.4f};
     return {playerBackCardPositionX[index], playerBackCardPositionY[index]};
-}
-
-void Player::showChatMessage(const std::string&) {
-    // TODO: the chat bubble
-}
-
-void Player::removeChatMessage() {
-    // TODO: remove the chat bubble
-}
-
-void Player::setGiftImageName(const std::string& image, const std::string& categoryId, const std::string& itemId,
-                              int flipped) {
-    // TODO: the own gift record
-    giftImageName = image;
-    giftCategoryId = categoryId;
-    giftItemId = itemId;
-    isGiftFlipped = flipped;
-}
-
-void Player::updateGiftImage() {
-    // TODO: show the gift
-}
-
-void Player::showGiftIcon() {
-    // TODO: the own stored gift
-}
-
-void Player::isShowGiftIcon() {
-    // TODO: visibility by "po_displaygifts"
-}
-
-void Player::hideGiftIcon() {
-    // TODO: hide the gift icon
-}
-
-void Player::clickOnGiftIcon(eng::Node*) {
-    // TODO: the gift shop for this seat
-}
-
-void Player::playEmojiAnimation(const std::string&, const std::string&) {
-    // TODO: the emoji skeleton
-}
-
-void Player::showWinningAmountLayer(const std::string&, float) {
-    // TODO: the won-amount pile
-}
-
-void Player::playSatOutFoldAnimation(bool, bool) {
-    // TODO: the leave animation
-}
-
-void Player::myTurnStart(HostEventRecord) {
-    // TODO: the turn start
-}
-
-void Player::gameStart(HostEventRecord) {
-    // TODO: the pre-action check boxes
-}
-
-void Player::myTurnComplete(HostEventRecord) {
-    // TODO: send "turnComplete"
-}
-
-void Player::completeRemoteUserTurn(HostEventRecord) {
-    // TODO: a finished turn of another seat
-}
-
-void Player::showCallAmountWithAnimation(int, std::int64_t, std::int64_t, std::int64_t) {
-    // TODO: the bet at the seat
-}
-
-void Player::updatePlayerTableRoundAmount(bool, std::int64_t amount) {
-    // TODO: the pile
-    roundBetAmount = amount;
-}
-
-void Player::showDistributeCards(HostEventRecord) {
-    // TODO: hole cards at the seat
-}
-
-void Player::resetPlayerToStartNewGame(HostEventRecord) {
-    // TODO: the new-hand reset
-}
-
-void Player::removePlayer(const std::string&) {
-    // TODO: send the command, then free the own seat through the local event record
-}
-
-void Player::collectAmountOnTable() {
-    // TODO: the round bet into the pot
-}
-
-void Player::removeHoleCards() {
-    // TODO: remove both cards
 }

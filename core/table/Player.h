@@ -84,6 +84,10 @@ public:
     /// Plays an emoji skeleton over the avatar; only the folders "girl" and "boy" are read, an unknown
     /// name plays "bye_bye", any other folder shows nothing.
     void playEmojiAnimation(const std::string& name, const std::string& folder);
+    /// The folder ("girl" or "boy") and the downloaded list's spelling of the emoji a peer named, which
+    /// become its file names; "bye_bye" for a name not on the list; false for any other folder.
+    static bool emojiSkeletonName(const std::string& name, const std::string& folder, std::string& set,
+                                  std::string& emoji);
     /// A won-amount pile beside the seat for the given seconds.
     void showWinningAmountLayer(const std::string& text, float seconds);
     /// The seat's cards go and the seat squeezes to zero width; with removeSeat it then leaves its parent.
@@ -199,6 +203,10 @@ public:
     /// The tag of the shown-down cards the game-over handler puts on a seat.
     static constexpr int kShownCardsTag = 8546;
     static constexpr int kSecondCardTag = 45;
+    /// A remote seat's face-down card stands about half as high as the seat.
+    static constexpr float kBackCardScale = 0.64f;
+    /// The own hole cards, beside the avatar.
+    static constexpr float kOwnCardScale = 0.8f;
     static constexpr const char* kEmojiLayerName = "EMOJI-LAYER";
     static constexpr const char* kAvatarName = "PLAYER_SPRITE";
 };

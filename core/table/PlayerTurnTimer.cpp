@@ -147,7 +147,3 @@ void Player::playVibrate(float) {
 void Player::unscheduleVibrate() {
     unschedule(kVibrateKey);
 }
-
-void Player::playerTurnTimerCompleted(HostEventRecord) {
-    // TODO: act for the user (CHECK when the turn allowed it, else FOLD) and stand up after two in a row.
-}

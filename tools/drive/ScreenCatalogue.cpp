@@ -13,6 +13,7 @@
 #include "tools/drive/BarSamples.h"
 #include "tools/drive/CommonSamples.h"
 #include "tools/drive/OverlaySamples.h"
+#include "tools/drive/SeatSamples.h"
 #include "tools/drive/TableSamples.h"
 
 namespace drive {
@@ -76,6 +77,7 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"cards", "table cards: faces, a bordered winner, dimmed and folded cards, backs", cardsSample},
         {"chip-piles", "bet piles of left and right seats and a won amount", chipPilesSample},
         {"turn-rings", "seats whose turn rings stand at 0, 30, 60 and 87 % of the turn", turnRingsSample},
+        {"seats", "seats in every state: own, remote, folded, sat out, bubbles, gift, marks, won amount", seatsSample},
         {"hand-rankings", "the hand-rankings panel pointing out Two Pair", handRankingsSample},
         {"action-bar-turn", "the action bar at the own turn: Fold, Call with its amount, Raise", turnButtonsSample},
         {"action-bar-all-in", "the action bar when a call takes the whole stack: All In, a dimmed Raise",

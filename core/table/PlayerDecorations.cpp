@@ -1,0 +1,309 @@
+// The chat bubble, gift icon, emoji, won amount and leave animation of a seat.
+
+#include <array>
+#include <string>
+
+#include "core/common/Common.h"
+#include "core/common/GiftCatalogue.h"
+#include "core/common/widgets/CustomButton.h"
+#include "core/table/ChipAmountLayer.h"
+#include "core/table/CustomCardSprite.h"
+#include "core/table/GamePlay.h"
+#include "core/table/Player.h"
+#include "engine/anim/SkeletonNode.h"
+#include "engine/io/Files.h"
+#include "engine/render/NineSlice.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Menu.h"
+
+namespace {
+
+constexpr const char* kPlainGift = "gift-icon.png";
+constexpr const char* kBubblePicture = "play-tbl-bg.png";
+constexpr const char* kTailPicture = "chat_botm_arrow.png";
+constexpr const char* kFallbackEmoji = "bye_bye";
+constexpr int kBubbleZ = 200;
+constexpr int kEmojiLayerZ = 6;
+constexpr int kSkeletonZ = 100;
+constexpr float kBubbleSeconds = 5;
+constexpr int kMessageChars = 80;
+constexpr float kGiftPictureScale = 0.55f;  // a received gift, about as large as the plain icon
+constexpr float kEmojiScale = 0.55f;
+
+struct BubbleShape {
+    eng::Size size;
+    float fontSize;
+};
+
+/// The bubble's size and font by the message's length in bytes; w and h are the widened picture's size.
+BubbleShape bubbleShape(std::size_t bytes, float w, float h) {
+    float length = static_cast<float>(bytes);
+    if (bytes <= 20) return {{std::max(20 * length, 200.0f), h / 3 + 50}, 32};
+    if (bytes <= 40) return {{w + 130, h / 2 + 50}, 32};
+    if (bytes <= 60) return {{w + 150, h}, 32};
+    return {{w + 150, 1.25f * h}, 28};
+}
+
+/// The animation an emoji plays; an unknown name plays the wave.
+std::string emojiAnimation(const std::string& name) {
+    static const std::array<std::pair<const char*, const char*>, 12> kAnimations{{
+        {"angry", "angry"},
+        {"tung", "tung"},
+        {"sleeping", "sleeping_2"},
+        {"cry", "cry"},
+        {"think", "think_2"},
+        {"thums_up", "thums_up"},
+        {"smileandcry", "smileandcry"},
+        {"bye_bye", "bye_bye"},
+        {"love", "love"},
+        {"phone_call_girl", "phone_call_girl"},
+        {"thums_up_26102018", "thums_up_26102018"},
+        {"whistle", "whistle"},
+    }};
+    for (const auto& [emoji, animation] : kAnimations)
+        if (name == emoji) return animation;
+    return kFallbackEmoji;
+}
+
+bool isPlainName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+           name.find("..") == std::string::npos;
+}
+
+}  // namespace
+
+// ---- chat bubble ----
+
+void Player::showChatMessage(const std::string& message) {
+    if (isChatBlocked) return;
+    removeChatMessage();
+    auto* table = GamePlay::runningTable();
+    if (!table || !table->tableSprite) return;
+    auto* bubble = eng::NineSlice::create(kBubblePicture);
+    if (!bubble) return;
+    const std::string text = Common::getTextWithLength(message, kMessageChars, true);
+    eng::Size natural = bubble->contentSize();
+    const float w = natural.width + 130;
+    const float h = natural.height;
+    table->tableSprite->addChild(bubble, kBubbleZ);
+    chatBubble = bubble;
+
+    auto* tail = eng::Sprite::create(kTailPicture);
+    eng::Size tailSize = tail ? tail->contentSize() : eng::Size{};
+    if (tail) bubble->addChild(tail, 1);
+
+    BubbleShape shape = bubbleShape(text.size(), w, h);
+    bubble->setPreferredSize(shape.size);
+    const float bw = shape.size.width;
+    const float bh = shape.size.height;
+
+    eng::Vec2 at = position();
+    eng::Size seat = boundingBox().size;
+    const float lift = text.size() <= 20 ? 60.0f : 80.0f;
+    const float above = at.y + seat.height / 2 + tailSize.height + lift;
+    const float hang = at.y + seat.height / 2 - 50;
+    const float left = at.x - seat.width / 2;
+    const float right = at.x + seat.width / 2 + 30;
+    // Below the top row the bubble stands above the seat, tail down; on the top row it hangs over the seat,
+    // tail up. On the left half it grows to the right, on the right half to the left.
+    switch (positionIndex) {
+        case 0:
+        case 1:
+        case 2:
+            bubble->setAnchor({0, 1});
+            bubble->setPosition(left, above);
+            if (tail) {
+                tail->setAnchor({0, 0});
+                tail->setPosition(20, -18);
+                tail->setScaleX(-1);
+            }
+            break;
+        case 3:
+        case 4:
+            bubble->setAnchor({0, 1});
+            bubble->setPosition(left, hang);
+            bubble->setFlip(false, true);
+            if (tail) {
+                tail->setAnchor({0, 0});
+                tail->setPosition(20, bh + 18);
+                tail->setScale(-1, -1);
+            }
+            break;
+        case 5:
+        case 6:
+            bubble->setAnchor({1, 1});
+            bubble->setPosition(right, hang);
+            bubble->setFlip(false, true);
+            if (tail) {
+                tail->setAnchor({1, 0});
+                tail->setPosition(bw - 30, bh + 18);
+                tail->setScaleY(-1);
+            }
+            break;
+        default:
+            bubble->setAnchor({1, 1});
+            bubble->setPosition(right, above);
+            if (tail) {
+                tail->setAnchor({1, 0});
+                tail->setPosition(bw - 20, -18);
+            }
+            break;
+    }
+
+    auto* label = Common::makeLabel(text.c_str(), "Roboto-Regular.ttf", shape.fontSize, {0, 0}, {255, 255, 255}, 1,
+                                    false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
+    label->setBreakInsideWords(false);
+    label->setAnchor({0, 0.5f});
+    label->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
+    label->setDimensions({0.95f * bw, bh});
+    label->setPosition(20, bh / 2);
+    bubble->addChild(label);
+
+    auto seatHandle = eng::Handle<Player>(this);
+    auto bubbleHandle = eng::Handle<eng::NineSlice>(bubble);
+    bubble->run(eng::sequence(eng::delay(kBubbleSeconds), eng::call([seatHandle, bubbleHandle] {
+                                  if (seatHandle && seatHandle->chatBubble.get() == bubbleHandle.get())
+                                      seatHandle->removeChatMessage();
+                                  else if (bubbleHandle)
+                                      bubbleHandle->removeFromParent();
+                              })));
+}
+
+void Player::removeChatMessage() {
+    if (!chatBubble) return;
+    chatBubble->stopActions();
+    chatBubble->removeFromParent();
+    chatBubble = nullptr;
+}
+
+// ---- gift icon ----
+
+void Player::setGiftImageName(const std::string& image, const std::string& categoryId, const std::string& itemId,
+                              int flipped) {
+    // A peer names the picture: only the catalogue's pictures become file names.
+    if (!Common::caseInSensStringCompare(image, kPlainGift) && !GiftCatalogue::isPicture(image)) return;
+    giftImageName = image;
+    giftCategoryId = categoryId;
+    giftItemId = itemId;
+    isGiftFlipped = flipped;
+    if (isSelfPlayer) {
+        std::string record = categoryId + "#" + itemId + "#" + std::to_string(static_cast<long long>(Common::now()));
+        Common::setUserDefaultStringValue("po_player_gift_icon", record);
+    }
+}
+
+void Player::updateGiftImage() {
+    if (!giftIcon) return;
+    giftIcon->setScale(kGiftPictureScale);
+    giftIcon->setName(giftCategoryId);
+    giftIcon->setNormalImage(giftImageName);
+    giftIcon->setSelectedImage(giftImageName);
+    bool mirrorSide = positionIndex == 0 || positionIndex >= 5;
+    if (mirrorSide && isGiftFlipped == 1) giftIcon->setScaleX(-giftIcon->scaleX());
+}
+
+void Player::showGiftIcon() {
+    std::string picture = Common::getGiftIconImage();
+    if (picture.empty()) return;
+    giftImageName = picture;
+    updateGiftImage();
+}
+
+void Player::isShowGiftIcon() {
+    if (giftIcon) giftIcon->setVisible(Common::getUserDefaultIntegerValue("po_displaygifts", 0) != 0);
+}
+
+void Player::hideGiftIcon() {
+    if (giftIcon) giftIcon->setVisible(false);
+}
+
+void Player::clickOnGiftIcon(eng::Node*) {
+    if (auto* table = GamePlay::runningTable()) table->showGiftLayer(chairId, giftCategoryId);
+}
+
+// ---- emoji ----
+
+bool Player::emojiSkeletonName(const std::string& name, const std::string& folder, std::string& set,
+                               std::string& emoji) {
+    if (Common::caseInSensStringCompare(folder, "girl"))
+        set = "girl";
+    else if (Common::caseInSensStringCompare(folder, "boy"))
+        set = "boy";
+    else
+        return false;
+    emoji = kFallbackEmoji;
+    auto list = Common::splitString(
+        Common::getUserDefaultStringValue(set == "girl" ? "Girl_emo_list" : "Boy_emo_list", ""), ',');
+    for (const auto& listed : list)
+        if (isPlainName(listed) && Common::caseInSensStringCompare(listed, name)) {
+            emoji = listed;
+            break;
+        }
+    return true;
+}
+
+void Player::playEmojiAnimation(const std::string& name, const std::string& folder) {
+    if (auto* running = childByName(kEmojiLayerName)) {
+        running->stopActions();
+        running->removeFromParent();
+    }
+    emojiLayer = nullptr;
+
+    std::string set;
+    std::string emoji;
+    if (!emojiSkeletonName(name, folder, set, emoji)) return;
+
+    eng::Size avatar = profileButton ? profileButton->boundingBox().size : contentSize();
+    auto* layer = eng::ColorLayer::create({0, 0, 0, 0}, avatar);
+    layer->setPlacedByCorner(false);
+    layer->setPosition(0.5f * contentSize().width, 0.5f * contentSize().height);
+    layer->setName(kEmojiLayerName);
+    addChild(layer, kEmojiLayerZ);
+    emojiLayer = layer;
+
+    auto* skeleton = eng::SkeletonNode::create(eng::Files::get().writableDir() + set + "/" + emoji + ".json",
+                                               "skeletons/" + set + "/" + emoji + ".atlas", 1);
+    if (!skeleton) return;
+    skeleton->setPosition(avatar.width / 2, 0);
+    skeleton->setScale(kEmojiScale);
+    layer->addChild(skeleton, kSkeletonZ);
+    std::string animation = emojiAnimation(emoji);
+    float seconds = 1;
+    if (skeleton->hasAnimation(animation)) {
+        skeleton->play(animation, false);
+        seconds = skeleton->duration(animation);
+    }
+    layer->run(eng::sequence(eng::delay(seconds), eng::removeSelf()));
+}
+
+// ---- won amount ----
+
+void Player::showWinningAmountLayer(const std::string& text, float seconds) {
+    if (!decorationLayer) return;
+    const float w = contentSize().width;
+    const float h = contentSize().height;
+    auto* won = ChipAmountLayer::create({0.6f * w, 0.15f * h}, "chips-blue.png", positionIndex);
+    if (!won) return;
+    won->setPosition(w * playerCallChipsPositionX[positionIndex], h * playerCallChipsPositionY[positionIndex]);
+    decorationLayer->addChild(won);
+    won->updateText(text);
+    won->run(eng::sequence(eng::delay(seconds), eng::removeSelf()));
+}
+
+// ---- leave animation ----
+
+void Player::playSatOutFoldAnimation(bool removeSeat, bool animateCards) {
+    setAnchor({0.5f, 0.5f});
+    if (firstHoleCard) {
+        if (animateCards)
+            firstHoleCard->run(eng::sequence(eng::rotateBy(0.5f, 90), eng::moveBy(0.5f, {20, 20}), eng::fadeOut(0.5f)));
+        else
+            firstHoleCard->setVisible(false);
+    }
+    if (removeSeat) {
+        removeChatMessage();
+        run(eng::sequence(eng::scaleTo(0.2f, 0, 1), eng::removeSelf()));
+    } else {
+        run(eng::scaleTo(0.2f, 0, 1));
+    }
+}

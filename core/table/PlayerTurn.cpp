@@ -1,0 +1,175 @@
+// A seat through a Hold'em turn: the turn start, the own action sent to the server, another seat's finished
+// turn, the time-out and the bets shown at the seat.
+
+#include <cstdlib>
+#include <string>
+
+#include "core/app/bridge/AndroidToCpp.h"
+#include "core/app/bridge/CppToAndroid.h"
+#include "core/common/Common.h"
+#include "core/common/SoundFunctions.h"
+#include "core/table/ChipAmountLayer.h"
+#include "core/table/CustomCardSprite.h"
+#include "core/table/GamePlay.h"
+#include "core/table/GamePlayButtonsLayer.h"
+#include "core/table/Player.h"
+#include "core/table/TurnActions.h"
+
+namespace {
+
+constexpr int kLastRaiseImage = 7;  // raiseCount cycles 0 to 8
+
+std::string field(const HostEventRecord& record, const char* key) {
+    return AndroidToCpp::getValueForAKeyFromMap(record, key);
+}
+
+std::int64_t amountField(const HostEventRecord& record, const char* key) {
+    return std::atoll(field(record, key).c_str());
+}
+
+bool isRemote(const HostEventRecord& record) {
+    return Common::getBoolFromString(field(record, "isRemoteUser"));
+}
+
+GamePlayButtonsLayer* actionBar() {
+    auto* table = GamePlay::runningTable();
+    return table ? table->actionBar.get() : nullptr;
+}
+
+void playActionSound(int code) {
+    switch (code) {
+        case TurnAction::kCheck:
+            SoundFunctions::playEffectSound("Check.mp3");
+            break;
+        case TurnAction::kCall:
+            SoundFunctions::playEffectSound("Call New.mp3");
+            break;
+        case TurnAction::kRaise:
+            SoundFunctions::playEffectSound("Raise.mp3");
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void Player::myTurnStart(HostEventRecord record) {
+    bool remote = isRemote(record);
+    Common::turnAmount = amountField(record, "callAmount");
+    updateTurnTextLabel("");
+    startTurnAnimation(record);
+    auto* table = GamePlay::runningTable();
+    if (remote) {
+        if (Common::checkStringMatch(field(record, "prevTurnType"), "FIRST_MOVE")) gameStart(record);
+    } else {
+        if (table) table->moveOutCurrentPopUpLayer();
+        SoundFunctions::playEffectSound("My turn bell.mp3");
+        if (darkOverlay) darkOverlay->setVisible(false);
+        if (firstHoleCard) {
+            firstHoleCard->setVisible(true);
+            if (secondHoleCard) secondHoleCard->setVisible(true);
+        } else {
+            CppToAndroid::callAndroidMethod("showToastMessage",
+                                            {{"funcName", "showToastMessage"}, {"message", "Card are blank"}});
+        }
+        if (auto* bar = actionBar()) bar->updateButtons(GamePlayButtonsLayer::kTurnMode, record, "");
+    }
+    if (table) table->callBackShowTableCards(record);
+}
+
+void Player::gameStart(HostEventRecord record) {
+    auto* table = GamePlay::runningTable();
+    if (!table || !table->ownPlayer()) return;
+    if (table->actionBar) table->actionBar->updateButtons(GamePlayButtonsLayer::kCheckBoxMode, record, "");
+}
+
+void Player::myTurnComplete(HostEventRecord record) {
+    if (Common::isThisGameType(2)) {
+        T_myTurnComplete(record, this);
+        return;
+    }
+    if (isRemote(record)) {
+        completeRemoteUserTurn(record);
+        return;
+    }
+    unscheduleVibrate();
+    isVibrationPending = false;
+    int code = TurnAction::codeOf(field(record, "turnAction"));
+    stopTurnAnimation();
+    updateTurnTextLabel(TurnAction::labelOf(code));
+    std::int64_t amount = TurnAction::putsChipsIn(code) ? Common::turnAmount : 0;
+    CppToAndroid::callAndroidMethod("turnComplete", {{"funcName", "turnComplete"},
+                                                     {"turnAction", TurnAction::textOf(code)},
+                                                     {"turnAmount", std::to_string(amount)}});
+    playActionSound(code);
+    if (code == TurnAction::kFold) {
+        setPlayerFold(false);
+        if (auto* bar = actionBar()) bar->updateButtons(GamePlayButtonsLayer::kTextMode, {}, "");
+    } else if (auto* bar = actionBar()) {
+        bar->updateButtons(GamePlayButtonsLayer::kCheckBoxMode, {}, "");
+    }
+    showCallAmountWithAnimation(code, amount, amount + roundBetAmount, tableBalance - amount);
+    if (auto* table = GamePlay::runningTable()) {
+        table->removeRaiseSliderLayer();
+        table->moveInCurrentPopUpLayer();
+    }
+}
+
+void Player::completeRemoteUserTurn(HostEventRecord record) {
+    int code = TurnAction::codeOf(field(record, "turnAction"));
+    std::string text = field(record, "prevTurnText");
+    std::int64_t amount = amountField(record, "prevUserTurnAmount");
+    std::int64_t roundTotal = amountField(record, "prevUserMoneyOnTableForThisRound");
+    std::int64_t balance = amountField(record, "prevUserMoneyBalance");
+    roundBetAmount = roundTotal;
+    if (isSelfPlayer) return;
+    if (code == TurnAction::kFold)
+        setPlayerFold(true);
+    else
+        playActionSound(code);
+    showCallAmountWithAnimation(code, amount, roundTotal, balance);
+    updateTurnTextLabel(text);
+    stopTurnAnimation();
+}
+
+void Player::playerTurnTimerCompleted(HostEventRecord record) {
+    bool checkIsFree = Common::checkStringMatch(field(record, "isShowCheckBtn"), "true");
+    autoTurnActionCode = checkIsFree ? TurnAction::kCheck : TurnAction::kFold;
+    // The turn completion may free this seat (a stand-up follows): keep it until the end.
+    eng::Ref<Player> keep(this);
+    myTurnComplete({{"isRemoteUser", "false"}, {"turnAction", TurnAction::textOf(autoTurnActionCode)}});
+    auto* table = GamePlay::runningTable();
+    if (!table) return;
+    if (table->missedTurnCount < 1) {
+        ++table->missedTurnCount;
+    } else {
+        table->missedTurnCount = 0;
+        table->removePlayerFromGame();
+    }
+}
+
+void Player::showCallAmountWithAnimation(int code, std::int64_t, std::int64_t roundTotal, std::int64_t newBalance) {
+    if (TurnAction::putsChipsIn(code)) {
+        if (code == TurnAction::kRaise)
+            if (auto* table = GamePlay::runningTable())
+                table->raiseCount = table->raiseCount > kLastRaiseImage ? 0 : table->raiseCount + 1;
+        if (betChipPile) {
+            betChipPile->setVisible(true);
+            betChipPile->playChipSpriteMoveAnimation({0.5f * contentSize().width, 0.08f * contentSize().height});
+            betChipPile->updateChipAmount(roundTotal, false);
+        }
+        updatePlayerTableBalance(newBalance);
+        return;
+    }
+    if (!betChipPile) return;
+    bool keeps = betChipPile->isVisible() && (code == TurnAction::kFold || code == TurnAction::kCheck);
+    if (!keeps) betChipPile->setVisible(false);
+}
+
+void Player::updatePlayerTableRoundAmount(bool, std::int64_t amount) {
+    roundBetAmount = amount;
+    if (!betChipPile) return;
+    betChipPile->setVisible(amount != 0);
+    betChipPile->updateChipAmount(amount, false);
+}

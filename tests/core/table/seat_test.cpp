@@ -1,0 +1,419 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/common/Common.h"
+#include "core/net/ApiFunctions.h"
+#include "core/table/ChipAmountLayer.h"
+#include "core/table/CustomCardSprite.h"
+#include "core/table/GamePlay.h"
+#include "core/table/Player.h"
+#include "engine/render/NineSlice.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Menu.h"
+#include "tests/core/bridge/BridgeFixture.h"
+#include "tests/support/Stage.h"
+
+namespace {
+
+/// A running table scene whose table picture holds the seats a test makes.
+struct SeatTable {
+    Stage stage;
+    RecordingHost host;
+    GamePlay* table = nullptr;
+
+    SeatTable() {
+        table = GamePlay::createScene();
+        eng::Director::get().replaceScene(table);
+        stage.frames(1);
+        if (!table->tableSprite) {
+            auto* felt = eng::Sprite::createEmpty();
+            felt->setContentSize({2400, 1080});
+            felt->setPosition(1200, 540);
+            table->addChild(felt);
+            table->tableSprite = felt;
+        }
+    }
+
+    Player* seat(int chairId, int index, HostEventRecord record = {{"userMoney", "5000"}}, bool own = false) {
+        Player* player = Player::create(chairId, record);
+        player->isSelfPlayer = own;
+        player->setPosition(1200, 540);
+        table->tableSprite->addChild(player);
+        table->seatedPlayers.emplace_back(player);
+        if (own) table->setOwnPlayer(player);
+        player->drawPositionRelatedItems(index);
+        return player;
+    }
+
+    [[nodiscard]] int count(const std::string& funcName) const {
+        int n = 0;
+        for (const auto& record : host.sent)
+            if (auto it = record.find("funcName"); it != record.end() && it->second == funcName) ++n;
+        return n;
+    }
+};
+
+TEST(Seat, CreationReadsTheSitDownRecord) {
+    SeatTable t;
+    Player* seat = t.seat(4, 3, {{"userMoney", "1500000"}, {"userDisplayName", "Meera K"}, {"userPublicToken", "p4"}});
+    EXPECT_EQ(seat->tableBalance, 1500000);
+    EXPECT_EQ(seat->shownBalance, seat->tableBalance);
+    EXPECT_EQ(seat->balanceLabel->text(), Common::convertNumberIntoNumberString(1500000, true));
+    EXPECT_NE(seat->balanceLabel->text().find("1.5M"), std::string::npos);
+    EXPECT_EQ(seat->publicToken, "p4");
+    EXPECT_EQ(seat->getPlayerName(), "Meera K");
+    EXPECT_TRUE(seat->isActive);
+    EXPECT_TRUE(seat->darkOverlay->isVisible()) << "a new seat is dimmed until its first turn";
+    EXPECT_EQ(Player::create(1, {})->tableBalance, 0) << "a missing amount reads as none";
+}
+
+TEST(Seat, TheNameLineShowsTheFirstWordOfAtMostTenCharactersWithoutBackslashes) {
+    SeatTable t;
+    struct Case {
+        const char* name;
+        const char* shown;
+    };
+    for (Case c : {Case{"Asha Rao Lee", "Asha"}, Case{"Bartholomewson", "Bartholome"}, Case{"O\\'Neil x", "O'Neil"}}) {
+        Player* seat = t.seat(2, 1, {{"userDisplayName", c.name}});
+        EXPECT_EQ(seat->displayName, c.shown) << c.name;
+        EXPECT_EQ(seat->nameLabel->text(), c.shown);
+        seat->updateTurnTextLabel("Raise");
+        EXPECT_EQ(seat->nameLabel->text(), "Raise");
+        seat->updateTurnTextLabel("");
+        EXPECT_EQ(seat->nameLabel->text(), c.shown);
+    }
+}
+
+TEST(Seat, TheBalanceCountsTowardItsTargetAndStops) {
+    SeatTable t;
+    Player* seat = t.seat(1, 0, {{"userMoney", "1000"}});
+    seat->updatePlayerTableBalance(1003);
+    for (std::int64_t expected : {1001, 1002, 1003}) {
+        t.stage.frames(1);
+        EXPECT_EQ(seat->shownBalance, expected);
+    }
+    EXPECT_FALSE(seat->isScheduled("Player::updateScore"));
+    seat = t.seat(2, 1, {{"userMoney", "1000"}});
+    seat->updatePlayerTableBalance(0);
+    t.stage.frames(1);
+    EXPECT_EQ(seat->shownBalance, 500);
+    t.stage.frames(1);
+    EXPECT_EQ(seat->shownBalance, 450);
+    t.stage.frames(200);
+    EXPECT_EQ(seat->shownBalance, 0);
+    EXPECT_EQ(seat->balanceLabel->text(), Common::convertNumberIntoNumberString(0, true));
+}
+
+TEST(Seat, AFriendOrBookmarkMarkShowsForAnotherSeat) {
+    SeatTable t;
+    ApiFunctions::saveUserDetails(R"({"user_token":"t","user_referral_id":"AbC12"})");
+    auto mark = [](Player* seat) { return seat->relationMark ? seat->relationMark->describe().picture : "none"; };
+    EXPECT_EQ(mark(t.seat(2, 1, {{"is_friend", "1"}, {"is_bookmark", "1"}})), "friendIcon.png");
+    EXPECT_EQ(mark(t.seat(3, 2, {{"bookmarkedList", "x9,abc12,zz"}})), "bookMarkIcon.png");
+    EXPECT_EQ(mark(t.seat(4, 3, {{"friendsList", "x9,zz"}})), "none");
+    EXPECT_EQ(mark(t.seat(5, 0, {{"is_friend", "1"}}, true)), "none") << "the own seat has no mark";
+}
+
+TEST(Seat, AReLayoutKeepsALiveBetInView) {
+    SeatTable t;
+    Player* seat = t.seat(3, 2);
+    seat->updatePlayerTableRoundAmount(false, 400);
+    ASSERT_TRUE(seat->betChipPile->isVisible());
+    seat->drawPositionRelatedItems(6);
+    ASSERT_TRUE(seat->betChipPile);
+    EXPECT_TRUE(seat->betChipPile->isVisible());
+    EXPECT_EQ(seat->betChipPile->targetAmount(), 400);
+    EXPECT_EQ(seat->betChipPile->position(), (eng::Vec2{seat->contentSize().width * playerCallChipsPositionX[6],
+                                                        seat->contentSize().height * playerCallChipsPositionY[6]}));
+    seat->updatePlayerTableRoundAmount(false, 0);
+    seat->drawPositionRelatedItems(2);
+    EXPECT_FALSE(seat->betChipPile->isVisible());
+}
+
+TEST(Seat, FoldingDarkensTheCardsThatExist) {
+    SeatTable t;
+    Player* remote = t.seat(3, 2);
+    remote->showDistributeCards({});
+    ASSERT_TRUE(remote->firstHoleCard);
+    EXPECT_FALSE(remote->secondHoleCard);
+    remote->setPlayerFold(false);
+    EXPECT_EQ(remote->nameLabel->text(), "Fold");
+    EXPECT_TRUE(remote->darkOverlay->isVisible());
+
+    Player* own = t.seat(1, 0, {{"userMoney", "10"}}, true);
+    own->holeCardsText = "s_14,h_13";
+    own->showDistributeCards({});
+    ASSERT_TRUE(own->secondHoleCard);
+    own->showDisablePlayer(false);
+    EXPECT_TRUE(own->firstHoleCard->blackLayer()->isVisible());
+    EXPECT_TRUE(own->secondHoleCard->blackLayer()->isVisible());
+}
+
+TEST(Seat, OwnHoleCardsSkipCodesThatAreNotCards) {
+    SeatTable t;
+    Player* own = t.seat(1, 0, {}, true);
+    struct Case {
+        const char* text;
+        const char* first;
+        const char* second;
+    };
+    for (Case c : {Case{"s_14,h_13", "s_14", "h_13"}, Case{"blank,d_9", "d_9", nullptr},
+                   Case{"c_2,../x", "c_2", nullptr}, Case{"s_14", "s_14", nullptr}}) {
+        own->holeCardsText = c.text;
+        own->showDistributeCards({});
+        ASSERT_TRUE(own->firstHoleCard) << c.text;
+        EXPECT_EQ(own->firstHoleCard->cardCode(), c.first);
+        if (c.second) {
+            ASSERT_TRUE(own->secondHoleCard);
+            EXPECT_EQ(own->secondHoleCard->cardCode(), c.second);
+            EXPECT_EQ(own->secondHoleCard->parent(), own->firstHoleCard.get());
+            EXPECT_EQ(own->secondHoleCard->tag(), Player::kSecondCardTag);
+        } else {
+            EXPECT_FALSE(own->secondHoleCard) << c.text;
+        }
+    }
+    own->holeCardsText = "blank,,x";
+    own->showDistributeCards({});
+    EXPECT_FALSE(own->firstHoleCard);
+    EXPECT_FALSE(own->secondHoleCard);
+    own->holeCardsText.clear();
+    own->showDistributeCards({});
+    EXPECT_FALSE(own->firstHoleCard) << "an empty text changes nothing";
+}
+
+TEST(Seat, ANewHandHidesCardsAtTheFirstMoveAndRemovesBothOtherwise) {
+    SeatTable t;
+    Player* own = t.seat(1, 0, {{"userMoney", "900"}}, true);
+    own->holeCardsText = "s_14,h_13";
+    own->showDistributeCards({});
+    own->roundBetAmount = 50;
+    own->autoTurnActionCode = 301;
+    own->resetPlayerToStartNewGame({{"prevTurnType", "first_move"}});
+    ASSERT_TRUE(own->firstHoleCard);
+    EXPECT_FALSE(own->firstHoleCard->isVisible());
+    EXPECT_TRUE(own->secondHoleCard);
+    EXPECT_EQ(own->roundBetAmount, 0);
+    EXPECT_EQ(own->autoTurnActionCode, 0);
+    EXPECT_FALSE(own->darkOverlay->isVisible());
+    own->resetPlayerToStartNewGame({{"prevTurnType", "GAME OVER"}});
+    EXPECT_FALSE(own->firstHoleCard);
+    EXPECT_FALSE(own->secondHoleCard) << "the second card goes with the first";
+    const HostCommand* toast = t.host.last("showToastMessage");
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->at("message"), "remove cardsGAME OVER");
+}
+
+TEST(Seat, OwnActionsSendExactlyTheTurnRecord) {
+    SeatTable t;
+    Player* own = t.seat(1, 0, {{"userMoney", "5000"}}, true);
+    struct Case {
+        const char* action;
+        const char* sent;
+        const char* amount;
+        const char* label;
+    };
+    for (Case c : {Case{"RAISE", "RAISE", "500", "Raise"}, Case{"CALL", "CALL", "500", "Call"},
+                   Case{"ALLIN", "ALLIN", "500", "All In"}, Case{"CHECK", "CHECK", "0", "Check"},
+                   Case{"CALLANY", "CALLANY", "0", "Call Any"}, Case{"SIT", "SATOUT", "0", "Sat Out"}}) {
+        Common::turnAmount = 500;
+        own->myTurnComplete({{"isRemoteUser", "false"}, {"turnAction", c.action}});
+        const HostCommand* sent = t.host.last("turnComplete");
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(*sent, (HostCommand{{"funcName", "turnComplete"}, {"turnAction", c.sent}, {"turnAmount", c.amount}}))
+            << c.action;
+        EXPECT_EQ(own->nameLabel->text(), c.label);
+    }
+    EXPECT_EQ(own->tableBalance, 5000 - 3 * 500);
+}
+
+TEST(Seat, ARaiseCyclesTheChipPictureAndFliesIntoThePile) {
+    SeatTable t;
+    Player* seat = t.seat(3, 2, {{"userMoney", "1000"}});
+    t.table->raiseCount = 8;
+    seat->showCallAmountWithAnimation(305, 0, 200, 800);
+    EXPECT_EQ(t.table->raiseCount, 0);
+    EXPECT_TRUE(seat->betChipPile->isVisible());
+    EXPECT_EQ(seat->betChipPile->targetAmount(), 200);
+    EXPECT_EQ(seat->tableBalance, 800);
+    seat->showCallAmountWithAnimation(305, 0, 400, 600);
+    EXPECT_EQ(t.table->raiseCount, 1);
+}
+
+TEST(Seat, AnotherSeatsActionKeepsOrHidesItsPile) {
+    SeatTable t;
+    struct Case {
+        const char* action;
+        bool pileShows;
+    };
+    for (Case c : {Case{"FOLD", true}, Case{"CHECK", true}, Case{"CHECKNFOLD", false}, Case{"CALLANY", false},
+                   Case{"BOGUS", false}, Case{"CALL", true}}) {
+        Player* seat = t.seat(4, 3, {{"userMoney", "1000"}});
+        seat->updatePlayerTableRoundAmount(false, 100);
+        seat->completeRemoteUserTurn({{"turnAction", c.action},
+                                      {"prevTurnText", "Text"},
+                                      {"prevUserMoneyOnTableForThisRound", "100"},
+                                      {"prevUserMoneyBalance", "900"}});
+        EXPECT_EQ(seat->betChipPile->isVisible(), c.pileShows) << c.action;
+        EXPECT_EQ(seat->nameLabel->text(), "Text");
+        EXPECT_EQ(seat->roundBetAmount, 100);
+    }
+    Player* own = t.seat(1, 0, {{"userMoney", "1000"}}, true);
+    own->completeRemoteUserTurn({{"turnAction", "CALL"}, {"prevUserMoneyOnTableForThisRound", "70"}});
+    EXPECT_EQ(own->roundBetAmount, 70);
+    EXPECT_EQ(own->nameLabel->text(), own->displayName) << "the own seat shows nothing more";
+}
+
+TEST(Seat, ATimeOutChecksWhereACheckIsFreeAndFoldsOtherwise) {
+    SeatTable t;
+    Player* own = t.seat(1, 0, {{"userMoney", "1000"}}, true);
+    own->playerTurnTimerCompleted({{"isShowCheckBtn", "TRUE"}});
+    EXPECT_EQ(*t.host.last("turnComplete"),
+              (HostCommand{{"funcName", "turnComplete"}, {"turnAction", "CHECK"}, {"turnAmount", "0"}}));
+    EXPECT_EQ(own->autoTurnActionCode, 303);
+    EXPECT_EQ(t.table->missedTurnCount, 1);
+    t.table->missedTurnCount = 0;  // the user acted in between
+    Common::turnAmount = 300;
+    own->playerTurnTimerCompleted({});
+    EXPECT_EQ(*t.host.last("turnComplete"),
+              (HostCommand{{"funcName", "turnComplete"}, {"turnAction", "FOLD"}, {"turnAmount", "0"}}));
+    EXPECT_EQ(own->autoTurnActionCode, 301);
+    EXPECT_EQ(t.table->missedTurnCount, 1);
+}
+
+TEST(Seat, LeavingSendsOnlyTheCommandName) {
+    SeatTable t;
+    for (const char* command : {"standUp", "leaveRoom"}) {
+        Player* own = t.seat(1, 0, {{"userMoney", "1000"}}, true);
+        own->removePlayer(command);
+        const HostCommand* sent = t.host.last(command);
+        ASSERT_TRUE(sent) << command;
+        EXPECT_EQ(*sent, (HostCommand{{"funcName", command}}));
+    }
+}
+
+TEST(Seat, AGiftPictureMustComeFromTheCatalogue) {
+    SeatTable t;
+    Player* seat = t.seat(3, 2);
+    seat->setGiftImageName("../../etc/passwd", "3", "12", 0);
+    EXPECT_EQ(seat->giftImageName, "gift-icon.png");
+    seat->setGiftImageName("Drinks/2.png", "1", "2", 1);
+    EXPECT_EQ(seat->giftImageName, "Drinks/2.png");
+    seat->updateGiftImage();
+    EXPECT_EQ(seat->giftIcon->name(), "1");
+    EXPECT_GT(seat->giftIcon->scaleX(), 0) << "position 2 is not mirrored";
+    seat->drawPositionRelatedItems(7);
+    EXPECT_LT(seat->giftIcon->scaleX(), 0) << "position 7 is mirrored";
+    EXPECT_EQ(seat->giftIcon->describe().picture, "Drinks/2.png");
+}
+
+TEST(Seat, TheOwnGiftIsKeptForTenMinutes) {
+    SeatTable t;
+    std::time_t clock = 1'700'000'000;
+    Common::setClock([&clock] { return clock; });
+    Player* own = t.seat(1, 0, {}, true);
+    own->setGiftImageName("Drinks/2.png", "1", "2", 0);
+    EXPECT_EQ(Common::getUserDefaultStringValue("po_player_gift_icon", ""), "1#2#1700000000");
+    Player* again = t.seat(1, 0, {}, true);
+    again->showGiftIcon();
+    EXPECT_EQ(again->giftImageName, "Drinks/2.png");
+    clock += 601;
+    Player* later = t.seat(1, 0, {}, true);
+    later->showGiftIcon();
+    EXPECT_EQ(later->giftImageName, "gift-icon.png");
+    Common::setClock({});
+}
+
+TEST(Seat, EmojiFilesComeOnlyFromTheTwoFoldersAndTheDownloadedList) {
+    SeatTable t;
+    Common::setUserDefaultStringValue("Girl_emo_list", "Angry,sleeping,cry");
+    Common::setUserDefaultStringValue("Boy_emo_list", "love");
+    struct Case {
+        const char* name;
+        const char* folder;
+        bool plays;
+        const char* set;
+        const char* emoji;
+    };
+    for (Case c : {Case{"angry", "GIRL", true, "girl", "Angry"}, Case{"sleeping", "girl", true, "girl", "sleeping"},
+                   Case{"love", "girl", true, "girl", "bye_bye"}, Case{"love", "Boy", true, "boy", "love"},
+                   Case{"../../x", "boy", true, "boy", "bye_bye"}, Case{"love", "../boy", false, "", ""},
+                   Case{"love", "", false, "", ""}}) {
+        std::string set, emoji;
+        EXPECT_EQ(Player::emojiSkeletonName(c.name, c.folder, set, emoji), c.plays) << c.name << " " << c.folder;
+        if (!c.plays) continue;
+        EXPECT_EQ(set, c.set);
+        EXPECT_EQ(emoji, c.emoji);
+    }
+    Player* seat = t.seat(3, 2);
+    seat->playEmojiAnimation("angry", "..");
+    EXPECT_FALSE(seat->childByName(Player::kEmojiLayerName));
+    seat->playEmojiAnimation("angry", "girl");
+    EXPECT_TRUE(seat->childByName(Player::kEmojiLayerName));
+}
+
+TEST(Seat, TheChatBubbleSizeFollowsTheMessageLength) {
+    SeatTable t;
+    Player* seat = t.seat(2, 1);
+    auto* probe = eng::NineSlice::create("play-tbl-bg.png");
+    ASSERT_TRUE(probe);
+    const float w = probe->contentSize().width + 130;
+    const float h = probe->contentSize().height;
+    struct Case {
+        std::string message;
+        eng::Size size;
+    };
+    for (const Case& c : {Case{std::string(10, 'a'), {200, h / 3 + 50}}, Case{std::string(15, 'a'), {300, h / 3 + 50}},
+                          Case{std::string(30, 'a'), {w + 130, h / 2 + 50}}, Case{std::string(50, 'a'), {w + 150, h}},
+                          Case{std::string(100, 'a'), {w + 150, 1.25f * h}}}) {
+        seat->showChatMessage(c.message);
+        ASSERT_TRUE(seat->chatBubble);
+        EXPECT_EQ(seat->chatBubble->contentSize(), c.size) << c.message.size();
+        EXPECT_EQ(seat->chatBubble->parent(), t.table->tableSprite.get());
+    }
+    bool found = false;
+    for (const auto& child : seat->chatBubble->children())
+        if (auto* label = dynamic_cast<eng::Label*>(child.get())) {
+            found = true;
+            EXPECT_EQ(label->text(), std::string(77, 'a') + "...");
+            EXPECT_EQ(label->fontSize(), 28);
+        }
+    EXPECT_TRUE(found);
+}
+
+TEST(Seat, ANewBubbleReplacesTheOldAndEachLastsFiveSeconds) {
+    SeatTable t;
+    Player* seat = t.seat(5, 4);
+    seat->showChatMessage("first");
+    eng::Handle<eng::NineSlice> first = seat->chatBubble;
+    EXPECT_TRUE(first->flippedY()) << "the top row's bubble hangs down";
+    t.stage.wait(3);
+    seat->showChatMessage("second");
+    t.stage.frames(1);
+    EXPECT_FALSE(first) << "the first bubble is gone";
+    t.stage.wait(4);
+    EXPECT_TRUE(seat->chatBubble) << "the second lasts its own five seconds";
+    t.stage.wait(1.2f);
+    EXPECT_FALSE(seat->chatBubble);
+    seat->updateTableChatStatus(true);
+    seat->showChatMessage("blocked");
+    EXPECT_FALSE(seat->chatBubble);
+}
+
+TEST(Seat, TheLeaveAnimationSqueezesTheSeat) {
+    SeatTable t;
+    Player* stays = t.seat(3, 2);
+    eng::Handle<Player> goes = t.seat(4, 3);
+    stays->playSatOutFoldAnimation(false, true);
+    goes->showChatMessage("bye");
+    goes->playSatOutFoldAnimation(true, false);
+    EXPECT_FALSE(goes->chatBubble);
+    t.table->seatedPlayers.clear();
+    t.stage.wait(0.5f);
+    EXPECT_FALSE(goes);
+    EXPECT_EQ(stays->scaleX(), 0);
+    EXPECT_TRUE(stays->parent());
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "tools/drive/SeatSamples.h"
+
+#include <string>
+
+#include "core/common/Common.h"
+#include "core/net/ApiFunctions.h"
+#include "core/table/GamePlay.h"
+#include "core/table/Player.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+
+namespace drive {
+namespace {
+
+struct SampleSeat {
+    int index;
+    const char* name;
+    const char* money;
+    const char* extra;  // "friend" or "bookmark": the record marks the own user
+};
+
+Player* seatAt(GamePlay* table, const SampleSeat& s) {
+    HostEventRecord record{{"userMoney", s.money}, {"userDisplayName", s.name}, {"userPublicToken", s.name}};
+    if (std::string(s.extra) == "friend") record["is_friend"] = "1";
+    if (std::string(s.extra) == "bookmark") record["bookmarkedList"] = "sample-own-id";
+    Player* seat = Player::create(s.index + 1, record);
+    eng::Size felt = table->tableSprite->contentSize();
+    seat->setPosition(felt.width * Common::getPlayerLeftPositionFactor(s.index),
+                      felt.height * Common::getPlayerTopPositionFactor(s.index));
+    seat->isSelfPlayer = s.index == 0;
+    table->tableSprite->addChild(seat, 10);
+    table->seatedPlayers.emplace_back(seat);
+    seat->drawPositionRelatedItems(s.index);
+    return seat;
+}
+
+}  // namespace
+
+eng::Scene* seatsSample() {
+    Common::setUserDefaultIntegerValue("po_displaygifts", 1);
+    ApiFunctions::saveUserDetails(R"({"user_token":"sample","user_referral_id":"sample-own-id"})");
+    GamePlay* table = GamePlay::createScene();
+    if (!table) return nullptr;
+    if (!table->tableSprite) {
+        auto* backdrop = eng::ColorLayer::radial({0x34, 0x28, 0x6b, 255}, {0x0c, 0x0a, 0x1d, 255});
+        backdrop->setPosition(eng::Director::get().visibleOrigin());
+        table->addChild(backdrop, -1);
+        auto* felt = eng::Sprite::create("table.png");
+        if (!felt) felt = eng::Sprite::createEmpty();
+        felt->setPosition(1200, 500);
+        felt->setScale(0.8f);
+        table->addChild(felt);
+        table->tableSprite = felt;
+    }
+    const SampleSeat seats[] = {
+        {0, "Asha", "48200", ""},       {1, "Meera Rao", "9500", "bookmark"},
+        {2, "Karim", "21000", ""},      {3, "Olu", "33000", ""},
+        {4, "Bartholomewson", "0", ""}, {5, "Ines", "76000", "friend"},
+        {6, "Tomasz", "1500000", ""},   {7, "Lena", "15000", ""},
+        {8, "Yuki", "2400", ""},
+    };
+    Player* players[9] = {};
+    for (const auto& s : seats) players[s.index] = seatAt(table, s);
+
+    Player* own = players[0];
+    table->setOwnPlayer(own);
+    own->holeCardsText = "h_14,c_13";
+    own->showDistributeCards({});
+    own->darkOverlay->setVisible(false);
+    own->updatePlayerTableRoundAmount(false, 2000);
+    own->startTurnAnimation({{"isRemoteUser", "true"}, {"timerVal", "9"}});
+
+    for (int i : {1, 2, 5, 6, 8}) {
+        players[i]->showDistributeCards({});
+        players[i]->darkOverlay->setVisible(false);
+    }
+    players[2]->updatePlayerTableRoundAmount(false, 2000);
+    players[2]->updateTurnTextLabel("Call");
+    players[5]->updatePlayerTableRoundAmount(false, 2000);
+    players[5]->updateTurnTextLabel("Raise");
+    players[3]->setPlayerFold(false);
+    players[4]->callBackPlayerSitOut(false);
+    players[7]->showWinningAmountLayer("+" + Common::convertNumberIntoNumberString(12400, true), 600);
+    players[7]->darkOverlay->setVisible(false);
+    players[6]->setGiftImageName("Drinks/2.png", "1", "2", 1);
+    players[6]->updateGiftImage();
+    // The bubbles need the table running; they come on its first frame.
+    table->scheduleOnce(
+        "SeatSamples::bubbles",
+        [table] {
+            if (table->seatedPlayers.size() < 9) return;
+            table->seatedPlayers[1]->showChatMessage("Nice hand!");
+            table->seatedPlayers[5]->showChatMessage("Anyone up for another round after this one?");
+        },
+        0);
+    return table;
+}
+
+}  // namespace drive
