@@ -81,16 +81,11 @@ eng::Scene* turnRingsSample() {
     Common::TURN_TIME = 30;
     auto* scene = sceneWithTable();
     const char* used[] = {"0", "9", "18", "26"};
+    const char* names[] = {"Asha", "Meera", "Karim", "Lena"};
     for (int i = 0; i < 4; ++i) {
-        auto* seat = eng::Node::make<Player>();
-        seat->setContentSize({220, 220});
-        seat->setAnchor({0.5f, 0.5f});
+        auto* seat = Player::create(i + 1, {{"userMoney", "25000"}, {"userDisplayName", names[i]}});
         seat->setPosition(600 + 400.0f * i, 540);
-        if (auto* avatar = eng::Sprite::create("DegaultUserImg.png")) {
-            avatar->setPosition(110, 110);
-            seat->addChild(avatar);
-        }
-        seat->createTurnTimerRing();
+        seat->darkOverlay->setVisible(false);
         scene->addChild(seat);
         seat->startTurnAnimation({{"isRemoteUser", "true"}, {"timerVal", used[i]}});
     }
