@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/app/bridge/HostRecords.h"
 #include "core/table/GamePlay.h"
 
 class Chair;
 class ChipAmountLayer;
+class CustomCardSprite;
 class GamePlay;
 class Player;
 
@@ -45,6 +47,18 @@ public:
 private:
     /// The table this result belongs to while it still runs; null otherwise.
     [[nodiscard]] GamePlay* table() const;
+    void highlightOwnWin(GamePlay& table);
+    /// The own two cards stand apart and upright.
+    void spreadOwnCards(Player& seat, float seconds);
+    /// Two face-up cards at another seat (tags kShownCardTag and kShownSecondCardTag), popping up.
+    void layShownCards(Player& seat, const std::vector<std::string>& cards, float seconds);
+    /// A winner who left: his pile flies to his empty chair.
+    void payDepartedWinner(GamePlay& table, int recordIndex, int chair, std::int64_t amount);
+    /// Timers, face-down cards, bet piles and the action bar at the first winner's presentation.
+    void endBettingRound(GamePlay& table);
+    void markSeatCard(CustomCardSprite& card, const std::string& code, const std::string& bestCards,
+                      const std::string& bestFive);
+    void showWinGlow(Player& seat);
     eng::Handle<GamePlay> table_;
 };
 

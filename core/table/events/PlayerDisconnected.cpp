@@ -1,5 +1,39 @@
 #include "core/table/events/PlayerDisconnected.h"
 
-void PlayerDisconnected::playerDisconnected(HostEventRecord) {
-    // TODO: free the seat of "chairId"; "isRemoteUser" "false" also clears the own seat
+#include "core/common/Common.h"
+#include "core/common/RunningScene.h"
+#include "core/home/HomeScene.h"
+#include "core/lobby/GameTableSelectionScene.h"
+#include "core/table/GamePlay.h"
+#include "core/table/Player.h"
+#include "core/table/events/TableSeats.h"
+
+void PlayerDisconnected::playerDisconnected(HostEventRecord record) {
+    bool isRemote = Common::getBoolFromString(hand::text(record, "isRemoteUser"));
+    if (runningSceneNamed(GameTableSelectionScene::kSceneName)) {
+        if (!isRemote) replaceRunningScene(HomeScene::createScene());
+        return;
+    }
+    GamePlay* table = hand::table();
+    if (!table) return;
+    int chair = int(hand::number(record, "chairId"));
+    bool removed = false;
+    std::vector<eng::Ref<Player>> seats = table->seatedPlayers;
+    for (const auto& seat : seats) {
+        if (seat->chairId != chair) continue;
+        seat->playSatOutFoldAnimation(true, isRemote);
+        seat->collectAmountOnTable();
+        std::erase_if(table->seatedPlayers, [&](const eng::Ref<Player>& p) { return p.get() == seat.get(); });
+        removed = true;
+    }
+    // A leave for a chair without a seat must not add a second empty chair.
+    if (!removed) return;
+    bool validChair = chair >= 1 && chair <= 9;
+    if (!isRemote) {
+        table->setOwnPlayer(nullptr);
+        for (const auto& empty : table->emptyChairs) empty->updateAddIcon();
+        if (validChair) table->addChair(chair, 1, false);
+    } else if (validChair) {
+        table->addChair(chair, table->seatPositionOf(chair), true);
+    }
 }

@@ -1,5 +1,13 @@
 #include "core/table/events/PlayerSatOut.h"
 
-void PlayerSatOut::playerSatOut(HostEventRecord) {
-    // TODO: the seat of "chairId" shows the sat-out state
+#include "core/table/GamePlay.h"
+#include "core/table/Player.h"
+#include "core/table/events/TableSeats.h"
+
+void PlayerSatOut::playerSatOut(HostEventRecord record) {
+    GamePlay* table = hand::table();
+    if (!table) return;
+    int chair = int(hand::number(record, "chairId"));
+    for (const auto& seat : table->seatedPlayers)
+        if (seat->chairId == chair) seat->callBackPlayerSitOut(true);
 }

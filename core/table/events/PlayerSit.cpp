@@ -1,5 +1,96 @@
 #include "core/table/events/PlayerSit.h"
 
-void PlayerSit::playerSit(HostEventRecord) {
-    // TODO: seat "chairId" on the table scene; "isRemoteUser" "false" is the own player
+#include <algorithm>
+
+#include "core/common/Common.h"
+#include "core/table/Chair.h"
+#include "core/table/GamePlay.h"
+#include "core/table/Player.h"
+#include "core/table/events/TableSeats.h"
+#include "engine/action/Action.h"
+
+namespace {
+
+constexpr int kSeatZ = 1;
+constexpr float kGlideSeconds = 0.2f;
+
+eng::Vec2 seatPlace(const GamePlay& table, int position) {
+    eng::Size size = table.tableSprite ? table.tableSprite->contentSize() : eng::Size{};
+    return {size.width * Common::getPlayerLeftPositionFactor(position - 1),
+            size.height * Common::getPlayerTopPositionFactor(position - 1)};
+}
+
+eng::Vec2 chairPlace(const GamePlay& table, int position) {
+    eng::Size size = table.tableSprite ? table.tableSprite->contentSize() : eng::Size{};
+    return {size.width * Common::getChairLeftPositionFactor(position - 1),
+            size.height * Common::getChairTopPositionFactor(position - 1)};
+}
+
+/// Every seat turns round the own chair: it goes (or glides) to its new place and lays out its parts.
+void turnSeatsRound(GamePlay& table) {
+    for (const auto& seat : table.seatedPlayers) {
+        int position = table.seatPositionOf(seat->chairId);
+        eng::Vec2 target = seatPlace(table, position);
+        seat->homePosition = target;
+        if (table.isStoodUpFromMenu) {
+            eng::Handle<Player> held(seat.get());
+            seat->run(eng::sequence(eng::moveTo(kGlideSeconds, target), eng::call([held] {
+                                        if (held) held->completedMOVE();
+                                    })));
+        } else {
+            seat->setPosition(target);
+        }
+        seat->drawPositionRelatedItems(position - 1);
+    }
+}
+
+}  // namespace
+
+void PlayerSit::playerSit(HostEventRecord record) {
+    GamePlay* table = hand::table();
+    if (!table) return;
+    int chair = int(hand::number(record, "chairId"));
+    bool isRemote = Common::getBoolFromString(hand::text(record, "isRemoteUser"));
+    std::string token = hand::text(record, "userPublicToken");
+
+    std::vector<eng::Ref<Player>> seats = table->seatedPlayers;
+    for (const auto& seat : seats)
+        if (seat->chairId == chair || Common::checkStringMatch(seat->publicToken, token))
+            hand::freeSeat(*table, seat.get());
+
+    eng::Ref<Chair> taken;
+    std::vector<eng::Ref<Chair>> chairs = table->emptyChairs;
+    for (const auto& empty : chairs) {
+        if (empty->chairId() == chair && !taken) {
+            Player* seat = Player::create(chair, record);
+            if (!seat || !table->tableSprite) continue;
+            seat->setPosition(seatPlace(*table, empty->screenPosition()));
+            seat->homePosition = seat->position();
+            table->tableSprite->addChild(seat, kSeatZ);
+            table->seatedPlayers.emplace_back(seat);
+            empty->setVisible(false);
+            taken = empty;
+            if (!isRemote) {
+                seat->isSelfPlayer = true;
+                table->setOwnPlayer(seat);
+                seat->showGiftIcon();
+            } else {
+                seat->drawPositionRelatedItems(table->seatPositionOf(chair) - 1);
+            }
+        } else if (!isRemote) {
+            int position = GamePlay::seatPositionForChair(empty->chairId(), chair, Common::roomChairCount);
+            empty->setScreenPosition(position);
+            empty->setPosition(chairPlace(*table, position));
+            empty->updateChairImage(position);
+            empty->updateSitIcon();
+        }
+    }
+    if (!taken) return;
+    std::erase_if(table->emptyChairs, [&](const eng::Ref<Chair>& c) { return c.get() == taken.get(); });
+    taken->removeFromParent();
+
+    if (!isRemote && table->ownChairId != chair) {
+        table->ownChairId = chair;
+        turnSeatsRound(*table);
+    }
 }

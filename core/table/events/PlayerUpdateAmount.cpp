@@ -1,9 +1,62 @@
 #include "core/table/events/PlayerUpdateAmount.h"
 
-void PlayerUpdateAmount::playerUpdateAmount(HostEventRecord) {
-    // TODO: after "delayMultiplier" times 2 s show "newTableAmount" at "chairId"
+#include "core/common/Common.h"
+#include "core/table/GamePlay.h"
+#include "core/table/Player.h"
+#include "core/table/events/TableSeats.h"
+#include "engine/action/Action.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+
+namespace {
+constexpr float kSecondsPerDelayStep = 2.0f;
+constexpr int kBadgeZ = 10000;
+constexpr float kBadgeRise = 3.0f;
+constexpr float kBadgeFade = 5.0f;
+constexpr float kBadgeFontSize = 22;
+}  // namespace
+
+void PlayerUpdateAmount::playerUpdateAmount(HostEventRecord record) {
+    GamePlay* table = hand::table();
+    if (!table) return;
+    std::int64_t steps = hand::number(record, "delayMultiplier");
+    if (steps == 0) {
+        playAnimationAndSetValues(record);
+        return;
+    }
+    table->run(eng::sequence(eng::delay(kSecondsPerDelayStep * float(steps)),
+                             eng::call([record] { PlayerUpdateAmount().playAnimationAndSetValues(record); })));
 }
 
-void PlayerUpdateAmount::playAnimationAndSetValues(const HostEventRecord&) {
-    // TODO: apply the change and show the badge
+void PlayerUpdateAmount::playAnimationAndSetValues(const HostEventRecord& record) {
+    GamePlay* table = hand::table();
+    if (!table) return;
+    table->isOwnPlayerSeated = table->ownPlayer() != nullptr;
+    std::int64_t newAmount = hand::number(record, "newTableAmount");
+    std::int64_t difference = newAmount - hand::number(record, "oldTableAmount");
+    int chair = int(hand::number(record, "chairId"));
+    Player* badgeSeat = nullptr;
+    for (const auto& seat : table->seatedPlayers) {
+        if (seat->chairId != chair) continue;
+        seat->updatePlayerTableBalance(newAmount);
+        badgeSeat = seat.get();
+    }
+    if (!badgeSeat || difference == 0) return;
+    bool gain = difference > 0;
+    auto* badge = eng::Sprite::create(gain ? "green_amount_img.png" : "red_amount_img.png");
+    if (!badge) return;
+    eng::Size seat = badgeSeat->contentSize();
+    badge->setPosition(0.5f * seat.width, 0);
+    badgeSeat->addChild(badge, kBadgeZ);
+    std::string text =
+        (gain ? "+" : "-") + Common::convertNumberIntoNumberString(gain ? difference : -difference, true, 0);
+    auto* label =
+        Common::makeLabel(text.c_str(), "Roboto-Bold.ttf", kBadgeFontSize, {}, {0, 0, 0}, 0, false, false, {}, {});
+    label->setAnchor({0.5f, 0.5f});
+    label->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
+    label->setPosition(0.5f * badge->contentSize().width, 0.5f * badge->contentSize().height);
+    badge->addChild(label);
+    badge->run(
+        eng::sequence(eng::spawn(eng::moveTo(kBadgeRise, {0.5f * seat.width, seat.height}), eng::fadeOut(kBadgeFade)),
+                      eng::removeSelf()));
 }

@@ -1,5 +1,78 @@
 #include "core/table/events/SendGift.h"
 
-void SendGift::sendGift(HostEventRecord) {
-    // TODO: fly the gift from "senderChairId" to "receiveChairId"
+#include "core/common/Common.h"
+#include "core/common/GiftCatalogue.h"
+#include "core/table/GamePlay.h"
+#include "core/table/Player.h"
+#include "core/table/events/TableSeats.h"
+#include "engine/action/Action.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Menu.h"
+
+namespace {
+
+constexpr int kEveryone = -1;
+constexpr float kGiftScale = 0.3f;
+constexpr float kFlightSeconds = 0.5f;
+constexpr int kFlyingZ = 100;
+
+/// A peer's picture name is used only when it names a picture of the gift catalogue.
+bool isCataloguePicture(const std::string& name) {
+    for (const GiftCategory& category : GiftCatalogue::categories())
+        for (const GiftItem& item : category.items)
+            if (GiftCatalogue::picture(category, item) == name) return true;
+    return false;
+}
+
+eng::Vec2 giftIconPoint(const Player& seat) {
+    eng::Vec2 icon = seat.giftIcon ? seat.giftIcon->position() : eng::Vec2{};
+    return hand::seatPoint(seat, {0, 0}) + icon;
+}
+
+}  // namespace
+
+void SendGift::sendGift(HostEventRecord record) {
+    GamePlay* table = hand::table();
+    if (!table) return;
+    if (Common::checkStringMatch(hand::text(record, "receiveChairId"), "NOT_SET")) {
+        table->openStoreLayer();
+        return;
+    }
+    if (Common::getUserDefaultIntegerValue("po_displaygifts", 0) == 0) return;
+    int sender = int(hand::number(record, "senderChairId"));
+    int receiver = int(hand::number(record, "receiveChairId"));
+    std::string picture = hand::text(record, "giftIconName");
+    if (!isCataloguePicture(picture)) return;
+    std::string categoryId = hand::text(record, "giftCategoryId");
+    std::string itemId = hand::text(record, "giftItemId");
+    int flipped = int(hand::number(record, "giftIsFlipped"));
+
+    Player* from = nullptr;
+    for (const auto& seat : table->seatedPlayers)
+        if (seat->chairId == sender) from = seat.get();
+    if (!from || !from->giftIcon || !table->tableSprite) return;
+
+    for (const auto& seat : table->seatedPlayers) {
+        if (receiver != kEveryone && seat->chairId != receiver) continue;
+        seat->setGiftImageName(picture, categoryId, itemId, flipped);
+        eng::Handle<Player> held(seat.get());
+        if (seat->chairId == sender) {
+            seat->run(eng::call([held] {
+                if (held) held->updateGiftImage();
+            }));
+            continue;
+        }
+        auto* flying = eng::Sprite::create(picture);
+        if (flying) {
+            flying->setScale(kGiftScale);
+            bool mirrorSide = seat->positionIndex == 0 || seat->positionIndex >= 5;
+            if (mirrorSide && flipped == 1) flying->setScaleX(-flying->scaleX());
+            flying->setPosition(giftIconPoint(*from));
+            table->tableSprite->addChild(flying, kFlyingZ);
+            flying->run(eng::sequence(eng::moveTo(kFlightSeconds, giftIconPoint(*seat)), eng::removeSelf()));
+        }
+        seat->run(eng::sequence(eng::delay(kFlightSeconds), eng::call([held] {
+                                    if (held) held->updateGiftImage();
+                                })));
+    }
 }

@@ -1,13 +1,128 @@
 #include "core/table/events/TurnChange.h"
 
-void TurnChange::turnChange(HostEventRecord) {
-    // TODO: complete the previous turn and start the next on the table scene
+#include <algorithm>
+
+#include "core/common/Common.h"
+#include "core/table/CustomCardSprite.h"
+#include "core/table/GamePlay.h"
+#include "core/table/Player.h"
+#include "core/table/TurnActions.h"
+#include "core/table/events/TableSeats.h"
+#include "engine/action/Action.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+
+namespace {
+constexpr std::uint8_t kLogoDimmed = 125;
+constexpr float kLogoFade = 0.5f;
+constexpr float kCardFoldStep = 0.2f;
+constexpr float kCardFoldSeconds = 0.2f;
+}  // namespace
+
+void TurnChange::turnChange(HostEventRecord record) {
+    GamePlay* table = hand::table();
+    if (!table) return;
+    // Only while an own seat exists: a watcher who leaves must still be seen as a watcher.
+    table->isOwnPlayerSeated = table->ownPlayer() != nullptr;
+    if (table->gameLogo) table->gameLogo->run(eng::fadeTo(kLogoFade, kLogoDimmed));
+
+    int turnChair = int(hand::number(record, "turn_chairId"));
+    int prevChair = int(hand::number(record, "prevTurnChairId"));
+    std::string prevTurnType = hand::text(record, "prevTurnType");
+    std::string userList = hand::text(record, "userList");
+    if (!Common::checkStringMatch(userList, kNotFound)) freeSeatsNotIn(*table, userList);
+    if (hand::hasKey(record, "gameTurnTime"))
+        Common::TURN_TIME = float(std::atof(hand::text(record, "gameTurnTime").c_str()));
+
+    if (Common::checkStringMatch(prevTurnType, "FIRST_MOVE")) {
+        resetGamePlay(record);
+        setPlayerTableAmountAndCheckZero();
+        setBlindAndAnteAmount(record);
+    } else if (Player* prev = table->playerOnChair(prevChair)) {
+        prev->completeRemoteUserTurn(record);
+    }
+    if (hand::hasKey(record, "isLastUser")) return;
+    if (Player* next = table->playerOnChair(turnChair)) next->myTurnStart(record);
 }
 
-// TODO: the steps of a turn change
-void TurnChange::resetGamePlay(const HostEventRecord&) {}
-void TurnChange::setPlayerTableAmountAndCheckZero() {}
-void TurnChange::setBlindAndAnteAmount(const HostEventRecord&) {}
-void TurnChange::playCardFoldAnimation(float) {}
-void TurnChange::removeGameCardVector(CustomCardSprite*) {}
-void TurnChange::freeSeatsNotIn(GamePlay&, const std::string&) {}
+void TurnChange::freeSeatsNotIn(GamePlay& table, const std::string& userList) {
+    std::vector<std::string> tokens = Common::splitString(userList, ',');
+    std::vector<eng::Ref<Player>> seats = table.seatedPlayers;
+    for (const auto& seat : seats) {
+        bool listed = std::any_of(tokens.begin(), tokens.end(), [&](const std::string& token) {
+            return !token.empty() && Common::checkStringMatch(token, seat->publicToken);
+        });
+        if (!listed) hand::freeSeat(table, seat.get());
+    }
+}
+
+void TurnChange::resetGamePlay(const HostEventRecord& record) {
+    GamePlay* table = hand::table();
+    if (!table) return;
+    playCardFoldAnimation(0);
+    std::vector<eng::Ref<Player>> seats = table->seatedPlayers;
+    for (const auto& seat : seats) seat->resetPlayerToStartNewGame(record);
+    if (table->handRankBadge) table->handRankBadge->setVisible(false);
+    if (table->handRankLabel) table->handRankLabel->setText("0");
+    table->potAmount = 0;
+    table->ownHandType = 0;
+    if (table->handStrengthBanner) table->handStrengthBanner->setVisible(false);
+}
+
+void TurnChange::playCardFoldAnimation(float delay) {
+    GamePlay* table = hand::table();
+    if (!table) return;
+    float wait = delay;
+    for (const auto& card : table->communityCards) {
+        eng::Handle<CustomCardSprite> held(card.get());
+        card->run(eng::sequence(eng::delay(wait), eng::scaleTo(kCardFoldSeconds, 0, card->scaleY()), eng::call([held] {
+                                    if (held) TurnChange().removeGameCardVector(held.get());
+                                })));
+        wait += kCardFoldStep;
+    }
+}
+
+void TurnChange::removeGameCardVector(CustomCardSprite* card) {
+    GamePlay* table = hand::table();
+    if (!table || !card) return;
+    auto& cards = table->communityCards;
+    auto found = std::find_if(cards.begin(), cards.end(), [card](const auto& c) { return c.get() == card; });
+    if (found == cards.end()) return;
+    eng::Ref<CustomCardSprite> keep = *found;
+    cards.erase(found);
+    card->removeFromParent();
+}
+
+void TurnChange::setPlayerTableAmountAndCheckZero() {
+    GamePlay* table = hand::table();
+    if (!table) return;
+    for (const auto& seat : table->seatedPlayers) {
+        if (seat->darkOverlay) seat->darkOverlay->setVisible(false);
+        if (seat->tableBalance == 0) {
+            if (seat->darkOverlay) seat->darkOverlay->setVisible(true);
+            seat->updateTurnTextLabel("Sat Out");
+        }
+    }
+}
+
+void TurnChange::setBlindAndAnteAmount(const HostEventRecord& record) {
+    GamePlay* table = hand::table();
+    if (!table) return;
+    int bigChair = int(Common::convertStringValueInt(hand::text(record, "bigBlindChairId")));
+    int smallChair = int(Common::convertStringValueInt(hand::text(record, "smallBlindChairId")));
+    std::int64_t big = hand::number(record, "bigBlindAmount");
+    std::int64_t small = hand::number(record, "smallBlindAmount");
+    std::int64_t ante = hand::number(record, "anteAmount");
+    std::vector<std::string> anteChairs = Common::splitString(hand::text(record, "anteChairIds"), ',');
+    auto post = [](Player& seat, const char* status, std::int64_t amount) {
+        seat.updateTurnTextLabel(status);
+        seat.roundBetAmount = amount;
+        seat.showCallAmountWithAnimation(TurnAction::kCall, amount, amount, seat.tableBalance - amount);
+    };
+    for (const auto& seat : table->seatedPlayers) {
+        if (seat->chairId == bigChair) post(*seat, "Big blind", big);
+        if (seat->chairId == smallChair) post(*seat, "Small blind", small);
+        std::string chair = std::to_string(seat->chairId);
+        if (std::find(anteChairs.begin(), anteChairs.end(), chair) != anteChairs.end()) post(*seat, "Ante", ante);
+    }
+}

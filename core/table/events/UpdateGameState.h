@@ -8,6 +8,7 @@
 #include "core/app/bridge/HostRecords.h"
 
 class GamePlay;
+class Player;
 
 class UpdateGameState : public std::enable_shared_from_this<UpdateGameState> {
 public:
@@ -15,4 +16,9 @@ public:
     void updateGameState(HostEventRecords users, HostEventRecords extras);
     /// The rebuild itself, on a running table.
     void rebuild(GamePlay& table, const HostEventRecords& users, const HostEventRecords& extras);
+
+private:
+    void applyTableRecord(GamePlay& table, const HostEventRecords& users, const HostEventRecord& extra,
+                          bool ownPlaying);
+    void restoreSeat(Player& seat, const HostEventRecord& user);
 };

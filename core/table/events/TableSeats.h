@@ -1,0 +1,44 @@
+#pragma once
+// What the hand events share about the running table: reading a record, finding seats by chair, freeing a seat
+// and putting its empty chair back, and the stream of chips that flies between a pile and a place.
+
+#include <cstdint>
+#include <string>
+
+#include "core/app/bridge/HostRecords.h"
+#include "engine/base/Geometry.h"
+
+namespace eng {
+class Node;
+}
+class GamePlay;
+class Player;
+
+namespace hand {
+
+/// The record's value, or "NOT_FOUND".
+std::string text(const HostEventRecord& record, const char* key);
+/// The record's value as a decimal number; 0 when missing or not a number.
+std::int64_t number(const HostEventRecord& record, const char* key);
+/// Whether the value equals "true" in any case.
+bool isTrue(const HostEventRecord& record, const char* key);
+bool hasKey(const HostEventRecord& record, const char* key);
+
+/// The running table, or null.
+GamePlay* table();
+
+/// Removes a seat from the table and its list; the own seat clears the own player and turns every chair back
+/// into a sit-down chair. The chair comes back empty when it is 1 to 9: the own at position 1, another's at its
+/// position with the invite mark.
+void freeSeat(GamePlay& table, Player* seat);
+
+/// A point of a seat, as fractions of its size, in the coordinates of the seat's parent.
+eng::Vec2 seatPoint(const eng::Node& seat, eng::Vec2 fractions);
+
+/// Where a pile sits over the pot: left of the pot display's middle, in table coordinates.
+eng::Vec2 potChipPoint(const GamePlay& table);
+
+/// Twenty (or count) chips, one every 0.05 s after delay, fly on the table picture from start to target.
+void streamChips(GamePlay& table, eng::Vec2 start, eng::Vec2 target, float delay, int count, int z);
+
+}  // namespace hand
