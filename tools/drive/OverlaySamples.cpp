@@ -1,6 +1,8 @@
 #include "tools/drive/OverlaySamples.h"
 
 #include "core/common/Common.h"
+#include "core/net/ShortMessageDetails.h"
+#include "core/table/overlays/GamePlayChatLayer.h"
 #include "core/table/overlays/HandHistoryLayer.h"
 #include "core/table/overlays/RightMenuLayer.h"
 #include "core/table/overlays/TransferChipsPopUpLayer.h"
@@ -62,6 +64,26 @@ eng::Scene* handHistorySample() {
         R"({"winningGameId":"9","winningTime":"21:09 ","winnerBestFiveCards":"NOT_FOUND",)"
         R"("winnerUserName":"Maya","winningAmount":"800"})");
     return withOverlay(HandHistoryLayer::create());
+}
+
+eng::Scene* tableChatSample() {
+    ShortMessageDetails::shortMessageDetails =
+        std::vector<std::string>{"Nice hand!",    "Good luck all",   "Well played", "Thanks!", "All in?",
+                                 "Be right back", "Hurry up please", "Wow",         "Unlucky", "Good game"};
+    auto* chat = GamePlayChatLayer::create({Common::dimension_width, Common::dimension_height});
+    Common::setScreenDimension(chat);
+    chat->setAnchor({0, 0});
+    Common::setScreenPosition(chat);
+    const char* lines[][3] = {
+        {"Maya", "21:02", "Good luck everyone"},
+        {"Jonas", "21:03", "Thanks, you too!"},
+        {"Ada", "21:05",
+         "That river card was something else, I really did not see the straight coming on a board like that"},
+        {"Maya", "21:06", "Nice hand!"},
+    };
+    for (const auto& line : lines)
+        chat->addChatMessage({{"chatUserName", line[0]}, {"chatTime", line[1]}, {"chatMsg", line[2]}});
+    return withOverlay(chat);
 }
 
 }  // namespace drive

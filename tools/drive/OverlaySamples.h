@@ -17,4 +17,7 @@ eng::Scene* tableMenuSample();
 /// The hand history after four hands, one of them split.
 eng::Scene* handHistorySample();
 
+/// The table chat: a few messages, one of them long, and the ready-made texts.
+eng::Scene* tableChatSample();
+
 }  // namespace drive

@@ -91,6 +91,7 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"chip-transfer", "sending chips to another user from a profile", chipTransferSample},
         {"table-menu", "the table menu: lobby, stand up, hand history, settings", tableMenuSample},
         {"hand-history", "the winners of four hands at this table, one of them split", handHistorySample},
+        {"table-chat", "the table chat: the log, the ready-made texts and the input bar", tableChatSample},
     };
     return samples;
 }

@@ -15,22 +15,23 @@ class GamePlayChatLayer : public eng::ColorLayer {
 public:
     static constexpr const char* kNodeName = "GAMEPLAY_CHAT_LAYER";
     static constexpr const char* kTextBoxName = "game_play_chat_text_box";
+    /// size: the 1280 by 720 canvas; the table fits and centres the panel.
     static GamePlayChatLayer* create(eng::Size size);
 
     /// Hides the panel and pauses every listener in it; the sender is not read.
     void removeLayer(eng::Node* sender = nullptr);
-    /// Makes the panel visible again and resumes its listeners.
-    void showChatLayer();
+    /// Called by the table after it made the panel visible and resumed its listeners.
+    void showChatLayer() {}
     /// Appends one "get-table-chat-msg" record to the log.
     void addChatMessage(const HostEventRecord& record);
-    /// Sends the text box's text as "sendTableChat", clears the box and hides the panel.
+    /// Sends the text box's text, clears the box and hides the panel.
     void sendChat(eng::Node* sender = nullptr);
     /// The text box's return: sends only when editing ended with the next-field action.
     void editBoxSendChatCallBack();
 
     [[nodiscard]] eng::ScrollView* log() const { return log_.get(); }
     [[nodiscard]] CustomTextBox* textBox() const { return textBox_.get(); }
-    [[nodiscard]] std::size_t lineCount() const { return lines_.size(); }
+    [[nodiscard]] const std::vector<eng::Ref<eng::Label>>& lines() const { return lines_; }
 
 private:
     bool init(eng::Size size);
@@ -43,6 +44,6 @@ private:
     std::vector<eng::Ref<eng::Label>> lines_;  // oldest first; held while out of the log
 };
 
-/// Sends one table chat message; a text that is empty after trimming sends nothing. Newlines become blanks.
-/// Returns whether a message went out.
+/// Sends one table chat message ("sendTableChat"): newlines become blanks and the ends are trimmed; a
+/// text with nothing left sends nothing. Returns whether a message went out.
 bool sendTableChat(const std::string& text);

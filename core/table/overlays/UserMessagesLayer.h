@@ -1,20 +1,26 @@
 #pragma once
-// The column of ready-made table chat messages at the chat panel's left: one tap sends one.
+// The column of ready-made table chat messages at the chat panel's left: one tap sends one and hides
+// the panel.
 
-#include "engine/scene/Node.h"
+#include <string>
+#include <vector>
+
+#include "engine/render/ColorLayer.h"
 #include "engine/ui/ScrollView.h"
 
-class UserMessagesLayer : public eng::Node {
+class UserMessagesLayer : public eng::ColorLayer {
 public:
     static UserMessagesLayer* createScene();
 
-    /// Sends the row's text and hides the chat panel.
-    void sendMessage(const std::string& text);
+    /// A row's tap: sends its text ("sendTableChat") and hides the chat panel.
+    void sendMessage(eng::Node* row);
+    void moveAndRemoveMessageLayer();
     [[nodiscard]] eng::ScrollView* list() const { return list_.get(); }
 
 private:
     bool init();
     void addRows();
 
+    std::vector<std::string> texts_;
     eng::Handle<eng::ScrollView> list_;
 };
