@@ -2,9 +2,11 @@
 
 #include "core/common/Common.h"
 #include "core/net/ShortMessageDetails.h"
+#include "core/table/GamePlay.h"
 #include "core/table/overlays/GamePlayChatLayer.h"
 #include "core/table/overlays/HandHistoryLayer.h"
 #include "core/table/overlays/RightMenuLayer.h"
+#include "core/table/overlays/TableChatBlockLayer.h"
 #include "core/table/overlays/TransferChipsPopUpLayer.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
@@ -33,6 +35,28 @@ eng::Scene* withOverlay(eng::Node* overlay) {
     auto* scene = tableScene();
     if (overlay) scene->addChild(overlay, kOverlayZ);
     return scene;
+}
+
+/// A table scene of the own player and others, seated in order, for the overlays that read the seats.
+GamePlay* tableWithPlayers(const std::vector<std::string>& names, int ownIndex) {
+    auto* table = eng::Node::make<GamePlay>();
+    table->setName(GamePlay::kSceneName);
+    auto* backdrop = eng::ColorLayer::radial({0x34, 0x28, 0x6b, 255}, {0x0c, 0x0a, 0x1d, 255});
+    backdrop->setPosition(eng::Director::get().visibleOrigin());
+    table->addChild(backdrop, -1);
+    if (auto* felt = eng::Sprite::create("table.png")) {
+        felt->setPosition(kCentre);
+        table->addChild(felt);
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        auto* player = Player::create(static_cast<int>(i) + 1, {{"userDisplayName", names[i]}, {"userMoney", "5000"}});
+        if (!player) continue;
+        player->setVisible(false);
+        table->addChild(player);
+        table->seatedPlayers.emplace_back(player);
+        if (static_cast<int>(i) == ownIndex) table->setOwnPlayer(player);
+    }
+    return table;
 }
 
 }  // namespace
@@ -84,6 +108,15 @@ eng::Scene* tableChatSample() {
     for (const auto& line : lines)
         chat->addChatMessage({{"chatUserName", line[0]}, {"chatTime", line[1]}, {"chatMsg", line[2]}});
     return withOverlay(chat);
+}
+
+eng::Scene* chatBlockSample() {
+    GamePlay* table = tableWithPlayers({"Maya", "You", "Jonas", "Ada Lovelace-Byron", "Kofi"}, 1);
+    table->seatedPlayers[2]->updateTableChatStatus(true);
+    // The panel reads the running table, so it is made once the table runs.
+    table->scheduleOnce(
+        "open", [table] { table->addChild(TableChatBlockLayer::create(), 10000); }, 0);
+    return table;
 }
 
 }  // namespace drive

@@ -20,4 +20,7 @@ eng::Scene* handHistorySample();
 /// The table chat: a few messages, one of them long, and the ready-made texts.
 eng::Scene* tableChatSample();
 
+/// Chat muting at a table of five, one of them muted.
+eng::Scene* chatBlockSample();
+
 }  // namespace drive

@@ -92,6 +92,7 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"table-menu", "the table menu: lobby, stand up, hand history, settings", tableMenuSample},
         {"hand-history", "the winners of four hands at this table, one of them split", handHistorySample},
         {"table-chat", "the table chat: the log, the ready-made texts and the input bar", tableChatSample},
+        {"chat-block", "muting the table chat of other players, one of them muted", chatBlockSample},
     };
     return samples;
 }

@@ -1,8 +1,172 @@
 #include "core/table/overlays/TableChatBlockLayer.h"
 
+#include "core/common/Common.h"
+#include "core/common/Modal.h"
+#include "core/common/RunningScene.h"
+#include "core/common/StencilledPhoto.h"
+#include "core/common/widgets/DisableLayer.h"
+#include "core/table/GamePlay.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+
+namespace {
+
+constexpr std::uint8_t kDimAlpha = 127;
+constexpr int kNameLength = 10;
+constexpr int kLockZ = 100;
+constexpr const char* kDealerKey = "po_delear_chat_status";
+constexpr const char* kOn = "creator/BlockChat/onBtn.png";
+constexpr const char* kOff = "creator/BlockChat/btnOff.png";
+constexpr const char* kRedLock = "creator/BlockChat/red lock.png";
+constexpr const char* kOpenLock = "creator/BlockChat/open lock.png";
+
+void showSwitch(eng::Button* button, bool on) {
+    if (button) button->loadPictures(on ? kOn : kOff, on ? kOn : kOff);
+}
+
+bool isOwnSeat(const Player* player, const GamePlay* table) {
+    return player && player == table->ownPlayer();
+}
+
+}  // namespace
+
 TableChatBlockLayer* TableChatBlockLayer::create() {
-    // TODO: build the components
-    auto* layer = make<TableChatBlockLayer>();
-    layer->setName(kNodeName);
-    return layer;
+    auto* panel = make<TableChatBlockLayer>();
+    if (!panel->init()) return nullptr;
+    return panel;
+}
+
+bool TableChatBlockLayer::init() {
+    setColor({0, 0, 0});
+    setOpacity(kDimAlpha);
+    consumeBackKey(this, [this] { removePopUp(); });
+    claimAllTouches(this);
+    setName(kNodeName);
+    if (auto* table = runningSceneAs<GamePlay>(GamePlay::kSceneName)) createComponents(table);
+    return true;
+}
+
+void TableChatBlockLayer::createComponents(GamePlay* table) {
+    table_ = table;
+    auto* blocker = DisableLayer::create(contentSize(), false, nullptr);
+    blocker->setOpacity(0);
+    addChild(blocker);
+    eng::Node* canvas = adoptCanvas(this, "creator/BlockChat.ccreator");
+    root_ = canvas ? canvas->findPath("BlockChat") : nullptr;
+    if (!root_) return;
+
+    if (auto* back = root_->child<eng::Button>("btnBack")) back->onTap([this](eng::Widget* s) { removePopUp(s); });
+    allSwitch_ = root_->child<eng::Button>("btnAllPlayer");
+    if (allSwitch_) {
+        allSwitch_->setTag(kAllTag);
+        allSwitch_->onTap([this](eng::Widget* s) { toggleChatBlockStatus(s); });
+    }
+    for (auto [path, tag] : {std::pair{"footerBg/btnSpectartorPlayer", kSpectatorTag},
+                             std::pair{"footerBg/btnFriendsPlayer", kFriendsTag}}) {
+        if (auto* button = root_->find<eng::Button>(path)) {
+            button->setTag(tag);
+            button->onTap([this](eng::Widget* s) { cutomeToggleChatBlockStatus(s); });
+        }
+    }
+    for (int k = 1; k <= kFrames; ++k)
+        if (eng::Node* frame = root_->childByName("photoFrame" + std::to_string(k))) frame->setVisible(false);
+
+    int number = 0;
+    for (const auto& player : table->seatedPlayers) {
+        ++number;
+        if (!isOwnSeat(player.get(), table)) addPhoto(player.get(), number);
+    }
+    updateToggleStatus();
+}
+
+void TableChatBlockLayer::addPhoto(Player* player, int number) {
+    eng::Node* frame = root_->childByName("photoFrame" + std::to_string(number));
+    auto* icon = frame ? frame->child<eng::Sprite>("icon") : nullptr;
+    if (!icon) return;
+    frame->setVisible(true);
+    std::string address = player->getPlayerProfileImageName();
+    if (address == "NOT_FOUND") address.clear();
+    auto* photo = CustomButton::create(
+        "block_user_thumb.png", "block_user_thumb.png", "block_user_thumb.png", address,
+        [this](eng::Node* s) { updateBlockChatStatus(s); }, "block_user_border.png", false);
+    photo->setAnimation(false);
+    photo->setTag(number);
+    photo->setPosition(icon->position());
+    photo->setScale(icon->contentSize().height * icon->scaleY() / photo->contentSize().height);
+    addStencilledPhoto(frame, icon, photo);
+    photos_.push_back({player, frame});
+    if (auto* name = frame->child<eng::Label>("lblName"))
+        name->setText(Common::getTextWithLength(player->getPlayerName(), kNameLength, false));
+    showLock(frame, player->getPlayerChatStatus());
+}
+
+void TableChatBlockLayer::showLock(eng::Node* frame, bool muted) {
+    auto* lock = frame ? frame->child<eng::Sprite>("lockIcon") : nullptr;
+    if (!lock) return;
+    lock->setLocalZ(kLockZ);
+    lock->setTexture(muted ? kRedLock : kOpenLock);
+}
+
+void TableChatBlockLayer::removePopUp(eng::Node*) {
+    removeFromParent();
+}
+
+// Each photo is bound to the player it shows, so seats that change under the open panel mute nobody else.
+void TableChatBlockLayer::updateBlockChatStatus(eng::Node* photo) {
+    if (!photo) return;
+    for (auto& each : photos_) {
+        if (!each.frame || !each.frame->findPath("cliping") || each.frame->findPath("cliping") != photo->parent())
+            continue;
+        if (!each.player || !table_) return;
+        each.player->updateTableChatStatus(!each.player->getPlayerChatStatus());
+        showLock(each.frame.get(), each.player->getPlayerChatStatus());
+        updateToggleStatus();
+        return;
+    }
+}
+
+bool TableChatBlockLayer::everyoneMuted() const {
+    if (Common::getUserDefaultIntegerValue(kDealerKey, 0) != 0) return false;
+    if (!table_) return true;
+    for (const auto& player : table_->seatedPlayers)
+        if (!isOwnSeat(player.get(), table_.get()) && !player->getPlayerChatStatus()) return false;
+    return true;
+}
+
+void TableChatBlockLayer::updateToggleStatus() {
+    showSwitch(allSwitch_.get(), everyoneMuted());
+}
+
+void TableChatBlockLayer::toggleChatBlockStatus(eng::Node* sender) {
+    cutomeToggleChatBlockStatus(sender);
+}
+
+void TableChatBlockLayer::setAll(bool muted) {
+    Common::setUserDefaultIntegerValue(kDealerKey, muted ? 0 : 1);
+    if (table_) {
+        for (const auto& player : table_->seatedPlayers)
+            if (!isOwnSeat(player.get(), table_.get())) player->updateTableChatStatus(muted);
+    }
+    for (auto& each : photos_) showLock(each.frame.get(), muted);
+    updateToggleStatus();
+}
+
+void TableChatBlockLayer::cutomeToggleChatBlockStatus(eng::Node* sender) {
+    if (!sender) return;
+    auto* button = dynamic_cast<eng::Button*>(sender);
+    switch (sender->tag()) {
+        case kAllTag:
+            setAll(!everyoneMuted());
+            break;
+        case kSpectatorTag:
+            spectatorState_ = !spectatorState_;
+            showSwitch(button, spectatorState_);
+            break;
+        case kFriendsTag:
+            friendsState_ = !friendsState_;
+            showSwitch(button, friendsState_);
+            break;
+        default:
+            break;
+    }
 }

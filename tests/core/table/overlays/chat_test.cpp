@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "core/common/Common.h"
+#include "core/net/ShortMessageDetails.h"
+#include "core/table/overlays/GamePlayChatLayer.h"
+#include "core/table/overlays/TableChatBlockLayer.h"
+#include "core/table/overlays/UserMessagesLayer.h"
+#include "tests/core/table/overlays/OverlayFixture.h"
+
+using namespace overlaytest;
+
+namespace {
+
+GamePlayChatLayer* openChat(GamePlay* table) {
+    auto* chat = GamePlayChatLayer::create({Common::dimension_width, Common::dimension_height});
+    table->addChild(chat, 100);
+    return chat;
+}
+
+int sentCount(const RecordingHost& host, const char* funcName) {
+    int count = 0;
+    for (const auto& each : host.sent)
+        if (each.count("funcName") && each.at("funcName") == funcName) ++count;
+    return count;
+}
+
+}  // namespace
+
+TEST(TableChat, AMessageIsFlattenedAndTrimmedAndNothingIsSentWhenNothingIsLeft) {
+    RecordingHost host;
+    EXPECT_TRUE(sendTableChat("good\nluck\n"));
+    EXPECT_EQ(host.last("sendTableChat")->at("chatMsg"), "good luck");
+    EXPECT_FALSE(sendTableChat(" \n\r\t\f\v"));
+    EXPECT_EQ(host.sent.size(), 1u);
+}
+
+TEST(TableChat, TheSendButtonTrimsTheBoxAndAlwaysHidesThePanel) {
+    struct Case {
+        const char* typed;
+        const char* sent;  // null: nothing goes out
+    } cases[] = {{"  \t ", nullptr}, {"", nullptr}, {" hi  ", "hi"}};
+    for (const auto& c : cases) {
+        Stage stage;
+        RecordingHost host;
+        auto* chat = openChat(runningTable());
+        chat->textBox()->setText(c.typed);
+        chat->sendChat();
+        const HostCommand* sent = host.last("sendTableChat");
+        if (c.sent) {
+            ASSERT_TRUE(sent) << c.typed;
+            EXPECT_EQ(sent->at("chatMsg"), c.sent);
+        } else {
+            EXPECT_EQ(sent, nullptr) << "[" << c.typed << "]";
+        }
+        EXPECT_EQ(chat->textBox()->text(), "");
+        EXPECT_FALSE(chat->isVisible());
+    }
+}
+
+TEST(TableChat, EnterSendsButOtherEndsOfEditingKeepTheText) {
+    Stage stage;
+    RecordingHost host;
+    auto* chat = openChat(runningTable());
+    stage.frames();
+    for (auto action : {eng::EndAction::Return, eng::EndAction::Unknown}) {
+        chat->textBox()->openKeyboard();
+        chat->textBox()->setText("hello");
+        chat->textBox()->endEditing(action);
+        stage.frames();
+        EXPECT_EQ(host.last("sendTableChat"), nullptr);
+        EXPECT_EQ(chat->textBox()->text(), "hello");
+    }
+    chat->textBox()->openKeyboard();
+    chat->textBox()->endEditing(eng::EndAction::Next);
+    stage.frames();
+    ASSERT_TRUE(host.last("sendTableChat"));
+    EXPECT_EQ(host.last("sendTableChat")->at("chatMsg"), "hello");
+}
+
+TEST(TableChat, TheLogGrowsByWhatItLaysOutAndKeepsTheNewestAtTheBottom) {
+    Stage stage;
+    auto* chat = openChat(runningTable());
+    chat->addChatMessage({{"chatUserName", "Maya"}, {"chatMsg", "hi"}});
+    EXPECT_EQ(std::string(chat->lines().front()->text()), "Maya: [NOT_FOUND] hi");
+    const std::string longText(600, 'x');
+    for (int i = 0; i < 12; ++i)
+        chat->addChatMessage({{"chatUserName", "Ada"},
+                              {"chatTime", "21:0" + std::to_string(i % 10)},
+                              {"chatMsg", i == 11 ? "short" : longText}});
+    float laidOut = chat->log()->contentSize().height * 0.04f;
+    for (const auto& line : chat->lines()) laidOut += 1.3f * line->contentSize().height;
+    EXPECT_NEAR(chat->log()->innerContainer()->contentSize().height, laidOut, 0.5f);
+    // The oldest line is still inside the inner area: nothing has been pushed out of reach.
+    const auto& oldest = chat->lines().front();
+    EXPECT_LE(oldest->position().y + oldest->contentSize().height / 2,
+              chat->log()->innerContainer()->contentSize().height + 0.5f);
+    EXPECT_LT(chat->lines().back()->position().y, oldest->position().y);
+}
+
+TEST(TableChat, AReadyMadeRowSendsOnATapButNotOnADragOrOutOfView) {
+    ShortMessageDetails::shortMessageDetails = std::vector<std::string>(20, "Nice hand!");
+    (*ShortMessageDetails::shortMessageDetails)[0] = "Good luck";
+    Stage stage;
+    RecordingHost host;
+    auto* table = runningTable();
+    auto* chat = openChat(table);
+    Common::setScreenDimension(chat);
+    stage.frames();
+    eng::ScrollView* rows = nullptr;
+    for (const auto& child : chat->children())
+        if (auto* messages = dynamic_cast<UserMessagesLayer*>(child.get())) rows = messages->list();
+    ASSERT_TRUE(rows);
+    eng::Node* first = rows->childByName("Good luck");
+    ASSERT_TRUE(first);
+    const eng::Rect box = first->worldBox();
+    const eng::Vec2 centre{box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+
+    auto& director = eng::Director::get();
+    director.touchBegan(0, director.designToWindow(centre));
+    director.touchMoved(0, director.designToWindow({centre.x, centre.y - 40}));
+    director.touchEnded(0, director.designToWindow({centre.x, centre.y - 40}));
+    stage.frames();
+    EXPECT_EQ(sentCount(host, "sendTableChat"), 0);
+
+    // The last row lies below the list's window until the list scrolls: a touch there is not a tap.
+    eng::Node* last = rows->innerContainer()->children().back().get();
+    const eng::Rect lastBox = last->worldBox();
+    const eng::Rect view = rows->worldBox();
+    if (lastBox.origin.y + lastBox.size.height < view.origin.y) {
+        stage.tap(eng::Vec2{lastBox.origin.x + lastBox.size.width / 2, lastBox.origin.y + lastBox.size.height / 2});
+        EXPECT_EQ(sentCount(host, "sendTableChat"), 0);
+    }
+
+    stage.tap(first);
+    ASSERT_EQ(sentCount(host, "sendTableChat"), 1);
+    EXPECT_EQ(host.last("sendTableChat")->at("chatMsg"), "Good luck");
+    EXPECT_FALSE(chat->isVisible());
+}
+
+TEST(ChatBlock, APhotoMutesItsOwnPlayerEvenWhenSeatsChangeAndEveryAllTapCounts) {
+    Stage stage;
+    Common::setUserDefaultIntegerValue("po_delear_chat_status", 1);
+    auto* table = runningTable();
+    seatOwnPlayer(table, 1, 500);
+    Player* maya = seatOther(table, 2, "Maya");
+    Player* jonas = seatOther(table, 3, "Jonas");
+    auto* panel = TableChatBlockLayer::create();
+    table->addChild(panel);
+    stage.frames();
+    auto* mayaPhoto = panel->findPath("Canvas/BlockChat/photoFrame2/cliping");
+    ASSERT_TRUE(mayaPhoto && !mayaPhoto->children().empty());
+    eng::Node* photo = mayaPhoto->children().front().get();
+
+    // Maya leaves; Jonas now holds her place in the list, but her photo must not mute him.
+    table->seatedPlayers.erase(table->seatedPlayers.begin() + 1);
+    maya->removeFromParent();
+    panel->updateBlockChatStatus(photo);
+    EXPECT_FALSE(jonas->getPlayerChatStatus());
+
+    auto* all = buttonAt(panel, "Canvas/BlockChat/btnAllPlayer");
+    ASSERT_TRUE(all);
+    stage.tap(all);  // the first tap already mutes everyone
+    EXPECT_TRUE(jonas->getPlayerChatStatus());
+    EXPECT_EQ(Common::getUserDefaultIntegerValue("po_delear_chat_status", -1), 0);
+    EXPECT_FALSE(table->ownPlayer()->getPlayerChatStatus());
+    stage.tap(all);
+    EXPECT_FALSE(jonas->getPlayerChatStatus());
+    EXPECT_EQ(Common::getUserDefaultIntegerValue("po_delear_chat_status", -1), 1);
+}
