@@ -1,73 +1,258 @@
 #include "core/home/HomeScene.h"
 
+#include "core/app/bridge/CppToAndroid.h"
+#include "core/common/Common.h"
+#include "core/common/Modal.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/DisableLayer.h"
 #include "core/common/widgets/LoaderLayer.h"
 #include "core/economy/ChipsShopLayer.h"
+#include "core/home/NotificationCalculator.h"
+#include "core/home/UnreadChatMessageCalculator.h"
+#include "core/net/ApiFunctions.h"
+#include "engine/action/Action.h"
+#include "engine/io/Http.h"
+#include "engine/io/Json.h"
+#include "engine/layout/Layout.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+constexpr float kProfileRefreshDelay = 0.1f;
+constexpr float kAlertDelay = 0.1f;
+constexpr float kBadgeDelay = 0.1f;
+constexpr float kPushLinkDelay = 0.5f;
+constexpr float kBalanceCheckDelay = 1.0f;
+constexpr std::uint8_t kExitDim = 50;
+constexpr int kTopBarLiftedZ = 1100;
+constexpr std::uint8_t kDimmedBox = 120;
+constexpr std::uint8_t kDimmedBoxInner = 80;
+constexpr int kBoyEmoji = 0;
+constexpr int kGirlEmoji = 1;
+constexpr int kUndecided = -1;
+
+std::string ownText(const char* key) {
+    return ApiFunctions::getUserDetails(key, ApiFunctions::kTextMember);
+}
+
+void setChildrenOpacity(eng::Node* node, std::uint8_t opacity, std::uint8_t innerOpacity) {
+    if (!node) return;
+    for (eng::Node* child : node->children()) {
+        child->setOpacity(opacity);
+        for (eng::Node* inner : child->children()) inner->setOpacity(innerOpacity);
+    }
+}
+
+}  // namespace
 
 HomeScene::HomeScene() = default;
 
 HomeScene* HomeScene::createScene() {
-    return nullptr;  // TODO: the home screen
+    auto* scene = make<HomeScene>();
+    return scene->init() ? scene : nullptr;
 }
 
 HomeScene* HomeScene::running() {
     return runningSceneAs<HomeScene>(kSceneName);
 }
 
-// TODO: the home screen's start-up, layout, actions, badges, strips, banner and quick messages.
 bool HomeScene::init() {
-    return false;
+    // The scene's own listeners sit behind every child, so each popup and button hears a touch or
+    // the back key first.
+    addKeyListener({.released = [this](eng::KeyEvent& event) { onKeyReleased(event); }});
+    claimAllTouches(this);
+    setName(kSceneName);
+    intializeVariables();
+    createComponents();
+
+    scheduleOnce("callUpdateUserDetails", [this] { callUpdateUserDetails(0); }, kProfileRefreshDelay);
+    if (Common::checkStringMatch(Common::getUserDefaultStringValue("isSendConnectReq", "false"), "true")) {
+        Common::setUserDefaultStringValue("isSendConnectReq", "false");
+        scheduleOnce("connectWithSFX", [this] { retryConnection(nullptr); }, 0);
+    }
+    CppToAndroid::callUserGetBalance(true);
+    scheduleOnce("checkUserAmount", [this] { checkUserAmount(0); }, kBalanceCheckDelay);
+    if (Common::isShowMaintanancePopup)
+        scheduleOnce("checkAppMaintanceAlert", [this] { checkAppMaintanceAlert(0); }, kAlertDelay);
+    chooseEmojiSet();
+    run(eng::sequence(eng::delay(kBadgeDelay), eng::call([] { recountBadges(); })));
+    run(eng::sequence(eng::delay(kPushLinkDelay),
+                      eng::call([this] { openActionTypePage(Common::fcmActionType, Common::fcmUserId); })));
+    if (Common::isShowInstallBanner) {
+        Common::isShowInstallBanner = false;
+        showInstallBonus();
+    } else {
+        dailyBonusPopupCall();
+    }
+    return true;
 }
-void HomeScene::intializeVariables() {}
-void HomeScene::createComponents() {}
-void HomeScene::callUpdateUserDetails(float) {}
-void HomeScene::updateUserInformations() {}
-void HomeScene::onGetUserDetailsComplete(const eng::HttpResponse&) {}
-void HomeScene::checkUserAmount(float) {}
-void HomeScene::checkAppMaintanceAlert(float) {}
-void HomeScene::noMoneyPopUpCall(const std::string&, const std::string&, const std::string&) {}
-void HomeScene::showUserDisconnectedPopUp() {}
-void HomeScene::removeLoaderPopup() {}
-void HomeScene::showExitPopUp() {}
-void HomeScene::closeApplication(eng::Node*) {}
-void HomeScene::hideContentForPopup() {}
-void HomeScene::showContentForPopup() {}
-void HomeScene::clickOnHomeLeftButtons(eng::Node*) {}
-void HomeScene::clickOnDirectPlay(eng::Node*) {}
-void HomeScene::clickOnLobbyBtn(eng::Node*) {}
-void HomeScene::retryConnection(eng::Node*) {}
-void HomeScene::changeGame(int) {}
-void HomeScene::openActionTypePage(const std::string&, const std::string&) {}
-void HomeScene::dailyBonusPopupCall() {}
-void HomeScene::showDailyPopupWanner(float) {}
-void HomeScene::onDailyBounusRequestCompleted(const eng::HttpResponse&) {}
-void HomeScene::showFriendsLayer(int) {}
-void HomeScene::openStoreLayer() {}
-void HomeScene::clickOnGetChips(eng::Node*) {}
-void HomeScene::updateUnreadChatCounter() {}
-void HomeScene::callNewsCounter(eng::Node*) {}
-void HomeScene::drawPlayerProfileBox() {}
-void HomeScene::updateUserNameHomePage() {}
-void HomeScene::updateProfileImage() {}
-void HomeScene::updateUserChipsBalanceHomePage() {}
-void HomeScene::updateOnlinePlayerCount() {}
-void HomeScene::drawOnlinePlayersBox() {}
-void HomeScene::drawBookmarkedFriendsBox() {}
-void HomeScene::drawOnlineFriendsBox() {}
-void HomeScene::showPageViewItems(const std::string&) {}
-void HomeScene::showUserDetails(eng::Node*) {}
-void HomeScene::loadBanner() {}
-void HomeScene::onOffersFetched(const eng::HttpResponse&) {}
-void HomeScene::showBannerData() {}
-void HomeScene::showThreeDotsCall() {}
-void HomeScene::resetBannerDot(int) {}
-void HomeScene::showDemoSlider() {}
-void HomeScene::demoShowWithAnimaion() {}
-void HomeScene::getShortMessages() {}
-void HomeScene::onShortMessagesFetched(const eng::HttpResponse&) {}
+
+void HomeScene::intializeVariables() {
+    isLobbyRequested = false;
+    disconnectPopup = nullptr;
+    homeLoader = nullptr;
+    exitPopupLayer = nullptr;
+    noMoneyPopup = nullptr;
+    chipsShopLayer = nullptr;
+}
+
+void HomeScene::recountBadges() {
+    NotificationCalculator().getTotalNotification();
+    UnreadChatMessageCalculator().getTotalChatCount();
+}
+
+void HomeScene::chooseEmojiSet() {
+    if (Common::getUserDefaultIntegerValue("po_show_girl_emoji", kUndecided) != kUndecided) return;
+    bool male = Common::checkStringMatch(ownText("gender"), "male");
+    Common::setUserDefaultIntegerValue("po_show_girl_emoji", male ? kBoyEmoji : kGirlEmoji);
+}
+
+void HomeScene::showInstallBonus() {
+    // TODO: the install bonus of the chips economy, which runs dailyBonusPopupCall itself when it ends;
+    // until it exists the daily-bonus check runs at once.
+    dailyBonusPopupCall();
+}
+
+// ---- the own profile refresh ----
+
+void HomeScene::callUpdateUserDetails(float) {
+    if (!Common::isUpdateProfileInfo) {
+        Common::isUpdateProfileInfo = true;
+        return;
+    }
+    updateUserInformations();
+}
+
+void HomeScene::updateUserInformations() {
+    // Not bound to this scene: the record is saved even when the scene has gone meanwhile.
+    ApiFunctions().sendGetUserDetailsCall([](const eng::HttpResponse& reply) { onGetUserDetailsComplete(reply); },
+                                          ownText("user_token"), false, false, false);
+}
+
+void HomeScene::onGetUserDetailsComplete(const eng::HttpResponse& reply) {
+    std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+    if (!ApiFunctions::checkResponseDataValid(body)) return;
+    auto document = eng::Json::parse(body);
+    if (!document) return;
+    eng::Json result = (*document)["result"];
+    // A reply without a profile keeps the stored one, whose token the app cannot do without.
+    if (!result.isObject() || result["user_token"].text().empty()) return;
+    ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString(result));
+    if (HomeScene* home = running()) home->refreshFromRecord();
+}
+
+void HomeScene::refreshFromRecord() {
+    showPageViewItems("bookmark_list");
+    showPageViewItems("online_list");
+    showPageViewItems("friend_list");
+    updateUserNameHomePage();
+    updateProfileImage();
+    updateUserChipsBalanceHomePage();
+}
+
+void HomeScene::checkUserAmount(float) {
+    if (Common::convertStringValueInt(ownText("chips_amount")) < 1) openStoreLayer();
+}
+
+// ---- popups of the scene ----
+
+void HomeScene::checkAppMaintanceAlert(float) {
+    auto* popup = CustomPopUpLayer::create(Common::alertTitle.c_str(), Common::aletrtMessage.c_str(),
+                                           Common::alertBtnName.c_str(), "", "SOrange-btn.png", "", 1,
+                                           [](eng::Node* sender) { CustomPopUpLayer::removePopUp(sender); }, {}, {});
+    if (!popup) return;
+    popup->hideCloseBtn();
+    popup->setBackEnableStatus(false);
+    Common::showLayerOnScene(popup);
+}
+
+void HomeScene::noMoneyPopUpCall(const std::string& message, const std::string& title, const std::string& buttonText) {
+    if (noMoneyPopup) noMoneyPopup->removeFromParent();
+    auto* popup = CustomPopUpLayer::create(title.c_str(), message.c_str(), buttonText.c_str(), "", "SGreen-btn.png",
+                                           "", 1, [this](eng::Node* sender) { clickOnGetChips(sender); }, {}, {});
+    if (!popup) return;
+    popup->setBackEnableStatus(false);
+    noMoneyPopup = popup;
+    Common::showLayerOnScene(popup);
+}
+
+void HomeScene::showUserDisconnectedPopUp() {
+    removeLoaderPopup();
+    auto* popup = CustomPopUpLayer::create(
+        "Unable To connect",
+        "Unable to establish connection with game servers. Please check your internet connection and tap "
+        "\"Retry\". If the problem persists, try again later.",
+        "Retry", "", "SGreen-btn.png", "", 1, [this](eng::Node* sender) { retryConnection(sender); }, {}, {});
+    if (!popup) return;
+    popup->setTag(kDisconnectPopupTag);
+    disconnectPopup = popup;
+    Common::showLayerOnScene(popup);
+}
+
+void HomeScene::removeLoaderPopup() {
+    // A popup that the back key already closed is gone, and its handle reads null.
+    if (disconnectPopup) disconnectPopup->removeFromParent();
+    disconnectPopup = nullptr;
+    if (homeLoader) homeLoader->removeFromParent();
+    homeLoader = nullptr;
+}
+
+void HomeScene::onKeyReleased(eng::KeyEvent& event) {
+    if (event.key != eng::Key::Back || exitPopupLayer) return;
+    event.consume();
+    showExitPopUp();
+}
+
+void HomeScene::showExitPopUp() {
+    auto* dim = DisableLayer::create(contentSize(), false, {});
+    if (!dim) return;
+    dim->setOpacity(kExitDim);
+    exitPopupLayer = dim;
+    addChild(dim);
+    eng::Node* canvas = adoptCanvas(dim, "creator/MessagePopups.ccreator");
+    auto* exitPopup = canvas ? canvas->find<eng::Node>("MessagePopups/ExitPopup") : nullptr;
+    if (!exitPopup) return;
+    exitPopup->setVisible(true);
+    if (auto* yes = exitPopup->find<eng::Button>("yesBtn")) yes->onTap([this](eng::Widget* sender) { closeApplication(sender); });
+    if (auto* no = exitPopup->find<eng::Button>("noBtn"))
+        no->onTap([this](eng::Widget*) {
+            if (exitPopupLayer) exitPopupLayer->removeFromParent();
+            exitPopupLayer = nullptr;
+        });
+}
+
+void HomeScene::closeApplication(eng::Node*) {
+    eng::Director::get().end();
+}
+
+// ---- the content around full-screen layers ----
+
+void HomeScene::hideContentForPopup() {
+    for (eng::Node* node : contentToHide()) node->setVisible(false);
+    if (topButtonLayer) {
+        topButtonLayer->setLocalZ(kTopBarLiftedZ);
+        for (eng::Node* child : topButtonLayer->children()) child->setOpacity(255);
+    }
+    setChildrenOpacity(profileBox, kDimmedBox, kDimmedBoxInner);
+}
+
+void HomeScene::showContentForPopup() {
+    for (eng::Node* node : contentToHide()) node->setVisible(true);
+    if (topButtonLayer)
+        for (eng::Node* child : topButtonLayer->children()) child->setOpacity(255);
+    setChildrenOpacity(profileBox, 255, 255);
+}
+
+std::vector<eng::Node*> HomeScene::contentToHide() const {
+    std::vector<eng::Node*> nodes;
+    for (eng::Node* node : {onlinePlayersBox.get(), bookmarksBox.get(), friendsBox.get(), playNowBtn.get(),
+                            bannerImage.get(), bannerClip.get(), logoBtn.get()})
+        if (node) nodes.push_back(node);
+    return nodes;
+}
 
 eng::Node* HomeScene::disconnectPopupNode() const {
     return disconnectPopup.get();
@@ -82,8 +267,8 @@ ChipsShopLayer* HomeScene::chipsShop() const {
     return chipsShopLayer.get();
 }
 eng::Label* HomeScene::chipsLabel() const {
-    return chipsLabel_.get();
+    return userChipsLabel.get();
 }
 eng::Label* HomeScene::nameLabel() const {
-    return nameLabel_.get();
+    return userNameLabel.get();
 }

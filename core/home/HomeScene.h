@@ -4,6 +4,7 @@
 // (players online, bookmarks, friends), the offers banner and the game switch.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class Node;
 class Sprite;
 class Texture;
 struct HttpResponse;
+struct KeyEvent;
 struct Touch;
 }  // namespace eng
 
@@ -130,14 +132,21 @@ public:
     void loadBanner();
     static void onOffersFetched(const eng::HttpResponse& reply);
     void showBannerData();
+    void newOfferloadImage(const std::string& url, int bannerNumber);
     void showThreeDotsCall();
     void resetBannerDot(int n);
     void showDemoSlider();
     void demoShowWithAnimaion();
+    void resetImageBanner();
+    void addOfferTouchEvents(eng::Node* banner);
+    /// Kind 2: the banner area's own picture, whose tap opens the chips shop.
+    void addSpriteTouchEvents(eng::Node* sprite, int kind);
+    static constexpr int kBannerBaseTouch = 2;
+    /// The lit page dot (1 to the number of offers), 0 with fewer than two offers.
+    [[nodiscard]] int frontBannerDot() const;
 
     // ---- quick messages ----
     void getShortMessages();
-    static void onShortMessagesFetched(const eng::HttpResponse& reply);
 
     // ---- what other screens and the tests read ----
     /// Set by the Lobby button and Play Now; the "connection" answer then opens the lobby.
@@ -149,11 +158,54 @@ public:
     [[nodiscard]] eng::Node* exitPopupNode() const;
     [[nodiscard]] eng::Label* chipsLabel() const;
     [[nodiscard]] eng::Label* nameLabel() const;
+    /// The Messages badge, hidden while nothing waits.
+    [[nodiscard]] eng::Node* messagesBadge() const { return chatCounterBg.get(); }
+    [[nodiscard]] eng::Node* newsBadge() const { return newsCounterBg.get(); }
+    /// "%d" of the total, or "99+" above 99.
+    static std::string badgeText(int total);
 
-protected:
+private:
+    struct StripForm;
+    struct Banner {
+        eng::Handle<eng::Node> layer;
+        eng::Handle<eng::Sprite> picture;
+        eng::Vec2 base;
+    };
+
+    void onKeyReleased(eng::KeyEvent& event);
+    static void recountBadges();
+    void chooseEmojiSet();
+    void showInstallBonus();
+    void refreshFromRecord();
+    [[nodiscard]] std::vector<eng::Node*> contentToHide() const;
+    void toggleOwnProfile(eng::Node* sender);
+    void openChatList(int tab, int z);
+    void openFriends(int origin, int tab, int z);
+    void openDailyBonus();
+    void openReferral();
+    void drawRightColumn();
+    void drawLogo();
+    void drawBanner();
+    eng::Handle<eng::Node> addBadge(eng::Node* button, eng::Vec2 at, eng::Handle<eng::Label>& number);
+    eng::Node* drawStripBox(const StripForm& form, eng::Handle<CustomPageView>& strip,
+                            eng::Handle<eng::Label>* captionField);
+    void showPlaceholders(eng::Node* panel, const std::string& usersText);
+    void buildBanner(OfferDetailInfo& record, int n);
+    void showBannerPicture(int index, eng::Ref<eng::Texture> texture);
+    Banner* bannerOf(const OfferDetailInfo& record);
+    void sendToBack(int index);
+    bool onBannerBegan(eng::Node* banner, const eng::Touch& touch);
+    void onBannerMoved(eng::Node* banner, const eng::Touch& touch);
+    void onBannerEnded(eng::Node* banner);
+
+    // layout cursors
+    float screenRatio = 0, leftMargin = 0, rightEdge = 0, topOffset = 0;
+
     eng::Handle<eng::Node> homeBg;
     eng::Handle<eng::Node> topButtonLayer;
     eng::Handle<eng::Node> profileBox;
+    eng::Handle<eng::Node> profilePicBtn;
+    eng::Handle<eng::Node> newsBtn;
     eng::Handle<eng::Node> playNowBtn;
     eng::Handle<eng::Node> lobbyBtn;
     eng::Handle<eng::Node> gameSwitchBtn;
@@ -161,14 +213,32 @@ protected:
     eng::Handle<eng::Node> logoBtn;
     eng::Handle<eng::Node> bannerClip;
     eng::Handle<eng::Node> bannerImage;
+    eng::Handle<eng::Node> bannerBase;
+    eng::Handle<eng::Node> bannerLoader;
     eng::Handle<eng::Node> onlinePlayersBox;
     eng::Handle<eng::Node> bookmarksBox;
     eng::Handle<eng::Node> friendsBox;
+    eng::Handle<CustomPageView> onlinePlayersPageView;
+    eng::Handle<CustomPageView> bookmarksPageView;
+    eng::Handle<CustomPageView> friendsPageView;
+    eng::Handle<eng::Node> chatCounterBg;
+    eng::Handle<eng::Label> chatCounterLabel;
+    eng::Handle<eng::Node> newsCounterBg;
+    eng::Handle<eng::Label> newsCounterLabel;
+    eng::Handle<eng::Label> userNameLabel;
+    eng::Handle<eng::Label> userChipsLabel;
+    eng::Handle<eng::Label> onlinePlayersLabel;
     eng::Handle<CustomPopUpLayer> disconnectPopup;
     eng::Handle<LoaderLayer> homeLoader;
     eng::Handle<DisableLayer> exitPopupLayer;
     eng::Handle<CustomPopUpLayer> noMoneyPopup;
     eng::Handle<ChipsShopLayer> chipsShopLayer;
-    eng::Handle<eng::Label> chipsLabel_;
-    eng::Handle<eng::Label> nameLabel_;
+
+    std::vector<Banner> banners_;
+    std::map<int, eng::Handle<eng::Sprite>> bannerDots;
+    bool isBannerTouched = false;
+    bool isBannerTap = true;
+    bool isBannerShowRunning = true;
+    int selectedOffer_ = -1;  // the banner number under the current touch
+    bool isSpriteTouched = false;
 };

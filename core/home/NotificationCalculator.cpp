@@ -1,5 +1,46 @@
 #include "core/home/NotificationCalculator.h"
 
+#include "core/common/Common.h"
+#include "core/common/RunningScene.h"
+#include "core/home/HomeScene.h"
+#include "core/lobby/GameTableSelectionScene.h"
+#include "core/net/ApiFunctions.h"
+#include "core/table/GamePlay.h"
+#include "engine/io/Http.h"
+#include "engine/io/Json.h"
+#include "engine/scene/Director.h"
+
+void redrawRunningMessageBadge() {
+    eng::Scene* scene = eng::Director::get().runningScene();
+    if (!scene) return;
+    if (auto* table = dynamic_cast<GamePlay*>(scene)) table->updateUnreadChatCounter();
+    // TODO: the Hold'em lobby's message badge, once the lobby draws it.
+    else if (auto* home = dynamic_cast<HomeScene*>(scene)) home->updateUnreadChatCounter();
+}
+
 void NotificationCalculator::getTotalNotification() {
-    // TODO: the recount of friend requests and table invitations
+    ApiFunctions().getFriendRequestList(
+        [](const eng::HttpResponse& reply) { onGetUserFriendRequestListCompleted(reply); }, false);
+}
+
+void NotificationCalculator::onGetUserFriendRequestListCompleted(const eng::HttpResponse& reply) {
+    std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+    if (!ApiFunctions::checkResponseDataValid(body)) return;
+    auto document = eng::Json::parse(body);
+    if (!document) return;
+    showFriendsRequestList((*document)["result"]["list"]);
+}
+
+int NotificationCalculator::storedInvitationCount() {
+    std::string log = Common::getUserDefaultStringValue("po_table_invites", "");
+    if (log.empty()) return 0;
+    auto invitations = eng::Json::parse("[" + log + "]");
+    return invitations && invitations->isArray() ? int(invitations->size()) : 0;
+}
+
+void NotificationCalculator::showFriendsRequestList(const eng::Json& list) {
+    int count = storedInvitationCount() + int(list["pendingRequests"].size());
+    totalPandingCount = count;
+    Common::totalNotifications = count;
+    redrawRunningMessageBadge();
 }

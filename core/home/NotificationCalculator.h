@@ -1,8 +1,27 @@
 #pragma once
 // Counts what waits for the user (friend requests and stored table invitations) for the badges.
 
+#include <string>
+
+namespace eng {
+class Json;
+struct HttpResponse;
+}  // namespace eng
+
 class NotificationCalculator {
 public:
-    /// Starts the recount; the reply later sets Common::totalNotifications and the badge on show.
+    /// The pending count of the last reply, 0 at start; Common::totalNotifications follows it.
+    static inline int totalPandingCount = 0;
+
+    /// Starts the recount; the reply sets the count and redraws the badge of the running table,
+    /// Hold'em lobby or home scene.
     void getTotalNotification();
+    static void onGetUserFriendRequestListCompleted(const eng::HttpResponse& reply);
+    /// The count from a reply's "list": its pending requests plus the invitations of the invite log.
+    static void showFriendsRequestList(const eng::Json& list);
+    /// The stored table invitations ("po_table_invites", objects joined by commas); 0 when unreadable.
+    static int storedInvitationCount();
 };
+
+/// Redraws the message badge of whichever of the table, the Hold'em lobby and home is running.
+void redrawRunningMessageBadge();

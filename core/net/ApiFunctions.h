@@ -130,6 +130,8 @@ public:
     void sendAddRewardChipsCall(Callback callback, int rewardId);
     void getNewUserFreeChips(Callback callback);
     void sendGetUserDailyBonusListCall(Callback callback);
+    /// The same request without the loader: the home screen's quiet check for a claimable day.
+    void sendDailyBonusCheckCall(Callback callback);
     void sendClaimDailyBonusCall(Callback callback, const std::string& day);
     void sendReClaimDailyBonusCall(Callback callback, const std::string& day);
     void getOffersList(Callback callback);

@@ -40,6 +40,10 @@ void ApiFunctions::sendGetUserDailyBonusListCall(Callback callback) {
     post(dailyBonus("getDailyBonusOptions"), std::move(callback), kLoader, kQueued);
 }
 
+void ApiFunctions::sendDailyBonusCheckCall(Callback callback) {
+    post(dailyBonus("getDailyBonusOptions"), std::move(callback), kNoLoader, kQueued);
+}
+
 void ApiFunctions::sendClaimDailyBonusCall(Callback callback, const std::string& day) {
     post(claim("claim", day), std::move(callback), kLoader, kQueued);
 }

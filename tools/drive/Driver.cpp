@@ -32,6 +32,9 @@ std::string makeTemporaryDir() {
     return pattern;
 }
 
+constexpr const char* kHomeScene = "HOME_SCENE";
+constexpr double kHomeStartSeconds = 60;  // the splash and the connecting animation come first
+
 int framesFor(double seconds) {
     return std::max(0, int(std::lround(seconds / Driver::kFrameSeconds)));
 }
@@ -73,10 +76,6 @@ Driver::Driver(Options options, eng::Scene* first) : s_(std::make_unique<State>(
 }
 
 void Driver::start(eng::Scene* first) {
-    if (s_->options.home) {
-        // TODO: the home screen comes with the issue of sign-up, home, settings and lobby.
-        throw DriverError("--home needs the home screen, which is not built yet");
-    }
     s_->ownsDataDir = s_->options.dataDir.empty();
     s_->dataDir = s_->ownsDataDir ? makeTemporaryDir() : s_->options.dataDir;
     std::filesystem::create_directories(s_->dataDir);
@@ -106,8 +105,11 @@ void Driver::start(eng::Scene* first) {
         // The driver plays no sound; a machine without a sound card must not make the sound library talk.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         desktop::launchCore();
+        // After the first-run defaults, which would say that nobody has signed up here.
+        if (s_->options.home) seedHomePlayer(*s_->server);
     }
     frame();
+    if (s_->options.home) expectScene(kHomeScene, kHomeStartSeconds);
 }
 
 Driver::~Driver() {

@@ -41,6 +41,9 @@ struct Driver::State {
     std::unique_ptr<DriverServer> server;
 };
 
+/// Makes a signed-up player on the server and stores the sign-in on the device, as --home starts.
+void seedHomePlayer(DriverServer& server);
+
 /// The centre of a node's box in design points.
 eng::Vec2 centreOf(const eng::Node& node);
 /// Drops the drawing context made for shots, if any.

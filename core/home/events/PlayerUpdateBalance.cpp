@@ -1,5 +1,37 @@
 #include "core/home/events/PlayerUpdateBalance.h"
 
-void PlayerUpdateBalance::playerUpdateBalance(HostEventRecord) {
-    // TODO: store "totalUsersOnline", "userSessionId" and the own chips; refresh the shown balance
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/common/Common.h"
+#include "core/home/HomeScene.h"
+#include "core/net/ApiFunctions.h"
+
+namespace {
+
+/// The key's value, or none when the host left it out.
+std::optional<std::string> present(const HostEventRecord& record, const char* key) {
+    auto found = record.find(key);
+    if (found == record.end() || found->second == kNotFound) return std::nullopt;
+    return found->second;
+}
+
+}  // namespace
+
+void PlayerUpdateBalance::playerUpdateBalance(HostEventRecord record) {
+    // A key the host left out leaves its stored value alone: no zero chips, no "NOT_FOUND" session.
+    if (auto online = present(record, "totalUsersOnline"))
+        Common::setUserDefaultIntegerValue("po_online_player_count", int(Common::convertStringValueInt(*online)));
+    if (auto session = present(record, "userSessionId")) Common::updateUserSessionId(*session);
+    if (auto wallet = present(record, "userChips")) {
+        auto table = present(record, "userTableChips");
+        std::int64_t sum = Common::convertStringValueInt(*wallet) + (table ? Common::convertStringValueInt(*table) : 0);
+        ApiFunctions::updateUserDetails(std::to_string(sum), "chips_amount", ApiFunctions::kTextMember);
+    }
+    HomeScene* home = HomeScene::running();
+    if (!home) return;
+    home->updateUserChipsBalanceHomePage();
+    home->updateOnlinePlayerCount();
+    // TODO: the open own profile screen's chips label, once the profile screen has one.
 }

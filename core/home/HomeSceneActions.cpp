@@ -1,0 +1,219 @@
+// The home scene's buttons: Play Now, the lobby request, the game switch, the push deep link, the
+// daily-bonus check and the screens opened from home.
+
+#include "core/app/bridge/CppToAndroid.h"
+#include "core/common/Common.h"
+#include "core/common/RunningScene.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/common/widgets/LoaderLayer.h"
+#include "core/economy/ChipsShopLayer.h"
+#include "core/home/HomeScene.h"
+#include "core/home/NotificationCalculator.h"
+#include "core/home/UnreadChatMessageCalculator.h"
+#include "core/home/SettingLayer.h"
+#include "core/net/ApiFunctions.h"
+#include "engine/io/Http.h"
+#include "engine/io/Json.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+constexpr float kDailyBonusDelay = 1.0f;
+constexpr int kPopupZ = 100;
+constexpr int kProfileZ = 1000;
+constexpr int kLoaderZ = 1000;
+constexpr int kDailyBonusZ = 10000;
+constexpr long long kShopValue = 20000000;
+constexpr const char* kFirstPlayZone = "250";
+
+struct GameArt {
+    const char* playNow;
+    const char* lobby;
+    const char* gameSwitch;
+    const char* freeChips;
+};
+constexpr GameArt kPokerArt{"poker_playNow.png", "poker_lobby.png", "selectedGamePoker.png", "poker_FreeChips.png"};
+constexpr GameArt kTeenPattiArt{"teen_playNow.png", "teen_lobby.png", "selectedGameTeenPatti.png",
+                                "teen_FreeChips.png"};
+
+void loadArt(eng::Node* node, const char* picture) {
+    if (auto* button = dynamic_cast<eng::Button*>(node)) button->loadPictures(picture, picture, picture);
+}
+
+}  // namespace
+
+void HomeScene::clickOnHomeLeftButtons(eng::Node* sender) {
+    if (!sender) return;
+    switch (sender->tag()) {
+        case kTagPlayNow:
+            clickOnDirectPlay(sender);
+            break;
+        case kTagMessages:
+            hideContentForPopup();
+            recountBadges();
+            openChatList(1, kPopupZ);
+            break;
+        case kTagFriends:
+            hideContentForPopup();
+            openFriends(0, 3, kPopupZ);
+            break;
+        case kTagSettings:
+            hideContentForPopup();
+            if (auto* settings = SettingLayer::create(0, 1)) {
+                settings->setAnchor({0, 0});
+                addChild(settings, kPopupZ);
+            }
+            break;
+        case kTagReferral:
+            // TODO: the referral screen of the chips economy, as a plain child.
+            break;
+        case kTagProfile:
+            toggleOwnProfile(sender);
+            break;
+        case kTagGameSwitch:
+            if (Common::gameType == 2) changeGame(1);
+            else if (Common::gameType == 1) changeGame(2);
+            break;
+        case kTagFreeChips:
+            // TODO: the free-chips popup of the chips economy, as a plain child.
+            break;
+        case kTagNothing:
+            break;
+        default:
+            showFriendsLayer(0);
+            break;
+    }
+}
+
+void HomeScene::toggleOwnProfile(eng::Node* sender) {
+    if (running() != this) return;
+    if (eng::Node* open = childNamed(this, "USER_DETAILS_LAYER")) {
+        open->removeFromParent();
+        return;
+    }
+    (void)sender;  // its name is the own user token, for the profile screen
+    // TODO: the own profile screen (UserProfileLayer, opener 1) at z 1000, when the profiles land.
+    (void)kProfileZ;
+}
+
+void HomeScene::openChatList(int tab, int z) {
+    // TODO: the chat list (ChatLayer, origin 1) at z on the visible area, when the chat screens land.
+    (void)tab;
+    (void)z;
+}
+
+void HomeScene::openFriends(int origin, int tab, int z) {
+    // TODO: the friends screen (FriendsLayer) at z, when the friends screens land.
+    (void)origin;
+    (void)tab;
+    (void)z;
+}
+
+void HomeScene::clickOnDirectPlay(eng::Node*) {
+    isLobbyRequested = true;
+    Common::isSitDirectChair = true;
+    std::string zone = Common::zoneName;
+    if (Common::checkStringMatch(Common::getUserDefaultStringValue("pd_is_show_game_play_popup", "false"), "false")) {
+        Common::setUserDefaultStringValue("pd_is_show_game_play_popup", "true");
+        zone = kFirstPlayZone;
+    }
+    std::string playType = "POKER";
+    if (Common::gameType == 2) playType = Common::getUserDefaultStringValue("GAME_TYPE", "TP_CLASSIC");
+    CppToAndroid::callAndroidMethod("getDirectChair",
+                                    {{"funcName", "getDirectChair"}, {"game_play_type", playType}, {"zoneName", zone}});
+}
+
+void HomeScene::clickOnLobbyBtn(eng::Node*) {
+    isLobbyRequested = true;
+    retryConnection(nullptr);
+}
+
+void HomeScene::retryConnection(eng::Node*) {
+    removeLoaderPopup();
+    auto* loader = LoaderLayer::create(eng::Director::get().visibleSize(), true, "");
+    if (loader) {
+        loader->hideLoaderText();
+        loader->setAnchor({0, 0});
+        homeLoader = loader;
+        addChild(loader, kLoaderZ);
+    }
+    std::string token = ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
+    CppToAndroid::callAndroidMethod("setPref", {{"funcName", "setPref"}, {"key", "loginToken"}, {"value", token}});
+    CppToAndroid::callAndroidMethod("getConnectionStatus", {{"funcName", "getConnectionStatus"}});
+}
+
+void HomeScene::changeGame(int gameType) {
+    if (gameType != Common::gameType) Common::setUserDefaultIntegerValue("SelfUserStack", 0);
+    Common::gameType = gameType;
+    Common::setUserDefaultIntegerValue("po_game_selected", gameType);
+    const GameArt* art = gameType == 1 ? &kPokerArt : gameType == 2 ? &kTeenPattiArt : nullptr;
+    if (!art) return;
+    loadArt(playNowBtn, art->playNow);
+    loadArt(lobbyBtn, art->lobby);
+    loadArt(gameSwitchBtn, art->gameSwitch);
+    loadArt(freeChipsBtn, art->freeChips);
+}
+
+void HomeScene::openActionTypePage(const std::string& actionType, const std::string& userId) {
+    (void)userId;
+    if (Common::checkStringMatch(actionType, "send_friend_request")) {
+        hideContentForPopup();
+        openChatList(2, kLoaderZ);
+    } else if (Common::checkStringMatch(actionType, "accept_friend_request") ||
+               Common::checkStringMatch(actionType, "chat_message_received")) {
+        hideContentForPopup();
+        openChatList(1, kLoaderZ);
+    }
+    Common::fcmActionType.clear();
+    Common::fcmUserId.clear();
+}
+
+void HomeScene::dailyBonusPopupCall() {
+    scheduleOnce("showDailyPopupWanner", [this] { showDailyPopupWanner(0); }, kDailyBonusDelay);
+}
+
+void HomeScene::showDailyPopupWanner(float) {
+    ApiFunctions().sendDailyBonusCheckCall([](const eng::HttpResponse& reply) { onDailyBounusRequestCompleted(reply); });
+}
+
+void HomeScene::onDailyBounusRequestCompleted(const eng::HttpResponse& reply) {
+    HomeScene* home = running();
+    if (!home) return;
+    std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+    if (!ApiFunctions::checkResponseDataValid(body)) return;
+    auto document = eng::Json::parse(body);
+    if (!document) return;
+    for (const eng::Json& option : (*document)["result"]["daily_bonus_options"].elements()) {
+        if (!Common::checkStringMatch(option["status"].text(), "CLAIM")) continue;
+        home->openDailyBonus();
+        return;
+    }
+}
+
+void HomeScene::openDailyBonus() {
+    if (!homeBg || childNamed(homeBg, "DAILY_BONUS_LAYER")) return;
+    // TODO: the daily bonus popup of the chips economy, at (0, 0) on homeBg at z 10000.
+    (void)kDailyBonusZ;
+}
+
+void HomeScene::showFriendsLayer(int origin) {
+    hideContentForPopup();
+    openFriends(origin, 1, 0);
+}
+
+void HomeScene::openStoreLayer() {
+    // The shop opened from here is the one that can be open: the handle reads null once it closed.
+    if (chipsShopLayer) return;
+    auto* shop = ChipsShopLayer::create(kShopValue);
+    if (!shop) return;  // the shop is not built: the content stays as it is
+    hideContentForPopup();
+    chipsShopLayer = shop;
+    addChild(shop, kPopupZ);
+}
+
+void HomeScene::clickOnGetChips(eng::Node*) {
+    openStoreLayer();
+    if (noMoneyPopup) noMoneyPopup->removeFromParent();
+    noMoneyPopup = nullptr;
+}

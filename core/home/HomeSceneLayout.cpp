@@ -1,0 +1,470 @@
+// The home screen's layout: the right column of buttons, the logo, the banner area, the own profile
+// row and the three strips of the left column. Positions follow the visible area and the pictures'
+// own sizes; the background picture is the coordinate space.
+
+#include "core/app/OfferDetail.h"
+#include "core/common/Common.h"
+#include "core/common/widgets/CustomButton.h"
+#include "core/common/widgets/CustomPageView.h"
+#include "core/home/HomeScene.h"
+#include "core/home/NotificationCalculator.h"
+#include "core/home/UnreadChatMessageCalculator.h"
+#include "core/net/ApiFunctions.h"
+#include "core/net/ShortMessageDetails.h"
+#include "engine/io/Json.h"
+#include "engine/render/Clip.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/NineSlice.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+
+namespace {
+
+constexpr eng::Color3 kWhite{255, 255, 255};
+constexpr eng::Color4 kBlack{0, 0, 0, 255};
+constexpr eng::Color4 kChipsColour{254, 180, 23, 255};
+constexpr std::uint8_t kCaptionOpacity = 200;
+constexpr eng::Size kTopPanelSize{544, 162};
+constexpr eng::Size kStripPanelSize{563, 248};
+constexpr int kTopBarZ = 1100;
+constexpr int kLogoZ = 10;
+constexpr int kBannerFrameZ = 1000;
+constexpr float kWideScreen = 1.8f;
+constexpr int kPlaceholderTag = 200;
+constexpr int kPlaceholderCount = 3;
+
+CustomButton* makeButton(const std::string& picture, CustomButton::Callback tap) {
+    auto* button = CustomButton::create(picture, picture, picture, "", std::move(tap), "", false);
+    if (button) button->setAnimation(false);
+    return button;
+}
+
+eng::Label* makeWhiteLabel(const std::string& text, const char* font, float size) {
+    return Common::makeLabel(text.c_str(), font, size, {0, 0}, kWhite, 1, false, false, kBlack, kBlack);
+}
+
+std::string chipsText() {
+    long long chips = Common::convertStringValueInt(ApiFunctions::getUserDetails("chips_amount", 4));
+    return Common::convertNumberIntoNumberString(chips, true, 1);
+}
+
+std::string firstName() {
+    std::string name = Common::descaped(ApiFunctions::getUserDetails("name", ApiFunctions::kTextMember));
+    return Common::getUserFirstName(name);
+}
+
+}  // namespace
+
+void HomeScene::createComponents() {
+    getShortMessages();
+    auto* bg = eng::Sprite::create("homeBg.png");
+    bg->setPosition(contentSize().width * 0.5f, contentSize().height * 0.5f);
+    addChild(bg, 0);
+    homeBg = bg;
+    const eng::Size H = bg->contentSize();
+    const eng::Size visible = eng::Director::get().visibleSize();
+    const float ox = eng::Director::get().visibleOrigin().x;
+
+    screenRatio = visible.width / visible.height;
+    const float f = screenRatio > kWideScreen ? 0.038f : 0.0108f;
+    leftMargin = ox + visible.width * f;
+    rightEdge = visible.width + ox - H.width * f;
+
+    auto* topBar = eng::Node::create();
+    topBar->setContentSize(H);
+    bg->addChild(topBar, kTopBarZ);
+    topButtonLayer = topBar;
+
+    drawPlayerProfileBox();
+    drawOnlinePlayersBox();
+    drawBookmarkedFriendsBox();
+    drawOnlineFriendsBox();
+    drawRightColumn();
+    drawLogo();
+    drawBanner();
+    changeGame(Common::gameType);
+}
+
+void HomeScene::drawRightColumn() {
+    eng::Node* bg = homeBg;
+    const eng::Size H = bg->contentSize();
+    auto tap = [this](eng::Node* sender) { clickOnHomeLeftButtons(sender); };
+
+    topOffset = H.height * 0.016f;
+    auto* panel = eng::NineSlice::create("newsbg.png");
+    panel->setPreferredSize(kTopPanelSize);
+    panel->setPosition(rightEdge - kTopPanelSize.width * 0.5f + 10, H.height - topOffset - kTopPanelSize.height * 0.5f);
+    bg->addChild(panel);
+
+    struct TopButton {
+        int tag;
+        const char* picture;
+        const char* caption;
+    };
+    const TopButton buttons[] = {{kTagSettings, "setting-btn.png", "Settings"},
+                                 {kTagFriends, "friends.png", "Friends"},
+                                 {kTagMessages, "chat-btn.png", "Messages"}};
+    float x = rightEdge;
+    CustomButton* messages = nullptr;
+    for (const TopButton& spec : buttons) {
+        auto* button = makeButton(spec.picture, tap);
+        eng::Size s = button->contentSize();
+        button->setPosition(x - s.width, H.height - topOffset - s.height * 0.85f);
+        button->setTag(spec.tag);
+        topButtonLayer->addChild(button);
+        auto* caption = eng::Label::create(spec.caption, "Roboto-Regular.ttf", 32);
+        caption->setPosition(s.width * 0.5f, -s.height * 0.2f);
+        caption->setOpacity(kCaptionOpacity);
+        caption->setTextColor({0xe4, 0xe0, 0xff, 255});
+        button->addChild(caption);
+        x -= s.width * 1.6f;
+        messages = button;
+    }
+    topOffset += panel->contentSize().height + H.height * 0.01f;
+    chatCounterBg = addBadge(messages, {0.9f, 0.78f}, chatCounterLabel);
+
+    auto place = [&](CustomButton* button, int tag, eng::Handle<eng::Node>& field, bool grow) {
+        eng::Size s = button->contentSize();
+        button->setPosition(rightEdge - s.width * 0.5f + 10, H.height - topOffset - s.height * 0.5f);
+        if (tag >= 0) button->setTag(tag);
+        bg->addChild(button);
+        field = button;
+        if (grow) topOffset += s.height + H.height * 0.001f;
+    };
+    place(makeButton("selectedGamePoker.png", tap), kTagGameSwitch, gameSwitchBtn, true);
+    place(makeButton("poker_playNow.png", tap), kTagPlayNow, playNowBtn, true);
+    place(makeButton("poker_lobby.png", [this](eng::Node* sender) { clickOnLobbyBtn(sender); }), -1, lobbyBtn, true);
+    place(makeButton("poker_FreeChips.png", tap), kTagFreeChips, freeChipsBtn, false);
+
+    topOffset = H.height * 0.01f;
+    rightEdge = rightEdge - panel->boundingBox().size.width + 10;
+}
+
+eng::Handle<eng::Node> HomeScene::addBadge(eng::Node* button, eng::Vec2 at, eng::Handle<eng::Label>& number) {
+    if (!button) return nullptr;
+    auto* badge = eng::Sprite::create("counter.png");
+    eng::Size s = button->contentSize();
+    badge->setPosition(s.width * at.x, s.height * at.y);
+    button->addChild(badge);
+    auto* label = makeWhiteLabel("", "Roboto-Regular.ttf", 30);
+    label->setPosition(badge->contentSize().width * 0.5f, badge->contentSize().height * 0.5f);
+    badge->addChild(label);
+    number = label;
+    badge->setVisible(false);
+    return badge;
+}
+
+void HomeScene::drawLogo() {
+    eng::Node* bg = homeBg;
+    const eng::Size H = bg->contentSize();
+    const float middle = rightEdge - leftMargin - H.width * 0.0075f;
+
+    auto* logo = makeButton("TopLogoBg1.png", [](eng::Node*) {});
+    // Only the carrier is transparent: the title inside it shows.
+    logo->setCascadeOpacity(false);
+    logo->setOpacity(0);
+    auto* title = eng::Sprite::create("tavlin text.png");
+    title->setPosition(logo->contentSize().width * 0.5f + 10, logo->contentSize().height * 0.5f);
+    logo->addChild(title);
+    logo->setPosition(leftMargin + middle * 0.5f, H.height - topOffset - 11 - logo->contentSize().height * 0.5f);
+    bg->addChild(logo, kLogoZ);
+    logoBtn = logo;
+    topOffset += logo->contentSize().height;
+}
+
+void HomeScene::drawBanner() {
+    eng::Node* bg = homeBg;
+    const eng::Size H = bg->contentSize();
+    const float middle = rightEdge - leftMargin - H.width * 0.0075f;
+
+    auto* base = eng::Sprite::create("clipAdImage.png");
+    auto* picture = eng::Sprite::create("ad_changed.jpg");
+    const eng::Size image = picture->contentSize();
+    base->setContentSize(image);
+    const float s = image.width > 0 ? middle / image.width : 1;
+    base->setScaleX(s);
+    picture->setScaleX(1 / s);
+    picture->setPosition(image.width * 0.5f, image.height * 0.5f);
+    base->addChild(picture);
+    bannerImage = picture;
+
+    auto* mask = eng::NineSlice::create("clipAdImage.png");
+    mask->setPreferredSize(image);
+    mask->setScale(s, 1);
+    mask->setAnchor({0, 0});
+    auto* clip = eng::Clip::create(mask);
+    clip->setAlphaThreshold(0.05f);
+    clip->setContentSize({middle, image.height - 50});
+    clip->setPosition(leftMargin - 4, H.height * 0.0218888889f - 5);
+    bg->addChild(clip);
+    bannerClip = clip;
+    base->setPosition(middle * 0.5f, (image.height - 50) * 0.5f);
+    clip->addChild(base);
+    bannerBase = base;
+
+    auto* frame = eng::NineSlice::create("frame_banner.png");
+    frame->setPreferredSize({middle + 6, image.height - 50 + 36});
+    frame->setPosition(middle * 0.5f, (image.height - 50 + 36) * 0.5f - 4);
+    clip->addChild(frame, kBannerFrameZ);
+
+    if (OfferDetail::offerDetail) showBannerData();
+    else loadBanner();
+    addSpriteTouchEvents(base, kBannerBaseTouch);
+}
+
+// ---- the own profile row ----
+
+void HomeScene::drawPlayerProfileBox() {
+    eng::Node* bg = homeBg;
+    const eng::Size H = bg->contentSize();
+    topOffset = H.height * 0.017f;
+    std::string token = ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
+    std::string photo = ApiFunctions::getUserDetails("profile_image", ApiFunctions::kTextMember);
+    if (!photo.empty()) photo = Common::getThumbProfileImage(photo, "thumbs");
+
+    auto* news = makeButton("newsbg.png", [](eng::Node*) {});
+    eng::Size ns = news->contentSize();
+    news->setPosition(leftMargin + ns.width * 0.5f, H.height - topOffset - ns.height * 0.5f);
+    bg->addChild(news);
+    newsBtn = news;
+    auto* dots = CustomButton::create("newsDots.png", "newsDots.png", "newsbg.png", "",
+                                      [this](eng::Node* sender) { callNewsCounter(sender); }, "", false);
+    dots->setAnimation(false);
+    dots->setPosition(ns.width * 0.5f, ns.height * 0.6f);
+    news->addChild(dots);
+    newsCounterBg = addBadge(news, {0.8f, 0.8f}, newsCounterLabel);
+    auto* caption = makeWhiteLabel("News", "Roboto-BoldCondensed.ttf", 34);
+    caption->setPosition(ns.width * 0.5f, ns.height * 0.2f);
+    caption->setOpacity(kCaptionOpacity);
+    news->addChild(caption);
+
+    auto* box = makeButton("Profile-bg.png", [this](eng::Node* sender) { clickOnHomeLeftButtons(sender); });
+    eng::Size bs = box->contentSize();
+    box->setPosition(leftMargin + ns.width + 23 + bs.width * 0.45f, H.height - topOffset - bs.height * 0.5f);
+    box->setTag(kTagProfile);
+    box->setName(token);
+    bg->addChild(box);
+    profileBox = box;
+
+    auto* pic = CustomButton::create("dflt_small_pic.png", "dflt_small_pic.png", "dflt_small_pic.png", photo,
+                                     [this](eng::Node* sender) { clickOnHomeLeftButtons(sender); }, "", true);
+    eng::Size ps = pic->contentSize();
+    pic->setPosition(bs.width * 0.05f - 13 + ps.width * 0.84f, bs.height * 0.875f + 5 - ps.height * 0.75f);
+    box->addChild(pic);
+    pic->setEnabled(false);
+    profilePicBtn = pic;
+
+    const float n = bs.width * 0.2f + ps.width;
+    auto* name = makeWhiteLabel(firstName(), "Roboto-Medium.ttf", 32);
+    name->setAnchor({0, 0.5f});
+    name->setDimensions({bs.width * 0.55f, bs.height * 0.22f});
+    name->setAlignment(eng::HAlign::Left, eng::VAlign::Top);
+    name->setOverflow(eng::Overflow::Clamp);
+    name->setPosition(n, bs.height * 0.875f - name->contentSize().height * 0.5f + 5);
+    box->addChild(name);
+    userNameLabel = name;
+
+    const float b = bs.height * 0.875f - bs.height * 0.33f;
+    auto* chips = makeWhiteLabel(chipsText(), "Roboto-Regular.ttf", 30);
+    chips->setDimensions({bs.width - n, bs.height * 0.4f});
+    chips->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
+    chips->setTextColor(kChipsColour);
+    chips->setPosition(n + chips->contentSize().width * 0.5f, b - chips->contentSize().height * 0.5f);
+    box->addChild(chips);
+    userChipsLabel = chips;
+
+    auto* edit = makeButton("editProfile.png", [this](eng::Node* sender) { clickOnHomeLeftButtons(sender); });
+    edit->setPosition(bs.width * 0.971988796f - edit->contentSize().width, b - edit->contentSize().height * 0.5f);
+    edit->setTag(kTagProfile);
+    edit->setName(token);
+    box->addChild(edit);
+
+    topOffset += ns.height + H.height * 0.006f;
+    updateUserNameHomePage();
+}
+
+void HomeScene::updateUserNameHomePage() {
+    if (!userNameLabel) return;
+    std::string name = Common::descaped(firstName());
+    if (Common::checkUserNameLength(name)) userNameLabel->setFontSize(32);
+    userNameLabel->setText(name);
+}
+
+void HomeScene::updateProfileImage() {
+    auto* pic = dynamic_cast<CustomButton*>(profilePicBtn.get());
+    if (!pic) return;
+    std::string photo = ApiFunctions::getUserDetails("profile_image", ApiFunctions::kTextMember);
+    if (photo.empty()) pic->hideDownloadImage();
+    else pic->loadImage(photo);
+}
+
+void HomeScene::updateUserChipsBalanceHomePage() {
+    if (userChipsLabel) userChipsLabel->setText(chipsText());
+}
+
+void HomeScene::updateOnlinePlayerCount() {
+    if (onlinePlayersLabel) onlinePlayersLabel->setText("Players Online");
+}
+
+// ---- the strips of the left column ----
+
+struct HomeScene::StripForm {
+    const char* caption;
+    float captionHeight;   // of the panel's height
+    float areaBottom;      // of the panel's height
+    float viewExtra;       // of the background's height
+    int pageLimit;
+    const char* listName;
+};
+
+namespace {
+constexpr float kStripMargin = 0.03361344537815f;
+}
+
+eng::Node* HomeScene::drawStripBox(const StripForm& form, eng::Handle<CustomPageView>& strip,
+                                   eng::Handle<eng::Label>* captionField) {
+    eng::Node* bg = homeBg;
+    const eng::Size H = bg->contentSize();
+    const float bw = kStripPanelSize.width, bh = kStripPanelSize.height, m = bw * kStripMargin;
+    auto* panel = eng::NineSlice::create("newsbg.png");
+    panel->setPreferredSize(kStripPanelSize);
+    panel->setPosition(leftMargin + bw * 0.5f, H.height - topOffset - bh * 0.5f);
+    bg->addChild(panel);
+
+    const float captionH = bh * form.captionHeight;
+    auto* caption = makeWhiteLabel(form.caption, "Roboto-BoldCondensed.ttf", 34);
+    caption->setDimensions({bw - 2 * m, captionH});
+    caption->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
+    caption->setOpacity(kCaptionOpacity);
+    caption->setTextColor({0xb9, 0xb2, 0xf0, 255});
+    caption->setPosition(bw * 0.5f, bh - bh * 0.02f - captionH * 0.5f);
+    panel->addChild(caption);
+    if (captionField) *captionField = caption;
+
+    const float bottom = bh * form.areaBottom;
+    const float areaH = bh - bh * 0.02f - captionH - bottom;
+    const eng::Size area{bw - 2 * m, areaH};
+    auto* stencil = eng::ColorLayer::create({255, 255, 255, 255}, area);
+    auto* clip = eng::Clip::create(stencil);
+    clip->setContentSize(area);
+    clip->setPosition(m, bottom);
+    panel->addChild(clip);
+    auto* view = CustomPageView::create(eng::ScrollView::Direction::Horizontal,
+                                        {area.width + H.height * form.viewExtra, area.height}, area, false, true,
+                                        form.pageLimit, true, [this](eng::Node* sender) { showUserDetails(sender); },
+                                        form.listName);
+    if (view) {
+        view->setPosition(0, 0);
+        clip->addChild(view);
+        strip = view;
+    }
+    return panel;
+}
+
+void HomeScene::drawOnlinePlayersBox() {
+    const eng::Size H = homeBg->contentSize();
+    auto* search = makeButton("Search-btn.png", [this](eng::Node* sender) { clickOnHomeLeftButtons(sender); });
+    search->setTag(kTagSearch);
+    search->setPosition(leftMargin - 4 + search->contentSize().width * 0.5f,
+                        H.height - topOffset - search->contentSize().height * 0.5f);
+    homeBg->addChild(search);
+    topOffset += search->contentSize().height + H.height * 0.006f;
+
+    const StripForm form{"Players Online", 0.19911504f, 0.05309734513274f, 0.015f, 1, "online_list"};
+    onlinePlayersBox = drawStripBox(form, onlinePlayersPageView, &onlinePlayersLabel);
+    updateOnlinePlayerCount();
+    showPageViewItems("online_list");
+    topOffset += kStripPanelSize.height + H.height * 0.006f;
+}
+
+void HomeScene::drawBookmarkedFriendsBox() {
+    const eng::Size H = homeBg->contentSize();
+    const StripForm form{"Bookmarks", 0.2611465f, 0.076433121f, 0.02f, 2, "bookmark_list"};
+    bookmarksBox = drawStripBox(form, bookmarksPageView, nullptr);
+    showPageViewItems("bookmark_list");
+    topOffset += kStripPanelSize.height + H.height * 0.006f;
+}
+
+void HomeScene::drawOnlineFriendsBox() {
+    const eng::Size H = homeBg->contentSize();
+    const StripForm form{"Friends", 0.2611465f, 0.076433121f, 0.02f, 3, "friend_list"};
+    friendsBox = drawStripBox(form, friendsPageView, nullptr);
+    showPageViewItems("friend_list");
+    leftMargin += kStripPanelSize.width + H.width * 0.01f;
+}
+
+void HomeScene::showPageViewItems(const std::string& listName) {
+    struct Strip {
+        const char* listName;
+        const char* key;
+        eng::Node* panel;
+        CustomPageView* view;
+        bool placeholders;
+    };
+    const Strip strips[] = {{"online_list", "online", onlinePlayersBox, onlinePlayersPageView, false},
+                            {"bookmark_list", "bookmarks", bookmarksBox, bookmarksPageView, true},
+                            {"friend_list", "friends", friendsBox, friendsPageView, true}};
+    for (const Strip& strip : strips) {
+        if (listName != strip.listName) continue;
+        std::string text = ApiFunctions::getUserDetails(strip.key, ApiFunctions::kArrayMember);
+        if (strip.placeholders && strip.panel) showPlaceholders(strip.panel, text);
+        if (strip.view) strip.view->addItems(text, true, listName);
+    }
+}
+
+void HomeScene::showPlaceholders(eng::Node* panel, const std::string& usersText) {
+    auto users = eng::Json::parse(usersText);
+    bool empty = !users || users->empty();
+    if (!empty) {
+        for (int i = 0; i < kPlaceholderCount; ++i)
+            if (eng::Node* placeholder = panel->childByTag(kPlaceholderTag + i)) placeholder->removeFromParent();
+        return;
+    }
+    if (panel->childByTag(kPlaceholderTag)) return;
+    const float bw = panel->contentSize().width, bh = panel->contentSize().height;
+    float x = bw * 0.022f;
+    for (int i = 0; i < kPlaceholderCount; ++i) {
+        auto* blank = eng::Sprite::create("blank_pic.png");
+        blank->setOpacity(kCaptionOpacity);
+        blank->setTag(kPlaceholderTag + i);
+        eng::Size s = blank->contentSize();
+        blank->setPosition(x + s.width * 0.5f, bh * 0.09f + s.height * 0.5f);
+        panel->addChild(blank);
+        x += s.width + bw * 0.022f;
+    }
+}
+
+void HomeScene::showUserDetails(eng::Node* sender) {
+    if (!sender || running() != this) return;
+    toggleOwnProfile(sender);
+}
+
+// ---- badges ----
+
+void HomeScene::updateUnreadChatCounter() {
+    int pending = NotificationCalculator::totalPandingCount;
+    int unread = UnreadChatMessageCalculator::totalunreadChatCount;
+    bool none = pending < 1 && unread < 1;
+    std::string text = badgeText(pending + unread);
+    for (auto [badge, label] : {std::pair{newsCounterBg.get(), newsCounterLabel.get()},
+                                std::pair{chatCounterBg.get(), chatCounterLabel.get()}}) {
+        if (!badge) continue;
+        badge->setVisible(!none);
+        if (!none && label) label->setText(text);
+    }
+}
+
+std::string HomeScene::badgeText(int total) {
+    constexpr int kMostShown = 99;
+    return total > kMostShown ? std::to_string(kMostShown) + "+" : std::to_string(total);
+}
+
+void HomeScene::callNewsCounter(eng::Node*) {
+    if (newsCounterBg) newsCounterBg->setVisible(false);
+    // TODO: the quick-menu overlay of the table overlays (mode 3) at the News button, 40 points down.
+}
+
+void HomeScene::getShortMessages() {
+    ShortMessageDetails::getShortMessages();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The settings screen: Accounts (the own id, sign-out or sign-in), General (switches, sound level,
+// money-text style, blocked users, rules and policies) and Support; node "SETTING_LAYER".
+
+#include "engine/render/ColorLayer.h"
+
+namespace eng {
+class Button;
+class Node;
+struct HttpResponse;
+struct KeyEvent;
+}  // namespace eng
+
+class SettingLayer : public eng::ColorLayer {
+public:
+    static constexpr const char* kLayerName = "SETTING_LAYER";
+
+    /// origin 0: opened from home, whose content it restores on closing; any other: from the table.
+    /// second has no effect.
+    static SettingLayer* create(int origin, int second);
+    SettingLayer();
+
+    bool init(int origin, int second);
+    void setCurrentTab(int tab);
+    void showGeneralSettings();
+    void showAccountDetails();
+    void showGuestLimit();
+    void removeLayer(eng::Node* sender);
+    [[nodiscard]] int currentTab() const { return currentTabTag; }
+
+private:
+    void createComponents();
+    bool fitLayout();
+    void toggleBtnGeneralChanged(eng::Node* sender);
+    void updateCurencyButton();
+    void onSignOutRequestCompleted(const eng::HttpResponse& reply);
+    void openLogin();
+
+    int origin = 0;
+    int currentTabTag = 0;
+    eng::Handle<eng::Node> blocker;
+    eng::Handle<eng::Node> mainPanel;
+    eng::Handle<eng::Node> guestLimitPanel;
+    eng::Handle<eng::Node> hints;
+};
