@@ -20,13 +20,20 @@ void onHome(HomeScene& home, bool connected) {
         home.showUserDisconnectedPopUp();
         return;
     }
-    if (!home.isLobbyRequested) return;
-    if (Common::gameType == kTexasHoldem) {
-        CppToAndroid::setFireBaseScreen("LobbyScreen", "Poker");
-        replaceRunningScene(GameTableSelectionScene::createScene());
-    } else {
-        replaceRunningScene(T_GameSelectionScene::createScene());
+    eng::Scene* lobby = nullptr;
+    if (home.isLobbyRequested) {
+        if (Common::gameType == kTexasHoldem) {
+            CppToAndroid::setFireBaseScreen("LobbyScreen", "Poker");
+            lobby = GameTableSelectionScene::createScene();
+        } else {
+            lobby = T_GameSelectionScene::createScene();
+        }
     }
+    // A connection that opens nothing must not leave the request's loader blocking the home screen.
+    if (lobby)
+        replaceRunningScene(lobby);
+    else
+        home.removeLoaderPopup();
 }
 
 void onTable(bool connected) {

@@ -68,15 +68,19 @@ bool HomeScene::init() {
     intializeVariables();
     createComponents();
 
-    scheduleOnce("callUpdateUserDetails", [this] { callUpdateUserDetails(0); }, kProfileRefreshDelay);
+    scheduleOnce(
+        "callUpdateUserDetails", [this] { callUpdateUserDetails(0); }, kProfileRefreshDelay);
     if (Common::checkStringMatch(Common::getUserDefaultStringValue("isSendConnectReq", "false"), "true")) {
         Common::setUserDefaultStringValue("isSendConnectReq", "false");
-        scheduleOnce("connectWithSFX", [this] { retryConnection(nullptr); }, 0);
+        scheduleOnce(
+            "connectWithSFX", [this] { retryConnection(nullptr); }, 0);
     }
     CppToAndroid::callUserGetBalance(true);
-    scheduleOnce("checkUserAmount", [this] { checkUserAmount(0); }, kBalanceCheckDelay);
+    scheduleOnce(
+        "checkUserAmount", [this] { checkUserAmount(0); }, kBalanceCheckDelay);
     if (Common::isShowMaintanancePopup)
-        scheduleOnce("checkAppMaintanceAlert", [this] { checkAppMaintanceAlert(0); }, kAlertDelay);
+        scheduleOnce(
+            "checkAppMaintanceAlert", [this] { checkAppMaintanceAlert(0); }, kAlertDelay);
     chooseEmojiSet();
     run(eng::sequence(eng::delay(kBadgeDelay), eng::call([] { recountBadges(); })));
     run(eng::sequence(eng::delay(kPushLinkDelay),
@@ -171,8 +175,8 @@ void HomeScene::checkAppMaintanceAlert(float) {
 
 void HomeScene::noMoneyPopUpCall(const std::string& message, const std::string& title, const std::string& buttonText) {
     if (noMoneyPopup) noMoneyPopup->removeFromParent();
-    auto* popup = CustomPopUpLayer::create(title.c_str(), message.c_str(), buttonText.c_str(), "", "SGreen-btn.png",
-                                           "", 1, [this](eng::Node* sender) { clickOnGetChips(sender); }, {}, {});
+    auto* popup = CustomPopUpLayer::create(title.c_str(), message.c_str(), buttonText.c_str(), "", "SGreen-btn.png", "",
+                                           1, [this](eng::Node* sender) { clickOnGetChips(sender); }, {}, {});
     if (!popup) return;
     popup->setBackEnableStatus(false);
     noMoneyPopup = popup;
@@ -216,7 +220,8 @@ void HomeScene::showExitPopUp() {
     auto* exitPopup = canvas ? canvas->find<eng::Node>("MessagePopups/ExitPopup") : nullptr;
     if (!exitPopup) return;
     exitPopup->setVisible(true);
-    if (auto* yes = exitPopup->find<eng::Button>("yesBtn")) yes->onTap([this](eng::Widget* sender) { closeApplication(sender); });
+    if (auto* yes = exitPopup->find<eng::Button>("yesBtn"))
+        yes->onTap([this](eng::Widget* sender) { closeApplication(sender); });
     if (auto* no = exitPopup->find<eng::Button>("noBtn"))
         no->onTap([this](eng::Widget*) {
             if (exitPopupLayer) exitPopupLayer->removeFromParent();

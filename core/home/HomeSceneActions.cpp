@@ -9,8 +9,8 @@
 #include "core/economy/ChipsShopLayer.h"
 #include "core/home/HomeScene.h"
 #include "core/home/NotificationCalculator.h"
-#include "core/home/UnreadChatMessageCalculator.h"
 #include "core/home/SettingLayer.h"
+#include "core/home/UnreadChatMessageCalculator.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
@@ -72,8 +72,10 @@ void HomeScene::clickOnHomeLeftButtons(eng::Node* sender) {
             toggleOwnProfile(sender);
             break;
         case kTagGameSwitch:
-            if (Common::gameType == 2) changeGame(1);
-            else if (Common::gameType == 1) changeGame(2);
+            if (Common::gameType == 2)
+                changeGame(1);
+            else if (Common::gameType == 1)
+                changeGame(2);
             break;
         case kTagFreeChips:
             // TODO: the free-chips popup of the chips economy, as a plain child.
@@ -170,11 +172,13 @@ void HomeScene::openActionTypePage(const std::string& actionType, const std::str
 }
 
 void HomeScene::dailyBonusPopupCall() {
-    scheduleOnce("showDailyPopupWanner", [this] { showDailyPopupWanner(0); }, kDailyBonusDelay);
+    scheduleOnce(
+        "showDailyPopupWanner", [this] { showDailyPopupWanner(0); }, kDailyBonusDelay);
 }
 
 void HomeScene::showDailyPopupWanner(float) {
-    ApiFunctions().sendDailyBonusCheckCall([](const eng::HttpResponse& reply) { onDailyBounusRequestCompleted(reply); });
+    ApiFunctions().sendDailyBonusCheckCall(
+        [](const eng::HttpResponse& reply) { onDailyBounusRequestCompleted(reply); });
 }
 
 void HomeScene::onDailyBounusRequestCompleted(const eng::HttpResponse& reply) {

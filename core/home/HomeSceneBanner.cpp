@@ -24,6 +24,7 @@
 namespace {
 
 constexpr int kBannerZ = 100;
+constexpr eng::Color4 kBannerBack{0x1b, 0x17, 0x38, 255};
 constexpr int kFrameZ = 1000;
 constexpr int kCountdownZ = 20;
 constexpr int kDotsZ = 2000;
@@ -83,7 +84,9 @@ void HomeScene::showBannerData() {
 void HomeScene::buildBanner(OfferDetailInfo& record, int n) {
     const eng::Size clip = bannerClip->contentSize();
     const eng::Size size{clip.width, clip.height + 32};
-    auto* banner = eng::ColorLayer::create({0, 0, 0, 255}, size);
+    // Opaque, so that the banners behind never show through; dark as the panels, around pictures
+    // that do not fill it.
+    auto* banner = eng::ColorLayer::create(kBannerBack, size);
     banner->setPlacedByCorner(false);
     banner->setAnchor({0.5f, 0.5f});
     banner->setPosition(clip.width * 0.5f, size.height * 0.5f - 2);
@@ -163,7 +166,8 @@ void HomeScene::showThreeDotsCall() {
     for (int k = 1; k <= count; ++k) {
         auto* dot = eng::Sprite::create("dots_gray.png");
         float w = dot->contentSize().width;
-        dot->setPosition(clip.width * 0.5f + (k - (count + 1) * 0.5f) * w, clip.height * 0.02f + dot->contentSize().height * 0.5f);
+        dot->setPosition(clip.width * 0.5f + (k - (count + 1) * 0.5f) * w,
+                         clip.height * 0.02f + dot->contentSize().height * 0.5f);
         bannerClip->addChild(dot, kDotsZ);
         bannerDots[k] = dot;
     }
@@ -302,8 +306,10 @@ void HomeScene::onBannerEnded(eng::Node* banner) {
         if (each.index == selected) record = &each;
     if (!record) return;
     if (isBannerTap) {
-        if (Common::checkStringMatch(record->bannerType, "offer")) openStoreLayer();
-        else if (Common::checkStringMatch(record->bannerType, "referrals")) openReferral();
+        if (Common::checkStringMatch(record->bannerType, "offer"))
+            openStoreLayer();
+        else if (Common::checkStringMatch(record->bannerType, "referrals"))
+            openReferral();
         return;
     }
     if (offers().size() < 2) return;
@@ -314,8 +320,8 @@ void HomeScene::onBannerEnded(eng::Node* banner) {
     const float x = banner->position().x, base = b->base.x, w = banner->contentSize().width;
     if (x <= base - w / 2 || x > base + w / 2) {
         float to = x <= base - w / 2 ? base - w : base + w;
-        banner->run(eng::sequence(eng::moveTo(kStep, {to, b->base.y}),
-                                  eng::call([this, selected] { sendToBack(selected); })));
+        banner->run(
+            eng::sequence(eng::moveTo(kStep, {to, b->base.y}), eng::call([this, selected] { sendToBack(selected); })));
     } else {
         banner->run(eng::moveTo(0.12f, b->base));
     }

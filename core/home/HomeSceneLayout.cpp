@@ -208,8 +208,10 @@ void HomeScene::drawBanner() {
     frame->setPosition(middle * 0.5f, (image.height - 50 + 36) * 0.5f - 4);
     clip->addChild(frame, kBannerFrameZ);
 
-    if (OfferDetail::offerDetail) showBannerData();
-    else loadBanner();
+    if (OfferDetail::offerDetail)
+        showBannerData();
+    else
+        loadBanner();
     addSpriteTouchEvents(base, kBannerBaseTouch);
 }
 
@@ -228,8 +230,9 @@ void HomeScene::drawPlayerProfileBox() {
     news->setPosition(leftMargin + ns.width * 0.5f, H.height - topOffset - ns.height * 0.5f);
     bg->addChild(news);
     newsBtn = news;
-    auto* dots = CustomButton::create("newsDots.png", "newsDots.png", "newsbg.png", "",
-                                      [this](eng::Node* sender) { callNewsCounter(sender); }, "", false);
+    auto* dots = CustomButton::create(
+        "newsDots.png", "newsDots.png", "newsbg.png", "", [this](eng::Node* sender) { callNewsCounter(sender); }, "",
+        false);
     dots->setAnimation(false);
     dots->setPosition(ns.width * 0.5f, ns.height * 0.6f);
     news->addChild(dots);
@@ -247,8 +250,9 @@ void HomeScene::drawPlayerProfileBox() {
     bg->addChild(box);
     profileBox = box;
 
-    auto* pic = CustomButton::create("dflt_small_pic.png", "dflt_small_pic.png", "dflt_small_pic.png", photo,
-                                     [this](eng::Node* sender) { clickOnHomeLeftButtons(sender); }, "", true);
+    auto* pic = CustomButton::create(
+        "dflt_small_pic.png", "dflt_small_pic.png", "dflt_small_pic.png", photo,
+        [this](eng::Node* sender) { clickOnHomeLeftButtons(sender); }, "", true);
     eng::Size ps = pic->contentSize();
     pic->setPosition(bs.width * 0.05f - 13 + ps.width * 0.84f, bs.height * 0.875f + 5 - ps.height * 0.75f);
     box->addChild(pic);
@@ -295,8 +299,10 @@ void HomeScene::updateProfileImage() {
     auto* pic = dynamic_cast<CustomButton*>(profilePicBtn.get());
     if (!pic) return;
     std::string photo = ApiFunctions::getUserDetails("profile_image", ApiFunctions::kTextMember);
-    if (photo.empty()) pic->hideDownloadImage();
-    else pic->loadImage(photo);
+    if (photo.empty())
+        pic->hideDownloadImage();
+    else
+        pic->loadImage(photo);
 }
 
 void HomeScene::updateUserChipsBalanceHomePage() {
@@ -311,9 +317,9 @@ void HomeScene::updateOnlinePlayerCount() {
 
 struct HomeScene::StripForm {
     const char* caption;
-    float captionHeight;   // of the panel's height
-    float areaBottom;      // of the panel's height
-    float viewExtra;       // of the background's height
+    float captionHeight;  // of the panel's height
+    float areaBottom;     // of the panel's height
+    float viewExtra;      // of the background's height
     int pageLimit;
     const char* listName;
 };
@@ -350,10 +356,9 @@ eng::Node* HomeScene::drawStripBox(const StripForm& form, eng::Handle<CustomPage
     clip->setContentSize(area);
     clip->setPosition(m, bottom);
     panel->addChild(clip);
-    auto* view = CustomPageView::create(eng::ScrollView::Direction::Horizontal,
-                                        {area.width + H.height * form.viewExtra, area.height}, area, false, true,
-                                        form.pageLimit, true, [this](eng::Node* sender) { showUserDetails(sender); },
-                                        form.listName);
+    auto* view = CustomPageView::create(
+        eng::ScrollView::Direction::Horizontal, {area.width + H.height * form.viewExtra, area.height}, area, false,
+        true, form.pageLimit, true, [this](eng::Node* sender) { showUserDetails(sender); }, form.listName);
     if (view) {
         view->setPosition(0, 0);
         clip->addChild(view);

@@ -15,7 +15,8 @@ void redrawRunningMessageBadge() {
     if (!scene) return;
     if (auto* table = dynamic_cast<GamePlay*>(scene)) table->updateUnreadChatCounter();
     // TODO: the Hold'em lobby's message badge, once the lobby draws it.
-    else if (auto* home = dynamic_cast<HomeScene*>(scene)) home->updateUnreadChatCounter();
+    else if (auto* home = dynamic_cast<HomeScene*>(scene))
+        home->updateUnreadChatCounter();
 }
 
 void NotificationCalculator::getTotalNotification() {

@@ -5,14 +5,18 @@ SettingLayer::SettingLayer() = default;
 SettingLayer* SettingLayer::create(int, int) {
     return nullptr;  // TODO: the settings screen
 }
-bool SettingLayer::init(int, int) { return false; }
+bool SettingLayer::init(int, int) {
+    return false;
+}
 void SettingLayer::setCurrentTab(int) {}
 void SettingLayer::showGeneralSettings() {}
 void SettingLayer::showAccountDetails() {}
 void SettingLayer::showGuestLimit() {}
 void SettingLayer::removeLayer(eng::Node*) {}
 void SettingLayer::createComponents() {}
-bool SettingLayer::fitLayout() { return false; }
+bool SettingLayer::fitLayout() {
+    return false;
+}
 void SettingLayer::toggleBtnGeneralChanged(eng::Node*) {}
 void SettingLayer::updateCurencyButton() {}
 void SettingLayer::onSignOutRequestCompleted(const eng::HttpResponse&) {}

@@ -107,6 +107,8 @@ void ApiFunctions::resetLoginState() {
     Common::setUserDefaultStringValue("po_is_user_logged_in", "false");
     Common::setUserDefaultStringValue("po_guest_token", "");
     Common::setUserDefaultStringValue("pd_is_show_signup_layer", "false");
+    // The table invitations were the former user's; the next account must not see them.
+    Common::setUserDefaultStringValue("po_table_invites", "");
     CppToAndroid::callUserKick();
 }
 

@@ -40,7 +40,12 @@ TEST(DriveCommand, SucceedsSilentlyOnAScriptThatPasses) {
 
 TEST(DriveCommand, RefusesABadCommandLine) {
     EXPECT_EQ(drive("", "--size big").exitCode, 2);
-    Outcome home = drive("", "--home");
-    EXPECT_EQ(home.exitCode, 1);
-    EXPECT_EQ(home.errors, "tavlin-drive: --home needs the home screen, which is not built yet\n");
+}
+
+TEST(DriveCommand, HomeStartsOnTheHomeScreenWithNoPopupOpen) {
+    Outcome home = drive("expect-scene HOME_SCENE 0\nexpect \"Asha\" 0\n", "--home");
+    EXPECT_EQ(home.exitCode, 0);
+    EXPECT_EQ(home.errors, "");
+    Outcome popup = drive("expect \"OK\" 3\n", "--home");
+    EXPECT_EQ(popup.exitCode, 1);
 }

@@ -20,8 +20,10 @@ using Form = std::map<std::string, std::string>;
 std::string encoded(const std::string& text) {
     std::string out;
     for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') out += char(c);
-        else out += fmt::format("%{:02X}", c);
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~')
+            out += char(c);
+        else
+            out += fmt::format("%{:02X}", c);
     }
     return out;
 }
