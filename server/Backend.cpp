@@ -60,6 +60,7 @@ Backend::Backend(ServerConfig config, const Clock& clock, Random& random)
     seedHousePlayers(*db, userStore, chipLedger, random);
     poker::openHoldemTables(cardRoom);
     teenpatti::openTeenPattiTables(cardRoom);
+    cardRoom.setPresence(&gameHub);
     gameHub.setTables(&cardRoom);
     gameHub.setChipsDesk(&chipsDesk);
 }

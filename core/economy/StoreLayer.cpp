@@ -3,3 +3,8 @@
 void StoreLayer::callBackForRewardCompleted() {
     // TODO: one step of the ladder
 }
+
+StoreLayer* StoreLayer::create(int /*mode*/, int /*value*/) {
+    // TODO: the older store screen
+    return nullptr;
+}

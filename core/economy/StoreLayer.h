@@ -5,5 +5,7 @@
 
 class StoreLayer : public eng::Node {
 public:
+    /// Mode 1 selects its title layout; the value is kept for the callers' sake. Null while it cannot be built.
+    static StoreLayer* create(int mode, int value);
     void callBackForRewardCompleted();
 };

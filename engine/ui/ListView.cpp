@@ -1,5 +1,6 @@
 #include "engine/ui/ListView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -142,6 +143,22 @@ Vec2 ListView::containerPositionFor(const Node& item, Vec2 ratioInView, Vec2 ite
     if (direction() == Direction::Vertical) p.x = here.x;
     if (direction() == Direction::Horizontal) p.y = here.y;
     return p;
+}
+
+Vec2 ListView::clampPosition(Vec2 p) const {
+    if (!snap_ || items_.empty()) return ScrollView::clampPosition(p);
+    Vec2 lo = minPosition(), hi{0, 0};
+    const Size view = contentSize();
+    const Size first = scaledSize(*items_.front()), last = scaledSize(*items_.back());
+    // Room for an end item's centre to reach the view's centre.
+    if (direction() == Direction::Horizontal) {
+        hi.x += std::max(0.0f, (view.width - first.width) / 2);
+        lo.x -= std::max(0.0f, (view.width - last.width) / 2);
+    } else if (direction() == Direction::Vertical) {
+        lo.y -= std::max(0.0f, (view.height - first.height) / 2);
+        hi.y += std::max(0.0f, (view.height - last.height) / 2);
+    }
+    return {std::clamp(p.x, lo.x, hi.x), std::clamp(p.y, lo.y, hi.y)};
 }
 
 Node* ListView::closestItemTo(Vec2 ratioInView) {

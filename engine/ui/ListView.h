@@ -37,7 +37,8 @@ public:
     /// call it after changing an item's size.
     void doLayout();
 
-    /// Whether the item nearest the centre snaps to the centre when a drag or a glide ends.
+    /// Whether the item nearest the centre snaps to the centre when a drag or a glide ends. A snapping
+    /// list also lets its first and last items come to the centre.
     void setSnapToCenter(bool on) { snap_ = on; }
     [[nodiscard]] bool snapsToCenter() const { return snap_; }
     /// The item nearest to a point of the view given as a share of its size; (0.5, 0.5) is the centre.
@@ -62,6 +63,7 @@ protected:
     void dragReleased(Vec2 velocity) override;
     void autoScrollEnded() override;
     void refreshLayout() override;
+    [[nodiscard]] Vec2 clampPosition(Vec2 p) const override;
     /// Places every item and sizes the inner container.
     virtual void layoutItems();
     /// The container position that puts an item's anchor at a point of the view; unclamped.

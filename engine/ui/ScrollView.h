@@ -153,7 +153,8 @@ protected:
     /// The lowest and highest positions of the inner container.
     [[nodiscard]] Vec2 minPosition() const;
     [[nodiscard]] Vec2 maxPosition() const { return {0, 0}; }
-    [[nodiscard]] Vec2 clampPosition(Vec2 p) const;
+    /// The position nearest p that the container may take; lists may reach past the ends.
+    [[nodiscard]] virtual Vec2 clampPosition(Vec2 p) const;
     /// Starts an automatic scroll to a position; kind tells autoScrollEnded what it was.
     void startAutoScroll(Vec2 target, float seconds, bool attenuated, int kind = 0);
     [[nodiscard]] int autoScrollKind() const { return auto_.kind; }

@@ -197,8 +197,22 @@ void openHoldemTables(CardRoom& room) {
         std::int64_t least;
         std::int64_t most;
     };
+    // The lobby's catalogue of buy-in ranges: the least of each range is the zone's minimum buy-in.
     constexpr Stake kStakes[] = {
-        {"250", 250, 5'000, 100'000}, {"500", 500, 10'000, 200'000}, {"1000", 1000, 20'000, 500'000}};
+        {"250", 250, 5'000, 100'000},
+        {"500", 500, 10'000, 200'000},
+        {"1000", 1'000, 20'000, 500'000},
+        {"5000", 5'000, 100'000, 2'000'000},
+        {"10000", 10'000, 200'000, 5'000'000},
+        {"50K", 50'000, 1'000'000, 20'000'000},
+        {"100K", 100'000, 2'000'000, 50'000'000},
+        {"250K", 250'000, 5'000'000, 120'000'000},
+        {"500K", 500'000, 10'000'000, 240'000'000},
+        {"1M", 1'000'000, 20'000'000, 500'000'000},
+        {"5M", 5'000'000, 100'000'000, 2'000'000'000},
+        {"10M", 10'000'000, 200'000'000, 5'000'000'000},
+        {"Pro", 10'000, 500'000, 10'000'000},
+    };
     const TableMaker maker = [](RoomInfo info, TableServices services) -> std::unique_ptr<CardTable> {
         return std::make_unique<HoldemTable>(std::move(info), std::move(services));
     };

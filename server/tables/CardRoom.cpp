@@ -1,5 +1,9 @@
 #include "server/tables/CardRoom.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 #include <SQLiteCpp/Statement.h>
 #include <fmt/format.h>
 
@@ -7,17 +11,49 @@
 
 namespace srv {
 
+namespace {
+
+constexpr const char* kSpeeds[] = {"NORMAL", "FAST"};
+
+RoomInfo roomOf(const Zone& zone, std::string name, int chairs, const char* speed, bool isPublic) {
+    RoomInfo room;
+    room.gameType = zone.gameType;
+    room.zone = zone.name;
+    room.name = std::move(name);
+    room.chairCount = chairs;
+    room.limits = zone.limits;
+    room.minMove = zone.minMove;
+    room.isPublic = isPublic;
+    room.speed = speed;
+    return room;
+}
+
+/// Under any speed the lobby labels odd places Normal and even ones Fast: the list alternates, and a table that
+/// would land on a place of the other speed is left out rather than mislabelled.
+std::vector<const CardTable*> alternateSpeeds(const std::vector<const CardTable*>& tables) {
+    std::vector<const CardTable*> normal, fast, list;
+    for (const CardTable* table : tables) (table->room().speed == "FAST" ? fast : normal).push_back(table);
+    for (std::size_t i = 0;; ++i) {
+        const auto& wanted = i % 2 == 0 ? normal : fast;
+        if (i / 2 >= wanted.size()) break;
+        list.push_back(wanted[i / 2]);
+    }
+    return list;
+}
+
+}  // namespace
+
 void CardRoom::open(const Zone& zone, const TableMaker& maker) {
-    zones.push_back(zone);
+    zones.push_back({zone, maker});
     int number = 0;
-    auto add = [&](int chairs) {
-        RoomInfo room{zone.gameType, zone.name,   fmt::format("{}_{}_{}", zone.gameType, zone.name, ++number),
-                      chairs,        zone.limits, zone.minMove,
-                      true};
-        open_.push_back(maker(std::move(room), services));
+    auto add = [&](int chairs, const char* speed) {
+        const std::string name = fmt::format("{}_{}_{}", zone.gameType, zone.name, ++number);
+        open_.push_back(maker(roomOf(zone, name, chairs, speed, true), services));
     };
-    for (int i = 0; i < zone.nineChairTables; ++i) add(9);
-    for (int i = 0; i < zone.fiveChairTables; ++i) add(5);
+    for (const char* speed : kSpeeds) {
+        for (int i = 0; i < zone.nineChairTables; ++i) add(9, speed);
+        for (int i = 0; i < zone.fiveChairTables; ++i) add(5, speed);
+    }
 }
 
 bool CardRoom::handle(const Player& player, const Record& command) {
@@ -46,6 +82,7 @@ void CardRoom::tick(Moment now) {
             // A table whose step fails (storage busy) tries again at the next tick; the others go on.
         }
     }
+    closeEmptyPrivateRooms();
     if (now >= nextHouseArrival) {
         seatHousePlayers();
         nextHouseArrival = now + kHouseArrivalGap;
@@ -68,7 +105,7 @@ CardTable* CardRoom::tableOf(UserId user) {
 
 void CardRoom::answerLobbies(const Player& player, const Record& command) {
     RecordList list;
-    for (const Zone& zone : zones) {
+    for (const auto& [zone, maker] : zones) {
         if (zone.gameType != field(command, "gameType")) continue;
         list.records.push_back({{"cmd", "getLobbies"}, {"zoneName", zone.name}, {"zoneDisplayName", zone.displayName}});
     }
@@ -77,16 +114,42 @@ void CardRoom::answerLobbies(const Player& player, const Record& command) {
 
 void CardRoom::answerLobbyTables(const Player& player, const Record& command) {
     const std::string chairs = field(command, "chairCount");
+    const std::string speed = field(command, "roomSpeedType");
     const bool hideFull = field(command, "roomFullStatus") != "SHOW";
-    TableList list;
+    std::vector<const CardTable*> shown;
     for (const auto& table : open_) {
         const RoomInfo& room = table->room();
+        if (!room.isPublic) continue;
         if (room.zone != field(command, "zoneName") || room.gameType != field(command, "gameType")) continue;
         if (!chairs.empty() && chairs != "ANY" && chairs != std::to_string(room.chairCount)) continue;
+        if ((speed == "NORMAL" || speed == "FAST") && room.speed != speed) continue;
         if (hideFull && table->seats().freeChairs().empty()) continue;
-        list.tables.push_back(table->lobbyRecords());
+        shown.push_back(table.get());
+    }
+    if (speed != "NORMAL" && speed != "FAST") shown = alternateSpeeds(shown);
+    TableList list;
+    for (const CardTable* table : shown) list.tables.push_back(table->lobbyRecords());
+    // The counts travel in the first table's record only.
+    if (!list.tables.empty()) {
+        Record& first = list.tables.front().front();
+        first["totalOnlineBookmark"] = std::to_string(onlineRelations(player.user, "bookmarks"));
+        first["totalOnlineFriend"] = std::to_string(onlineRelations(player.user, "friends"));
     }
     services.outlet.send(player.connection, list);
+}
+
+int CardRoom::onlineRelations(UserId user, const char* table) const {
+    SQLite::Statement query(
+        services.db.sql(), fmt::format("SELECT r.other_id, u.always_online FROM {} r JOIN users u ON u.id = r.other_id "
+                                       "WHERE r.user_id = ?",
+                                       table));
+    query.bind(1, user);
+    int count = 0;
+    while (query.executeStep()) {
+        const UserId other = query.getColumn(0).getInt64();
+        if (query.getColumn(1).getInt() != 0 || (online && online->isConnected(other))) ++count;
+    }
+    return count;
 }
 
 void CardRoom::findDirectChair(const Player& player, const Record& command) {
@@ -95,7 +158,8 @@ void CardRoom::findDirectChair(const Player& player, const Record& command) {
     CardTable* best = nullptr;
     for (auto& table : open_) {
         const RoomInfo& room = table->room();
-        if (room.gameType != game || (!zone.empty() && room.zone != zone) || table->seats().freeChairs().empty()) {
+        if (!room.isPublic || room.gameType != game || (!zone.empty() && room.zone != zone) ||
+            table->seats().freeChairs().empty()) {
             continue;
         }
         if (!best || table->seats().players().size() > best->seats().players().size()) best = table.get();
@@ -122,7 +186,8 @@ void CardRoom::findDirectChair(const Player& player, const Record& command) {
 }
 
 void CardRoom::joinRoom(const Player& player, const Record& command) {
-    CardTable* wanted = table(field(command, "roomName"));
+    const std::string roomName = field(command, "roomName");
+    CardTable* wanted = roomName == kPrivateRoom ? openPrivateRoom(command) : table(roomName);
     if (!wanted) {
         services.outlet.send(player.connection, Record{{"cmd", "join-room"}, {"isChairFound", "false"}});
         return;
@@ -132,6 +197,26 @@ void CardRoom::joinRoom(const Player& player, const Record& command) {
         if (other.get() != wanted) other->leave(player);
     }
     wanted->join(player, command);
+}
+
+CardTable* CardRoom::openPrivateRoom(const Record& command) {
+    const auto privateRooms =
+        std::count_if(open_.begin(), open_.end(), [](const auto& table) { return !table->room().isPublic; });
+    if (static_cast<std::size_t>(privateRooms) >= kMaxPrivateRooms) return nullptr;
+    const std::string zoneName = field(command, "zoneName");
+    const auto found =
+        std::find_if(zones.begin(), zones.end(), [&](const OpenZone& open) { return open.zone.name == zoneName; });
+    if (found == zones.end()) return nullptr;
+    const int chairs = field(command, "chairCount") == "5" ? 5 : 9;
+    const Zone& zone = found->zone;
+    const std::string name = fmt::format("{}_{}_private_{}", zone.gameType, zone.name, ++privateRoomsMade);
+    open_.push_back(found->maker(roomOf(zone, name, chairs, kSpeeds[0], false), services));
+    open_.back()->tick(lastTick);
+    return open_.back().get();
+}
+
+void CardRoom::closeEmptyPrivateRooms() {
+    std::erase_if(open_, [](const auto& table) { return !table->room().isPublic && !table->hasMembers(); });
 }
 
 void CardRoom::findPlayer(const Player& player, const Record& command) {
@@ -156,15 +241,33 @@ void CardRoom::seatHousePlayers() {
     std::vector<UserId> house;
     SQLite::Statement query(services.db.sql(), "SELECT id FROM users WHERE kind = 'house' ORDER BY id");
     while (query.executeStep()) house.push_back(query.getColumn(0).getInt64());
+    std::set<const CardTable*> housed;
+    for (UserId user : house) {
+        if (const CardTable* at = tableOf(user)) housed.insert(at);
+    }
+    // Enough tables for every house player to make one lively, taken a table of each zone at a time, so that
+    // every stake shows some life before any shows more.
+    const std::size_t livelyTables = house.size() / kLivelySeats;
+    std::vector<std::pair<int, CardTable*>> order;
+    std::map<std::string, int> placeInZone;
     for (auto& table : open_) {
+        if (!table->room().isPublic) continue;
+        order.emplace_back(placeInZone[table->room().gameType + "/" + table->room().zone]++, table.get());
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [place, table] : order) {
         const RoomInfo& room = table->room();
         const auto seated = static_cast<int>(table->seats().players().size());
         // Keep a chair free for a newcomer.
-        if (!room.isPublic || seated >= kLivelySeats || table->seats().freeChairs().size() < 2) continue;
+        if (seated >= kLivelySeats || table->seats().freeChairs().size() < 2) continue;
+        if (!housed.contains(table) && housed.size() >= livelyTables) continue;
         for (UserId user : house) {
             if (tableOf(user)) continue;
             const std::int64_t buyIn = std::min(room.limits.least * 2, room.limits.most);
-            if (table->seatHousePlayer(user, buyIn)) break;
+            if (table->seatHousePlayer(user, buyIn)) {
+                housed.insert(table);
+                break;
+            }
         }
     }
 }

@@ -4,11 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "server/Presence.h"
 #include "server/tables/CardTable.h"
 
 namespace srv {
 
-/// One stake of a game's lobby, and how many tables of each size it keeps open.
+/// One stake of a game's lobby, and how many tables of each size it keeps open at each speed.
 struct Zone {
     std::string gameType;
     std::string name;
@@ -27,6 +28,8 @@ using TableMaker = std::function<std::unique_ptr<CardTable>(RoomInfo, TableServi
 class CardRoom final : public TableDirectory {
 public:
     explicit CardRoom(TableServices services) : services(std::move(services)) {}
+    /// Who is online, for the lobby's counts of online friends and bookmarks.
+    void setPresence(const Presence* presence) { online = presence; }
 
     /// Opens the zone's tables, made by the game's maker.
     void open(const Zone& zone, const TableMaker& maker);
@@ -41,18 +44,32 @@ public:
     /// House players keep a public table at this many seated, when they can.
     static constexpr int kLivelySeats = 3;
     static constexpr auto kHouseArrivalGap = 3000ms;
+    /// Private rooms open at once, over all zones; a request beyond is told that no chair was found.
+    static constexpr std::size_t kMaxPrivateRooms = 24;
+    static constexpr const char* kPrivateRoom = "PRIVATE_ROOM";
 
 private:
     void answerLobbies(const Player& player, const Record& command);
     void answerLobbyTables(const Player& player, const Record& command);
     void findDirectChair(const Player& player, const Record& command);
     void joinRoom(const Player& player, const Record& command);
+    /// A new unlisted room of the zone for the player; null when the zone is unknown or too many are open.
+    CardTable* openPrivateRoom(const Record& command);
+    void closeEmptyPrivateRooms();
+    /// Friends and bookmarked players of the user who are online now.
+    int onlineRelations(UserId user, const char* table) const;
     void findPlayer(const Player& player, const Record& command);
     CardTable* tableOf(UserId user);
     void seatHousePlayers();
 
     TableServices services;
-    std::vector<Zone> zones;
+    const Presence* online = nullptr;
+    struct OpenZone {
+        Zone zone;
+        TableMaker maker;
+    };
+    std::vector<OpenZone> zones;
+    int privateRoomsMade = 0;
     std::vector<std::unique_ptr<CardTable>> open_;
     Moment lastTick{};
     Moment nextHouseArrival{};

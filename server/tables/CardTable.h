@@ -21,8 +21,9 @@ struct RoomInfo {
     std::string name;      ///< unique over the server; also the ledger's name of the table
     int chairCount = 9;
     BuyInLimits limits;
-    std::int64_t minMove = 0;  ///< the least stake of a move: the big blind, the boot
-    bool isPublic = true;
+    std::int64_t minMove = 0;      ///< the least stake of a move: the big blind, the boot
+    bool isPublic = true;          ///< listed in the lobby and kept going by house players; private rooms are not
+    std::string speed = "NORMAL";  ///< "NORMAL" or "FAST", as the lobby's speed filter names them
 };
 
 /// What a table needs of the server.
@@ -61,6 +62,7 @@ public:
     const RoomInfo& room() const { return info; }
     const Seating& seats() const { return seating; }
     bool isMember(UserId user) const { return members.contains(user); }
+    bool hasMembers() const { return !members.empty(); }
     /// The lobby's view: the table's record, then one per seated player.
     std::vector<Record> lobbyRecords() const;
     /// A house player takes a free chair and buys in from his wallet; false when he cannot.

@@ -14,6 +14,7 @@
 #include "tools/drive/CommonSamples.h"
 #include "tools/drive/OverlaySamples.h"
 #include "tools/drive/SeatSamples.h"
+#include "tools/drive/LobbySamples.h"
 #include "tools/drive/TableSamples.h"
 
 namespace drive {
@@ -85,6 +86,13 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"action-bar-boxes", "the action bar's pre-action check boxes, Check/Fold ticked", checkBoxesSample},
         {"action-bar-wait", "the action bar's waiting line", waitingBarSample},
         {"raise-slider", "the raise panel at 35 % of its range, the pot buttons greyed", raiseSliderSample},
+        {"lobby", "the lobby at $1000: stake slider, table carousel, the centred table in detail", lobbySample},
+        {"lobby-pro", "the lobby's Pro zone: Pro art, rake notice, buy-in and stake panels", lobbyProSample},
+        {"lobby-filters", "the lobby's filter popup: speed, full tables, seats", lobbyFiltersSample},
+        {"lobby-private-table", "the private-table dialog: stake slider, seats, speed, create",
+         lobbyPrivateTableSample},
+        {"lobby-private-info", "the private-table dialog with its information popup", lobbyPrivateInfoSample},
+        {"lobby-occupied", "the lobby's message that every private table is taken", lobbyOccupiedSample},
         {"widgets", "check boxes, drop-down, switches, text fields, user strip, badge, countdown, blur", widgetsSample},
         {"media", "remote pictures, copyable message bubbles and the video layer", mediaSample},
         {"buy-in", "the first buy-in over the table: slider, auto re-buy, PLAY", buyInSample},

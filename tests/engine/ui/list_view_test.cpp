@@ -88,6 +88,25 @@ TEST_F(ListViewTest, AJumpRightAfterAddingItemsLaysThemOutFirst) {
     EXPECT_EQ(list->centerItemIndex(), 3);
 }
 
+TEST_F(ListViewTest, TheEndItemsOfASnappingListReachTheCentre) {
+    carousel(6);
+    for (int index : {0, 5, 0}) {
+        list->scrollToItem(index);
+        frames(60);
+        EXPECT_NEAR(offCentre(index), 0, 0.01f) << index;
+        EXPECT_EQ(list->centerItemIndex(), index);
+    }
+    list->jumpToItem(5);
+    EXPECT_NEAR(offCentre(5), 0, 0.01f);
+    slowDrag({300, 300}, {150, 300});  // past the last item, then back
+    frames(60);
+    EXPECT_NEAR(offCentre(5), 0, 0.01f);
+
+    list->setSnapToCenter(false);
+    list->jumpToItem(0);
+    EXPECT_NEAR(offCentre(0), -300, 0.01f) << "without snapping the list stops at its edge";
+}
+
 TEST_F(ListViewTest, ADragEndsWithTheNearestItemSnappedToTheCentre) {
     carousel(8);
     list->jumpToItem(2);
