@@ -96,6 +96,7 @@ CustomButton* GameTableSelectionScene::addCarouselSpacer(int tag) {
 
 void GameTableSelectionScene::drawLobbyTables() {
     detailedTableIndex = -1;
+    if (!tableArea) return;
     tableArea->removeAllChildren();
     const eng::Size area = tableArea->contentSize();
 

@@ -151,8 +151,8 @@ void GameTableSelectionScene::addSliderArrows(eng::Node* background, float width
 }
 
 void GameTableSelectionScene::callBackLobbyDetailsData(HostEventRecords zones) {
-    // The slider is built once per visit; a repeated answer changes nothing.
-    if (zoneListView) return;
+    // The slider is built once per visit; a repeated answer, or one before the layout, changes nothing.
+    if (zoneListView || !centerPanel) return;
     const eng::Size panel = centerPanel->contentSize();
     const float preferred = panel.width;
 
@@ -310,6 +310,7 @@ void GameTableSelectionScene::clickOnLobbyBtn(eng::Node* sender) {
 
 void GameTableSelectionScene::getLobbyData(const std::string& zoneName, bool force) {
     if (!force && Common::checkStringMatch(zoneName, selectedZoneName)) return;
+    if (!tableArea) return;
     selectedZoneName = zoneName;
     isProZone = isProZoneName(zoneName);
     tableArea->removeAllChildren();
