@@ -54,7 +54,8 @@ Backend::Backend(ServerConfig config, const Clock& clock, Random& random)
       gameHub(userStore, chipLedger, clock),
       pictureFiles(settings),
       messages(settings.dataDir),
-      apiServer(ApiContext{*db, userStore, chipLedger, gameHub, clock, random, settings, pictureFiles, messages, chipsDesk}),
+      apiServer(
+          ApiContext{*db, userStore, chipLedger, gameHub, clock, random, settings, pictureFiles, messages, chipsDesk}),
       cardRoom(TableServices{gameHub, chipLedger, *db, random, settings.publicBase}) {
     returnedStacks = chipLedger.returnAllTableChips();
     seedHousePlayers(*db, userStore, chipLedger, random);

@@ -12,9 +12,9 @@
 #include "engine/scene/Scene.h"
 #include "tools/drive/BarSamples.h"
 #include "tools/drive/CommonSamples.h"
+#include "tools/drive/LobbySamples.h"
 #include "tools/drive/OverlaySamples.h"
 #include "tools/drive/SeatSamples.h"
-#include "tools/drive/LobbySamples.h"
 #include "tools/drive/TableSamples.h"
 
 namespace drive {
