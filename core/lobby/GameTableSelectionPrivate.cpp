@@ -214,19 +214,23 @@ void GameTableSelectionScene::onPrivateSliderEvent(eng::ScrollEvent event) {
             Common::printCall("private table minimum %s", stakeMinimum(centreZoneTitle(list)).c_str());
             break;
         case eng::ScrollEvent::AutoscrollEnded:
-            if (privateStakeSettled) break;
-            privateBuyInBox->setVisible(false);
-            privateStakeSettled = true;
-            highlightCentre(list, privateStakeButtons);
-            privateLeftArrow->setOpacity(0);
-            privateRightArrow->setOpacity(0);
-            privateSliderBackground->setTexture("LobbyScreen/new/stakesSliderBg.png");
-            privateSliderBackground->setPreferredSize(
-                {centerPanel->contentSize().width, privateSliderBackground->contentSize().height});
+            whenResting(list, [this] { settlePrivateStake(); });
             break;
         default:
             break;
     }
+}
+
+void GameTableSelectionScene::settlePrivateStake() {
+    if (privateStakeSettled || !privateTableBlocker || !privateStakeListView) return;
+    privateBuyInBox->setVisible(false);
+    privateStakeSettled = true;
+    highlightCentre(privateStakeListView.get(), privateStakeButtons);
+    privateLeftArrow->setOpacity(0);
+    privateRightArrow->setOpacity(0);
+    privateSliderBackground->setTexture("LobbyScreen/new/stakesSliderBg.png");
+    privateSliderBackground->setPreferredSize(
+        {centerPanel->contentSize().width, privateSliderBackground->contentSize().height});
 }
 
 void GameTableSelectionScene::clickOnPrivateLobbyBtn(eng::Node* sender) {

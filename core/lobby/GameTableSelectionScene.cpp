@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/common/Common.h"
+#include "core/common/Modal.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
@@ -324,6 +325,13 @@ void GameTableSelectionScene::addLayerTouchEvents(eng::Node* layer, int kind) {
             removeMessagePopup();
     };
     layer->addTouchListener(std::move(listener));
+}
+
+void GameTableSelectionScene::whenResting(eng::ListView* list, std::function<void()> step) {
+    eng::Handle<eng::ListView> watched(list);
+    callNextStep(this, [watched, step = std::move(step)] {
+        if (watched && !watched->isAutoScrolling() && !watched->isDragging()) step();
+    });
 }
 
 void GameTableSelectionScene::goHome() {

@@ -95,6 +95,7 @@ public:
     [[nodiscard]] bool viewOnlyTable() const { return isViewOnlyTable; }
     [[nodiscard]] const std::string& roomInDetail() const { return detailedRoomName; }
     [[nodiscard]] eng::ListView* zoneSlider() const { return zoneListView.get(); }
+    [[nodiscard]] bool buyInShown() const { return buyInBox && buyInBox->isVisible(); }
     [[nodiscard]] eng::ListView* tableCarousel() const { return tableListView.get(); }
     [[nodiscard]] eng::Node* privateTableDialog() const { return privateTableBlocker.get(); }
     [[nodiscard]] eng::ListView* privateStakeSlider() const { return privateStakeListView.get(); }
@@ -115,6 +116,8 @@ private:
     void addCornerButtons(float margin);
     void addStakeBoxes();
     void goHome();
+    /// Runs step once the list has come to rest: a glide that ends hands over to the snap, whose end counts.
+    void whenResting(eng::ListView* list, std::function<void()> step);
     void openQuickMenu(eng::Node* messagesButton);
     eng::Sprite* makeCountBadge(eng::Node* button, float fontSize, eng::Color4 textColour, eng::Label*& label);
 
@@ -134,6 +137,7 @@ private:
     // tables
     void onCarouselEvent(eng::ScrollEvent event);
     void scaleCarouselItems();
+    void showDetailAtRest();
     CustomButton* addCarouselSpacer(int tag);
     eng::Node* addSeatHolder(eng::Node* tableImage, int chair, bool detail);
     void addProAmountPanels(eng::Node* tableImage, const HostEventRecord& table);
@@ -154,6 +158,7 @@ private:
     void wirePrivateDialog(eng::Node* dialog);
     void buildPrivateStakeSlider(eng::Node* dialog);
     void onPrivateSliderEvent(eng::ScrollEvent event);
+    void settlePrivateStake();
     void createPrivateTable();
     void closePrivateTable();
     void showShortChipsError();

@@ -193,19 +193,22 @@ void GameTableSelectionScene::onCarouselEvent(eng::ScrollEvent event) {
                 detailedTableIndex = -1;
             }
             break;
-        case eng::ScrollEvent::AutoscrollEnded: {
-            if (detailShownAfterScroll) break;
-            detailShownAfterScroll = true;
-            eng::Node* centre = list->centerItem();
-            if (!centre) break;
-            if (centre->tag() > 0) drawTableUsers(centre->tag());
-            if (centre->tag() == kLeadingSpacer) drawTableUsers(1);
-            if (centre->tag() == kTrailingSpacer && tableCount != 0) drawTableUsers(tableCount);
+        case eng::ScrollEvent::AutoscrollEnded:
+            whenResting(list, [this] { showDetailAtRest(); });
             break;
-        }
         default:
             break;
     }
+}
+
+void GameTableSelectionScene::showDetailAtRest() {
+    if (detailShownAfterScroll || !tableListView) return;
+    detailShownAfterScroll = true;
+    eng::Node* centre = tableListView->centerItem();
+    if (!centre) return;
+    if (centre->tag() > 0) drawTableUsers(centre->tag());
+    if (centre->tag() == kLeadingSpacer) drawTableUsers(1);
+    if (centre->tag() == kTrailingSpacer && tableCount != 0) drawTableUsers(tableCount);
 }
 
 eng::Node* GameTableSelectionScene::addSeatHolder(eng::Node* image, int chair, bool detail) {

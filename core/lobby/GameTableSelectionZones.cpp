@@ -243,7 +243,9 @@ void GameTableSelectionScene::onZoneSliderEvent(eng::ScrollEvent event) {
             buyInBox->setVisible(false);
             break;
         case eng::ScrollEvent::AutoscrollEnded:
-            if (!zoneSettled) settleZone();
+            whenResting(zoneListView.get(), [this] {
+                if (!zoneSettled) settleZone();
+            });
             break;
         default:
             break;

@@ -72,6 +72,18 @@ protected:
         AndroidToCpp::callFromAndroidArrayMap(std::move(tables));
         stage.frames(2);
     }
+    /// A quick drag that lets the list glide before it snaps.
+    void fling(eng::Vec2 from, eng::Vec2 to) {
+        auto& director = eng::Director::get();
+        constexpr int kSteps = 4;
+        director.touchBegan(0, director.designToWindow(from));
+        for (int i = 1; i <= kSteps; ++i) {
+            stage.frames();
+            director.touchMoved(0, director.designToWindow(from + (to - from) * (float(i) / kSteps)));
+        }
+        director.touchEnded(0, director.designToWindow(to));
+        stage.frames();
+    }
     int loaders() const {
         int count = 0;
         for (const auto& child : stage.scene()->children())
@@ -123,6 +135,31 @@ TEST_F(LobbyTest, TheLastZoneIsPreselectedAndItsTablesAskedForWithTheFilters) {
         EXPECT_EQ(lobby->zoneSlider()->centerItem()->name(), c.requested) << "the slider shows it in the middle";
         EXPECT_EQ(lobby->proZoneSelected(), std::string(c.requested) == "Pro");
     }
+}
+
+TEST_F(LobbyTest, AFlungSliderAsksOnceForTheZoneItComesToRestOn) {
+    auto* lobby = withZones();
+    answerTables({{table("A", "9", "5000")}});
+    for (eng::Vec2 from : {eng::Vec2{1700, 140}, eng::Vec2{700, 140}}) {
+        host.sent.clear();
+        fling(from, from + eng::Vec2{from.x > 1200 ? -700.0f : 700.0f, 0});
+        stage.wait(3);
+        int asked = 0;
+        for (const auto& command : host.sent) asked += command.at("funcName") == "getLobbyTables";
+        EXPECT_EQ(asked, 1);
+        ASSERT_TRUE(host.last("getLobbyTables"));
+        EXPECT_EQ(host.last("getLobbyTables")->at("zoneName"), lobby->zoneSlider()->centerItem()->name());
+        EXPECT_FALSE(lobby->buyInShown()) << "the box goes when the snap after the glide has ended too";
+        answerTables({{table("A", "9", "5000")}, {table("B", "9", "5000")}, {table("C", "9", "5000")}});
+    }
+    fling({1800, 600}, {900, 600});
+    stage.wait(3);
+    eng::Node* centre = lobby->tableCarousel()->centerItem();
+    ASSERT_TRUE(centre);
+    EXPECT_NE(centre->tag(), 1) << "the fling moved the carousel";
+    // A spacer at rest stands for the table next to it.
+    const int shown = centre->tag() > 0 ? centre->tag() : centre->tag() == -3 ? 3 : 1;
+    EXPECT_EQ(lobby->tableInDetail(), shown) << "the table at rest in the middle is drawn in detail";
 }
 
 TEST_F(LobbyTest, OnlyTheNewestRequestKeepsALoaderAndTheAnswerRemovesIt) {
