@@ -4,6 +4,8 @@
 #include "core/net/ShortMessageDetails.h"
 #include "core/table/GamePlay.h"
 #include "core/table/overlays/GamePlayChatLayer.h"
+#include "core/table/overlays/GiftItemDetailsLayer.h"
+#include "core/table/overlays/GiftLayer.h"
 #include "core/table/overlays/HandHistoryLayer.h"
 #include "core/table/overlays/RightMenuLayer.h"
 #include "core/table/overlays/TableChatBlockLayer.h"
@@ -116,6 +118,26 @@ eng::Scene* chatBlockSample() {
     // The panel reads the running table, so it is made once the table runs.
     table->scheduleOnce(
         "open", [table] { table->addChild(TableChatBlockLayer::create(), 10000); }, 0);
+    return table;
+}
+
+eng::Scene* giftStoreSample() {
+    GamePlay* table = tableWithPlayers({"You", "Maya", "Jonas", "Ada", "Kofi"}, 0);
+    table->scheduleOnce(
+        "open", [table] { table->addChild(GiftLayer::create(3, true, "6"), 10000); }, 0);
+    return table;
+}
+
+eng::Scene* giftItemSample() {
+    GamePlay* table = tableWithPlayers({"You", "Maya", "Jonas", "Ada", "Kofi"}, 0);
+    table->scheduleOnce(
+        "open",
+        [table] {
+            auto* store = GiftLayer::create(3, true, "1");
+            table->addChild(store, 10000);
+            if (auto* popup = GiftItemDetailsLayer::create(10, 1, true)) store->addChild(popup, 1000);
+        },
+        0);
     return table;
 }
 

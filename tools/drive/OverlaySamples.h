@@ -23,4 +23,8 @@ eng::Scene* tableChatSample();
 /// Chat muting at a table of five, one of them muted.
 eng::Scene* chatBlockSample();
 
+/// The gift store at a table of five, on the Hearts, and the buy popup of one gift.
+eng::Scene* giftStoreSample();
+eng::Scene* giftItemSample();
+
 }  // namespace drive

@@ -101,6 +101,8 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"hand-history", "the winners of four hands at this table, one of them split", handHistorySample},
         {"table-chat", "the table chat: the log, the ready-made texts and the input bar", tableChatSample},
         {"chat-block", "muting the table chat of other players, one of them muted", chatBlockSample},
+        {"gift-store", "the gift store on the Hearts, opened from a seat", giftStoreSample},
+        {"gift-item", "one gift large, bought for a seat or for all five", giftItemSample},
     };
     return samples;
 }

@@ -1,28 +1,31 @@
 #pragma once
-// One gift of the store: its picture and price, bought for the seat or for every seated player.
+// One gift of the store, large, with a buy button for the store's seat and, at the table, one for every
+// seated player at the price times their number.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/render/ColorLayer.h"
 
 class GiftItemDetailsLayer : public eng::ColorLayer {
 public:
+    enum BuyTag { kForAllTag = 1, kForSeatTag = 2 };
     static GiftItemDetailsLayer* create(int itemId, int categoryId, bool atTable);
 
-    /// Buys for the store's seat (tag 1) or for all seated players (tag 2).
-    void clickOnBuyBtn(eng::Node* sender);
-    void removeLayer();
-    /// The price for every seated player, the buyer included.
-    [[nodiscard]] std::int64_t priceForAll() const;
-    [[nodiscard]] std::int64_t price() const { return price_; }
+    /// A buy button: hands the purchase to the store that holds this popup.
+    void clickOnActions(eng::Node* sender);
+    void removeLayer(eng::Node* sender = nullptr);
+    /// Players seated at the running table, the own seat included; 1 off the table.
+    static int seatCount();
 
 private:
     bool init(int itemId, int categoryId, bool atTable);
     void createComponents();
-    void buy(bool forAll);
+    void addBuyButton(eng::Node* background, const char* picture, int tag, const std::string& text, float x);
 
     int itemId_ = 0;
     int categoryId_ = 0;
     bool atTable_ = false;
-    std::int64_t price_ = 0;
+    int flipped_ = 0;
+    std::string iconName_;
 };

@@ -1,8 +1,225 @@
 #include "core/table/overlays/GiftLayer.h"
 
-GiftLayer* GiftLayer::create(int, bool, const std::string&) {
-    // TODO: build the components
-    auto* layer = make<GiftLayer>();
-    layer->setName(kNodeName);
-    return layer;
+#include "core/app/bridge/CppToAndroid.h"
+#include "core/common/Common.h"
+#include "core/common/GiftCatalogue.h"
+#include "core/common/Modal.h"
+#include "core/common/RowTap.h"
+#include "core/common/RunningScene.h"
+#include "core/common/widgets/CustomButton.h"
+#include "core/common/widgets/DisableLayer.h"
+#include "core/table/GamePlay.h"
+#include "core/table/overlays/GiftItemDetailsLayer.h"
+#include "core/table/overlays/OverlayCanvas.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+constexpr std::uint8_t kDimAlpha = 120;
+constexpr int kPopupZ = 1000, kItemCellZ = 10;
+constexpr float kIconScale = 0.4f, kChosenIconScale = 0.45f;
+constexpr float kCellDrop = 12, kCaptionDrop = 20;
+constexpr float kCellAdvance = 0.97f, kCellGap = 0.0121f;  // of the cell, of "GiftPanel"
+constexpr eng::Size kItemCell{290, 550};
+constexpr float kItemGap = 0.0416f, kItemTrail = 0.0129f;  // of "bottomPanel"
+constexpr float kGiftHeight = 200;                         // points a gift's picture stands in its cell
+constexpr const char* kPlainCell = "creator/giftpanel/chipsListBg.png";
+constexpr const char* kChosenCell = "creator/giftpanel/FOOD BG.png";
+
+eng::Label* whiteLabel(const std::string& text, const char* font, float size) {
+    return Common::makeLabel(text.c_str(), font, size, {}, {255, 255, 255}, 1, false, false, {0, 0, 0, 255},
+                             {0, 0, 0, 255});
+}
+
+int number(const std::string& text) {
+    return static_cast<int>(Common::convertStringValueInt(text));
+}
+
+}  // namespace
+
+GiftLayer* GiftLayer::create(int receiverChair, bool atTable, const std::string& firstCategoryId) {
+    auto* store = make<GiftLayer>();
+    if (!store->init(receiverChair, atTable, firstCategoryId)) return nullptr;
+    return store;
+}
+
+bool GiftLayer::init(int receiverChair, bool atTable, const std::string& firstCategoryId) {
+    setColor({0, 0, 0});
+    setOpacity(kDimAlpha);
+    consumeBackKey(this, [this] { removeLayer(); });
+    claimAllTouches(this);
+    setName(kNodeName);
+    atTable_ = atTable;
+    receiverChair_ = receiverChair;
+    currentCategory_ = Common::checkStringMatch(firstCategoryId, "0") ? "1" : firstCategoryId;
+    createComponents();
+    return panel_ != nullptr;
+}
+
+void GiftLayer::createComponents() {
+    auto* blocker = DisableLayer::create(contentSize(), false, nullptr);
+    blocker->setOpacity(0);
+    addChild(blocker);
+    eng::Node* canvas = adoptCanvas(this, "creator/GiftPanel.ccreator");
+    panel_ = canvas ? canvas->findPath("GiftPanel") : nullptr;
+    if (!panel_) return;
+    showGiftsStore();
+}
+
+void GiftLayer::showGiftsStore() {
+    if (auto* cross = panel_->find<eng::Button>("topPanel/btnCross"))
+        cross->onTap([this](eng::Widget* sender) { removeLayer(sender); });
+    categories_ = panel_->find<eng::ScrollView>("topPanel/scrollview");
+    items_ = panel_->find<eng::ScrollView>("bottomPanel/scrollview");
+    if (!categories_ || !items_) return;
+    categories_->setDirection(eng::ScrollView::Direction::Horizontal);
+    categories_->setBounceEnabled(false);
+    categories_->setScrollBarEnabled(false);
+    if (eng::Node* second = categories_->childByName("itemBg2")) second->setVisible(false);
+    cellTemplate_ = categories_->child<eng::Sprite>("itemBg");
+    if (!cellTemplate_) return;
+    cellTemplate_->setVisible(false);
+
+    float offset = 0;
+    for (const GiftCategory& category : GiftCatalogue::categories()) addCategoryCell(category, offset);
+    categories_->setInnerContainerSize({offset, categories_->contentSize().height});
+}
+
+void GiftLayer::addCategoryCell(const GiftCategory& category, float& offset) {
+    eng::Sprite* model = cellTemplate_.get();
+    auto* cell = eng::Sprite::create(kPlainCell);
+    const eng::Size size = cell->contentSize();
+    cell->setPosition(offset + size.width / 2, model->position().y - kCellDrop);
+    cell->setTag(number(category.cat_id));
+    categories_->addChild(cell);
+    addRowTap(cell, categories_.get(), [this](eng::Node* tapped) { selectGiftItem(tapped); });
+
+    if (auto* arrowModel = model->child<eng::Sprite>("arrow")) {
+        auto* arrow = eng::Sprite::create(arrowModel->texture());
+        arrow->setPosition(arrowModel->position().x, arrowModel->position().y + kCellDrop);
+        arrow->setName("arrow");
+        arrow->setVisible(false);
+        cell->addChild(arrow);
+    }
+    if (auto* iconModel = model->childByName("icon")) {
+        auto* icon = eng::Sprite::create("Gifts/" + category.cat_icon);
+        icon->setScale(kIconScale);
+        icon->setPosition(iconModel->position());
+        icon->setName("icon");
+        cell->addChild(icon);
+    }
+    if (auto* textModel = model->child<eng::Label>("txt")) {
+        auto* caption = whiteLabel(category.cat_name, "Roboto-Medium.ttf", 48);
+        caption->setDimensions(textModel->dimensions());
+        caption->setAlignment(textModel->horizontalAlignment(), eng::VAlign::Center);
+        caption->setOverflow(eng::Overflow::Shrink);
+        caption->setAnchor({0.5f, 0.5f});
+        caption->setPosition(textModel->position().x, textModel->position().y - kCaptionDrop);
+        caption->setName("itemName");
+        cell->addChild(caption);
+    }
+    offset += kCellAdvance * size.width + kCellGap * panel_->contentSize().width;
+    if (number(category.cat_id) == number(currentCategory_)) selectGiftItem(cell);
+}
+
+void GiftLayer::selectGiftItem(eng::Node* chosen) {
+    if (!chosen || !items_) return;
+    for (const auto& child : categories_->innerContainer()->children()) {
+        auto* cell = dynamic_cast<eng::Sprite*>(child.get());
+        if (!cell || cell == cellTemplate_.get() || !cell->isVisible()) continue;
+        cell->setTexture(kPlainCell);
+        if (eng::Node* arrow = cell->childByName("arrow")) arrow->setVisible(false);
+        if (eng::Node* icon = cell->childByName("icon")) icon->setScale(kIconScale);
+    }
+    currentCategory_ = std::to_string(chosen->tag());
+    if (auto* cell = dynamic_cast<eng::Sprite*>(chosen)) cell->setTexture(kChosenCell);
+    if (eng::Node* icon = chosen->childByName("icon")) icon->setScale(kChosenIconScale);
+    if (eng::Node* arrow = chosen->childByName("arrow")) arrow->setVisible(true);
+
+    items_->removeAllChildren();
+    items_->setDirection(eng::ScrollView::Direction::Horizontal);
+    items_->setBounceEnabled(false);
+    items_->setScrollBarEnabled(false);
+    items_->jumpToLeft();
+    const GiftCategory* category = GiftCatalogue::category(chosen->tag());
+    if (!category) return;
+    float x = 0;
+    for (std::size_t i = 0; i < category->items.size(); ++i) addItemCell(*category, i, x);
+    const float width = panel_->findPath("bottomPanel")->contentSize().width;
+    items_->setInnerContainerSize({x - kItemTrail * width, items_->contentSize().height});
+}
+
+void GiftLayer::addItemCell(const GiftCategory& category, std::size_t index, float& x) {
+    const GiftItem& item = category.items[index];
+    const int id = number(item.id);
+    auto* cell = eng::ColorLayer::create({0, 0, 0, 0}, kItemCell);
+    cell->setTag(id);
+    cell->setPosition(x, 0);
+    items_->addChild(cell, kItemCellZ);
+
+    auto* hit = eng::Button::create("gift-trans-bg.png", "gift-trans-bg.png");
+    hit->setTag(id);
+    hit->setPosition(x + hit->contentSize().width / 2, hit->contentSize().height / 2);
+    hit->onTap([this](eng::Widget* sender) { showItemDetails(sender); });
+    items_->addChild(hit);
+
+    auto* picture = eng::Sprite::create(GiftCatalogue::picture(category, item));
+    picture->setPosition(kItemCell.width / 2, 373);
+    if (picture->contentSize().height > 0) picture->setScale(kGiftHeight / picture->contentSize().height);
+    cell->addChild(picture);
+
+    auto* name = whiteLabel(item.item_name, "Roboto-Regular.ttf", 40);
+    name->setDimensions({0.95f * kItemCell.width, 0.21f * kItemCell.height});
+    name->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
+    name->setOverflow(eng::Overflow::Shrink);
+    name->setAnchor({0.5f, 0.5f});
+    name->setPosition(kItemCell.width / 2, 198);
+    cell->addChild(name);
+
+    auto* price = CustomButton::create(
+        "GREEN BAR.png", "GREEN BAR.png", "GREEN BAR.png", "", [this](eng::Node* sender) { showItemDetails(sender); },
+        "", false);
+    price->setTag(id);
+    price->setAnimation(false);
+    price->setPosition(kItemCell.width / 2, 80);
+    price->addLabel(Common::addCurrency(item.item_price).c_str(), "Roboto-BoldCondensed.ttf", 48,
+                    {price->contentSize().width / 2, price->contentSize().height / 2}, {255, 255, 255}, 1, false, false,
+                    {0, 0, 0, 255}, {0, 0, 0, 255});
+    price->setLabelAligment(eng::HAlign::Center, eng::VAlign::Center);
+    cell->addChild(price);
+
+    x += kItemCell.width + kItemGap * panel_->findPath("bottomPanel")->contentSize().width;
+}
+
+void GiftLayer::showItemDetails(eng::Node* node) {
+    if (!node) return;
+    auto* popup = GiftItemDetailsLayer::create(node->tag(), number(currentCategory_), atTable_);
+    if (!popup) return;
+    popup->setAnchor({0, 0});
+    addChild(popup, kPopupZ);
+}
+
+void GiftLayer::sendGift(bool forAll, const std::string& giftIconName, int itemId, int categoryId, int flipped) {
+    auto* table = runningSceneAs<GamePlay>(GamePlay::kSceneName);
+    if (!table) return;
+    if (atTable_ && table->ownPlayer()) {
+        CppToAndroid::callAndroidMethod("sendGift", {{"funcName", "sendGift"},
+                                                     {"senderChairId", std::to_string(table->ownPlayer()->chairId)},
+                                                     {"receiveChairId", forAll ? "-1" : std::to_string(receiverChair_)},
+                                                     {"giftIconName", giftIconName},
+                                                     {"giftCategoryId", std::to_string(categoryId)},
+                                                     {"giftItemId", std::to_string(itemId)},
+                                                     {"giftIsFlipped", std::to_string(flipped)}});
+    }
+    removeLayer();
+}
+
+void GiftLayer::removeLayer(eng::Node*) {
+    removeFromParent();
+}
+
+void GiftLayer::showGiftCatItem(int categoryId) {
+    // TODO: the second layout of a category's gifts ("gift-slider-bg.png", "red-arrow.png", "BUY" buttons)
+    (void)categoryId;
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The gift store: category tabs and a grid of gifts with prices; a gift opens its buy popup.
-// Node "GIFT_LAYER".
+// The gift store: a strip of categories over a strip of their gifts with prices; a gift opens its
+// buy popup, whose purchase goes to the table as "sendGift". Node "GIFT_LAYER".
 
 #include <string>
 
 #include "engine/render/ColorLayer.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/ScrollView.h"
 
 struct GiftCategory;
@@ -12,34 +13,39 @@ struct GiftCategory;
 class GiftLayer : public eng::ColorLayer {
 public:
     static constexpr const char* kNodeName = "GIFT_LAYER";
-    /// receiverChair: the seat whose gift icon was tapped; firstCategoryId: the category it shows
-    /// ("" or "0" opens the first category).
+    /// receiverChair: the seat a single gift goes to; firstCategoryId: the category shown first ("0": the
+    /// first one).
     static GiftLayer* create(int receiverChair, bool atTable, const std::string& firstCategoryId);
 
-    /// Shows the category's gifts and marks its tab.
+    /// Sends the purchase when it can and closes the store; nothing at all off the table scene.
+    void sendGift(bool forAll, const std::string& giftIconName, int itemId, int categoryId, int flipped);
+    /// Removes the store, and the item popup on it.
+    void removeLayer(eng::Node* sender = nullptr);
+    /// Marks the category's cell and lays out its gifts.
+    void selectGiftItem(eng::Node* cell);
+    /// Opens the buy popup of the gift whose tag the node carries.
+    void showItemDetails(eng::Node* node);
+    /// A second layout of a category's gifts, with price buttons reading "BUY"; nothing opens it.
     void showGiftCatItem(int categoryId);
-    /// Opens the buy popup of one gift of the current category.
-    void showItemDetails(int itemId);
-    void removeLayer();
 
     [[nodiscard]] int receiverChair() const { return receiverChair_; }
     [[nodiscard]] bool atTable() const { return atTable_; }
-    [[nodiscard]] int currentCategory() const { return currentCategory_; }
-    [[nodiscard]] eng::ScrollView* grid() const { return grid_.get(); }
+    [[nodiscard]] const std::string& currentCategory() const { return currentCategory_; }
+    [[nodiscard]] eng::ScrollView* categoryStrip() const { return categories_.get(); }
+    [[nodiscard]] eng::ScrollView* itemStrip() const { return items_.get(); }
 
 private:
     bool init(int receiverChair, bool atTable, const std::string& firstCategoryId);
     void createComponents();
-    void addTabs(eng::Node* panel);
-    void addItemCell(const GiftCategory& category, std::size_t index);
+    void showGiftsStore();
+    void addCategoryCell(const GiftCategory& category, float& offset);
+    void addItemCell(const GiftCategory& category, std::size_t index, float& x);
 
     int receiverChair_ = 0;
     bool atTable_ = false;
-    int currentCategory_ = 1;
-    eng::Handle<eng::ScrollView> tabs_;
-    eng::Handle<eng::ScrollView> grid_;
+    std::string currentCategory_;
     eng::Handle<eng::Node> panel_;
+    eng::Handle<eng::ScrollView> categories_;
+    eng::Handle<eng::ScrollView> items_;
+    eng::Handle<eng::Sprite> cellTemplate_;
 };
-
-/// Sends "sendGift" for a gift of the catalogue to a chair, or to everyone with "-1".
-void sendGiftToChair(int categoryId, int itemId, const std::string& receiverChair);
