@@ -1,15 +1,19 @@
 #include "tools/drive/OverlaySamples.h"
 
 #include "core/common/Common.h"
+#include "core/common/widgets/CustomButton.h"
 #include "core/net/ShortMessageDetails.h"
 #include "core/table/GamePlay.h"
+#include "core/table/overlays/EmojiLayer.h"
 #include "core/table/overlays/GamePlayChatLayer.h"
+#include "core/table/overlays/Game_Emoji_Layer.h"
 #include "core/table/overlays/GiftItemDetailsLayer.h"
 #include "core/table/overlays/GiftLayer.h"
 #include "core/table/overlays/HandHistoryLayer.h"
 #include "core/table/overlays/RightMenuLayer.h"
 #include "core/table/overlays/TableChatBlockLayer.h"
 #include "core/table/overlays/TransferChipsPopUpLayer.h"
+#include "engine/io/Files.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -139,6 +143,37 @@ eng::Scene* giftItemSample() {
         },
         0);
     return table;
+}
+
+eng::Scene* emojiPickerSample() {
+    // The icons are the files that start-up downloads; the sample writes them from the server's pictures.
+    std::string list;
+    for (int number = 1; number <= 12; ++number) {
+        list += (list.empty() ? "" : ",") + Game_Emoji_Layer::emojiName(number);
+        auto bytes = eng::Files::get().readBytes("server/resources/Emoji/boy/icon-" + std::to_string(number) + ".png");
+        if (bytes)
+            eng::Files::get().writeBytes(Game_Emoji_Layer::iconFile("boy", number), bytes->data(), bytes->size());
+    }
+    Common::setUserDefaultStringValue("Boy_emo_list", list);
+    Common::setUserDefaultIntegerValue("po_show_girl_emoji", 0);
+    GamePlay* table = tableWithPlayers({"You", "Maya"}, 0);
+    // Where the table keeps its emoji button: low on the left, clear of the side buttons.
+    auto* button = CustomButton::create("emoji.png", "emoji.png", "", "", nullptr, "", false);
+    button->setPosition(eng::Director::get().visibleOrigin() + eng::Vec2{150, 120});
+    table->addChild(button);
+    table->emojiButton = button;
+    table->scheduleOnce(
+        "open", [table] { table->addChild(Game_Emoji_Layer::create(1), 10000); }, 0);
+    return table;
+}
+
+eng::Scene* chatIconsSample() {
+    auto* layer = ChatIconsLayer::create();
+    if (layer) {
+        Common::setScreenDimension(layer);
+        Common::setScreenPosition(layer);
+    }
+    return withOverlay(layer);
 }
 
 }  // namespace drive

@@ -27,4 +27,9 @@ eng::Scene* chatBlockSample();
 eng::Scene* giftStoreSample();
 eng::Scene* giftItemSample();
 
+/// The emoji picker open over the emoji button, with the twelve emoji of the boy set.
+eng::Scene* emojiPickerSample();
+/// The dormant chat icon drop-down, open.
+eng::Scene* chatIconsSample();
+
 }  // namespace drive

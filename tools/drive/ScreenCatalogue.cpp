@@ -103,6 +103,8 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"chat-block", "muting the table chat of other players, one of them muted", chatBlockSample},
         {"gift-store", "the gift store on the Hearts, opened from a seat", giftStoreSample},
         {"gift-item", "one gift large, bought for a seat or for all five", giftItemSample},
+        {"emoji-picker", "the emoji picker with the twelve emoji of the boy set", emojiPickerSample},
+        {"chat-icons", "the chat icon drop-down, which nothing in the app opens", chatIconsSample},
     };
     return samples;
 }

@@ -1,36 +1,39 @@
 #pragma once
-// The emoji picker at the table: twelve emoji of the chosen set open from the emoji button; a tap
-// throws one at the own seat for every player to see. Node "GAME_EMOJI_LAYER".
+// The emoji picker at the table: the emoji of the chosen set grow out of the emoji button; a tap on one
+// throws it at the own seat for every player to see. Node "GAME_EMOJI_LAYER".
 
 #include <string>
 #include <vector>
 
 #include "engine/render/ColorLayer.h"
-
-struct EmojiKind {
-    const char* name;  // the animation's name in the set
-    int number;        // the icon file's number
-};
+#include "engine/render/NineSlice.h"
 
 class Game_Emoji_Layer : public eng::ColorLayer {
 public:
     static constexpr const char* kNodeName = "GAME_EMOJI_LAYER";
+    static constexpr float kMotionSeconds = 0.2f;
     static Game_Emoji_Layer* create(int ownChairId);
 
-    /// The twelve built-in emoji, in the picker's order.
-    static const std::vector<EmojiKind>& emojiTable();
-    /// The set folder: "Girl" or "Boy", by the user's choice.
-    static std::string setFolder();
-    /// Sends "sendEmoji" for the emoji at the index and closes.
-    void clickOnEmoji(std::size_t index);
-    void removeLayer();
+    /// The emoji's number in the built-in table (8 for a name it lacks), and the name of a number
+    /// ("bye_bye" for one it lacks).
+    static int emojiNumber(const std::string& name);
+    static std::string emojiName(int number);
+    /// The downloaded icon file of a set's emoji.
+    static std::string iconFile(const std::string& set, int number);
+    /// Shrinks back into the emoji button, then removes the picker.
+    void close();
+
+    [[nodiscard]] eng::NineSlice* panel() const { return panel_.get(); }
 
 private:
     bool init(int ownChairId);
     void createComponents();
-    [[nodiscard]] eng::Vec2 emojiButtonPosition() const;
+    void addSpriteTouchEvents(eng::Node* icon);
+    void throwEmoji(int number);
+    [[nodiscard]] eng::Vec2 openPosition(eng::Size size) const;
 
     int ownChairId_ = 0;
     bool closing_ = false;
-    eng::Handle<eng::Node> panel_;
+    eng::Vec2 origin_;
+    eng::Handle<eng::NineSlice> panel_;
 };
