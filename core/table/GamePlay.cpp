@@ -6,6 +6,7 @@
 #include "core/common/RunningScene.h"
 #include "core/table/Chair.h"
 #include "core/table/CustomCardSprite.h"
+#include "engine/render/Sprite.h"
 
 GamePlay* GamePlay::createScene() {
     auto* scene = eng::Node::make<GamePlay>();
@@ -33,6 +34,9 @@ void GamePlay::initializeVariables() {
     isBuyInPending = false;
     idleBuyInHandCount = 0;
     missedTurnCount = 0;
+    // No side-show banner outlives the state it belonged to.
+    if (sideShowBanner) sideShowBanner->removeFromParent();
+    sideShowBanner = nullptr;
 }
 
 void GamePlay::setLayout() {
@@ -225,7 +229,11 @@ eng::Node* GamePlay::buyInPopup() const {
     return childNamed(this, kBuyInPopupName);
 }
 
-void GamePlay::callBackDistributeCards(HostEventRecord) {
+void GamePlay::callBackDistributeCards(HostEventRecord record) {
+    if (Common::isThisGameType(2)) {
+        T_callBackDistributeCards(std::move(record), this);
+        return;
+    }
     // TODO: deal the cards of "your-cards"
 }
 
@@ -233,7 +241,11 @@ void GamePlay::callBackShowTableCards(HostEventRecord) {
     // TODO: the community cards
 }
 
-void GamePlay::callBackShowHandStrengthLayer(HostEventRecord) {
+void GamePlay::callBackShowHandStrengthLayer(HostEventRecord record) {
+    if (Common::isThisGameType(2)) {
+        T_callBackShowHandStrengthLayer(std::move(record), this);
+        return;
+    }
     // TODO: the own hand strength
 }
 

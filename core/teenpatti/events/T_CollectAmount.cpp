@@ -1,9 +1,73 @@
 #include "core/teenpatti/events/T_CollectAmount.h"
 
-void T_CollectAmount::T_collectAmount(HostEventRecord) {
-    // TODO: every seat's Teen Patti bet into the pot
+#include <array>
+
+#include "core/common/SoundFunctions.h"
+#include "core/table/ChipAmountLayer.h"
+#include "core/table/GamePlay.h"
+#include "core/table/Player.h"
+#include "engine/action/Action.h"
+#include "engine/render/Sprite.h"
+
+namespace {
+
+constexpr float kDefaultDelay = 0.25f;
+constexpr float kChipGap = 0.05f;
+constexpr float kFlight = 0.15f;
+constexpr float kFade = 0.19f;
+constexpr float kWholeTableDelay = 1.0f;
+constexpr std::array kChipImages{"chips-blue.png", "chips-green.png", "chips-red.png", "chips-blue.png",
+                                 "chips-green.png"};
+
+}  // namespace
+
+void T_CollectAmount::T_collectPlayerAmountOnTable(Player* seat, bool, float delay) {
+    GamePlay* table = GamePlay::runningTable();
+    if (!seat || !table || !table->tableSprite) return;
+    ChipAmountLayer* pile = seat->betChipPile.get();
+    if (!pile || !pile->isVisible()) return;
+    if (!TisCollectSoundPlay) {
+        SoundFunctions::playEffectSound("pocker_chips_winner.mp3");
+        TisCollectSoundPlay = true;
+    }
+    float t = delay == 0 ? kDefaultDelay : delay;
+    const eng::Size seatSize = seat->contentSize();
+    const eng::Vec2 chipPoint = pile->getChipSpritePositionWithPlayer();
+    const eng::Vec2 from{seat->position().x - 0.5f * seatSize.width + chipPoint.x,
+                         seat->position().y - 0.5f * seatSize.height + chipPoint.y};
+    eng::Vec2 to{0, 0};
+    if (eng::Node* pot = table->potDisplay.get()) {
+        to = {pot->position().x - 0.5f * pot->contentSize().width + 0.2f * pot->contentSize().width,
+              pot->position().y};
+    }
+    for (const char* image : kChipImages) {
+        auto* chip = eng::Sprite::create(image);
+        if (chip) {
+            chip->setOpacity(0);
+            chip->setPosition(from);
+            table->tableSprite->addChild(chip);
+            chip->run(eng::sequence(eng::delay(t), eng::fadeIn(0),
+                                    eng::spawn(eng::moveTo(kFlight, to), eng::fadeOut(kFade)), eng::removeSelf()));
+        }
+        t += kChipGap;
+    }
+    table->updateTableAmount(seat->roundBetAmount);
+    seat->roundBetAmount = 0;
+    // The pot shows its total when the chips arrive: by then later stakes may have added to it.
+    eng::Handle<GamePlay> shown(table);
+    table->run(eng::sequence(eng::delay(t), eng::call([shown] {
+                                 if (shown) shown->playAnimationOfTableAmount(shown->potAmount);
+                             })));
+    pile->run(eng::sequence(eng::delay(t), eng::callOn([](eng::Node& node) {
+                                if (auto* layer = dynamic_cast<ChipAmountLayer*>(&node)) layer->setChipLayerVisible(false);
+                            })));
 }
 
-void T_CollectAmount::T_collectPlayerAmountOnTable(Player*, bool, float) {
-    // TODO: one seat's Teen Patti bet into the pot
+void T_CollectAmount::T_collectAmount(HostEventRecord) {
+    GamePlay* table = GamePlay::runningTable();
+    if (!table) return;
+    TisCollectSoundPlay = false;
+    for (const auto& seat : std::vector<eng::Ref<Player>>(table->seatedPlayers))
+        T_collectPlayerAmountOnTable(seat.get(), true, kWholeTableDelay);
+    TisCollectSoundPlay = false;
 }

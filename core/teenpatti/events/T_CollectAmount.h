@@ -1,5 +1,5 @@
 #pragma once
-// The Teen Patti collector: bets in front of the seats into the pot at a Teen Patti table.
+// A Teen Patti stake goes from a seat's bet pile to the pot: five chips fly, the pot counts up, the pile goes.
 
 #include "core/app/bridge/HostRecords.h"
 
@@ -7,8 +7,12 @@ class Player;
 
 class T_CollectAmount {
 public:
-    /// Set once the collection sound played in this collection.
+    /// The collect sound has played in the collection under way; further seats stay silent.
     static inline bool TisCollectSoundPlay = false;
+
+    /// One seat's pile, after delay seconds (0 means 0.25 s); nothing for a null seat or a hidden pile.
+    /// The flag has no effect.
+    void T_collectPlayerAmountOnTable(Player* seat, bool flag, float delay);
+    /// Every seat's visible pile, 1 s from now, with one sound. The record is not read.
     void T_collectAmount(HostEventRecord record);
-    void T_collectPlayerAmountOnTable(Player* seat, bool allSeats, float delay);
 };

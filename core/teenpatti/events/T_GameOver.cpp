@@ -1,5 +1,274 @@
 #include "core/teenpatti/events/T_GameOver.h"
 
-void T_GameOver::T_gameOver(HostEventRecords) {
-    // TODO: show the Teen Patti winners and append the hand history
+#include <array>
+#include <ctime>
+
+#include "core/common/Common.h"
+#include "core/common/SoundFunctions.h"
+#include "core/table/CustomCardSprite.h"
+#include "core/table/GamePlay.h"
+#include "core/table/GamePlayButtonsLayer.h"
+#include "core/table/Player.h"
+#include "core/teenpatti/TeenPattiRecords.h"
+#include "core/teenpatti/events/T_TurnChange.h"
+#include "engine/action/Action.h"
+#include "engine/anim/SkeletonNode.h"
+#include "engine/render/Sprite.h"
+
+namespace {
+
+using TeenPattiRecord::amountOf;
+using TeenPattiRecord::valueOf;
+
+constexpr float kFirstEntry = 0.05f;
+constexpr float kEntryGap = 0.2f;
+constexpr float kResetAfter = 5.0f;
+constexpr float kWinAnimationSeconds = 3.0f;
+constexpr int kCoins = 20;
+constexpr float kCoinGap = 0.05f;
+constexpr float kCoinFlight = 0.15f;
+constexpr float kCoinFade = 0.19f;
+constexpr float kAfterCoins = 0.5f;
+constexpr int kShownZ = 100;
+constexpr float kShownScale = 0.9f;
+constexpr float kGrowSeconds = 0.2f;
+constexpr const char* kWinFile = "winCard/wining card animation.json";
+constexpr const char* kWinAtlas = "winCard/wining card animation.atlas";
+constexpr std::array kCoinImages{"chips-blue.png", "chips-green.png", "chips-red.png", "chips-blue.png",
+                                 "chips-green.png"};
+
+std::string jsonString(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            constexpr const char* kHex = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[c >> 4U];
+            out += kHex[c & 0xFU];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+std::string clockText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d ", local.tm_hour, local.tm_min);
+    return text;
+}
+
+void appendHistory(const HostEventRecord& entry) {
+    const std::string record = "{" + jsonString("winningGameId") + ":" + jsonString(valueOf(entry, "winningGameId")) +
+                               "," + jsonString("winningTime") + ":" + jsonString(clockText()) + "," +
+                               jsonString("winnerBestFiveCards") + ":" + jsonString(valueOf(entry, "winnerHandCards")) +
+                               "," + jsonString("winnerUserName") + ":" + jsonString(valueOf(entry, "winnerUserName")) +
+                               "," + jsonString("winningAmount") + ":" + jsonString(valueOf(entry, "winningAmount")) +
+                               "}";
+    const std::string old = Common::getUserDefaultStringValue("po_hand_history", "");
+    Common::setUserDefaultStringValue("po_hand_history", Common::checkStringMatch(old, "") ? record : old + "," + record);
+}
+
+CustomCardSprite* thirdCardOf(CustomCardSprite* first) {
+    return first ? dynamic_cast<CustomCardSprite*>(first->childByTag(Player::kThirdCardTag)) : nullptr;
+}
+
+}  // namespace
+
+void T_GameOver::T_gameOver(HostEventRecords list) {
+    nextDelay = 0.7f;
+    winners = std::move(list);
+    T_gamePlaySceneObj = nullptr;
+    GamePlay* table = GamePlay::runningTable();
+    if (!table) return;
+    T_gamePlaySceneObj = table;
+    for (const auto& seat : std::vector<eng::Ref<Player>>(table->seatedPlayers)) seat->stopTurnAnimation();
+    for (const auto& seat : std::vector<eng::Ref<Player>>(table->seatedPlayers)) {
+        if (seat->isSelfPlayer || !seat->firstHoleCard) continue;
+        if (seat->seenCardsLayer) seat->seenCardsLayer->removeFromParent();
+        if (seat->seenLabel) seat->seenLabel->removeFromParent();
+        seat->seenCardsLayer = nullptr;
+        seat->seenLabel = nullptr;
+        seat->firstHoleCard->setVisible(false);
+    }
+    if (table->actionBar) table->actionBar->resetButtons();
+    auto self = shared_from_this();
+    float gaps = 0;
+    int paid = 0;
+    for (std::size_t i = 0; i < winners.size(); ++i) {
+        const int index = static_cast<int>(i);
+        table->run(eng::sequence(eng::delay(static_cast<float>(kFirstEntry + static_cast<double>(gaps))),
+                                 eng::call([self, index] { self->T_showGameOverPlayerCards(index); })));
+        gaps += kEntryGap;
+        paid += amountOf(winners[i], "winningAmount") != 0 ? 1 : 0;
+    }
+    Common::printCall("DEBUGG::GAME OVER:: %d,,WINNERS COUNT::%d", static_cast<int>(winners.size()), paid);
+}
+
+void T_GameOver::T_showGameOverPlayerCards(int index) {
+    GamePlay* table = T_gamePlaySceneObj.get();
+    if (!table || index < 0 || static_cast<std::size_t>(index) >= winners.size()) return;
+    const HostEventRecord& entry = winners[static_cast<std::size_t>(index)];
+    const int chair = static_cast<int>(amountOf(entry, "winnerChairID"));
+    const std::string handCards = valueOf(entry, "winnerHandCards");
+    const std::string best = valueOf(entry, "winnerBestCards");
+    const std::string handText = valueOf(entry, "winningHandText");
+    const std::int64_t amount = amountOf(entry, "winningAmount");
+    Common::printCall(
+        "DEBUGG::GO::PLAYER CHAIR ::%d,PLAYER CARDS::%s,BEST CARDS::%s,WINNING AMOUNT::%lld,TOP 5 CARDS::%s,WINNING "
+        "HAND NO::%d,WINNING HAND TEXT::%s,",
+        chair, handCards.c_str(), best.c_str(), static_cast<long long>(amount),
+        valueOf(entry, "winnerBestFiveCards").c_str(), static_cast<int>(amountOf(entry, "winnerHandType")),
+        handText.c_str());
+    std::vector<std::string> codes = Common::splitString(handCards, ',');
+    // Only three codes that name cards are shown.
+    const bool threeCards =
+        codes.size() == 3 && std::ranges::all_of(codes, [](const std::string& c) { return CustomCardSprite::isCardCode(c); });
+    Player* seat = table->playerOnChair(chair);
+    if (!seat) return;
+    const eng::Size seatSize = seat->contentSize();
+    auto highlight = [&](CustomCardSprite* card) { T_showGameOverHightLightCards(best, card); };
+    bool showWin = amount > 0;
+    if (seat->isSelfPlayer && !seat->isBlindPlay) {
+        if (amount > 0) {
+            if (CustomCardSprite* first = seat->firstHoleCard.get()) {
+                first->setLocalZ(kShownZ);
+                first->setTag(Player::kShownCardsTag);
+                first->run(eng::moveTo(kGrowSeconds, {first->boundingBox().size.width * 0.49f, seatSize.height * 0.5f}));
+                if (CustomCardSprite* second = seat->secondHoleCard.get()) {
+                    second->setLocalZ(kShownZ);
+                    second->setPosition(seatSize.width * 0.4f + second->contentSize().width * 0.33f,
+                                        first->contentSize().height * 0.5f);
+                    second->run(eng::rotateTo(kGrowSeconds, 0));
+                }
+                if (CustomCardSprite* third = thirdCardOf(first)) third->setLocalZ(kShownZ);
+                highlight(first);
+                highlight(seat->secondHoleCard.get());
+                highlight(thirdCardOf(first));
+                T_removeGameOverCards(first);
+            }
+        }
+    } else {
+        const bool replace = !seat->isSelfPlayer || threeCards;
+        if (replace && seat->firstHoleCard) {
+            seat->firstHoleCard->removeFromParent();
+            seat->firstHoleCard = nullptr;
+            seat->secondHoleCard = nullptr;
+        }
+        if (threeCards) {
+            auto* a = CustomCardSprite::create(codes[0], false);
+            auto* b = CustomCardSprite::create(codes[1], false);
+            auto* c = CustomCardSprite::create(codes[2], false);
+            a->setAnchor({0, 1});
+            a->setTag(Player::kShownCardsTag);
+            a->setScale(kShownScale);
+            a->setPosition(0, seatSize.height * 0.5f + a->boundingBox().size.height * 0.5f);
+            seat->addChild(a);
+            b->setPosition(a->boundingBox().size.width * 0.5f + seatSize.width * 0.3f, b->boundingBox().size.height * 0.5f);
+            a->addChild(b);
+            c->setPosition(seatSize.width * 0.9f, c->boundingBox().size.height * 0.5f);
+            a->addChild(c);
+            a->setScale(0);
+            for (CustomCardSprite* card : {a, b, c}) card->setLocalZ(kShownZ);
+            a->setOpacity(0);
+            a->run(eng::spawn(eng::scaleTo(kGrowSeconds, kShownScale), eng::fadeIn(kGrowSeconds)));
+            for (CustomCardSprite* card : {a, b, c}) highlight(card);
+            T_removeGameOverCards(a);
+        }
+    }
+    if (showWin) {
+        Common::printCall("DEBUGG::GAME OVER ::%lld,,%s,,%s", static_cast<long long>(amount), handText.c_str(),
+                          seat->getPlayerName().c_str());
+        seat->updateTurnTextLabel(Common::checkStringMatch(handText, kNotFound) ? "" : handText);
+        table->T_showStrengthTextOnTable(table, Common::checkStringMatch(handText, kNotFound) ? "" : handText);
+        if (auto* glow = eng::SkeletonNode::create(kWinFile, kWinAtlas, 1)) {
+            glow->play("animation", true);
+            glow->setPosition(seatSize.width * 0.5f, 0);
+            glow->setOpacity(0);
+            glow->setScale(0.96f, 0.98f);
+            seat->addChild(glow);
+            glow->run(eng::sequence(eng::delay(nextDelay), eng::fadeIn(0), eng::delay(kWinAnimationSeconds),
+                                    eng::removeSelf()));
+        }
+        const float duration = T_playCoinAmountAnimation(seat, nextDelay, amount);
+        // Several winners share the pot: each takes his part of what is left.
+        const std::int64_t remainder = potLeft.value_or(table->potAmount) - amount;
+        potLeft = remainder;
+        Common::printCall("DEBUGG::GAME OVER::%lld,%lld,%lld", static_cast<long long>(remainder),
+                          static_cast<long long>(table->potAmount), static_cast<long long>(amount));
+        const float delay = nextDelay;
+        auto self = shared_from_this();
+        eng::Handle<GamePlay> shown(table);
+        table->run(eng::sequence(eng::delay(delay), eng::call([self, shown, remainder, delay] {
+                                     self->T_playWinSound();
+                                     if (!shown) return;
+                                     shown->playAnimationOfTableAmount(remainder);
+                                     shown->playTableAmountGameWinAnimation(delay);
+                                 })));
+        nextDelay = static_cast<float>(static_cast<double>(nextDelay) + (duration + kAfterCoins));
+    }
+    if (amount != 0) appendHistory(entry);
+}
+
+float T_GameOver::T_playCoinAmountAnimation(Player* seat, float delay, std::int64_t amount) {
+    GamePlay* table = T_gamePlaySceneObj.get();
+    float last = delay;
+    if (table && table->tableSprite && table->potDisplay) {
+        eng::Node* pot = table->potDisplay.get();
+        const eng::Vec2 from{pot->position().x - pot->contentSize().width * 0.5f + pot->contentSize().width * 0.2f,
+                             pot->position().y};
+        const eng::Size size = seat->contentSize();
+        const eng::Vec2 to{seat->position().x - size.width * 0.5f + size.width * 0.8f,
+                           seat->position().y - size.height * 0.5f + size.height * 0.25f};
+        float wait = delay;
+        for (int k = 0; k < kCoins; ++k) {
+            if (auto* coin = eng::Sprite::create(kCoinImages[static_cast<std::size_t>(k) % kCoinImages.size()])) {
+                coin->setOpacity(0);
+                coin->setPosition(from);
+                table->tableSprite->addChild(coin);
+                coin->run(eng::sequence(eng::delay(wait), eng::fadeIn(0),
+                                        eng::spawn(eng::moveTo(kCoinFlight, to), eng::fadeOut(kCoinFade)),
+                                        eng::removeSelf()));
+            }
+            last = wait;
+            wait += kCoinGap;
+        }
+        last = wait;
+    } else {
+        last = delay + kCoins * kCoinGap;
+    }
+    seat->updatePlayerTableBalance(seat->tableBalance + amount);
+    seat->showWinningAmountLayer(Common::convertNumberIntoNumberString(amount, true, 0), delay + kCoins * kCoinGap);
+    return last - delay;
+}
+
+void T_GameOver::T_showGameOverHightLightCards(const std::string& bestCards, CustomCardSprite* card) {
+    if (!card) return;
+    const bool best = Common::checkCardIsWinningCard(bestCards, card->cardCode());
+    card->setBorder(best);
+    card->showHideBlackLayer(!best);
+}
+
+void T_GameOver::T_removeGameOverCards(CustomCardSprite* card) {
+    GamePlay* table = T_gamePlaySceneObj.get();
+    if (!card || !table) return;
+    auto self = shared_from_this();
+    table->run(eng::sequence(eng::delay(kResetAfter), eng::call([self] { self->T_resetGamePlay(); })));
+}
+
+void T_GameOver::T_resetGamePlay() {
+    GamePlay* table = T_gamePlaySceneObj.get();
+    if (!table) return;
+    if (table->gameLogo) table->gameLogo->run(eng::fadeTo(0.5f, 255));
+    T_TurnChange().T_resetGamePlay({{"prevTurnType", "GAME OVER"}});
+}
+
+void T_GameOver::T_playWinSound() {
+    SoundFunctions::playEffectSound("pocker_chips_winner.mp3");
 }

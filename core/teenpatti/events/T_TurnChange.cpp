@@ -1,5 +1,110 @@
 #include "core/teenpatti/events/T_TurnChange.h"
 
-void T_TurnChange::T_turnChange(HostEventRecord) {
-    // TODO: the Teen Patti turn on the table scene
+#include "core/common/Common.h"
+#include "core/table/GamePlay.h"
+#include "core/table/Player.h"
+#include "core/teenpatti/TeenPattiActions.h"
+#include "core/teenpatti/TeenPattiRecords.h"
+#include "core/teenpatti/events/T_CollectAmount.h"
+#include "engine/action/Action.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+
+namespace {
+
+using namespace TeenPattiRecord;
+
+constexpr float kLogoFadeSeconds = 0.5f;
+constexpr std::uint8_t kDimLogo = 125;
+constexpr float kBootCollectDelay = 0.002f;
+constexpr int kAcceptedBanner = 2;
+constexpr int kDeclinedBanner = 3;
+
+std::vector<eng::Ref<Player>> seatsOf(const GamePlay& table) {
+    return table.seatedPlayers;  // a copy: a step may change the table's list
+}
+
+void showSideShowOutcome(GamePlay& table, const HostEventRecord& record) {
+    const auto requester = static_cast<int>(amountOf(record, "requesterChairID"));
+    const auto requested = static_cast<int>(amountOf(record, "requestedChairID"));
+    for (const auto& seatRef : seatsOf(table)) {
+        Player& seat = *seatRef;
+        if (seat.chairId == requester) seat.T_removeSparkBar();
+        if (seat.chairId != requested || !record.contains("sideShowActionResponse")) continue;
+        const int code = TeenPattiAction::codeOf(valueOf(record, "sideShowActionResponse"));
+        const std::string label = TeenPattiAction::labelOf(code);
+        Common::printCall("the value of dbf fsjgb jfbgjkfs %d", code);
+        const bool accepted = Common::checkStringMatch(label, "Accept");
+        table.showSideShowMessage(bannerName(seat) + (accepted ? " accepted Sideshow" : " declined sideshow"),
+                                  accepted ? kAcceptedBanner : kDeclinedBanner);
+        seat.updateTurnTextLabel(label);
+        if (seat.isSelfPlayer) {
+            seat.T_removeSideShowProgressBar();
+        } else {
+            seat.T_removeSparkBar();
+        }
+    }
+}
+
+}  // namespace
+
+void T_TurnChange::T_turnChange(HostEventRecord record) {
+    GamePlay* table = GamePlay::runningTable();
+    if (!table) return;
+    if (table->gameLogo) table->gameLogo->run(eng::fadeTo(kLogoFadeSeconds, kDimLogo));
+    // Only an own seat makes the own user seated: a watcher's exit must still send "leaveRoom".
+    table->isOwnPlayerSeated = table->ownPlayer() != nullptr;
+    applyTurnTime(record);
+    if (matches(record, "prevTurnType", "FIRST_MOVE")) {
+        T_setPlayerTableAmountAndCheckZero();
+        T_setBlindAndAnteAmount(record);
+    } else {
+        if (Player* previous = seatOf(*table, record, "prevTurnChairId"))
+            previous->T_completeRemoteUserTurn(record, previous);
+        if (has(record, "requestedChairID")) showSideShowOutcome(*table, record);
+        if (Player* loser = seatOf(*table, record, "sideShowLoserChairId"))
+            loser->T_setPlayerFold(!loser->isSelfPlayer, loser);
+    }
+    if (Player* next = seatOf(*table, record, "turn_chairId")) next->T_myTurnStart(record, next);
+}
+
+void T_TurnChange::T_setPlayerTableAmountAndCheckZero() {
+    GamePlay* table = GamePlay::runningTable();
+    if (!table) return;
+    for (const auto& seat : seatsOf(*table)) {
+        if (seat->darkOverlay) seat->darkOverlay->setVisible(false);
+        if (seat->tableBalance != 0) continue;
+        if (seat->darkOverlay) seat->darkOverlay->setVisible(true);
+        seat->updateTurnTextLabel("Sat Out");
+    }
+}
+
+void T_TurnChange::T_setBlindAndAnteAmount(HostEventRecord record) {
+    const std::int64_t boot = amountOf(record, "bootAmount");
+    const std::vector<std::string> payers = Common::splitString(valueOf(record, "bootPlayerChairIds"), ',');
+    GamePlay* table = GamePlay::runningTable();
+    if (!table) return;
+    T_CollectAmount::TisCollectSoundPlay = false;
+    for (const auto& seat : seatsOf(*table)) {
+        if (!Common::checkValueIsAvailable(std::to_string(seat->chairId), payers)) continue;
+        seat->roundBetAmount = boot;
+        seat->T_showCallAmountWithAnimation(TeenPattiAction::kChaal, boot, boot, seat->tableBalance - boot, seat.get(),
+                                            kBootCollectDelay, 1);
+    }
+    T_CollectAmount::TisCollectSoundPlay = false;
+}
+
+void T_TurnChange::T_resetGamePlay(HostEventRecord record) {
+    GamePlay* table = GamePlay::runningTable();
+    if (!table) return;
+    for (const auto& seat : seatsOf(*table)) seat->T_resetPlayerToStartNewGame(record, seat.get());
+    if (table->handRankBadge) table->handRankBadge->setVisible(false);
+    if (table->handRankLabel) table->handRankLabel->setText("0");
+    table->potAmount = 0;
+    table->ownHandType = 0;
+    if (table->handStrengthBanner) table->handStrengthBanner->setVisible(false);
+    if (table->potDisplay) table->potDisplay->setOpacity(0);
+    // A banner of the last hand never stays into the next.
+    if (table->sideShowBanner) table->sideShowBanner->removeFromParent();
+    table->sideShowBanner = nullptr;
 }

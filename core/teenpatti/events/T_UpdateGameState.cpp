@@ -1,5 +1,159 @@
 #include "core/teenpatti/events/T_UpdateGameState.h"
 
-void T_UpdateGameState::T_updateGameState(HostEventRecords, HostEventRecords) {
-    // TODO: rebuild the Teen Patti table from the snapshot
+#include <cstdlib>
+
+#include "core/app/bridge/AndroidToCpp.h"
+#include "core/app/bridge/CppToAndroid.h"
+#include "core/common/Common.h"
+#include "core/table/GamePlay.h"
+#include "core/table/GamePlayButtonsLayer.h"
+#include "core/table/Player.h"
+#include "core/teenpatti/T_GamePlayButtonsLayer.h"
+#include "core/teenpatti/TeenPattiRecords.h"
+#include "engine/action/Action.h"
+#include "engine/render/Sprite.h"
+
+namespace {
+
+using namespace TeenPattiRecord;
+
+constexpr float kFoldedLookDelay = 0.1f;
+constexpr float kSeenCardsDelay = 0.5f;
+constexpr float kLoaderDelay = 1.0f;
+constexpr const char* kWaitText = "Please wait for the next hand";
+constexpr const char* kOwnTurnKeys[] = {"isMyTurn",          "isShowPackBtn",        "isShowBlindBtn",
+                                        "isShowSeeCardsBtn", "isShowBlindDoubleBtn", "isShowSideShowBtn",
+                                        "isUserShowEnable",  "callAmount",           "chaalLimitReached"};
+
+void clearTable(GamePlay& table) {
+    for (const auto& seat : table.seatedPlayers) seat->removeFromParent();
+    for (const auto& chair : table.emptyChairs) chair->removeFromParent();
+    for (const auto& card : table.communityCards) card->removeFromParent();
+    table.seatedPlayers.clear();
+    table.emptyChairs.clear();
+    table.communityCards.clear();
+    table.initializeVariables();
+    if (table.handStrengthBanner) table.handStrengthBanner->setVisible(false);
+    if (table.handRankBadge) table.handRankBadge->setVisible(false);
+    table.addTableChairs();
+}
+
+std::string dealList(const HostEventRecords& users) {
+    std::string list;
+    for (const HostEventRecord& user : users) {
+        if (isRemote(user) && matches(user, "isPlaying", "true") && matches(user, "userIsFolded", "false"))
+            list += valueOf(user, "userPublicToken") + ",";
+    }
+    return list;
+}
+
+/// The seat's record: the one of its chair, so that a record left without a seat shifts nothing.
+const HostEventRecord* recordOf(const Player& seat, const HostEventRecords& users) {
+    for (const HostEventRecord& user : users)
+        if (amountOf(user, "chairId") == seat.chairId) return &user;
+    return nullptr;
+}
+
+void restoreLook(Player& seat, const HostEventRecord& user) {
+    const bool playing = matches(user, "isPlaying", "true");
+    eng::Handle<Player> later(&seat);
+    if (playing && matches(user, "userIsFolded", "true")) {
+        seat.updateTurnTextLabel("Pack");
+        seat.run(eng::sequence(eng::delay(kFoldedLookDelay), eng::call([later] {
+                                   if (later) later->T_showDisablePlayer(false, later.get());
+                               })));
+    } else if (seat.darkOverlay) {
+        seat.darkOverlay->setVisible(!playing);
+    }
+    if (!matches(user, "isUserSeenCards", "true")) return;
+    HostEventRecord seen{{"isRemoteUser", valueOf(user, "isRemoteUser")}};
+    if (!isRemote(user)) {
+        seen["cards"] = valueOf(user, "cards");
+        seen["type"] = valueOf(user, "type");
+        seen["bestCards"] = valueOf(user, "bestCards");
+        seen["isShowButtons"] = "false";
+    }
+    seat.run(eng::sequence(eng::delay(kSeenCardsDelay), eng::call([later, seen] {
+                               if (later) later->T_callBackShowCards(seen, later.get());
+                           })));
+}
+
+}  // namespace
+
+void T_UpdateGameState::T_updateGameState(HostEventRecords users, HostEventRecords extras) {
+    GamePlay* table = GamePlay::runningTable();
+    if (!table) return;
+    clearTable(*table);
+    bool ownPlaying = false;
+    for (const HostEventRecord& user : users) {
+        if (!isRemote(user)) ownPlaying = matches(user, "isPlaying", "true");
+        AndroidToCpp::playerSitCallBack(user);
+    }
+    for (const HostEventRecord& state : extras) {
+        const bool running = matches(state, "gameStatus", "true");
+        table->isOwnPlayerSeated = table->ownPlayer() != nullptr;
+        if (running) {
+            const std::string list = dealList(users);
+            Common::printCall("DEBUGG::SNAPSHOT DEAL LIST::%s", list.c_str());
+            table->T_callBackDistributeCards(
+                {{"cards", valueOf(state, "cards")}, {"animationDuration", "0"}, {"usersList", list}}, table);
+        }
+        const int turnChair = static_cast<int>(amountOf(state, "turn_chairId"));
+        const float turnTimer = std::strtof(valueOf(state, "turnTimer").c_str(), nullptr);
+        applyTurnTime(state);
+        const int previousChair = static_cast<int>(amountOf(state, "prevTurnChairId"));
+        const std::string previousText = valueOf(state, "prevTurnText");
+        HostEventRecord bar;
+        if (matches(state, "turnUserIsRemote", "false")) {
+            for (const char* key : kOwnTurnKeys) bar[key] = valueOf(state, key);
+            bar["isRemoteUser"] = valueOf(state, "turnUserIsRemote");
+        }
+        const bool sideShowWaits = has(state, "requestedChairID");
+        if (sideShowWaits) {
+            AndroidToCpp::callBackSideShow({{"requestedChairID", valueOf(state, "requestedChairID")},
+                                            {"requesterChairID", valueOf(state, "requesterChairID")},
+                                            {"timerVal", "20"}},
+                                           false);
+        }
+        const int requester = static_cast<int>(amountOf(state, "requesterChairID"));
+        std::int64_t roundTotal = 0;
+        for (const auto& seatRef : std::vector<eng::Ref<Player>>(table->seatedPlayers)) {
+            Player& seat = *seatRef;
+            const HostEventRecord* user = recordOf(seat, users);
+            if (!user) continue;
+            restoreLook(seat, *user);
+            const std::int64_t round = amountOf(*user, "userTableRoundAmount");
+            seat.updatePlayerTableBalance(amountOf(*user, "userMoney"));
+            seat.updatePlayerTableRoundAmount(isRemote(*user), round);
+            roundTotal += round;
+            if (seat.chairId == turnChair) {
+                if (sideShowWaits && seat.chairId == requester) continue;
+                if (running) seat.updateTimer(turnTimer, isRemote(*user));
+                if (GamePlayButtonsLayer* buttons = table->actionBar.get()) {
+                    if (!isRemote(*user)) {
+                        buttons->T_updateButtons(T_GamePlayButtonsLayer::kTurnMode, bar, "");
+                    } else if (ownPlaying) {
+                        buttons->T_updateButtons(T_GamePlayButtonsLayer::kWaitingMode, bar, "");
+                    } else {
+                        buttons->T_updateButtons(T_GamePlayButtonsLayer::kMessageMode, bar, kWaitText);
+                    }
+                }
+            } else if (seat.chairId == previousChair) {
+                seat.updateTurnTextLabel(previousText);
+            }
+        }
+        if (running) table->playAnimationOfTableAmount(std::max<std::int64_t>(0, amountOf(state, "tableAmount") - roundTotal));
+        eng::Handle<GamePlay> later(table);
+        table->run(eng::sequence(eng::delay(kLoaderDelay), eng::call([later] {
+                                     if (later) later->removeGameConnectionLoader();
+                                 })));
+    }
+    if (extras.empty()) table->removeGameConnectionLoader();
+    if (Common::isSitDirectChair) {
+        Common::isSitDirectChair = false;
+        CppToAndroid::callAndroidMethod("playerSitOnTable", {{"funcName", "playerSitOnTable"},
+                                                             {"zoneName", Common::zoneName},
+                                                             {"roomName", Common::roomName},
+                                                             {"chairId", std::to_string(Common::rooChiarId)}});
+    }
 }

@@ -1,0 +1,104 @@
+#include "core/teenpatti/T_GamePlay.h"
+
+#include <array>
+
+#include "core/common/Common.h"
+#include "core/table/CustomCardSprite.h"
+#include "core/table/GamePlay.h"
+#include "core/table/Player.h"
+#include "core/teenpatti/TeenPattiRecords.h"
+#include "core/teenpatti/events/T_TurnChange.h"
+#include "engine/action/Action.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+
+namespace {
+
+constexpr float kFirstFlight = 0.2f;
+constexpr float kFlightStep = 0.01f;
+constexpr float kDealtScale = 1.4f;
+
+}  // namespace
+
+void T_GamePlay::T_callBackDistributeCards(HostEventRecord record, GamePlay* table) {
+    gamePlay = table;
+    T_TurnChange().T_resetGamePlay({{"prevTurnType", "FIRST_MOVE"}});
+    const std::vector<std::string> dealt =
+        Common::splitString(TeenPattiRecord::valueOf(record, "usersList"), ',');
+    const bool atOnce = TeenPattiRecord::has(record, "animationDuration");
+    float flight = atOnce ? 0 : kFirstFlight;
+    eng::Sprite* felt = table->tableSprite.get();
+    if (!felt) return;
+    for (const auto& seatRef : std::vector<eng::Ref<Player>>(table->seatedPlayers)) {
+        Player* seat = seatRef.get();
+        bool isDealt = seat->isSelfPlayer;
+        for (const std::string& token : dealt) isDealt = isDealt || Common::checkStringMatch(token, seat->publicToken);
+        if (!isDealt) continue;
+        const eng::Vec2 origin = seat->homePosition.x != 0 ? seat->homePosition : seat->position();
+        int index = seat->chairId - table->ownChairId + 1;
+        if (index <= 0) index += 9;
+        auto* card = CustomCardSprite::create("", false);
+        if (!card) continue;
+        card->setPosition(0.5f * felt->contentSize().width, 0.5f * felt->contentSize().height);
+        felt->addChild(card);
+        card->setScale(kDealtScale);
+        const eng::Size size = seat->contentSize();
+        const eng::Vec2 factors = Player::backCardFactors(index - 1);
+        const eng::Vec2 target{origin.x - 0.5f * size.width + size.width * factors.x,
+                               origin.y - 0.5f * card->contentSize().height - 0.5f * size.height + size.height * factors.y};
+        // A seat may leave, or a snapshot rebuild the table, while the card flies: then it lands nowhere.
+        eng::Handle<Player> arrival(seat);
+        card->run(eng::sequence(eng::moveTo(flight, target), eng::call([arrival, record] {
+                                    if (arrival) arrival->T_showDistributeCards(record, arrival.get());
+                                }),
+                                eng::removeSelf()));
+        if (!atOnce) flight += kFlightStep;
+    }
+}
+
+void T_GamePlay::T_callBackShowHandStrengthLayer(HostEventRecord record, GamePlay* table) {
+    const auto type = static_cast<int>(TeenPattiRecord::amountOf(record, "type"));
+    const std::string best = TeenPattiRecord::valueOf(record, "bestCards");
+    Common::printCall("SHOW HAND STRENGTH ::%d,%s", type, best.c_str());
+    T_showHighlighCards(best, type, false, "", table);
+}
+
+void T_GamePlay::T_showHighlighCards(const std::string& bestCards, int handType, bool greyRest,
+                                     const std::string& topCards, GamePlay* table) {
+    table->ownHandType = handType;
+    table->ownHandText = Common::getHandStrengthText(handType);
+    Player* own = table->ownPlayer();
+    if (own && own->firstHoleCard) {
+        CustomCardSprite* first = own->firstHoleCard.get();
+        const std::array<CustomCardSprite*, 3> cards{
+            first, own->secondHoleCard.get(),
+            dynamic_cast<CustomCardSprite*>(first->childByTag(Player::kThirdCardTag))};
+        for (CustomCardSprite* card : cards) {
+            if (!card) break;
+            card->setBorder(Common::checkCardIsWinningCard(bestCards, card->cardCode()));
+            if (greyRest) card->showHideBlackLayer(!Common::checkCardIsWinningCard(topCards, card->cardCode()));
+        }
+    }
+    T_showStrengthTextOnTable(table, table->ownHandText);
+    if (!greyRest) {
+        if (table->handRankLabel) table->handRankLabel->setText(std::to_string(handType));
+        if (table->handRankBadge) table->handRankBadge->setVisible(true);
+    }
+}
+
+void T_GamePlay::T_showStrengthTextOnTable(GamePlay* table, const std::string& text) {
+    eng::Sprite* banner = table->handStrengthBanner.get();
+    eng::Label* label = table->handStrengthLabel.get();
+    if (!banner) return;
+    if (Common::checkStringMatch(text, "")) {
+        banner->setVisible(false);
+        return;
+    }
+    if (!label) return;
+    label->setText(text);
+    const eng::Size was = banner->contentSize();
+    const eng::Size words = label->contentSize();
+    banner->setContentSize({words.width + 0.5f * was.width, words.height + 0.2f * was.height});
+    label->setPosition(0.5f * banner->contentSize().width, 0.5f * banner->contentSize().height);
+    banner->setVisible(true);
+}
