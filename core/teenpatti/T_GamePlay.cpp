@@ -23,8 +23,7 @@ constexpr float kDealtScale = 1.4f;
 void T_GamePlay::T_callBackDistributeCards(HostEventRecord record, GamePlay* table) {
     gamePlay = table;
     T_TurnChange().T_resetGamePlay({{"prevTurnType", "FIRST_MOVE"}});
-    const std::vector<std::string> dealt =
-        Common::splitString(TeenPattiRecord::valueOf(record, "usersList"), ',');
+    const std::vector<std::string> dealt = Common::splitString(TeenPattiRecord::valueOf(record, "usersList"), ',');
     const bool atOnce = TeenPattiRecord::has(record, "animationDuration");
     float flight = atOnce ? 0 : kFirstFlight;
     eng::Sprite* felt = table->tableSprite.get();
@@ -44,8 +43,9 @@ void T_GamePlay::T_callBackDistributeCards(HostEventRecord record, GamePlay* tab
         card->setScale(kDealtScale);
         const eng::Size size = seat->contentSize();
         const eng::Vec2 factors = Player::backCardFactors(index - 1);
-        const eng::Vec2 target{origin.x - 0.5f * size.width + size.width * factors.x,
-                               origin.y - 0.5f * card->contentSize().height - 0.5f * size.height + size.height * factors.y};
+        const eng::Vec2 target{
+            origin.x - 0.5f * size.width + size.width * factors.x,
+            origin.y - 0.5f * card->contentSize().height - 0.5f * size.height + size.height * factors.y};
         // A seat may leave, or a snapshot rebuild the table, while the card flies: then it lands nowhere.
         eng::Handle<Player> arrival(seat);
         card->run(eng::sequence(eng::moveTo(flight, target), eng::call([arrival, record] {

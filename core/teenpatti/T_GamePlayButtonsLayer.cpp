@@ -56,7 +56,8 @@ Build readRecord(int mode, const HostEventRecord& record, const std::string& las
     Build build;
     if (mode == T_GamePlayButtonsLayer::kWaitingMode) {
         build.seeCards = valueOf(record, "isShowSeeCardsBtn");
-        if (build.seeCards == kNotFound) build.seeCards = Common::checkStringMatch(lastSeeCards, "false") ? "false" : "true";
+        if (build.seeCards == kNotFound)
+            build.seeCards = Common::checkStringMatch(lastSeeCards, "false") ? "false" : "true";
         return build;
     }
     if (mode == T_GamePlayButtonsLayer::kMessageMode) return build;
@@ -217,8 +218,10 @@ void T_GamePlayButtonsLayer::T_showTurnButtons(int mode, HostEventRecord record,
         if (plusButton) plusButton->setEnabled(!doubled);
         if (chaalButton) chaalButton->setTag(doubled ? kRaise : kChaal);
     };
-    if (isSet(build.chaal) && minus) minus->onClick([choose, single = build.amountText](eng::Widget*) { choose(false, single); });
-    if (isSet(build.plus) && plus) plus->onClick([choose, twice = build.doubleText](eng::Widget*) { choose(true, twice); });
+    if (isSet(build.chaal) && minus)
+        minus->onClick([choose, single = build.amountText](eng::Widget*) { choose(false, single); });
+    if (isSet(build.plus) && plus)
+        plus->onClick([choose, twice = build.doubleText](eng::Widget*) { choose(true, twice); });
 }
 
 void T_GamePlayButtonsLayer::T_showFullButton(const std::string& text) {

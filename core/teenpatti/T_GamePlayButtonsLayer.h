@@ -18,9 +18,9 @@ public:
     ~T_GamePlayButtonsLayer() override = default;
 
     /// The bar's modes.
-    static constexpr int kWaitingMode = 0;      ///< See Cards only, while the cards are still unseen
-    static constexpr int kTurnMode = 1;         ///< the own turn's buttons (any mode but 0, 2 and 3)
-    static constexpr int kMessageMode = 2;      ///< the text alone
+    static constexpr int kWaitingMode = 0;  ///< See Cards only, while the cards are still unseen
+    static constexpr int kTurnMode = 1;     ///< the own turn's buttons (any mode but 0, 2 and 3)
+    static constexpr int kMessageMode = 2;  ///< the text alone
     static constexpr int kSideShowAnswerMode = 3;
 
     /// Rebuilds the whole bar from a mode, a turn record and, in the message mode, a text.

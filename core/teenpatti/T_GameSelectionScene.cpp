@@ -11,8 +11,8 @@
 namespace {
 
 constexpr float kBackInset = 100;
-constexpr float kBackDrop = 0.7f;     // icon heights below the top
-constexpr float kButtonSpread = 0.51f;  // button widths from the centre
+constexpr float kBackDrop = 0.7f;        // icon heights below the top
+constexpr float kButtonSpread = 0.51f;   // button widths from the centre
 constexpr float kButtonsLift = 0.0889f;  // of the background's height
 constexpr int kBackZ = 10;
 
@@ -49,8 +49,9 @@ void T_GameSelectionScene::createComponents() {
     const eng::Size size = bg->contentSize();
     const float originX = eng::Director::get().visibleOrigin().x - bg->boundingBox().origin.x;
 
-    auto* back = CustomButton::create("EditProfileImg/edit-back-icon.png", "EditProfileImg/edit-back-icon.png", "", "",
-                                      [this](eng::Node* sender) { backCall(sender); }, "", false);
+    auto* back = CustomButton::create(
+        "EditProfileImg/edit-back-icon.png", "EditProfileImg/edit-back-icon.png", "", "",
+        [this](eng::Node* sender) { backCall(sender); }, "", false);
     if (back) {
         const eng::Size icon = back->contentSize();
         back->setPosition(originX + kBackInset + 0.5f * icon.width, size.height - kBackDrop * icon.height);
@@ -60,13 +61,15 @@ void T_GameSelectionScene::createComponents() {
         title->setPosition(0.5f * size.width, size.height - title->contentSize().height);
         bg->addChild(title);
     }
-    for (auto [file, tag, side] : {std::tuple{"classic.png", kClassicTag, -1.0f}, std::tuple{"hukum.png", kHukumTag, 1.0f}}) {
-        auto* button = CustomButton::create(file, file, file, "", [this](eng::Node* sender) { clickOnGameSelection(sender); },
-                                            "", false);
+    for (auto [file, tag, side] :
+         {std::tuple{"classic.png", kClassicTag, -1.0f}, std::tuple{"hukum.png", kHukumTag, 1.0f}}) {
+        auto* button = CustomButton::create(
+            file, file, file, "", [this](eng::Node* sender) { clickOnGameSelection(sender); }, "", false);
         if (!button) continue;
         const eng::Size b = button->contentSize();
         button->setTag(tag);
-        button->setPosition(0.5f * size.width + side * kButtonSpread * b.width, kButtonsLift * size.height + 0.5f * b.height);
+        button->setPosition(0.5f * size.width + side * kButtonSpread * b.width,
+                            kButtonsLift * size.height + 0.5f * b.height);
         bg->addChild(button);
     }
 }

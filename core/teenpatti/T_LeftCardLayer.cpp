@@ -85,7 +85,8 @@ bool T_LeftCardLayer::init(int handType) {
         }
         float x = kFirstCardX * size.width;
         for (int i = 0; i < kCardsPerRow; ++i) {
-            auto* card = CustomCardSprite::create(kRows[static_cast<std::size_t>(r)].cards[static_cast<std::size_t>(i)], false);
+            auto* card =
+                CustomCardSprite::create(kRows[static_cast<std::size_t>(r)].cards[static_cast<std::size_t>(i)], false);
             if (!card) continue;
             card->setScale(kCardHeight / card->contentSize().height);
             const eng::Size shown = card->boundingBox().size;
@@ -97,7 +98,8 @@ bool T_LeftCardLayer::init(int handType) {
         }
         auto* label = Common::makeLabel(kRows[static_cast<std::size_t>(r)].name, "Roboto-Regular.ttf", 53, {},
                                         {255, 255, 255}, 1, false, false, {}, {});
-        label->setPosition(x + kLabelGap * bg->boundingBox().size.width, baseY + label->contentSize().height + kLabelLift);
+        label->setPosition(x + kLabelGap * bg->boundingBox().size.width,
+                           baseY + label->contentSize().height + kLabelLift);
         label->setTextColor(kLabelColour);
         label->setBold(true);
         bg->addChild(label);

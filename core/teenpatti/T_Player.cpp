@@ -42,8 +42,8 @@ constexpr const char* kSparkFile = "winCard/sparkCardAnimation.json";
 constexpr const char* kSparkAtlas = "winCard/sparkCardAnimation.atlas";
 
 /// How far a packing stack is thrown from each screen position, in points.
-constexpr std::array<eng::Vec2, 9> kThrowOffsets{{
-    {0, 0}, {30, 80}, {100, 20}, {100, -20}, {20, -80}, {-20, -80}, {-30, -80}, {-100, 20}, {-30, 80}}};
+constexpr std::array<eng::Vec2, 9> kThrowOffsets{
+    {{0, 0}, {30, 80}, {100, 20}, {100, -20}, {20, -80}, {-20, -80}, {-30, -80}, {-100, 20}, {-30, 80}}};
 
 GamePlay* tableOf() {
     return GamePlay::runningTable();
@@ -131,7 +131,8 @@ void T_Player::T_myTurnComplete(HostEventRecord record, Player* player) {
     if (code == kSeeCards) SoundFunctions::playEffectSound("Check.mp3");
     // After a pack, a side-show request or a show nothing is left to tap this hand.
     const bool handDone = code == kPack || code == kSideShow || code == kShow;
-    if (GamePlayButtonsLayer* bar = actionBar()) bar->T_updateButtons(handDone ? kMessageMode : kWaitingMode, record, "");
+    if (GamePlayButtonsLayer* bar = actionBar())
+        bar->T_updateButtons(handDone ? kMessageMode : kWaitingMode, record, "");
     T_showCallAmountWithAnimation(code, amount, amount, player->tableBalance - amount, player, 0, 0);
     if (GamePlay* table = tableOf()) {
         table->removeRaiseSliderLayer();
@@ -283,7 +284,8 @@ void T_Player::T_callBackShowCards(HostEventRecord record, Player* player) {
     player->addChild(first);
     player->firstHoleCard = first;
     const eng::Size card = first->contentSize();
-    constexpr std::array<std::pair<float, int>, 2> kFollowers{{{0.85f, Player::kSecondCardTag}, {1.22f, kThirdCardTag}}};
+    constexpr std::array<std::pair<float, int>, 2> kFollowers{
+        {{0.85f, Player::kSecondCardTag}, {1.22f, kThirdCardTag}}};
     for (std::size_t i = 1; i < codes.size(); ++i) {
         auto* next = CustomCardSprite::create(codes[i], false);
         next->setPosition(kFollowers[i - 1].first * card.width, 0.5f * card.height);

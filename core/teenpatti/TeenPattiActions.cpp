@@ -13,9 +13,14 @@ struct Row {
 
 // In the order the texts are compared.
 constexpr std::array kRows{
-    Row{kPack, "FOLD", "Pack"},           Row{kChaal, "CALL", "Chaal"},       Row{kSeeCards, "SEECARDS", "See Cards"},
-    Row{kRaise, "RAISE", "Chaal"},        Row{kSideShow, "SIDESHOW", "Side Show"}, Row{kShow, "SHOW", "Show"},
-    Row{kAccept, "ACCEPT", "Accept"},     Row{kDecline, "DECLINE", "Decline"},
+    Row{kPack, "FOLD", "Pack"},
+    Row{kChaal, "CALL", "Chaal"},
+    Row{kSeeCards, "SEECARDS", "See Cards"},
+    Row{kRaise, "RAISE", "Chaal"},
+    Row{kSideShow, "SIDESHOW", "Side Show"},
+    Row{kShow, "SHOW", "Show"},
+    Row{kAccept, "ACCEPT", "Accept"},
+    Row{kDecline, "DECLINE", "Decline"},
 };
 
 const Row& rowOf(int code) {

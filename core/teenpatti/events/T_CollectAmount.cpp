@@ -37,8 +37,7 @@ void T_CollectAmount::T_collectPlayerAmountOnTable(Player* seat, bool, float del
                          seat->position().y - 0.5f * seatSize.height + chipPoint.y};
     eng::Vec2 to{0, 0};
     if (eng::Node* pot = table->potDisplay.get()) {
-        to = {pot->position().x - 0.5f * pot->contentSize().width + 0.2f * pot->contentSize().width,
-              pot->position().y};
+        to = {pot->position().x - 0.5f * pot->contentSize().width + 0.2f * pot->contentSize().width, pot->position().y};
     }
     for (const char* image : kChipImages) {
         auto* chip = eng::Sprite::create(image);
@@ -59,7 +58,8 @@ void T_CollectAmount::T_collectPlayerAmountOnTable(Player* seat, bool, float del
                                  if (shown) shown->playAnimationOfTableAmount(shown->potAmount);
                              })));
     pile->run(eng::sequence(eng::delay(t), eng::callOn([](eng::Node& node) {
-                                if (auto* layer = dynamic_cast<ChipAmountLayer*>(&node)) layer->setChipLayerVisible(false);
+                                if (auto* layer = dynamic_cast<ChipAmountLayer*>(&node))
+                                    layer->setChipLayerVisible(false);
                             })));
 }
 

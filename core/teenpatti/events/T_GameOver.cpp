@@ -72,7 +72,8 @@ void appendHistory(const HostEventRecord& entry) {
                                "," + jsonString("winningAmount") + ":" + jsonString(valueOf(entry, "winningAmount")) +
                                "}";
     const std::string old = Common::getUserDefaultStringValue("po_hand_history", "");
-    Common::setUserDefaultStringValue("po_hand_history", Common::checkStringMatch(old, "") ? record : old + "," + record);
+    Common::setUserDefaultStringValue("po_hand_history",
+                                      Common::checkStringMatch(old, "") ? record : old + "," + record);
 }
 
 CustomCardSprite* thirdCardOf(CustomCardSprite* first) {
@@ -128,8 +129,9 @@ void T_GameOver::T_showGameOverPlayerCards(int index) {
         handText.c_str());
     std::vector<std::string> codes = Common::splitString(handCards, ',');
     // Only three codes that name cards are shown.
-    const bool threeCards =
-        codes.size() == 3 && std::ranges::all_of(codes, [](const std::string& c) { return CustomCardSprite::isCardCode(c); });
+    const bool threeCards = codes.size() == 3 && std::ranges::all_of(codes, [](const std::string& c) {
+                                return CustomCardSprite::isCardCode(c);
+                            });
     Player* seat = table->playerOnChair(chair);
     if (!seat) return;
     const eng::Size seatSize = seat->contentSize();
@@ -140,7 +142,8 @@ void T_GameOver::T_showGameOverPlayerCards(int index) {
             if (CustomCardSprite* first = seat->firstHoleCard.get()) {
                 first->setLocalZ(kShownZ);
                 first->setTag(Player::kShownCardsTag);
-                first->run(eng::moveTo(kGrowSeconds, {first->boundingBox().size.width * 0.49f, seatSize.height * 0.5f}));
+                first->run(
+                    eng::moveTo(kGrowSeconds, {first->boundingBox().size.width * 0.49f, seatSize.height * 0.5f}));
                 if (CustomCardSprite* second = seat->secondHoleCard.get()) {
                     second->setLocalZ(kShownZ);
                     second->setPosition(seatSize.width * 0.4f + second->contentSize().width * 0.33f,
@@ -170,7 +173,8 @@ void T_GameOver::T_showGameOverPlayerCards(int index) {
             a->setScale(kShownScale);
             a->setPosition(0, seatSize.height * 0.5f + a->boundingBox().size.height * 0.5f);
             seat->addChild(a);
-            b->setPosition(a->boundingBox().size.width * 0.5f + seatSize.width * 0.3f, b->boundingBox().size.height * 0.5f);
+            b->setPosition(a->boundingBox().size.width * 0.5f + seatSize.width * 0.3f,
+                           b->boundingBox().size.height * 0.5f);
             a->addChild(b);
             c->setPosition(seatSize.width * 0.9f, c->boundingBox().size.height * 0.5f);
             a->addChild(c);

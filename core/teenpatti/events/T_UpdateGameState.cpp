@@ -142,7 +142,8 @@ void T_UpdateGameState::T_updateGameState(HostEventRecords users, HostEventRecor
                 seat.updateTurnTextLabel(previousText);
             }
         }
-        if (running) table->playAnimationOfTableAmount(std::max<std::int64_t>(0, amountOf(state, "tableAmount") - roundTotal));
+        if (running)
+            table->playAnimationOfTableAmount(std::max<std::int64_t>(0, amountOf(state, "tableAmount") - roundTotal));
         eng::Handle<GamePlay> later(table);
         table->run(eng::sequence(eng::delay(kLoaderDelay), eng::call([later] {
                                      if (later) later->removeGameConnectionLoader();

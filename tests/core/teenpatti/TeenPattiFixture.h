@@ -1,0 +1,85 @@
+#pragma once
+// A Teen Patti table scene running on a stage: the felt, the pot, the hand badge and banner, the action bar,
+// and seats placed by chair, with a host that records what the table sends.
+
+#include <gtest/gtest.h>
+
+#include "core/common/Common.h"
+#include "core/table/ChipAmountLayer.h"
+#include "core/table/GamePlay.h"
+#include "core/table/GamePlayButtonsLayer.h"
+#include "core/table/Player.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "tests/core/bridge/BridgeFixture.h"
+#include "tests/support/Stage.h"
+
+class TeenPattiTable : public ::testing::Test {
+protected:
+    TeenPattiTable() {
+        Common::gameType = 2;
+        Common::TURN_TIME = 30;
+        Common::turnAmount = 0;
+        table = GamePlay::createScene();
+        eng::Director::get().replaceScene(table);
+        stage.frames();
+        auto* felt = eng::Sprite::create("table.png");
+        felt->setPosition(1200, 540);
+        table->addChild(felt);
+        table->tableSprite = felt;
+        auto* pot = eng::Sprite::create("chips-blue.png");
+        pot->setPosition(950, 500);
+        felt->addChild(pot);
+        table->potDisplay = pot;
+        auto* banner = eng::Sprite::create("slideShowImg.png");
+        felt->addChild(banner);
+        table->handStrengthBanner = banner;
+        auto* label = eng::Label::create("", "Roboto-Regular.ttf", 30);
+        banner->addChild(label);
+        table->handStrengthLabel = label;
+        auto* badge = eng::Sprite::create("chips-red.png");
+        felt->addChild(badge);
+        table->handRankBadge = badge;
+        auto* number = eng::Label::create("", "Roboto-Bold.ttf", 40);
+        badge->addChild(number);
+        table->handRankLabel = number;
+        auto* bar = GamePlayButtonsLayer::create();
+        felt->addChild(bar, 1);
+        table->actionBar = bar;
+    }
+    ~TeenPattiTable() override { Common::gameType = 1; }
+
+    /// A seat on a chair with a table balance; the own seat makes the own user seated.
+    Player* seat(int chair, std::int64_t balance, bool own = false, const std::string& name = "Player") {
+        Player* player = Player::create(chair, {{"userMoney", std::to_string(balance)},
+                                                {"userDisplayName", name},
+                                                {"userPublicToken", "token-" + std::to_string(chair)}});
+        player->publicToken = "token-" + std::to_string(chair);
+        player->isSelfPlayer = own;
+        player->tableBalance = balance;
+        player->setPosition(400.0f + 200.0f * static_cast<float>(chair), 300);
+        table->tableSprite->addChild(player, 10);
+        table->seatedPlayers.emplace_back(player);
+        const int position = own ? 0 : chair;
+        player->drawPositionRelatedItems(position);
+        if (own) {
+            table->ownChairId = chair;
+            table->setOwnPlayer(player);
+        }
+        return player;
+    }
+    [[nodiscard]] std::vector<HostCommand> sentNamed(const std::string& name) const {
+        std::vector<HostCommand> found;
+        for (const auto& command : host.sent)
+            if (command.contains("funcName") && command.at("funcName") == name) found.push_back(command);
+        return found;
+    }
+    [[nodiscard]] eng::Sprite* barButton(int tag) const {
+        return dynamic_cast<eng::Sprite*>(table->actionBar->childByTag(tag));
+    }
+
+    Stage stage;
+    RecordingHost host;
+    GamePlay* table = nullptr;
+};

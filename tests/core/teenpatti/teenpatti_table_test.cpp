@@ -1,0 +1,256 @@
+#include "TeenPattiFixture.h"
+#include "core/table/CustomCardSprite.h"
+#include "core/teenpatti/T_LeftCardLayer.h"
+#include "core/teenpatti/TeenPattiActions.h"
+#include "core/teenpatti/events/PlayerSeeCards.h"
+#include "core/teenpatti/events/T_CollectAmount.h"
+#include "core/teenpatti/events/T_GameOver.h"
+#include "core/teenpatti/events/T_PlayerSideShow.h"
+#include "core/teenpatti/events/T_TurnChange.h"
+
+namespace {
+
+using namespace TeenPattiAction;
+
+TEST(TeenPattiActions, TextsCodesAndLabelsGoBothWaysAndAnythingElseIsPack) {
+    struct Case {
+        const char* text;
+        int code;
+        const char* label;
+    };
+    for (const Case& c :
+         {Case{"FOLD", kPack, "Pack"}, Case{"CALL", kChaal, "Chaal"}, Case{"SEECARDS", kSeeCards, "See Cards"},
+          Case{"RAISE", kRaise, "Chaal"}, Case{"SIDESHOW", kSideShow, "Side Show"}, Case{"ACCEPT", kAccept, "Accept"},
+          Case{"DECLINE", kDecline, "Decline"}, Case{"SHOW", kShow, "Show"}}) {
+        EXPECT_EQ(codeOf(c.text), c.code) << c.text;
+        EXPECT_EQ(textOf(c.code), c.text);
+        EXPECT_EQ(labelOf(c.code), c.label);
+    }
+    for (const char* other : {"CHECK", "NOT_FOUND", "accept", ""}) EXPECT_EQ(codeOf(other), kPack) << other;
+    EXPECT_EQ(textOf(999), "FOLD");
+    EXPECT_EQ(labelOf(kChaal, true), "Blind");
+    EXPECT_EQ(labelOf(kRaise, true), "Blind");
+    EXPECT_EQ(labelOf(kShow, true), "Show");
+}
+
+TEST_F(TeenPattiTable, TheOwnTurnEndSendsEachChoiceWithItsStake) {
+    Player* own = seat(3, 10'000, true);
+    own->firstHoleCard = CustomCardSprite::create("", false);
+    own->addChild(own->firstHoleCard.get());
+    struct Case {
+        const char* action;
+        const char* command;
+        const char* sentAction;
+        const char* sentAmount;
+        std::int64_t balanceAfter;
+    };
+    for (const Case& c :
+         {Case{"CALL", "turnComplete", "CALL", "500", 9'500}, Case{"RAISE", "turnComplete", "RAISE", "1000", 9'000},
+          Case{"SIDESHOW", "sideShowCall", "CALL", "500", 9'500}, Case{"SHOW", "turnComplete", "SHOW", "500", 9'500},
+          Case{"FOLD", "turnComplete", "FOLD", "0", 10'000}, Case{"CHECK", "turnComplete", "FOLD", "0", 10'000}}) {
+        own->tableBalance = 10'000;
+        Common::turnAmount = 500;
+        host.sent.clear();
+        own->T_myTurnComplete({{"turnAction", c.action}}, own);
+        ASSERT_EQ(host.sent.size(), 1U) << c.action;
+        EXPECT_EQ(host.sent[0].at("funcName"), c.command) << c.action;
+        EXPECT_EQ(host.sent[0].at("turnAction"), c.sentAction) << c.action;
+        EXPECT_EQ(host.sent[0].at("turnAmount"), c.sentAmount) << c.action;
+        EXPECT_EQ(own->tableBalance, c.balanceAfter) << c.action;
+    }
+    EXPECT_EQ(Common::turnAmount, 500);  // the last case staked nothing
+}
+
+TEST_F(TeenPattiTable, ATurnChangeMakesOnlyAnOwnSeatSeatedAndIgnoresATurnTimeThatIsNoTime) {
+    seat(2, 5'000);
+    for (const char* time : {"", "abc", "0", "-5"}) {
+        Common::TURN_TIME = 30;
+        T_TurnChange().T_turnChange({{"prevTurnType", "FIRST_MOVE"}, {"gameTurnTime", time}, {"turn_chairId", "2"}});
+        EXPECT_EQ(Common::TURN_TIME, 30) << '"' << time << '"';
+        EXPECT_FALSE(table->isOwnPlayerSeated) << "a watcher";
+    }
+    T_TurnChange().T_turnChange({{"prevTurnType", "FIRST_MOVE"}, {"gameTurnTime", "25"}});
+    EXPECT_EQ(Common::TURN_TIME, 25);
+    seat(4, 5'000, true);
+    T_TurnChange().T_turnChange({{"prevTurnType", "FIRST_MOVE"}});
+    EXPECT_TRUE(table->isOwnPlayerSeated);
+}
+
+TEST_F(TeenPattiTable, TheBootComesOffEveryPayingSeatIntoThePot) {
+    Player* a = seat(1, 5'000, true);
+    Player* b = seat(2, 7'000);
+    Player* broke = seat(3, 0);
+    T_TurnChange().T_turnChange({{"prevTurnType", "FIRST_MOVE"}, {"bootAmount", "250"}, {"bootPlayerChairIds", "1,2"}});
+    EXPECT_EQ(a->tableBalance, 4'750);
+    EXPECT_EQ(b->tableBalance, 6'750);
+    EXPECT_EQ(table->potAmount, 500);
+    EXPECT_TRUE(broke->darkOverlay->isVisible());
+    EXPECT_EQ(broke->nameLabel->text(), "Sat Out");
+}
+
+TEST_F(TeenPattiTable, ThePotShowsItsTotalWhenQuickStakesLand) {
+    Player* a = seat(1, 5'000);
+    Player* b = seat(2, 5'000);
+    a->T_showCallAmountWithAnimation(kChaal, 250, 250, 4'750, a, 0, 0);
+    stage.wait(0.1f);
+    // The boot's short delay lands this one first; the first stake's later step must not write its older total.
+    b->T_showCallAmountWithAnimation(kChaal, 500, 500, 4'500, b, 0.002f, 0);
+    stage.wait(1.0f);
+    EXPECT_EQ(table->potAmount, 750);
+}
+
+TEST_F(TeenPattiTable, TheOwnCardsShowOnlyWellFormedCodesThatCame) {
+    Player* own = seat(1, 5'000, true);
+    struct Case {
+        const char* cards;
+        int shown;
+    };
+    for (const Case& c : {Case{"h_14,d_13,c_12", 3}, Case{"h_14,d_13", 2}, Case{"../x,h_2,s_99", 1}, Case{"", 0},
+                          Case{"NOT_FOUND", 0}}) {
+        if (own->firstHoleCard) own->firstHoleCard->removeFromParent();
+        own->firstHoleCard = nullptr;
+        own->T_callBackShowCards({{"isRemoteUser", "false"}, {"cards", c.cards}, {"isShowButtons", "false"}}, own);
+        EXPECT_FALSE(own->isBlindPlay);
+        if (c.shown == 0) {
+            EXPECT_FALSE(own->firstHoleCard) << c.cards;
+            continue;
+        }
+        ASSERT_TRUE(own->firstHoleCard) << c.cards;
+        int cards = 1;
+        for (const auto& child : own->firstHoleCard->children())
+            cards += dynamic_cast<CustomCardSprite*>(child.get()) ? 1 : 0;
+        EXPECT_EQ(cards, c.shown) << c.cards;
+        EXPECT_EQ(own->firstHoleCard->childByTag(T_Player::kThirdCardTag) != nullptr, c.shown == 3) << c.cards;
+    }
+}
+
+TEST_F(TeenPattiTable, TheResetAfterAShownOwnWinnerForgetsTheCardsWithTheirNode) {
+    Player* own = seat(1, 5'000, true);
+    own->T_callBackShowCards({{"isRemoteUser", "false"}, {"cards", "h_8,d_8,c_8"}, {"isShowButtons", "false"}}, own);
+    ASSERT_TRUE(own->firstHoleCard);
+    own->firstHoleCard->setTag(Player::kShownCardsTag);  // the showdown's look of a seen own winner
+    own->T_resetPlayerToStartNewGame({{"prevTurnType", "FIRST_MOVE"}}, own);
+    EXPECT_FALSE(own->firstHoleCard);
+    EXPECT_FALSE(own->secondHoleCard);
+    own->T_showDisablePlayer(false, own);  // used to reach the removed cards
+    stage.frames(2);
+}
+
+TEST_F(TeenPattiTable, ACardFlyingToASeatThatLeftLandsNowhere) {
+    seat(1, 5'000, true);
+    Player* gone = seat(2, 5'000);
+    table->T_callBackDistributeCards({{"usersList", "token-2"}}, table);
+    gone->removeFromParent();
+    table->seatedPlayers.pop_back();
+    stage.wait(0.5f);  // the flight ends after the seat is destroyed
+    ASSERT_TRUE(table->ownPlayer()->firstHoleCard);
+    EXPECT_TRUE(table->ownPlayer()->isBlindPlay);
+}
+
+TEST_F(TeenPattiTable, ASplitPotIsPaidFromWhatIsLeftAndEndsEmpty) {
+    Player* a = seat(1, 1'000, true);
+    Player* b = seat(2, 1'000);
+    table->potAmount = 1'001;
+    a->isBlindPlay = true;
+    std::make_shared<T_GameOver>()->T_gameOver({{{"winnerChairID", "1"},
+                                                 {"winningAmount", "501"},
+                                                 {"winnerHandCards", "h_14,d_14,c_2"},
+                                                 {"winningGameId", "g1"}},
+                                                {{"winnerChairID", "2"},
+                                                 {"winningAmount", "500"},
+                                                 {"winnerHandCards", "s_14,c_14,d_2"},
+                                                 {"winningGameId", "g1"}}});
+    stage.wait(4.0f);
+    EXPECT_EQ(table->potAmount, 0);
+    EXPECT_EQ(a->tableBalance, 1'501);
+    EXPECT_EQ(b->tableBalance, 1'500);
+    const std::string history = Common::getUserDefaultStringValue("po_hand_history", "");
+    EXPECT_NE(history.find(R"("winningAmount":"501")"), std::string::npos) << history;
+    EXPECT_NE(history.find(R"(},{"winningGameId":"g1")"), std::string::npos) << history;
+    stage.wait(2.0f);  // the reset 5 s after each shown hand
+    EXPECT_FALSE(a->childByTag(Player::kShownCardsTag));
+}
+
+TEST_F(TeenPattiTable, AHiddenSeeCardsButtonTakesNoSecondTap) {
+    Player* own = seat(1, 5'000, true);
+    table->actionBar->T_updateButtons(T_GamePlayButtonsLayer::kWaitingMode, {{"isShowSeeCardsBtn", "true"}}, "");
+    eng::Sprite* see = barButton(kSeeCards);
+    ASSERT_TRUE(see && see->isVisible());
+    const eng::Vec2 at = see->toWorld({0.5f * see->contentSize().width, 0.5f * see->contentSize().height});
+    stage.tap(at);
+    stage.tap(at);
+    EXPECT_EQ(sentNamed("seeCards").size(), 1U);
+    EXPECT_FALSE(see->isVisible());
+    (void)own;
+}
+
+TEST_F(TeenPattiTable, TheTurnBarOffersTheStakeTheBalanceAllows) {
+    Player* own = seat(1, 800, true);
+    struct Case {
+        std::int64_t balance;
+        bool chaal;
+    };
+    for (const Case& c : {Case{800, true}, Case{499, false}}) {
+        own->tableBalance = c.balance;
+        table->actionBar->T_updateButtons(T_GamePlayButtonsLayer::kTurnMode,
+                                          {{"isMyTurn", "true"},
+                                           {"isRemoteUser", "false"},
+                                           {"callAmount", "500"},
+                                           {"isShowSeeCardsBtn", "true"},
+                                           {"isShowSideShowBtn", "true"},
+                                           {"isUserShowEnable", "true"}},
+                                          "");
+        EXPECT_EQ(barButton(kChaal)->isVisible(), c.chaal) << c.balance;
+        EXPECT_TRUE(barButton(kShow)) << "Show in the side-show slot";
+        EXPECT_EQ(Common::turnAmount, 500);
+    }
+    table->actionBar->T_updateButtons(T_GamePlayButtonsLayer::kTurnMode,
+                                      {{"isMyTurn", "true"}, {"isRemoteUser", "true"}}, "");
+    EXPECT_FALSE(barButton(kChaal)->isVisible());
+    EXPECT_FALSE(barButton(kPack)->isVisible());
+}
+
+TEST_F(TeenPattiTable, ASideShowAskedOfTheOwnSeatIsAnsweredOrDeclinesItself) {
+    Player* own = seat(1, 5'000, true);
+    seat(2, 5'000, false, "Ravi Kumar");
+    T_PlayerSideShow().T_playerSideShow({{"requesterChairID", "2"},
+                                         {"requestedChairID", "1"},
+                                         {"prevTurnType", "SIDESHOW"},
+                                         {"prevTurnText", "Side Show"},
+                                         {"prevUserTurnAmount", "500"},
+                                         {"prevUserMoneyBalance", "4500"}},
+                                        true);
+    EXPECT_EQ(table->playerOnChair(2)->tableBalance, 4'500);
+    EXPECT_EQ(table->potAmount, 500);
+    ASSERT_TRUE(own->sideShowProgressBar);
+    ASSERT_TRUE(barButton(kAccept) && barButton(kDecline));
+    stage.tap(barButton(kAccept));
+    auto answers = sentNamed("sideShowResponse");
+    ASSERT_EQ(answers.size(), 1U);
+    EXPECT_EQ(answers[0].at("requesterChairID"), "2");
+    EXPECT_EQ(answers[0].at("sideShowActionResponse"), "ACCEPT");
+    EXPECT_FALSE(own->sideShowProgressBar);
+
+    // Asked again and silent: the countdown declines on its own.
+    T_PlayerSideShow().T_playerSideShow({{"requesterChairID", "2"}, {"requestedChairID", "1"}, {"timerVal", "20"}},
+                                        false);
+    stage.wait(11.0f);
+    answers = sentNamed("sideShowResponse");
+    ASSERT_EQ(answers.size(), 2U);
+    EXPECT_EQ(answers[1].at("sideShowActionResponse"), "DECLINE");
+}
+
+TEST_F(TeenPattiTable, TheHandPanelPicksOutTheOwnHandsRow) {
+    auto* panel = T_LeftCardLayer::create(2);
+    ASSERT_NE(panel, nullptr);
+    for (int row = 0; row < T_LeftCardLayer::kRowCount; ++row) {
+        for (int i = 0; i < T_LeftCardLayer::kCardsPerRow; ++i) {
+            const bool picked = row == 1 && i < 2;
+            EXPECT_EQ(panel->sampleCard(row, i)->blackLayer()->isVisible(), !picked) << row << "," << i;
+        }
+    }
+    auto* none = T_LeftCardLayer::create(0);
+    EXPECT_FALSE(none->sampleCard(5, 0)->blackLayer()->isVisible());
+}
+
+}  // namespace
