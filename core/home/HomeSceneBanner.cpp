@@ -34,6 +34,14 @@ constexpr float kStep = 0.2f;
 constexpr float kSlideEvery = 3.0f;
 constexpr const char* kOffersFolder = "up/uploads/special_offers/";
 
+/// The whole picture inside the banner, as large as it fits: banners are as wide as the middle of the
+/// screen, which changes with its shape.
+void fitInto(eng::Sprite* picture, eng::Size banner) {
+    eng::Size own = picture->contentSize();
+    if (own.width <= 0 || own.height <= 0) return;
+    picture->setScale(std::min(banner.width / own.width, banner.height / own.height));
+}
+
 float distance(eng::Vec2 a, eng::Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
@@ -101,6 +109,7 @@ void HomeScene::buildBanner(OfferDetailInfo& record, int n) {
     auto* picture = eng::Sprite::create("ad_changed.jpg");
     picture->setPosition(size.width * 0.5f, size.height * 0.5f);
     picture->setTag(n);
+    fitInto(picture, size);
     inner->addChild(picture);
     auto* frame = eng::NineSlice::create("frame_banner.png");
     frame->setPreferredSize(size);
@@ -126,6 +135,7 @@ void HomeScene::buildBanner(OfferDetailInfo& record, int n) {
             }
     } else if (Common::checkStringMatch(record.bannerType, "referrals")) {
         picture->setTexture(eng::TextureCache::get().load("Ad_reward_1.jpg"));
+        fitInto(picture, size);
     }
     addOfferTouchEvents(banner);
 }
@@ -156,7 +166,10 @@ void HomeScene::newOfferloadImage(const std::string& url, int n) {
 void HomeScene::showBannerPicture(int index, eng::Ref<eng::Texture> texture) {
     // Matched by the banner's own number: the stack may have turned since the request went out.
     for (const Banner& banner : banners_)
-        if (banner.picture && banner.picture->tag() == index) banner.picture->setTexture(texture);
+        if (banner.picture && banner.picture->tag() == index) {
+            banner.picture->setTexture(texture);
+            if (banner.layer) fitInto(banner.picture, banner.layer->contentSize());
+        }
 }
 
 void HomeScene::showThreeDotsCall() {

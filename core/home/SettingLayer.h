@@ -2,6 +2,8 @@
 // The settings screen: Accounts (the own id, sign-out or sign-in), General (switches, sound level,
 // money-text style, blocked users, rules and policies) and Support; node "SETTING_LAYER".
 
+#include <vector>
+
 #include "engine/render/ColorLayer.h"
 
 namespace eng {
@@ -25,15 +27,18 @@ public:
     void showGeneralSettings();
     void showAccountDetails();
     void showGuestLimit();
+    /// The page of what a guest account cannot do, in place of the tabs.
+    void openGuestLimit();
     void removeLayer(eng::Node* sender);
     [[nodiscard]] int currentTab() const { return currentTabTag; }
 
 private:
     void createComponents();
-    bool fitLayout();
+    void fitLayout();
     void toggleBtnGeneralChanged(eng::Node* sender);
     void updateCurencyButton();
-    void onSignOutRequestCompleted(const eng::HttpResponse& reply);
+    /// screen is null when the settings screen closed before the reply came.
+    static void onSignOutRequestCompleted(SettingLayer* screen, const eng::HttpResponse& reply);
     void openLogin();
 
     int origin = 0;
@@ -42,4 +47,7 @@ private:
     eng::Handle<eng::Node> mainPanel;
     eng::Handle<eng::Node> guestLimitPanel;
     eng::Handle<eng::Node> hints;
+    eng::Handle<eng::Node> canvas_;
+    eng::Handle<eng::Node> currencyList_;
+    std::vector<eng::Handle<eng::Button>> switches_;
 };

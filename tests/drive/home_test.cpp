@@ -1,6 +1,10 @@
 // The home screen as a signed-up player meets it, against the local server in the process.
 
+#include <filesystem>
+#include <string>
+
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include "core/common/Common.h"
 #include "core/home/HomeScene.h"
@@ -162,6 +166,103 @@ TEST(HomeBadge, CountsUpTo99AndThenSays99Plus) {
     };
     for (const Case& c : {Case{1, "1"}, Case{9, "9"}, Case{99, "99"}, Case{100, "99+"}, Case{250, "99+"}})
         EXPECT_EQ(HomeScene::badgeText(c.total), c.text) << c.total;
+}
+
+}  // namespace
+
+namespace {
+
+/// A data folder that outlives one run of the app, as the device's does.
+struct DeviceFolder {
+    std::string path;
+    DeviceFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tavlin-home-XXXXXX").string();
+        path = mkdtemp(pattern.data()) ? pattern : "";
+    }
+    ~DeviceFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+void openSettings(Driver& app) {
+    app.tap(Target::text("setting-btn.png"));
+    app.expect(Target::text("Accounts"), 1);
+}
+
+TEST(Settings, CurrencyAndSoundSurviveARestartWhichGoesStraightHome) {
+    DeviceFolder device;
+    {
+        Driver::Options options = atHome();
+        options.dataDir = device.path;
+        Driver app(options);
+        openSettings(app);
+        app.tap(Target::text("General"));
+        app.tap(Target::text("switchCurencyLac"));
+        EXPECT_EQ(Common::getUserDefaultIntegerValue("curency_in", 1), 2);
+        app.drag({1200, 300}, {1200, 800});  // the sound row lies below the fold
+        app.wait(1);
+        eng::Node* slider = app.find(Target::text("sliderVoice"));
+        ASSERT_TRUE(slider);
+        eng::Rect box = slider->worldBox();
+        app.drag({box.minX() + 40, box.midY()}, {box.minX() + 2, box.midY()});
+        EXPECT_EQ(Common::getUserDefaultIntegerValue("po_soundlevel", -1), 0);
+    }
+    Driver::Options again;
+    again.dataDir = device.path;
+    Driver app(again);
+    app.expectScene("HOME_SCENE", 60);
+    EXPECT_EQ(Common::getUserDefaultIntegerValue("curency_in", 1), 2);
+    EXPECT_EQ(Common::getUserDefaultIntegerValue("po_soundlevel", -1), 0);
+}
+
+TEST(Settings, ASwitchStoresItsChoiceAndTheTabsShowOnePanelEach) {
+    Driver app(atHome());
+    openSettings(app);
+    app.tap(Target::text("General"));
+    ASSERT_EQ(Common::getUserDefaultIntegerValue("po_vibration", -1), 1);
+    app.tap(Target::text("Vibrate when it is my turn"));  // the caption takes no tap
+    EXPECT_EQ(Common::getUserDefaultIntegerValue("po_vibration", -1), 1);
+    eng::Node* vibration = app.find(Target::text("Vibrate when it is my turn"));
+    ASSERT_TRUE(vibration);
+    app.tap(Target::at(1910, vibration->worldBox().midY()));
+    EXPECT_EQ(Common::getUserDefaultIntegerValue("po_vibration", -1), 0);
+    app.tap(Target::text("Support"));
+    EXPECT_FALSE(app.find(Target::text("Vibrate when it is my turn")));
+    app.tap(Target::text("Accounts"));
+    app.expect(Target::text("player@tavlin.test"), 1);
+}
+
+TEST(Settings, SigningOutClearsTheDeviceAndShowsTheLoginScreen) {
+    Driver app(atHome());
+    Common::setUserDefaultStringValue("po_table_invites", R"({"a":"1"})");
+    openSettings(app);
+    app.tap(Target::text("Sign out"));
+    app.wait(1);
+    EXPECT_TRUE(app.find(Target::text("LOGIN_LAYER")));
+    EXPECT_EQ(Common::getUserDefaultStringValue("po_is_user_logged_in", ""), "false");
+    EXPECT_EQ(stored("user_token"), "");
+    EXPECT_EQ(Common::getUserDefaultStringValue("po_table_invites", "x"), "");
+}
+
+TEST(Settings, ASignOutRepliedAfterTheScreenClosedStillSignsOut) {
+    Driver app(atHome());
+    openSettings(app);
+    app.tap(Target::text("Sign out"));
+    app.key(eng::Key::Back);  // closes settings before the reply arrives
+    app.wait(1);
+    EXPECT_EQ(Common::getUserDefaultStringValue("po_is_user_logged_in", ""), "false");
+    EXPECT_EQ(stored("user_token"), "");
+}
+
+TEST(Settings, ClosingRestoresTheHomeContent) {
+    Driver app(atHome());
+    openSettings(app);
+    EXPECT_FALSE(app.find(Target::text("poker_playNow.png")));
+    app.tap(Target::text("setting_close.png"));
+    app.wait(0.2);
+    EXPECT_FALSE(app.find(Target::text("Accounts")));
+    EXPECT_TRUE(app.find(Target::text("poker_playNow.png")));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "tools/drive/BarSamples.h"
 #include "tools/drive/CommonSamples.h"
+#include "tools/drive/HomeSamples.h"
 #include "tools/drive/LobbySamples.h"
 #include "tools/drive/OverlaySamples.h"
 #include "tools/drive/SeatSamples.h"
@@ -105,6 +106,15 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"gift-item", "one gift large, bought for a seat or for all five", giftItemSample},
         {"emoji-picker", "the emoji picker with the twelve emoji of the boy set", emojiPickerSample},
         {"chat-icons", "the chat icon drop-down, which nothing in the app opens", chatIconsSample},
+        {"home", "the home screen of a player with chips and two waiting messages", homeSample},
+        {"home-exit", "the home screen's exit popup", homeExitSample},
+        {"home-no-money", "the home screen's not-enough-chips popup, whose button opens the shop", homeNoMoneySample},
+        {"home-disconnected", "the home screen's lost-connection popup with Retry", homeDisconnectedSample},
+        {"settings", "the settings screen's Accounts tab of an e-mail account", settingsAccountSample},
+        {"settings-general", "the settings screen's General tab: switches, money style, sound", settingsGeneralSample},
+        {"settings-support", "the settings screen's Support tab", settingsSupportSample},
+        {"settings-guest", "the settings screen's Accounts tab of a guest", settingsGuestSample},
+        {"settings-guest-limit", "the settings page of what a guest account cannot do", settingsGuestLimitSample},
     };
     return samples;
 }

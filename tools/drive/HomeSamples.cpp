@@ -1,0 +1,96 @@
+#include "tools/drive/HomeSamples.h"
+
+#include <string>
+
+#include "core/common/Common.h"
+#include "core/home/HomeScene.h"
+#include "core/home/NotificationCalculator.h"
+#include "core/home/SettingLayer.h"
+#include "core/net/ApiFunctions.h"
+#include "engine/scene/Scene.h"
+
+namespace drive {
+namespace {
+
+constexpr int kSettingsZ = 100;
+
+void storeSamplePlayer(bool guest) {
+    std::string record = R"({"user_token":"sample-token","name":"Asha Rao","gender":"female","dob":"1994-05-12",)"
+                         R"("chips_amount":"1250000","user_referral_id":"TAV-40215","profile_image":"",)"
+                         R"("gallery_images":"","gallery_face_area":"","session_id":"",)";
+    record +=
+        guest ? R"("email_id":"","fb_id":"","ap_id":"",)" : R"("email_id":"asha@tavlin.test","fb_id":"","ap_id":"",)";
+    record += R"("online":[],"bookmarks":[],"friends":[]})";
+    ApiFunctions::saveUserDetails(record);
+    Common::setUserDefaultStringValue("po_is_user_logged_in", guest ? "false" : "true");
+    Common::setUserDefaultIntegerValue("po_show_girl_emoji", 1);
+    NotificationCalculator::totalPandingCount = 2;
+}
+
+HomeScene* sampleHome(bool guest = false) {
+    storeSamplePlayer(guest);
+    HomeScene* home = HomeScene::createScene();
+    if (home) home->updateUnreadChatCounter();
+    return home;
+}
+
+eng::Scene* withSettings(bool guest, int tab) {
+    HomeScene* home = sampleHome(guest);
+    if (!home) return nullptr;
+    home->hideContentForPopup();
+    auto* settings = SettingLayer::create(0, 1);
+    if (!settings) return nullptr;
+    settings->setAnchor({0, 0});
+    home->addChild(settings, kSettingsZ);
+    settings->setCurrentTab(tab);
+    return home;
+}
+
+}  // namespace
+
+eng::Scene* homeSample() {
+    return sampleHome();
+}
+
+eng::Scene* homeExitSample() {
+    HomeScene* home = sampleHome();
+    if (home) home->showExitPopUp();
+    return home;
+}
+
+eng::Scene* homeNoMoneySample() {
+    HomeScene* home = sampleHome();
+    if (home) home->noMoneyPopUpCall("You need at least $2K to sit at this table.", "Not enough chips", "Get Chips");
+    return home;
+}
+
+eng::Scene* homeDisconnectedSample() {
+    HomeScene* home = sampleHome();
+    if (home) home->showUserDisconnectedPopUp();
+    return home;
+}
+
+eng::Scene* settingsAccountSample() {
+    return withSettings(false, 1);
+}
+
+eng::Scene* settingsGeneralSample() {
+    return withSettings(false, 2);
+}
+
+eng::Scene* settingsSupportSample() {
+    return withSettings(false, 3);
+}
+
+eng::Scene* settingsGuestSample() {
+    return withSettings(true, 1);
+}
+
+eng::Scene* settingsGuestLimitSample() {
+    eng::Scene* scene = withSettings(true, 1);
+    if (!scene) return nullptr;
+    if (auto* settings = scene->child<SettingLayer>(SettingLayer::kLayerName)) settings->openGuestLimit();
+    return scene;
+}
+
+}  // namespace drive
