@@ -122,14 +122,7 @@ void ConnectionScene::getOfferInformation() {
 
 void ConnectionScene::onOfferInformationCompleted(Reply reply) {
     if (reply.code != kHttpOk) return;
-    auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply));
-    if (!body) return;
-    eng::Json entries = (*body)["result"];
-    if (entries.empty()) return;
-    if (entries.size() == 1 && Common::checkStringMatch(entries.at(0)["banner_type"].text(), kFreeChipsBanner)) return;
-    if (!(*body)["status"].isInteger() || (*body)["status"].integer() != 1) return;
-    if (!OfferDetail::offerDetail) OfferDetail::offerDetail.emplace();
-    for (OfferDetailInfo& offer : readOfferRecords(entries)) OfferDetail::offerDetail->push_back(std::move(offer));
+    OfferDetail::appendOffers(ApiFunctions::getResponseDataIntoChar(reply));
 }
 
 void ConnectionScene::waitForDownloading(float) {

@@ -34,6 +34,20 @@ OfferDetailInfo readOffer(const eng::Json& entry, int index) {
 
 }  // namespace
 
+bool OfferDetail::appendOffers(const std::string& text) {
+    auto body = eng::Json::parse(text);
+    if (!body) return false;
+    eng::Json entries = (*body)["result"];
+    if (entries.empty()) return false;
+    if (entries.size() == 1 && Common::checkStringMatch(entries.at(0)["banner_type"].text(), kFreeChipsBanner)) {
+        return false;
+    }
+    if (!(*body)["status"].isInteger() || (*body)["status"].integer() != 1) return false;
+    if (!offerDetail) offerDetail.emplace();
+    for (OfferDetailInfo& offer : readOfferRecords(entries)) offerDetail->push_back(std::move(offer));
+    return true;
+}
+
 std::vector<OfferDetailInfo> readOfferRecords(const eng::Json& entries) {
     std::vector<OfferDetailInfo> offers;
     for (const eng::Json& entry : entries.elements()) {

@@ -40,6 +40,10 @@ class OfferDetail {
 public:
     /// Absent until the first offers reply that has offers.
     static inline std::optional<std::vector<OfferDetailInfo>> offerDetail;
+
+    /// Appends the offers of a "getOffers" reply body to the list, making it when needed; false, with nothing
+    /// changed, for a body that is no accepted reply with offers (or only the free-chips reward).
+    static bool appendOffers(const std::string& body);
 };
 
 /// The offers of a "getOffers" result in order: entries whose "status" is "1" and which are no free-chips

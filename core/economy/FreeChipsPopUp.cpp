@@ -1,5 +1,194 @@
 #include "core/economy/FreeChipsPopUp.h"
 
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "core/app/bridge/CppToAndroid.h"
+#include "core/common/Common.h"
+#include "core/common/Modal.h"
+#include "core/common/SoundFunctions.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/common/widgets/DisableLayer.h"
+#include "core/economy/ChipsEffects.h"
+#include "core/economy/OwnBalance.h"
+#include "core/net/ApiFunctions.h"
+#include "engine/action/Action.h"
+#include "engine/io/Http.h"
+#include "engine/io/Json.h"
+#include "engine/render/NineSlice.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+constexpr std::uint8_t kDimAlpha = 200;
+constexpr int kRewardId = 1;
+constexpr int kCredited = 200;
+constexpr float kBubbleWidth = 700;
+constexpr eng::Color3 kBubbleColour{0, 110, 153};
+constexpr float kBubbleIn = 0.3f, kBubbleStay = 2.5f, kBubbleOut = 0.4f;
+constexpr float kCountTick = 0.03f;
+constexpr int kCountTicks = 50;  // the count-up takes 1.5 s whatever the reward
+constexpr CoinBurst kShower{30, 0.05f, 0.25f};
+constexpr const char* kLoading = "Your video is being loaded. Please wait a moment...";
+
+}  // namespace
+
+FreeChipsPopUp* FreeChipsPopUp::create() {
+    auto* popup = make<FreeChipsPopUp>();
+    popup->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    consumeBackKey(popup, [popup] {
+        if (!popup->isAnimating) popup->removeLayer(nullptr);
+    });
+    popup->setName(kLayerName);
+    popup->intializeVariables();
+    popup->getRewardDetails();
+    return popup;
+}
+
+FreeChipsPopUp::~FreeChipsPopUp() = default;
+
+void FreeChipsPopUp::intializeVariables() {
+    isAnimating = false;
+    isFirstOffer = true;
+    rewardName.clear();
+}
+
+void FreeChipsPopUp::getRewardDetails() {
+    ApiFunctions().sendGetRewardDetailsListCall(
+        onReply(this, [this](const eng::HttpResponse& reply) { onRewardDetailsRequestComplete(reply); }));
+}
+
+void FreeChipsPopUp::onRewardDetailsRequestComplete(const eng::HttpResponse& reply) {
+    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+    if (!ApiFunctions::checkResponseDataValid(body)) return;
+    const auto envelope = eng::Json::parse(body);
+    if ((*envelope)["statusCode"].integer() != kCredited) return;
+    const eng::Json rewards = (*envelope)["result"]["reward_list"];
+    if (rewards.empty()) return;
+    rewardName = rewards.at(0)["reward_name"].text("0");
+    createComponents();
+    CppToAndroid::setCallBackWatchVideo(1);
+    CppToAndroid::checkRewardAvailable();
+}
+
+void FreeChipsPopUp::createComponents() {
+    auto* blocker = DisableLayer::create(contentSize(), false, nullptr);
+    blocker->setOpacity(0);
+    addChild(blocker);
+
+    eng::Node* canvas = adoptCanvas(this, "creator/FreeChips.ccreator");
+    eng::Node* freeChips = canvas ? canvas->child<eng::Node>("freeChips") : nullptr;
+    eng::Node* bg = freeChips ? freeChips->child<eng::Node>("bg") : nullptr;
+    if (!bg) return;
+    panel = bg;
+
+    // The balance bubble waits outside the panel's left edge until a reward is counted.
+    if (auto* bubble = eng::NineSlice::create("chatLayer/text_bubble.png")) {
+        bubble->setContentSize({kBubbleWidth, 2 * bubble->contentSize().height});
+        bubble->setColor(kBubbleColour);
+        bubble->setPosition(-bg->contentSize().width, 0.9f * bg->contentSize().height);
+        bg->addChild(bubble);
+        balanceBubble = bubble;
+        if (auto* icon = eng::Sprite::create("gameplayIcon/storeIcon.png")) {
+            icon->setPosition(0.3f * bubble->contentSize().width, 0.5f * bubble->contentSize().height);
+            bubble->addChild(icon);
+            storeIcon = icon;
+        }
+        auto* balance =
+            Common::makeLabel(ApiFunctions::getUserDetails("chips_amount", 4).c_str(), "big_noodle_titling.ttf", 60, {},
+                              {255, 255, 255}, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
+        balance->setAnchor({0, 0.5f});
+        balance->setPosition(0.45f * bubble->contentSize().width, 0.5f * bubble->contentSize().height);
+        bubble->addChild(balance);
+        balanceLabel = balance;
+    }
+
+    titleLabel = freeChips->child<eng::Label>("lblTitle");
+    if (auto* watch = freeChips->child<eng::Label>("lblWatchAndEarn")) {
+        watch->setDimensions({0.8f * bg->contentSize().width, bg->contentSize().height});
+        watch->setText(kLoading);
+        watch->setPositionY(watch->position().y + 20);
+        label_ = watch;
+    }
+    for (const char* name : {"btnCross", "watchButton"}) {
+        auto* button = freeChips->child<eng::Button>(name);
+        if (!button) continue;
+        button->onTap([this](eng::Widget* sender) { clickOnButtons(sender); });
+        if (std::string_view(name) == "watchButton") {
+            button->setVisible(false);
+            watchButton_ = button;
+        }
+    }
+}
+
+void FreeChipsPopUp::clickOnButtons(eng::Node* sender) {
+    if (isAnimating || !sender) return;
+    if (sender->name() == "btnCross")
+        removeLayer(sender);
+    else if (sender->name() == "watchButton")
+        CppToAndroid::rewardVideo();
+}
+
+// The reward is claimed first, and its effect plays only for the chips the server really credited.
 void FreeChipsPopUp::callBackRewardCompleted() {
-    // TODO: the coin animation and the reward request
+    ApiFunctions().sendAddRewardChipsCall(
+        onReply(this, [this](const eng::HttpResponse& reply) { onaddRewardChipsRequestComplete(reply); }), kRewardId);
+}
+
+void FreeChipsPopUp::onaddRewardChipsRequestComplete(const eng::HttpResponse& reply) {
+    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+    if (!ApiFunctions::checkResponseDataValid(body)) return;
+    const auto envelope = eng::Json::parse(body);
+    if ((*envelope)["statusCode"].integer() != kCredited) {
+        Common::showLayerOnScene(CustomPopUpLayer::create(
+            (*envelope)["messageTitle"].text().c_str(), (*envelope)["message"].text().c_str(), "OK", "",
+            "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
+        return;
+    }
+    performCoinAnimation(std::atoll((*envelope)["result"]["reward_value"].text("0").c_str()));
+    if (titleLabel) titleLabel->setText("You Earned " + rewardName + " Chips!");
+    reloadOwnProfileAndShowBalance();
+}
+
+void FreeChipsPopUp::performCoinAnimation(std::int64_t reward) {
+    if (!balanceBubble || !panel) return;
+    countValue = std::atoll(ApiFunctions::getUserDetails("chips_amount", 4).c_str());
+    countTarget = countValue + reward;
+    countStep = std::max<std::int64_t>(1, reward / kCountTicks);
+    if (balanceLabel) balanceLabel->setText(fmt::format("${}", countValue));
+
+    const float panelWidth = panel->contentSize().width, panelHeight = panel->contentSize().height;
+    balanceBubble->stopActions();
+    balanceBubble->run(
+        eng::sequence(eng::call([this] { isAnimating = true; }), eng::moveTo(kBubbleIn, {0, 0.9f * panelHeight})));
+    balanceBubble->run(eng::sequence(eng::delay(kBubbleStay),
+                                     eng::moveTo(kBubbleOut, {-panelWidth, 0.9f * panelHeight}),
+                                     eng::call([this] { isAnimating = false; })));
+    SoundFunctions::playEffectSound("Daily bonus claimed.mp3");
+    isAnimating = true;
+
+    run(eng::sequence(eng::delay(kBubbleIn), eng::call([this] {
+                          schedule(
+                              "updateMoneyBalance", [this](float dt) { updateMoneyBalance(dt); }, kCountTick);
+                          eng::Vec2 target = storeIcon
+                                                 ? toLocal(storeIcon->toWorld({storeIcon->contentSize().width / 2,
+                                                                               storeIcon->contentSize().height / 2}))
+                                                 : eng::Vec2{};
+                          flyCoins(this, {0.5f * contentSize().width, 0.4f * contentSize().height}, target, kShower);
+                      })));
+}
+
+void FreeChipsPopUp::updateMoneyBalance(float) {
+    if (countValue >= countTarget) return unschedule("updateMoneyBalance");
+    countValue = std::min(countTarget, countValue + countStep);
+    if (balanceLabel) balanceLabel->setText(fmt::format("${}", countValue));
+}
+
+void FreeChipsPopUp::removeLayer(eng::Node*) {
+    CppToAndroid::setCallBackWatchVideo(0);
+    removeFromParent();
 }

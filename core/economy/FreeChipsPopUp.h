@@ -1,13 +1,27 @@
 #pragma once
-// Free chips for a rewarded video; node "FREE_CHIPS_POPUP".
+// Free chips for a rewarded video: the reward from the web API, a watch button once the device has a video
+// ready, and when it was watched the reward credited, with a shower of coins into the counted-up balance.
+// Node "FREE_CHIPS_POPUP".
 
+#include <cstdint>
 #include <string>
 
-#include "engine/scene/Node.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/NineSlice.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 
-class FreeChipsPopUp : public eng::Node {
+namespace eng {
+struct HttpResponse;
+}
+
+class FreeChipsPopUp : public eng::ColorLayer {
 public:
+    static constexpr const char* kLayerName = "FREE_CHIPS_POPUP";
+    /// Unparented; the caller adds it.
+    static FreeChipsPopUp* create();
+    ~FreeChipsPopUp() override;
+
     /// The watch-and-earn label ("lblWatchAndEarn"); null until the layout is built.
     [[nodiscard]] eng::Label* watchAndEarnLabel() const { return label_.get(); }
     [[nodiscard]] eng::Node* watchButton() const { return watchButton_.get(); }
@@ -15,9 +29,31 @@ public:
     std::string rewardName;
     /// Set when the popup is made, cleared by the first offer text.
     bool isFirstOffer = true;
+
+    /// The device reports the video as watched: the reward is claimed.
     void callBackRewardCompleted();
+    void removeLayer(eng::Node* sender);
+    [[nodiscard]] bool animating() const { return isAnimating; }
 
 protected:
     eng::Handle<eng::Label> label_;
     eng::Handle<eng::Node> watchButton_;
+
+private:
+    void intializeVariables();
+    void getRewardDetails();
+    void onRewardDetailsRequestComplete(const eng::HttpResponse& reply);
+    void createComponents();
+    void clickOnButtons(eng::Node* sender);
+    void onaddRewardChipsRequestComplete(const eng::HttpResponse& reply);
+    void performCoinAnimation(std::int64_t reward);
+    void updateMoneyBalance(float dt);
+
+    eng::Handle<eng::Label> titleLabel;
+    eng::Handle<eng::Node> panel;  // "bg"
+    eng::Handle<eng::NineSlice> balanceBubble;
+    eng::Handle<eng::Label> balanceLabel;
+    eng::Handle<eng::Sprite> storeIcon;
+    bool isAnimating = false;
+    std::int64_t countValue = 0, countTarget = 0, countStep = 0;
 };

@@ -1,5 +1,60 @@
 #include "core/economy/PurchaseVerify.h"
 
-void PurchaseVerify::purchaseVerify(HostEventRecord) {
-    // TODO: post every pair as the purchase verification
+#include "core/app/bridge/CppToAndroid.h"
+#include "core/common/Common.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/economy/OwnBalance.h"
+#include "core/economy/StoreLayer.h"
+#include "core/home/HomeScene.h"
+#include "core/net/ApiFunctions.h"
+#include "engine/io/Http.h"
+#include "engine/io/Json.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+constexpr int kCredited = 200;
+
+void closeOlderStore() {
+    eng::Scene* scene = eng::Director::get().runningScene();
+    if (!scene) return;
+    if (auto* home = HomeScene::running()) {
+        eng::Node* background = home->backgroundPicture();
+        if (auto* store = background ? dynamic_cast<StoreLayer*>(background->childByName("STORE_LAYER")) : nullptr) {
+            store->removeLayer(nullptr);
+        }
+        return;
+    }
+    if (eng::Node* store = scene->childByName("STORE_LAYER")) store->removeFromParent();
+}
+
+}  // namespace
+
+void PurchaseVerify::purchaseVerify(HostEventRecord record) {
+    ApiFunctions().sendPurchaseVerifyAndConsumeCall(
+        [self = shared_from_this()](const eng::HttpResponse& reply) { self->onPurchaseVerifyCompleteCallback(reply); },
+        std::move(record));
+}
+
+void PurchaseVerify::onPurchaseVerifyCompleteCallback(const eng::HttpResponse& reply) {
+    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+    if (!ApiFunctions::checkResponseDataValid(body)) return;
+    const auto envelope = eng::Json::parse(body);
+    messageTitle = (*envelope)["messageTitle"].text();
+    message = (*envelope)["message"].text();
+    if ((*envelope)["statusCode"].integer() == kCredited) {
+        CppToAndroid::callUserGetBalance(true);
+        closeOlderStore();
+    }
+    ApiFunctions().sendGetUserDetailsCall(
+        [self = shared_from_this()](const eng::HttpResponse& details) { self->onGetUserDetailsComplete(details); },
+        ApiFunctions::getUserDetails("user_token", 4), true, false, false);
+}
+
+void PurchaseVerify::onGetUserDetailsComplete(const eng::HttpResponse& reply) {
+    // A refused reply shows the server's popup in place of the purchase's message.
+    if (!saveOwnProfileAndShowBalance(reply)) return;
+    Common::showLayerOnScene(CustomPopUpLayer::create(messageTitle.c_str(), message.c_str(), "OK", "", "SGreen-btn.png",
+                                                      "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
 }

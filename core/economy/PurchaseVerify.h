@@ -1,11 +1,25 @@
 #pragma once
-// A purchase reported by the host, verified with the web API; lives until its replies are handled.
+// One purchase that the device's store reported: the web API verifies and credits it, then the own profile is
+// reloaded and the balances on screen are refreshed. Lives until its last reply has been handled.
 
 #include <memory>
+#include <string>
 
 #include "core/app/bridge/HostRecords.h"
 
+namespace eng {
+struct HttpResponse;
+}
+
 class PurchaseVerify : public std::enable_shared_from_this<PurchaseVerify> {
 public:
+    /// Posts the store's record, whole and unread, for verification.
     void purchaseVerify(HostEventRecord record);
+
+    void onPurchaseVerifyCompleteCallback(const eng::HttpResponse& reply);
+    void onGetUserDetailsComplete(const eng::HttpResponse& reply);
+
+private:
+    std::string messageTitle;
+    std::string message;
 };

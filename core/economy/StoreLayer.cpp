@@ -8,3 +8,8 @@ StoreLayer* StoreLayer::create(int /*mode*/, int /*value*/) {
     // TODO: the older store screen
     return nullptr;
 }
+
+void StoreLayer::removeLayer(eng::Node*) {
+    // TODO: the older store's closing
+    removeFromParent();
+}

@@ -22,6 +22,7 @@ constexpr std::array kFamilies{
     FamilyRule{"robotocondensed", "Roboto Condensed"},
     FamilyRule{"roboto", "Roboto"},
     FamilyRule{"bebas", "Bebas Neue", 700},
+    FamilyRule{"noodle", "Bebas Neue", 700},  // the display titling face the shop and bonus screens name
     FamilyRule{"materialicons", "Material Icons"},
     FamilyRule{"materialdesign", "Material Icons"},
     FamilyRule{"coloremoji", "Noto Color Emoji"},

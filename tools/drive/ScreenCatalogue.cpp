@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "tools/drive/BarSamples.h"
 #include "tools/drive/CommonSamples.h"
+#include "tools/drive/EconomySamples.h"
 #include "tools/drive/HomeSamples.h"
 #include "tools/drive/LobbySamples.h"
 #include "tools/drive/OverlaySamples.h"
@@ -115,6 +116,10 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"settings-support", "the settings screen's Support tab", settingsSupportSample},
         {"settings-guest", "the settings screen's Accounts tab of a guest", settingsGuestSample},
         {"settings-guest-limit", "the settings page of what a guest account cannot do", settingsGuestLimitSample},
+        {"chips-shop", "the chips shop: balance, free-chips card and seven packs",
+         [] { return chipsShopSample(false); }},
+        {"chips-shop-offer", "the chips shop while the double-chips offer runs", [] { return chipsShopSample(true); }},
+        {"free-chips", "the free-chips popup with a video ready to watch", freeChipsSample},
     };
     return samples;
 }

@@ -1,0 +1,23 @@
+#include "core/common/widgets/MaskedPhoto.h"
+
+#include "core/common/widgets/CustomButton.h"
+#include "engine/render/Clip.h"
+#include "engine/render/Sprite.h"
+
+eng::Node* maskedPhoto(const std::string& placeholder, const std::string& address, const std::string& mask,
+                       float maskScale, float alphaThreshold) {
+    auto* stencil = eng::Sprite::create(mask);
+    if (!stencil) return nullptr;
+    stencil->setScale(maskScale);
+    auto* clip = eng::Clip::create(stencil);
+    clip->setAlphaThreshold(alphaThreshold);
+    if (auto* photo = CustomButton::create(placeholder, placeholder, placeholder, address, nullptr, "", false)) {
+        photo->setAnimation(false);
+        const eng::Size shape = stencil->contentSize() * maskScale;
+        const eng::Size own = photo->contentSize();
+        if (own.width > 0 && own.height > 0)
+            photo->setScale(std::max(shape.width / own.width, shape.height / own.height));
+        clip->addChild(photo);
+    }
+    return clip;
+}

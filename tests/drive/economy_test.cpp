@@ -1,0 +1,66 @@
+// Getting chips as a player would: a pack bought in the shop, a rewarded video watched, each credited by the
+// server exactly once and shown as the server counts it.
+#include <gtest/gtest.h>
+
+#include "core/common/Common.h"
+#include "core/economy/ChipsShopLayer.h"
+#include "core/net/ApiFunctions.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
+#include "server/Backend.h"
+#include "tools/drive/Driver.h"
+
+namespace {
+
+using drive::Driver;
+using drive::Target;
+
+/// The app after its first start: signed up as a guest and linked to the game server.
+struct SignedUpApp {
+    SignedUpApp() {
+        for (int second = 0; second < 60 && token().empty(); ++second) app.wait(1);
+        app.wait(2);
+    }
+    static std::string token() { return ApiFunctions::getUserDetails("user_token", 4); }
+    std::int64_t serverBalance() { return app.server().ledger().balance(*app.server().users().userForToken(token())); }
+
+    Driver app;
+};
+
+TEST(Economy, APackBoughtInTheShopIsCreditedOnceAndTheShopShowsTheServersBalance) {
+    SignedUpApp player;
+    ASSERT_FALSE(SignedUpApp::token().empty());
+    const std::int64_t before = player.serverBalance();
+
+    player.app.open("chips-shop");  // over the lobby
+    player.app.tap(Target::text("$1"));
+    player.app.expect(Target::text("Purchase complete"), 10);
+    const std::int64_t after = player.serverBalance();
+    EXPECT_EQ(after, before + 3000000 * 2);  // the double-chips offer runs all day
+
+    auto* shop = dynamic_cast<ChipsShopLayer*>(
+        eng::Director::get().runningScene()->childByName(ChipsShopLayer::kLayerName));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->balanceLabel()->text(), Common::convertNumberIntoNumberString(after, true, 1));
+
+    // The popup goes with OK; nothing more is credited however long the app runs.
+    player.app.tap(Target::text("OK"));
+    player.app.wait(5);
+    EXPECT_EQ(player.serverBalance(), after);
+}
+
+TEST(Economy, AWatchedVideoPaysItsRewardAndTheTitleSaysSo) {
+    SignedUpApp player;
+    const std::int64_t before = player.serverBalance();
+
+    player.app.open("free-chips");
+    player.app.expect(Target::text("WATCH VIDEO"), 5);
+    player.app.tap(Target::text("WATCH VIDEO"));
+    player.app.expect(Target::text("You Earned 40000 Chips!"), 10);
+    player.app.wait(3);
+    EXPECT_EQ(player.serverBalance(), before + 40000);
+    EXPECT_EQ(ApiFunctions::getUserDetails("chips_amount", 4), std::to_string(before + 40000));
+}
+
+}  // namespace

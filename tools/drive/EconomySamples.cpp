@@ -1,0 +1,71 @@
+#include "tools/drive/EconomySamples.h"
+
+#include <fmt/format.h>
+
+#include "core/app/OfferDetail.h"
+#include "core/common/Common.h"
+#include "core/economy/ChipsShopLayer.h"
+#include "core/economy/FreeChipsPopUp.h"
+#include "core/net/ApiFunctions.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "server/Config.h"
+
+namespace drive {
+namespace {
+
+constexpr const char* kSampleBalance = "2450000";
+
+// The economy's popups refresh balances and take the device's video events over home, the lobby and the
+// table; the samples stand over a lobby without tables.
+eng::Scene* sceneWithBackdrop() {
+    auto* scene = eng::Scene::create();
+    scene->setName("LOBBY_SCENE");
+    auto* backdrop = eng::ColorLayer::radial({0x34, 0x28, 0x6b, 255}, {0x0c, 0x0a, 0x1d, 255});
+    backdrop->setPosition(eng::Director::get().visibleOrigin());
+    scene->addChild(backdrop, -1);
+    return scene;
+}
+
+// The web API of the driver's own server, for a sample opened before the app has connected.
+void knowTheApi() {
+    if (!Common::checkStringMatch(ApiFunctions::getApiBASEURL().substr(0, 4), "http")) {
+        Common::setPHPApiBaseURL(fmt::format("http://127.0.0.1:{}/api", srv::kDefaultPort).c_str());
+    }
+}
+
+void giveSampleBalance() {
+    knowTheApi();
+    if (ApiFunctions::getUserDetails("user_token", 4).empty()) {
+        ApiFunctions::saveUserDetails(fmt::format(R"({{"user_token":"","chips_amount":"{}"}})", kSampleBalance));
+    } else {
+        ApiFunctions::updateUserDetails(kSampleBalance, "chips_amount", 4);
+    }
+}
+
+}  // namespace
+
+eng::Scene* chipsShopSample(bool withOffer) {
+    giveSampleBalance();
+    OfferDetail::offerDetail.emplace();
+    if (withOffer) {
+        OfferDetailInfo offer;
+        offer.bannerType = "offer";
+        offer.benefitAmount = 2;
+        offer.benefit = "2";
+        OfferDetail::offerDetail->push_back(offer);
+    }
+    auto* scene = sceneWithBackdrop();
+    scene->addChild(ChipsShopLayer::create(20000000), 100);
+    return scene;
+}
+
+eng::Scene* freeChipsSample() {
+    giveSampleBalance();
+    auto* scene = sceneWithBackdrop();
+    scene->addChild(FreeChipsPopUp::create(), 100);
+    return scene;
+}
+
+}  // namespace drive
