@@ -6,6 +6,7 @@
 #include "core/net/ApiFunctions.h"
 #include "core/table/GamePlay.h"
 #include "core/table/Player.h"
+#include "engine/io/Files.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -35,9 +36,20 @@ Player* seatAt(GamePlay* table, const SampleSeat& s) {
     return seat;
 }
 
+/// Puts a served emoji skeleton where the start-up download keeps it.
+void downloadEmoji(const std::string& set, const std::string& name) {
+    auto& files = eng::Files::get();
+    auto bytes = files.readBytes("server/resources/skeletons/" + set + "/" + name + ".json");
+    if (!bytes) return;
+    files.createDirectories(files.writableDir() + set);
+    files.writeBytes(files.writableDir() + set + "/" + name + ".json", bytes->data(), bytes->size());
+}
+
 }  // namespace
 
 eng::Scene* seatsSample() {
+    downloadEmoji("girl", "love");
+    Common::setUserDefaultStringValue("Girl_emo_list", "love");
     Common::setUserDefaultIntegerValue("po_displaygifts", 1);
     ApiFunctions::saveUserDetails(R"({"user_token":"sample","user_referral_id":"sample-own-id"})");
     GamePlay* table = GamePlay::createScene();
@@ -92,6 +104,7 @@ eng::Scene* seatsSample() {
             if (table->seatedPlayers.size() < 9) return;
             table->seatedPlayers[1]->showChatMessage("Nice hand!");
             table->seatedPlayers[5]->showChatMessage("Anyone up for another round after this one?");
+            table->seatedPlayers[8]->playEmojiAnimation("love", "girl");
         },
         0);
     return table;

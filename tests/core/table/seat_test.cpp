@@ -8,6 +8,8 @@
 #include "core/table/CustomCardSprite.h"
 #include "core/table/GamePlay.h"
 #include "core/table/Player.h"
+#include "engine/anim/SkeletonNode.h"
+#include "engine/io/Files.h"
 #include "engine/render/NineSlice.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -350,7 +352,31 @@ TEST(Seat, EmojiFilesComeOnlyFromTheTwoFoldersAndTheDownloadedList) {
     seat->playEmojiAnimation("angry", "..");
     EXPECT_FALSE(seat->childByName(Player::kEmojiLayerName));
     seat->playEmojiAnimation("angry", "girl");
-    EXPECT_TRUE(seat->childByName(Player::kEmojiLayerName));
+    EXPECT_TRUE(seat->childByName(Player::kEmojiLayerName)) << "a skeleton that cannot load leaves the empty layer";
+}
+
+TEST(Seat, AnEmojiPlaysOnceAndGoes) {
+    SeatTable t;
+    auto& files = eng::Files::get();
+    auto bytes = files.readBytes("server/resources/skeletons/girl/sleeping.json");
+    ASSERT_TRUE(bytes);
+    files.createDirectories(files.writableDir() + "girl");
+    files.writeBytes(files.writableDir() + "girl/sleeping.json", bytes->data(), bytes->size());
+    Common::setUserDefaultStringValue("Girl_emo_list", "sleeping");
+    Player* seat = t.seat(3, 2);
+    seat->playEmojiAnimation("sleeping", "girl");
+    ASSERT_TRUE(seat->emojiLayer);
+    eng::Handle<eng::ColorLayer> first = seat->emojiLayer;
+    auto* skeleton = dynamic_cast<eng::SkeletonNode*>(first->children().front().get());
+    ASSERT_TRUE(skeleton);
+    EXPECT_EQ(skeleton->current(), "sleeping_2");
+    float seconds = skeleton->duration("sleeping_2");
+    ASSERT_GT(seconds, 0);
+    seat->playEmojiAnimation("sleeping", "girl");
+    EXPECT_TRUE(!first || !first->parent()) << "a new emoji cuts the running one short";
+    EXPECT_NE(seat->emojiLayer.get(), first.get());
+    t.stage.wait(seconds + 0.1f);
+    EXPECT_FALSE(seat->childByName(Player::kEmojiLayerName));
 }
 
 TEST(Seat, TheChatBubbleSizeFollowsTheMessageLength) {
