@@ -74,8 +74,9 @@ void CardTable::command(const Player& player, const Record& command) {
     if (name == "getGamePlayState") return answerSnapshot(who);
     if (name == "standUp") return standUp(who, false);
     if (name == "leaveRoom") return standUp(who, true);
-    // TODO: table chat, gifts and emoji ("sendTableChat", "sendGift", "sendEmoji", echoed to the sender too with
-    // "senderChairId" from the session) belong to the table overlays and are not dealt with yet.
+    if (name == "sendTableChat") return tableChat(who, command);
+    if (name == "sendGift") return sendGift(who, command);
+    if (name == "sendEmoji") return sendEmoji(who, command);
     gameCommand(who, name, command);
 }
 
@@ -146,8 +147,12 @@ void CardTable::offerBuyIn(UserId user) {
                       {"zoneName", info.zone}});
 }
 
+// The popup's range counts the chips already on the table, so the amount is the new total at the table.
 void CardTable::buyIn(const Member& who, const Record& command) {
-    bringToTable(who.player.user, number(command, "userTableLimitMoney"));
+    const UserId user = who.player.user;
+    const SeatedPlayer* seated = seating.find(user);
+    if (!seated) return;
+    bringToTable(user, number(command, "userTableLimitMoney") - seated->stack - pendingFor(user));
 }
 
 void CardTable::bringToTable(UserId user, std::int64_t asked) {

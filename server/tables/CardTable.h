@@ -70,6 +70,8 @@ public:
 
     /// After a snapshot the client ignores the hand's events for 3 s and then shows the old state.
     static constexpr auto kSnapshotHold = 4000ms;
+    /// The longest table chat message, in characters; a longer one is cut.
+    static constexpr std::size_t kMaxChatCharacters = 200;
 
 protected:
     /// The game's side.
@@ -120,6 +122,10 @@ private:
     void buyIn(const Member& member, const Record& command);
     void standUp(const Member& member, bool leaving);
     void answerSnapshot(const Member& member);
+    /// Table chat, gifts and emoji: the sender is the connection's seat, never a chair the command names.
+    void tableChat(const Member& member, const Record& command);
+    void sendGift(const Member& member, const Record& command);
+    void sendEmoji(const Member& member, const Record& command);
     Member describe(const Player& player, bool house) const;
     void dropIfGone(UserId user);
     void runDueSteps();
