@@ -1,5 +1,13 @@
 #include "core/home/ScreenShotLayer.h"
 
+ScreenShotLayer* ScreenShotLayer::create() {
+    return nullptr;  // TODO: the screenshot popup
+}
+
+void ScreenShotLayer::showScreenShotFile(const std::string&) {
+    // TODO: the picture and its share buttons
+}
+
 void ScreenShotLayer::removeLayer(eng::Node*) {
     removeFromParent();
 }

@@ -67,6 +67,8 @@ public:
     static int seatPositionForChair(int chairId, int ownChairId, int roomChairCount);
     /// seatPositionForChair for this table.
     [[nodiscard]] int seatPositionOf(int chairId) const;
+    /// Where the seat of a screen position 1 to 9 stands on the table picture.
+    [[nodiscard]] eng::Vec2 seatPlace(int position) const;
     /// 90 points on views wider than 1.8 (width over height), else 0: the inset of the side button columns.
     static float sideInset();
     /// The back key opens the table menu; other keys are ignored.
@@ -183,7 +185,8 @@ public:
     // ---- the seats ----
     /// The own seat; null while the player only watches.
     [[nodiscard]] Player* ownPlayer() const { return ownPlayer_.get(); }
-    /// Sets or clears the own seat; isOwnPlayerSeated follows it.
+    /// Sets or clears the own seat; isOwnPlayerSeated follows it. Leaving the seat ends a pending buy-in and
+    /// brings back an overlay slid away for the own turn.
     void setOwnPlayer(Player* player);
     /// The seat of a server chair, or null.
     [[nodiscard]] Player* playerOnChair(int chairId) const;
@@ -226,6 +229,7 @@ public:
     int ownHandType = 0;
     std::string ownHandText;
     eng::Handle<CustomButton> newsButton;
+    eng::Handle<CustomButton> storeButton;
     eng::Handle<eng::Sprite> messageBadge;
     eng::Handle<eng::Label> messageBadgeLabel;
     eng::Handle<CustomButton> emojiButton;
@@ -246,6 +250,33 @@ public:
     int missedTurnCount = 0;
 
 protected:
+    /// The visible area and its edges, the side columns inset on wide views.
+    struct ViewEdges {
+        eng::Vec2 origin;
+        eng::Size size;
+        float left = 0, right = 0, top = 0, bottom = 0;
+    };
+    static ViewEdges viewEdges();
+    CustomButton* addTableButton(const char* picture, int tag, eng::Node* parent, int z);
+    void layOutTableTop();
+    void layOutPotDisplay();
+    void layOutTopButtons(const ViewEdges& view);
+    void layOutBottomButtons(const ViewEdges& view);
+    void layOutHandStrengthBanner();
+    void layOutChatButtons(const ViewEdges& view);
+    /// The buy-in step after the wait: "Not Enough Chips", the automatic re-buy or the popup of the type.
+    void takeIntoGameStep(const HostEventRecord& record, int type);
+    void dealOwnCards(Player& seat, const std::string& cards, const HostEventRecord& record, float flight);
+    void flyCardToSeat(Player& seat, const HostEventRecord& record);
+    /// One community card at a board slot, face down until its turn to flip comes.
+    void layCommunityCard(const std::string& code, int slot, std::size_t order);
+    /// The news button: the quick-menu column at the button, its badge hidden.
+    void openQuickMenu(eng::Node* sender);
+    /// The emoji picker for the own seat; "Not a player" while watching.
+    void openEmojiPicker();
+    /// The banner shows ownHandText, sized round it; hidden while it is empty.
+    void showHandStrengthBanner();
+
     eng::Handle<Player> ownPlayer_;
     eng::Handle<eng::Node> notEnoughChipsPopup_;
     eng::Handle<eng::Node> extraFreeChipsLayer_;

@@ -1,0 +1,5 @@
+#include "core/economy/ExtraFreeChipsLayer.h"
+
+ExtraFreeChipsLayer* ExtraFreeChipsLayer::create() {
+    return nullptr;  // TODO: the extra-free-chips offer
+}

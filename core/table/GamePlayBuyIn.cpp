@@ -1,0 +1,150 @@
+// The buy-in: the waiting rule, the buy-in popup, the automatic re-buy, and "Not Enough Chips" with the
+// casino's extra free chips.
+#include <cstdlib>
+#include <string>
+
+#include "core/app/bridge/AndroidToCpp.h"
+#include "core/app/bridge/CppToAndroid.h"
+#include "core/common/Common.h"
+#include "core/common/RunningScene.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/economy/ExtraFreeChipsLayer.h"
+#include "core/net/ApiFunctions.h"
+#include "core/table/GamePlay.h"
+#include "core/table/overlays/TransferChipsPopUpLayer.h"
+#include "engine/io/Http.h"
+#include "engine/io/Json.h"
+
+namespace {
+
+constexpr float kServerAskedWait = 5;
+constexpr float kDelayedRequestWait = 2;
+constexpr const char* kDelayedRequestKey = "delayedBuyInRequest";
+
+/// A decimal chip amount of a record or reply; a missing or malformed one reads 0.
+std::int64_t readChips(const std::string& text) {
+    return std::strtoll(text.c_str(), nullptr, 10);
+}
+
+std::string recordValue(const HostEventRecord& record, const char* key) {
+    return AndroidToCpp::getValueForAKeyFromMap(record, key);
+}
+
+std::int64_t recordChips(const HostEventRecord& record, const char* key) {
+    std::string value = recordValue(record, key);
+    return Common::checkStringMatch(value, "NOT_FOUND") ? 0 : readChips(value);
+}
+
+}  // namespace
+
+void GamePlay::openTakeIntoGamePopUp(HostEventRecord record) {
+    if (!ownPlayer()) return;
+    bool askedByUser = isBuyInRequested;
+    int type = askedByUser ? TransferChipsPopUpLayer::kRepeatBuyIn : TransferChipsPopUpLayer::kFirstBuyIn;
+    if (auto* open = dynamic_cast<TransferChipsPopUpLayer*>(buyInPopup())) open->setPopupType(type);
+    // Each request waits on its own; one that comes while another is pending then ends there.
+    run(eng::sequence(eng::delay(askedByUser ? 0 : kServerAskedWait),
+                      eng::call([this, record = std::move(record), type] { takeIntoGameStep(record, type); })));
+}
+
+void GamePlay::takeIntoGameStep(const HostEventRecord& record, int type) {
+    if (!ownPlayer() || isBuyInPending) return;
+    isBuyInPending = true;
+    std::string minimum = recordValue(record, "roomMinAmount");
+    std::string maximum = recordValue(record, "roomMaxAmount");
+    std::int64_t total = recordChips(record, "userChipsAmount") + recordChips(record, "userTableAmount");
+    Common::printCall("the minimum playe amount..%s and max amount %s and playerTableamount %s ad totalAmount %lld",
+                      minimum.c_str(), maximum.c_str(), recordValue(record, "userChipsAmount").c_str(),
+                      static_cast<long long>(total));
+    if (total < 1) {
+        showNotEnoughPopup();
+        return;
+    }
+    if (eng::Node* old = buyInPopup()) old->removeFromParent();
+    bool autoRebuy =
+        Common::checkStringMatch(Common::getUserDefaultStringValue("po_take_into_game_check_box", "false"), "true");
+    if (type == TransferChipsPopUpLayer::kFirstBuyIn && autoRebuy) {
+        isBuyInPending = false;
+        autoMaxMoneyAdd(readChips(maximum));
+        return;
+    }
+    moveOutCurrentPopUpLayer();
+    auto* popup = TransferChipsPopUpLayer::create(minimum, maximum, true, "", recordValue(record, "zoneName"),
+                                                  std::to_string(total), type);
+    if (!popup) {
+        isBuyInPending = false;
+        return;
+    }
+    popup->setTag(kBuyInPopupTag);
+    popup->setPlacedByCorner(true);
+    addChild(popup, kLoaderZ, kBuyInPopupName);
+}
+
+void GamePlay::autoMaxMoneyAdd(std::int64_t amount) {
+    isBuyInPending = false;
+    Common::setUserDefaultStringValue("po_take_into_game_check", "true");
+    CppToAndroid::callAndroidMethod(
+        "setPlayerTableLimit",
+        {{"funcName", "setPlayerTableLimit"},
+         {"userTableLimitMoney", std::to_string(amount)},
+         {"autoBuyOption", Common::getUserDefaultStringValue("po_take_into_game_check_box", "false")}});
+}
+
+void GamePlay::showNotEnoughPopup() {
+    if (extraFreeChipsLeft > 0) {
+        ApiFunctions().getNewUserFreeChips(onReply(this, [this](const eng::HttpResponse& reply) {
+            if (!runningSceneNamed(kSceneName)) return;
+            std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+            eng::Json document;
+            if (!ApiFunctions::checkResponseDataValid(body) || !Common::parseJsonData(body, document)) {
+                // A refused offer ends the buy-in, so that the next request is heard.
+                isBuyInPending = false;
+                return;
+            }
+            onCompleteGetNewUserFreeChipsCompleted(document["result"]);
+        }));
+        return;
+    }
+    if (eng::Node* old = notEnoughChipsPopup()) old->removeFromParent();
+    auto* popup = CustomPopUpLayer::create(
+        "Not Enough Chips", "You don't have enough chips.", "Get Chips", "", "", "", 1,
+        [this](eng::Node*) { openHomeScene(); }, nullptr, nullptr);
+    if (!popup) return;
+    popup->setBackEnableStatus(false);
+    Common::showLayerOnScene(popup);
+    notEnoughChipsPopup_ = popup;
+}
+
+void GamePlay::onCompleteGetNewUserFreeChipsCompleted(const eng::Json& result) {
+    // The reply body is never logged: it is the user's own data.
+    extraFreeChipsAmount = readChips(result["benefit_amount"].text("0"));
+    extraFreeChipsLeft = static_cast<int>(readChips(result["remaining_counts"].text("0")));
+    if (eng::Node* old = extraFreeChipsOffer()) old->removeFromParent();
+    auto* offer = ExtraFreeChipsLayer::create();
+    if (!offer) return;
+    addChild(offer, kLoaderZ, ExtraFreeChipsLayer::kLayerName);
+    extraFreeChipsLayer_ = offer;
+}
+
+void GamePlay::usergetExtraFreeChips() {
+    if (eng::Node* offer = extraFreeChipsOffer()) offer->removeFromParent();
+    extraFreeChipsLayer_ = nullptr;
+    autoMaxMoneyAdd(extraFreeChipsAmount);
+}
+
+void GamePlay::getNewUserFreeChips(eng::Node*) {
+    usergetExtraFreeChips();
+}
+
+void GamePlay::callBackTakeIntoGamePopup(HostEventRecord record) {
+    if (!Common::checkStringMatch(recordValue(record, "delayEnable"), "true")) {
+        openTakeIntoGamePopUp(std::move(record));
+        return;
+    }
+    scheduleOnce(
+        kDelayedRequestKey, [this, record = std::move(record)] { openTakeIntoGamePopUp(record); }, kDelayedRequestWait);
+}
+
+eng::Node* GamePlay::buyInPopup() const {
+    return childNamed(this, kBuyInPopupName);
+}

@@ -1,0 +1,168 @@
+// Dealing the hole cards, laying the community cards and refreshing the own hand strength.
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/app/bridge/AndroidToCpp.h"
+#include "core/common/Common.h"
+#include "core/common/SoundFunctions.h"
+#include "core/table/GamePlay.h"
+#include "core/table/events/CollectAmount.h"
+
+namespace {
+
+constexpr float kOwnFlightSeconds = 0.2f;
+constexpr float kFlightSeconds = 0.2f;
+constexpr float kFlyingCardScale = 1.4f;
+constexpr float kCommunityCardHeight = 170;
+constexpr float kRevealGapSeconds = 0.5f;
+constexpr float kBoardLeft = 0.33f;    // of the table's width: the first slot
+constexpr float kBoardBottom = 0.47f;  // of the table's height
+constexpr int kNoRemap = 9;
+constexpr const char* kMissing = "NOT_FOUND";
+
+struct CardFactors {
+    float x, y;
+};
+
+// By seat position 1 to 9; position 1 is dealt a flying card only while the user watches.
+constexpr std::array<CardFactors, 9> kDealtCardFactors{{{1.25f, 0.4f},
+                                                        {1.25f, 1.0f},
+                                                        {1.25f, 0.8f},
+                                                        {1.25f, 0.35f},
+                                                        {1.25f, 0.2f},
+                                                        {-0.25f, 0.2f},
+                                                        {-0.25f, 0.35f},
+                                                        {-0.25f, 0.8f},
+                                                        {-0.25f, 1.0f}}};
+
+std::string value(const HostEventRecord& record, const char* key) {
+    return AndroidToCpp::getValueForAKeyFromMap(record, key);
+}
+
+bool isListed(const std::vector<std::string>& list, const std::string& token) {
+    for (const auto& entry : list)
+        if (Common::checkStringMatch(entry, token)) return true;
+    return false;
+}
+
+eng::Vec2 seatSpot(const Player& seat) {
+    return seat.homePosition.x != 0 ? seat.homePosition : seat.position();
+}
+
+/// The first slot of a batch of "tableCards" by its "tableCardPos": flop, turn, river.
+int firstSlotOf(int tableCardPosition) {
+    switch (tableCardPosition) {
+        case 2:
+            return 3;
+        case 3:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+eng::Vec2 GamePlay::dealtCardDestination(int position, eng::Vec2 seatPosition, eng::Size seat, float cardHeight) {
+    int index = (position >= 1 && position <= 9 ? position : 1) - 1;
+    CardFactors f = kDealtCardFactors[static_cast<std::size_t>(index)];
+    return {seatPosition.x - 0.5f * seat.width + f.x * seat.width,
+            seatPosition.y - 0.5f * cardHeight - 0.5f * seat.height + f.y * seat.height};
+}
+
+void GamePlay::callBackDistributeCards(HostEventRecord record) {
+    if (Common::isThisGameType(2)) {
+        T_callBackDistributeCards(std::move(record), this);
+        return;
+    }
+    std::vector<std::string> dealtTo = Common::splitString(value(record, "usersList"), ',');
+    float ownFlight = Common::checkStringMatch(value(record, "animationDuration"), kMissing) ? kOwnFlightSeconds : 0;
+    std::string cards = record.count("cards") ? record.at("cards") : "";
+    // A copy: a seat may leave the list while its card is dealt.
+    std::vector<eng::Ref<Player>> seats = seatedPlayers;
+    Player* own = ownPlayer();
+    for (const auto& seat : seats) {
+        if (own && seat->chairId == own->chairId) {
+            if (!cards.empty()) dealOwnCards(*seat, cards, record, ownFlight);
+            continue;
+        }
+        if (isListed(dealtTo, seat->publicToken)) flyCardToSeat(*seat, record);
+    }
+}
+
+void GamePlay::dealOwnCards(Player& seat, const std::string& cards, const HostEventRecord& record, float flight) {
+    SoundFunctions::playEffectSound("Card Flip.mp3");
+    seat.holeCardsText = cards;
+    auto show = [table = eng::Handle<GamePlay>(this), seat = eng::Handle<Player>(&seat), record] {
+        if (!table || !seat) return;
+        seat->showDistributeCards(record);
+        table->callBackShowHandStrengthLayer(record);
+    };
+    if (flight <= 0) {
+        show();
+        return;
+    }
+    seat.run(eng::sequence(eng::delay(flight), eng::call(show)));
+}
+
+void GamePlay::flyCardToSeat(Player& seat, const HostEventRecord& record) {
+    if (!tableSprite) return;
+    auto* card = CustomCardSprite::create("", false);
+    if (!card) return;
+    eng::Size table = tableSprite->contentSize();
+    card->setPosition(0.5f * table.width, 0.5f * table.height);
+    tableSprite->addChild(card);
+    card->setScale(kFlyingCardScale);
+    int position = seatPositionForChair(seat.chairId, ownChairId, kNoRemap);
+    eng::Vec2 to = dealtCardDestination(position, seatSpot(seat), seat.contentSize(), card->contentSize().height);
+    card->run(eng::sequence(eng::moveTo(kFlightSeconds, to), eng::call([seat = eng::Handle<Player>(&seat), record] {
+                                if (seat) seat->showDistributeCards(record);
+                            }),
+                            eng::removeSelf()));
+}
+
+void GamePlay::callBackShowTableCards(HostEventRecord record) {
+    if (Common::isThisGameType(2)) return;
+    std::string showdown = value(record, "gameOverCards");
+    bool isShowdown = !Common::checkStringMatch(showdown, kMissing) && !Common::checkStringMatch(showdown, "");
+    std::string batch = isShowdown ? showdown : value(record, "tableCards");
+    int position = isShowdown ? 0 : static_cast<int>(std::strtol(value(record, "tableCardPos").c_str(), nullptr, 10));
+    int firstSlot = isShowdown ? static_cast<int>(communityCards.size()) : firstSlotOf(position);
+    std::vector<std::string> codes = Common::splitString(batch, ',');
+    if (Common::checkStringMatch(batch, kMissing) || codes.empty()) return;
+    raiseCount = 0;
+    for (std::size_t j = 0; j < codes.size(); ++j) layCommunityCard(codes[j], firstSlot + static_cast<int>(j), j);
+    if (isShowdown || position == 0) return;
+    if (position != -1) CollectAmount().collectAmount({});
+    callBackShowHandStrengthLayer(std::move(record));
+}
+
+void GamePlay::layCommunityCard(const std::string& code, int slot, std::size_t order) {
+    if (!tableSprite) return;
+    // A malformed or blank code lays no card; the slots of the others stay where they belong.
+    auto* card = CustomCardSprite::create(code, false);
+    if (!card || code.empty()) return;
+    float height = card->contentSize().height;
+    if (height > 0) card->setScale(kCommunityCardHeight / height);
+    eng::Size table = tableSprite->contentSize();
+    eng::Size shown{card->contentSize().width * card->scaleX(), height * card->scaleY()};
+    card->setPosition(kBoardLeft * table.width + static_cast<float>(slot) * shown.width,
+                      kBoardBottom * table.height + 0.5f * shown.height);
+    card->setVisible(false);
+    tableSprite->addChild(card);
+    eng::Handle<CustomCardSprite> handle(card);
+    card->run(eng::sequence(eng::delay(static_cast<float>(order) * kRevealGapSeconds),
+                            eng::call([this, handle] { showGameCardAnimation(handle.get()); })));
+    communityCards.emplace_back(card);
+}
+
+void GamePlay::callBackShowHandStrengthLayer(HostEventRecord record) {
+    if (Common::isThisGameType(2)) {
+        T_callBackShowHandStrengthLayer(std::move(record), this);
+        return;
+    }
+    int bestType = static_cast<int>(std::strtol(value(record, "bestType").c_str(), nullptr, 10));
+    showHighlighCards(value(record, "bestCards"), bestType, false, "");
+}

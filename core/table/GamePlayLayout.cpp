@@ -1,0 +1,272 @@
+// The table scene's layout: backdrop, table, logo, dealer, pot display, the button columns, the action bar,
+// the banners and the empty chairs.
+#include <fmt/format.h>
+
+#include "core/common/Common.h"
+#include "core/common/widgets/CustomButton.h"
+#include "core/table/GamePlay.h"
+#include "core/table/GamePlayButtonsLayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+
+namespace {
+
+constexpr float kWideAspect = 1.8f;
+constexpr float kWideInset = 90;
+constexpr float kEdgeGap = 30;
+constexpr float kColumnFactor = 0.7f;  // of a button's width, from the side edge to its centre
+constexpr std::uint8_t kQuietButtonOpacity = 150;
+constexpr float kActionBarRaise = 25;
+constexpr int kBackdropPicture = 10;
+constexpr int kTablePicture = 11;
+constexpr int kDealerChairPicture = 0;
+constexpr float kLogoScale = 1.5f;
+constexpr float kMessageBadgeScale = 1.3f;
+constexpr eng::Color3 kWhite{255, 255, 255};
+constexpr eng::Color3 kRankColour{255, 209, 0};
+constexpr int kFiveChairRoom = 5;
+constexpr const char* kJoinKey = "joinRoom";
+// The table picture's size, used to place what sits on it while a theme picture is still missing.
+constexpr eng::Size kTablePictureSize{1900, 760};
+
+eng::Vec2 at(const eng::Node* node, float fx, float fy) {
+    return {fx * node->contentSize().width, fy * node->contentSize().height};
+}
+
+/// A downloaded theme picture, or an empty sprite of the expected size until the download brings it.
+eng::Sprite* themeSprite(int kind, eng::Size expected) {
+    if (auto* sprite = eng::Sprite::create(Common::getSavedImagePath(kind))) return sprite;
+    auto* empty = eng::Sprite::createEmpty();
+    empty->setContentSize(expected);
+    return empty;
+}
+
+eng::Label* plainLabel(const std::string& text, const char* font, float size, eng::Color3 colour) {
+    auto* label = Common::makeLabel(text.c_str(), font, size, {}, colour, 0, false, false, {}, {});
+    label->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
+    return label;
+}
+
+const char* logoPicture() {
+    if (!Common::isThisGameType(2)) return "LobbyScreen/textTavlin.png";
+    std::string kind = Common::getUserDefaultStringValue("GAME_TYPE", "TP_CLASSIC");
+    return Common::checkStringMatch(kind, "TP_CLASSIC") ? "LobbyScreen/textTeenpatti.png" : "LobbyScreen/textHukum.png";
+}
+
+}  // namespace
+
+GamePlay::ViewEdges GamePlay::viewEdges() {
+    auto& director = eng::Director::get();
+    ViewEdges v{director.visibleOrigin(), director.visibleSize()};
+    float inset = sideInset();
+    v.left = v.origin.x + inset;
+    v.right = v.origin.x + v.size.width - inset;
+    v.top = v.origin.y + v.size.height;
+    v.bottom = v.origin.y;
+    return v;
+}
+
+float GamePlay::sideInset() {
+    eng::Size visible = eng::Director::get().visibleSize();
+    return visible.height > 0 && visible.width / visible.height > kWideAspect ? kWideInset : 0;
+}
+
+CustomButton* GamePlay::addTableButton(const char* picture, int tag, eng::Node* parent, int z) {
+    auto* button = CustomButton::create(
+        picture, picture, picture, "", [this](eng::Node* sender) { menuItemClick(sender); }, "", false);
+    if (!button) return nullptr;
+    button->setAnimation(false);
+    button->setTag(tag);
+    parent->addChild(button, z, tag);
+    return button;
+}
+
+void GamePlay::setLayout() {
+    getShortMessages();
+    Common::setUserDefaultStringValue("po_hand_history", "");
+    ViewEdges view = viewEdges();
+
+    auto* backdrop = themeSprite(kBackdropPicture, eng::Director::get().designSize());
+    backdrop->setPosition(view.origin.x + 0.5f * view.size.width, view.origin.y + 0.5f * view.size.height);
+    addChild(backdrop, 0);
+    backgroundSprite = backdrop;
+    if (auto* shadow = eng::Sprite::create(Common::getSelectedTheme() + "/table-shadow.png")) {
+        shadow->setPosition(at(backdrop, 0.5f, 0.5f));
+        backdrop->addChild(shadow, 0);
+    }
+    auto* table = themeSprite(kTablePicture, kTablePictureSize);
+    table->setPosition(at(backdrop, 0.5f, 0.49f));
+    backdrop->addChild(table, 0);
+    tableSprite = table;
+
+    layOutTableTop();
+    layOutPotDisplay();
+    addTableChairs();
+    layOutTopButtons(view);
+    if (auto* bar = GamePlayButtonsLayer::create()) {
+        backdrop->addChild(bar, 1);
+        bar->setPosition(bar->position() + eng::Vec2{0, kActionBarRaise});
+        actionBar = bar;
+    }
+    layOutBottomButtons(view);
+    layOutHandStrengthBanner();
+    layOutChatButtons(view);
+    scheduleOnce(
+        kJoinKey, [this] { callJoinRoom(0); }, 0);
+}
+
+void GamePlay::layOutTableTop() {
+    eng::Sprite* table = tableSprite.get();
+    if (auto* logo = eng::Sprite::create(logoPicture())) {
+        logo->setPosition(at(table, 0.5f, 0.6f));
+        logo->setScale(kLogoScale);
+        table->addChild(logo, 0);
+        gameLogo = logo;
+    }
+    if (auto* chair = eng::Sprite::create(Common::getSavedImagePath(kDealerChairPicture))) {
+        chair->setPosition(at(table, 0.5f, 0.98f));
+        table->addChild(chair, -1);
+    }
+    if (auto* dealer = eng::Sprite::create(Common::getSelectedTheme() + "/Dealer.png")) {
+        dealer->setPosition(at(table, 0.5f, 1.1f));
+        table->addChild(dealer, 1);
+    }
+}
+
+void GamePlay::layOutPotDisplay() {
+    auto* display = eng::Sprite::create("black-trans-textbg.png");
+    if (!display) return;
+    display->setPosition(at(tableSprite.get(), 0.5f, 0.8f));
+    display->setOpacity(0);
+    display->setCascadeOpacity(true);
+    tableSprite->addChild(display, 2);
+    potDisplay = display;
+    if (auto* chip = eng::Sprite::create("chips-blue.png")) {
+        chip->setPosition(at(display, 0.2f, 0.5f));
+        display->addChild(chip);
+        potChipIcon = chip;
+    }
+    eng::Size box = display->contentSize();
+    auto* label = plainLabel(Common::addCurrency("0"), "Roboto-Regular.ttf", 34, kWhite);
+    label->setDimensions({0.6f * box.width, box.height});
+    label->setPosition(0.32f * box.width + 0.5f * label->contentSize().width, 0.5f * box.height);
+    display->addChild(label);
+    potLabel = label;
+}
+
+void GamePlay::layOutTopButtons(const ViewEdges& view) {
+    eng::Node* backdrop = backgroundSprite.get();
+    if (auto* news = addTableButton("gameplayIcon/newsIcon.png", kNewsTag, backdrop, 0)) {
+        eng::Size size = news->contentSize();
+        news->setPosition(view.left + kColumnFactor * size.width, view.top - 0.5f * size.height - kEdgeGap);
+        news->setOpacity(kQuietButtonOpacity);
+        newsButton = news;
+        if (auto* badge = eng::Sprite::create("chat/number_bg2.png")) {
+            badge->setPosition(at(news, 0.8f, 0.3f));
+            badge->setScale(kMessageBadgeScale);
+            badge->setVisible(false);
+            news->addChild(badge, 1);
+            messageBadge = badge;
+            auto* count = plainLabel("", "Roboto-Regular.ttf", 17, kWhite);
+            count->setPosition(at(badge, 0.5f, 0.5f));
+            badge->addChild(count);
+            messageBadgeLabel = count;
+        }
+    }
+    float newsWidth = newsButton ? newsButton->contentSize().width : 0;
+    if (auto* store = addTableButton("gameplayIcon/storeIcon.png", kStoreTag, backdrop, 0)) {
+        eng::Size size = store->contentSize();
+        store->setPosition(view.left + newsWidth + size.width, view.top - 0.5f * size.height - kEdgeGap);
+        store->setOpacity(kQuietButtonOpacity);
+        storeButton = store;
+    }
+    if (auto* menu = addTableButton("gameplayIcon/menuIcon.png", kMenuTag, backdrop, 0)) {
+        eng::Size size = menu->contentSize();
+        menu->setPosition(view.right - kColumnFactor * size.width, view.top - 0.5f * size.height - kEdgeGap);
+    }
+}
+
+void GamePlay::layOutBottomButtons(const ViewEdges& view) {
+    eng::Node* backdrop = backgroundSprite.get();
+    bool narrowTeenPatti = Common::isThisGameType(2) && !(sideInset() > 0);
+    float storeX = storeButton ? storeButton->position().x : view.left;
+    float rowY = view.bottom + kEdgeGap;
+    if (auto* hands = addTableButton("gameplayIcon/hands.png", kHandRankingsTag, backdrop, 2)) {
+        eng::Size size = hands->contentSize();
+        hands->setPosition(view.left + kColumnFactor * size.width, view.bottom + 0.5f * size.height + kEdgeGap);
+        rowY = hands->position().y;
+        handRankingsButton = hands;
+        if (auto* badge = eng::Sprite::create("gameplayIcon/handsBorder.png")) {
+            badge->setPosition(at(hands, 0.5f, 0.5f));
+            badge->setVisible(false);
+            hands->addChild(badge, 1);
+            handRankBadge = badge;
+            auto* rank = plainLabel(fmt::format("{}", ownHandType), "Roboto-Bold.ttf", 40, kRankColour);
+            rank->setPosition(at(badge, 0.5f, 0.5f));
+            badge->addChild(rank);
+            handRankLabel = rank;
+        }
+    }
+    auto* emoji = addTableButton("Emoji/smileEmoji.png", kEmojiTag, backdrop, 2);
+    if (emoji) {
+        emoji->setPosition(narrowTeenPatti ? storeX - 10 : storeX + 0.5f * emoji->contentSize().width, rowY);
+        emojiButton = emoji;
+    }
+    if (Common::getUserDefaultIntegerValue("po_blockchat", 0) == 0) return;
+    auto* block = addTableButton("gameplayIcon/blockChatIcon.png", kBlockChatTag, backdrop, 2);
+    if (!block) return;
+    eng::Size size = block->contentSize();
+    if (narrowTeenPatti && handRankingsButton) {
+        eng::Node* hands = handRankingsButton.get();
+        block->setPosition(view.left + kColumnFactor * hands->contentSize().width,
+                           hands->position().y + hands->contentSize().height + 0.5f * size.height);
+        return;
+    }
+    block->setPosition(storeX + 0.5f * size.width, rowY);
+    if (emoji) emoji->setPosition(block->position().x + emoji->contentSize().width + 0.78f * size.width, rowY);
+}
+
+void GamePlay::layOutHandStrengthBanner() {
+    auto* banner = eng::Sprite::create("black-trans-textbg.png");
+    if (!banner) return;
+    banner->setPosition(at(tableSprite.get(), 0.5f, 0.42f));
+    banner->setVisible(false);
+    tableSprite->addChild(banner, 0);
+    handStrengthBanner = banner;
+    auto* label = plainLabel(ownHandText, "Roboto-Regular.ttf", 30, kWhite);
+    label->setPosition(at(banner, 0.5f, 0.5f));
+    banner->addChild(label);
+    handStrengthLabel = label;
+}
+
+void GamePlay::layOutChatButtons(const ViewEdges& view) {
+    eng::Node* backdrop = backgroundSprite.get();
+    auto* chat = addTableButton("gameplayIcon/chatIcon.png", kChatTag, backdrop, 2);
+    if (!chat) return;
+    eng::Size size = chat->contentSize();
+    chat->setPosition(view.right - 0.5f * size.width, 0.45f * view.size.height - size.height);
+    if (Common::getUserDefaultIntegerValue("po_voicerecogition", 0) == 0) return;
+    if (auto* mic = addTableButton("gameplayIcon/mic.png", kMicTag, backdrop, 2))
+        mic->setPosition(chat->position().x, chat->position().y - 1.5f * mic->contentSize().height);
+}
+
+void GamePlay::addTableChairs() {
+    for (int position = 1; position <= seatPositionCount; ++position) {
+        bool unusedAtFive = position == 2 || position == 4 || position == 7 || position == 9;
+        if (chairCount == kFiveChairRoom && unusedAtFive) continue;
+        addChair(position, position, false);
+    }
+}
+
+void GamePlay::addChair(int chairId, int position, bool markInvite) {
+    if (!tableSprite) return;
+    auto* chair = Chair::create(chairId, position);
+    if (!chair) return;
+    eng::Size table = tableSprite->contentSize();
+    chair->setPosition(table.width * Common::getChairLeftPositionFactor(position - 1),
+                       table.height * Common::getChairTopPositionFactor(position - 1));
+    tableSprite->addChild(chair, -1);
+    if (markInvite && ownPlayer()) chair->updateSitIcon();
+    emptyChairs.emplace_back(chair);
+}

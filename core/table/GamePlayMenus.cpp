@@ -1,0 +1,141 @@
+// What opens or refreshes over the table: the chips shop, the table menu, the chat panel, the news badge,
+// the connecting loader, the raise slider's exit, the side-show banner, the quick-chat texts, the screenshot.
+#include <fmt/format.h>
+
+#include "core/common/Common.h"
+#include "core/common/widgets/CustomButton.h"
+#include "core/common/widgets/LoaderLayer.h"
+#include "core/economy/ChipsShopLayer.h"
+#include "core/home/NotificationCalculator.h"
+#include "core/home/ScreenShotLayer.h"
+#include "core/home/UnreadChatMessageCalculator.h"
+#include "core/net/ShortMessageDetails.h"
+#include "core/table/GamePlay.h"
+#include "core/table/overlays/GamePlayChatLayer.h"
+#include "core/table/overlays/MoreIconsLayer.h"
+#include "core/table/overlays/RightMenuLayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+
+namespace {
+
+constexpr long long kShopValue = 20000000;
+constexpr int kChatPanelZ = 100;
+constexpr float kSlideSeconds = 0.2f;
+constexpr float kSideShowFadeSeconds = 2;
+constexpr int kSideShowAccepted = 2, kSideShowDeclined = 3;
+
+}  // namespace
+
+void GamePlay::openStoreLayer() {
+    if (auto* shop = ChipsShopLayer::create(kShopValue)) addChild(shop, 0, ChipsShopLayer::kLayerName);
+}
+
+void GamePlay::updateNotificationCounter() {
+    NotificationCalculator().getTotalNotification();
+    UnreadChatMessageCalculator().getTotalChatCount();
+}
+
+void GamePlay::updateUnreadChatCounter() {
+    if (!messageBadge) return;
+    if (Common::totalNotifications < 1 && Common::totalUnreadChatCounter < 1) {
+        messageBadge->setVisible(false);
+        return;
+    }
+    if (messageBadgeLabel)
+        messageBadgeLabel->setText(
+            MoreIconsLayer::badgeText(Common::totalNotifications + Common::totalUnreadChatCounter));
+    messageBadge->setVisible(true);
+}
+
+void GamePlay::openChatLayer() {
+    if (chatLayer) return;
+    auto* panel = GamePlayChatLayer::create({Common::dimension_width, Common::dimension_height});
+    if (!panel) return;
+    chatLayer = panel;
+    Common::setScreenDimension(panel);
+    panel->setPlacedByCorner(true);
+    Common::setScreenPosition(panel);
+    addChild(panel, kChatPanelZ, GamePlayChatLayer::kNodeName);
+    panel->removeLayer(nullptr);
+}
+
+void GamePlay::showRightMenuLayer() {
+    auto* menu = RightMenuLayer::create(isOwnPlayerSeated, ownPlayer());
+    if (!menu) return;
+    auto& director = eng::Director::get();
+    eng::Vec2 origin = director.visibleOrigin();
+    eng::Size visible = director.visibleSize();
+    menu->setPlacedByCorner(true);
+    menu->setPosition(backgroundSprite ? backgroundSprite->contentSize().width : origin.x + visible.width, 0);
+    addChild(menu, 0, RightMenuLayer::kNodeName);
+    float height = menu->boundingBox().size.height;
+    float width = menu->scaleX() * menu->contentSize().width;
+    menu->run(
+        eng::moveTo(kSlideSeconds, {origin.x + visible.width - width, origin.y + 0.5f * (visible.height - height)}));
+}
+
+void GamePlay::showGameConnectionLoader() {
+    removeGameConnectionLoader();
+    auto* loader = LoaderLayer::create(eng::Director::get().visibleSize(), true, "");
+    if (!loader) return;
+    loader->setPlacedByCorner(true);
+    loader->setPosition(eng::Director::get().visibleOrigin());
+    addChild(loader, kLoaderZ, kLoaderName);
+    loader->setLoaderText("Connecting...");
+}
+
+void GamePlay::removeGameConnectionLoader() {
+    if (eng::Node* loader = childByName(kLoaderName)) loader->removeFromParent();
+}
+
+void GamePlay::removeRaiseSliderLayer() {
+    eng::Node* slider = childByName(kRaiseSliderName);
+    if (!slider) return;
+    float away = backgroundSprite ? backgroundSprite->contentSize().width : eng::Director::get().designSize().width;
+    // Renamed at once, so that a second close or a new slider does not find the leaving one.
+    slider->setName("");
+    slider->pauseListeners(true);
+    slider->run(eng::sequence(eng::moveTo(kSlideSeconds, {away, 0}), eng::removeSelf()));
+}
+
+void GamePlay::showSideShowMessage(const std::string& text, int type) {
+    if (sideShowBanner) {
+        sideShowBanner->stopActions();
+        sideShowBanner->removeFromParent();
+        sideShowBanner = nullptr;
+    }
+    if (!tableSprite) return;
+    auto* banner = eng::Sprite::create("slideShowImg.png");
+    if (!banner) return;
+    eng::Size table = tableSprite->contentSize();
+    banner->setPosition(0.5f * table.width, 0.46f * table.height);
+    tableSprite->addChild(banner);
+    sideShowBanner = banner;
+    auto* label =
+        Common::makeLabel(text.c_str(), "Roboto-Medium.ttf", 48, {}, {255, 255, 255}, 0, false, false, {}, {});
+    label->setBold(true);
+    label->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
+    label->setPosition(0.5f * banner->contentSize().width, 0.5f * banner->contentSize().height);
+    banner->addChild(label);
+    // A request, and any other type, stays until the next banner.
+    if (type != kSideShowAccepted && type != kSideShowDeclined) return;
+    label->setTextColor(type == kSideShowAccepted ? eng::Color4{0, 255, 0, 200} : eng::Color4{255, 255, 0, 255});
+    banner->setCascadeOpacity(true);
+    banner->run(eng::sequence(eng::fadeOut(kSideShowFadeSeconds), eng::removeSelf()));
+}
+
+void GamePlay::getShortMessages() {
+    ShortMessageDetails::getShortMessages();
+}
+
+void GamePlay::afterCaptured(bool succeeded, const std::string& path) {
+    if (!succeeded) return;
+    auto* popup = ScreenShotLayer::create();
+    if (!popup) return;
+    addChild(popup, 0, "SCREENSHOT_LAYER");
+    Common::setScreenPosition(popup);
+    popup->setPlacedByCorner(true);
+    popup->showScreenShotFile(path);
+}

@@ -1,0 +1,225 @@
+// The top and bottom buttons, table chat, voice chat and the gift shop, and the overlay that slides out of
+// the way of the own turn and back after it.
+#include <array>
+#include <cstdlib>
+#include <string_view>
+
+#include "core/app/bridge/AndroidToCpp.h"
+#include "core/common/Common.h"
+#include "core/common/RunningScene.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/table/GamePlay.h"
+#include "core/table/overlays/GamePlayChatLayer.h"
+#include "core/table/overlays/GamePlayVoiceLayer.h"
+#include "core/table/overlays/Game_Emoji_Layer.h"
+#include "core/table/overlays/GiftLayer.h"
+#include "core/table/overlays/MoreIconsLayer.h"
+#include "core/table/overlays/TableChatBlockLayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+constexpr float kOverlaySlideSeconds = 0.4f;
+constexpr float kOutOfViewHeights = 1.9f;  // of the visible height: straight up out of view
+constexpr float kVoiceRightGap = 90;
+constexpr float kVoiceHeightFactor = 0.1f;
+constexpr int kGiftZ = 10000;
+constexpr const char* kChatRefusal = "You have to sit at this table to send chat message.";
+constexpr const char* kGiftRefusal = "You have to sit at this table to send gifts.";
+constexpr const char* kGalleryName = "GALLERY_SLIDER_LAYER";
+constexpr const char* kProfileName = "USER_DETAILS_LAYER";
+
+// Looked for in this order at the own turn; the first one found is the only one moved.
+constexpr std::array<std::string_view, 12> kSlidingOverlays{
+    "USER_CHAT_LAYER",      "STORE_LAYER",        "CHIPS_SHOP_LAYER",   "GIFT_LAYER",
+    "INVITE_FRIEND_LAYER",  "USER_FRIENDS_LAYER", kProfileName,         "SETTING_LAYER",
+    "TRANSFER_CHIPS_LAYER", "LEFT_CARD_LAYER",    "HAND_HISTORY_LAYER", "BLOCK_CHAT_LAYER"};
+
+bool slidesUp(std::string_view name) {
+    if (name == GamePlay::kHandRankingsName) return false;
+    if (name == GamePlay::kChatLayerName) return true;
+    for (std::string_view overlay : kSlidingOverlays)
+        if (overlay == name) return true;
+    return false;
+}
+
+/// Where a node's bounding box is centred in the visible area, for a node placed by its lower-left corner.
+eng::Vec2 centredInView(const eng::Node& node) {
+    auto& director = eng::Director::get();
+    eng::Vec2 origin = director.visibleOrigin();
+    eng::Size visible = director.visibleSize();
+    eng::Size box = node.boundingBox().size;
+    return {origin.x + 0.5f * (visible.width - box.width), origin.y + 0.5f * (visible.height - box.height)};
+}
+
+void addAtCorner(eng::Node* table, eng::Node* layer, int z) {
+    layer->setPlacedByCorner(true);
+    table->addChild(layer, z);
+}
+
+}  // namespace
+
+void GamePlay::menuItemClick(eng::Node* sender) {
+    if (!sender) return;
+    switch (sender->tag()) {
+        case kNewsTag:
+            openQuickMenu(sender);
+            break;
+        case kStoreTag:
+            openStoreLayer();
+            break;
+        case kScreenshotTag:
+            // TODO: the engine has no screen capture yet; afterCaptured shows the popup once it has.
+            break;
+        case kMenuTag:
+            showRightMenuLayer();
+            break;
+        case kHandRankingsTag:
+            showLeftCardLayer();
+            break;
+        case kChatTag:
+            showChatLayer();
+            break;
+        case kBlockChatTag:
+            if (auto* panel = TableChatBlockLayer::create()) addAtCorner(this, panel, 0);
+            break;
+        case kMicTag:
+            showAudioLayer();
+            break;
+        case kEmojiTag:
+            openEmojiPicker();
+            break;
+        default:
+            break;
+    }
+}
+
+void GamePlay::openQuickMenu(eng::Node* sender) {
+    if (messageBadge) messageBadge->setVisible(false);
+    auto* column = MoreIconsLayer::create(1, sender->toWorld(sender->anchorInPoints()));
+    if (!column) return;
+    Common::setScreenPosition(column);
+    addAtCorner(this, column, 0);
+}
+
+void GamePlay::openEmojiPicker() {
+    Player* own = ownPlayer();
+    if (!own) {
+        showNotAPlayerPopup(kChatRefusal);
+        return;
+    }
+    if (auto* picker = Game_Emoji_Layer::create(own->chairId)) addAtCorner(this, picker, 0);
+}
+
+void GamePlay::showNotAPlayerPopup(const std::string& message) {
+    auto* popup = CustomPopUpLayer::create("Not a player", message.c_str(), "OK", "", "", "", 1,
+                                           CustomPopUpLayer::removePopUp, nullptr, nullptr);
+    if (!popup) return;
+    popup->setTag(kNotAPlayerPopupTag);
+    Common::showLayerOnScene(popup);
+}
+
+void GamePlay::showChatLayer() {
+    if (!ownPlayer()) {
+        showNotAPlayerPopup(kChatRefusal);
+        return;
+    }
+    if (!chatLayer) openChatLayer();
+    GamePlayChatLayer* panel = chatLayer.get();
+    if (!panel) return;
+    panel->setVisible(true);
+    panel->pauseListeners(false);
+    panel->showChatLayer();
+    panel->setPosition(centredInView(*panel));
+}
+
+void GamePlay::showAudioLayer() {
+    if (!ownPlayer()) {
+        showNotAPlayerPopup(kChatRefusal);
+        return;
+    }
+    if (eng::Node* voice = childByName(kVoiceLayerName)) {
+        voice->removeFromParent();
+        return;
+    }
+    auto* voice = GamePlayVoiceLayer::create();
+    if (!voice) return;
+    auto& director = eng::Director::get();
+    float backdropHeight = backgroundSprite ? backgroundSprite->contentSize().height : director.visibleSize().height;
+    voice->setPlacedByCorner(true);
+    voice->setPosition(
+        director.visibleOrigin().x + director.visibleSize().width - kVoiceRightGap - voice->contentSize().width,
+        kVoiceHeightFactor * backdropHeight);
+    addChild(voice, Common::kAboveEverything, kVoiceLayerName);
+}
+
+void GamePlay::showGiftLayer(int receiverChairId, const std::string& firstCategoryId) {
+    if (!ownPlayer()) {
+        showNotAPlayerPopup(kGiftRefusal);
+        return;
+    }
+    auto* shop = GiftLayer::create(receiverChairId, true, firstCategoryId);
+    if (!shop) return;
+    addChild(shop, kGiftZ, GiftLayer::kNodeName);
+    shop->setPlacedByCorner(true);
+    Common::setScreenDimension(shop);
+    Common::setScreenPosition(shop);
+}
+
+void GamePlay::callBackShowChatMessage(HostEventRecord record) {
+    int chair = static_cast<int>(
+        std::strtol(AndroidToCpp::getValueForAKeyFromMap(record, "chatUserChairId").c_str(), nullptr, 10));
+    std::string message = AndroidToCpp::getValueForAKeyFromMap(record, "chatMsg");
+    bool blocked = false;
+    for (const auto& seat : seatedPlayers) {
+        if (seat->chairId != chair) continue;
+        if (seat->getPlayerChatStatus())
+            blocked = true;
+        else
+            seat->showChatMessage(message);
+    }
+    if (blocked || !chatLayer) return;
+    chatLayer->addChatMessage(record);
+}
+
+void GamePlay::moveOutCurrentPopUpLayer() {
+    slidOutLayerName.clear();
+    eng::Node* overlay = nullptr;
+    std::string_view name;
+    for (std::string_view candidate : kSlidingOverlays) {
+        overlay = childNamed(this, candidate);
+        if (overlay) {
+            name = candidate;
+            break;
+        }
+    }
+    if (!overlay) return;
+    slidOutLayerName = std::string(name);
+    if (name == kHandRankingsName) {
+        float away = backgroundSprite ? backgroundSprite->contentSize().width : overlay->contentSize().width;
+        overlay->setName("");  // leaving: a panel opened meanwhile is not this one
+        overlay->run(eng::sequence(eng::moveTo(kOverlaySlideSeconds, {-away, 0}), eng::removeSelf()));
+        return;
+    }
+    float up = kOutOfViewHeights * eng::Director::get().visibleSize().height;
+    overlay->stopActions();
+    overlay->run(eng::moveTo(kOverlaySlideSeconds, {Common::getScreenXaxisPosition(overlay), up}));
+    overlay->pauseListeners(true);
+    if (name == kProfileName)
+        if (eng::Node* gallery = childOfRunningScene<eng::Node>(kSceneName, kGalleryName)) gallery->removeFromParent();
+}
+
+void GamePlay::moveInCurrentPopUpLayer() {
+    if (slidOutLayerName.empty()) return;
+    if (slidOutLayerName == kHandRankingsName) {
+        showLeftCardLayer();
+        return;
+    }
+    if (!slidesUp(slidOutLayerName)) return;
+    eng::Node* overlay = childNamed(this, slidOutLayerName);
+    if (!overlay) return;
+    overlay->pauseListeners(false);
+    overlay->stopActions();
+    overlay->run(eng::moveTo(kOverlaySlideSeconds, centredInView(*overlay)));
+}

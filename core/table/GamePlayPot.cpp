@@ -1,0 +1,135 @@
+// The pot that counts toward its total, the own and the winner's card highlights, the hand-rankings panel
+// and the flip of a community card.
+#include <fmt/format.h>
+
+#include "core/common/AmountCounter.h"
+#include "core/common/Common.h"
+#include "core/common/SoundFunctions.h"
+#include "core/table/GamePlay.h"
+#include "core/table/LeftCardLayer.h"
+#include "core/teenpatti/T_LeftCardLayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+
+namespace {
+
+constexpr const char* kPotCounterKey = "potCounter";
+constexpr float kPanelSlideSeconds = 0.2f;
+constexpr float kWideAspect = 1.8f;
+constexpr float kWidePanelGap = -5;
+constexpr float kNarrowPanelGap = -100;
+constexpr float kCommunityCardHeight = 170;
+constexpr float kFlipSeconds = 0.2f;
+constexpr int kPanelZ = 0;
+
+void markCard(CustomCardSprite* card, const std::string& bestCards, bool isGameOver, const std::string& topFive) {
+    if (!card) return;
+    card->setBorder(Common::checkCardIsWinningCard(bestCards, card->cardCode()));
+    if (isGameOver) card->showHideBlackLayer(!Common::checkCardIsWinningCard(topFive, card->cardCode()));
+}
+
+}  // namespace
+
+void GamePlay::updateTableAmount(std::int64_t amount) {
+    potAmount += amount;
+}
+
+void GamePlay::playAnimationOfTableAmount(std::int64_t total) {
+    potAmount = total;
+    if (potDisplay) potDisplay->setOpacity(total >= 1 ? 255 : 0);
+    unschedule(kPotCounterKey);
+    schedule(kPotCounterKey, [this](float dt) { updateTableCounter(dt); });
+}
+
+void GamePlay::updateTableCounter(float) {
+    if (potAmount < 0) unschedule(kPotCounterKey);
+    if (potAmount == shownPotAmount) {
+        unschedule(kPotCounterKey);
+        return;
+    }
+    shownPotAmount = AmountCounter::next(shownPotAmount, potAmount);
+    if (potLabel) potLabel->setText(Common::convertNumberIntoNumberString(shownPotAmount, true, 0));
+}
+
+void GamePlay::playTableAmountGameWinAnimation(float seconds) {
+    if (!potDisplay) return;
+    potDisplay->run(eng::sequence(eng::delay(seconds), eng::fadeOut(0)));
+}
+
+void GamePlay::showHandStrengthBanner() {
+    if (!handStrengthBanner || !handStrengthLabel) return;
+    handStrengthLabel->setText(ownHandText);
+    eng::Size text = handStrengthLabel->contentSize();
+    eng::Size now = handStrengthBanner->contentSize();
+    handStrengthBanner->setContentSize({text.width + 0.5f * now.width, text.height + 0.2f * now.height});
+    eng::Size box = handStrengthBanner->contentSize();
+    handStrengthLabel->setPosition(0.5f * box.width, 0.5f * box.height);
+    handStrengthBanner->setVisible(!ownHandText.empty());
+}
+
+void GamePlay::showHighlighCards(const std::string& bestCards, int handType, bool isGameOver,
+                                 const std::string& topFiveCards) {
+    if (handType == 1 && isGameOver) {
+        ownHandType = 1;
+        ownHandText = Common::getHandStrengthText(1);
+        showHandStrengthBanner();
+        return;
+    }
+    if (static_cast<unsigned>(handType) < 2) return;
+    ownHandType = handType;
+    ownHandText = Common::getHandStrengthText(handType);
+    for (const auto& card : communityCards) markCard(card.get(), bestCards, isGameOver, topFiveCards);
+    if (Player* own = ownPlayer()) {
+        markCard(own->firstHoleCard.get(), bestCards, isGameOver, topFiveCards);
+        markCard(own->secondHoleCard.get(), bestCards, isGameOver, topFiveCards);
+    }
+    showHandStrengthBanner();
+    if (isGameOver) return;
+    if (handRankLabel) handRankLabel->setText(fmt::format("{}", handType));
+    if (handRankBadge) handRankBadge->setVisible(true);
+}
+
+void GamePlay::removePreWinnerHighCard(const std::string& cards) {
+    for (const auto& card : communityCards)
+        if (Common::checkCardIsWinningCard(cards, card->cardCode())) card->setBorder(false);
+}
+
+void GamePlay::showWinnerHighLightCard(const std::string& cards, int handType) {
+    if (handType == 1 && handStrengthBanner && handStrengthLabel) {
+        handStrengthLabel->setText(Common::getHandStrengthText(1));
+        eng::Size text = handStrengthLabel->contentSize();
+        eng::Size now = handStrengthBanner->contentSize();
+        handStrengthBanner->setContentSize({text.width + now.width, text.height + now.height});
+    }
+    ownHandType = handType;
+    ownHandText = Common::getHandStrengthText(handType);
+    for (const auto& card : communityCards) card->setBorder(Common::checkCardIsWinningCard(cards, card->cardCode()));
+    showHandStrengthBanner();
+}
+
+void GamePlay::showLeftCardLayer() {
+    eng::Node* panel = Common::isThisGameType(2) ? static_cast<eng::Node*>(T_LeftCardLayer::create(ownHandType))
+                                                 : LeftCardLayer::create(ownHandType);
+    if (!panel) return;
+    auto& director = eng::Director::get();
+    eng::Vec2 origin = director.visibleOrigin();
+    eng::Size visible = director.visibleSize();
+    float backdropWidth = backgroundSprite ? backgroundSprite->contentSize().width : visible.width;
+    float gap = visible.width / visible.height > kWideAspect ? kWidePanelGap : kNarrowPanelGap;
+    panel->setPlacedByCorner(true);
+    panel->setPosition(-backdropWidth, 0);
+    addChild(panel, kPanelZ, LeftCardLayer::kLayerName);
+    float height = panel->boundingBox().size.height;
+    panel->run(eng::moveTo(kPanelSlideSeconds, {origin.x + gap, origin.y + 0.5f * (visible.height - height)}));
+}
+
+void GamePlay::showGameCardAnimation(CustomCardSprite* card) {
+    if (!card) return;
+    SoundFunctions::playEffectSound("Card Flip.mp3");
+    card->setVisible(true);
+    float height = card->contentSize().height;
+    float scaleY = card->scaleY();
+    card->setScale(0, scaleY);
+    if (height > 0) card->run(eng::scaleTo(kFlipSeconds, kCommunityCardHeight / height, scaleY));
+}
