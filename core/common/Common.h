@@ -19,6 +19,7 @@ namespace eng {
 class Json;
 class Label;
 class Node;
+class Sprite;
 }  // namespace eng
 
 /// Hours, minutes and seconds; the hours are not limited to a day (see Common::getCurrentTime).
@@ -165,6 +166,8 @@ public:
     static std::string getSelectedTheme();
     /// A downloaded table picture: 0 chair, 1-9 the chair of a seat position, 10 background, 11 table.
     static std::string getSavedImagePath(int kind);
+    /// A sprite of getSavedImagePath(kind); null while the download has not brought the picture.
+    static eng::Sprite* getSavedImageSprite(int kind);
     static std::string getEmojiFolderName();
     /// Inserts folder + "/" before the file name of url, changing url itself; returns the result.
     static std::string getThumbProfileImage(std::string& url, const std::string& folder);

@@ -1,6 +1,7 @@
 #include "core/common/Common.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "engine/render/Sprite.h"
 #include "fmt/format.h"
 
 namespace {
@@ -54,6 +55,11 @@ std::string Common::getSelectedTheme() {
 std::string Common::getSavedImagePath(int kind) {
     std::string folder = isProTable ? "pro-table" : getSelectedTheme();
     return eng::Files::get().writableDir() + folder + savedImageFile(kind);
+}
+
+eng::Sprite* Common::getSavedImageSprite(int kind) {
+    std::string path = getSavedImagePath(kind);
+    return eng::Files::get().exists(path) ? eng::Sprite::create(path) : nullptr;
 }
 
 std::string Common::getEmojiFolderName() {

@@ -6,6 +6,7 @@
 #include "core/common/Common.h"
 #include "core/economy/ChipsShopLayer.h"
 #include "core/social/InviteFriendLayer.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -38,9 +39,9 @@ bool Chair::init(int chairId, int screenPosition) {
     chairId_ = chairId;
     screenPosition_ = isPosition(screenPosition) ? screenPosition : kFirstPosition;
 
-    auto* seat = eng::Sprite::create(Common::getSavedImagePath(screenPosition_));
+    auto* seat = Common::getSavedImageSprite(screenPosition_);
     if (!seat) seat = eng::Sprite::createEmpty();
-    if (auto* sizing = eng::Sprite::create(Common::getSavedImagePath(isPosition(chairId) ? chairId : screenPosition_)))
+    if (auto* sizing = Common::getSavedImageSprite(isPosition(chairId) ? chairId : screenPosition_))
         setContentSize(sizing->contentSize());
     else
         setContentSize(seat->contentSize());
@@ -70,7 +71,8 @@ void Chair::setButton(const char* picture, void (Chair::*onTap)()) {
 
 void Chair::updateChairImage(int n) {
     if (!isPosition(n) || !seatImage_) return;
-    seatImage_->setTexture(Common::getSavedImagePath(n));
+    std::string path = Common::getSavedImagePath(n);
+    if (eng::Files::get().exists(path)) seatImage_->setTexture(path);
 }
 
 void Chair::updateSitIcon() {

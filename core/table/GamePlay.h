@@ -33,6 +33,8 @@ public:
     static constexpr const char* kVoiceLayerName = "VOICE_LAYER";
     static constexpr const char* kBuyInPopupName = "TRANSFER_CHIPS_LAYER";
     static constexpr const char* kHandRankingsName = "LEFT_CARD_LAYER";
+    /// The one-time schedule of the join, the frame after the layout.
+    static constexpr const char* kJoinScheduleKey = "joinRoom";
     static constexpr int kLoaderZ = 10000;
     static constexpr int kBuyInPopupTag = 1003;
     static constexpr int kNotAPlayerPopupTag = 123;
@@ -268,8 +270,9 @@ protected:
     void takeIntoGameStep(const HostEventRecord& record, int type);
     void dealOwnCards(Player& seat, const std::string& cards, const HostEventRecord& record, float flight);
     void flyCardToSeat(Player& seat, const HostEventRecord& record);
-    /// One community card at a board slot, face down until its turn to flip comes.
-    void layCommunityCard(const std::string& code, int slot, std::size_t order);
+    /// One community card at a board slot, hidden until its turn to flip comes; false, laying nothing, for a
+    /// code that is not a card.
+    bool layCommunityCard(const std::string& code, int slot, std::size_t order);
     /// The news button: the quick-menu column at the button, its badge hidden.
     void openQuickMenu(eng::Node* sender);
     /// The emoji picker for the own seat; "Not a player" while watching.

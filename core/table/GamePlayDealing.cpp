@@ -133,17 +133,19 @@ void GamePlay::callBackShowTableCards(HostEventRecord record) {
     std::vector<std::string> codes = Common::splitString(batch, ',');
     if (Common::checkStringMatch(batch, kMissing) || codes.empty()) return;
     raiseCount = 0;
-    for (std::size_t j = 0; j < codes.size(); ++j) layCommunityCard(codes[j], firstSlot + static_cast<int>(j), j);
+    // A malformed or blank code lays no card and takes no slot: the cards that are well formed fill the board.
+    std::size_t laid = 0;
+    for (const auto& code : codes)
+        if (layCommunityCard(code, firstSlot + static_cast<int>(laid), laid)) ++laid;
     if (isShowdown || position == 0) return;
     if (position != -1) CollectAmount().collectAmount({});
     callBackShowHandStrengthLayer(std::move(record));
 }
 
-void GamePlay::layCommunityCard(const std::string& code, int slot, std::size_t order) {
-    if (!tableSprite) return;
-    // A malformed or blank code lays no card; the slots of the others stay where they belong.
+bool GamePlay::layCommunityCard(const std::string& code, int slot, std::size_t order) {
+    if (!tableSprite || code.empty()) return false;
     auto* card = CustomCardSprite::create(code, false);
-    if (!card || code.empty()) return;
+    if (!card) return false;
     float height = card->contentSize().height;
     if (height > 0) card->setScale(kCommunityCardHeight / height);
     eng::Size table = tableSprite->contentSize();
@@ -156,6 +158,7 @@ void GamePlay::layCommunityCard(const std::string& code, int slot, std::size_t o
     card->run(eng::sequence(eng::delay(static_cast<float>(order) * kRevealGapSeconds),
                             eng::call([this, handle] { showGameCardAnimation(handle.get()); })));
     communityCards.emplace_back(card);
+    return true;
 }
 
 void GamePlay::callBackShowHandStrengthLayer(HostEventRecord record) {

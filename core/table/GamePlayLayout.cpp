@@ -1,5 +1,7 @@
 // The table scene's layout: backdrop, table, logo, dealer, pot display, the button columns, the action bar,
 // the banners and the empty chairs.
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/common/Common.h"
@@ -26,7 +28,7 @@ constexpr float kMessageBadgeScale = 1.3f;
 constexpr eng::Color3 kWhite{255, 255, 255};
 constexpr eng::Color3 kRankColour{255, 209, 0};
 constexpr int kFiveChairRoom = 5;
-constexpr const char* kJoinKey = "joinRoom";
+constexpr float kPotChipShare = 0.8f;
 // The table picture's size, used to place what sits on it while a theme picture is still missing.
 constexpr eng::Size kTablePictureSize{1900, 760};
 
@@ -34,9 +36,9 @@ eng::Vec2 at(const eng::Node* node, float fx, float fy) {
     return {fx * node->contentSize().width, fy * node->contentSize().height};
 }
 
-/// A downloaded theme picture, or an empty sprite of the expected size until the download brings it.
+/// A downloaded theme picture, or an empty sprite of the expected size while the download has not brought it.
 eng::Sprite* themeSprite(int kind, eng::Size expected) {
-    if (auto* sprite = eng::Sprite::create(Common::getSavedImagePath(kind))) return sprite;
+    if (auto* sprite = Common::getSavedImageSprite(kind)) return sprite;
     auto* empty = eng::Sprite::createEmpty();
     empty->setContentSize(expected);
     return empty;
@@ -97,6 +99,9 @@ void GamePlay::setLayout() {
     }
     auto* table = themeSprite(kTablePicture, kTablePictureSize);
     table->setPosition(at(backdrop, 0.5f, 0.49f));
+    // A view narrower than the design shrinks the table and all that sits on it, so that the chairs keep
+    // clear of the side buttons.
+    table->setScale(std::min(1.0f, view.size.width / eng::Director::get().designSize().width));
     backdrop->addChild(table, 0);
     tableSprite = table;
 
@@ -113,7 +118,7 @@ void GamePlay::setLayout() {
     layOutHandStrengthBanner();
     layOutChatButtons(view);
     scheduleOnce(
-        kJoinKey, [this] { callJoinRoom(0); }, 0);
+        kJoinScheduleKey, [this] { callJoinRoom(0); }, 0);
 }
 
 void GamePlay::layOutTableTop() {
@@ -124,10 +129,9 @@ void GamePlay::layOutTableTop() {
         table->addChild(logo, 0);
         gameLogo = logo;
     }
-    if (auto* chair = eng::Sprite::create(Common::getSavedImagePath(kDealerChairPicture))) {
-        chair->setPosition(at(table, 0.5f, 0.98f));
-        table->addChild(chair, -1);
-    }
+    auto* chair = themeSprite(kDealerChairPicture, {});
+    chair->setPosition(at(table, 0.5f, 0.98f));
+    table->addChild(chair, -1);
     if (auto* dealer = eng::Sprite::create(Common::getSelectedTheme() + "/Dealer.png")) {
         dealer->setPosition(at(table, 0.5f, 1.1f));
         table->addChild(dealer, 1);
@@ -144,6 +148,9 @@ void GamePlay::layOutPotDisplay() {
     potDisplay = display;
     if (auto* chip = eng::Sprite::create("chips-blue.png")) {
         chip->setPosition(at(display, 0.2f, 0.5f));
+        // The chip picture is drawn for bet piles; in the pot's frame it keeps within the frame's height.
+        float fit = kPotChipShare * display->contentSize().height / std::max(1.0f, chip->contentSize().height);
+        if (fit < 1) chip->setScale(fit);
         display->addChild(chip);
         potChipIcon = chip;
     }

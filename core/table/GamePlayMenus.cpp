@@ -22,6 +22,7 @@ namespace {
 
 constexpr long long kShopValue = 20000000;
 constexpr int kChatPanelZ = 100;
+constexpr int kBadgeMost = 99;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kSideShowFadeSeconds = 2;
 constexpr int kSideShowAccepted = 2, kSideShowDeclined = 3;
@@ -43,9 +44,9 @@ void GamePlay::updateUnreadChatCounter() {
         messageBadge->setVisible(false);
         return;
     }
+    int count = Common::totalNotifications + Common::totalUnreadChatCounter;
     if (messageBadgeLabel)
-        messageBadgeLabel->setText(
-            MoreIconsLayer::badgeText(Common::totalNotifications + Common::totalUnreadChatCounter));
+        messageBadgeLabel->setText(count > kBadgeMost ? fmt::format("{}+", kBadgeMost) : fmt::format("{}", count));
     messageBadge->setVisible(true);
 }
 

@@ -13,6 +13,7 @@
 #include "tools/drive/BarSamples.h"
 #include "tools/drive/CommonSamples.h"
 #include "tools/drive/EconomySamples.h"
+#include "tools/drive/GamePlaySamples.h"
 #include "tools/drive/HomeSamples.h"
 #include "tools/drive/LobbySamples.h"
 #include "tools/drive/OverlaySamples.h"
@@ -81,6 +82,10 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"chip-piles", "bet piles of left and right seats and a won amount", chipPilesSample},
         {"turn-rings", "seats whose turn rings stand at 0, 30, 60 and 87 % of the turn", turnRingsSample},
         {"seats", "seats in every state: own, remote, folded, sat out, bubbles, gift, marks, won amount", seatsSample},
+        {"table-watch", "a nine-chair table watched from outside, four players seated", watchedTableSample},
+        {"table-seated", "the own seat at the bottom mid-hand: hole cards, flop and turn, pot, Two Pair",
+         seatedTableSample},
+        {"table-five", "a five-chair table watched from outside", fiveChairTableSample},
         {"hand-rankings", "the hand-rankings panel pointing out Two Pair", handRankingsSample},
         {"action-bar-turn", "the action bar at the own turn: Fold, Call with its amount, Raise", turnButtonsSample},
         {"action-bar-all-in", "the action bar when a call takes the whole stack: All In, a dimmed Raise",

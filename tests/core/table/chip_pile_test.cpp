@@ -91,8 +91,12 @@ TEST(ChipPile, AFlyingChipUsesTheTablesRaiseCountAndLandsInThePile) {
     auto* pile = pileOn(table, 2);
     pile->playChipSpriteMoveAnimation({1200, 540});
     EXPECT_FALSE(pile->chipSprite()->isVisible());
-    eng::Node* flying = table->children().back().get();
-    ASSERT_NE(flying, pile);
+    // The flying chip is the table's one sprite child beside its backdrop.
+    eng::Node* flying = nullptr;
+    for (const auto& child : table->children())
+        if (auto* sprite = dynamic_cast<eng::Sprite*>(child.get()); sprite && child.get() != table->backgroundSprite)
+            flying = sprite;
+    ASSERT_NE(flying, nullptr);
     EXPECT_EQ(static_cast<eng::Sprite*>(flying)->file(), "chipsNumbers/chips3.png");
     eng::Handle<eng::Node> chip(flying);
 

@@ -1,0 +1,467 @@
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/common/Common.h"
+#include "core/common/widgets/CustomButton.h"
+#include "core/net/ApiFunctions.h"
+#include "core/table/GamePlay.h"
+#include "core/table/GamePlayButtonsLayer.h"
+#include "core/table/overlays/GamePlayChatLayer.h"
+#include "core/table/overlays/TransferChipsPopUpLayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "tests/core/bridge/BridgeFixture.h"
+#include "tests/support/Stage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A table scene on a 2400 by 1080 stage, the theme's downloaded pictures in place, every command recorded.
+struct TableFixture {
+    Stage stage;
+    RecordingHost host;
+    GamePlay* table = nullptr;
+
+    explicit TableFixture(int chairs = 9, const std::string& profile = R"({"user_token":"tok","name":"Asha"})") {
+        const char* art[] = {"table.png", "mainBg.jpg", "chair.png"};
+        for (const char* name : art) copyTheme(name);
+        for (int n = 1; n <= 9; ++n) copyTheme("chair-" + std::to_string(n) + ".png");
+        ApiFunctions::saveUserDetails(profile);
+        Common::roomChairCount = chairs;
+        Common::zoneName = "Holdem";
+        Common::roomName = "Room 7";
+        table = GamePlay::createScene();
+        eng::Director::get().replaceScene(table);
+        stage.frames(1);
+    }
+
+    static void copyTheme(const std::string& name) {
+        fs::path target = Common::getSavedImagePath(0);
+        target.replace_filename(Common::getSelectedTheme() + name);
+        fs::create_directories(target.parent_path());
+        fs::copy_file(fs::path(TAVLIN_ASSET_DIR) / "server/resources_hd/theme1" / name, target,
+                      fs::copy_options::overwrite_existing);
+    }
+
+    Player* seat(int chair, bool own = false, const std::string& token = "") {
+        Player* player = Player::create(chair, {{"userPublicToken", token}, {"userMoney", "5000"}});
+        player->publicToken = token;
+        player->setPosition(table->seatPlace(table->seatPositionOf(chair)));
+        table->tableSprite->addChild(player, 1);
+        table->seatedPlayers.emplace_back(player);
+        if (own) {
+            table->ownChairId = chair;
+            table->setOwnPlayer(player);
+        }
+        return player;
+    }
+
+    int sentCount(const std::string& funcName) const {
+        int n = 0;
+        for (const auto& record : host.sent)
+            if (record.at("funcName") == funcName) ++n;
+        return n;
+    }
+
+    eng::Node* named(const char* name) const { return table->childByName(name); }
+};
+
+HostEventRecord buyInRequest(const char* chips = "20000", const char* tableChips = "0") {
+    return {{"roomMinAmount", "1000"},
+            {"roomMaxAmount", "50000"},
+            {"userChipsAmount", chips},
+            {"userTableAmount", tableChips},
+            {"zoneName", "Holdem"}};
+}
+
+}  // namespace
+
+TEST(TableScene, ChairsMapToScreenPositionsAroundTheOwnSeat) {
+    struct Case {
+        int chair, own, chairs, position;
+    } cases[] = {{4, 4, 9, 1}, {3, 4, 9, 9}, {5, 4, 9, 2}, {7, 1, 9, 7}, {2, 1, 5, 3},
+                 {4, 1, 5, 5}, {7, 1, 5, 6}, {9, 1, 5, 8}, {1, 3, 9, 8}, {6, 1, 5, 6}};
+    for (const Case& c : cases)
+        EXPECT_EQ(GamePlay::seatPositionForChair(c.chair, c.own, c.chairs), c.position)
+            << "chair " << c.chair << " own " << c.own << " of " << c.chairs;
+}
+
+TEST(TableScene, AFreshTableOffersEveryChairOfItsRoom) {
+    for (int chairs : {9, 5}) {
+        TableFixture f(chairs);
+        std::vector<int> positions;
+        for (const auto& chair : f.table->emptyChairs) positions.push_back(chair->screenPosition());
+        std::vector<int> expected =
+            chairs == 5 ? std::vector<int>{1, 3, 5, 6, 8} : std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9};
+        EXPECT_EQ(positions, expected);
+    }
+}
+
+TEST(TableScene, EnteringSendsOneJoinTheFrameAfterTheLayout) {
+    Common::setUserDefaultStringValue("po_take_into_game_check_box", "true");
+    Common::setUserDefaultStringValue("po_hand_history", "old hands");
+    Stage stage;
+    RecordingHost host;
+    TableFixture::copyTheme("table.png");
+    ApiFunctions::saveUserDetails(
+        R"({"user_token":"tok","name":"As\\ha","chips_amount":"900","profile_image":"p.png"})");
+    Common::roomChairCount = 5;
+    Common::zoneName = "Holdem";
+    Common::roomName = "Room 7";
+    GamePlay* table = GamePlay::createScene();
+    eng::Director::get().replaceScene(table);
+    EXPECT_EQ(host.last("joinRoom"), nullptr);
+    stage.frames(3);
+
+    ASSERT_NE(host.last("joinRoom"), nullptr);
+    EXPECT_EQ(*host.last("joinRoom"), (HostCommand{{"funcName", "joinRoom"},
+                                                   {"zoneName", "Holdem"},
+                                                   {"roomName", "Room 7"},
+                                                   {"userDisplayName", "Asha"},
+                                                   {"userPic", "p.png"},
+                                                   {"userMoney", "900"},
+                                                   {"chairCount", "5"}}));
+    int joins = 0;
+    for (const auto& record : host.sent) joins += record.at("funcName") == "joinRoom";
+    EXPECT_EQ(joins, 1);
+    EXPECT_EQ(Common::getUserDefaultStringValue("po_take_into_game_check_box", ""), "false");
+    EXPECT_EQ(Common::getUserDefaultStringValue("po_hand_history", "x"), "");
+    ASSERT_TRUE(table->chatLayer);
+    EXPECT_FALSE(table->chatLayer->isVisible());
+}
+
+TEST(TableScene, AResynchronisationShowsOneLoaderAndAsksTheHost) {
+    TableFixture f;
+    f.host.sent.clear();
+    f.table->callGetGameCurrentState(0);
+    f.table->callGetGameCurrentState(0);
+    int loaders = 0;
+    for (const auto& child : f.table->children()) loaders += child->name() == GamePlay::kLoaderName;
+    EXPECT_EQ(loaders, 1);
+    EXPECT_TRUE(sceneShows("Connecting..."));
+    ASSERT_GE(f.host.sent.size(), 2u);
+    EXPECT_EQ(f.host.sent[0], (HostCommand{{"funcName", "setPref"}, {"key", "loginToken"}, {"value", "tok"}}));
+    EXPECT_EQ(f.host.sent[1], (HostCommand{{"funcName", "getConnectionStatus"}}));
+    f.table->removeGameConnectionLoader();
+    f.stage.frames(1);
+    EXPECT_EQ(f.named(GamePlay::kLoaderName), nullptr);
+}
+
+TEST(TableScene, TheBackKeyOpensTheTableMenuAndStays) {
+    TableFixture f;
+    f.stage.key(eng::Key::Back);
+    f.stage.frames(15);
+    EXPECT_NE(f.named("RIGHT_MENU_LAYER"), nullptr);
+    EXPECT_EQ(eng::Director::get().runningScene(), f.table);
+}
+
+TEST(TableScene, ThePotCountsTowardItsTotalWithoutOvershooting) {
+    TableFixture f;
+    f.table->playAnimationOfTableAmount(1234);
+    EXPECT_EQ(f.table->potDisplay->opacity(), 255);
+    int frames = 0;
+    while (f.table->shownPotAmount != 1234 && frames < 100) {
+        f.stage.frames(1);
+        ++frames;
+        ASSERT_LE(f.table->shownPotAmount, 1234);
+    }
+    EXPECT_EQ(frames, 38);
+    EXPECT_EQ(f.table->potLabel->text(), Common::convertNumberIntoNumberString(1234, true));
+
+    f.table->playAnimationOfTableAmount(0);
+    EXPECT_EQ(f.table->potDisplay->opacity(), 0);
+    f.stage.frames(60);
+    EXPECT_EQ(f.table->shownPotAmount, 0);
+}
+
+TEST(TableScene, CommunityCardsTakeTheirSlotsAndOnlyNewStreetsRefreshTheHand) {
+    Common::setUserDefaultIntegerValue("po_showhint", 1);
+    TableFixture f;
+    f.table->raiseCount = 4;
+    f.table->callBackShowTableCards({{"tableCards", "s_14,h_10,d_13"}, {"tableCardPos", "1"}, {"bestType", "0"}});
+    EXPECT_EQ(f.table->raiseCount, 0);
+    f.table->callBackShowTableCards({{"tableCards", "c_5"}, {"tableCardPos", "0"}, {"bestType", "3"}});
+    EXPECT_EQ(f.table->ownHandType, 0);  // position 0 lays the card only
+    f.table->callBackShowTableCards({{"tableCardPos", "2"}, {"bestType", "3"}});
+    f.table->callBackShowTableCards({{"tableCards", "x_99,c_7,blank"}, {"tableCardPos", "3"}});
+    ASSERT_EQ(f.table->communityCards.size(), 5u);
+
+    const auto& cards = f.table->communityCards;
+    float width = cards[0]->contentSize().width * cards[0]->scaleX();
+    float left = 0.33f * f.table->tableSprite->contentSize().width;
+    EXPECT_NEAR(cards[0]->position().x, left, 0.5f);
+    EXPECT_NEAR(cards[3]->position().x, left, 0.5f);              // position 0 starts at slot 0
+    EXPECT_NEAR(cards[4]->position().x, left + 4 * width, 0.5f);  // the river's slot: bad codes take none
+    EXPECT_FALSE(cards[1]->isVisible());
+    f.stage.wait(1.3f);
+    EXPECT_TRUE(cards[2]->isVisible());
+    EXPECT_NEAR(cards[2]->scaleX() * cards[2]->contentSize().height, 170, 1);
+
+    f.table->callBackShowTableCards(
+        {{"tableCards", "d_2"}, {"tableCardPos", "2"}, {"bestType", "3"}, {"bestCards", "S_14,d_13,h_10"}});
+    EXPECT_EQ(f.table->ownHandType, 3);
+    EXPECT_TRUE(f.table->handRankBadge->isVisible());
+    EXPECT_EQ(f.table->handRankLabel->text(), "3");
+    EXPECT_TRUE(f.table->handStrengthBanner->isVisible());
+    EXPECT_EQ(f.table->handStrengthLabel->text(), Common::getHandStrengthText(3));
+    EXPECT_TRUE(cards[0]->cardBorder()->isVisible());  // "S_14" matches "s_14" in any case
+    EXPECT_FALSE(cards[3]->cardBorder()->isVisible());
+}
+
+TEST(TableScene, ShowdownCardsFollowTheBoardAndHighCardsMarkNothing) {
+    Common::setUserDefaultIntegerValue("po_showhint", 1);
+    TableFixture f;
+    f.table->callBackShowTableCards({{"tableCards", "s_14,h_10,d_13"}, {"tableCardPos", "1"}});
+    f.table->callBackShowTableCards({{"gameOverCards", "c_2,c_3"}, {"tableCards", "h_2"}, {"tableCardPos", "2"}});
+    ASSERT_EQ(f.table->communityCards.size(), 5u);
+    EXPECT_EQ(f.table->communityCards[3]->cardCode(), "c_2");
+
+    f.table->showHighlighCards("s_14", 1, false, "");
+    EXPECT_EQ(f.table->ownHandType, 0);
+    EXPECT_FALSE(f.table->handStrengthBanner->isVisible());
+    f.table->showHighlighCards("s_14", 1, true, "");
+    EXPECT_EQ(f.table->ownHandText, Common::getHandStrengthText(1));
+    EXPECT_FALSE(f.table->communityCards[0]->cardBorder()->isVisible());
+    EXPECT_FALSE(f.table->handRankBadge->isVisible());
+
+    f.table->showHighlighCards("s_14,d_13", 2, true, "s_14,h_10,d_13,c_2,c_3");
+    EXPECT_TRUE(f.table->communityCards[0]->cardBorder()->isVisible());
+    EXPECT_FALSE(f.table->communityCards[0]->blackLayer()->isVisible());
+    EXPECT_FALSE(f.table->handRankBadge->isVisible());  // the badge keeps its value from play
+    f.table->removePreWinnerHighCard("s_14");
+    EXPECT_FALSE(f.table->communityCards[0]->cardBorder()->isVisible());
+    EXPECT_TRUE(f.table->communityCards[2]->cardBorder()->isVisible());
+}
+
+TEST(TableScene, TheDealFliesCardsToListedSeatsAndShowsTheOwnAtOnceFromASnapshot) {
+    TableFixture f;
+    Player* own = f.seat(3, true, "me");
+    Player* listed = f.seat(5, false, "ravi");
+    f.seat(7, false, "lena");
+    std::size_t before = f.table->tableSprite->childCount();
+    f.table->callBackDistributeCards({{"usersList", "RAVI"}, {"cards", "h_14,c_13"}, {"animationDuration", "0"}});
+    EXPECT_EQ(own->holeCardsText, "h_14,c_13");
+    EXPECT_EQ(f.table->tableSprite->childCount(), before + 1);  // one card in the air, to Ravi only
+    // The seat leaves while its card flies: the card lands on nothing and goes.
+    listed->removeFromParent();
+    f.table->seatedPlayers.erase(f.table->seatedPlayers.begin() + 1);
+    f.stage.wait(0.5f);
+    EXPECT_EQ(f.table->tableSprite->childCount(), before - 1);
+}
+
+TEST(TableScene, AWatcherSeesCardsFlyToEveryListedSeat) {
+    TableFixture f;
+    f.seat(1, false, "a");
+    f.seat(4, false, "b");
+    std::size_t before = f.table->tableSprite->childCount();
+    f.table->callBackDistributeCards({{"usersList", "a,b"}, {"cards", ""}});
+    EXPECT_EQ(f.table->tableSprite->childCount(), before + 2);
+    eng::Vec2 to = GamePlay::dealtCardDestination(1, {100, 100}, {200, 300}, 180);
+    EXPECT_FLOAT_EQ(to.x, 100 - 100 + 1.25f * 200);
+    EXPECT_FLOAT_EQ(to.y, 100 - 90 - 150 + 0.4f * 300);
+}
+
+TEST(TableScene, ABuyInAskedByTheServerWaitsFiveSecondsOneAskedByTheUserOpensAtOnce) {
+    TableFixture f;
+    f.seat(3, true);
+    f.table->openTakeIntoGamePopUp(buyInRequest());
+    f.stage.wait(4.8f);
+    EXPECT_EQ(f.named(GamePlay::kBuyInPopupName), nullptr);
+    f.stage.wait(0.4f);
+    auto* popup = dynamic_cast<TransferChipsPopUpLayer*>(f.named(GamePlay::kBuyInPopupName));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->popupType(), TransferChipsPopUpLayer::kFirstBuyIn);
+    EXPECT_TRUE(f.table->isBuyInPending);
+
+    // A second request while it shows only retypes it.
+    f.table->isBuyInRequested = true;
+    f.table->openTakeIntoGamePopUp(buyInRequest());
+    f.stage.frames(3);
+    EXPECT_EQ(popup->popupType(), TransferChipsPopUpLayer::kRepeatBuyIn);
+    int popups = 0;
+    for (const auto& child : f.table->children()) popups += child->name() == GamePlay::kBuyInPopupName;
+    EXPECT_EQ(popups, 1);
+
+    popup->closePopup();
+    f.stage.frames(2);
+    f.table->isBuyInRequested = true;
+    f.table->openTakeIntoGamePopUp(buyInRequest());
+    f.stage.frames(2);
+    auto* repeat = dynamic_cast<TransferChipsPopUpLayer*>(f.named(GamePlay::kBuyInPopupName));
+    ASSERT_NE(repeat, nullptr);
+    EXPECT_EQ(repeat->popupType(), TransferChipsPopUpLayer::kRepeatBuyIn);
+}
+
+TEST(TableScene, AutomaticReBuyBringsTheRoomMaximumWithoutAPopup) {
+    TableFixture f;
+    f.seat(3, true);
+    Common::setUserDefaultStringValue("po_take_into_game_check_box", "true");
+    f.table->openTakeIntoGamePopUp(buyInRequest());
+    f.stage.wait(5.2f);
+    EXPECT_EQ(f.named(GamePlay::kBuyInPopupName), nullptr);
+    ASSERT_NE(f.host.last("setPlayerTableLimit"), nullptr);
+    EXPECT_EQ(*f.host.last("setPlayerTableLimit"),
+              (HostCommand{
+                  {"funcName", "setPlayerTableLimit"}, {"userTableLimitMoney", "50000"}, {"autoBuyOption", "true"}}));
+    EXPECT_FALSE(f.table->isBuyInPending);
+    EXPECT_EQ(Common::getUserDefaultStringValue("po_take_into_game_check", ""), "true");
+}
+
+TEST(TableScene, NoChipsAtAllShowsNotEnoughChipsAndLeavingTheSeatEndsThePendingBuyIn) {
+    TableFixture f;
+    Player* own = f.seat(3, true);
+    f.table->extraFreeChipsLeft = 0;
+    f.table->openTakeIntoGamePopUp(buyInRequest("0", "0"));
+    f.stage.wait(5.2f);
+    EXPECT_NE(f.table->notEnoughChipsPopup(), nullptr);
+    EXPECT_TRUE(sceneShows("Not Enough Chips"));
+    EXPECT_TRUE(f.table->isBuyInPending);
+
+    // A request that comes while watching is ignored, before and after the wait.
+    f.table->setOwnPlayer(nullptr);
+    EXPECT_FALSE(f.table->isBuyInPending);
+    f.table->openTakeIntoGamePopUp(buyInRequest());
+    f.stage.wait(5.2f);
+    EXPECT_EQ(f.named(GamePlay::kBuyInPopupName), nullptr);
+
+    f.table->setOwnPlayer(own);
+    f.table->openTakeIntoGamePopUp(buyInRequest());
+    f.stage.wait(5.2f);
+    EXPECT_NE(f.named(GamePlay::kBuyInPopupName), nullptr);
+}
+
+TEST(TableScene, OnlyTheFirstOpenOverlaySlidesAwayAtTheOwnTurnAndComesBackCentred) {
+    TableFixture f;
+    f.seat(3, true);
+    auto addOverlay = [&](const char* name) {
+        auto* layer = eng::ColorLayer::create({0, 0, 0, 255}, {600, 400});
+        layer->setPlacedByCorner(true);
+        layer->setPosition(900, 340);
+        layer->addTouchListener({.began = [](const eng::Touch&) { return true; }});
+        f.table->addChild(layer, 0, name);
+        return layer;
+    };
+    auto* friends = addOverlay("USER_FRIENDS_LAYER");
+    auto* shop = addOverlay("CHIPS_SHOP_LAYER");
+    f.table->moveOutCurrentPopUpLayer();
+    f.stage.wait(0.5f);
+    EXPECT_EQ(f.table->slidOutLayerName, "CHIPS_SHOP_LAYER");
+    EXPECT_GT(shop->position().y, 1080);
+    EXPECT_TRUE(shop->listenersPaused());
+    EXPECT_EQ(friends->position(), (eng::Vec2{900, 340}));
+
+    f.table->moveInCurrentPopUpLayer();
+    f.stage.wait(0.5f);
+    EXPECT_FALSE(shop->listenersPaused());
+    EXPECT_NEAR(shop->position().x, 900, 0.5f);
+    EXPECT_NEAR(shop->position().y, 340, 0.5f);
+}
+
+TEST(TableScene, TheHandRankingsPanelLeavesAtTheTurnAndAFreshOneReturns) {
+    TableFixture f;
+    f.seat(3, true);
+    f.table->showLeftCardLayer();
+    f.stage.wait(0.3f);
+    eng::Node* first = f.named(GamePlay::kHandRankingsName);
+    ASSERT_NE(first, nullptr);
+    eng::Handle<eng::Node> leaving(first);
+    f.table->moveOutCurrentPopUpLayer();
+    f.stage.wait(0.5f);
+    EXPECT_FALSE(leaving);
+    f.table->moveInCurrentPopUpLayer();
+    f.stage.wait(0.3f);
+    eng::Node* again = f.named(GamePlay::kHandRankingsName);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NEAR(again->position().x, -5, 0.5f);  // a 2400 by 1080 view is wider than 1.8
+}
+
+TEST(TableScene, StandingUpMidTurnBringsTheSlidOverlayBack) {
+    TableFixture f;
+    f.seat(3, true);
+    auto* store = eng::ColorLayer::create({0, 0, 0, 255}, {600, 400});
+    store->setPlacedByCorner(true);
+    f.table->addChild(store, 0, "STORE_LAYER");
+    f.table->moveOutCurrentPopUpLayer();
+    f.stage.wait(0.5f);
+    f.table->setOwnPlayer(nullptr);
+    f.stage.wait(0.5f);
+    EXPECT_FALSE(store->listenersPaused());
+    EXPECT_LT(store->position().y, 1080);
+}
+
+TEST(TableScene, AWatcherIsRefusedChatEmojiAndGifts) {
+    struct Case {
+        std::function<void(GamePlay&)> act;
+        const char* message;
+    } cases[] = {
+        {[](GamePlay& t) { t.showChatLayer(); }, "You have to sit at this table to send chat message."},
+        {[](GamePlay& t) { t.showAudioLayer(); }, "You have to sit at this table to send chat message."},
+        {[](GamePlay& t) { t.menuItemClick(t.emojiButton.get()); },
+         "You have to sit at this table to send chat message."},
+        {[](GamePlay& t) { t.showGiftLayer(4, "1"); }, "You have to sit at this table to send gifts."},
+    };
+    for (const Case& c : cases) {
+        TableFixture f;
+        c.act(*f.table);
+        f.stage.frames(1);
+        EXPECT_TRUE(sceneShows("Not a player"));
+        EXPECT_TRUE(sceneShows(c.message));
+        EXPECT_FALSE(f.table->chatLayer && f.table->chatLayer->isVisible());
+        EXPECT_EQ(f.named("VOICE_LAYER"), nullptr);
+        EXPECT_EQ(f.named("GIFT_LAYER"), nullptr);
+    }
+}
+
+TEST(TableScene, TheVoiceButtonTogglesVoiceChatForASeatedUser) {
+    TableFixture f;
+    f.seat(3, true);
+    f.table->showAudioLayer();
+    f.stage.frames(1);
+    EXPECT_NE(f.named("VOICE_LAYER"), nullptr);
+    f.table->showAudioLayer();
+    f.stage.frames(1);
+    EXPECT_EQ(f.named("VOICE_LAYER"), nullptr);
+}
+
+TEST(TableScene, TheNewsBadgeCountsRequestsAndChats) {
+    struct Case {
+        int requests, chats;
+        const char* shown;  // null: hidden
+    } cases[] = {{0, 0, nullptr}, {0, 1, "1"}, {60, 40, "99+"}, {99, 0, "99"}, {-1, 0, nullptr}};
+    TableFixture f;
+    for (const Case& c : cases) {
+        Common::totalNotifications = c.requests;
+        Common::totalUnreadChatCounter = c.chats;
+        f.table->updateUnreadChatCounter();
+        EXPECT_EQ(f.table->messageBadge->isVisible(), c.shown != nullptr) << c.requests << "+" << c.chats;
+        if (c.shown) {
+            EXPECT_EQ(f.table->messageBadgeLabel->text(), c.shown);
+        }
+    }
+}
+
+TEST(TableScene, ASideShowBannerReplacesTheLastAndAnAnswerFadesAway) {
+    TableFixture f;
+    f.table->showSideShowMessage("Ravi has requested a sideshow", 1);
+    eng::Handle<eng::Sprite> request = f.table->sideShowBanner;
+    f.table->showSideShowMessage("Ravi accepted Sideshow", 2);
+    f.stage.frames(1);
+    EXPECT_FALSE(request);
+    ASSERT_TRUE(f.table->sideShowBanner);
+    f.stage.wait(2.2f);
+    EXPECT_FALSE(f.table->sideShowBanner);
+}
+
+TEST(TableScene, LeavingWhileWatchingTellsTheServerAndStandingUpDoesNothing) {
+    TableFixture f;
+    f.host.sent.clear();
+    f.table->removePlayerFromGame();
+    EXPECT_TRUE(f.host.sent.empty());
+    f.table->removeRaiseSliderLayer();  // none open: nothing
+    f.table->openHomeScene();
+    ASSERT_EQ(f.host.sent.size(), 1u);
+    EXPECT_EQ(f.host.sent[0], (HostCommand{{"funcName", "leaveRoom"}}));
+}

@@ -1,0 +1,117 @@
+#include "tools/drive/GamePlaySamples.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/common/Common.h"
+#include "core/table/GamePlay.h"
+#include "engine/io/Files.h"
+
+namespace drive {
+namespace {
+
+struct SampleSeat {
+    int chair;
+    const char* name;
+    const char* chips;
+};
+
+const char* const kThemeArt[] = {"table.png",   "mainBg.jpg",  "chair.png",   "chair-1.png",
+                                 "chair-2.png", "chair-3.png", "chair-4.png", "chair-5.png",
+                                 "chair-6.png", "chair-7.png", "chair-8.png", "chair-9.png"};
+
+/// The theme pictures where the connecting scene's download leaves them, taken from the local server's art.
+void stageThemeArt() {
+    auto& files = eng::Files::get();
+    for (const char* name : kThemeArt) {
+        std::string target = Common::getSelectedTheme() + name;
+        if (files.exists(files.writablePath(target))) continue;
+        if (auto bytes = files.readBytes(std::string("server/resources_hd/theme1/") + name))
+            files.writeBytes(files.writablePath(target), bytes->data(), bytes->size());
+    }
+}
+
+/// A table scene that does not join: the sample shows what it is given and nothing the server says.
+GamePlay* quietTable(int chairs) {
+    Common::gameType = 1;
+    Common::roomChairCount = chairs;
+    stageThemeArt();
+    GamePlay* table = GamePlay::createScene();
+    if (table) table->unschedule(GamePlay::kJoinScheduleKey);
+    return table;
+}
+
+std::string tokenOf(int chair) {
+    return "sample-player-" + std::to_string(chair);
+}
+
+/// Seats a player as the seat-taking event would: at its place, its chair no longer offered.
+Player* seat(GamePlay& table, const SampleSeat& s, bool own) {
+    HostEventRecord record{
+        {"chairId", std::to_string(s.chair)},  {"userDisplayName", s.name}, {"userMoney", s.chips},
+        {"userPublicToken", tokenOf(s.chair)}, {"userPic", "NOT_FOUND"},    {"isRemoteUser", own ? "false" : "true"}};
+    Player* player = Player::create(s.chair, record);
+    if (!player || !table.tableSprite) return nullptr;
+    int position = table.seatPositionOf(s.chair);
+    player->isSelfPlayer = own;
+    player->publicToken = tokenOf(s.chair);
+    player->setPosition(table.seatPlace(position));
+    player->homePosition = player->position();
+    table.tableSprite->addChild(player, 1);
+    player->drawPositionRelatedItems(position - 1);
+    table.seatedPlayers.emplace_back(player);
+    auto& chairs = table.emptyChairs;
+    for (auto it = chairs.begin(); it != chairs.end();) {
+        if ((*it)->screenPosition() == position) {
+            (*it)->removeFromParent();
+            it = chairs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (own) table.setOwnPlayer(player);
+    return player;
+}
+
+}  // namespace
+
+eng::Scene* watchedTableSample() {
+    GamePlay* table = quietTable(9);
+    if (!table) return nullptr;
+    for (SampleSeat s : {SampleSeat{2, "Meera", "9500"}, SampleSeat{4, "Ravi", "33000"}, SampleSeat{6, "Omar", "76000"},
+                         SampleSeat{8, "Lena", "15000"}})
+        seat(*table, s, false);
+    return table;
+}
+
+eng::Scene* seatedTableSample() {
+    Common::setUserDefaultIntegerValue("po_showhint", 1);
+    GamePlay* table = quietTable(9);
+    if (!table) return nullptr;
+    table->ownChairId = 3;
+    std::vector<std::string> tokens;
+    for (SampleSeat s : {SampleSeat{1, "Meera", "9500"}, SampleSeat{3, "Asha", "48200"}, SampleSeat{5, "Ravi", "33000"},
+                         SampleSeat{6, "Omar", "76000"}, SampleSeat{8, "Lena", "15000"}}) {
+        seat(*table, s, s.chair == 3);
+        tokens.push_back(tokenOf(s.chair));
+    }
+    std::string dealtTo;
+    for (const auto& token : tokens) dealtTo += (dealtTo.empty() ? "" : ",") + token;
+    table->callBackDistributeCards(
+        {{"usersList", dealtTo}, {"cards", "h_14,c_13"}, {"animationDuration", "0"}, {"bestType", "1"}});
+    table->callBackShowTableCards({{"tableCards", "s_14,h_10,d_13"}, {"tableCardPos", "1"}});
+    table->callBackShowTableCards(
+        {{"tableCards", "c_7"}, {"tableCardPos", "2"}, {"bestType", "3"}, {"bestCards", "h_14,c_13,s_14,d_13"}});
+    table->playAnimationOfTableAmount(12400);
+    return table;
+}
+
+eng::Scene* fiveChairTableSample() {
+    GamePlay* table = quietTable(5);
+    if (!table) return nullptr;
+    for (SampleSeat s : {SampleSeat{3, "Ravi", "33000"}, SampleSeat{6, "Lena", "15000"}}) seat(*table, s, false);
+    return table;
+}
+
+}  // namespace drive
