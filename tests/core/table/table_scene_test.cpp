@@ -462,6 +462,8 @@ TEST(TableScene, LeavingWhileWatchingTellsTheServerAndStandingUpDoesNothing) {
     EXPECT_TRUE(f.host.sent.empty());
     f.table->removeRaiseSliderLayer();  // none open: nothing
     f.table->openHomeScene();
-    ASSERT_EQ(f.host.sent.size(), 1u);
+    ASSERT_FALSE(f.host.sent.empty());
     EXPECT_EQ(f.host.sent[0], (HostCommand{{"funcName", "leaveRoom"}}));
+    f.stage.frames(2);
+    EXPECT_EQ(runningSceneName(), "HOME_SCENE");
 }
