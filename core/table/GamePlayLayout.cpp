@@ -24,6 +24,10 @@ constexpr int kBackdropPicture = 10;
 constexpr int kTablePicture = 11;
 constexpr int kDealerChairPicture = 0;
 constexpr float kLogoScale = 1.5f;
+constexpr float kTableScale = 0.9f;
+constexpr float kSideColumn = 130;  // a side button and its margin
+constexpr float kSeatWidth = 160;   // the seats at both ends stand out of the table by half of this
+constexpr std::uint8_t kLogoOpacity = 60;
 constexpr float kMessageBadgeScale = 1.3f;
 constexpr eng::Color3 kWhite{255, 255, 255};
 constexpr eng::Color3 kRankColour{255, 209, 0};
@@ -99,9 +103,10 @@ void GamePlay::setLayout() {
     }
     auto* table = themeSprite(kTablePicture, kTablePictureSize);
     table->setPosition(at(backdrop, 0.5f, 0.49f));
-    // A view narrower than the design shrinks the table and all that sits on it, so that the chairs keep
-    // clear of the side buttons.
-    table->setScale(std::min(1.0f, view.size.width / eng::Director::get().designSize().width));
+    // The table and all that sits on it shrink to leave the top seats inside the view and, on narrower views,
+    // the side seats clear of the button columns.
+    float reach = table->contentSize().width + kSeatWidth;
+    table->setScale(std::min(kTableScale, (view.size.width - 2 * kSideColumn) / std::max(1.0f, reach)));
     backdrop->addChild(table, 0);
     tableSprite = table;
 
@@ -126,6 +131,8 @@ void GamePlay::layOutTableTop() {
     if (auto* logo = eng::Sprite::create(logoPicture())) {
         logo->setPosition(at(table, 0.5f, 0.6f));
         logo->setScale(kLogoScale);
+        // The lobby's gold word, faint here: the cards of the board are laid over it.
+        logo->setOpacity(kLogoOpacity);
         table->addChild(logo, 0);
         gameLogo = logo;
     }

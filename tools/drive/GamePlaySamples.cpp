@@ -61,6 +61,7 @@ Player* seat(GamePlay& table, const SampleSeat& s, bool own) {
     table.tableSprite->addChild(player, 1);
     player->drawPositionRelatedItems(position - 1);
     table.seatedPlayers.emplace_back(player);
+    player->resetPlayerToStartNewGame({{"prevTurnType", "FIRST_MOVE"}});
     auto& chairs = table.emptyChairs;
     for (auto it = chairs.begin(); it != chairs.end();) {
         if ((*it)->screenPosition() == position) {
