@@ -112,13 +112,15 @@ TEST(Home, AnUnreachableServerOffersRetryOnceAtATime) {
     EXPECT_EQ(eng::Director::get().runningScene()->name(), "HOME_SCENE");
 }
 
-TEST(Home, ATeenPattiChooserThatCannotBeBuiltLeavesHomeUsable) {
+TEST(Home, WithTeenPattiSelectedTheLobbyButtonOpensItsChooser) {
     Driver app(atHome());
     app.tap(Target::text("selectedGamePoker.png"));
     app.tap(Target::text("teen_lobby.png"));
-    app.wait(0.5);
-    if (eng::Director::get().runningScene()->name() != "HOME_SCENE") GTEST_SKIP() << "the chooser is built";
-    EXPECT_FALSE(home()->loaderNode());
+    app.wait(1);
+    auto* scene = eng::Director::get().runningScene();
+    ASSERT_TRUE(scene);
+    EXPECT_NE(scene->name(), "HOME_SCENE");
+    EXPECT_NE(scene->name(), "LOBBY_SCENE");
 }
 
 TEST(Home, TheFirstPlayNowGoesToTheSmallestStakesAndAsksForAChair) {
@@ -263,6 +265,46 @@ TEST(Settings, ClosingRestoresTheHomeContent) {
     app.wait(0.2);
     EXPECT_FALSE(app.find(Target::text("Accounts")));
     EXPECT_TRUE(app.find(Target::text("poker_playNow.png")));
+}
+
+}  // namespace
+
+namespace {
+
+int bannersShown(const Driver& app) {
+    int banners = 0;
+    for (const std::string& line : app.tree())
+        if (line.find("\"name\":\"NOTIFICATION_LAYER\"") != std::string::npos) ++banners;
+    return banners;
+}
+
+TEST(Notification, AnInvitationSlidesInIsKeptAndCountedThenSlidesAway) {
+    Driver app(atHome());
+    app.wait(1);
+    const int before = NotificationCalculator::totalPandingCount;
+    app.event(R"({"cmd":"show-notification","title":"Meera Iyer Rao","text":"invites you to her table",)"
+              R"("image":"","typeOfNotification":"invite_friend_on_table"})");
+    app.wait(1);
+    app.expect(Target::text("Meera invites you to her table"), 0);
+    EXPECT_NE(Common::getUserDefaultStringValue("po_table_invites", "").find("invites you to her table"),
+              std::string::npos);
+    EXPECT_EQ(NotificationCalculator::totalPandingCount, before + 1);
+    app.wait(4);
+    EXPECT_EQ(bannersShown(app), 0);
+}
+
+TEST(Notification, TheNewestBannerReplacesAnEarlierOneAtOnce) {
+    Driver app(atHome());
+    app.event(R"({"cmd":"show-notification","title":"Ravi","text":"accepted","image":"",)"
+              R"("typeOfNotification":"ACCEPT_FRIEND_REQUEST"})");
+    app.wait(1);
+    app.event(R"({"cmd":"show-notification","title":"Lena","text":"is online","image":"",)"
+              R"("typeOfNotification":"friend_online"})");
+    app.wait(0.5);
+    EXPECT_EQ(bannersShown(app), 1);
+    EXPECT_FALSE(app.find(Target::text("Ravi accepted")));
+    app.wait(2.7);  // the second stays its full time, though the first would have gone by now
+    EXPECT_TRUE(app.find(Target::text("Lena is online")));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/home/HomeScene.h"
 #include "core/home/NotificationCalculator.h"
 #include "core/home/SettingLayer.h"
+#include "core/home/events/ShowNotification.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/scene/Scene.h"
 
@@ -67,6 +68,16 @@ eng::Scene* homeNoMoneySample() {
 eng::Scene* homeDisconnectedSample() {
     HomeScene* home = sampleHome();
     if (home) home->showUserDisconnectedPopUp();
+    return home;
+}
+
+eng::Scene* notificationSample() {
+    HomeScene* home = sampleHome();
+    if (!home) return nullptr;
+    ShowNotification::showOn(home, {{"title", "Meera Iyer"},
+                                    {"text", "invites you to her table at $1K/$2K"},
+                                    {"image", ""},
+                                    {"typeOfNotification", "INVITE_FRIEND_ON_TABLE"}});
     return home;
 }
 

@@ -13,6 +13,8 @@ eng::Scene* homeSample();
 eng::Scene* homeExitSample();
 eng::Scene* homeNoMoneySample();
 eng::Scene* homeDisconnectedSample();
+/// The home screen as a table invitation's banner slides in.
+eng::Scene* notificationSample();
 /// The settings screen over home on the Accounts, General or Support tab of an e-mail account.
 eng::Scene* settingsAccountSample();
 eng::Scene* settingsGeneralSample();

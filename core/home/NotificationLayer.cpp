@@ -1,0 +1,146 @@
+#include "core/home/NotificationLayer.h"
+
+#include "core/common/Common.h"
+#include "core/common/widgets/CustomButton.h"
+#include "core/home/HomeScene.h"
+#include "core/home/NotificationCalculator.h"
+#include "core/home/UnreadChatMessageCalculator.h"
+#include "engine/action/Action.h"
+#include "engine/render/Clip.h"
+#include "engine/render/NineSlice.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+
+namespace {
+
+constexpr float kRecountDelay = 0.05f;
+constexpr float kRestSeconds = 3.0f;
+constexpr const char* kBubble = "chatLayer/text_bubble.png";
+constexpr const char* kFrame = "mainImage.png";
+
+std::string field(const HostEventRecord& record, const char* key) {
+    auto found = record.find(key);
+    return found == record.end() ? kNotFound : found->second;
+}
+
+}  // namespace
+
+NotificationLayer::NotificationLayer() = default;
+
+NotificationLayer* NotificationLayer::create(HostEventRecord record) {
+    auto* layer = make<NotificationLayer>();
+    return layer->init(std::move(record)) ? layer : nullptr;
+}
+
+std::optional<eng::Color3> NotificationLayer::tintOf(const HostEventRecord& record) {
+    auto kind = record.find("typeOfNotification");
+    if (kind == record.end() || kind->second == kNotFound) return eng::Color3{0, 110, 153};
+    struct Tint {
+        const char* kind;
+        eng::Color3 colour;
+    };
+    static constexpr Tint kTints[] = {{"ACCEPT_FRIEND_REQUEST", {158, 148, 21}},
+                                      {"INVITE_FRIEND_ON_TABLE", {86, 38, 165}},
+                                      {"SEND_FRIEND_REQUEST", {144, 44, 128}},
+                                      {"friend_online", {244, 123, 15}},
+                                      {"chat_friend_reply", {74, 128, 93}}};
+    for (const Tint& tint : kTints)
+        if (Common::checkStringMatch(kind->second, tint.kind)) return tint.colour;
+    return std::nullopt;
+}
+
+bool NotificationLayer::init(HostEventRecord record) {
+    setColor({0, 0, 0});
+    setOpacity(0);
+    setContentSize({Common::dimension_width, Common::dimension_height});
+    setName(kLayerName);
+    record_ = std::move(record);
+
+    std::string title = field(record_, "title");
+    shownText_ = Common::descaped(Common::getUserFirstName(title)) + " " + field(record_, "text");
+    std::string image = field(record_, "image");
+    if (!image.empty()) pictureAddress_ = Common::getThumbProfileImage(image, "thumbs");
+
+    auto* bubble = eng::NineSlice::create(kBubble);
+    auto* frame = eng::Sprite::create(kFrame);
+    auto* label = Common::makeLabel(shownText_.c_str(), "Roboto-Regular.ttf", 24, {0, 0}, {255, 255, 255}, 1, false,
+                                    false, {0, 0, 0, 255}, {0, 0, 0, 255});
+    const eng::Size own = bubble->contentSize();
+    const eng::Size size{label->contentSize().width + own.width + frame->contentSize().width + 20, own.height * 1.5f};
+    bubble->setPreferredSize(size);
+    bubble->setPosition(0.01015625f * contentSize().width + size.width * 0.5f, 0.1f * size.height);
+    addChild(bubble);
+    bubble_ = bubble;
+    if (auto tint = tintOf(record_)) bubble->setColor(*tint);
+
+    if (HomeScene* home = HomeScene::running()) home->updateUserInformations();
+
+    const eng::Size fs = frame->contentSize();
+    // Centred in height, so that the picture stays inside the bubble whatever the pictures' sizes.
+    const eng::Vec2 at{0.015f * size.width + fs.width * 0.5f + 10, size.height * 0.5f};
+    auto* outline = eng::Sprite::create("outLineNotiImage.png");
+    outline->setPosition(at);
+    bubble->addChild(outline);
+    frame->setPosition(at);
+    bubble->addChild(frame);
+
+    // The sender's picture, cut to the frame's shape.
+    auto* holder = eng::Node::create();
+    holder->setContentSize(fs);
+    auto* shape = eng::Sprite::create(kFrame);
+    shape->setPosition(fs.width * 0.5f, fs.height * 0.5f);
+    holder->addChild(shape);
+    auto* clip = eng::Clip::create(holder);
+    clip->setAlphaThreshold(0.05f);
+    clip->setContentSize(fs);
+    clip->setPosition(at.x - fs.width * 0.5f, at.y - fs.height * 0.5f);
+    bubble->addChild(clip);
+    auto* picture = CustomButton::create("u-details-default-image.png", "u-details-default-image.png",
+                                         "u-details-default-image.png", pictureAddress_, nullptr, "", false);
+    picture->setAnimation(false);
+    picture->setPosition(fs.width * 0.5f, fs.height * 0.5f);
+    picture->setScale(std::min(fs.width / picture->contentSize().width, fs.height / picture->contentSize().height));
+    clip->addChild(picture);
+
+    label->setTextColor({255, 255, 255, 255});
+    label->setAnchor({0, 0.5f});
+    label->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
+    label->setDimensions({size.width - fs.width - 10, size.height * 0.5f});
+    label->setOverflow(eng::Overflow::Clamp);
+    label->setPosition(fs.width * 0.5f + 0.55f * picture->boundingBox().size.width + 0.015f * size.width + 10,
+                       size.height * 0.5f);
+    bubble->addChild(label);
+
+    run(eng::sequence(eng::delay(kRecountDelay), eng::call([] {
+                          NotificationCalculator().getTotalNotification();
+                          UnreadChatMessageCalculator().getTotalChatCount();
+                      })));
+    return true;
+}
+
+float NotificationLayer::restingX() const {
+    const auto& director = eng::Director::get();
+    return director.visibleOrigin().x + (director.visibleSize().width - boundingBox().size.width) * 0.5f;
+}
+
+void NotificationLayer::showNotificationLayer() {
+    const float x = restingX(), h = eng::Director::get().visibleSize().height;
+    run(eng::sequence(eng::moveTo(0.2f, {x, 0.93f * h}), eng::moveTo(0.1f, {x, 0.86f * h}),
+                      eng::moveTo(0.1f, {x, 0.89f * h}), eng::delay(kRestSeconds),
+                      eng::call([this] { removeNotificationLayer(); })));
+}
+
+void NotificationLayer::removeNotificationLayer() {
+    const float x = restingX(), h = eng::Director::get().visibleSize().height;
+    run(eng::sequence(eng::moveTo(0.2f, {x, 0.93f * h}), eng::moveTo(0.1f, {x, 0.86f * h}), eng::moveTo(0.1f, {x, h}),
+                      eng::removeSelf()));
+}
+
+void NotificationLayer::clickOnCrossBtn(eng::Node*) {
+    removeNotificationLayer();
+}
+
+void NotificationLayer::clickOnNotification(eng::Node*) {
+    removeNotificationLayer();
+}
