@@ -308,7 +308,8 @@ void GameTableSelectionScene::showMessagePopup() {
     box->run(
         eng::spawn(eng::scaleTo(kInfoGrow, 1), eng::moveTo(kInfoGrow, {messagePopupOrigin.x - 0.74f * size.width,
                                                                        messagePopupOrigin.y - 0.1f * size.height})));
-    auto* text = Common::makeLabel(kInfoText, "Roboto-Regular.ttf", 60, {0.5f * size.width, 0.4f * size.height},
+    // Centred in the box, so that the last line keeps clear of its edge.
+    auto* text = Common::makeLabel(kInfoText, "Roboto-Regular.ttf", 60, {0.5f * size.width, 0.5f * size.height},
                                    {0, 0, 0}, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
     text->setTextColor({0, 0, 0, 255});
     text->setAnchor({0.5f, 0.5f});

@@ -6,6 +6,7 @@
 #include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Settings.h"
+#include "engine/render/NineSlice.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ListView.h"
@@ -334,6 +335,46 @@ TEST_F(LobbyTest, TheMessageBadgeCountsUpTo99AndHidesAtNothing) {
     });
     ASSERT_TRUE(badge);
     EXPECT_FALSE(badge->parent()->isVisible());
+}
+
+TEST_F(LobbyTest, BackGoesHomeAfterAStillTouchOnTheBackSpriteOrTheBackKey) {
+    auto& director = eng::Director::get();
+    open();
+    auto* back =
+        findNode(stage.scene(), [](eng::Node& n) { return n.tag() == 6 && dynamic_cast<eng::NineSlice*>(&n); });
+    ASSERT_TRUE(back);
+    const eng::Vec2 at = back->worldBox().center();
+    auto touch = [&](eng::Vec2 moveBy, eng::Vec2 endBy) {
+        director.touchBegan(0, director.designToWindow(at));
+        director.touchMoved(0, director.designToWindow(at + moveBy));
+        director.touchEnded(0, director.designToWindow(at + endBy));
+        stage.frames(3);
+    };
+    touch({40, 0}, {40, 0});
+    EXPECT_EQ(runningSceneName(), "LOBBY_SCENE") << "a drag is no tap";
+    touch({6, 0}, {300, 0});
+    EXPECT_EQ(runningSceneName(), "HOME_SCENE") << "it may end anywhere once the finger kept still";
+
+    open();
+    stage.key(eng::Key::Back);
+    stage.frames(3);
+    EXPECT_EQ(runningSceneName(), "HOME_SCENE");
+}
+
+TEST_F(LobbyTest, BackClosesTheOpenDialogFirst) {
+    auto* lobby = withZones();
+    lobby->showPrivateTable();
+    stage.frames();
+    stage.key(eng::Key::Back);
+    stage.frames(2);
+    EXPECT_FALSE(lobby->privateTableDialog());
+    EXPECT_EQ(runningSceneName(), "LOBBY_SCENE");
+    lobby->showFilterCall();
+    stage.frames();
+    stage.key(eng::Key::Back);
+    stage.frames(2);
+    EXPECT_FALSE(lobby->filterPopup());
+    EXPECT_EQ(runningSceneName(), "LOBBY_SCENE");
 }
 
 }  // namespace
