@@ -323,9 +323,20 @@ void openTeenPattiTables(CardRoom& room) {
         std::int64_t least;
         std::int64_t most;
     };
-    // The lobby's buy-in texts for these stakes are "$32K/$256K", "$64K/$512K" and "$128K/$1M".
+    // The lobby's catalogue of Teen Patti buy-in ranges, which has no 250K, 500K or 5M: the least of each range is
+    // the zone's minimum buy-in.
     constexpr Stake kStakes[] = {
-        {"250", 250, 32'000, 256'000}, {"500", 500, 64'000, 512'000}, {"1000", 1000, 128'000, 1'000'000}};
+        {"250", 250, 32'000, 256'000},
+        {"500", 500, 64'000, 512'000},
+        {"1000", 1000, 128'000, 1'000'000},
+        {"5000", 5'000, 640'000, 5'000'000},
+        {"10000", 10'000, 1'000'000, 10'000'000},
+        {"50K", 50'000, 6'000'000, 51'000'000},
+        {"100K", 100'000, 12'000'000, 102'000'000},
+        {"1M", 1'000'000, 128'000'000, 1'000'000'000},
+        {"10M", 10'000'000, 1'000'000'000, 10'000'000'000},
+        {"Pro", 5'000, 1'000'000, 10'000'000},
+    };
     constexpr std::int64_t kChaalLimitInBoots = 128;
     constexpr std::int64_t kPotLimitInBoots = 1024;
     const TableMaker maker = [](RoomInfo info, TableServices services) -> std::unique_ptr<CardTable> {

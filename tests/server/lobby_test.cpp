@@ -60,18 +60,27 @@ protected:
 };
 
 TEST_F(LobbyTest, TheZonesOfAGameComeOnceInTheCatalogueOrder) {
-    send({{"funcName", "getLobbies"}, {"gameType", "POKER"}});
-    ASSERT_EQ(events.size(), 1U);
-    const auto& zones = std::get<RecordList>(events.front()).records;
-    std::vector<std::string> shown;
-    for (const Record& zone : zones) {
-        EXPECT_EQ(zone.at("cmd"), "getLobbies");
-        EXPECT_EQ(zone.at("zoneName"), zone.at("zoneDisplayName")) << "Hold'em zones are named as shown";
-        EXPECT_EQ(zone.at("zoneDisplayName").find('$'), std::string::npos);
-        shown.push_back(zone.at("zoneDisplayName"));
+    const std::vector<std::string> poker{"250",  "500",  "1000", "5000", "10000", "50K", "100K",
+                                         "250K", "500K", "1M",   "5M",   "10M",   "Pro"};
+    const std::vector<std::string> teenPatti{"250", "500", "1000", "5000", "10000", "50K", "100K", "1M", "10M", "Pro"};
+    struct Case {
+        const char* game;
+        const char* suffix;  // of the zone names
+        const std::vector<std::string>& shown;
+    } cases[] = {{"POKER", "", poker}, {"TP_CLASSIC", "_teenpatti", teenPatti}, {"TP_HUKUM", "_hukum", teenPatti}};
+    for (const Case& c : cases) {
+        events.clear();
+        send({{"funcName", "getLobbies"}, {"gameType", c.game}});
+        ASSERT_EQ(events.size(), 1U);
+        std::vector<std::string> shown;
+        for (const Record& zone : std::get<RecordList>(events.front()).records) {
+            EXPECT_EQ(zone.at("cmd"), "getLobbies");
+            EXPECT_EQ(zone.at("zoneName"), zone.at("zoneDisplayName") + c.suffix);
+            EXPECT_EQ(zone.at("zoneDisplayName").find('$'), std::string::npos);
+            shown.push_back(zone.at("zoneDisplayName"));
+        }
+        EXPECT_EQ(shown, c.shown) << c.game;
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"250", "500", "1000", "5000", "10000", "50K", "100K", "250K", "500K",
-                                               "1M", "5M", "10M", "Pro"}));
 }
 
 TEST_F(LobbyTest, TheFiltersChooseTablesAndAnySpeedAlternatesNormalAndFast) {

@@ -453,7 +453,7 @@ TEST_F(TeenPattiTableTest, BothVariantsOfferTheirOwnZonesAndDealAlike) {
     for (const char* game : {"TP_CLASSIC", "TP_HUKUM"}) {
         send(alice, {{"funcName", "getLobbies"}, {"gameType", game}});
         const auto& zones = std::get<RecordList>(alice.events.back()).records;
-        ASSERT_EQ(zones.size(), 3U);
+        ASSERT_EQ(zones.size(), 10U) << "the Teen Patti catalogue";
         EXPECT_EQ(zones[0].at("zoneDisplayName"), "250");
         EXPECT_EQ(zones[0].at("zoneName"),
                   std::string("250_") + (std::string(game) == "TP_HUKUM" ? "hukum" : "teenpatti"));
