@@ -155,23 +155,41 @@ int CardRoom::onlineRelations(UserId user, const char* table) const {
 void CardRoom::findDirectChair(const Player& player, const Record& command) {
     const std::string game = field(command, "game_play_type");
     const std::string zone = field(command, "zoneName");
+    // The client names the zone of its last table, "250" at first for either game, or nothing: the same zone
+    // is best, then the same stake of this game, then any; and among those the fullest table the wallet affords.
+    const auto displayOf = [this](const std::string& name) {
+        for (const auto& open : zones)
+            if (open.zone.name == name) return open.zone.displayName;
+        return name;
+    };
+    const auto closeness = [&](const RoomInfo& room) {
+        if (room.zone == zone) return 0;
+        if (room.zone == zone + "_teenpatti" || room.zone == zone + "_hukum" || displayOf(room.zone) == displayOf(zone))
+            return 1;
+        return 2;
+    };
+    const std::int64_t wallet = services.ledger.balance(player.user);
     CardTable* best = nullptr;
+    bool anyFree = false;
     for (auto& table : open_) {
         const RoomInfo& room = table->room();
-        if (!room.isPublic || room.gameType != game || (!zone.empty() && room.zone != zone) ||
-            table->seats().freeChairs().empty()) {
-            continue;
+        if (!room.isPublic || room.gameType != game || table->seats().freeChairs().empty()) continue;
+        anyFree = true;
+        if (wallet < room.limits.least) continue;
+        if (!best || closeness(room) < closeness(best->room()) ||
+            (closeness(room) == closeness(best->room()) &&
+             table->seats().players().size() > best->seats().players().size())) {
+            best = table.get();
         }
-        if (!best || table->seats().players().size() > best->seats().players().size()) best = table.get();
     }
-    const std::int64_t wallet = services.ledger.balance(player.user);
-    if (!best || wallet < best->room().limits.least) {
-        services.outlet.send(player.connection,
-                             Record{{"cmd", "get-direct-chair"},
-                                    {"canSit", "false"},
-                                    {"errorTitle", best ? "Not Enough Chips" : "No table free"},
-                                    {"errorMessage", best ? "You need more chips to sit at this table."
-                                                          : "Every table is full right now. Please try again later."}});
+    if (!best) {
+        services.outlet.send(
+            player.connection,
+            Record{{"cmd", "get-direct-chair"},
+                   {"canSit", "false"},
+                   {"errorTitle", anyFree ? "Not Enough Chips" : "No table free"},
+                   {"errorMessage", anyFree ? "You need more chips to sit at this table."
+                                            : "Every table is full right now. Please try again later."}});
         return;
     }
     const RoomInfo& room = best->room();

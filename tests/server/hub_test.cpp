@@ -87,7 +87,7 @@ TEST_F(Hub, APlayerIsOnlineWhileConnected) {
 TEST_F(Hub, APlayNowWithNoTableIsRefusedPolitely) {
     Host& host = connect();
     signIn(host, guestToken());
-    send(host, {{"funcName", "getDirectChair"}, {"game_play_type", "POKER"}, {"zoneName", "no-such-zone"}});
+    send(host, {{"funcName", "getDirectChair"}, {"game_play_type", "NO_SUCH_GAME"}, {"zoneName", "250"}});
     const auto& answer = std::get<Record>(host.events.back());
     EXPECT_EQ(answer.at("cmd"), "get-direct-chair");
     EXPECT_EQ(answer.at("canSit"), "false");

@@ -165,5 +165,32 @@ TEST_F(LobbyTest, APrivateRoomOfAnUnknownZoneOrBeyondTheLimitFindsNoChair) {
     EXPECT_EQ(lastRecord("join-room")->at("isChairFound"), "false");
 }
 
+TEST_F(LobbyTest, PlayNowFindsATableOfTheGameWhateverZoneComes) {
+    struct Case {
+        const char* game;
+        const char* zone;
+        const char* chosen;  // the zone of the table offered
+    } cases[] = {
+        {"POKER", "1000", "1000"},        {"TP_CLASSIC", "250", "250_teenpatti"},
+        {"TP_HUKUM", "250", "250_hukum"}, {"POKER", "500_teenpatti", "500"},
+        {"TP_CLASSIC", "", nullptr},      {"POKER", "nowhere", nullptr},
+    };
+    for (const Case& c : cases) {
+        events.clear();
+        send({{"funcName", "getDirectChair"}, {"game_play_type", c.game}, {"zoneName", c.zone}});
+        const auto offer = lastRecord("get-direct-chair");
+        ASSERT_TRUE(offer);
+        EXPECT_EQ(offer->at("canSit"), "true") << c.game << " " << c.zone;
+        EXPECT_EQ(offer->at("gameType"), c.game);
+        if (c.chosen) {
+            EXPECT_EQ(offer->at("zoneName"), c.chosen) << c.game << " " << c.zone;
+        }
+        const CardTable* table = backend.tables().table(offer->at("roomName"));
+        ASSERT_NE(table, nullptr);
+        EXPECT_TRUE(table->room().isPublic);
+        EXPECT_LE(table->room().limits.least, backend.ledger().balance(user)) << "one the wallet affords";
+    }
+}
+
 }  // namespace
 }  // namespace srv::testing
