@@ -7,11 +7,15 @@
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/LoaderLayer.h"
 #include "core/economy/ChipsShopLayer.h"
+#include "core/economy/FreeChipsPopUp.h"
+#include "core/economy/ReferralLayers.h"
 #include "core/home/HomeScene.h"
 #include "core/home/NotificationCalculator.h"
 #include "core/home/SettingLayer.h"
 #include "core/home/UnreadChatMessageCalculator.h"
 #include "core/net/ApiFunctions.h"
+#include "core/profile/UserProfileLayer.h"
+#include "core/social/FriendsLayer.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Director.h"
@@ -66,7 +70,7 @@ void HomeScene::clickOnHomeLeftButtons(eng::Node* sender) {
             }
             break;
         case kTagReferral:
-            // TODO: the referral screen of the chips economy, as a plain child.
+            openReferral();
             break;
         case kTagProfile:
             toggleOwnProfile(sender);
@@ -78,7 +82,7 @@ void HomeScene::clickOnHomeLeftButtons(eng::Node* sender) {
                 changeGame(2);
             break;
         case kTagFreeChips:
-            // TODO: the free-chips popup of the chips economy, as a plain child.
+            if (auto* popup = FreeChipsPopUp::create()) addChild(popup);
             break;
         case kTagNothing:
             break;
@@ -90,13 +94,15 @@ void HomeScene::clickOnHomeLeftButtons(eng::Node* sender) {
 
 void HomeScene::toggleOwnProfile(eng::Node* sender) {
     if (running() != this) return;
-    if (eng::Node* open = childNamed(this, "USER_DETAILS_LAYER")) {
+    if (auto* open = childNamed<UserProfileLayer>(this, UserProfileLayer::kNodeName)) {
         open->removeFromParent();
         return;
     }
-    (void)sender;  // its name is the own user token, for the profile screen
-    // TODO: the own profile screen (UserProfileLayer, opener 1) at z 1000, when the profiles land.
-    (void)kProfileZ;
+    // The tapped node carries the user's token as its name.
+    auto* profile = UserProfileLayer::create(1, 0, sender->name());
+    if (!profile) return;
+    profile->setAnchor({0, 0});
+    addChild(profile, kProfileZ);
 }
 
 void HomeScene::openChatList(int tab, int z) {
@@ -106,10 +112,10 @@ void HomeScene::openChatList(int tab, int z) {
 }
 
 void HomeScene::openFriends(int origin, int tab, int z) {
-    // TODO: the friends screen (FriendsLayer) at z, when the friends screens land.
-    (void)origin;
-    (void)tab;
-    (void)z;
+    auto* friends = FriendsLayer::create(origin, tab);
+    if (!friends) return;
+    friends->setAnchor({0, 0});
+    addChild(friends, z);
 }
 
 void HomeScene::clickOnDirectPlay(eng::Node*) {
@@ -207,8 +213,7 @@ void HomeScene::showFriendsLayer(int origin) {
 }
 
 void HomeScene::openStoreLayer() {
-    // The shop opened from here is the one that can be open: the handle reads null once it closed.
-    if (chipsShopLayer) return;
+    if (ChipsShopLayer::isLayerOpen) return;
     auto* shop = ChipsShopLayer::create(kShopValue);
     if (!shop) return;  // the shop is not built: the content stays as it is
     hideContentForPopup();

@@ -10,6 +10,7 @@
 #include "core/common/PictureDownload.h"
 #include "core/common/widgets/CountDownLayer.h"
 #include "core/common/widgets/LoaderLayer.h"
+#include "core/economy/ReferralLayers.h"
 #include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/action/Action.h"
@@ -366,5 +367,5 @@ void HomeScene::addSpriteTouchEvents(eng::Node* sprite, int kind) {
 }
 
 void HomeScene::openReferral() {
-    // TODO: the referral screen of the chips economy, added to the home scene.
+    if (auto* referral = Layer_ReferralCode::create()) addChild(referral);
 }

@@ -11,6 +11,7 @@
 #include "core/home/UnreadChatMessageCalculator.h"
 #include "core/net/ApiFunctions.h"
 #include "core/net/ShortMessageDetails.h"
+#include "core/table/overlays/MoreIconsLayer.h"
 #include "engine/io/Json.h"
 #include "engine/render/Clip.h"
 #include "engine/render/ColorLayer.h"
@@ -33,6 +34,7 @@ constexpr int kBannerFrameZ = 1000;
 constexpr float kWideScreen = 1.8f;
 constexpr int kPlaceholderTag = 200;
 constexpr int kPlaceholderCount = 3;
+constexpr float kNewsColumnDrop = 40;
 
 CustomButton* makeButton(const std::string& picture, CustomButton::Callback tap) {
     auto* button = CustomButton::create(picture, picture, picture, "", std::move(tap), "", false);
@@ -465,9 +467,15 @@ std::string HomeScene::badgeText(int total) {
     return total > kMostShown ? std::to_string(kMostShown) + "+" : std::to_string(total);
 }
 
-void HomeScene::callNewsCounter(eng::Node*) {
+void HomeScene::callNewsCounter(eng::Node* sender) {
     if (newsCounterBg) newsCounterBg->setVisible(false);
-    // TODO: the quick-menu overlay of the table overlays (mode 3) at the News button, 40 points down.
+    if (!newsBtn || !sender) return;
+    auto* column = MoreIconsLayer::create(MoreIconsLayer::kHome, {newsBtn->position().x, sender->contentSize().height});
+    if (!column) return;
+    column->setAnchor({0, 0});
+    Common::setScreenPosition(column);
+    addChild(column, 0);
+    column->setPositionY(column->position().y - kNewsColumnDrop);
 }
 
 void HomeScene::getShortMessages() {
