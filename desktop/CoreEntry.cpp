@@ -30,6 +30,7 @@ public:
     void videoLoading(const std::string& loaded) override { AndroidToCpp::callBackLoadingCompleted(loaded); }
     void videoReady() override { AndroidToCpp::callBackOpenRewardCompleted(); }
     void videoCompleted() override { AndroidToCpp::callBackForRewardCompleted(); }
+    void tableVoiceText(const std::string& text) override { AndroidToCpp::callbackVoiceText(text); }
 };
 
 }  // namespace

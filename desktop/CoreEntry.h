@@ -29,6 +29,8 @@ public:
     virtual void videoLoading(const std::string& loaded) = 0;
     virtual void videoReady() = 0;
     virtual void videoCompleted() = 0;
+    /// What the microphone heard for table voice chat, or "NO_INPUT".
+    virtual void tableVoiceText(const std::string& text) = 0;
     // TODO: the host's own account-status nudge (callBackUserAccountStatus), which refreshes the online dots,
     // comes with friends and chat; the device dialogs' results come with the screens that ask for them.
 };

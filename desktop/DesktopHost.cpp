@@ -1,6 +1,7 @@
 #include "desktop/DesktopHost.h"
 
 #include <charconv>
+#include <utility>
 
 #include "core/common/Common.h"
 #include "engine/io/Log.h"
@@ -156,9 +157,17 @@ void DesktopHost::callFromCForCamera(const HostCommand&) {
     eng::Log::info(kTag, "photo asked for");
 }
 
-// TODO: the typed-speech card for table voice chat comes with the table overlays.
+// Each recording gets one answer when its listening time is over, whether or not "stopVoice" came; a
+// recording started again before then answers instead of the first.
 void DesktopHost::callVoiceRecognizeMethod(const HostCommand& record) {
     eng::Log::info(kTag, "voice %s", valueOf(record, "funcName"));
+    if (std::string(valueOf(record, "funcName")) != "startVoice") return;
+    const std::uint64_t recording = ++recordings_;
+    after(kListenSeconds, [recording](DesktopHost& host) {
+        if (recording != host.recordings_) return;
+        std::string heard = std::exchange(host.spokenText_, {});
+        host.core_.tableVoiceText(heard.empty() ? "NO_INPUT" : heard);
+    });
 }
 
 // TODO: saving and sharing a screenshot comes with the settings and screenshot screens.

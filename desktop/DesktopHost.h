@@ -91,6 +91,11 @@ public:
         const char* latitude;
     };
     [[nodiscard]] Place place();
+    /// What the microphone hears at the next table voice recording; the desktop recognises no speech, so a
+    /// recording with no phrase given hears nothing ("NO_INPUT").
+    void setSpokenText(std::string text) { spokenText_ = std::move(text); }
+    /// Seconds a recording listens before the host stops by itself and answers.
+    static constexpr double kListenSeconds = 4.5;
     /// A device made for the first time takes its identity from this seed instead (the driver's runs repeat).
     void seedIdentity(std::uint64_t seed) { identitySeed_ = seed; }
 
@@ -117,6 +122,8 @@ private:
     bool announced_ = false;
     std::uint64_t videoPlaying_ = 0;  // the number of the video that plays, 0 while none does
     std::uint64_t videosPlayed_ = 0;
+    std::string spokenText_;
+    std::uint64_t recordings_ = 0;  // table voice recordings started; only the latest one answers
 };
 
 /// The command of an event list: the value of the last "cmd" met.

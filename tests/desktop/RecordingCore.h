@@ -34,6 +34,7 @@ public:
     void videoLoading(const std::string& loaded) override { note("video loading " + loaded); }
     void videoReady() override { note("video ready"); }
     void videoCompleted() override { note("video completed"); }
+    void tableVoiceText(const std::string& text) override { note("voice " + text); }
 
     /// {a=1, b=2}
     static std::string text(const HostCommand& record) {

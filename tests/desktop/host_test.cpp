@@ -206,3 +206,22 @@ TEST(DesktopHost, APurchaseAsksTheServerForAnOrderAndHandsTheCoreItsReceipt) {
     app.stage.frames(3);
     EXPECT_EQ(app.core.calls, (std::vector<std::string>{"event {cmd=consume-purchase, itemId=3, orderId=order-1}"}));
 }
+
+TEST(DesktopHost, EachVoiceRecordingHearsOnePhraseOrNothingAndStopsByItself) {
+    HostOnStage app;
+    auto record = [&](const char* name) { app.host.callVoiceRecognizeMethod({{"funcName", name}}); };
+    record("startVoice");
+    app.stage.wait(static_cast<float>(DesktopHost::kListenSeconds) + 0.2f);
+    EXPECT_EQ(app.core.calls, (std::vector<std::string>{"voice NO_INPUT"}));
+
+    // Recording again before the first has answered: only the second answers, with the phrase.
+    app.core.calls.clear();
+    app.host.setSpokenText("good game");
+    record("startVoice");
+    app.stage.wait(2);
+    record("startVoice");
+    app.stage.wait(static_cast<float>(DesktopHost::kListenSeconds) + 0.2f);
+    record("stopVoice");
+    app.stage.wait(1);
+    EXPECT_EQ(app.core.calls, (std::vector<std::string>{"voice good game"}));
+}

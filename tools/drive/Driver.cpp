@@ -214,6 +214,10 @@ void Driver::expectScene(const std::string& name, double seconds) {
     }
 }
 
+void Driver::say(const std::string& text) {
+    s_->server->host().setSpokenText(text);
+}
+
 void Driver::background() {
     s_->lifecycle.enterBackground();
     frame();

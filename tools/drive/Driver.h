@@ -77,6 +77,8 @@ public:
     void shot(const std::string& file);
     /// One JSON line per visible node: kind, name, text, picture, box ([x, y, width, height] in design points).
     [[nodiscard]] std::vector<std::string> tree() const;
+    /// What the microphone hears at the next table voice recording.
+    void say(const std::string& text);
     void background();
     void foreground();
     /// Hands the core one host event: a flat JSON object of texts ({"cmd":"connection",...}), or a message

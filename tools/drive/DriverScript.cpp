@@ -154,6 +154,11 @@ void treeCommand(Driver& app, const Command& c, std::ostream& out) {
     out.flush();
 }
 
+void sayCommand(Driver& app, const Command& c, std::ostream&) {
+    c.expectCount(1, 1, "say \"text\"");
+    app.say(c.wordAt(0));
+}
+
 void backgroundCommand(Driver& app, const Command& c, std::ostream&) {
     c.expectCount(0, 0, "background");
     app.background();
@@ -206,6 +211,7 @@ const std::map<std::string, Handler, std::less<>>& commands() {
         {"expect-scene", expectSceneCommand},
         {"shot", shotCommand},
         {"tree", treeCommand},
+        {"say", sayCommand},
         {"background", backgroundCommand},
         {"foreground", foregroundCommand},
         {"screens", screensCommand},

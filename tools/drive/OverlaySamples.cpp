@@ -6,6 +6,7 @@
 #include "core/table/GamePlay.h"
 #include "core/table/overlays/EmojiLayer.h"
 #include "core/table/overlays/GamePlayChatLayer.h"
+#include "core/table/overlays/GamePlayVoiceLayer.h"
 #include "core/table/overlays/Game_Emoji_Layer.h"
 #include "core/table/overlays/GiftItemDetailsLayer.h"
 #include "core/table/overlays/GiftLayer.h"
@@ -63,6 +64,17 @@ GamePlay* tableWithPlayers(const std::vector<std::string>& names, int ownIndex) 
         if (static_cast<int>(i) == ownIndex) table->setOwnPlayer(player);
     }
     return table;
+}
+
+/// The voice panel where the table puts it: low at the right, clear of the side buttons.
+GamePlayVoiceLayer* voicePanel(eng::Scene* scene) {
+    auto* voice = GamePlayVoiceLayer::create();
+    auto& director = eng::Director::get();
+    voice->setAnchor({0, 0});
+    voice->setPosition(director.visibleOrigin().x + director.visibleSize().width - 90 - voice->contentSize().width,
+                       0.1f * 760);
+    scene->addChild(voice, 40000);
+    return voice;
 }
 
 }  // namespace
@@ -174,6 +186,18 @@ eng::Scene* chatIconsSample() {
         Common::setScreenPosition(layer);
     }
     return withOverlay(layer);
+}
+
+eng::Scene* voiceListeningSample() {
+    auto* scene = tableScene();
+    voicePanel(scene);
+    return scene;
+}
+
+eng::Scene* voiceTextSample() {
+    auto* scene = tableScene();
+    voicePanel(scene)->showVoiceText("Nice hand, well played everyone");
+    return scene;
 }
 
 }  // namespace drive

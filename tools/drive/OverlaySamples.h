@@ -32,4 +32,8 @@ eng::Scene* emojiPickerSample();
 /// The dormant chat icon drop-down, open.
 eng::Scene* chatIconsSample();
 
+/// Voice chat: listening, and a recognised text ready to send.
+eng::Scene* voiceListeningSample();
+eng::Scene* voiceTextSample();
+
 }  // namespace drive
