@@ -358,6 +358,7 @@ void T_Player::T_showSideShowLoader(HostEventRecord record, Player* player, bool
     const Countdown countdown = countdownOf(record);
     auto* ring = eng::ProgressTimer::create(eng::Sprite::create("UserProfile-Border.png"));
     if (!ring) return;
+    ring->setKind(eng::ProgressTimer::Kind::Radial);
     ring->setReverseDirection(true);
     ring->setScaleY(1.01f);
     ring->setPosition(0.5f * player->contentSize().width, 0.5f * player->contentSize().height);

@@ -19,6 +19,7 @@
 #include "tools/drive/OverlaySamples.h"
 #include "tools/drive/SeatSamples.h"
 #include "tools/drive/TableSamples.h"
+#include "tools/drive/TeenPattiSamples.h"
 
 namespace drive {
 namespace {
@@ -111,6 +112,17 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"gift-store", "the gift store on the Hearts, opened from a seat", giftStoreSample},
         {"gift-item", "one gift large, bought for a seat or for all five", giftItemSample},
         {"emoji-picker", "the emoji picker with the twelve emoji of the boy set", emojiPickerSample},
+        {"tp-chooser", "Teen Patti: Classic or Hukum before the lobby", teenPattiChooserSample},
+        {"tp-table", "Teen Patti hand: own seen Sequence, a SEEN stack, blind and packed seats, a side show asked",
+         teenPattiTableSample},
+        {"tp-bar-blind", "Teen Patti action bar while blind: Pack, See Cards, Blind with minus and plus",
+         teenPattiBlindBarSample},
+        {"tp-bar-seen", "Teen Patti action bar once seen, two left: Pack, Show, Chaal doubled", teenPattiSeenBarSample},
+        {"tp-bar-side-show", "Teen Patti action bar answering a side show: Accept, Decline",
+         teenPattiSideShowBarSample},
+        {"tp-hand-panel", "Teen Patti hand rankings with the own Pair picked out", teenPattiHandPanelSample},
+        {"tp-showdown", "Teen Patti showdown: both hands up, the winner's glow, coins and amount",
+         teenPattiShowdownSample},
         {"chat-icons", "the chat icon drop-down, which nothing in the app opens", chatIconsSample},
         {"voice-listening", "voice chat while the host listens: the countdown and its ring", voiceListeningSample},
         {"voice-text", "voice chat with a recognised text ready to send", voiceTextSample},
