@@ -96,6 +96,10 @@ public:
     std::int64_t pot() const;
     std::int64_t currentBet() const { return betToMatch; }
     const Blinds& stakes() const { return blinds; }
+    /// New stakes for the hands to come; none while a hand runs.
+    void setStakes(Blinds stakes) {
+        if (!running) blinds = stakes;
+    }
 
     /// For the player to act: what a call adds (capped at his stack), whether a check is free, and the least and
     /// the most a raise adds (both 0 when he may not raise).

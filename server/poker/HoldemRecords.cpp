@@ -124,7 +124,12 @@ void HoldemTable::afterMove(int chair, const std::string& action, std::int64_t a
     const auto board = rules.board();
     const HandSeat* mover = rules.seatAt(chair);
     const SeatedPlayer* seated = mover ? seating.find(mover->user) : nullptr;
-    const std::int64_t balance = seated ? seated->stack : 0;
+    std::int64_t balance = seated ? seated->stack : 0;
+    // The hand's last move is told before its result, which the client pays out itself: the winnings that the
+    // stack already holds would be counted twice.
+    if (over && rules.result()) {
+        for (const Payout& payout : rules.result()->payouts) balance -= payout.chair == chair ? payout.amount : 0;
+    }
     sendEach([&](UserId viewer) -> std::optional<Event> {
         Record record = turnRecord(viewer);
         record["prevTurnType"] = action;

@@ -32,6 +32,14 @@ bool HoldemTable::isInHand(UserId user) const {
 }
 
 void HoldemTable::tickGame(Moment moment) {
+    if (dealsRecorded) {
+        if (rules.isRunning()) {
+            if (moment >= houseMoveAt) playRecordedMove();
+        } else if (!recordedHands.empty() && moment >= nextHandAt) {
+            startRecordedHand();
+        }
+        return;
+    }
     if (!rules.isRunning()) {
         if (!rules.canStart()) {
             nextHandAt = std::max(nextHandAt, moment + kFirstHandDelay);
@@ -54,7 +62,11 @@ void HoldemTable::startHand() {
         if (seated.stack > 0) stacksAtStart[seated.user] = seated.stack;
     }
     auto deck = shuffledDeck(services.random);
-    if (!rules.start(dealFrom(deck, rules.nextDealOrder()))) return;
+    beginHand(dealFrom(deck, rules.nextDealOrder()), std::nullopt);
+}
+
+void HoldemTable::beginHand(const Deal& deal, std::optional<int> button) {
+    if (!rules.start(deal, button)) return;
     ++handNumber;
     leftBehind.clear();
     lastChair = 0;
@@ -80,7 +92,65 @@ void HoldemTable::startHand() {
 
 void HoldemTable::startTurn() {
     turnStartedAt = now();
-    houseMoveAt = now() + 1000ms + std::chrono::milliseconds(services.random.below(1000));
+    houseMoveAt = dealsRecorded ? now() + kRecordedMoveGap
+                                : now() + 1000ms + std::chrono::milliseconds(services.random.below(1000));
+}
+
+void HoldemTable::dealRecorded(const RecordedHand& hand, const std::vector<UserId>& players) {
+    dealsRecorded = true;
+    recordedHands.push_back({hand, players});
+}
+
+bool HoldemTable::recordedHandsDone() const {
+    return dealsRecorded && recordedHands.empty() && !rules.isRunning() && now() >= nextHandAt;
+}
+
+void HoldemTable::startRecordedHand() {
+    Recorded next = std::move(recordedHands.front());
+    recordedHands.pop_front();
+    const auto& stacks = next.hand.stacks;
+    // Only the record's players sit, each at his chair with his recorded stack.
+    for (const SeatedPlayer& seated : std::vector<SeatedPlayer>(seating.players())) {
+        const auto at = static_cast<std::size_t>(seated.chair - 1);
+        const bool keeps = at < stacks.size() && at < next.players.size() && next.players[at] == seated.user &&
+                           seated.stack == stacks[at];
+        if (!keeps) removeHousePlayer(seated.user);
+    }
+    for (std::size_t i = 0; i < stacks.size() && i < next.players.size(); ++i) {
+        const int chair = static_cast<int>(i + 1);
+        if (!seating.atChair(chair)) seatHousePlayerAt(next.players[i], chair, stacks[i]);
+    }
+    rules.setStakes(next.hand.blinds);
+    recordedMoves = std::move(next.hand.moves);
+    recordedMove = 0;
+    stacksAtStart.clear();
+    for (const SeatedPlayer& seated : seating.players()) {
+        if (seated.stack > 0) stacksAtStart[seated.user] = seated.stack;
+    }
+    beginHand(next.hand.deal, next.hand.button());
+}
+
+void HoldemTable::playRecordedMove() {
+    const int chair = *rules.turnChair();
+    const HandSeat before = *rules.seatAt(chair);
+    lastMoveRefused = true;
+    const bool fits = recordedMove < recordedMoves.size() && recordedMoves[recordedMove].chair == chair;
+    if (fits) {
+        const RecordedMove& move = recordedMoves[recordedMove++];
+        switch (move.kind) {
+            case RecordedMove::Kind::Fold:
+                play(chair, Move::Fold, 0);
+                break;
+            case RecordedMove::Kind::CheckOrCall:
+                play(chair, rules.canCheck(chair) ? Move::Check : Move::Call, 0);
+                break;
+            case RecordedMove::Kind::RaiseTo:
+                play(chair, Move::Raise, move.raiseTo - before.roundBet);
+                break;
+        }
+    }
+    // A move the record lacks, or one the rules refuse, acts as a time-out would: the hand still ends.
+    if (lastMoveRefused && rules.isRunning()) play(chair, rules.canCheck(chair) ? Move::Check : Move::Fold, 0);
 }
 
 void HoldemTable::gameCommand(const Member& who, const std::string& name, const Record& command) {
@@ -102,7 +172,8 @@ void HoldemTable::play(int chair, Move move, std::int64_t amount) {
     const HandSeat before = *rules.seatAt(chair);
     const std::int64_t toMatch = rules.currentBet();
     const std::size_t boardBefore = rules.board().size();
-    if (rules.act(before.user, move, amount) != MoveRefusal::None) return;  // refused: nothing changed
+    lastMoveRefused = rules.act(before.user, move, amount) != MoveRefusal::None;
+    if (lastMoveRefused) return;  // refused: nothing changed
     const HandSeat& after = *rules.seatAt(chair);
     const std::int64_t added = after.totalBet - before.totalBet;
     // Only these five texts leave the bet pile visible, so that the client collects it.
@@ -126,7 +197,8 @@ void HoldemTable::endHand(std::size_t boardBefore) {
     settleChips();
     logResult();
     applyPendingBuyIns();
-    tidyAfterHand();
+    // Recorded hands set every stack themselves: nobody buys again between them.
+    if (!dealsRecorded) tidyAfterHand();
     int winners = 0;
     for (const Payout& payout : result.payouts) winners += payout.amount > 0 ? 1 : 0;
     const auto revealed = static_cast<int>(5 - std::min<std::size_t>(boardBefore, 5));

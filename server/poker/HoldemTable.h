@@ -1,8 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "server/poker/HoldemHand.h"
+#include "server/poker/RecordedHand.h"
 #include "server/tables/CardTable.h"
 
 namespace srv::poker {
@@ -17,6 +19,14 @@ public:
     HoldemTable(RoomInfo room, TableServices services);
 
     const HoldemHand& hand() const { return rules; }
+
+    /// From now on the table deals only recorded hands, each as soon as the last one's result has shown: the given
+    /// house players sit at chairs 1, 2, ... with the record's stacks, and play its moves at house pace.
+    void dealRecorded(const RecordedHand& hand, const std::vector<UserId>& players);
+    /// Whether every recorded hand given has been dealt, played out and its result shown.
+    bool recordedHandsDone() const;
+    /// Seconds between the moves of a recorded hand.
+    static constexpr auto kRecordedMoveGap = 700ms;
 
     /// Seconds a player has for a turn; the client acts for him when they run out.
     static constexpr int kTurnSeconds = 15;
@@ -46,6 +56,9 @@ private:
     std::vector<Record> resultRecords(std::size_t boardBefore) const;
     std::string userList() const;
     void playForHouse();
+    void startRecordedHand();
+    void beginHand(const Deal& deal, std::optional<int> button);
+    void playRecordedMove();
 
     HoldemHand rules;
     std::uint64_t handNumber = 0;
@@ -56,6 +69,15 @@ private:
     std::string lastText;
     std::map<UserId, std::int64_t> stacksAtStart;
     std::map<UserId, std::int64_t> leftBehind;  ///< chips behind of players who stood up during the hand
+    struct Recorded {
+        RecordedHand hand;
+        std::vector<UserId> players;
+    };
+    bool dealsRecorded = false;
+    std::deque<Recorded> recordedHands;
+    std::vector<RecordedMove> recordedMoves;
+    std::size_t recordedMove = 0;
+    bool lastMoveRefused = false;
 };
 
 }  // namespace srv::poker

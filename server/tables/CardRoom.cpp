@@ -56,6 +56,11 @@ void CardRoom::open(const Zone& zone, const TableMaker& maker) {
     }
 }
 
+CardTable& CardRoom::openTable(RoomInfo room, const TableMaker& maker) {
+    open_.push_back(maker(std::move(room), services));
+    return *open_.back();
+}
+
 bool CardRoom::handle(const Player& player, const Record& command) {
     const std::string name = field(command, "funcName");
     if (name == "getLobbies") return answerLobbies(player, command), true;

@@ -39,6 +39,8 @@ public:
     void tick(Moment now) override;
 
     CardTable* table(const std::string& roomName);
+    /// A table of its own, outside the lobby's zones: found by its name only.
+    CardTable& openTable(RoomInfo room, const TableMaker& maker);
     const std::vector<std::unique_ptr<CardTable>>& tables() const { return open_; }
 
     /// House players keep a public table at this many seated, when they can.

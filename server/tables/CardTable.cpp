@@ -262,9 +262,23 @@ void CardTable::tidyAfterHand() {
 
 bool CardTable::seatHousePlayer(UserId user, std::int64_t amount) {
     const auto free = seating.freeChairs();
-    if (free.empty() || members.contains(user)) return false;
+    if (free.empty()) return false;
+    return seatHousePlayerAt(user, free[services.random.below(static_cast<std::uint32_t>(free.size()))], amount);
+}
+
+void CardTable::removeHousePlayer(UserId user) {
+    const SeatedPlayer* seated = seating.find(user);
+    const Member* who = member(user);
+    if (!seated || !who || !who->house) return;
+    const Record record{{"cmd", "stand-up"}, {"chairId", std::to_string(seated->chair)}, {"isRemoteUser", "true"}};
+    returnToWallet(user);
+    members.erase(user);
+    sendEach([&](UserId) -> std::optional<Event> { return record; });
+}
+
+bool CardTable::seatHousePlayerAt(UserId user, int chair, std::int64_t amount) {
+    if (members.contains(user)) return false;
     if (services.ledger.balance(user) < amount) return false;
-    const int chair = free[services.random.below(static_cast<std::uint32_t>(free.size()))];
     if (seating.sit(user, chair, amount) != SeatRefusal::None) return false;
     services.ledger.bringToTable(user, info.name, amount);
     Player house{0, user, ""};

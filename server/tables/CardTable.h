@@ -67,6 +67,10 @@ public:
     std::vector<Record> lobbyRecords() const;
     /// A house player takes a free chair and buys in from his wallet; false when he cannot.
     bool seatHousePlayer(UserId user, std::int64_t buyIn);
+    /// The same at a given chair.
+    bool seatHousePlayerAt(UserId user, int chair, std::int64_t buyIn);
+    /// A house player leaves the table, his chips back to his wallet; every member is told.
+    void removeHousePlayer(UserId user);
 
     /// After a snapshot the client ignores the hand's events for 3 s and then shows the old state.
     static constexpr auto kSnapshotHold = 4000ms;

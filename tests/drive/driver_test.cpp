@@ -313,7 +313,7 @@ TEST(Driver, RefusesMalformedCommandsWithOneClearLine) {
              Case{"gallery", "gallery: usage: gallery DIR"},
              Case{"monkey 1.5", "monkey: expected a whole number of inputs"},
              Case{"monkey many", "monkey: expected a number, not \"many\""},
-             Case{"replay hands.txt", "replay: needs the Hold'em table, which is not built yet"},
+             Case{"replay hands.txt", "replay: cannot read \"hands.txt\""},
          }) {
         SCOPED_TRACE(c.line);
         EXPECT_EQ(failureOf([&] { app.runCommand(c.line, out); }), c.failure);

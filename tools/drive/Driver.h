@@ -92,6 +92,14 @@ public:
     void gallery(const std::string& dir, std::ostream& out);
     /// count random inputs and waits, mostly taps on what can be tapped; the same seed gives the same ones.
     void monkey(int count);
+    struct ReplayResult {
+        int hands = 0;
+        int wrong = 0;
+    };
+    /// Deals the recorded hands of file (one JSON record a line) at a table the app watches, through the local
+    /// server's dealer; a hand is wrong when a seat's balance on the app differs from the record's afterwards.
+    /// Writes a line per wrong hand (the first few) and "N hands, M wrong".
+    ReplayResult replay(const std::string& file, std::ostream& out);
 
     /// Runs a script of commands, one a line, '#' starting a comment; tree's lines go to out.
     /// A failure is a DriverError that names the line.

@@ -192,9 +192,10 @@ void monkeyCommand(Driver& app, const Command& c, std::ostream&) {
     app.monkey(int(count));
 }
 
-// TODO: replay comes with the Hold'em table, which deals the recorded hands.
-void replayCommand(Driver&, const Command& c, std::ostream&) {
-    c.fail("needs the Hold'em table, which is not built yet");
+void replayCommand(Driver& app, const Command& c, std::ostream& out) {
+    c.expectCount(1, 1, "replay FILE");
+    Driver::ReplayResult result = app.replay(c.wordAt(0), out);
+    if (result.wrong > 0) c.fail(fmt::format("{} of {} recorded hands wrong", result.wrong, result.hands));
 }
 
 // `event` takes the rest of its line as JSON, quotes and all.

@@ -1,0 +1,121 @@
+// `replay FILE`: recorded hands dealt by the local server's dealer at a table that the app watches; a hand is
+// wrong when a seat's balance on the app differs from the record's after the hand.
+
+#include <fstream>
+
+#include <SQLiteCpp/Statement.h>
+#include <fmt/format.h>
+
+#include "core/common/Common.h"
+#include "core/common/RunningScene.h"
+#include "core/table/GamePlay.h"
+#include "core/table/Player.h"
+#include "server/poker/HoldemTable.h"
+#include "tools/drive/DriverState.h"
+
+namespace drive {
+namespace {
+
+constexpr const char* kReplayZone = "replay";
+constexpr const char* kReplayRoom = "POKER_replay_1";
+constexpr double kConnectSeconds = 120;
+constexpr double kSettleSeconds = 10;  // the join, the snapshot's hold and its rebuild
+constexpr double kHandSeconds = 900;   // the longest a recorded hand may take, result included
+constexpr int kWrongHandsShown = 5;
+constexpr std::int64_t kHouseReserve = 1'000'000'000;
+
+bool stillStarting() {
+    eng::Scene* scene = eng::Director::get().runningScene();
+    if (!scene) return true;
+    const std::string& name = scene->name();
+    return name == "SPLASH_SCENE" || name == "CONNECTION_SCENE";
+}
+
+std::vector<srv::UserId> housePlayers(srv::Backend& server, std::size_t count) {
+    std::vector<srv::UserId> players;
+    SQLite::Statement query(server.database().sql(), "SELECT id FROM users WHERE kind = 'house' ORDER BY id");
+    while (players.size() < count && query.executeStep()) players.push_back(query.getColumn(0).getInt64());
+    if (players.size() < count) throw DriverError("replay: the server has too few house players to seat a record");
+    // Their wallets carry any recorded stack.
+    for (srv::UserId user : players) {
+        std::int64_t wallet = server.ledger().balance(user);
+        if (wallet < kHouseReserve) server.ledger().credit(user, kHouseReserve - wallet, "replay");
+    }
+    return players;
+}
+
+/// What the app shows of the hand's end: the first seat whose balance is not the record's, or empty.
+std::string firstDifference(const srv::poker::RecordedHand& hand) {
+    GamePlay* table = GamePlay::runningTable();
+    if (!table) return "the table scene is not showing";
+    for (std::size_t i = 0; i < hand.finalStacks.size(); ++i) {
+        int chair = int(i + 1);
+        Player* seat = table->playerOnChair(chair);
+        if (!seat) return fmt::format("chair {} has no seat", chair);
+        if (seat->tableBalance != hand.finalStacks[i])
+            return fmt::format("chair {} shows {}, the record says {}", chair, seat->tableBalance, hand.finalStacks[i]);
+    }
+    return {};
+}
+
+}  // namespace
+
+Driver::ReplayResult Driver::replay(const std::string& file, std::ostream& out) {
+    std::ifstream in(file);
+    if (!in) throw DriverError(fmt::format("replay: cannot read \"{}\"", file));
+    std::vector<srv::poker::RecordedHand> hands;
+    std::size_t players = 0;
+    int lineNumber = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNumber;
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        std::string why;
+        auto hand = srv::poker::readRecordedHand(line, &why);
+        if (!hand) throw DriverError(fmt::format("replay: {} line {}: {}", file, lineNumber, why));
+        players = std::max(players, hand->stacks.size());
+        hands.push_back(std::move(*hand));
+    }
+
+    for (double waited = 0; stillStarting(); waited += kFrameSeconds) {
+        if (waited > kConnectSeconds) throw DriverError("replay: the app did not get past its start-up");
+        frame();
+    }
+    srv::Backend& backend = server();
+    const std::int64_t bigBlind = hands.empty() ? 100 : hands.front().blinds.big;
+    srv::RoomInfo room{"POKER", kReplayZone, kReplayRoom, 9, {1, kHouseReserve}, bigBlind, false};
+    srv::CardTable* existing = backend.tables().table(kReplayRoom);
+    auto& table = dynamic_cast<srv::poker::HoldemTable&>(
+        existing ? *existing : backend.tables().openTable(room, [](srv::RoomInfo info, srv::TableServices services) {
+            return std::make_unique<srv::poker::HoldemTable>(std::move(info), std::move(services));
+        }));
+    std::vector<srv::UserId> seated = housePlayers(backend, players);
+
+    Common::zoneName = kReplayZone;
+    Common::roomName = kReplayRoom;
+    Common::roomChairCount = 9;
+    Common::roomMinAmt = "1";
+    Common::isSitDirectChair = false;
+    replaceRunningScene(GamePlay::createScene());
+    wait(kSettleSeconds);
+    if (!GamePlay::runningTable()) throw DriverError("replay: the table scene did not open");
+
+    ReplayResult result;
+    for (const auto& hand : hands) {
+        ++result.hands;
+        table.dealRecorded(hand, seated);
+        double waited = 0;
+        while (!table.recordedHandsDone() && waited < kHandSeconds) {
+            frame();
+            waited += kFrameSeconds;
+        }
+        std::string difference =
+            table.recordedHandsDone() ? firstDifference(hand) : std::string("the hand did not end");
+        if (difference.empty()) continue;
+        ++result.wrong;
+        if (result.wrong <= kWrongHandsShown) out << fmt::format("hand {}: {}\n", result.hands, difference);
+    }
+    out << fmt::format("{} hands, {} wrong\n", result.hands, result.wrong);
+    return result;
+}
+
+}  // namespace drive
