@@ -31,6 +31,19 @@ public:
     void videoReady() override { AndroidToCpp::callBackOpenRewardCompleted(); }
     void videoCompleted() override { AndroidToCpp::callBackForRewardCompleted(); }
     void tableVoiceText(const std::string& text) override { AndroidToCpp::callbackVoiceText(text); }
+    void birthDate(const std::string& year, const std::string& monthName, const std::string& day,
+                   const std::string& monthIndex) override {
+        AndroidToCpp::callBackBirthdayDate(year, monthName, day, monthIndex);
+    }
+    void searchLocation(const std::string& country, const std::string& city, const std::string& longitude,
+                        const std::string& latitude) override {
+        AndroidToCpp::callBackSearchLocation(country, city, longitude, latitude, "", "");
+    }
+    void denyLocation() override { AndroidToCpp::callBackDenyLocation(); }
+    void imageUpload(const std::string& kind, const std::string& status, const std::string& message,
+                     const std::string& images, const std::string& faceAreas) override {
+        AndroidToCpp::callBackUserImageUploadResponse(kind, status, message, images, faceAreas);
+    }
 };
 
 }  // namespace

@@ -31,8 +31,17 @@ public:
     virtual void videoCompleted() = 0;
     /// What the microphone heard for table voice chat, or "NO_INPUT".
     virtual void tableVoiceText(const std::string& text) = 0;
+    /// The date picker's answer; monthIndex counts from 0.
+    virtual void birthDate(const std::string& year, const std::string& monthName, const std::string& day,
+                           const std::string& monthIndex) = 0;
+    virtual void searchLocation(const std::string& country, const std::string& city, const std::string& longitude,
+                                const std::string& latitude) = 0;
+    virtual void denyLocation() = 0;
+    /// A photo upload's result: images is the profile photo, "#", the gallery list.
+    virtual void imageUpload(const std::string& kind, const std::string& status, const std::string& message,
+                             const std::string& images, const std::string& faceAreas) = 0;
     // TODO: the host's own account-status nudge (callBackUserAccountStatus), which refreshes the online dots,
-    // comes with friends and chat; the device dialogs' results come with the screens that ask for them.
+    // comes with friends and chat.
 };
 
 /// The running core's entry points.

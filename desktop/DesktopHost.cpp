@@ -67,13 +67,16 @@ DesktopHost::DesktopHost(std::string dataDir, ServerAddresses addresses, HostLin
       addresses_(std::move(addresses)),
       link_(link),
       core_(core),
-      self_(std::make_shared<DesktopHost*>(this)) {
+      self_(std::make_shared<DesktopHost*>(this)),
+      social_(dataDir_, addresses_.api, addresses_.game) {
     link_.setReceiver([this](srv::Event event) {
         if (!takeHostEvent(event)) deliver(std::move(event));
     });
+    SocialLogin::install(&social_);
 }
 
 DesktopHost::~DesktopHost() {
+    if (&SocialLogin::current() == &social_) SocialLogin::install(nullptr);
     link_.setReceiver(nullptr);
 }
 
@@ -150,11 +153,6 @@ void DesktopHost::callFromC(const HostCommand& record) {
     if (name == "showToastMessage") return eng::Log::info(kTag, "toast asked for");
     eng::Log::debug(kTag, "command %s", name);
     link_.send(record);
-}
-
-// TODO: the photo source dialog (a built-in portrait or a dropped file) comes with sign-up and the profile editor.
-void DesktopHost::callFromCForCamera(const HostCommand&) {
-    eng::Log::info(kTag, "photo asked for");
 }
 
 // Each recording gets one answer when its listening time is over, whether or not "stopVoice" came; a

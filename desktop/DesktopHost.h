@@ -3,6 +3,7 @@
 // events come back to the core, and device services are answered here. Every answer reaches the core
 // on a later frame, on the frame thread, never inside the call that asked for it.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "core/app/bridge/Host.h"
 #include "desktop/CoreEntry.h"
 #include "desktop/HostLink.h"
+#include "desktop/SocialStandIn.h"
 #include "server/hub/GameHub.h"
 
 namespace desktop {
@@ -96,6 +98,8 @@ public:
     void setSpokenText(std::string text) { spokenText_ = std::move(text); }
     /// Seconds a recording listens before the host stops by itself and answers.
     static constexpr double kListenSeconds = 4.5;
+    /// The places that the place search offers.
+    static const std::array<Place, 8> kPlaces;
     /// A device made for the first time takes its identity from this seed instead (the driver's runs repeat).
     void seedIdentity(std::uint64_t seed) { identitySeed_ = seed; }
 
@@ -104,6 +108,9 @@ private:
         std::string deviceId, pushToken;
     };
     const Identity& identity();
+    /// Posts a picture (PNG or JPEG bytes) as the upload that a camera request names, and reports its result.
+    void uploadPicture(const HostCommand& request, const std::string& bytes);
+    void reportUpload(const std::string& body);
     /// Runs fn on the frame thread after the next frame's scene switch, unless this host is gone by then.
     void later(std::function<void(CoreEntry&)> fn);
     /// Runs fn on the frame thread once the app's clock has gone `seconds` further, unless this host is gone.
@@ -124,6 +131,7 @@ private:
     std::uint64_t videosPlayed_ = 0;
     std::string spokenText_;
     std::uint64_t recordings_ = 0;  // table voice recordings started; only the latest one answers
+    SocialStandIn social_;
 };
 
 /// The command of an event list: the value of the last "cmd" met.

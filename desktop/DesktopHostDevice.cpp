@@ -21,7 +21,9 @@ constexpr const char* kIdentityFile = "device";
 constexpr int kIdBytes = 16;
 
 // Longitude before latitude, as the core reads them.
-constexpr std::array<DesktopHost::Place, 8> kPlaces{{
+}  // namespace
+
+const std::array<DesktopHost::Place, 8> DesktopHost::kPlaces{{
     {"India", "Mumbai", "72.8777", "19.0760"},
     {"India", "Bengaluru", "77.5946", "12.9716"},
     {"United Kingdom", "London", "-0.1276", "51.5072"},
@@ -31,6 +33,8 @@ constexpr std::array<DesktopHost::Place, 8> kPlaces{{
     {"Japan", "Osaka", "135.5023", "34.6937"},
     {"Kenya", "Nairobi", "36.8219", "-1.2921"},
 }};
+
+namespace {
 
 template <class Source>
 std::string randomHex(Source& source) {
@@ -112,16 +116,6 @@ void DesktopHost::getCurrentLocation() {
     later([at](CoreEntry& core) { core.currentLocation(at.country, at.city, at.longitude, at.latitude); });
 }
 
-// TODO: the place search card (a short built-in list) comes with sign-up and the profile editor.
-void DesktopHost::getUserLocaction() {
-    eng::Log::info(kTag, "place search asked for");
-}
-
-// TODO: the date card comes with sign-up and the profile editor.
-void DesktopHost::getUserBornDate() {
-    eng::Log::info(kTag, "birth date asked for");
-}
-
 // TODO: the typed-speech card for conversations comes with chat.
 void DesktopHost::speechToTextCall() {
     eng::Log::info(kTag, "speech asked for");
@@ -171,11 +165,6 @@ void DesktopHost::setFirebaseEvent(const std::string& a, const std::string&, con
 
 void DesktopHost::setFirebaseScreen(const std::string& screen, const std::string&) {
     eng::Log::debug(kTag, "analytics screen %s", screen);
-}
-
-// TODO: the local test social login comes with the login screen.
-void DesktopHost::callFromCForUploadFbPhoto(const std::string&, const std::string&) {
-    eng::Log::info(kTag, "social photo upload asked for");
 }
 
 void DesktopHost::setAutoRotateCall(int, int) {}

@@ -9,11 +9,10 @@
 
 #include "core/account/SocialLogin.h"
 #include "engine/render/ColorLayer.h"
+#include "engine/ui/EditBox.h"
 
 namespace eng {
-class EditBox;
 class Json;
-class Label;
 struct HttpResponse;
 }  // namespace eng
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "engine/render/ColorLayer.h"
+#include "engine/ui/EditBox.h"
 
 namespace eng {
-class EditBox;
 struct HttpResponse;
-}  // namespace eng
+}
 
 class OtpScene : public eng::ColorLayer {
 public:

@@ -1,15 +1,214 @@
 #include "core/account/Self_UserLocationPanel.h"
 
-void Self_UserLocationPanel::getUserLocation(const std::string&, const std::string&, const std::string&,
-                                             const std::string&) {
-    // TODO: keep and show the place
+#include "core/account/LocationPermissionPopup.h"
+#include "core/account/UserSignUpPanels.h"
+#include "core/app/bridge/CppToAndroid.h"
+#include "core/common/Common.h"
+#include "core/common/Modal.h"
+#include "core/common/RunningScene.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/common/widgets/DisableLayer.h"
+#include "core/common/widgets/LoaderLayer.h"
+#include "core/net/ApiFunctions.h"
+#include "engine/io/Http.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+constexpr const char* kScreen = "SignUpLocation";
+constexpr const char* kTimeout = "fetchingTimeout";
+constexpr const char* kContinueOn = "Sign_Up_panels/countinue.png";
+constexpr const char* kContinueOff = "Sign_Up_panels/countinue_disable.png";
+constexpr const char* kRadioOff = "EditProfileImg/normalRedioBtn.png";
+constexpr const char* kRadioOn = "EditProfileImg/selectedRedioBtn.png";
+constexpr int kPopupZ = 1000, kMessageZ = 10000;
+constexpr int kAllowed = 1, kRefused = 0;
+
+}  // namespace
+
+Self_UserLocationPanel* Self_UserLocationPanel::create() {
+    auto* panel = make<Self_UserLocationPanel>();
+    panel->setColors({0, 0, 0, 0}, {0, 0, 0, 0});
+    panel->setName(kNodeName);
+    CppToAndroid::setFireBaseScreen(kScreen, kScreen);
+    panel->createComponents();
+    return panel;
 }
 
-void Self_UserLocationPanel::getUserCurrentLocation(const std::string&, const std::string&, const std::string&,
-                                                    const std::string&) {
-    // TODO: remove the loader, keep and show the place
+void Self_UserLocationPanel::createComponents() {
+    auto* blocker = DisableLayer::create(contentSize(), false, nullptr);
+    blocker->setOpacity(0);
+    addChild(blocker);
+    eng::Node* canvas = adoptCanvas(this, "creator/FirstTimePopup.ccreator");
+    eng::Node* sheet = canvas ? canvas->childByName("FirstTimePopup") : nullptr;
+    if (!sheet) return;
+    for (const char* other : {"namePanel", "addPhotoPanel"})
+        if (eng::Node* node = sheet->childByName(other)) node->setVisible(false);
+    eng::Node* panel = sheet->childByName("locationPanel");
+    if (!panel) return;
+    panel->setVisible(true);
+    auto wire = [panel](const char* name, int tag, std::function<void(eng::Node*)> fn) {
+        auto* button = panel->child<eng::Button>(name);
+        if (!button) return button;
+        if (tag) button->setTag(tag);
+        button->onTap([fn = std::move(fn)](eng::Widget* sender) { fn(sender); });
+        return button;
+    };
+    auto proceed = [this](eng::Node* sender) { onClickContinueBtn(sender); };
+    auto place = [this](eng::Node* sender) { onClickLocationBtn(sender); };
+    wire("btnBack", kBackTag, proceed);
+    radio_ = wire("btnDiffLocatio", 0, [this](eng::Node* sender) { onClickRadioBtn(sender); });
+    if (radio_) radio_->loadPictures(kRadioOff, kRadioOff);
+    wire("btnCountry", kCountryTag, place);
+    wire("btnCity", kCityTag, place);
+    wire("btnSkip", kSkipTag, proceed);
+    done_ = wire("btnDone", kDoneTag, proceed);
+    countryLabel_ = panel->child<eng::Label>("lblCountry");
+    cityLabel_ = panel->child<eng::Label>("lblCity");
+    updateContinue();
+}
+
+int Self_UserLocationPanel::checkLocationPermission() const {
+    return CppToAndroid::getLocationPermission();
+}
+
+void Self_UserLocationPanel::onAllowLocation() {
+    if (checkLocationPermission() != kRefused) {
+        if (Common::selfUserCountry.empty() && Common::selfUserCity.empty() && Common::selfUserLatitude.empty() &&
+            Common::selfUserLongitude.empty()) {
+            CppToAndroid::getUserCurrentLocation();
+            return;
+        }
+        showPlace(Common::selfUserCountry, Common::selfUserCity, Common::selfUserLongitude, Common::selfUserLatitude);
+        return;
+    }
+    removeFetchingLoader();
+    startFetching();
+}
+
+void Self_UserLocationPanel::startFetching() {
+    removeFetchingLoader();
+    auto* loader = LoaderLayer::create(contentSize(), true, "Fetching Your City ...");
+    addChild(loader, 1);
+    loader_ = loader;
+    // The time-out belongs to this loader: removing the loader cancels it.
+    scheduleOnce(
+        kTimeout, [this] { callBackRemoveLoderAfterDuration(); }, kLoaderTimeout);
+    if (popup_) popup_->removeFromParent();
+    auto* popup = LocationPermissionPopup::create(true);
+    popup->setAnchor({0, 0});
+    addChild(popup, kPopupZ);
+    popup_ = popup;
+}
+
+void Self_UserLocationPanel::removeFetchingLoader() {
+    unschedule(kTimeout);
+    if (loader_) loader_->removeFromParent();
+    loader_ = nullptr;
+}
+
+void Self_UserLocationPanel::callBackRemoveLoderAfterDuration() {
+    if (!loader_) return;
+    removeFetchingLoader();
+    if (popup_ && popup_->isOpen()) popup_->removeFromParent();
+    popup_ = nullptr;
+    auto* message = CustomPopUpLayer::create("", "Enable to find location", "OK", "", "SGreen-btn.png", "", 1,
+                                             CustomPopUpLayer::removePopUp, nullptr, nullptr);
+    Common::showLayerOnScene(message);
+}
+
+void Self_UserLocationPanel::showPlace(const std::string& country, const std::string& city,
+                                       const std::string& longitude, const std::string& latitude) {
+    country_ = country;
+    city_ = city;
+    longitude_ = longitude;
+    latitude_ = latitude;
+    if (cityLabel_) cityLabel_->setText(city);
+    if (countryLabel_) countryLabel_->setText(country);
+    if (!done_) return;
+    done_->setEnabled(true);
+    done_->loadPictures(kContinueOn, kContinueOn);
+}
+
+void Self_UserLocationPanel::updateContinue() {
+    if (!done_) return;
+    bool known = !country_.empty() && !city_.empty();
+    done_->setEnabled(known);
+    done_->loadPictures(known ? kContinueOn : kContinueOff, known ? kContinueOn : kContinueOff);
+}
+
+void Self_UserLocationPanel::getUserCurrentLocation(const std::string& country, const std::string& city,
+                                                    const std::string& longitude, const std::string& latitude) {
+    Common::printCall("value of current location is country %s and city %s", country.c_str(), city.c_str());
+    removeFetchingLoader();
+    showPlace(country, city, longitude, latitude);
+}
+
+void Self_UserLocationPanel::getUserLocation(const std::string& country, const std::string& city,
+                                             const std::string& longitude, const std::string& latitude) {
+    showPlace(country, city, longitude, latitude);
 }
 
 void Self_UserLocationPanel::denyLocationCall() {
-    // TODO: remove the waiting loader
+    removeFetchingLoader();
+}
+
+void Self_UserLocationPanel::onClickRadioBtn(eng::Node*) {
+    bool wasNo = differentLocation_ == "No";
+    locationType_ = wasNo ? "static" : "current";
+    differentLocation_ = wasNo ? "Yes" : "No";
+    if (radio_) radio_->loadPictures(wasNo ? kRadioOn : kRadioOff, wasNo ? kRadioOn : kRadioOff);
+    updateContinue();
+}
+
+void Self_UserLocationPanel::onClickLocationBtn(eng::Node*) {
+    if (differentLocation_ == "No") {
+        auto* message =
+            CustomPopUpLayer::create("Message", "Please select different Location Option", "OK", "", "SGreen-btn.png",
+                                     "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr);
+        message->setBackEnableStatus(false);
+        addChild(message, kMessageZ);
+        return;
+    }
+    onClickGetLocation();
+}
+
+void Self_UserLocationPanel::onClickGetLocation() {
+    int permission = checkLocationPermission();
+    if (permission == kRefused) {
+        startFetching();
+    } else if (permission == kAllowed) {
+        CppToAndroid::getUserSearchLocation();
+    }
+}
+
+void Self_UserLocationPanel::onClickContinueBtn(eng::Node* sender) {
+    auto* sequence = dynamic_cast<UserSignUpPanels*>(parent());
+    switch (sender ? sender->tag() : 0) {
+        case kBackTag:
+            if (sequence) sequence->onSelf_UserLocationPanelCallBack(kBackTag);
+            break;
+        case kSkipTag:
+            CppToAndroid::setEvent(kScreen, "Skip", "Skip");
+            if (sequence) sequence->onSelf_UserLocationPanelCallBack(kSkipTag);
+            break;
+        case kDoneTag:
+            CppToAndroid::setEvent(kScreen, "Countinue", "Countinue");
+            ApiFunctions().sendLocationInfoUpdateRequest(
+                onReply(this, [this](const eng::HttpResponse& reply) { onLocationInfoUpdateComplete(reply); }),
+                locationType_, latitude_, longitude_, city_, country_, "No", "No", true);
+            break;
+        default:
+            break;
+    }
+}
+
+void Self_UserLocationPanel::onLocationInfoUpdateComplete(const eng::HttpResponse& reply) {
+    std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+    if (!runningSceneNamed(UserSignUpPanels::kSceneName)) return;
+    if (!ApiFunctions::checkResponseDataValid(body)) return;
+    ApiFunctions::logReply("User Details", body);
+    if (auto* sequence = dynamic_cast<UserSignUpPanels*>(parent()))
+        sequence->onSelf_UserLocationPanelCallBack(kDoneTag);
 }

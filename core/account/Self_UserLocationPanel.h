@@ -1,15 +1,60 @@
 #pragma once
-// The sign-up location panel.
+// The last sign-up panel: the city and country, from the device's current place or from a place the
+// user picks in the host's place search, saved with the location update. Back returns to the photo
+// panel; Skip leaves the sequence without a place.
 
 #include <string>
 
-#include "engine/scene/Node.h"
+#include "core/account/LocationPermissionPopup.h"
+#include "core/common/widgets/LoaderLayer.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 
-class Self_UserLocationPanel : public eng::Node {
+namespace eng {
+struct HttpResponse;
+}
+
+class Self_UserLocationPanel : public eng::ColorLayer {
 public:
-    void getUserLocation(const std::string& country, const std::string& city, const std::string& longitude,
-                         const std::string& latitude);
+    static constexpr const char* kNodeName = "POKER_SELF_NAME";
+    static constexpr int kBackTag = 1, kSkipTag = 2, kDoneTag = 3;
+    static constexpr int kCountryTag = 1, kCityTag = 2;
+    static constexpr float kLoaderTimeout = 20;
+
+    static Self_UserLocationPanel* create();
+    void onAllowLocation();
     void getUserCurrentLocation(const std::string& country, const std::string& city, const std::string& longitude,
                                 const std::string& latitude);
+    void getUserLocation(const std::string& country, const std::string& city, const std::string& longitude,
+                         const std::string& latitude);
     void denyLocationCall();
+    [[nodiscard]] int checkLocationPermission() const;
+    void onClickRadioBtn(eng::Node* sender);
+    void onClickLocationBtn(eng::Node* sender);
+    void onClickContinueBtn(eng::Node* sender);
+    void onLocationInfoUpdateComplete(const eng::HttpResponse& reply);
+    /// Removes the "Fetching Your City ..." loader, if it shows, and the time-out that came with it.
+    void removeFetchingLoader();
+
+    [[nodiscard]] LoaderLayer* fetchingLoader() const { return loader_.get(); }
+    [[nodiscard]] LocationPermissionPopup* permissionPopup() const { return popup_.get(); }
+    [[nodiscard]] const std::string& locationType() const { return locationType_; }
+
+private:
+    void createComponents();
+    void onClickGetLocation();
+    void startFetching();
+    void callBackRemoveLoderAfterDuration();
+    void showPlace(const std::string& country, const std::string& city, const std::string& longitude,
+                   const std::string& latitude);
+    void updateContinue();
+
+    std::string differentLocation_ = "No";
+    std::string country_, city_, latitude_, longitude_;
+    std::string locationType_ = "current";
+    eng::Handle<LoaderLayer> loader_;
+    eng::Handle<LocationPermissionPopup> popup_;
+    eng::Handle<eng::Button> done_, radio_;
+    eng::Handle<eng::Label> countryLabel_, cityLabel_;
 };

@@ -1,5 +1,168 @@
 #include "core/account/Self_UserProfilePanel.h"
 
+#include "core/account/AvatarCategorySelectionPopUp.h"
+#include "core/account/UserSignUpPanels.h"
+#include "core/app/bridge/CppToAndroid.h"
+#include "core/common/Common.h"
+#include "core/common/Modal.h"
+#include "core/common/widgets/CustomButton.h"
+#include "core/common/widgets/DisableLayer.h"
+#include "core/net/ApiFunctions.h"
+#include "engine/render/Clip.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+constexpr const char* kScreen = "SignUpUploadImageScreen";
+constexpr const char* kPhotoBox = "creator/FirstTimePopup/photoBox.png";
+constexpr float kPhotoScale = 1.5f;
+constexpr eng::Color4 kDarkQuiet{0, 0, 0, 200};
+
+eng::Label* darkLabel(const char* text, const char* font, float size, eng::Vec2 at) {
+    eng::Label* label = Common::makeLabel(text, font, size, at, {0, 0, 0}, 1, false, false, {}, {});
+    label->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
+    return label;
+}
+
+}  // namespace
+
+Self_UserProfilePanel* Self_UserProfilePanel::create() {
+    auto* panel = make<Self_UserProfilePanel>();
+    panel->setColors({0, 0, 0, 0}, {0, 0, 0, 0});
+    panel->setName(kNodeName);
+    panel->createComponents();
+    CppToAndroid::setFireBaseScreen(kScreen, kScreen);
+    return panel;
+}
+
+void Self_UserProfilePanel::createComponents() {
+    auto* blocker = DisableLayer::create(contentSize(), false, nullptr);
+    blocker->setOpacity(0);
+    addChild(blocker);
+    eng::Node* canvas = adoptCanvas(this, "creator/FirstTimePopup.ccreator");
+    canvas_ = canvas;
+    eng::Node* sheet = canvas ? canvas->childByName("FirstTimePopup") : nullptr;
+    if (!sheet) return;
+    for (const char* other : {"namePanel", "locationPanel"})
+        if (eng::Node* node = sheet->childByName(other)) node->setVisible(false);
+    eng::Node* panel = sheet->childByName("addPhotoPanel");
+    if (!panel) return;
+    panel->setVisible(true);
+
+    const std::pair<const char*, int> buttons[] = {{"btnBack", kBackTag}, {"btnSkip", kSkipTag}, {"btnDone", kDoneTag}};
+    for (auto [name, tag] : buttons) {
+        auto* button = panel->child<eng::Button>(name);
+        if (!button) continue;
+        button->setTag(tag);
+        button->onTap([this](eng::Widget* sender) { onClickContinueBtn(sender); });
+    }
+    done_ = panel->child<eng::Button>("btnDone");
+
+    if (eng::Node* frame = panel->childByName("btnPhoto")) {
+        eng::Size box = frame->contentSize();
+        auto* stencil = eng::Sprite::create(kPhotoBox);
+        stencil->setPosition(box.width / 2, box.height / 2);
+        auto* clip = eng::Clip::create(stencil);
+        clip->setName("cliping");
+        clip->setAlphaThreshold(0);
+        frame->addChild(clip);
+        auto* photo = CustomButton::create(
+            kPhotoBox, kPhotoBox, kPhotoBox, "", [this](eng::Node* sender) { onClickImage(sender); },
+            "defaultProfileBorder.png", false);
+        photo->setAnimation(false);
+        photo->setFrameIndex(-1);
+        photo->setScale(kPhotoScale);
+        photo->setPosition(box.width / 2, box.height / 2);
+        clip->addChild(photo);
+        photo_ = photo;
+    }
+    auto* hint = eng::Sprite::create("Sign_Up_panels/photo_add.png");
+    hint->setPosition(panel->contentSize().width / 2, panel->contentSize().height / 2);
+    panel->addChild(hint);
+    hint_ = hint;
+}
+
+void Self_UserProfilePanel::onClickImage(eng::Node*) {
+    photoAccess_ = CppToAndroid::getCemaraPermission();
+    if (photoAccess_ != 0) {
+        openChooser();
+    } else {
+        showPermissionPopup();
+    }
+}
+
+void Self_UserProfilePanel::openChooser() {
+    Common::showLayerOnScene(AvatarCategorySelectionPopUp::create("Gallery"));
+}
+
+void Self_UserProfilePanel::showPermissionPopup() {
+    if (popup_) popup_->removeFromParent();
+    auto* background = eng::Sprite::create("Sign_Up_panels/popup_BG.png");
+    background->setPosition(contentSize().width / 2, contentSize().height / 2);
+    addChild(background);
+    popup_ = background;
+    eng::Size s = background->contentSize();
+    background->addChild(darkLabel("Photo Access", "Roboto-Bold.ttf", 48, {0.5f * s.width, 0.88f * s.height}));
+    eng::Label* body = darkLabel("To upload photos from your device, Tavlin needs to access your photos.",
+                                 "Roboto-Regular.ttf", 34, {0.5f * s.width, 0.6f * s.height});
+    body->setDimensions({0.9f * s.width, s.height});
+    body->setTextColor(kDarkQuiet);
+    background->addChild(body);
+    eng::Label* hint = darkLabel("Please tap \"Allow\" in the next step.", "Roboto-Regular.ttf", 34,
+                                 {0.5f * s.width, 0.4f * s.height});
+    hint->setTextColor(kDarkQuiet);
+    background->addChild(hint);
+    auto* okay = CustomButton::create(
+        "Sign_Up_panels/okay_icon.png", "Sign_Up_panels/okay_icon.png", "", "",
+        [this](eng::Node* sender) { onClickContinueBtn(sender); }, "", false);
+    okay->setTag(kOkayTag);
+    okay->setPosition(0.5f * s.width, 0.15f * s.height);
+    eng::Size o = okay->contentSize();
+    okay->addLabel("OKAY", "Roboto-Regular.ttf", 28, {o.width / 2, o.height / 2}, {255, 255, 255}, 1, false, false, {},
+                   {});
+    background->addChild(okay);
+}
+
+void Self_UserProfilePanel::onClickContinueBtn(eng::Node* sender) {
+    int tag = sender ? sender->tag() : 0;
+    auto* sequence = dynamic_cast<UserSignUpPanels*>(parent());
+    switch (tag) {
+        case kBackTag:
+        case kDoneTag:
+            if (sequence) sequence->onSelf_UserProfilePanelCallBack(tag);
+            break;
+        case kSkipTag:
+            CppToAndroid::setEvent(kScreen, "Skip", "Skip");
+            if (sequence) sequence->onSelf_UserProfilePanelCallBack(kSkipTag);
+            break;
+        case kOkayTag:
+            CppToAndroid::setEvent(kScreen, "Upload", "Upload");
+            if (popup_) popup_->removeFromParent();
+            popup_ = nullptr;
+            if (photoAccess_ == 0) openChooser();
+            break;
+        default:
+            break;
+    }
+}
+
 void Self_UserProfilePanel::updateProfileImage() {
-    // TODO: show the photo, enable continue
+    updateUserProfileImage(ApiFunctions::getUserDetails("profile_image", ApiFunctions::kTextMember));
+}
+
+void Self_UserProfilePanel::updateUserProfileImage(const std::string& url) {
+    if (!photo_) return;
+    if (hint_) hint_->setVisible(false);
+    bool none = url.empty();
+    if (none) {
+        photo_->hideDownloadImage();
+    } else {
+        photo_->loadImage(url);
+    }
+    if (!done_) return;
+    const char* picture = none ? "Sign_Up_panels/got_It_Disable.png" : "Sign_Up_panels/countinue.png";
+    done_->loadPictures(picture, picture);
+    done_->setEnabled(!none);
 }

@@ -1,12 +1,182 @@
 #include "core/account/UserSignUpPanels.h"
 
+#include "core/account/Poker_Instruction_Panel.h"
+#include "core/account/Self_GenderChoosePanel.h"
+#include "core/account/Self_NamePanel.h"
+#include "core/account/Self_UserLocationPanel.h"
+#include "core/account/Self_UserProfilePanel.h"
+#include "core/common/Common.h"
+#include "core/common/RunningScene.h"
+#include "core/home/HomeScene.h"
+#include "core/net/ApiFunctions.h"
+#include "engine/io/Http.h"
+#include "engine/io/Json.h"
+#include "engine/render/Sprite.h"
+
+namespace {
+
+constexpr eng::Vec2 kDesignCentre{1200, 540};
+constexpr int kBackdropZ = -1;
+
+std::string ownToken() {
+    return ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
+}
+
+void saveRefreshedRecord(const std::string& body) {
+    if (!ApiFunctions::checkResponseDataValid(body)) return;
+    auto parsed = eng::Json::parse(body);
+    if (parsed) ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString((*parsed)["result"]));
+}
+
+bool hasUsableYear(const std::string& dob) {
+    return !dob.empty() && Common::getDateFromString(dob).year > 0;
+}
+
+}  // namespace
+
+bool UserSignUpPanels::isUsableBirthDateAndGender(const std::string& dob, const std::string& gender) {
+    return hasUsableYear(dob) && !gender.empty();
+}
+
 eng::Scene* UserSignUpPanels::createScene() {
-    // TODO: the sign-up panels
-    auto* scene = eng::Node::make<UserSignUpPanels>();
-    scene->setName("SIGNUP_PANEL_SCENE");
+    auto* scene = make<UserSignUpPanels>();
+    scene->setName(kSceneName);
+    scene->initilizeValriables();
+    // The panels built on the 1280 by 720 canvas leave the sides of a wide window to the scene.
+    auto* backdrop = eng::Sprite::create("signup_bg.png");
+    backdrop->setPosition(kDesignCentre);
+    scene->addChild(backdrop, kBackdropZ);
+    scene->storedDob_ = ApiFunctions::getUserDetails("dob", ApiFunctions::kTextMember);
+    scene->storedGender_ = ApiFunctions::getUserDetails("gender", ApiFunctions::kTextMember);
+    scene->showHouseRules();
     return scene;
 }
 
-void UserSignUpPanels::getBirthDate(const std::string&, const std::string&, const std::string&, const std::string&) {
-    // TODO: keep the date, pass it to the name panel
+void UserSignUpPanels::initilizeValriables() {
+    houseRules_ = nullptr;
+    namePanel_ = nullptr;
+    genderPanel_ = nullptr;
+    profilePanel_ = nullptr;
+    locationPanel_ = nullptr;
+    storedDob_.clear();
+    storedGender_.clear();
+    pendingLocationCode_ = 0;
+}
+
+template <class Panel>
+Panel* UserSignUpPanels::showPanel(eng::Handle<Panel>& slot) {
+    Panel* panel = Panel::create();
+    if (!panel) return nullptr;
+    panel->setAnchor({0, 0});
+    Common::setScreenPosition(panel);
+    addChild(panel);
+    slot = panel;
+    return panel;
+}
+
+template <class Panel>
+void UserSignUpPanels::removePanel(eng::Handle<Panel>& slot) {
+    if (slot) slot->removeFromParent();
+    slot = nullptr;
+}
+
+void UserSignUpPanels::showHouseRules() {
+    showPanel(houseRules_);
+}
+
+void UserSignUpPanels::showNamePanel() {
+    showPanel(namePanel_);
+}
+
+void UserSignUpPanels::showGenderPanel() {
+    showPanel(genderPanel_);
+}
+
+void UserSignUpPanels::showPhotoPanel() {
+    showPanel(profilePanel_);
+}
+
+void UserSignUpPanels::showLocationPanel() {
+    if (auto* panel = showPanel(locationPanel_)) panel->onAllowLocation();
+}
+
+void UserSignUpPanels::onPokernInstructionCallBack() {
+    removePanel(houseRules_);
+    if (isUsableBirthDateAndGender(storedDob_, storedGender_)) {
+        showGenderPanel();
+    } else {
+        showNamePanel();
+    }
+}
+
+void UserSignUpPanels::onUserNamePanelCallBack() {
+    removePanel(namePanel_);
+    refreshProfile(false);
+    showPhotoPanel();
+}
+
+void UserSignUpPanels::onSelf_GenderChoosePanelCallBack(int code) {
+    removePanel(genderPanel_);
+    refreshProfile(false);
+    if (code == kBack) {
+        if (hasUsableYear(storedDob_)) {
+            showHouseRules();
+        } else {
+            showNamePanel();
+        }
+    } else if (code == kForward) {
+        showPhotoPanel();
+    }
+}
+
+void UserSignUpPanels::onSelf_UserProfilePanelCallBack(int code) {
+    removePanel(profilePanel_);
+    if (code == kBack) {
+        showNamePanel();
+    } else if (code == kForward || code == kDone) {
+        showLocationPanel();
+    }
+}
+
+void UserSignUpPanels::onSelf_UserLocationPanelCallBack(int code) {
+    pendingLocationCode_ = code;
+    refreshProfile(true);
+}
+
+void UserSignUpPanels::refreshProfile(bool afterLocation) {
+    // The name step's refresh only saves, so it is not tied to this scene; the location step's moves on.
+    ApiCallback callback =
+        afterLocation ? onReply(this, [this](const eng::HttpResponse& reply) { onGetLocationDetailsComplete(reply); })
+                      : ApiCallback(onGetNameDetailsComplete);
+    ApiFunctions().sendGetUserDetailsCall(std::move(callback), ownToken(), true, false, false);
+}
+
+void UserSignUpPanels::onGetNameDetailsComplete(const eng::HttpResponse& reply) {
+    std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+    saveRefreshedRecord(body);
+    ApiFunctions::logReply("User Details", body);
+}
+
+void UserSignUpPanels::onGetLocationDetailsComplete(const eng::HttpResponse& reply) {
+    if (runningSceneNamed(kSceneName) != this) return;
+    std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+    saveRefreshedRecord(body);
+    removePanel(locationPanel_);
+    if (pendingLocationCode_ == kBack) {
+        showPhotoPanel();
+    } else if (pendingLocationCode_ == kForward || pendingLocationCode_ == kDone) {
+        replaceRunningScene(HomeScene::createScene());
+    }
+    ApiFunctions::logReply("User Details", body);
+}
+
+void UserSignUpPanels::getBirthDate(const std::string& year, const std::string& month, const std::string& day,
+                                    const std::string& monthIndex) {
+    int index = 0;
+    for (char c : monthIndex) {
+        if (c < '0' || c > '9') break;
+        index = index * 10 + (c - '0');
+        if (index > 1000) break;
+    }
+    if (namePanel_) namePanel_->getMyBirthDate(year, month, day, std::to_string(index + 1));
 }

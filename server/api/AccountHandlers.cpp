@@ -47,12 +47,16 @@ std::optional<UserId> userForSocialId(ApiContext& context, const char* column, c
     return query.getColumn(0).getInt64();
 }
 
-// The local social login: the desktop host plays the social network, so its id is taken on trust. A guest who
-// signs in this way keeps the guest account and its chips.
+// The local social login: the desktop host plays the social network, and the id it sends proves nothing by
+// itself, so only an id that this server issued to it signs in. A guest who signs in this way keeps the guest
+// account and its chips.
 boost::json::value socialLogin(ApiContext& context, const ApiRequest& request, const char* column) {
     const std::string id = request.text(column);
     if (id.empty() || id.size() > kMaxSocialId || id.find(',') != std::string::npos) {
         throw Refusal(kBadRequest, "Sign-in failed", "The social sign-in sent no usable id.");
+    }
+    if (!isIssuedSocialId(context, id)) {
+        throw Refusal(kUnauthorised, "Sign-in failed", "This social account is not known here. Please sign in again.");
     }
     std::optional<UserId> user = userForSocialId(context, column, id);
     context.db.transaction([&] {

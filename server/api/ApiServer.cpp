@@ -35,6 +35,7 @@ struct Route {
 constexpr std::array kRoutes = {
     Route{"signUp", Access::Anyone, Envelope::Login, api::signUp},
     Route{"login", Access::Anyone, Envelope::Login, api::login},
+    Route{"localSocialIdentity", Access::Anyone, Envelope::Plain, api::socialIdentity},
     Route{"forgotPassword",
           Access::Anyone,
           Envelope::Plain,

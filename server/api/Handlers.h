@@ -13,6 +13,10 @@ boost::json::value accountStatus(ApiContext&, const ApiRequest&);
 boost::json::value forgotPassword(ApiContext&, const ApiRequest&);
 /// Sets a new password for the holder of a reset's key and code.
 boost::json::value resetPassword(ApiContext&, const ApiRequest&);
+/// The local social network: a new identity for the desktop host, which stands in for the social sign-in.
+boost::json::value socialIdentity(ApiContext&, const ApiRequest&);
+/// Whether the local social network issued this id.
+bool isIssuedSocialId(ApiContext&, const std::string& id);
 
 // Profile
 boost::json::value userDetails(ApiContext&, const ApiRequest&);

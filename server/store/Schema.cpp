@@ -168,6 +168,13 @@ CREATE TABLE referrals (
 );
 ALTER TABLE users ADD COLUMN startup_benefits_left INTEGER NOT NULL DEFAULT 5;
 )sql",
+        R"sql(
+CREATE TABLE social_identities (
+    id TEXT PRIMARY KEY,
+    name TEXT NOT NULL,
+    picture TEXT NOT NULL DEFAULT ''
+);
+)sql",
     };
     return steps;
 }

@@ -35,6 +35,19 @@ public:
     void videoReady() override { note("video ready"); }
     void videoCompleted() override { note("video completed"); }
     void tableVoiceText(const std::string& text) override { note("voice " + text); }
+    void birthDate(const std::string& year, const std::string& monthName, const std::string& day,
+                   const std::string& monthIndex) override {
+        note("birth date " + year + "|" + monthName + "|" + day + "|" + monthIndex);
+    }
+    void searchLocation(const std::string& country, const std::string& city, const std::string& longitude,
+                        const std::string& latitude) override {
+        note("picked place " + country + "|" + city + "|" + longitude + "|" + latitude);
+    }
+    void denyLocation() override { note("location refused"); }
+    void imageUpload(const std::string& kind, const std::string& status, const std::string&, const std::string& images,
+                     const std::string&) override {
+        note("upload " + kind + "|" + status + "|" + images);
+    }
 
     /// {a=1, b=2}
     static std::string text(const HostCommand& record) {

@@ -192,17 +192,35 @@ TEST_F(Accounts, SignOutEndsOnlyThatSession) {
 
 TEST_F(Accounts, TheLocalSocialSignInAdoptsTheGuestAndFindsItAgain) {
     const auto guest = signUpGuest();
+    const auto issued = call({{"purpose", "localSocialIdentity"}});
+    ASSERT_EQ(issued.at("status").as_int64(), 1);
+    const std::string id = text(issued.at("result").as_object(), "id");
+    ASSERT_EQ(id.size(), 32u);
     const Form social = {{"purpose", "login"},
                          {"class_name", "Accounts\\Login"},
-                         {"fb_id", "local-42"},
+                         {"fb_id", id},
                          {"name", "Robin"},
                          {"guest_token", text(guest, "user_token")}};
     const auto first = call(social);
     ASSERT_EQ(first.at("status").as_int64(), 1);
     EXPECT_EQ(text(first.at("result").as_object(), "user_referral_id"), text(guest, "user_referral_id"));
     EXPECT_EQ(text(first.at("result").as_object(), "name"), "Robin");
-    const auto again = call({{"purpose", "login"}, {"fb_id", "local-42"}});
+    const auto again = call({{"purpose", "login"}, {"fb_id", id}});
     EXPECT_EQ(text(again.at("result").as_object(), "user_referral_id"), text(guest, "user_referral_id"));
+}
+
+TEST_F(Accounts, ASocialIdThatThisServerDidNotIssueSignsNobodyIn) {
+    const auto guest = signUpGuest();
+    for (const char* id : {"local-42", "0123456789abcdef0123456789abcdef"}) {
+        const auto refused = call(
+            {{"purpose", "login"}, {"fb_id", id}, {"name", "Mallory"}, {"guest_token", text(guest, "user_token")}});
+        EXPECT_EQ(refused.at("status").as_int64(), 0) << id;
+        EXPECT_NE(text(refused.at("response").as_object(), "type"), "no_action") << id;
+    }
+    const auto still = call({{"purpose", "userDetails"},
+                             {"user_token", text(guest, "user_token")},
+                             {"request_user_token", text(guest, "user_token")}});
+    EXPECT_NE(text(still.at("result").as_object(), "name"), "Mallory");
 }
 
 TEST(Passwords, HashesAreSaltedAndVerified) {

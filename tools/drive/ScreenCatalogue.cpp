@@ -10,6 +10,7 @@
 #include "engine/render/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "tools/drive/AccountSamples.h"
 #include "tools/drive/BarSamples.h"
 #include "tools/drive/CommonSamples.h"
 #include "tools/drive/EconomySamples.h"
@@ -102,6 +103,26 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"lobby-private-info", "the private-table dialog with its information popup", lobbyPrivateInfoSample},
         {"lobby-occupied", "the lobby's message that every private table is taken", lobbyOccupiedSample},
         {"widgets", "check boxes, drop-down, switches, text fields, user strip, badge, countdown, blur", widgetsSample},
+        {"login", "the login screen's first page: social, guest, create, sign in", [] { return loginSample("first"); }},
+        {"login-create", "account creation with its alert", [] { return loginSample("create"); }},
+        {"login-signin", "e-mail sign-in", [] { return loginSample("signin"); }},
+        {"login-forgot", "the forgot-password popup over sign-in", [] { return loginSample("forgot"); }},
+        {"login-reset", "the reset page: code and new password", [] { return loginSample("reset"); }},
+        {"terms", "the terms of service over the login screen", [] { return textPageSample(true); }},
+        {"privacy", "the privacy policy over the login screen", [] { return textPageSample(false); }},
+        {"signup-rules", "the house rules that start the sign-up panels", [] { return signUpSample("rules"); }},
+        {"signup-name", "name, gender and birth date", [] { return signUpSample("name"); }},
+        {"signup-more-genders", "the picker of further genders on the name panel",
+         [] { return signUpSample("more-genders"); }},
+        {"signup-gender", "gender details when the birth date is known", [] { return signUpSample("gender"); }},
+        {"signup-gender-list", "the list of further genders", [] { return signUpSample("gender-list"); }},
+        {"signup-photo", "the photo panel", [] { return signUpSample("photo"); }},
+        {"signup-photo-access", "the photo panel explaining photo access", [] { return signUpSample("photo-access"); }},
+        {"signup-location", "the location panel", [] { return signUpSample("location"); }},
+        {"signup-location-permission", "the location permission popup",
+         [] { return signUpSample("location-permission"); }},
+        {"photo-source", "take or choose a photo", [] { return photoSourceSample(false); }},
+        {"avatar-picker", "the nine default avatars", [] { return photoSourceSample(true); }},
         {"media", "remote pictures, copyable message bubbles and the video layer", mediaSample},
         {"buy-in", "the first buy-in over the table: slider, auto re-buy, PLAY", buyInSample},
         {"chip-transfer", "sending chips to another user from a profile", chipTransferSample},

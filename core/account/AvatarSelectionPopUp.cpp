@@ -1,0 +1,112 @@
+#include "core/account/AvatarSelectionPopUp.h"
+
+#include <fmt/format.h>
+
+#include "core/app/bridge/AndroidToCpp.h"
+#include "core/common/Common.h"
+#include "core/common/Modal.h"
+#include "core/common/widgets/CustomButton.h"
+#include "core/net/ApiFunctions.h"
+#include "engine/io/Http.h"
+#include "engine/io/Json.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/ui/ScrollView.h"
+
+namespace {
+
+constexpr std::uint8_t kDimAlpha = 127;
+constexpr int kPerRow = 6;
+constexpr int kCloseTag = 4;
+
+}  // namespace
+
+AvatarSelectionPopUp* AvatarSelectionPopUp::create() {
+    auto* popup = make<AvatarSelectionPopUp>();
+    popup->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    popup->setContentSize({Common::dimension_width, Common::dimension_height});
+    consumeBackKey(popup, [popup] { popup->removePopUp(nullptr); });
+    claimAllTouches(popup);
+    popup->intializeVariables();
+    popup->createComponents();
+    return popup;
+}
+
+void AvatarSelectionPopUp::createComponents() {
+    auto* background = eng::Sprite::create("avatar_bg.png");
+    background->setPosition(contentSize().width / 2, contentSize().height / 2);
+    addChild(background);
+    background_ = background;
+    eng::Size s = background->contentSize();
+    float w = s.width, h = s.height;
+
+    auto* title = eng::Label::create("Default avatars", "Roboto-Medium.ttf", 34, {0.7736f * w, 0.1735f * h});
+    title->setTextColor({255, 255, 255, 255});
+    title->setPosition(0.1132f * w + 0.7736f * w / 2, h - 0.1735f * h / 2);
+    background->addChild(title);
+
+    auto* view = eng::ScrollView::create({0.8868f * w, 0.6529f * h});
+    view->setBounceEnabled(false);
+    view->setScrollBarEnabled(false);
+    view->setPosition(0.0566f * w, 0.1735f * h);
+    background->addChild(view);
+    float avatarHeight = eng::Sprite::create("avt_1.png")->contentSize().height;
+    float inner = std::max(view->contentSize().height, 2 * avatarHeight + 0.0354f * w);
+    view->setInnerContainerSize({view->contentSize().width, inner});
+    float x = 0, y = 0;
+    for (int n = 1; n <= kAvatars; ++n) {
+        std::string file = fmt::format("avt_{}.png", n);
+        auto* avatar = CustomButton::create(
+            file, file, file, "", [this](eng::Node* sender) { callUpdateUserAvatar(sender); }, "", false);
+        avatar->setName(file);
+        avatar->setTag(n);
+        avatar->setAnimation(false);
+        eng::Size a = avatar->contentSize();
+        avatar->setPosition(x + a.width / 2, inner - (y + a.height / 2));
+        view->addChild(avatar);
+        x += a.width + 0.0354f * w;
+        if (n % kPerRow == 0) {
+            x = 0;
+            y += a.height + 0.0651f * h;
+        }
+    }
+
+    auto* info = CustomButton::create("info-icn.png", "info-icn.png", "info-icn.png", "", nullptr, "", false);
+    info->setPosition(0.03f * w + info->contentSize().width / 2, 0.1f * h);
+    background->addChild(info);
+    auto* hint = eng::Label::create("Select avatar from defaults", "Roboto-Medium.ttf", 22,
+                                    {0.8f * w, info->contentSize().height}, eng::HAlign::Left, eng::VAlign::Center);
+    hint->setTextColor({255, 255, 255, 255});
+    hint->setOpacity(150);
+    hint->setAnchor({0, 0.5f});
+    hint->setPosition(0.08f * w, 0.1f * h);
+    background->addChild(hint);
+
+    auto* close = CustomButton::create(
+        "popupClose.png", "popupClose.png", "", "", [this](eng::Node* sender) { removePopUp(sender); }, "", false);
+    close->setTag(kCloseTag);
+    close->setPosition(w - close->contentSize().width / 4, close->contentSize().height / 4);
+    background->addChild(close);
+}
+
+void AvatarSelectionPopUp::callUpdateUserAvatar(eng::Node* sender) {
+    if (!sender) return;
+    ApiFunctions().sendUserAvatarUpdateRequest(
+        onReply(this, [this](const eng::HttpResponse& reply) { onUserAvatarUpdateComplete(reply); }), sender->name());
+}
+
+void AvatarSelectionPopUp::onUserAvatarUpdateComplete(const eng::HttpResponse& reply) {
+    std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+    if (ApiFunctions::checkResponseDataValid(body)) {
+        auto parsed = eng::Json::parse(body);
+        eng::Json result = (*parsed)["result"];
+        std::string images = result["profile_image"].text() + "#" + result["gallery_images"].text();
+        AndroidToCpp::callBackUserImageUploadResponse("profile_image", "1", (*parsed)["message"].text(), images,
+                                                      result["gallery_face_area"].text());
+    }
+    removePopUp(nullptr);
+}
+
+void AvatarSelectionPopUp::removePopUp(eng::Node*) {
+    removeFromParent();
+}

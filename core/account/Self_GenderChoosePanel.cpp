@@ -1,0 +1,272 @@
+#include "core/account/Self_GenderChoosePanel.h"
+
+#include "core/account/UserSignUpPanels.h"
+#include "core/app/bridge/CppToAndroid.h"
+#include "core/common/Common.h"
+#include "core/common/RowTap.h"
+#include "core/common/widgets/CustomButton.h"
+#include "core/net/ApiFunctions.h"
+#include "engine/io/Http.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/ui/ScrollView.h"
+
+namespace {
+
+constexpr const char* kFont = "Roboto-Regular.ttf";
+constexpr const char* kSelect = "Sign_Up_panels/genderSelect.png";
+constexpr const char* kUnselect = "Sign_Up_panels/genderUnSelect.png";
+constexpr const char* kContinueOn = "Sign_Up_panels/countinue.png";
+constexpr const char* kContinueOff = "Sign_Up_panels/countinue_disable.png";
+constexpr const char* kRowPicture = "Sign_Up_panels/tranparentMoreLarge.png";
+constexpr const char* kListGenders[] = {"Agender", "Non-binary", "Pangender", "transGender"};
+constexpr eng::Color4 kRowQuiet{121, 151, 153, 255};
+constexpr eng::Color4 kRowChosen{255, 255, 255, 255};
+constexpr eng::Color4 kPink{253, 162, 161, 255};
+constexpr float kButtonFont = 28;
+constexpr int kLabelTag = 1;
+
+CustomButton* makeButton(const char* picture, CustomButton::Callback action) {
+    return CustomButton::create(picture, picture, "", "", std::move(action), "", false);
+}
+
+void labelButton(CustomButton* button, const char* text, float size) {
+    eng::Size s = button->contentSize();
+    button->addLabel(text, kFont, size, {s.width / 2, s.height / 2}, {255, 255, 255}, 1, false, false, {}, {});
+}
+
+void setPictures(CustomButton* button, const char* picture) {
+    if (button) button->loadPictures(picture, picture);
+}
+
+eng::Label* whiteLabel(const char* text, float size, eng::Vec2 at) {
+    eng::Label* label = Common::makeLabel(text, kFont, size, at, {255, 255, 255}, 1, false, false, {}, {});
+    label->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
+    return label;
+}
+
+}  // namespace
+
+Self_GenderChoosePanel* Self_GenderChoosePanel::create() {
+    auto* panel = make<Self_GenderChoosePanel>();
+    panel->setColors({0, 0, 0, 0}, {0, 0, 0, 0});
+    panel->setContentSize({Common::dimension_width, Common::dimension_height});
+    Common::setScreenDimension(panel);
+    panel->setName(kNodeName);
+    panel->createComponents();
+    CppToAndroid::setFireBaseScreen("SignUpGenderScreen", "SignUpGenderScreen");
+    panel->showMoreGender(true);
+    if (panel->list_) panel->list_->setVisible(false);
+    return panel;
+}
+
+void Self_GenderChoosePanel::createComponents() {
+    auto choose = [this](eng::Node* sender) { onClickChooseGender(sender); };
+    auto proceed = [this](eng::Node* sender) { onClickContinueBtn(sender); };
+    eng::Size size = contentSize();
+    auto* background = eng::Sprite::create("Sign_Up_panels/MainBg.png");
+    background->setPosition(size.width / 2, size.height / 2);
+    addChild(background);
+    background_ = background;
+    eng::Size bg = background->contentSize();
+    auto* box = eng::Sprite::create("Sign_Up_panels/page_first_Box.png");
+    box->setPosition(0.5f * bg.width, 0.53f * bg.height);
+    background->addChild(box);
+    box_ = box;
+    eng::Size boxSize = box->contentSize();
+
+    auto* back = makeButton("Sign_Up_panels/edit-back-icon.png", proceed);
+    back->setPosition(0.05f * boxSize.width, 0.9f * boxSize.height);
+    back->setTag(kBackTag);
+    box->addChild(back);
+
+    auto* male = makeButton(kUnselect, choose);
+    male->setPosition(0.5f * bg.width, 0.5f * bg.height);
+    male->setTag(kMale);
+    labelButton(male, "Male", kButtonFont);
+    box->addChild(male);
+    male_ = male;
+    float step = male->contentSize().height;
+
+    auto* female = makeButton(kUnselect, choose);
+    female->setPosition(0.5f * bg.width, male->position().y + step + 5);
+    female->setTag(kFemale);
+    labelButton(female, "Female", kButtonFont);
+    box->addChild(female);
+    female_ = female;
+
+    box->addChild(whiteLabel("I am a", 40, {0.5f * boxSize.width, female->position().y + step + 10}));
+
+    auto* more = makeButton(kUnselect, choose);
+    more->setPosition(0.5f * bg.width, male->position().y - step - 5);
+    more->setTag(kMore);
+    labelButton(more, "More", kButtonFont);
+    auto* arrow = eng::Sprite::create("EditProfileImg/dropArrow.png");
+    arrow->setAnchor({0, 0.5f});
+    arrow->setPosition(0.9f * more->contentSize().width, 0.5f * more->contentSize().height);
+    more->addChild(arrow);
+    box->addChild(more);
+    more_ = more;
+
+    auto* cont = makeButton(kContinueOff, proceed);
+    cont->setPosition(0.5f * bg.width, 0.055f * bg.height);
+    labelButton(cont, "CONTINUE", kButtonFont);
+    cont->setTag(kContinueTag);
+    cont->setEnabled(false);
+    background->addChild(cont);
+    continue_ = cont;
+
+    auto* eye = eng::Sprite::create("Sign_Up_panels/visible_icon.png");
+    eye->setPosition(0.32f * boxSize.width, 0.2f * boxSize.height);
+    box->addChild(eye);
+    eng::Label* note =
+        whiteLabel("This info will be visible to others", 34, {0.53f * boxSize.width, 0.2f * boxSize.height});
+    note->setTextColor(kPink);
+    box->addChild(note);
+}
+
+void Self_GenderChoosePanel::showMoreGender(bool) {
+    if (!box_) return;
+    eng::Size boxSize = box_->contentSize();
+    auto* list = eng::Sprite::create("Sign_Up_panels/more_bg.png");
+    list->setPosition(0.5f * boxSize.width, 0.53f * boxSize.height);
+    box_->addChild(list);
+    list_ = list;
+    eng::Size listSize = list->contentSize();
+    float L = listSize.height;
+
+    auto* header = makeButton(kRowPicture, [this](eng::Node* sender) { onClickChooseGender(sender); });
+    header->setTag(kListHeader);
+    header->setPosition(listSize.width / 2, L - header->contentSize().height / 2);
+    labelButton(header, "More", kButtonFont);
+    auto* up = eng::Sprite::create("Sign_Up_panels/dropArrow_Up.png");
+    up->setPosition(0.88f * header->contentSize().width, 0.5f * header->contentSize().height);
+    header->addChild(up);
+    list->addChild(header);
+
+    float R = eng::Sprite::create(kRowPicture)->contentSize().height;
+    auto* view = eng::ScrollView::create({listSize.width, 0.68f * L});
+    view->setBounceEnabled(true);
+    view->setScrollBarEnabled(false);
+    view->setPosition(0, 10);
+    view->setInnerContainerSize({listSize.width, 4 * R + 50});
+    list->addChild(view);
+
+    float top = 4 * R + 50 + 0.0346f * L - 10;
+    int tag = 1;
+    rows_.clear();
+    for (const char* name : kListGenders) {
+        auto* row = eng::Sprite::create(kRowPicture);
+        row->setPosition(listSize.width / 2, top - R / 2);
+        row->setTag(tag++);
+        auto* line = eng::Sprite::create("Sign_Up_panels/blue_line.png");
+        line->setPosition(row->contentSize().width / 2, 1);
+        row->addChild(line);
+        auto* text = whiteLabel(name, 36, {row->contentSize().width / 2, row->contentSize().height / 2});
+        text->setTextColor(kRowQuiet);
+        text->setTag(kLabelTag);
+        row->addChild(text);
+        view->addChild(row);
+        addSpriteTouchEvents(row, 0);
+        rows_.push_back(row);
+        top -= R + 7;
+    }
+}
+
+void Self_GenderChoosePanel::addSpriteTouchEvents(eng::Sprite* row, int) {
+    addRowTap(row, row->ancestor<eng::ScrollView>(), [this](eng::Node* tapped) {
+        if (auto* sprite = dynamic_cast<eng::Sprite*>(tapped)) chooseRow(sprite);
+    });
+}
+
+void Self_GenderChoosePanel::chooseRow(eng::Sprite* row) {
+    for (const auto& each : rows_)
+        if (auto* label = each ? dynamic_cast<eng::Label*>(each->childByTag(kLabelTag)) : nullptr)
+            label->setTextColor(kRowQuiet);
+    auto* label = dynamic_cast<eng::Label*>(row->childByTag(kLabelTag));
+    if (!label) return;
+    label->setTextColor(kRowChosen);
+    setContinue(true);
+    gender_ = label->text();
+}
+
+bool Self_GenderChoosePanel::isListShown() const {
+    return list_ && list_->isVisible();
+}
+
+void Self_GenderChoosePanel::setContinue(bool enabled) {
+    if (!continue_) return;
+    setPictures(continue_.get(), enabled ? kContinueOn : kContinueOff);
+    continue_->setEnabled(enabled);
+}
+
+void Self_GenderChoosePanel::showButtons(bool shown) {
+    for (auto* button : {male_.get(), female_.get(), more_.get()})
+        if (button) button->setVisible(shown);
+    if (list_) list_->setVisible(!shown);
+}
+
+void Self_GenderChoosePanel::onClickChooseGender(eng::Node* sender) {
+    switch (sender ? sender->tag() : 0) {
+        case kFemale:
+            gender_ = "Female";
+            setContinue(true);
+            setPictures(male_.get(), kUnselect), setPictures(female_.get(), kSelect),
+                setPictures(more_.get(), kUnselect);
+            break;
+        case kMale:
+            gender_ = "Male";
+            setContinue(true);
+            setPictures(male_.get(), kSelect), setPictures(female_.get(), kUnselect),
+                setPictures(more_.get(), kUnselect);
+            break;
+        case kMore:
+            gender_.clear();
+            setContinue(false);
+            setPictures(male_.get(), kUnselect), setPictures(female_.get(), kUnselect),
+                setPictures(more_.get(), kSelect);
+            showButtons(false);
+            break;
+        case kListHeader:
+            gender_.clear();
+            setContinue(false);
+            showButtons(true);
+            break;
+        default:
+            break;
+    }
+}
+
+void Self_GenderChoosePanel::onClickContinueBtn(eng::Node* sender) {
+    int tag = sender ? sender->tag() : 0;
+    if (tag == kContinueTag) {
+        ApiFunctions().sendGenderInfoUpdateRequest(
+            onReply(this, [this](const eng::HttpResponse& reply) { onGenderInfooUpdateComplete(reply); }), gender_, "",
+            "");
+        return;
+    }
+    if (isListShown()) {
+        showButtons(true);
+        return;
+    }
+    if (auto* sequence = dynamic_cast<UserSignUpPanels*>(parent())) sequence->onSelf_GenderChoosePanelCallBack(tag);
+}
+
+// A refusal keeps the panel, so the user can try again; the server's popup says why.
+void Self_GenderChoosePanel::onGenderInfooUpdateComplete(const eng::HttpResponse& reply) {
+    std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+    ApiFunctions::logReply("User Details", body);
+    if (!ApiFunctions::checkResponseDataValid(body)) return;
+    if (auto* sequence = dynamic_cast<UserSignUpPanels*>(parent()))
+        sequence->onSelf_GenderChoosePanelCallBack(UserSignUpPanels::kForward);
+}
+
+Self_GenderMoreOption* Self_GenderMoreOption::create() {
+    auto* layer = make<Self_GenderMoreOption>();
+    layer->setColors({0, 0, 0, 0}, {0, 0, 0, 0});
+    layer->setName(Self_GenderChoosePanel::kNodeName);
+    auto* background = eng::Sprite::create("Sign_Up_panels/MainBg.png");
+    background->setPosition(layer->contentSize().width / 2, layer->contentSize().height / 2);
+    layer->addChild(background);
+    return layer;
+}

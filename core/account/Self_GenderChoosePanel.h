@@ -1,0 +1,52 @@
+#pragma once
+// The sign-up panel shown instead of the name panel when a usable birth date and gender are known: "I am
+// a" Male, Female or More, where More opens a list of four further genders. Continue sends the choice as
+// the relation-status details.
+
+#include <string>
+#include <vector>
+
+#include "core/common/widgets/CustomButton.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Sprite.h"
+
+namespace eng {
+struct HttpResponse;
+}
+
+class Self_GenderChoosePanel : public eng::ColorLayer {
+public:
+    static constexpr const char* kNodeName = "POKER_SELF_NAME";
+    // onClickChooseGender's tags, and onClickContinueBtn's.
+    static constexpr int kFemale = 1, kMale = 2, kMore = 3, kListHeader = 4;
+    static constexpr int kBackTag = 1, kContinueTag = 2;
+
+    static Self_GenderChoosePanel* create();
+
+    void createComponents();
+    void onClickChooseGender(eng::Node* sender);
+    void onClickContinueBtn(eng::Node* sender);
+    void showMoreGender(bool unused);
+    void addSpriteTouchEvents(eng::Sprite* row, int unused);
+    void onGenderInfooUpdateComplete(const eng::HttpResponse& reply);
+
+    [[nodiscard]] const std::string& gender() const { return gender_; }
+    [[nodiscard]] bool isListShown() const;
+    [[nodiscard]] const std::vector<eng::Handle<eng::Sprite>>& rows() const { return rows_; }
+
+private:
+    void setContinue(bool enabled);
+    void showButtons(bool shown);
+    void chooseRow(eng::Sprite* row);
+
+    eng::Handle<CustomButton> male_, female_, more_, continue_;
+    eng::Handle<eng::Sprite> list_, box_, background_;
+    std::string gender_;
+    std::vector<eng::Handle<eng::Sprite>> rows_;
+};
+
+/// A transparent layer with the sign-up backdrop; nothing creates it.
+class Self_GenderMoreOption : public eng::ColorLayer {
+public:
+    static Self_GenderMoreOption* create();
+};

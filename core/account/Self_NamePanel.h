@@ -1,0 +1,55 @@
+#pragma once
+// The sign-up panel for the display name, the gender (Male, Female or one of four more from a list) and
+// the birth date from the host's date picker. Continue sends them as one basic-info update.
+
+#include <memory>
+#include <string>
+
+#include "core/profile/UserOption.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+
+namespace eng {
+struct HttpResponse;
+}
+
+class Self_NamePanel : public eng::ColorLayer, public eng::EditBoxDelegate {
+public:
+    static constexpr const char* kNodeName = "POKER_SELF_NAME";
+
+    static Self_NamePanel* create();
+    void createComponents();
+
+    /// monthNumber is already 1-based.
+    void getMyBirthDate(const std::string& year, const std::string& monthName, const std::string& day,
+                        const std::string& monthNumber);
+    void onDateOptionCall(eng::Node* sender);
+    void onClickContinueBtn(eng::Node* sender);
+    void onClickErrorSpecialBtn(eng::Node* sender);
+    void resetGender();
+    void onBasicInfoUpdateComplete(const eng::HttpResponse& reply);
+
+    [[nodiscard]] const std::string& gender() const { return gender_; }
+
+    // ---- eng::EditBoxDelegate: nothing to do ----
+    void editBoxReturn(eng::EditBox*) override {}
+
+    /// The list of four further genders (btnMore).
+    void openMoreGenders();
+
+private:
+    void chooseGender(eng::Button* button, const std::string& gender);
+    void takeMoreGender(int id);
+
+    eng::Handle<eng::EditBox> nameBox_;
+    eng::Handle<eng::Button> date_, continue_, man_, woman_, more_;
+    eng::Handle<eng::Label> year_, month_, day_, moreLabel_;
+    eng::Handle<eng::Node> namePanel_, errorPopup_;
+    std::string storedName_;
+    std::string yearText_, monthName_, dayText_, monthNumber_;
+    std::string moreChoice_;
+    std::string gender_ = "Male";
+    std::shared_ptr<UserOption> moreOption_;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The single-choice picker over a profile option: one row per option, the current choice marked, and
+// the picked id reported once before it closes. Mode 2 shows the option's name and title above the list.
+
+#include <functional>
+#include <vector>
+
+#include "core/profile/UserOption.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Sprite.h"
+
+namespace eng {
+class ScrollView;
+}
+
+class CustomChooseOptionsPopup : public eng::ColorLayer {
+public:
+    using Callback = std::function<void(int id)>;
+    static constexpr int kWithIconMode = 1, kNamedMode = 2;
+
+    /// The opener keeps option alive while the popup is open, and adds the popup as its child.
+    static CustomChooseOptionsPopup* create(const UserOption& option, int mode, Callback onChoose);
+
+    void createComponents(const UserOption& option, Callback onChoose);
+    void addSpriteTouchEvents(eng::Sprite* row, int unused);
+    void removePopUp(eng::Node* sender);
+    [[nodiscard]] const std::vector<eng::Handle<eng::Sprite>>& rows() const { return rows_; }
+
+private:
+    void fillList(eng::ScrollView& view, const UserOption& option);
+    void choose(eng::Sprite* row);
+
+    eng::Handle<eng::Node> blocker_;
+    Callback callback_;
+    std::vector<eng::Handle<eng::Sprite>> rows_;
+    int mode_ = kNamedMode;
+};
