@@ -21,27 +21,6 @@ const char* const kThemeArt[] = {"table.png",   "mainBg.jpg",  "chair.png",   "c
                                  "chair-2.png", "chair-3.png", "chair-4.png", "chair-5.png",
                                  "chair-6.png", "chair-7.png", "chair-8.png", "chair-9.png"};
 
-/// The theme pictures where the connecting scene's download leaves them, taken from the local server's art.
-void stageThemeArt() {
-    auto& files = eng::Files::get();
-    for (const char* name : kThemeArt) {
-        std::string target = Common::getSelectedTheme() + name;
-        if (files.exists(files.writablePath(target))) continue;
-        if (auto bytes = files.readBytes(std::string("server/resources_hd/theme1/") + name))
-            files.writeBytes(files.writablePath(target), bytes->data(), bytes->size());
-    }
-}
-
-/// A table scene that does not join: the sample shows what it is given and nothing the server says.
-GamePlay* quietTable(int chairs) {
-    Common::gameType = 1;
-    Common::roomChairCount = chairs;
-    stageThemeArt();
-    GamePlay* table = GamePlay::createScene();
-    if (table) table->unschedule(GamePlay::kJoinScheduleKey);
-    return table;
-}
-
 std::string tokenOf(int chair) {
     return "sample-player-" + std::to_string(chair);
 }
@@ -76,6 +55,27 @@ Player* seat(GamePlay& table, const SampleSeat& s, bool own) {
 }
 
 }  // namespace
+
+/// The theme pictures where the connecting scene's download leaves them, taken from the local server's art.
+void stageThemeArt() {
+    auto& files = eng::Files::get();
+    for (const char* name : kThemeArt) {
+        std::string target = Common::getSelectedTheme() + name;
+        if (files.exists(files.writablePath(target))) continue;
+        if (auto bytes = files.readBytes(std::string("server/resources_hd/theme1/") + name))
+            files.writeBytes(files.writablePath(target), bytes->data(), bytes->size());
+    }
+}
+
+/// A table scene that does not join: the sample shows what it is given and nothing the server says.
+GamePlay* quietTable(int chairs) {
+    Common::gameType = 1;
+    Common::roomChairCount = chairs;
+    stageThemeArt();
+    GamePlay* table = GamePlay::createScene();
+    if (table) table->unschedule(GamePlay::kJoinScheduleKey);
+    return table;
+}
 
 eng::Scene* watchedTableSample() {
     GamePlay* table = quietTable(9);

@@ -1,11 +1,17 @@
 #pragma once
 // Sample tables for the screen catalogue: the table scene as a watcher sees it, and a seated hand under way.
 
+class GamePlay;
 namespace eng {
 class Scene;
 }
 
 namespace drive {
+
+/// The theme pictures where the connecting scene's download leaves them, taken from the local server's art.
+void stageThemeArt();
+/// A table scene of that many chairs that does not join: it shows what a sample gives it and nothing else.
+GamePlay* quietTable(int chairs);
 
 /// A nine-chair table watched from outside: players in some chairs, sit-down buttons on the rest.
 eng::Scene* watchedTableSample();

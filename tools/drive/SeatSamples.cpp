@@ -7,9 +7,7 @@
 #include "core/table/GamePlay.h"
 #include "core/table/Player.h"
 #include "engine/io/Files.h"
-#include "engine/render/ColorLayer.h"
-#include "engine/render/Sprite.h"
-#include "engine/scene/Director.h"
+#include "tools/drive/GamePlaySamples.h"
 
 namespace drive {
 namespace {
@@ -26,9 +24,7 @@ Player* seatAt(GamePlay* table, const SampleSeat& s) {
     if (std::string(s.extra) == "friend") record["is_friend"] = "1";
     if (std::string(s.extra) == "bookmark") record["bookmarkedList"] = "sample-own-id";
     Player* seat = Player::create(s.index + 1, record);
-    eng::Size felt = table->tableSprite->contentSize();
-    seat->setPosition(felt.width * Common::getPlayerLeftPositionFactor(s.index),
-                      felt.height * Common::getPlayerTopPositionFactor(s.index));
+    seat->setPosition(table->seatPlace(s.index + 1));
     seat->isSelfPlayer = s.index == 0;
     table->tableSprite->addChild(seat, 10);
     table->seatedPlayers.emplace_back(seat);
@@ -52,19 +48,8 @@ eng::Scene* seatsSample() {
     Common::setUserDefaultStringValue("Girl_emo_list", "love");
     Common::setUserDefaultIntegerValue("po_displaygifts", 1);
     ApiFunctions::saveUserDetails(R"({"user_token":"sample","user_referral_id":"sample-own-id"})");
-    GamePlay* table = GamePlay::createScene();
-    if (!table) return nullptr;
-    if (!table->tableSprite) {
-        auto* backdrop = eng::ColorLayer::radial({0x34, 0x28, 0x6b, 255}, {0x0c, 0x0a, 0x1d, 255});
-        backdrop->setPosition(eng::Director::get().visibleOrigin());
-        table->addChild(backdrop, -1);
-        auto* felt = eng::Sprite::create("table.png");
-        if (!felt) felt = eng::Sprite::createEmpty();
-        felt->setPosition(1200, 500);
-        felt->setScale(0.8f);
-        table->addChild(felt);
-        table->tableSprite = felt;
-    }
+    GamePlay* table = quietTable(9);
+    if (!table || !table->tableSprite) return table;
     const SampleSeat seats[] = {
         {0, "Asha", "48200", ""},       {1, "Meera Rao", "9500", "bookmark"},
         {2, "Karim", "21000", ""},      {3, "Olu", "33000", ""},
@@ -72,6 +57,9 @@ eng::Scene* seatsSample() {
         {6, "Tomasz", "1500000", ""},   {7, "Lena", "15000", ""},
         {8, "Yuki", "2400", ""},
     };
+    // Every chair is taken.
+    for (const auto& chair : table->emptyChairs) chair->removeFromParent();
+    table->emptyChairs.clear();
     Player* players[9] = {};
     for (const auto& s : seats) players[s.index] = seatAt(table, s);
 
