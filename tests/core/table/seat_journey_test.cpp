@@ -1,0 +1,129 @@
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/app/bridge/AndroidToCpp.h"
+#include "core/common/Common.h"
+#include "core/net/ApiFunctions.h"
+#include "core/table/GamePlay.h"
+#include "core/table/GamePlayButtonsLayer.h"
+#include "engine/scene/Director.h"
+#include "tests/core/bridge/BridgeFixture.h"
+#include "tests/support/Stage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A joined nine-chair table with the theme art in place; the own player takes chair 3 by the server's event.
+struct SeatedTable {
+    Stage stage;
+    RecordingHost host;
+    GamePlay* table = nullptr;
+
+    SeatedTable() {
+        for (std::string name : {"table.png", "mainBg.jpg", "chair.png"}) copyTheme(name);
+        for (int n = 1; n <= 9; ++n) copyTheme("chair-" + std::to_string(n) + ".png");
+        ApiFunctions::saveUserDetails(R"({"user_token":"tok","name":"Asha"})");
+        Common::gameType = 1;
+        Common::roomChairCount = 9;
+        Common::TURN_TIME = 10;
+        table = GamePlay::createScene();
+        eng::Director::get().replaceScene(table);
+        stage.frames(2);
+        AndroidToCpp::playerSitCallBack({{"chairId", "3"},
+                                         {"isRemoteUser", "false"},
+                                         {"userMoney", "5000"},
+                                         {"userDisplayName", "Asha"},
+                                         {"userPublicToken", "own"}});
+        stage.frames(2);
+    }
+
+    static void copyTheme(const std::string& name) {
+        fs::path target = Common::getSavedImagePath(0);
+        target.replace_filename(Common::getSelectedTheme() + name);
+        fs::create_directories(target.parent_path());
+        fs::copy_file(fs::path(TAVLIN_ASSET_DIR) / "server/resources_hd/theme1" / name, target,
+                      fs::copy_options::overwrite_existing);
+    }
+
+    /// The server names the own seat; checking is free in the first of them.
+    void ownTurn(bool checkIsFree) {
+        AndroidToCpp::playerTurnChangeCallBack({{"turn_chairId", "3"},
+                                                {"isRemoteUser", "false"},
+                                                {"userList", "own"},
+                                                {"callAmount", checkIsFree ? "0" : "100"},
+                                                {"isShowCheckBtn", checkIsFree ? "true" : "false"},
+                                                {"prevTurnType", "FIRST_MOVE"},
+                                                {"prevTurnChairId", "0"}});
+        stage.frames(1);
+    }
+
+    [[nodiscard]] int count(const std::string& funcName) const {
+        int n = 0;
+        for (const auto& record : host.sent)
+            if (auto it = record.find("funcName"); it != record.end() && it->second == funcName) ++n;
+        return n;
+    }
+
+    [[nodiscard]] bool chairOffered(int chairId) const {
+        for (const auto& chair : table->emptyChairs)
+            if (chair->chairId() == chairId) return true;
+        return false;
+    }
+};
+
+TEST(SeatJourney, TwoTurnsLeftToRunOutActForTheUserAndStandHimUp) {
+    SeatedTable t;
+    ASSERT_TRUE(t.table->ownPlayer());
+    ASSERT_FALSE(t.chairOffered(3));
+
+    t.ownTurn(true);
+    t.stage.wait(Common::TURN_TIME + 0.5f);
+    ASSERT_EQ(t.count("turnComplete"), 1);
+    EXPECT_EQ(t.host.last("turnComplete")->at("turnAction"), "CHECK");
+    EXPECT_EQ(t.count("standUp"), 0);
+    ASSERT_TRUE(t.table->ownPlayer()) << "one time-out keeps the seat";
+
+    t.ownTurn(false);
+    t.stage.wait(Common::TURN_TIME + 0.5f);
+    ASSERT_EQ(t.count("turnComplete"), 2);
+    EXPECT_EQ(t.host.last("turnComplete")->at("turnAction"), "FOLD");
+    EXPECT_EQ(t.count("standUp"), 1);
+    EXPECT_EQ(*t.host.last("standUp"), (HostCommand{{"funcName", "standUp"}}));
+    t.stage.wait(0.5f);
+    EXPECT_FALSE(t.table->ownPlayer());
+    EXPECT_TRUE(t.table->seatedPlayers.empty());
+    EXPECT_TRUE(t.chairOffered(3)) << "the sit-down chairs return";
+    EXPECT_EQ(t.table->missedTurnCount, 0);
+}
+
+TEST(SeatJourney, AnActionBetweenTwoTimeOutsKeepsTheSeat) {
+    SeatedTable t;
+    t.ownTurn(true);
+    t.stage.wait(Common::TURN_TIME + 0.5f);
+    t.ownTurn(false);
+    t.stage.wait(1);
+    ASSERT_TRUE(t.table->actionBar);
+    t.table->actionBar->callPlayerTurnCompleteMethod(306, true);
+    EXPECT_EQ(t.host.last("turnComplete")->at("turnAction"), "CALL");
+    EXPECT_EQ(t.table->missedTurnCount, 0);
+    t.ownTurn(false);
+    t.stage.wait(Common::TURN_TIME + 0.5f);
+    EXPECT_EQ(t.count("standUp"), 0);
+    EXPECT_TRUE(t.table->ownPlayer());
+    EXPECT_EQ(t.table->missedTurnCount, 1);
+}
+
+TEST(SeatJourney, LeavingTheSeatMidTurnBringsBackTheOverlayAndClearsTheBar) {
+    SeatedTable t;
+    t.ownTurn(true);
+    t.table->removePlayerFromGame();
+    EXPECT_EQ(t.count("standUp"), 1);
+    EXPECT_TRUE(t.table->slidOutLayerName.empty());
+    t.stage.wait(Common::TURN_TIME + 0.5f);
+    EXPECT_EQ(t.count("turnComplete"), 0) << "a seat that was left never times out";
+}
+
+}  // namespace
