@@ -2,6 +2,7 @@
 
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
+#include "core/home/UnreadChatMessageCalculator.h"
 #include "core/net/ShortMessageDetails.h"
 #include "core/table/GamePlay.h"
 #include "core/table/overlays/EmojiLayer.h"
@@ -11,6 +12,7 @@
 #include "core/table/overlays/GiftItemDetailsLayer.h"
 #include "core/table/overlays/GiftLayer.h"
 #include "core/table/overlays/HandHistoryLayer.h"
+#include "core/table/overlays/MoreIconsLayer.h"
 #include "core/table/overlays/RightMenuLayer.h"
 #include "core/table/overlays/TableChatBlockLayer.h"
 #include "core/table/overlays/TransferChipsPopUpLayer.h"
@@ -198,6 +200,23 @@ eng::Scene* voiceTextSample() {
     auto* scene = tableScene();
     voicePanel(scene)->showVoiceText("Nice hand, well played everyone");
     return scene;
+}
+
+eng::Scene* iconColumnSample() {
+    UnreadChatMessageCalculator::totalunreadChatCount = 3;
+    GamePlay* table = tableWithPlayers({"You", "Maya"}, 0);
+    const auto& director = eng::Director::get();
+    const eng::Vec2 menu{director.visibleOrigin().x + 100,
+                         director.visibleOrigin().y + director.visibleSize().height - 90};
+    if (auto* button = eng::Sprite::create("top-option-btn.png")) {
+        button->setPosition(menu);
+        table->addChild(button);
+    }
+    if (auto* column = MoreIconsLayer::create(MoreIconsLayer::kTable, menu)) {
+        table->addChild(column);
+        column->addCounterLabel();
+    }
+    return table;
 }
 
 }  // namespace drive

@@ -36,4 +36,7 @@ eng::Scene* chatIconsSample();
 eng::Scene* voiceListeningSample();
 eng::Scene* voiceTextSample();
 
+/// The icon column open under the table's menu button, with three unread.
+eng::Scene* iconColumnSample();
+
 }  // namespace drive

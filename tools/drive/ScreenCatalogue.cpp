@@ -147,6 +147,7 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"chat-icons", "the chat icon drop-down, which nothing in the app opens", chatIconsSample},
         {"voice-listening", "voice chat while the host listens: the countdown and its ring", voiceListeningSample},
         {"voice-text", "voice chat with a recognised text ready to send", voiceTextSample},
+        {"icon-column", "messages and friends sliding down from the table's menu button", iconColumnSample},
         {"home", "the home screen of a player with chips and two waiting messages", homeSample},
         {"home-exit", "the home screen's exit popup", homeExitSample},
         {"home-no-money", "the home screen's not-enough-chips popup, whose button opens the shop", homeNoMoneySample},

@@ -1,8 +1,168 @@
 #include "core/table/overlays/MoreIconsLayer.h"
 
-MoreIconsLayer* MoreIconsLayer::create(int, eng::Vec2) {
-    // TODO: build the components
-    auto* layer = make<MoreIconsLayer>();
+#include "core/common/Common.h"
+#include "core/common/Modal.h"
+#include "core/home/HomeScene.h"
+#include "core/home/NotificationCalculator.h"
+#include "core/home/UnreadChatMessageCalculator.h"
+#include "core/lobby/GameTableSelectionScene.h"
+#include "core/social/FriendsLayer.h"
+#include "core/table/GamePlay.h"
+#include "engine/action/Action.h"
 
-    return layer;
+namespace {
+
+constexpr int kToggleZ = 100, kScreenZ = 10000;
+constexpr float kIconScale = 1.5f, kBadgeScale = 1.3f;
+constexpr float kOvershoot = 10, kSettleSeconds = 0.2f, kStagger = 0.02f;
+constexpr int kMostShown = 99;
+
+// The icons are drawn half as large again as their picture: the column spaces them by what shows.
+float shownHeight(const eng::Node* icon) {
+    return icon->boundingBox().size.height;
+}
+
+}  // namespace
+
+int MoreIconsLayer::badgeCount() {
+    return NotificationCalculator::totalPandingCount + UnreadChatMessageCalculator::totalunreadChatCount;
+}
+
+std::string MoreIconsLayer::badgeText(int count) {
+    return count > kMostShown ? std::to_string(kMostShown) + "+" : std::to_string(count);
+}
+
+MoreIconsLayer* MoreIconsLayer::create(int mode, eng::Vec2 position) {
+    auto* column = make<MoreIconsLayer>();
+    if (!column->init(mode, position)) return nullptr;
+    return column;
+}
+
+bool MoreIconsLayer::init(int mode, eng::Vec2 position) {
+    setColor({0, 0, 0});
+    setOpacity(0);
+    consumeBackKey(this, [this] { closeOpenMoreIconsLayer(); });
+    claimAllTouches(this, [this] { closeOpenMoreIconsLayer(); });
+    mode_ = mode;
+
+    const bool known = mode == kTable || mode == kLobby || mode == kHome;
+    const char* picture = mode == kHome ? "newsDots.png" : "top-option-btn.png";
+    auto* toggle = eng::Button::create(picture, picture);
+    toggle->setPosition(position);
+    if (known) toggle->setOpacity(0);  // an invisible tap area over the caller's own button
+    toggle->onTap([this](eng::Widget* sender) { closeOpenMoreIconsLayer(sender); });
+    addChild(toggle, kToggleZ);
+
+    auto* group = eng::Node::create();
+    addChild(group);
+    icons_ = group;
+    const float top = contentSize().height;
+    addIcon(kFriendsTag, "more-icon4.png", top + 10, group);
+    addIcon(kMessagesTag, "more-icon3.png", top + 30, group);
+    for (const auto& child : group->children()) child->setPositionX(position.x);
+    showMainWadge();
+    return true;
+}
+
+void MoreIconsLayer::addIcon(int tag, const char* picture, float top, eng::Node* group) {
+    auto* button = eng::Button::create("options-subIcon-bg.png", "options-subIcon-bg.png");
+    button->setScale(kIconScale);
+    button->setTag(tag);
+    button->setPosition(0, top - 1.4f * shownHeight(button));
+    auto* image = eng::Sprite::create(picture);
+    image->setPosition(button->contentSize().width / 2, button->contentSize().height / 2);
+    button->addChild(image);
+    button->onTap([this](eng::Widget* sender) { menuItemClick(sender); });
+    group->addChild(button);
+}
+
+eng::Button* MoreIconsLayer::icon(int tag) const {
+    return icons_ ? dynamic_cast<eng::Button*>(icons_->childByTag(tag)) : nullptr;
+}
+
+void MoreIconsLayer::addCounterLabel() {
+    eng::Button* messages = icon(kMessagesTag);
+    if (!messages) return;
+    const eng::Size size = messages->contentSize();
+    auto* badge = eng::Sprite::create("chat/number_bg2.png");
+    badge->setPosition(0.8f * size.width, 0.3f * size.height);
+    badge->setScale(kBadgeScale);
+    messages->addChild(badge);
+    auto* label = Common::makeLabel("", "Roboto-Regular.ttf", 17, {}, {255, 255, 255}, 1, false, false, {0, 0, 0, 255},
+                                    {0, 0, 0, 255});
+    label->setAnchor({0.5f, 0.5f});
+    label->setPosition(badge->contentSize().width / 2, badge->contentSize().height / 2);
+    badge->addChild(label);
+    const int count = badgeCount();
+    label->setText(badgeText(count));
+    badge->setVisible(count > 0);
+    badge_ = badge;
+    badgeLabel_ = label;
+}
+
+// The column's first icon in the group is the friends icon; it travels twice as far as the messages icon.
+void MoreIconsLayer::showMainWadge() {
+    if (!icons_) return;
+    const auto& buttons = icons_->children();
+    if (!open_) {
+        open_ = true;
+        for (std::size_t k = 0; k < buttons.size(); ++k) {
+            const float c = 2.0f - static_cast<float>(k);
+            const float h = shownHeight(buttons[k].get());
+            buttons[k]->run(eng::sequence(eng::delay(static_cast<float>(k) * kStagger),
+                                          eng::moveBy(c * kStagger, {0, -(c * h * kStep + kOvershoot)}),
+                                          eng::moveBy(kSettleSeconds, {0, kOvershoot})));
+        }
+        return;
+    }
+    open_ = false;
+    for (std::size_t k = 0; k < buttons.size(); ++k) {
+        const float c = 2.0f - static_cast<float>(k);
+        const float h = shownHeight(buttons[k].get());
+        buttons[k]->stopActions();
+        if (k == 0) {
+            buttons[k]->run(eng::moveBy(2 * kStagger, {0, c * h * kStep}));
+        } else {
+            buttons[k]->run(eng::sequence(eng::delay(kStagger), eng::moveBy(kStagger, {0, c * h * kStep}),
+                                          eng::call([this] { removeFromParent(); })));
+        }
+    }
+}
+
+void MoreIconsLayer::showCallerBadge() {
+    if (badgeCount() <= 0) return;
+    eng::Node* caller = parent();
+    if (auto* table = dynamic_cast<GamePlay*>(caller); table && mode_ == kTable) table->updateUnreadChatCounter();
+    if (auto* lobby = dynamic_cast<GameTableSelectionScene*>(caller); lobby && mode_ == kLobby)
+        lobby->updateUnreadChatCounter();
+    if (auto* home = dynamic_cast<HomeScene*>(caller); home && mode_ == kHome) home->updateUnreadChatCounter();
+}
+
+void MoreIconsLayer::closeOpenMoreIconsLayer(eng::Node*) {
+    if (!open_) return;
+    showCallerBadge();
+    showMainWadge();
+}
+
+void MoreIconsLayer::menuItemClick(eng::Node* sender) {
+    if (!sender || !open_) return;
+    eng::Node* over = parent();
+    showMainWadge();
+    if (!over) return;
+    if (sender->tag() == kMessagesTag && (mode_ == kTable || mode_ == kLobby || mode_ == kHome)) openMessages(over);
+    if (sender->tag() == kFriendsTag) openFriends(over);
+}
+
+void MoreIconsLayer::openMessages(eng::Node* over) {
+    // TODO: the messages screen (ChatLayer::create(origin 3 at the table, else 4; no user; tab 2 while only
+    // requests wait, else 1; not opening a chat)) once the chat screens have their creation
+    (void)over;
+}
+
+void MoreIconsLayer::openFriends(eng::Node* over) {
+    auto* friends = FriendsLayer::create(1, 3);
+    if (!friends) return;
+    friends->setAnchor({0, 0});
+    Common::setScreenPosition(friends);
+    over->addChild(friends, kScreenZ);
 }

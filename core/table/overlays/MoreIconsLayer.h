@@ -1,36 +1,48 @@
 #pragma once
-// The sliding icon column under a menu button of the table (mode 1), the lobby (2) or the home
-// screen (3): messages and friends, with the unread badge.
+// The sliding icon column under the menu button of the table (mode 1), the lobby (2) or the home
+// screen (3): messages, with the unread badge, and friends.
+
+#include <string>
 
 #include "engine/render/ColorLayer.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 
 class MoreIconsLayer : public eng::ColorLayer {
 public:
-    static constexpr int kTable = 1, kLobby = 2, kHome = 3;
-    /// position: the centre of the caller's menu button, in the caller's scene.
+    enum Mode { kTable = 1, kLobby = 2, kHome = 3 };
+    enum IconTag { kMessagesTag = 1, kFriendsTag = 2 };
+    static constexpr float kStep = 1.1587f;  // of an icon's height between the stops of the column
+    /// position: the caller's menu button, where an invisible toggle takes its place.
     static MoreIconsLayer* create(int mode, eng::Vec2 position);
 
-    /// Slides the icons out when closed, back (then removes the column) when open.
-    void openCloseLayer();
+    /// The count badge on the messages icon, taken once.
+    void addCounterLabel();
+    /// Slides the icons out when closed; back in, then removes the column, when open.
+    void showMainWadge();
+    /// Re-shows the caller's badge while there is something to count, then showMainWadge.
+    void closeOpenMoreIconsLayer(eng::Node* sender = nullptr);
+    /// The icons: closes, then opens the messages or the friends screen over the caller.
     void menuItemClick(eng::Node* sender);
-    /// The unread count: pending friend requests plus unread chats.
+
+    /// Pending requests and invitations plus unread chats; its badge text, "99+" above 99.
     static int badgeCount();
-    /// "99+" above 99.
     static std::string badgeText(int count);
+    [[nodiscard]] eng::Button* icon(int tag) const;
+    [[nodiscard]] eng::Sprite* badge() const { return badge_.get(); }
+    [[nodiscard]] bool isOpen() const { return open_; }
 
 private:
     bool init(int mode, eng::Vec2 position);
-    void addCounterLabel(eng::Node* icon);
-    void close(bool showCallerBadge);
-    void showCallerBadge(bool visible);
-    void openMessages();
-    void openFriends();
+    void addIcon(int tag, const char* picture, float y, eng::Node* group);
+    void showCallerBadge();
+    void openMessages(eng::Node* over);
+    void openFriends(eng::Node* over);
 
     int mode_ = 0;
     bool open_ = false;
-    bool closing_ = false;
-    eng::Vec2 position_;
-    eng::Handle<eng::Node> toggle_;
-    eng::Handle<eng::Node> icons_[2];
+    eng::Handle<eng::Node> icons_;
+    eng::Handle<eng::Sprite> badge_;
+    eng::Handle<eng::Label> badgeLabel_;
 };

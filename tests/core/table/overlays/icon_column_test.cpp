@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "core/home/NotificationCalculator.h"
+#include "core/home/UnreadChatMessageCalculator.h"
+#include "core/table/overlays/MoreIconsLayer.h"
+#include "tests/core/table/overlays/OverlayFixture.h"
+
+using namespace overlaytest;
+
+TEST(IconColumn, TheBadgeCountsRequestsAndChatsUpTo99Plus) {
+    struct Case {
+        int requests, chats;
+        const char* text;
+        bool shown;
+    } cases[] = {{0, 0, "0", false}, {2, 0, "2", true}, {60, 39, "99", true}, {60, 40, "99+", true}};
+    for (const auto& c : cases) {
+        Stage stage;
+        NotificationCalculator::totalPandingCount = c.requests;
+        UnreadChatMessageCalculator::totalunreadChatCount = c.chats;
+        auto* table = runningTable();
+        auto* column = MoreIconsLayer::create(MoreIconsLayer::kTable, {200, 950});
+        table->addChild(column);
+        column->addCounterLabel();
+        ASSERT_TRUE(column->badge());
+        EXPECT_EQ(column->badge()->isVisible(), c.shown) << c.text;
+        auto* count = dynamic_cast<eng::Label*>(column->badge()->children().front().get());
+        ASSERT_TRUE(count);
+        EXPECT_EQ(std::string(count->text()), c.text);
+    }
+}
+
+TEST(IconColumn, ATouchOutsideOrAnIconSlidesTheIconsBackAndRemovesTheColumn) {
+    for (bool friends : {false, true}) {
+        Stage stage;
+        auto* table = runningTable();
+        auto* column = MoreIconsLayer::create(MoreIconsLayer::kTable, {200, 950});
+        table->addChild(column);
+        column->addCounterLabel();
+        stage.wait(0.5f);
+        const float open = column->icon(MoreIconsLayer::kFriendsTag)->position().y;
+        if (friends)
+            stage.tap(column->icon(MoreIconsLayer::kFriendsTag));
+        else
+            stage.tap(eng::Vec2{1200, 500});
+        stage.wait(0.3f);
+        bool columnLeft = false;
+        for (const auto& child : table->children())
+            if (dynamic_cast<MoreIconsLayer*>(child.get())) columnLeft = true;
+        EXPECT_FALSE(columnLeft) << friends;
+        EXPECT_LT(open, 950);
+    }
+}
