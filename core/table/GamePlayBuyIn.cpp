@@ -19,6 +19,7 @@ namespace {
 
 constexpr float kServerAskedWait = 5;
 constexpr float kDelayedRequestWait = 2;
+constexpr const char* kBuyInStepKey = "buyInStep";
 constexpr const char* kDelayedRequestKey = "delayedBuyInRequest";
 
 /// A decimal chip amount of a record or reply; a missing or malformed one reads 0.
@@ -41,10 +42,17 @@ void GamePlay::openTakeIntoGamePopUp(HostEventRecord record) {
     if (!ownPlayer()) return;
     bool askedByUser = isBuyInRequested;
     int type = askedByUser ? TransferChipsPopUpLayer::kRepeatBuyIn : TransferChipsPopUpLayer::kFirstBuyIn;
-    if (auto* open = dynamic_cast<TransferChipsPopUpLayer*>(buyInPopup())) open->setPopupType(type);
-    // Each request waits on its own; one that comes while another is pending then ends there.
-    run(eng::sequence(eng::delay(askedByUser ? 0 : kServerAskedWait),
-                      eng::call([this, record = std::move(record), type] { takeIntoGameStep(record, type); })));
+    // A request while the popup shows only retypes it: waiting on, it would open a second popup right after
+    // the user answered the first.
+    if (auto* open = dynamic_cast<TransferChipsPopUpLayer*>(buyInPopup())) {
+        open->setPopupType(type);
+        return;
+    }
+    // One step waits at a time; a newer request takes the place of one still waiting, so that two requests
+    // close together never buy in twice.
+    scheduleOnce(
+        kBuyInStepKey, [this, record = std::move(record), type] { takeIntoGameStep(record, type); },
+        askedByUser ? 0 : kServerAskedWait);
 }
 
 void GamePlay::takeIntoGameStep(const HostEventRecord& record, int type) {

@@ -279,14 +279,17 @@ TEST(TableScene, ABuyInAskedByTheServerWaitsFiveSecondsOneAskedByTheUserOpensAtO
     // A second request while it shows only retypes it.
     f.table->isBuyInRequested = true;
     f.table->openTakeIntoGamePopUp(buyInRequest());
+    f.table->isBuyInRequested = false;
     f.stage.frames(3);
     EXPECT_EQ(popup->popupType(), TransferChipsPopUpLayer::kRepeatBuyIn);
     int popups = 0;
     for (const auto& child : f.table->children()) popups += child->name() == GamePlay::kBuyInPopupName;
     EXPECT_EQ(popups, 1);
 
+    // Answered at once, the popup does not come back when the retyping request's wait is over.
     popup->closePopup();
-    f.stage.frames(2);
+    f.stage.wait(5.5f);
+    EXPECT_EQ(f.named(GamePlay::kBuyInPopupName), nullptr);
     f.table->isBuyInRequested = true;
     f.table->openTakeIntoGamePopUp(buyInRequest());
     f.stage.frames(2);
@@ -299,8 +302,12 @@ TEST(TableScene, AutomaticReBuyBringsTheRoomMaximumWithoutAPopup) {
     TableFixture f;
     f.seat(3, true);
     Common::setUserDefaultStringValue("po_take_into_game_check_box", "true");
+    // Two requests close together bring the chips once.
+    f.table->openTakeIntoGamePopUp(buyInRequest());
+    f.stage.wait(1);
     f.table->openTakeIntoGamePopUp(buyInRequest());
     f.stage.wait(5.2f);
+    EXPECT_EQ(f.sentCount("setPlayerTableLimit"), 1);
     EXPECT_EQ(f.named(GamePlay::kBuyInPopupName), nullptr);
     ASSERT_NE(f.host.last("setPlayerTableLimit"), nullptr);
     EXPECT_EQ(*f.host.last("setPlayerTableLimit"),
@@ -390,6 +397,27 @@ TEST(TableScene, StandingUpMidTurnBringsTheSlidOverlayBack) {
     f.stage.wait(0.5f);
     EXPECT_FALSE(store->listenersPaused());
     EXPECT_LT(store->position().y, 1080);
+}
+
+TEST(TableScene, TableChatReachesTheLogUnlessTheSenderIsBlocked) {
+    TableFixture f;
+    f.seat(3, true);
+    Player* blocked = f.seat(5);
+    blocked->updateTableChatStatus(true);
+    f.seat(6);
+    ASSERT_TRUE(f.table->chatLayer);
+    auto message = [](const char* chair) {
+        return HostEventRecord{
+            {"chatUserName", "Ravi"}, {"chatTime", "10:02"}, {"chatMsg", "hi"}, {"chatUserChairId", chair}};
+    };
+    std::size_t lines = f.table->chatLayer->lines().size();
+    f.table->callBackShowChatMessage(message("5"));
+    EXPECT_EQ(f.table->chatLayer->lines().size(), lines);
+    f.table->callBackShowChatMessage(message("6"));
+    f.table->callBackShowChatMessage(message("2"));  // a watcher: no seat, still logged
+    f.table->callBackShowChatMessage({{"chatMsg", "no chair"}});
+    EXPECT_EQ(f.table->chatLayer->lines().size(), lines + 3);
+    EXPECT_EQ(f.table->chatLayer->lines()[lines]->text(), "Ravi: [10:02] hi");
 }
 
 TEST(TableScene, AWatcherIsRefusedChatEmojiAndGifts) {

@@ -1,0 +1,120 @@
+// The Hold'em table as a player reaches it by taps, against the local server in the process.
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "core/common/Common.h"
+#include "core/table/GamePlay.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "tools/drive/Driver.h"
+
+namespace {
+
+using drive::Driver;
+using drive::Target;
+
+Driver::Options atHome() {
+    Driver::Options options;
+    options.home = true;
+    return options;
+}
+
+GamePlay* table() {
+    return dynamic_cast<GamePlay*>(eng::Director::get().runningScene());
+}
+
+/// Waits, a frame at a time, until done says so or the seconds run out.
+template <class Done>
+bool waitFor(Driver& app, double seconds, Done done) {
+    for (double t = 0; t < seconds; t += Driver::kFrameSeconds) {
+        if (done()) return true;
+        app.frame();
+    }
+    return done();
+}
+
+bool shows(const Driver& app, const char* text) {
+    return app.find(Target::text(text)) != nullptr;
+}
+
+/// The action bar shows its turn face: Fold, Call or Check, Raise.
+bool ownTurnShows(const Driver& app) {
+    return shows(app, "gameplayIcon/raise.png");
+}
+
+/// Play Now, then PLAY in the buy-in popup, and OK to the note that the chips come with the next hand.
+void buyInByPlayNow(Driver& app) {
+    app.tap(Target::text("poker_playNow.png"));
+    app.expectScene(GamePlay::kSceneName, 10);
+    app.expect(Target::text("PLAY"), 30);
+    app.tap(Target::text("PLAY"));
+    app.wait(0.5);
+    if (shows(app, "OK")) app.tap(Target::text("OK"));
+}
+
+/// Calls, or checks where nothing is to call.
+void callOrCheck(Driver& app) {
+    app.tap(Target::text(shows(app, "gameplayIcon/call.png") ? "gameplayIcon/call.png" : "gameplayIcon/check.png"));
+}
+
+}  // namespace
+
+TEST(TableJourney, PlayNowBuysInSeatsTheUserAtTheBottomAndDealsAHand) {
+    Driver app(atHome());
+    buyInByPlayNow(app);
+    ASSERT_TRUE(waitFor(app, 20, [] { return table() && table()->ownPlayer(); }));
+
+    GamePlay* t = table();
+    Player* own = t->ownPlayer();
+    EXPECT_TRUE(t->isOwnPlayerSeated);
+    EXPECT_EQ(t->seatPositionOf(own->chairId), 1);
+    ASSERT_TRUE(waitFor(app, 6, [&] { return std::abs(own->position().x - t->seatPlace(1).x) < 1; }));
+    EXPECT_NEAR(own->position().y, t->seatPlace(1).y, 1);
+    EXPECT_EQ(t->childByName(GamePlay::kLoaderName), nullptr);
+
+    ASSERT_TRUE(waitFor(app, 40, [&] { return bool(own->firstHoleCard); }));
+    EXPECT_EQ(Common::splitString(own->holeCardsText, ',').size(), 2u);
+
+    // Call or check every own turn until the flop lies on the board; the pot then shows what it holds.
+    int actions = 0;
+    bool flop = waitFor(app, 120, [&] {
+        if (ownTurnShows(app)) {
+            app.wait(0.6);
+            callOrCheck(app);
+            ++actions;
+            app.wait(0.3);
+        }
+        return t->communityCards.size() >= 3;
+    });
+    ASSERT_TRUE(flop);
+    EXPECT_GE(actions, 1);
+    EXPECT_EQ(t->potDisplay->opacity(), 255);
+    app.wait(3);
+    EXPECT_EQ(t->potLabel->text(), Common::convertNumberIntoNumberString(t->potAmount, true));
+    for (const auto& card : t->communityCards) EXPECT_TRUE(CustomCardSprite::isCardCode(card->cardCode()));
+}
+
+TEST(TableJourney, TheHandRankingsPanelMakesWayForTheOwnTurnAndComesBack) {
+    Driver app(atHome());
+    buyInByPlayNow(app);
+    ASSERT_TRUE(waitFor(app, 20, [] { return table() && table()->ownPlayer(); }));
+    GamePlay* t = table();
+    // Right after an own action, open the panel; at the next own turn it leaves, and after the action it returns.
+    auto ownTurn = [&] { return ownTurnShows(app); };
+    ASSERT_TRUE(waitFor(app, 90, ownTurn));
+    app.wait(0.6);
+    callOrCheck(app);
+    ASSERT_TRUE(waitFor(app, 1, [&] { return !ownTurnShows(app); }));
+    app.tap(Target::text("gameplayIcon/hands.png"));
+    app.wait(0.3);
+    ASSERT_NE(t->childByName(GamePlay::kHandRankingsName), nullptr);
+    ASSERT_TRUE(waitFor(app, 90, ownTurn));
+    app.wait(0.6);
+    EXPECT_EQ(t->childByName(GamePlay::kHandRankingsName), nullptr);
+    EXPECT_EQ(t->slidOutLayerName, GamePlay::kHandRankingsName);
+    callOrCheck(app);
+    app.wait(0.5);
+    EXPECT_NE(t->childByName(GamePlay::kHandRankingsName), nullptr);
+}
