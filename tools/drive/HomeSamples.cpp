@@ -5,6 +5,8 @@
 #include "core/common/Common.h"
 #include "core/home/HomeScene.h"
 #include "core/home/NotificationCalculator.h"
+#include "core/home/RateUsPopUpLayer.h"
+#include "core/home/ScreenShotLayer.h"
 #include "core/home/SettingLayer.h"
 #include "core/home/events/ShowNotification.h"
 #include "core/net/ApiFunctions.h"
@@ -78,6 +80,24 @@ eng::Scene* notificationSample() {
                                     {"text", "invites you to her table at $1K/$2K"},
                                     {"image", ""},
                                     {"typeOfNotification", "INVITE_FRIEND_ON_TABLE"}});
+    return home;
+}
+
+eng::Scene* rateUsSample() {
+    HomeScene* home = sampleHome();
+    if (!home) return nullptr;
+    if (auto* popup = RateUsPopUpLayer::create()) home->addChild(popup, kSettingsZ);
+    return home;
+}
+
+eng::Scene* screenshotSample() {
+    HomeScene* home = sampleHome();
+    auto* popup = home ? ScreenShotLayer::create() : nullptr;
+    if (!popup) return nullptr;
+    home->addChild(popup, kSettingsZ);
+    Common::setScreenPosition(popup);
+    popup->setPlacedByCorner(true);
+    popup->showScreenShotFile("homeBg.png");
     return home;
 }
 

@@ -15,6 +15,10 @@ eng::Scene* homeNoMoneySample();
 eng::Scene* homeDisconnectedSample();
 /// The home screen as a table invitation's banner slides in.
 eng::Scene* notificationSample();
+/// The rate-us popup over home.
+eng::Scene* rateUsSample();
+/// The table's screenshot popup with a sample picture.
+eng::Scene* screenshotSample();
 /// The settings screen over home on the Accounts, General or Support tab of an e-mail account.
 eng::Scene* settingsAccountSample();
 eng::Scene* settingsGeneralSample();

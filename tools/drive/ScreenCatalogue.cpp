@@ -153,6 +153,8 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"home-no-money", "the home screen's not-enough-chips popup, whose button opens the shop", homeNoMoneySample},
         {"home-disconnected", "the home screen's lost-connection popup with Retry", homeDisconnectedSample},
         {"notification", "a table invitation's banner sliding in over home", notificationSample},
+        {"rate-us", "the rate-us popup, which nothing in the app opens yet", rateUsSample},
+        {"screenshot", "the table's screenshot popup: e-mail it or add it to the album", screenshotSample},
         {"settings", "the settings screen's Accounts tab of an e-mail account", settingsAccountSample},
         {"settings-general", "the settings screen's General tab: switches, money style, sound", settingsGeneralSample},
         {"settings-support", "the settings screen's Support tab", settingsSupportSample},

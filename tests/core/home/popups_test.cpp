@@ -1,0 +1,78 @@
+// The rate-us popup and the table's screenshot popup: what closes them and what they ask of the host.
+
+#include <gtest/gtest.h>
+
+#include "core/home/RateUsPopUpLayer.h"
+#include "core/home/ScreenShotLayer.h"
+#include "engine/scene/Scene.h"
+#include "tests/core/bridge/BridgeFixture.h"
+#include "tests/support/Stage.h"
+
+namespace {
+
+eng::Node* buttonTagged(eng::Node* root, int tag) {
+    for (eng::Node* child : root->children()) {
+        if (child->tag() == tag) return child;
+        if (eng::Node* found = buttonTagged(child, tag)) return found;
+    }
+    return nullptr;
+}
+
+TEST(RateUs, OnlyTheCloseButtonAndTheBackKeyCloseIt) {
+    Stage stage;
+    auto* scene = showScene("HOME_SCENE");
+    eng::Handle<eng::Node> popup = RateUsPopUpLayer::create();
+    scene->addChild(popup.get());
+    stage.frames();
+    for (int answer : {RateUsPopUpLayer::kNeverTag, RateUsPopUpLayer::kLaterTag, RateUsPopUpLayer::kRateTag}) {
+        stage.tap(buttonTagged(popup.get(), answer));
+        stage.frames();
+        ASSERT_TRUE(popup) << answer;
+    }
+    stage.key(eng::Key::Enter);
+    stage.frames();
+    EXPECT_TRUE(popup);
+    stage.key(eng::Key::Back);
+    stage.frames();
+    EXPECT_FALSE(popup);
+
+    eng::Handle<eng::Node> again = RateUsPopUpLayer::create();
+    scene->addChild(again.get());
+    stage.frames();
+    stage.tap(buttonTagged(again.get(), RateUsPopUpLayer::kCloseTag));
+    stage.frames();
+    EXPECT_FALSE(again);
+}
+
+TEST(ScreenShot, NamesTheFileByTheLastPartOfItsPath) {
+    struct Case {
+        const char* path;
+        const char* name;
+    };
+    for (const Case& c : {Case{"/data/tavlin/screenshot_3.png", "screenshot_3.png"}, Case{"/data/shots/", "shots"},
+                          Case{"plain.png", "plain.png"}})
+        EXPECT_EQ(ScreenShotLayer::fileNameOf(c.path), c.name) << c.path;
+}
+
+TEST(ScreenShot, EachButtonSendsItsActionAndThePopupWaitsForTheHost) {
+    Stage stage;
+    RecordingHost host;
+    auto* scene = showScene("GAME_PLAY_SCENE");
+    auto* popup = ScreenShotLayer::create();
+    scene->addChild(popup);
+    stage.frames();
+    stage.tap(buttonTagged(popup, ScreenShotLayer::kEmailTag));
+    EXPECT_TRUE(host.sent.empty()) << "nothing is sent before a picture was handed over";
+
+    popup->showScreenShotFile("/data/tavlin/screenshot_3.png");
+    stage.tap(buttonTagged(popup, ScreenShotLayer::kEmailTag));
+    stage.tap(buttonTagged(popup, ScreenShotLayer::kAlbumTag));
+    ASSERT_EQ(host.sent.size(), 2u);
+    EXPECT_EQ(host.sent[0].at("funcName"), "shareByEmail");
+    EXPECT_EQ(host.sent[1].at("funcName"), "addToAlbum");
+    EXPECT_EQ(host.sent[1].at("filePath"), "/data/tavlin/screenshot_3.png");
+    EXPECT_EQ(host.sent[1].at("fileName"), "screenshot_3.png");
+    EXPECT_EQ(scene->childByName(ScreenShotLayer::kLayerName), popup);
+}
+
+}  // namespace
