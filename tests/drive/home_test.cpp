@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include "core/app/OfferDetail.h"
 #include "core/common/Common.h"
+#include "core/economy/ChipsShopLayer.h"
 #include "core/home/HomeScene.h"
 #include "core/home/NotificationCalculator.h"
 #include "core/net/ApiFunctions.h"
@@ -305,6 +307,33 @@ TEST(Notification, TheNewestBannerReplacesAnEarlierOneAtOnce) {
     EXPECT_FALSE(app.find(Target::text("Ravi accepted")));
     app.wait(2.7);  // the second stays its full time, though the first would have gone by now
     EXPECT_TRUE(app.find(Target::text("Lena is online")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OffersBanner, DraggingTheFrontOfferAwayLightsTheNextDotAndATapActsByItsKind) {
+    Driver app(atHome());
+    ASSERT_TRUE(OfferDetail::offerDetail);
+    const auto& offers = *OfferDetail::offerDetail;
+    ASSERT_GE(offers.size(), 2u) << "the server offers at least two banners";
+    const int count = int(offers.size());
+    app.wait(3.0 * count + 2);  // the presentation has slid through every banner once
+    EXPECT_EQ(home()->frontBannerDot(), count);
+    const int leaving = offers.back().index;
+    app.drag({1300, 400}, {700, 400});
+    app.wait(0.5);
+    EXPECT_EQ(home()->frontBannerDot(), count - leaving);
+    EXPECT_NE(offers.back().index, leaving);
+    const std::string kind = offers.back().bannerType;
+    app.tap(Target::at(1300, 400));
+    app.wait(0.5);
+    if (Common::checkStringMatch(kind, "offer")) {
+        EXPECT_TRUE(ChipsShopLayer::isLayerOpen);
+    } else if (Common::checkStringMatch(kind, "referrals")) {
+        EXPECT_TRUE(eng::Director::get().runningScene()->childByName("ADD_REFERRAL_LAYER"));
+    }
 }
 
 }  // namespace
