@@ -1,6 +1,8 @@
 #include "tools/drive/LobbySamples.h"
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -25,10 +27,15 @@ std::string avatar(const char* file) {
     return fmt::format("http://127.0.0.1:{}/up/uploads/avatars/{}", srv::kDefaultPort, file);
 }
 
-HostEventRecords sampleZones() {
+const char* const kTeenPattiZones[] = {"250", "500", "1000", "5000", "10000", "50K", "100K", "1M", "10M", "Pro"};
+
+HostEventRecords sampleZones(bool teenPatti) {
     HostEventRecords zones;
-    for (const char* zone : kZones)
-        zones.push_back({{"cmd", "getLobbies"}, {"zoneName", zone}, {"zoneDisplayName", zone}});
+    for (const char* zone : teenPatti ? std::vector<const char*>(std::begin(kTeenPattiZones), std::end(kTeenPattiZones))
+                                      : std::vector<const char*>(std::begin(kZones), std::end(kZones))) {
+        const std::string name = teenPatti ? std::string(zone) + "_teenpatti" : zone;
+        zones.push_back({{"cmd", "getLobbies"}, {"zoneName", name}, {"zoneDisplayName", zone}});
+    }
     return zones;
 }
 
@@ -69,15 +76,16 @@ LobbyTableList sampleTables(bool pro) {
 }
 
 /// A lobby as the server would fill it: the zones, then the tables of the settled zone.
-GameTableSelectionScene* filledLobby(const char* lastZone, bool pro) {
-    Common::gameType = 1;
+GameTableSelectionScene* filledLobby(const char* lastZone, bool pro, bool teenPatti = false) {
+    Common::gameType = teenPatti ? 2 : 1;
+    if (teenPatti) Common::setUserDefaultStringValue("GAME_TYPE", "TP_CLASSIC");
     Common::setUserDefaultStringValue("currentZoneName", lastZone);
     ApiFunctions::saveUserDetails(R"({"user_token":"sample","first_name":"Asha","chips_amount":"150000"})");
     auto* lobby = dynamic_cast<GameTableSelectionScene*>(GameTableSelectionScene::createScene());
     if (!lobby) return nullptr;
     eng::Handle<GameTableSelectionScene> scene(lobby);
-    lobby->run(eng::sequence(eng::delay(kZonesAt), eng::call([scene] {
-                                 if (scene) scene->callBackLobbyDetailsData(sampleZones());
+    lobby->run(eng::sequence(eng::delay(kZonesAt), eng::call([scene, teenPatti] {
+                                 if (scene) scene->callBackLobbyDetailsData(sampleZones(teenPatti));
                              }),
                              eng::delay(kTablesAt - kZonesAt), eng::call([scene, pro] {
                                  if (scene) scene->callBackLobbyTablesData(sampleTables(pro));
@@ -99,6 +107,10 @@ eng::Scene* lobbyWith(void (GameTableSelectionScene::*open)()) {
 
 eng::Scene* lobbySample() {
     return filledLobby("1000", false);
+}
+
+eng::Scene* lobbyTeenPattiSample() {
+    return filledLobby("1000_teenpatti", false, true);
 }
 
 eng::Scene* lobbyProSample() {

@@ -96,6 +96,7 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"action-bar-wait", "the action bar's waiting line", waitingBarSample},
         {"raise-slider", "the raise panel at 35 % of its range, the pot buttons greyed", raiseSliderSample},
         {"lobby", "the lobby at $1000: stake slider, table carousel, the centred table in detail", lobbySample},
+        {"lobby-teenpatti", "the Teen Patti lobby at $1000, with the Teen Patti logo", lobbyTeenPattiSample},
         {"lobby-pro", "the lobby's Pro zone: Pro art, rake notice, buy-in and stake panels", lobbyProSample},
         {"lobby-filters", "the lobby's filter popup: speed, full tables, seats", lobbyFiltersSample},
         {"lobby-private-table", "the private-table dialog: stake slider, seats, speed, create",
