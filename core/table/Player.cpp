@@ -7,9 +7,11 @@
 #include "core/app/bridge/CppToAndroid.h"
 #include "core/common/AmountCounter.h"
 #include "core/common/Common.h"
+#include "core/common/RunningScene.h"
 #include "core/common/SoundFunctions.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/net/ApiFunctions.h"
+#include "core/profile/UserProfileLayer.h"
 #include "core/table/ChipAmountLayer.h"
 #include "core/table/CustomCardSprite.h"
 #include "core/table/GamePlay.h"
@@ -296,10 +298,12 @@ void Player::clickOnPic(eng::Node*) {
         CppToAndroid::callAndroidMethod("getTakeIntoGameDetails", {{"funcName", "getTakeIntoGameDetails"}});
         return;
     }
-    if (!table || table->childByName("USER_DETAILS_LAYER")) return;
-    // TODO: the profile of this seat's player (opener 0, table source 2, publicToken) at z kProfileZ, once
-    // the profile screen can be made from a public token.
-    (void)kProfileZ;
+    if (!table || childNamed<UserProfileLayer>(table, UserProfileLayer::kNodeName)) return;
+    // Opened from a table seat: opener 0, table source 2.
+    auto* profile = UserProfileLayer::create(0, 2, publicToken);
+    if (!profile) return;
+    profile->setAnchor({0, 0});
+    table->addChild(profile, kProfileZ);
 }
 
 void Player::showBookMarkedPlayer() {
