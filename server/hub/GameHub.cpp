@@ -61,9 +61,14 @@ void GameHub::dispatch(ConnectionId id, const Record& command) {
     const std::string name = field(command, "funcName");
     if (name == "setPref") return setPreference(connection, id, command);
     if (name == "getConnectionStatus") return answerConnectionStatus(id, connection);
+    // The identity behind the connection has changed (a login or a sign-out): the app starts its connection over
+    // when it hears so, signed in or not.
+    if (name == "kickUser") {
+        signOut(connection);
+        return send(id, Record{{"cmd", "user-disconnected"}});
+    }
     if (!connection.player) return;  // nothing else is open to a connection that has not signed in
     const Player player = *connection.player;
-    if (name == "kickUser") return signOut(connection);
     if (name == "getUserBalance") return answerBalance(player);
     if (name == kVideoWatchedCommand) return noteWatchedVideo(player);
     if (name == kPurchaseCommand) return openPurchase(player, command);

@@ -43,6 +43,7 @@ TEST_F(Hub, AConnectionSignsInWithItsLoginTokenOnly) {
     signIn(host, text(guest, "user_token"));  // the same login again keeps the connection
     EXPECT_EQ(connectionStatus(host), "true");
     send(host, {{"funcName", "kickUser"}});
+    EXPECT_EQ(std::get<Record>(host.events.back()).at("cmd"), "user-disconnected");
     EXPECT_EQ(connectionStatus(host), "false");
 }
 
