@@ -114,9 +114,7 @@ void Player::removePlayer(const std::string& funcName) {
     command["isRemoteUser"] = "false";
     AndroidToCpp::playerDisconnectedCallBack(false, command);
     if (!isActive) return;
+    // Freeing the own seat has brought back an overlay slid away for its turn (GamePlay::setOwnPlayer).
     table = GamePlay::runningTable();
-    if (!table) return;
-    // An overlay slid away for an own turn that the user left comes back.
-    table->moveInCurrentPopUpLayer();
-    if (table->actionBar) table->actionBar->showFullButton("");
+    if (table && table->actionBar) table->actionBar->showFullButton("");
 }

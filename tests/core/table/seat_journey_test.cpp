@@ -116,12 +116,20 @@ TEST(SeatJourney, AnActionBetweenTwoTimeOutsKeepsTheSeat) {
     EXPECT_EQ(t.table->missedTurnCount, 1);
 }
 
-TEST(SeatJourney, LeavingTheSeatMidTurnBringsBackTheOverlayAndClearsTheBar) {
+TEST(SeatJourney, LeavingTheSeatMidTurnBringsBackTheOverlaySlidAway) {
     SeatedTable t;
+    auto* history = eng::Node::create();
+    history->setContentSize({800, 600});
+    t.table->addChild(history, 100, "HAND_HISTORY_LAYER");
+    const float top = eng::Director::get().visibleSize().height;
     t.ownTurn(true);
+    t.stage.wait(1);
+    ASSERT_EQ(t.table->slidOutLayerName, "HAND_HISTORY_LAYER");
+    EXPECT_GT(history->position().y, top) << "the own turn slides it out of view";
     t.table->removePlayerFromGame();
     EXPECT_EQ(t.count("standUp"), 1);
-    EXPECT_TRUE(t.table->slidOutLayerName.empty());
+    t.stage.wait(1);
+    EXPECT_LT(history->position().y, top) << "leaving the seat brings it back";
     t.stage.wait(Common::TURN_TIME + 0.5f);
     EXPECT_EQ(t.count("turnComplete"), 0) << "a seat that was left never times out";
 }
