@@ -27,6 +27,7 @@ constexpr float kZoneButtonShare = 0.35f;
 constexpr float kZoneMargin = 101;
 constexpr std::uint8_t kDimmedZone = 150;
 constexpr int kLoaderZ = 10000;
+constexpr float kTablesTimeout = 15;  // seconds
 constexpr float kRakeRise = 0.3f;
 constexpr float kRakeShown = 3;
 constexpr const char* kSliderSound = "Lobby slider.mp3";
@@ -322,6 +323,8 @@ void GameTableSelectionScene::getLobbyData(const std::string& zoneName, bool for
     if (lobbyLoader) lobbyLoader->removeFromParent();
     auto* loader = LoaderLayer::create(eng::Director::get().designSize(), true, "");
     loader->setAnchor({0, 0});
+    // A lost answer must not block the lobby for good: the player can pick the zone again.
+    loader->run(eng::sequence(eng::delay(kTablesTimeout), eng::removeSelf()));
     addChild(loader, kLoaderZ);
     lobbyLoader = loader;
 

@@ -176,6 +176,19 @@ TEST_F(LobbyTest, OnlyTheNewestRequestKeepsALoaderAndTheAnswerRemovesIt) {
     EXPECT_EQ(loaders(), 0) << "the same zone is not asked again";
 }
 
+TEST_F(LobbyTest, ALostTableListBlocksTheLobbyOnlyForAWhile) {
+    auto* lobby = withZones();
+    EXPECT_EQ(loaders(), 1);
+    stage.wait(16);
+    EXPECT_EQ(loaders(), 0);
+    host.sent.clear();
+    lobby->getLobbyData("500", false);  // the player picks a zone again
+    EXPECT_TRUE(host.last("getLobbyTables"));
+    stage.key(eng::Key::Back);
+    stage.frames(3);
+    EXPECT_EQ(runningSceneName(), "HOME_SCENE") << "the back key leaves even while the loader shows";
+}
+
 TEST_F(LobbyTest, TheCentredTableShowsPlayOrViewByTheOwnChips) {
     struct Case {
         const char* chips;
