@@ -76,6 +76,7 @@ enum class Ease {
     QuadInOut,
     CubicOut,
     ExpoOut,
+    CircIn,
     BackIn,
     BackOut,
     BackInOut,

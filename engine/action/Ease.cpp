@@ -65,6 +65,8 @@ float applyEase(Ease ease, float t, float rate) {
             return (t - 1) * (t - 1) * (t - 1) + 1;
         case Ease::ExpoOut:
             return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
+        case Ease::CircIn:
+            return 1 - std::sqrt(1 - t * t);
         case Ease::BackIn:
             return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot);
         case Ease::BackOut: {

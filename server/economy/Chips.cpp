@@ -47,7 +47,7 @@ std::vector<BonusCell> dailyBoard(const std::optional<BonusState>& state, std::i
     const int next = claimed % kBoardLength + 1;
     for (int day = 1; day <= kBoardLength; ++day) {
         if (day == claimed)
-            board.push_back(cell(day, state->reclaimed ? "CLAIMED" : "RECLAIM", "WATCH"));
+            board.push_back(state->reclaimed ? cell(day, "CLAIMED", "CLAIMED") : cell(day, "RECLAIM", "WATCH"));
         else if (day == next)
             board.push_back(cell(day, "COUNTDOWN", clockText(kSecondsPerDay - now % kSecondsPerDay)));
         else if (day < claimed)

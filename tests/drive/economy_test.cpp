@@ -39,8 +39,8 @@ TEST(Economy, APackBoughtInTheShopIsCreditedOnceAndTheShopShowsTheServersBalance
     const std::int64_t after = player.serverBalance();
     EXPECT_EQ(after, before + 3000000 * 2);  // the double-chips offer runs all day
 
-    auto* shop = dynamic_cast<ChipsShopLayer*>(
-        eng::Director::get().runningScene()->childByName(ChipsShopLayer::kLayerName));
+    auto* shop =
+        dynamic_cast<ChipsShopLayer*>(eng::Director::get().runningScene()->childByName(ChipsShopLayer::kLayerName));
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->balanceLabel()->text(), Common::convertNumberIntoNumberString(after, true, 1));
 
@@ -64,3 +64,23 @@ TEST(Economy, AWatchedVideoPaysItsRewardAndTheTitleSaysSo) {
 }
 
 }  // namespace
+
+TEST(Economy, TheDailyBonusIsClaimedOnceAndOnceMoreForAVideo) {
+    SignedUpApp player;
+    Driver& app = player.app;
+    app.open("daily-bonus");
+    app.expect(Target::text("CLAIM"), 10);
+    const std::int64_t before = player.serverBalance();
+
+    app.tap(Target::text("CLAIM"));
+    app.expect(Target::text("MORE CHIPS?"), 10);
+    EXPECT_EQ(player.serverBalance(), before + 25000);
+    EXPECT_EQ(ApiFunctions::getUserDetails("chips_amount", 4), std::to_string(before + 25000));
+
+    // The cell's second claim plays a video first; the server pays for the watched one only.
+    app.tap(Target::text("WATCH"));
+    app.wait(6);
+    EXPECT_EQ(player.serverBalance(), before + 50000);
+    EXPECT_EQ(app.find(Target::text("WATCH")), nullptr) << "the day is done for today";
+    EXPECT_NE(app.find(Target::text("CLAIMED")), nullptr);
+}

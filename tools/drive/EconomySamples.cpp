@@ -5,8 +5,12 @@
 #include "core/app/OfferDetail.h"
 #include "core/common/Common.h"
 #include "core/economy/ChipsShopLayer.h"
+#include "core/economy/DailyBonusLayer.h"
 #include "core/economy/FreeChipsPopUp.h"
+#include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
+#include "engine/io/Http.h"
+#include "engine/io/Json.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +20,7 @@ namespace drive {
 namespace {
 
 constexpr const char* kSampleBalance = "2450000";
+constexpr int kBonusZ = 10000;
 
 // The economy's popups refresh balances and take the device's video events over home, the lobby and the
 // table; the samples stand over a lobby without tables.
@@ -44,7 +49,31 @@ void giveSampleBalance() {
     }
 }
 
+/// Runs then as a player the driver's server knows: the app's own when it has signed up, else a new guest.
+void asSignedUpPlayer(std::function<void()> then) {
+    knowTheApi();
+    if (!ApiFunctions::getUserDetails("user_token", 4).empty()) return then();
+    ApiFunctions().sendSignUpCall(
+        [then = std::move(then)](const eng::HttpResponse& reply) {
+            if (auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply))) {
+                ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString((*body)["result"]));
+            }
+            then();
+        },
+        "", "", true);
+}
+
 }  // namespace
+
+eng::Scene* dailyBonusSample() {
+    knowTheApi();
+    HomeScene* home = HomeScene::createScene();
+    if (!home) return nullptr;
+    asSignedUpPlayer([home = eng::Handle<HomeScene>(home)] {
+        if (home && home->backgroundPicture()) home->backgroundPicture()->addChild(DailyBonusLayer::create(), kBonusZ);
+    });
+    return home;
+}
 
 eng::Scene* chipsShopSample(bool withOffer) {
     giveSampleBalance();

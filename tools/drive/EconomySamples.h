@@ -9,6 +9,8 @@ namespace drive {
 
 /// The chips shop with a balance, plain or with the double-chips offer on every pack.
 eng::Scene* chipsShopSample(bool withOffer);
+/// The daily bonus board over home, as a new player sees it: the first day due.
+eng::Scene* dailyBonusSample();
 /// The free-chips popup once its reward is known and a video is ready.
 eng::Scene* freeChipsSample();
 

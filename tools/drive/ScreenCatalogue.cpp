@@ -164,6 +164,7 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"chips-shop", "the chips shop: balance, free-chips card and seven packs",
          [] { return chipsShopSample(false); }},
         {"chips-shop-offer", "the chips shop while the double-chips offer runs", [] { return chipsShopSample(true); }},
+        {"daily-bonus", "the daily bonus board of a new player, the first day due", dailyBonusSample},
         {"free-chips", "the free-chips popup with a video ready to watch", freeChipsSample},
     };
     return samples;

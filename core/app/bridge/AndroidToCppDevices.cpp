@@ -203,8 +203,9 @@ void AndroidToCpp::callBackForRewardCompleted() {
     if (auto* home = runningSceneAs<HomeScene>(kHome)) {
         if (auto* chat = childNamed<ChatLayer>(home, "USER_CHAT_LAYER")) return chat->giveReward();
         if (auto* store = childNamed<StoreLayer>(home, "STORE_LAYER")) return store->callBackForRewardCompleted();
-        if (auto* bonus = childNamed<DailyBonusLayer>(home->backgroundPicture(), "DAILY_BONUS_LAYER"))
-            return bonus->rewardComplite();
+        // The board takes a video only after its own reclaim tap asked for one; else the next screen does.
+        auto* bonus = childNamed<DailyBonusLayer>(home->backgroundPicture(), "DAILY_BONUS_LAYER");
+        if (bonus && bonus->waitsForVideo()) return bonus->rewardComplite();
     }
     if (FreeChipsPopUp* popup = freeChipsPopup()) popup->callBackRewardCompleted();
 }
