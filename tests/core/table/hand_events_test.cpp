@@ -1,0 +1,201 @@
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/app/bridge/AndroidToCpp.h"
+#include "core/common/Common.h"
+#include "core/common/GiftCatalogue.h"
+#include "core/net/ApiFunctions.h"
+#include "core/table/GamePlay.h"
+#include "core/table/GamePlayButtonsLayer.h"
+#include "core/table/Player.h"
+#include "core/table/TurnActions.h"
+#include "core/table/events/GameOver.h"
+#include "engine/scene/Director.h"
+#include "tests/core/bridge/BridgeFixture.h"
+#include "tests/support/Stage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A running table scene that takes its events through the host bridge, as the app does.
+struct HandTable {
+    Stage stage;
+    RecordingHost host;
+    GamePlay* table = nullptr;
+
+    explicit HandTable(int chairs = 9) {
+        for (std::string name : {"table.png", "mainBg.jpg", "chair.png"}) copyTheme(name);
+        for (int n = 1; n <= 9; ++n) copyTheme("chair-" + std::to_string(n) + ".png");
+        ApiFunctions::saveUserDetails(R"({"user_token":"tok","name":"Asha"})");
+        Common::roomChairCount = chairs;
+        Common::zoneName = "Holdem";
+        Common::roomName = "Room 7";
+        table = GamePlay::createScene();
+        eng::Director::get().replaceScene(table);
+        stage.frames(2);
+    }
+
+    static void copyTheme(const std::string& name) {
+        fs::path target = Common::getSavedImagePath(0);
+        target.replace_filename(Common::getSelectedTheme() + name);
+        fs::create_directories(target.parent_path());
+        fs::copy_file(fs::path(TAVLIN_ASSET_DIR) / "server/resources_hd/theme1" / name, target,
+                      fs::copy_options::overwrite_existing);
+    }
+
+    static HostEventRecord sitRecord(int chair, const std::string& token, const std::string& money, bool own = false) {
+        return {{"cmd", "user-sit"},
+                {"chairId", std::to_string(chair)},
+                {"isRemoteUser", own ? "false" : "true"},
+                {"userPublicToken", token},
+                {"userMoney", money},
+                {"userDisplayName", token}};
+    }
+    void event(HostEventRecord record) {
+        AndroidToCpp::callFromAndroid(std::move(record));
+        stage.frames(1);
+    }
+    void sit(int chair, const std::string& token, const std::string& money, bool own = false) {
+        event(sitRecord(chair, token, money, own));
+    }
+    Player* seat(int chair) const { return table->playerOnChair(chair); }
+};
+
+TEST(HandEvents, ASnapshotPairsSeatsWithTheirRecordsByChair) {
+    HandTable t(5);
+    // Chair 2 is no chair of a five-chair room: its record seats nobody, and must not shift the others.
+    HostEventRecords users{HandTable::sitRecord(2, "ghost", "111"), HandTable::sitRecord(3, "ravi", "300"),
+                           HandTable::sitRecord(5, "lena", "500")};
+    for (auto& user : users) {
+        user.erase("cmd");
+        user["isPlaying"] = "true";
+        user["userIsFolded"] = "false";
+        user["userTableRoundAmount"] = "0";
+    }
+    HostEventRecords extras{{{"gameStatus", "true"}, {"cards", ""}, {"tableCards", ""}, {"tableAmount", "0"}}};
+    AndroidToCpp::callFromAndroidMapsArray(users, extras);
+    t.stage.frames(1);
+    EXPECT_TRUE(Common::isReconnectCall) << "events of the old state are dropped meanwhile";
+    t.stage.wait(3.2f);
+    EXPECT_FALSE(Common::isReconnectCall);
+    ASSERT_NE(t.seat(3), nullptr);
+    ASSERT_NE(t.seat(5), nullptr);
+    EXPECT_EQ(t.seat(3)->tableBalance, 300);
+    EXPECT_EQ(t.seat(5)->tableBalance, 500);
+}
+
+TEST(HandEvents, ASnapshotWithoutATableRecordStillRemovesTheLoader) {
+    HandTable t;
+    t.table->showGameConnectionLoader();
+    ASSERT_NE(t.table->childByName(GamePlay::kLoaderName), nullptr);
+    HostEventRecord ravi = HandTable::sitRecord(4, "ravi", "800");
+    ravi.erase("cmd");
+    AndroidToCpp::callFromAndroidMapsArray({ravi}, {});
+    t.stage.wait(4.2f);
+    EXPECT_EQ(t.table->childByName(GamePlay::kLoaderName), nullptr);
+    ASSERT_NE(t.seat(4), nullptr);
+}
+
+TEST(HandEvents, ARestoredOwnTurnCallsWithTheSnapshotsAmount) {
+    HandTable t;
+    Common::turnAmount = 999;
+    HostEventRecord own = HandTable::sitRecord(3, "me", "5000", true);
+    own.erase("cmd");
+    own["isPlaying"] = "true";
+    own["userIsFolded"] = "false";
+    own["userTableRoundAmount"] = "0";
+    HostEventRecords extras{{{"gameStatus", "true"},
+                             {"cards", "s_14,h_13"},
+                             {"tableCards", ""},
+                             {"turn_chairId", "3"},
+                             {"turnTimer", "2"},
+                             {"turnUserIsRemote", "false"},
+                             {"isShowCallBtn", "true"},
+                             {"callAmount", "250"},
+                             {"tableAmount", "400"}}};
+    AndroidToCpp::callFromAndroidMapsArray({own}, extras);
+    t.stage.wait(3.2f);
+    EXPECT_EQ(Common::turnAmount, 250);
+    ASSERT_NE(t.table->actionBar->itemWithTag(TurnAction::kCall), nullptr) << "the own turn buttons show";
+    t.stage.tap(t.table->actionBar->itemWithTag(TurnAction::kCall));
+    t.stage.frames(2);
+    const HostCommand* sent = t.host.last("turnComplete");
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->at("turnAmount"), "250");
+}
+
+TEST(HandEvents, ALeaveOfAChairWithoutASeatAddsNoEmptyChair) {
+    HandTable t;
+    t.sit(6, "ravi", "900");
+    const std::size_t chairs = t.table->emptyChairs.size();
+    t.event({{"cmd", "leave-room"}, {"chairId", "4"}, {"isRemoteUser", "true"}});
+    EXPECT_EQ(t.table->emptyChairs.size(), chairs);
+    t.event({{"cmd", "stand-up"}, {"chairId", "6"}, {"isRemoteUser", "true"}});
+    EXPECT_EQ(t.table->emptyChairs.size(), chairs + 1);
+    EXPECT_EQ(t.seat(6), nullptr);
+}
+
+TEST(HandEvents, APeersGiftOrEmojiNamesOnlyWhatTheAppShips) {
+    HandTable t;
+    Common::setUserDefaultIntegerValue("po_displaygifts", 1);
+    t.sit(2, "ravi", "900");
+    t.sit(5, "lena", "900");
+    const GiftCategory& category = GiftCatalogue::categories().front();
+    const std::string real = GiftCatalogue::picture(category, category.items.front());
+    struct Case {
+        std::string picture;
+        bool stored;
+    };
+    for (const Case& c : {Case{"../../../etc/passwd", false}, Case{"/tmp/gift.png", false}, Case{real, true}}) {
+        const std::string before = t.seat(5)->giftImageName;
+        t.event({{"cmd", "send-gift"},
+                 {"senderChairId", "2"},
+                 {"receiveChairId", "5"},
+                 {"giftIconName", c.picture},
+                 {"giftCategoryId", category.cat_id},
+                 {"giftItemId", category.items.front().id},
+                 {"giftIsFlipped", "0"}});
+        EXPECT_EQ(t.seat(5)->giftImageName, c.stored ? c.picture : before) << c.picture;
+    }
+    for (const char* folder : {"../girl", "Girl", "girl/../../x"}) {
+        t.event(
+            {{"cmd", "send-emoji"}, {"receiveChairId", "5"}, {"emojiName", "bye_bye"}, {"emoji_folder_name", folder}});
+        EXPECT_EQ(t.seat(5)->childByName(Player::kEmojiLayerName), nullptr) << folder;
+        EXPECT_FALSE(t.seat(5)->emojiLayer) << folder;
+    }
+}
+
+TEST(HandEvents, AResultThatListsALoserFirstStillEndsTheRoundPaysAndResets) {
+    HandTable t;
+    t.sit(3, "me", "5000", true);
+    t.sit(5, "lena", "4000");
+    t.table->actionBar->updateButtons(GamePlayButtonsLayer::kCheckBoxMode, {}, "");
+    ASSERT_NE(t.table->actionBar->itemWithTag(TurnAction::kCallAny), nullptr);
+    HostEventRecords result{
+        {{"cmd", "game-over"}, {"winnerChairID", "3"}, {"winningAmount", "0"}, {"userIsFolded", "true"}},
+        {{"cmd", "game-over"},
+         {"winnerChairID", "5"},
+         {"winningAmount", "1200"},
+         {"winnerUserName", "lena"},
+         {"winningGameId", "h-1"}}};
+    AndroidToCpp::callFromAndroidArrayMapDetails(result, "game-over");
+    t.stage.wait(1.2f);
+    EXPECT_EQ(t.table->actionBar->itemWithTag(TurnAction::kCallAny), nullptr) << "the betting round ended";
+    t.stage.wait(1.0f);
+    EXPECT_EQ(t.seat(5)->tableBalance, 5200) << "the winner is paid";
+    EXPECT_NE(Common::getUserDefaultStringValue("po_hand_history", "").find("\"winningGameId\":\"h-1\""),
+              std::string::npos);
+    t.stage.wait(2.5f);
+    EXPECT_EQ(t.seat(5)->nameLabel->text(), t.seat(5)->displayName) << "the new-hand reset ran";
+}
+
+TEST(HandEvents, TheHandHistoryEntryStaysValidJson) {
+    EXPECT_EQ(handHistoryEntry("g\"1", "09:05 ", "s_14,h_13", "A \\ B", "0150"),
+              R"({"winningGameId":"g\"1","winningTime":"09:05 ","winnerBestFiveCards":"s_14,h_13",)"
+              R"("winnerUserName":"A \\ B","winningAmount":"0150"})");
+}
+
+}  // namespace
