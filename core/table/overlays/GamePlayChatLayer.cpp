@@ -43,6 +43,8 @@ bool GamePlayChatLayer::init(eng::Size size) {
     setColor({0, 0, 0});
     setOpacity(0);
     setContentSize(size);
+    // Scaled to fit and placed by its lower-left corner, so that its box is where the table puts it.
+    setAnchor({0, 0});
     auto* dim = eng::ColorLayer::create({0, 0, 0, kDimAlpha},
                                         {size.width * (2 * kDimReach + 1), size.height * (2 * kDimReach + 1)});
     dim->setPosition(-size.width * kDimReach, -size.height * kDimReach);

@@ -47,6 +47,8 @@ GiftLayer* GiftLayer::create(int receiverChair, bool atTable, const std::string&
 bool GiftLayer::init(int receiverChair, bool atTable, const std::string& firstCategoryId) {
     setColor({0, 0, 0});
     setOpacity(kDimAlpha);
+    // Scaled to fit and placed by its lower-left corner, so that its box is where the opener puts it.
+    setAnchor({0, 0});
     consumeBackKey(this, [this] { removeLayer(); });
     claimAllTouches(this);
     setName(kNodeName);
