@@ -1,5 +1,63 @@
 #include "core/economy/ExtraFreeChipsLayer.h"
 
+#include <fmt/format.h>
+
+#include "core/common/Common.h"
+#include "core/common/Modal.h"
+#include "core/common/widgets/DisableLayer.h"
+#include "core/table/GamePlay.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+constexpr std::uint8_t kDimAlpha = 127;
+
+}  // namespace
+
 ExtraFreeChipsLayer* ExtraFreeChipsLayer::create() {
-    return nullptr;  // TODO: the extra-free-chips offer
+    auto* popup = make<ExtraFreeChipsLayer>();
+    popup->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    consumeBackKey(popup, [popup] { popup->removeLayer(nullptr); });
+    popup->intializeVariables();
+    popup->createComponents();
+    return popup;
+}
+
+void ExtraFreeChipsLayer::createComponents() {
+    auto* blocker = DisableLayer::create(contentSize(), false, nullptr);
+    blocker->setOpacity(0);
+    addChild(blocker);
+
+    eng::Node* canvas = adoptCanvas(this, "creator/MoreChips.ccreator");
+    eng::Node* moreChips = canvas ? canvas->child<eng::Node>("moreChips") : nullptr;
+    eng::Node* banner = moreChips ? moreChips->findPath("bg/red banner") : nullptr;
+    if (!banner) return;
+    if (GamePlay* table = GamePlay::runningTable()) {
+        if (auto* title = banner->child<eng::Label>("title1")) {
+            title->setText(fmt::format("{}/5 BONUS FROM THE CASINO", table->extraFreeChipsLeft + 1));
+        }
+    }
+    for (eng::Node* parentOfButton : {banner, moreChips}) {
+        for (const char* name : {"button", "btnMoreChips"}) {
+            if (auto* button = parentOfButton->child<eng::Button>(name)) {
+                button->onTap([this](eng::Widget* sender) { clickOnButtons(sender); });
+            }
+        }
+    }
+}
+
+void ExtraFreeChipsLayer::clickOnButtons(eng::Node* sender) {
+    GamePlay* table = GamePlay::runningTable();
+    if (!table || !sender) return;
+    if (sender->name() == "button")
+        table->clickOnCrossButton(sender);
+    else if (sender->name() == "btnMoreChips")
+        table->usergetExtraFreeChips();
+}
+
+void ExtraFreeChipsLayer::removeLayer(eng::Node*) {
+    // The table's handle to the popup reads null from here on.
+    removeFromParent();
 }

@@ -8,6 +8,7 @@
 #include "core/common/widgets/DisableLayer.h"
 #include "core/common/widgets/LoaderLayer.h"
 #include "core/economy/ChipsShopLayer.h"
+#include "core/economy/InstallBonusLayer.h"
 #include "core/home/NotificationCalculator.h"
 #include "core/home/UnreadChatMessageCalculator.h"
 #include "core/net/ApiFunctions.h"
@@ -28,6 +29,7 @@ constexpr float kPushLinkDelay = 0.5f;
 constexpr float kBalanceCheckDelay = 1.0f;
 constexpr std::uint8_t kExitDim = 50;
 constexpr int kTopBarLiftedZ = 1100;
+constexpr int kInstallBonusZ = 10000;
 constexpr std::uint8_t kDimmedBox = 120;
 constexpr std::uint8_t kDimmedBoxInner = 80;
 constexpr int kBoyEmoji = 0;
@@ -114,10 +116,12 @@ void HomeScene::chooseEmojiSet() {
     Common::setUserDefaultIntegerValue("po_show_girl_emoji", male ? kBoyEmoji : kGirlEmoji);
 }
 
+// The install bonus runs the daily-bonus check itself when it ends.
 void HomeScene::showInstallBonus() {
-    // TODO: the install bonus of the chips economy, which runs dailyBonusPopupCall itself when it ends;
-    // until it exists the daily-bonus check runs at once.
-    dailyBonusPopupCall();
+    if (auto* bonus = InstallBonusLayer::create())
+        addChild(bonus, kInstallBonusZ);
+    else
+        dailyBonusPopupCall();
 }
 
 // ---- the own profile refresh ----

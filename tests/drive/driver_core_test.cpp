@@ -112,7 +112,8 @@ TEST(DriverScreens, EachNameOpensOneScreen) {
 }
 
 TEST(DriverScreens, TheGalleryShootsEveryBuiltScreenAndNamesTheOthers) {
-    Driver app({}, eng::Scene::create());
+    // Small shots: what is checked here is that every screen is built and shot, not how it looks.
+    Driver app({.size = {800, 360}}, eng::Scene::create());
     TempData out;
     std::ostringstream said;
     app.gallery(out.dir() + "/shots", said);

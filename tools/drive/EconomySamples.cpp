@@ -6,7 +6,9 @@
 #include "core/common/Common.h"
 #include "core/economy/ChipsShopLayer.h"
 #include "core/economy/DailyBonusLayer.h"
+#include "core/economy/ExtraFreeChipsLayer.h"
 #include "core/economy/FreeChipsPopUp.h"
+#include "core/economy/InstallBonusLayer.h"
 #include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Http.h"
@@ -73,6 +75,19 @@ eng::Scene* dailyBonusSample() {
         if (home && home->backgroundPicture()) home->backgroundPicture()->addChild(DailyBonusLayer::create(), kBonusZ);
     });
     return home;
+}
+
+eng::Scene* installBonusSample() {
+    knowTheApi();
+    HomeScene* home = HomeScene::createScene();
+    if (home) home->addChild(InstallBonusLayer::create(), kBonusZ);
+    return home;
+}
+
+eng::Scene* extraFreeChipsSample() {
+    auto* scene = sceneWithBackdrop();
+    scene->addChild(ExtraFreeChipsLayer::create(), 100);
+    return scene;
 }
 
 eng::Scene* chipsShopSample(bool withOffer) {

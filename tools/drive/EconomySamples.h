@@ -11,6 +11,10 @@ namespace drive {
 eng::Scene* chipsShopSample(bool withOffer);
 /// The daily bonus board over home, as a new player sees it: the first day due.
 eng::Scene* dailyBonusSample();
+/// The welcome popup of a first home screen, its title still showing.
+eng::Scene* installBonusSample();
+/// The casino's bonus for a player out of chips, as a table offers it.
+eng::Scene* extraFreeChipsSample();
 /// The free-chips popup once its reward is known and a video is ready.
 eng::Scene* freeChipsSample();
 

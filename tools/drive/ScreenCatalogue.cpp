@@ -165,6 +165,8 @@ const std::vector<ScreenSample>& screenCatalogue() {
          [] { return chipsShopSample(false); }},
         {"chips-shop-offer", "the chips shop while the double-chips offer runs", [] { return chipsShopSample(true); }},
         {"daily-bonus", "the daily bonus board of a new player, the first day due", dailyBonusSample},
+        {"install-bonus", "the welcome popup of a first home screen", installBonusSample},
+        {"extra-free-chips", "the casino's bonus for a player out of chips at the table", extraFreeChipsSample},
         {"free-chips", "the free-chips popup with a video ready to watch", freeChipsSample},
     };
     return samples;
