@@ -224,13 +224,17 @@ void HomeScene::showExitPopUp() {
     auto* exitPopup = canvas ? canvas->find<eng::Node>("MessagePopups/ExitPopup") : nullptr;
     if (!exitPopup) return;
     exitPopup->setVisible(true);
+    // The shared message layout leaves its texts to the screen that shows it.
+    if (auto* title = exitPopup->find<eng::Label>("exitLbl")) title->setText("Leaving already?");
+    if (auto* message = exitPopup->find<eng::Label>("descLbl")) message->setText("Do you want to close Tavlin?");
     if (auto* yes = exitPopup->find<eng::Button>("yesBtn"))
         yes->onTap([this](eng::Widget* sender) { closeApplication(sender); });
-    if (auto* no = exitPopup->find<eng::Button>("noBtn"))
+    if (auto* no = exitPopup->find<eng::Button>("noBtn")) {
         no->onTap([this](eng::Widget*) {
             if (exitPopupLayer) exitPopupLayer->removeFromParent();
             exitPopupLayer = nullptr;
         });
+    }
 }
 
 void HomeScene::closeApplication(eng::Node*) {

@@ -36,10 +36,13 @@ bool RateUsPopUpLayer::init() {
 }
 
 void RateUsPopUpLayer::createComponents() {
-    const eng::Size visible = eng::Director::get().visibleSize();
-    setContentSize(visible);
+    const auto& director = eng::Director::get();
+    const eng::Size visible = director.visibleSize();
+    const eng::Vec2 origin = director.visibleOrigin();
+    // The veil covers the whole design; the popup stands in the middle of what the screen shows.
+    setContentSize(director.designSize());
     auto* bg = eng::Sprite::create("rate-us-bg.png");
-    bg->setPosition(visible.width * 0.5f, visible.height * 0.5f);
+    bg->setPosition(origin.x + visible.width * 0.5f, origin.y + visible.height * 0.5f);
     addChild(bg);
     background = bg;
     const eng::Size b = bg->contentSize();
@@ -70,6 +73,7 @@ void RateUsPopUpLayer::createComponents() {
         "than a minute.",
         "Roboto-Regular.ttf", 26);
     message->setDimensions({p.width * 0.96f, p.height * 0.4965f});
+    message->setBreakInsideWords(false);
     message->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
     message->setPosition(p.width * 0.02f + message->contentSize().width * 0.5f,
                          p.height * 0.02f + p.height * 0.4965f * 0.5f);

@@ -102,7 +102,8 @@ SettingLayer* SettingLayer::create(int origin, int second) {
 bool SettingLayer::init(int openedFrom, int) {
     setColor({0, 0, 0});
     setOpacity(0);
-    setContentSize(eng::Director::get().visibleSize());
+    // The whole design, so that the blocker covers whatever part of it the screen shows.
+    setContentSize(eng::Director::get().designSize());
     consumeBackKey(this, [this] { removeLayer(nullptr); });
     claimAllTouches(this);
     setName(kLayerName);
@@ -161,7 +162,8 @@ void SettingLayer::fitLayout() {
     // canvas shrinks and the General list takes the height it frees.
     eng::Node* canvas = canvas_;
     canvas->setScale(s);
-    canvas->setPositionY(canvas->position().y + (1 - s) * visible.height * 0.5f);
+    canvas->setPosition(canvas->position().x + (1 - s) * width * 0.5f,
+                        canvas->position().y + (1 - s) * visible.height * 0.5f);
     if (auto* scroll = mainPanel->find<eng::Node>("generalPanel/scroll")) {
         const float d = (1 - s) * visible.height;
         scroll->setContentSize({scroll->contentSize().width, scroll->contentSize().height + d});

@@ -27,8 +27,9 @@ TEST(NotificationLayer, FetchesTheThumbnailOfThePictureAndNothingWithoutOne) {
     Stage stage;
     auto* none = NotificationLayer::create({{"title", "A"}, {"text", "b"}, {"image", ""}});
     EXPECT_EQ(none->pictureAddress(), "");
-    auto* some = NotificationLayer::create({{"title", "A"}, {"text", "b"}, {"image", "http://g.test/up/p/a.jpg"}});
-    EXPECT_EQ(some->pictureAddress(), "http://g.test/up/p/thumbs/a.jpg");
+    // No scheme: nothing is fetched from outside during the test.
+    auto* some = NotificationLayer::create({{"title", "A"}, {"text", "b"}, {"image", "up/p/a.jpg"}});
+    EXPECT_EQ(some->pictureAddress(), "up/p/thumbs/a.jpg");
 }
 
 TEST(NotificationLayer, IsTintedByItsKind) {
