@@ -199,16 +199,20 @@ boost::json::value applyForReferralBenefit(ApiContext& context, const ApiRequest
         throw Refusal(kConflict, "Referral code", "A referral code has already been used here.");
     }
     context.db.transaction([&] {
-        SQLite::Statement insert(context.db.sql(),
-                                 "INSERT INTO referrals (referrer_id, referee_id, device_id, amount, created_at) "
-                                 "VALUES (?, ?, ?, ?, ?)");
+        SQLite::Statement insert(
+            context.db.sql(),
+            "INSERT INTO referrals (referrer_id, referee_id, device_id, amount, collected, created_at) "
+            "VALUES (?, ?, ?, ?, 1, ?)");
         insert.bind(1, *referrer);
         insert.bind(2, user);
         insert.bind(3, device);
         insert.bind(4, chips::kReferralReward);
         insert.bind(5, context.clock.seconds());
         insert.exec();
-        context.ledger.apply({Movement{user, kRefereeGift, "referred", context.users.publicId(*referrer)}});
+        // Both are paid at once: the app has no screen on which the referrer would collect.
+        context.ledger.apply(
+            {Movement{user, kRefereeGift, "referred", context.users.publicId(*referrer)},
+             Movement{*referrer, chips::kReferralReward, "referral reward", context.users.publicId(user)}});
     });
     context.reply.title = "Code accepted";
     context.reply.message =

@@ -1,9 +1,11 @@
 // Getting chips as a player would: a pack bought in the shop, a rewarded video watched, each credited by the
 // server exactly once and shown as the server counts it.
+#include <boost/json.hpp>
 #include <gtest/gtest.h>
 
 #include "core/common/Common.h"
 #include "core/economy/ChipsShopLayer.h"
+#include "core/economy/ReferralLayers.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -83,4 +85,50 @@ TEST(Economy, TheDailyBonusIsClaimedOnceAndOnceMoreForAVideo) {
     EXPECT_EQ(player.serverBalance(), before + 50000);
     EXPECT_EQ(app.find(Target::text("WATCH")), nullptr) << "the day is done for today";
     EXPECT_NE(app.find(Target::text("CLAIMED")), nullptr);
+}
+
+TEST(Economy, AFriendsCodeRedeemedWithTheRightSumIsAcceptedOnceThenRefused) {
+    SignedUpApp player;
+    srv::Backend& server = player.app.server();
+    const auto friendReply = boost::json::parse(
+        server.api().handle({{"purpose", "signUp"}, {"device_id", "friends-phone"}, {"user_token", ""}}));
+    const std::string code(friendReply.at("result").at("referral_id").as_string());
+
+    player.app.open("referral-redeem");
+    auto* screen =
+        dynamic_cast<Layer_ReferralCode*>(eng::Director::get().runningScene()->findPath("ADD_REFERRAL_LAYER"));
+    ASSERT_NE(screen, nullptr);
+    player.app.tap(Target::text("Friend's referral code"));
+    player.app.type(code);
+    player.app.tap(Target::text("?"));
+    player.app.type(std::to_string(screen->getExpressionResult()));
+    player.app.tap(Target::text("REDEEM"));
+    player.app.expect(Target::text("Code accepted"), 10);
+    player.app.tap(Target::text("OK"));
+
+    player.app.tap(Target::text("REDEEM"));
+    player.app.expect(Target::text("A referral code has already been used here."), 10);
+}
+
+TEST(Economy, AWrongSumPostsNothingAndTheThirdGivesANewOne) {
+    SignedUpApp player;
+    player.app.open("referral-redeem");
+    auto* screen =
+        dynamic_cast<Layer_ReferralCode*>(eng::Director::get().runningScene()->findPath("ADD_REFERRAL_LAYER"));
+    ASSERT_NE(screen, nullptr);
+    player.app.tap(Target::text("REDEEM"));
+    player.app.expect(Target::text("Please Enter ReferralCode"), 2);
+    player.app.tap(Target::text("Friend's referral code"));
+    player.app.type("SOMECODE");
+    const std::string wrong = std::to_string(screen->getExpressionResult() + 1);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        player.app.tap(Target::text(attempt == 1 ? "?" : wrong));
+        if (attempt == 1) player.app.type(wrong);
+        player.app.tap(Target::text("REDEEM"));
+        player.app.expect(Target::text("resultent Expression is wrong"), 2);
+    }
+    player.app.tap(Target::text("REDEEM"));
+    player.app.wait(1);
+    EXPECT_EQ(player.app.find(Target::text("resultent Expression is wrong")), nullptr);
+    EXPECT_NE(player.app.find(Target::text("?")), nullptr) << "the answer box was emptied";
 }

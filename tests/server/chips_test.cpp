@@ -136,7 +136,7 @@ TEST_F(HouseChips, TheCasinosBonusIsForABrokePlayerAndCountsDown) {
     EXPECT_EQ(balance(), 0);
 }
 
-TEST_F(HouseChips, AReferralCodeIsTakenOnceAndItsRewardCollectedOnce) {
+TEST_F(HouseChips, AReferralCodeIsTakenOnceAndPaysBothPlayersOnce) {
     const auto friendRecord = otherPlayer("device-2");
     const std::string code = text(friendRecord, "referral_id");
     const UserId referrer = *backend.users().userForToken(text(friendRecord, "user_token"));
@@ -152,22 +152,21 @@ TEST_F(HouseChips, AReferralCodeIsTakenOnceAndItsRewardCollectedOnce) {
     Form theirs = own;
     theirs["referral_code"] = code;
     const std::int64_t before = balance();
+    const std::int64_t referrerBefore = backend.ledger().balance(referrer);
     EXPECT_TRUE(accepted(ask(theirs)));
     EXPECT_FALSE(accepted(ask(theirs)));
     EXPECT_GT(balance(), before);
+    EXPECT_EQ(backend.ledger().balance(referrer), referrerBefore + chips::kReferralReward);
 
-    Form collect{{"purpose", "referralsList"}, {"user_token", text(friendRecord, "user_token")}};
-    const auto list = call(collect).at("result").at("referral_list").as_array();
-    ASSERT_EQ(list.size(), 1u);
-    const std::string id = text(list[0].as_object(), "referral_benefit_id");
-    const std::int64_t referrerBefore = backend.ledger().balance(referrer);
-    collect = {{"purpose", "claimForReferralBenefit"},
-               {"referral_benefit_id", id},
-               {"user_token", text(friendRecord, "user_token")}};
-    EXPECT_TRUE(accepted(call(collect)));
+    // The referrer's list shows the reward as collected; collecting again pays nothing.
+    Form list{{"purpose", "referralsList"}, {"user_token", text(friendRecord, "user_token")}};
+    const auto rows = call(list).at("result").at("referral_list").as_array();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(text(rows[0].as_object(), "collected"), "1");
+    const Form collect{{"purpose", "claimForReferralBenefit"},
+                       {"referral_benefit_id", text(rows[0].as_object(), "referral_benefit_id")},
+                       {"user_token", text(friendRecord, "user_token")}};
     EXPECT_FALSE(accepted(call(collect)));
-    // Only the referrer may collect it.
-    EXPECT_FALSE(accepted(ask({{"purpose", "claimForReferralBenefit"}, {"referral_benefit_id", id}})));
     EXPECT_EQ(backend.ledger().balance(referrer), referrerBefore + chips::kReferralReward);
 }
 

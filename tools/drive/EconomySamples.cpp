@@ -9,6 +9,7 @@
 #include "core/economy/ExtraFreeChipsLayer.h"
 #include "core/economy/FreeChipsPopUp.h"
 #include "core/economy/InstallBonusLayer.h"
+#include "core/economy/ReferralLayers.h"
 #include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Http.h"
@@ -87,6 +88,18 @@ eng::Scene* installBonusSample() {
 eng::Scene* extraFreeChipsSample() {
     auto* scene = sceneWithBackdrop();
     scene->addChild(ExtraFreeChipsLayer::create(), 100);
+    return scene;
+}
+
+eng::Scene* referralSample(bool redeemTab) {
+    knowTheApi();
+    if (ApiFunctions::getUserDetails("referral_id", 4).empty()) {
+        ApiFunctions::saveUserDetails(R"({"user_token":"","referral_id":"TAV7Q2K9","chips_amount":"2450000"})");
+    }
+    auto* scene = sceneWithBackdrop();
+    auto* screen = Layer_ReferralCode::create();
+    scene->addChild(screen, 100);
+    if (redeemTab) screen->showTab(false);
     return scene;
 }
 

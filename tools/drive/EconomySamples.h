@@ -15,6 +15,8 @@ eng::Scene* dailyBonusSample();
 eng::Scene* installBonusSample();
 /// The casino's bonus for a player out of chips, as a table offers it.
 eng::Scene* extraFreeChipsSample();
+/// The referral screen on its Refer tab, or on its Redeem tab.
+eng::Scene* referralSample(bool redeemTab);
 /// The free-chips popup once its reward is known and a video is ready.
 eng::Scene* freeChipsSample();
 

@@ -167,6 +167,9 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"daily-bonus", "the daily bonus board of a new player, the first day due", dailyBonusSample},
         {"install-bonus", "the welcome popup of a first home screen", installBonusSample},
         {"extra-free-chips", "the casino's bonus for a player out of chips at the table", extraFreeChipsSample},
+        {"referral", "the referral screen: the own code to share", [] { return referralSample(false); }},
+        {"referral-redeem", "the referral screen: a friend's code and the sum to solve",
+         [] { return referralSample(true); }},
         {"free-chips", "the free-chips popup with a video ready to watch", freeChipsSample},
     };
     return samples;
