@@ -8,6 +8,7 @@
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/home/HomeScene.h"
+#include "core/home/SettingLayer.h"
 #include "core/lobby/GameTableSelectionScene.h"
 #include "core/table/GamePlay.h"
 #include "core/table/overlays/HandHistoryLayer.h"
@@ -103,11 +104,18 @@ void RightMenuLayer::clickOnRightMenuItems(eng::Node* sender) {
             addAboveTable(HandHistoryLayer::create());
             break;
         case kSettingsTag:
-            // TODO: the settings screen (SettingLayer::create(1, 1)) once the home screens have it
+            openSettings();
             break;
         default:
             break;
     }
+}
+
+void RightMenuLayer::openSettings() {
+    auto* settings = SettingLayer::create(1, 1);
+    if (!settings) return;
+    settings->setAnchor({0, 0});
+    addAboveTable(settings);
 }
 
 void RightMenuLayer::addAboveTable(eng::Node* node) {

@@ -34,6 +34,7 @@ private:
     bool init(bool seated, Player* ownPlayer);
     void createComponents();
     void standUp();
+    void openSettings();
     void leaveTable();
     void addAboveTable(eng::Node* node);
 

@@ -68,6 +68,12 @@ TEST(TableMenu, AWatcherCannotStandUpAndEveryButtonSlidesTheMenuAway) {
     EXPECT_FALSE(standUp->isEnabled());
     stage.tap(buttonAt(menu, "Canvas/GameMenu/btnHandHistory"));
     EXPECT_TRUE(table->childByName(HandHistoryLayer::kNodeName));
+    stage.key(eng::Key::Back);  // the history closes first, being on top
+    EXPECT_FALSE(table->childByName(HandHistoryLayer::kNodeName));
+    auto* second = openMenu(table);
+    stage.frames();
+    stage.tap(buttonAt(second, "Canvas/GameMenu/btnSettings"));
+    EXPECT_TRUE(table->childByName("SETTING_LAYER"));
     stage.wait(0.6f);
     EXPECT_FALSE(table->childByName(RightMenuLayer::kNodeName));
     EXPECT_EQ(host.last("standUp"), nullptr);
