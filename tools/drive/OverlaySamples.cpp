@@ -146,6 +146,19 @@ eng::Scene* giftStoreSample() {
     return table;
 }
 
+eng::Scene* giftSliderSample() {
+    GamePlay* table = tableWithPlayers({"You", "Maya", "Jonas"}, 0);
+    table->scheduleOnce(
+        "open",
+        [table] {
+            auto* store = GiftLayer::create(2, true, "3");
+            table->addChild(store, 10000);
+            store->showGiftCatItem(3);
+        },
+        0);
+    return table;
+}
+
 eng::Scene* giftItemSample() {
     GamePlay* table = tableWithPlayers({"You", "Maya", "Jonas", "Ada", "Kofi"}, 0);
     table->scheduleOnce(

@@ -26,6 +26,8 @@ eng::Scene* chatBlockSample();
 /// The gift store at a table of five, on the Hearts, and the buy popup of one gift.
 eng::Scene* giftStoreSample();
 eng::Scene* giftItemSample();
+/// The gift store's second layout, which nothing in the app opens, on the Flowers.
+eng::Scene* giftSliderSample();
 
 /// The emoji picker open over the emoji button, with the twelve emoji of the boy set.
 eng::Scene* emojiPickerSample();

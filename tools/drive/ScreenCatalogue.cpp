@@ -133,6 +133,7 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"chat-block", "muting the table chat of other players, one of them muted", chatBlockSample},
         {"gift-store", "the gift store on the Hearts, opened from a seat", giftStoreSample},
         {"gift-item", "one gift large, bought for a seat or for all five", giftItemSample},
+        {"gift-slider", "the gift store's second layout, which nothing in the app opens", giftSliderSample},
         {"emoji-picker", "the emoji picker with the twelve emoji of the boy set", emojiPickerSample},
         {"tp-chooser", "Teen Patti: Classic or Hukum before the lobby", teenPattiChooserSample},
         {"tp-table", "Teen Patti hand: own seen Sequence, a SEEN stack, blind and packed seats, a side show asked",

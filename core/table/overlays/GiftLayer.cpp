@@ -1,5 +1,7 @@
 #include "core/table/overlays/GiftLayer.h"
 
+#include <algorithm>
+
 #include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/GiftCatalogue.h"
@@ -221,7 +223,59 @@ void GiftLayer::removeLayer(eng::Node*) {
     removeFromParent();
 }
 
+// The second layout: the chosen category's cell lit and marked from below, its gifts in a slider panel of
+// their own, each with a buy button.
 void GiftLayer::showGiftCatItem(int categoryId) {
-    // TODO: the second layout of a category's gifts ("gift-slider-bg.png", "red-arrow.png", "BUY" buttons)
-    (void)categoryId;
+    const GiftCategory* category = GiftCatalogue::category(categoryId);
+    if (!category || !categories_ || !panel_) return;
+    currentCategory_ = category->cat_id;
+    for (const auto& child : categories_->innerContainer()->children()) {
+        if (child.get() == cellTemplate_.get()) continue;
+        const bool chosen = child->tag() == categoryId;
+        child->setColor(chosen ? eng::Color3{255, 255, 255} : eng::Color3{150, 150, 170});
+        if (eng::Node* marker = child->childByName("red-arrow")) marker->removeFromParent();
+        if (!chosen) continue;
+        auto* marker = eng::Sprite::create("red-arrow.png");
+        marker->setName("red-arrow");
+        marker->setPosition(child->contentSize().width / 2, -marker->contentSize().height / 2);
+        child->addChild(marker);
+    }
+    if (eng::Node* old = panel_->childByName("gift-slider")) old->removeFromParent();
+    if (eng::Node* bottom = panel_->findPath("bottomPanel")) bottom->setVisible(false);
+
+    auto* slider = eng::Sprite::create("gift-slider-bg.png");
+    slider->setName("gift-slider");
+    const eng::Size area = slider->contentSize();
+    if (eng::Node* bottom = panel_->findPath("bottomPanel"))
+        slider->setPosition(bottom->position().x + area.width / 2, bottom->position().y + area.height / 2);
+    panel_->addChild(slider);
+    auto* strip = eng::ScrollView::create({area.width, area.height}, eng::ScrollView::Direction::Horizontal);
+    strip->setBounceEnabled(false);
+    strip->setScrollBarEnabled(false);
+    slider->addChild(strip);
+
+    float x = 0;
+    for (const GiftItem& item : category->items) {
+        auto* cell = eng::Node::create();
+        cell->setContentSize(kItemCell);
+        cell->setPosition(x, 0);
+        strip->addChild(cell);
+        auto* picture = eng::Sprite::create(GiftCatalogue::picture(*category, item));
+        picture->setPosition(kItemCell.width / 2, 373);
+        if (picture->contentSize().height > 0) picture->setScale(kGiftHeight / picture->contentSize().height);
+        cell->addChild(picture);
+        auto* buy = CustomButton::create(
+            "gift-btn.png", "gift-btn.png", "gift-btn.png", "", [this](eng::Node* sender) { showItemDetails(sender); },
+            "", false);
+        buy->setTag(number(item.id));
+        buy->setAnimation(false);
+        buy->setPosition(kItemCell.width / 2, 130);
+        buy->addLabel(("BUY\n " + Common::addCurrency(item.item_price)).c_str(), "Roboto-BoldCondensed.ttf", 40,
+                      {buy->contentSize().width / 2, buy->contentSize().height / 2}, {255, 255, 255}, 1, false, false,
+                      {0, 0, 0, 255}, {0, 0, 0, 255});
+        buy->setLabelAligment(eng::HAlign::Center, eng::VAlign::Center);
+        cell->addChild(buy);
+        x += kItemCell.width;
+    }
+    strip->setInnerContainerSize({std::max(x, area.width), area.height});
 }
