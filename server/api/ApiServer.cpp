@@ -67,6 +67,7 @@ constexpr std::array kRoutes = {
     Route{"applyForReferralBenefit", Access::SignedIn, Envelope::Plain, api::applyForReferralBenefit},
     Route{"referralsList", Access::SignedIn, Envelope::Plain, api::referralsList},
     Route{"claimForReferralBenefit", Access::SignedIn, Envelope::Plain, api::claimForReferralBenefit},
+    Route{"transferChips", Access::SignedIn, Envelope::Plain, api::transferChips},
     Route{"getChatPredefinedMessages", Access::Anyone, Envelope::Plain, api::chatPredefinedMessages},
     Route{"getUserChatListNew", Access::SignedIn, Envelope::Plain, api::chatConversations},
     Route{"getUserChatList", Access::SignedIn, Envelope::Plain, api::chatConversations},

@@ -52,6 +52,13 @@ boost::json::value applyForReferralBenefit(ApiContext&, const ApiRequest&);
 boost::json::value referralsList(ApiContext&, const ApiRequest&);
 boost::json::value claimForReferralBenefit(ApiContext&, const ApiRequest&);
 
+// Transfers between players
+/// The least and most chips one transfer may move.
+inline constexpr std::int64_t kMinTransfer = 100;
+inline constexpr std::int64_t kMaxTransfer = 1'000'000;
+/// Moves chips from the own wallet to the player whom "receiver_token" names.
+boost::json::value transferChips(ApiContext&, const ApiRequest&);
+
 // Chat
 boost::json::value chatPredefinedMessages(ApiContext&, const ApiRequest&);
 /// The conversation list, and the same list read for its unread counts.
