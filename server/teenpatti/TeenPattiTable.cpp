@@ -51,11 +51,19 @@ bool TeenPattiTable::isInHand(UserId user) const {
 
 void TeenPattiTable::tickGame(Moment moment) {
     if (!isRunning()) {
-        if (entrantsAfter(seating, dealerChair, rules.boot).size() < 2) {
-            nextHandAt = std::max(nextHandAt, moment + kFirstHandDelay);
-        } else if (moment >= nextHandAt) {
-            startHand();
+        if (moment < nextHandAt) return;
+        if (!tidied) {
+            // Chips that waited for the hand's end, and the tidying, come once the result has been shown: during
+            // it a balance event would count the win twice.
+            applyPendingBuyIns();
+            tidyAfterHand();
+            tidied = true;
         }
+        if (entrantsAfter(seating, dealerChair, rules.boot).size() < 2) {
+            nextHandAt = moment + kFirstHandDelay;
+            return;
+        }
+        startHand();
         return;
     }
     if (!firstMoveSent) return;
@@ -69,9 +77,6 @@ void TeenPattiTable::tickGame(Moment moment) {
 }
 
 void TeenPattiTable::startHand() {
-    // Chips that waited for the hand's end, and the tidying, come now: during the result they would count twice.
-    applyPendingBuyIns();
-    tidyAfterHand();
     const auto entrants = entrantsAfter(seating, dealerChair, rules.boot);
     if (entrants.size() < 2) return;
     const auto deck = shuffledDeck(services.random);
@@ -260,6 +265,7 @@ void TeenPattiTable::endHand() {
     });
     settleChips();
     logResult();
+    tidied = false;
     const auto further = static_cast<int>(std::max<std::size_t>(entries, 1) - 1);
     nextHandAt = now() + kResultBase + kPerFurtherEntry * further + kAfterReset;
 }

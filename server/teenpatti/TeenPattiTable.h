@@ -79,6 +79,8 @@ private:
     Moment turnStartedAt{};
     Moment houseMoveAt{};
     bool firstMoveSent = false;
+    /// Pending buy-ins and the chairs have been seen to since the last result.
+    bool tidied = true;
     /// What the last finished turn showed, for a snapshot.
     ChairId lastChair = 0;
     std::string lastText;

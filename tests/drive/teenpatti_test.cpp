@@ -1,0 +1,190 @@
+// Teen Patti as a signed-up player reaches and plays it by taps, against the local server in the process.
+
+#include <cstdlib>
+#include <iostream>
+
+#include <gtest/gtest.h>
+
+#include "core/common/Common.h"
+#include "core/net/ApiFunctions.h"
+#include "core/table/GamePlay.h"
+#include "core/table/Player.h"
+#include "engine/scene/Director.h"
+#include "server/Backend.h"
+#include "server/teenpatti/TeenPattiTable.h"
+#include "tools/drive/Driver.h"
+
+namespace {
+
+using drive::Driver;
+using drive::Target;
+
+Driver::Options atHome() {
+    Driver::Options options;
+    options.home = true;
+    return options;
+}
+
+srv::UserId ownUser(Driver& app) {
+    const std::string publicId = ApiFunctions::getUserDetails("user_referral_id", ApiFunctions::kTextMember);
+    return app.server().users().userForPublicId(publicId).value_or(0);
+}
+
+const srv::teenpatti::TeenPattiTable* ownTable(Driver& app) {
+    const srv::UserId user = ownUser(app);
+    for (const auto& table : app.server().tables().tables())
+        if (table->isMember(user)) return dynamic_cast<const srv::teenpatti::TeenPattiTable*>(table.get());
+    return nullptr;
+}
+
+std::int64_t allChips(Driver& app) {
+    auto& sql = app.server().database().sql();
+    return sql.execAndGet("SELECT SUM(chips) FROM users").getInt64() +
+           sql.execAndGet("SELECT COALESCE(SUM(amount), 0) FROM table_chips").getInt64();
+}
+
+/// Home, Teen Patti, the variant, the lobby's PLAY and the buy-in: seated at a table of the variant.
+void sitAtTeenPatti(Driver& app, const char* variant) {
+    app.wait(1);
+    app.tap(Target::text("selectedGamePoker.png"));
+    app.tap(Target::text("teen_lobby.png"));
+    app.expect(Target::text(variant), 5);
+    app.tap(Target::text(variant));
+    app.expectScene("LOBBY_SCENE", 10);
+    app.wait(3);
+    app.tap(Target::text("LobbyScreen/new/play button.png"));
+    app.expectScene(GamePlay::kSceneName, 10);
+    app.expect(Target::text("PLAY"), 15);
+    app.tap(Target::text("PLAY"));
+    app.wait(1);
+    // Bought in while a hand runs, the chips come at the next one: the notice is closed.
+    if (app.find(Target::text("OK"))) app.tap(Target::text("OK"));
+}
+
+/// The first visible button of the own Teen Patti bar that this roll picks, tapped; false when none shows.
+bool tapOwnButton(Driver& app, unsigned roll) {
+    static const char* kChoices[][2] = {
+        {"gameplayIcon/TPbutton/accept.png", "gameplayIcon/TPbutton/decling.png"},
+        {"gameplayIcon/TPbutton/show.png", "gameplayIcon/TPbutton/chalGreen.png"},
+        {"gameplayIcon/TPbutton/slideShow.png", "gameplayIcon/TPbutton/chalGreen.png"},
+        {"gameplayIcon/TPbutton/seeCard.png", "gameplayIcon/TPbutton/blindRed.png"},
+        {"gameplayIcon/TPbutton/pluseRed.png", "gameplayIcon/TPbutton/pluseGreen.png"},
+    };
+    for (const auto& pair : kChoices) {
+        for (const char* picture : pair) {
+            if (!app.find(Target::text(picture))) continue;
+            if (roll % 3 == 0 && app.find(Target::text(pair[1]))) picture = pair[1];
+            app.tap(Target::text(picture));
+            return true;
+        }
+    }
+    if (app.find(Target::text("gameplayIcon/TPbutton/pack.png")) && roll % 9 == 0) {
+        app.tap(Target::text("gameplayIcon/TPbutton/pack.png"));
+        return true;
+    }
+    return false;
+}
+
+TEST(TeenPatti, HandsPlayedByTapsShowTheServersBalanceAndPotAndNeverMakeOrLoseAChip) {
+    Driver app(atHome());
+    const std::int64_t chips = allChips(app);
+    sitAtTeenPatti(app, "classic.png");
+    const srv::teenpatti::TeenPattiTable* table = ownTable(app);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->room().gameType, "TP_CLASSIC");
+    const srv::UserId user = ownUser(app);
+    int hands = 0;
+    int taps = 0;
+    unsigned roll = 1;
+    bool wasRunning = false;
+    std::int64_t potBefore = -1;
+    // A house player takes one to two seconds a move, so a hand lasts a minute or more of the table's clock; the
+    // long run is asked for with TAVLIN_TEENPATTI_HANDS.
+    const int wanted = std::getenv("TAVLIN_TEENPATTI_HANDS") ? std::atoi(std::getenv("TAVLIN_TEENPATTI_HANDS")) : 20;
+    for (int step = 0; step < 400 * wanted && hands < wanted; ++step) {
+        app.wait(0.25);
+        GamePlay* shown = GamePlay::runningTable();
+        ASSERT_TRUE(shown) << "the table stays on screen";
+        // The pot on screen is compared once the server's has kept still for a step, so that no event is on its way.
+        const std::int64_t pot = table->isRunning() ? table->hand()->pot() : -1;
+        if (pot >= 0 && pot == potBefore && table->hand()->lastMove()) {
+            EXPECT_EQ(shown->potAmount, pot) << "in hand " << hands + 1;
+        }
+        potBefore = pot;
+        if (table->isRunning() && tapOwnButton(app, roll++ * 7919)) {
+            ++taps;
+            potBefore = -1;
+        }
+        if (app.find(Target::text("PLAY"))) app.tap(Target::text("PLAY"));  // a buy-in offered again
+        if (app.find(Target::text("OK"))) app.tap(Target::text("OK"));
+        const bool running = table->isRunning();
+        if (wasRunning && !running) {
+            ++hands;
+            // The result is shown entry by entry; then the own balance on screen is the server's.
+            app.wait(2.0);
+            const srv::SeatedPlayer* seated = table->seats().find(user);
+            Player* own = shown->ownPlayer();
+            if (seated && own) {
+                EXPECT_EQ(own->tableBalance, seated->stack) << "after hand " << hands;
+            }
+            EXPECT_EQ(allChips(app), chips) << "after hand " << hands;
+            potBefore = -1;
+        }
+        wasRunning = table->isRunning();
+    }
+    std::cout << hands << " hands, " << taps << " taps\n";
+    EXPECT_GE(hands, wanted);
+    EXPECT_GT(taps, wanted);
+    EXPECT_EQ(allChips(app), chips);
+}
+
+TEST(TeenPatti, BackFromTheBackgroundMidHandTheTableIsRebuiltAsTheServerHasIt) {
+    Driver app(atHome());
+    sitAtTeenPatti(app, "classic.png");
+    const auto* table = ownTable(app);
+    ASSERT_TRUE(table);
+    const srv::UserId user = ownUser(app);
+    for (int i = 0; i < 400 && !(table->isRunning() && table->hand()->player(table->seats().find(user)->chair)); ++i)
+        app.wait(0.25);
+    ASSERT_TRUE(table->isRunning());
+    if (app.find(Target::text("gameplayIcon/TPbutton/seeCard.png")))
+        app.tap(Target::text("gameplayIcon/TPbutton/seeCard.png"));
+    app.wait(0.5);
+    eng::Handle<Player> before(GamePlay::runningTable()->ownPlayer());
+    app.background();
+    app.wait(4);
+    app.foreground();
+    app.wait(2);
+    GamePlay* shown = GamePlay::runningTable();
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(before) << "the seats were made anew from the snapshot";
+    ASSERT_TRUE(table->isRunning()) << "the hand went on meanwhile and is still under way";
+    EXPECT_EQ(shown->seatedPlayers.size(), table->seats().players().size());
+    EXPECT_EQ(shown->potAmount, table->hand()->pot());
+    for (const srv::SeatedPlayer& seated : table->seats().players()) {
+        Player* seat = shown->playerOnChair(seated.chair);
+        ASSERT_TRUE(seat) << "chair " << seated.chair;
+        EXPECT_EQ(seat->tableBalance, seated.stack) << "chair " << seated.chair;
+        const auto* player = table->hand()->player(seated.chair);
+        if (player && !player->packed && seated.user != user) {
+            EXPECT_EQ(static_cast<bool>(seat->seenLabel), player->seen) << "chair " << seated.chair;
+        }
+    }
+    const auto* own = table->hand()->player(table->seats().find(user)->chair);
+    if (own && own->seen) {
+        EXPECT_FALSE(shown->ownPlayer()->isBlindPlay);
+    }
+}
+
+TEST(TeenPatti, HukumAsksForItsOwnZonesAndSeatsAtAHukumTable) {
+    Driver app(atHome());
+    sitAtTeenPatti(app, "hukum.png");
+    EXPECT_EQ(Common::getUserDefaultStringValue("GAME_TYPE", ""), "TP_HUKUM");
+    const auto* table = ownTable(app);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->room().gameType, "TP_HUKUM");
+    app.wait(20);
+    EXPECT_TRUE(table->hand().has_value()) << "Hukum deals like Classic";
+}
+
+}  // namespace
