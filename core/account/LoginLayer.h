@@ -61,7 +61,20 @@ public:
     void getMyInfoCall();
     void onFacebookCallRequestCompleted(const eng::HttpResponse& reply);
     void uploadFacebookProfile();
+    /// Apple sign-in is not offered: its button stays hidden and does nothing.
     void SigninWithItunesCall(eng::Node* sender) { (void)sender; }
+    void itunesDetails(const std::string& appleId, const std::string& unused, const std::string& name);
+    void onItunesCallRequestCompleted(const eng::HttpResponse& reply);
+    void faceBookDetails(const std::string& id, const std::string& name, const std::string& unused);
+    // The earlier picture upload: the downloaded picture is kept and posted as a multipart form.
+    void onRequestImgCompleted(const eng::HttpResponse& reply);
+    void imageDownload();
+    static std::string getHTTPBodyParamsFromDictionary(const std::string& key, const std::string& value);
+
+    // ---- guest sign-up and guest re-login, which no control starts (LoginLayerEmail.cpp) ----
+    void callPlayAsGuest(eng::Node* sender);
+    void onGetGuestUserDetailsComplete(const eng::HttpResponse& reply);
+    void onSignUpFirstRequestCompleted(const eng::HttpResponse& reply);
 
     // ---- SocialLoginListener ----
     void onLogin(bool success, const std::string& message) override;
@@ -94,6 +107,9 @@ private:
     void showAlert(eng::Node* page, const std::string* message);
     void showRestoreChoice(const eng::Json& body);
     void postRestore(int kind, const char* answer);
+    void postFacebookForm();
+    /// Steps 1, 2 and 4 of the completion: the buy-max choice, the emoji set and the own profile record.
+    static void keepProfile(const eng::Json& result);
 
     int mode_ = kFirstMode;
     eng::Handle<eng::Node> firstPage_, createPage_, signInPage_;

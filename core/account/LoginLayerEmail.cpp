@@ -5,8 +5,10 @@
 #include "core/account/LoginLayer.h"
 #include "core/account/LoginReply.h"
 #include "core/account/OtpScene.h"
+#include "core/app/ConnectionScene.h"
 #include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
+#include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/net/ApiFunctions.h"
 #include "core/net/CustomHttpRequest.h"
@@ -189,11 +191,15 @@ void LoginLayer::onResetPasswordRequestCompleted(const eng::HttpResponse& reply)
 
 // ---- the login completion ----
 
-void LoginLayer::completeLogin(const eng::Json& result, Completion column) {
+void LoginLayer::keepProfile(const eng::Json& result) {
     Common::setUserDefaultStringValue("take_into_game_buy_max_check_box", "false");
     Common::setUserDefaultIntegerValue("po_show_girl_emoji", -1);
-    std::string earlierToken = ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
     ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString(result));
+}
+
+void LoginLayer::completeLogin(const eng::Json& result, Completion column) {
+    std::string earlierToken = ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
+    keepProfile(result);
     if (column == Completion::Creation) {
         if (!guestSignUpPending_) Common::setUserDefaultStringValue("po_is_user_logged_in", "true");
         Common::setUserDefaultStringValue("po_guest_token", "");
@@ -204,4 +210,43 @@ void LoginLayer::completeLogin(const eng::Json& result, Completion column) {
     if (column == Completion::Facebook) uploadFacebookProfile();
     Common::setUserDefaultStringValue("pd_is_show_signup_layer", "true");
     CppToAndroid::callUserKick();
+}
+
+// ---- guest sign-up and re-login ----
+
+void LoginLayer::callPlayAsGuest(eng::Node*) {
+    std::string guestToken = Common::getUserDefaultStringValue("po_guest_token", "");
+    if (guestToken.empty()) {
+        guestSignUpPending_ = true;
+        ApiFunctions().sendSignUpCall(
+            onReply(this, [this](const eng::HttpResponse& reply) { onSignUpRequestCompleted(reply); }), "", "", true);
+        return;
+    }
+    ApiFunctions().sendGetUserDetailsCall(
+        onReply(this, [this](const eng::HttpResponse& reply) { onGetGuestUserDetailsComplete(reply); }), guestToken,
+        true, false, false);
+}
+
+void LoginLayer::onGetGuestUserDetailsComplete(const eng::HttpResponse& reply) {
+    std::string text = ApiFunctions::getResponseDataIntoChar(reply);
+    if (!ApiFunctions::checkResponseDataValid(text)) return;
+    auto body = eng::Json::parse(text);
+    if (!body || !login::signsIn(*body)) return;
+    keepProfile((*body)["result"]);
+    if (mode_ == kOverScreenMode) {
+        CppToAndroid::callUserKick();
+        return;
+    }
+    Common::setUserDefaultStringValue("pd_is_show_signup_layer", "true");
+    replaceRunningScene(ConnectionScene::createScene());
+}
+
+void LoginLayer::onSignUpFirstRequestCompleted(const eng::HttpResponse& reply) {
+    std::string text = ApiFunctions::getResponseDataIntoChar(reply);
+    if (!ApiFunctions::checkResponseDataValid(text)) return;
+    auto body = eng::Json::parse(text);
+    if (!body || !login::signsIn(*body)) return;
+    keepProfile((*body)["result"]);
+    Common::setUserDefaultStringValue("po_guest_token", (*body)["result"]["user_token"].text());
+    replaceRunningScene(ConnectionScene::createScene());
 }

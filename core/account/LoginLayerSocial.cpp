@@ -1,5 +1,7 @@
 // The social sign-in: the plugin logs the user in, answers the profile request, and the login form with
 // the social id ends in the login completion, which also has the host upload the user's picture.
+#include <fmt/format.h>
+
 #include "core/account/LoginLayer.h"
 #include "core/account/LoginReply.h"
 #include "core/app/bridge/CppToAndroid.h"
@@ -7,6 +9,7 @@
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/net/ApiFunctions.h"
 #include "core/net/CustomHttpRequest.h"
+#include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
 
@@ -70,6 +73,17 @@ void LoginLayer::onAPI(const std::string&, const std::string& text) {
     // The address made from the id gives the large picture, which the answer's own does not.
     facebookPicture_ = SocialLogin::current().pictureAddress(facebookId_, kPictureQuery);
 
+    postFacebookForm();
+}
+
+void LoginLayer::faceBookDetails(const std::string& id, const std::string& name, const std::string&) {
+    facebookId_ = id;
+    facebookName_ = name;
+    facebookPicture_ = SocialLogin::current().pictureAddress(facebookId_, kPictureQuery);
+    postFacebookForm();
+}
+
+void LoginLayer::postFacebookForm() {
     ApiForm form{{"app_version_code", "20"},
                  {"purpose", "login"},
                  {"class_name", "Accounts\\Login"},
@@ -99,4 +113,80 @@ void LoginLayer::onFacebookCallRequestCompleted(const eng::HttpResponse& reply) 
 void LoginLayer::uploadFacebookProfile() {
     CppToAndroid::uploadFBPhoto(facebookPicture_,
                                 ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember));
+}
+
+// ---- Apple sign-in and the earlier picture upload, which nothing starts ----
+
+void LoginLayer::itunesDetails(const std::string& appleId, const std::string&, const std::string& name) {
+    appleId_ = appleId;
+    ApiForm form{{"purpose", "login"},
+                 {"class_name", "Accounts\\Login"},
+                 {"ap_id", appleId_},
+                 {"name", name},
+                 {"guest_token", Common::getUserDefaultStringValue("po_guest_token", "")},
+                 {"device_id", CppToAndroid::getDeviceUniqueId()},
+                 {"device_token", CppToAndroid::getDeviceTokenUniqueId()}};
+    for (const char* key : {"dob", "gender", "location", "city", "country"}) form.emplace(key, "");
+    std::make_shared<CustomHttpRequest>()->sendRequestToGetData(
+        ApiFunctions::getApiBASEURL(), form,
+        onReply(this, [this](const eng::HttpResponse& reply) { onItunesCallRequestCompleted(reply); }), true, false);
+}
+
+void LoginLayer::onItunesCallRequestCompleted(const eng::HttpResponse& reply) {
+    auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply));
+    if (!body) return;
+    std::int64_t status = (*body)["status"].integer();
+    if (status == 1 && login::signsIn(*body)) {
+        std::string earlierToken = ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
+        keepProfile((*body)["result"]);
+        Common::setUserDefaultStringValue("po_guest_token", earlierToken);
+        Common::setUserDefaultStringValue("po_is_user_logged_in", "true");
+        if (mode_ == kFirstMode) Common::setUserDefaultStringValue("pd_is_show_signup_layer", "true");
+        CppToAndroid::callUserKick();
+    } else if (status == 2) {
+        showRestoreChoice(*body);
+    }
+}
+
+namespace {
+
+constexpr const char* kBoundary = "---------------------------14737809831466499882746641449";
+constexpr const char* kKeptPicture = "fb_profile_image.png";
+
+}  // namespace
+
+std::string LoginLayer::getHTTPBodyParamsFromDictionary(const std::string& key, const std::string& value) {
+    return fmt::format("\r\n--{}\r\nContent-Disposition: form-data; name=\"{}\"\r\n\r\n{}", kBoundary, key, value);
+}
+
+void LoginLayer::onRequestImgCompleted(const eng::HttpResponse& reply) {
+    if (reply.code != 200 || reply.body.empty()) return;
+    std::string path = eng::Files::get().writableDir() + kKeptPicture;
+    if (!eng::Files::get().writeText(path, reply.body)) return;
+    imageDownload();
+}
+
+void LoginLayer::imageDownload() {
+    auto bytes = eng::Files::get().readText(eng::Files::get().writableDir() + kKeptPicture);
+    if (!bytes) return;
+    std::string body = getHTTPBodyParamsFromDictionary("purpose", "updateProfile") +
+                       getHTTPBodyParamsFromDictionary("class_name", "") +
+                       getHTTPBodyParamsFromDictionary(
+                           "user_token", ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember));
+    body += fmt::format(
+        "\r\n--{}\r\nContent-Disposition: form-data; name=\"profile_image\";filetype=\"image/png\";"
+        "filename=\"abc.jpg\"\r\nContent-Type: image/jpeg\r\n\r\n",
+        kBoundary);
+    body += *bytes;
+    body += fmt::format("\r\n--{}--\r\n", kBoundary);
+    eng::HttpRequest request;
+    request.method = eng::HttpRequest::Method::Post;
+    request.url = Common::getUserDefaultStringValue("po_php_api_base_url", "NOT_SET");
+    request.headers.push_back(fmt::format("Content-Type: multipart/form-data; boundary={}", kBoundary));
+    request.body = std::move(body);
+    request.tag = "UPLOAD FILE";
+    eng::Http::get().send(this, std::move(request), [](const eng::HttpResponse& reply) {
+        Common::printCall(" Response Code %li   ", reply.code);
+        Common::printCall(reply.code == 200 ? "OK " : "failed ");
+    });
 }

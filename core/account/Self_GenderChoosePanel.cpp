@@ -117,6 +117,7 @@ void Self_GenderChoosePanel::createComponents() {
     continue_ = cont;
 
     auto* eye = eng::Sprite::create("Sign_Up_panels/visible_icon.png");
+    eye->setAnchor({1, 0.5f});  // ends where the note's long text begins
     eye->setPosition(0.32f * boxSize.width, 0.2f * boxSize.height);
     box->addChild(eye);
     eng::Label* note =

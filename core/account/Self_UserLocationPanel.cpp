@@ -92,14 +92,18 @@ void Self_UserLocationPanel::startFetching() {
     auto* loader = LoaderLayer::create(contentSize(), true, "Fetching Your City ...");
     addChild(loader, 1);
     loader_ = loader;
-    // The time-out belongs to this loader: removing the loader cancels it.
-    scheduleOnce(
-        kTimeout, [this] { callBackRemoveLoderAfterDuration(); }, kLoaderTimeout);
+    setLoaderTimeDuration();
     if (popup_) popup_->removeFromParent();
     auto* popup = LocationPermissionPopup::create(true);
     popup->setAnchor({0, 0});
     addChild(popup, kPopupZ);
     popup_ = popup;
+}
+
+// The time-out belongs to the loader that shows now: removing that loader cancels it.
+void Self_UserLocationPanel::setLoaderTimeDuration() {
+    scheduleOnce(
+        kTimeout, [this] { callBackRemoveLoderAfterDuration(); }, kLoaderTimeout);
 }
 
 void Self_UserLocationPanel::removeFetchingLoader() {

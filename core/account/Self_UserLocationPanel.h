@@ -45,6 +45,7 @@ private:
     void createComponents();
     void onClickGetLocation();
     void startFetching();
+    void setLoaderTimeDuration();
     void callBackRemoveLoderAfterDuration();
     void showPlace(const std::string& country, const std::string& city, const std::string& longitude,
                    const std::string& latitude);

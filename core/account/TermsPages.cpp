@@ -51,6 +51,7 @@ void TextPageLayer::build(const Look& look) {
     view->setScrollBarEnabled(true);
     view->setScrollBarColor({255, 255, 255});
     view->setScrollBarAutoHide(false);
+    view->setClippingEnabled(true);
     view->setPosition(look.viewXShare * box.width, 0);
     panel->addChild(view);
     fill(*view, box);
@@ -106,7 +107,7 @@ void Term_of_service::fill(eng::ScrollView& view, eng::Size) {
 
 Privacy_Policy_Layer* Privacy_Policy_Layer::create() {
     auto* page = make<Privacy_Policy_Layer>();
-    page->build({"Privacy Policy", 0.5f, true, 1.0f, 0.0f, false});
+    page->build({"Privacy Policy", 0.5f, false, 1.0f, 0.0f, false});
     return page;
 }
 
