@@ -156,7 +156,7 @@ public:
     /// The buy-in popup, the "Not Enough Chips" popup and the extra-free-chips offer while they show.
     [[nodiscard]] eng::Node* buyInPopup() const;
     [[nodiscard]] eng::Node* notEnoughChipsPopup() const { return notEnoughChipsPopup_.get(); }
-    [[nodiscard]] eng::Node* extraFreeChipsOffer() const { return extraFreeChipsLayer_.get(); }
+    [[nodiscard]] eng::Node* extraFreeChipsOffer() const { return extraFreeChipsLayer.get(); }
 
     // ---- dealing, community cards and hand strength ----
     /// "your-cards": face-down cards fly to the listed seats; the own seat shows its two cards.
@@ -282,5 +282,5 @@ protected:
 
     eng::Handle<Player> ownPlayer_;
     eng::Handle<eng::Node> notEnoughChipsPopup_;
-    eng::Handle<eng::Node> extraFreeChipsLayer_;
+    eng::Handle<eng::Node> extraFreeChipsLayer;
 };

@@ -131,12 +131,12 @@ void GamePlay::onCompleteGetNewUserFreeChipsCompleted(const eng::Json& result) {
     auto* offer = ExtraFreeChipsLayer::create();
     if (!offer) return;
     addChild(offer, kLoaderZ, ExtraFreeChipsLayer::kLayerName);
-    extraFreeChipsLayer_ = offer;
+    extraFreeChipsLayer = offer;
 }
 
 void GamePlay::usergetExtraFreeChips() {
     if (eng::Node* offer = extraFreeChipsOffer()) offer->removeFromParent();
-    extraFreeChipsLayer_ = nullptr;
+    extraFreeChipsLayer = nullptr;
     autoMaxMoneyAdd(extraFreeChipsAmount);
 }
 

@@ -33,6 +33,7 @@ constexpr eng::Color3 kWhite{255, 255, 255};
 constexpr eng::Color3 kRankColour{255, 209, 0};
 constexpr int kFiveChairRoom = 5;
 constexpr float kPotChipShare = 0.8f;
+constexpr int kChairZ = 0;
 // The table picture's size, used to place what sits on it while a theme picture is still missing.
 constexpr eng::Size kTablePictureSize{1900, 760};
 
@@ -280,7 +281,8 @@ void GamePlay::addChair(int chairId, int position, bool markInvite) {
     eng::Size table = tableSprite->contentSize();
     chair->setPosition(table.width * Common::getChairLeftPositionFactor(position - 1),
                        table.height * Common::getChairTopPositionFactor(position - 1));
-    tableSprite->addChild(chair, -1);
+    // On the table picture, not behind it: the chairs at the ends of the table stand on its rail.
+    tableSprite->addChild(chair, kChairZ);
     if (markInvite && ownPlayer()) chair->updateSitIcon();
     emptyChairs.emplace_back(chair);
 }
