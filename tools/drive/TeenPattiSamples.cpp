@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/common/Common.h"
+#include "core/table/Chair.h"
 #include "core/table/ChipAmountLayer.h"
 #include "core/table/GamePlay.h"
 #include "core/table/GamePlayButtonsLayer.h"
@@ -70,6 +71,12 @@ GamePlay* teenPattiTable() {
 }
 
 Player* seatAt(GamePlay* table, int index, const char* name, std::int64_t balance) {
+    // The seat takes the place of its empty chair.
+    std::erase_if(table->emptyChairs, [index](const eng::Ref<Chair>& chair) {
+        if (chair->chairId() != index + 1) return false;
+        chair->removeFromParent();
+        return true;
+    });
     HostEventRecord record{
         {"userMoney", std::to_string(balance)}, {"userDisplayName", name}, {"userPublicToken", name}};
     Player* seat = Player::create(index + 1, record);
