@@ -54,17 +54,15 @@ void HomeScene::clickOnHomeLeftButtons(eng::Node* sender) {
             clickOnDirectPlay(sender);
             break;
         case kTagMessages:
-            hideContentForPopup();
             recountBadges();
             openChatList(1, kPopupZ);
             break;
         case kTagFriends:
-            hideContentForPopup();
             openFriends(0, 3, kPopupZ);
             break;
         case kTagSettings:
-            hideContentForPopup();
             if (auto* settings = SettingLayer::create(0, 1)) {
+                hideContentForPopup();
                 settings->setAnchor({0, 0});
                 addChild(settings, kPopupZ);
             }
@@ -106,14 +104,17 @@ void HomeScene::toggleOwnProfile(eng::Node* sender) {
 }
 
 void HomeScene::openChatList(int tab, int z) {
-    // TODO: the chat list (ChatLayer, origin 1) at z on the visible area, when the chat screens land.
+    // TODO: the chat list (ChatLayer, origin 1) at z on the visible area, when the chat screens land; the
+    // content is hidden once the list exists, as for the friends screen.
     (void)tab;
     (void)z;
 }
 
 void HomeScene::openFriends(int origin, int tab, int z) {
+    // Hidden only for a screen that opened: the content must not stay hidden under nothing.
     auto* friends = FriendsLayer::create(origin, tab);
     if (!friends) return;
+    hideContentForPopup();
     friends->setAnchor({0, 0});
     addChild(friends, z);
 }
@@ -166,11 +167,9 @@ void HomeScene::changeGame(int gameType) {
 void HomeScene::openActionTypePage(const std::string& actionType, const std::string& userId) {
     (void)userId;
     if (Common::checkStringMatch(actionType, "send_friend_request")) {
-        hideContentForPopup();
         openChatList(2, kLoaderZ);
     } else if (Common::checkStringMatch(actionType, "accept_friend_request") ||
                Common::checkStringMatch(actionType, "chat_message_received")) {
-        hideContentForPopup();
         openChatList(1, kLoaderZ);
     }
     Common::fcmActionType.clear();
@@ -208,7 +207,6 @@ void HomeScene::openDailyBonus() {
 }
 
 void HomeScene::showFriendsLayer(int origin) {
-    hideContentForPopup();
     openFriends(origin, 1, 0);
 }
 
