@@ -43,6 +43,7 @@ void LocationPermissionPopup::createComponents() {
     eng::Label* body = darkLabel("To set your city or country , Tavlin needs location permission.",
                                  "Roboto-Regular.ttf", 48, {0.5f * s.width, 0.6f * s.height});
     body->setDimensions({0.9f * s.width, s.height});
+    body->setBreakInsideWords(false);
     body->setTextColor(kDarkQuiet);
     panel->addChild(body);
     eng::Label* hint = darkLabel("Please tap \"Allow\" in the next step.", "Roboto-Regular.ttf", 48,

@@ -95,7 +95,9 @@ void Self_GenderChoosePanel::createComponents() {
     box->addChild(female);
     female_ = female;
 
-    box->addChild(whiteLabel("I am a", 40, {0.5f * boxSize.width, female->position().y + step + 10}));
+    eng::Label* question = whiteLabel("I am a", 40, {0.5f * boxSize.width, female->position().y + step + 10});
+    box->addChild(question);
+    question_ = question;
 
     auto* more = makeButton(kUnselect, choose);
     more->setPosition(0.5f * bg.width, male->position().y - step - 5);
@@ -204,6 +206,8 @@ void Self_GenderChoosePanel::setContinue(bool enabled) {
 void Self_GenderChoosePanel::showButtons(bool shown) {
     for (auto* button : {male_.get(), female_.get(), more_.get()})
         if (button) button->setVisible(shown);
+    // The open list reaches over the question, which goes with the buttons it asks about.
+    if (question_) question_->setVisible(shown);
     if (list_) list_->setVisible(!shown);
 }
 

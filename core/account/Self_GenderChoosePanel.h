@@ -9,6 +9,7 @@
 #include "core/common/widgets/CustomButton.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
 
 namespace eng {
 struct HttpResponse;
@@ -41,6 +42,7 @@ private:
 
     eng::Handle<CustomButton> male_, female_, more_, continue_;
     eng::Handle<eng::Sprite> list_, box_, background_;
+    eng::Handle<eng::Label> question_;
     std::string gender_;
     std::vector<eng::Handle<eng::Sprite>> rows_;
 };

@@ -108,6 +108,7 @@ void Self_UserProfilePanel::showPermissionPopup() {
     eng::Label* body = darkLabel("To upload photos from your device, Tavlin needs to access your photos.",
                                  "Roboto-Regular.ttf", 34, {0.5f * s.width, 0.6f * s.height});
     body->setDimensions({0.9f * s.width, s.height});
+    body->setBreakInsideWords(false);
     body->setTextColor(kDarkQuiet);
     background->addChild(body);
     eng::Label* hint = darkLabel("Please tap \"Allow\" in the next step.", "Roboto-Regular.ttf", 34,

@@ -114,7 +114,11 @@ eng::Scene* photoSourceSample(bool avatars) {
     scene->onUserNamePanelCallBack();
     eng::Node* popup = avatars ? static_cast<eng::Node*>(AvatarSelectionPopUp::create())
                                : AvatarCategorySelectionPopUp::create("Gallery");
-    if (avatars) Common::setScreenDimension(popup), Common::setScreenPosition(popup);
+    if (avatars) {
+        popup->setAnchor({0, 0});
+        Common::setScreenDimension(popup);
+        Common::setScreenPosition(popup);
+    }
     scene->addChild(popup, kOnTop);
     return scene;
 }
