@@ -1,5 +1,7 @@
 #include "core/economy/ReferralLayers.h"
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -7,14 +9,21 @@
 #include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
+#include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/common/widgets/CustomTextBox.h"
 #include "core/common/widgets/DisableLayer.h"
 #include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/net/CustomHttpRequest.h"
+#include "core/profile/UserProfileLayer.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 
 namespace {
 
@@ -207,5 +216,400 @@ void Layer_ReferralCode::onCompleteSendReferalCodeCompleted(const eng::HttpRespo
 
 void Layer_ReferralCode::removeLayer(eng::Node*) {
     if (auto* home = HomeScene::running()) home->updateUserInformations();
+    removeFromParent();
+}
+
+// ---- the older referral screen and its code entry ----
+
+namespace {
+
+constexpr float kRowGap = 40;
+constexpr float kListMargin = 80;
+constexpr const char* kRegular = "Roboto-Regular.ttf";
+constexpr const char* kBold = "Roboto-Bold.ttf";
+constexpr eng::Color3 kNameColour{249, 166, 2};
+constexpr int kOnTop = 100;
+
+eng::Label* plainLabel(const std::string& text, const char* font, float size,
+                       eng::Color4 colour = {255, 255, 255, 255}) {
+    auto* label = Common::makeLabel(text.c_str(), font, size, {}, {255, 255, 255}, 1, false, false, {0, 0, 0, 255},
+                                    {0, 0, 0, 255});
+    label->setTextColor(colour);
+    return label;
+}
+
+CustomButton* imageButton(const char* picture, CustomButton::Callback callback) {
+    auto* button = CustomButton::create(picture, picture, "", "", std::move(callback), "", false);
+    if (button) button->setAnimation(false);
+    return button;
+}
+
+void showServerMessage(const eng::Json& envelope) {
+    Common::showLayerOnScene(CustomPopUpLayer::create(envelope["messageTitle"].text().c_str(),
+                                                      envelope["message"].text().c_str(), "OK", "", "SGreen-btn.png",
+                                                      "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
+}
+
+}  // namespace
+
+AddUserReferral* AddUserReferral::create() {
+    auto* screen = make<AddUserReferral>();
+    screen->setColors({0, 0, 0, 0}, {0, 0, 0, 0});
+    screen->setContentSize({Common::dimension_width, Common::dimension_height});
+    screen->setAnchor({0, 0});
+    Common::setScreenDimension(screen);
+    Common::setScreenPosition(screen);
+    screen->isAlive = true;
+    consumeBackKey(screen, [screen] { screen->removeLayer(nullptr); });
+    claimAllTouches(screen);
+    screen->setName(kLayerName);
+    screen->intializeVariables();
+    screen->scheduleOnce(
+        "getListSchedule", [screen] { screen->getListSchedule(0); }, 0.2f);
+    return screen;
+}
+
+AddUserReferral::~AddUserReferral() {
+    isAlive = false;
+}
+
+void AddUserReferral::intializeVariables() {
+    referralListText.clear();
+    records.clear();
+}
+
+void AddUserReferral::getListSchedule(float) {
+    getTotalBenefitryUser();
+}
+
+void AddUserReferral::getTotalBenefitryUser() {
+    ApiFunctions().sendRequestToGetReferralList(
+        onReply(this, [this](const eng::HttpResponse& reply) { onCompleteGetBenefatryListCompleted(reply); }));
+}
+
+void AddUserReferral::onCompleteGetBenefatryListCompleted(const eng::HttpResponse& reply) {
+    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+    if (!isAlive || !ApiFunctions::checkResponseDataValid(body)) return;
+    const auto envelope = eng::Json::parse(body);
+    const eng::Json result = (*envelope)["result"];
+    referralListText = result["referral_list"].write();
+    ownReferralCode = result["referral_code"].text();
+    referralStatus = result["referral_status"].text("no");
+    removeAllChildren();
+    createComponents();
+}
+
+void AddUserReferral::createComponents() {
+    auto* background = eng::Sprite::create("referralLayer/MainBg.png");
+    if (!background) return;
+    background->setPosition(contentSize().width / 2, contentSize().height / 2);
+    addChild(background, 0);
+    const float W = background->contentSize().width, H = background->contentSize().height;
+
+    if (auto* add = imageButton("referralLayer/shareBtnBtn.png", [this](eng::Node* s) { clickOnAddReferalCall(s); })) {
+        add->setPosition(W - add->contentSize().width / 2, H - add->contentSize().height / 2);
+        add->addLabel("Add Referall", kBold, 26, {add->contentSize().width / 2, add->contentSize().height / 2},
+                      {255, 255, 255}, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
+        if (Common::checkStringMatch(referralStatus, "no")) {
+            add->setEnabled(false);
+            add->setVisible(false);
+        }
+        background->addChild(add);
+    }
+    auto* title = plainLabel("Your referral Code", kBold, 36);
+    title->setPosition(W / 2, 0.93f * H);
+    background->addChild(title);
+
+    float y = 0.85f * H;
+    if (auto* box = eng::Sprite::create("referralLayer/referral_id_bg1.png")) {
+        box->setPosition(W / 2, y - box->contentSize().height / 2);
+        background->addChild(box);
+        auto* code = plainLabel(ownReferralCode, kRegular, 36);
+        code->setPosition(box->contentSize().width / 2, 0.6f * box->contentSize().height);
+        box->addChild(code);
+        y -= box->contentSize().height;
+    }
+    y -= 10 + 0.05f * H;
+    if (auto* share = imageButton("referralLayer/shareBtnBtn.png", [this](eng::Node* s) { clickOnShareCall(s); })) {
+        share->setPosition(W / 2, y - share->contentSize().height / 2);
+        share->addLabel("Share Now", kBold, 26, {share->contentSize().width / 2, share->contentSize().height / 2},
+                        {255, 255, 255}, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
+        background->addChild(share);
+        y -= share->contentSize().height + 20;
+    }
+    if (auto* close = imageButton("popupClose.png", [this](eng::Node* s) { removeLayer(s); })) {
+        close->setPosition(W - close->contentSize().width / 2, close->contentSize().height / 2);
+        background->addChild(close);
+    }
+    // The banner stands on the screen itself, the rest on the background; both share the origin here.
+    const eng::Vec2 backgroundOrigin = background->position() - eng::Vec2{W / 2, H / 2};
+    if (auto* banner = eng::Sprite::create("referralLayer/imageReferal.png")) {
+        banner->setPosition(contentSize().width / 2, backgroundOrigin.y + y - banner->contentSize().height / 2);
+        addChild(banner);
+        auto* caption = plainLabel("YOUR BENEFITS", kRegular, 34, {255, 255, 255, 200});
+        caption->setPosition(banner->contentSize().width / 2, banner->contentSize().height / 2);
+        banner->addChild(caption);
+        y -= banner->contentSize().height + 10;
+    }
+    const auto list = eng::Json::parse(referralListText.empty() ? "[]" : referralListText);
+    if (!list || list->empty()) {
+        auto* none = plainLabel("There is no benefit", kRegular, 34, {255, 255, 255, 200});
+        none->setPosition(W / 2, y - 90);
+        background->addChild(none);
+        return;
+    }
+    auto* view = eng::ScrollView::create({W, y}, eng::ScrollView::Direction::Vertical);
+    view->setBounceEnabled(true);
+    view->setScrollBarEnabled(true);
+    view->setPosition(backgroundOrigin);
+    addChild(view);
+    listView = view;
+    drawUserListVector(*list);
+}
+
+void AddUserReferral::drawUserListVector(const eng::Json& list) {
+    records.clear();
+    if (listView) listView->removeAllChildren();
+    for (const eng::Json& item : list.elements()) {
+        BeneficialUserList record;
+        record.setBeneficialName(item["name"].text());
+        record.setImageUrl(item["profile_image"].text());
+        record.setUserReferallBenefitId(static_cast<int>(std::atoll(item["referral_benefit_id"].text().c_str())));
+        record.setGiftChipsAmount(std::atoll(item["referrer_amount"].text().c_str()));
+        record.setReferallUseDate(item["created"].text());
+        record.setBeneficialUserToken(item["user_referral_id"].text());
+        record.setGiftIsCollected(static_cast<int>(std::atoll(item["collected"].text().c_str())));
+        records.push_back(std::move(record));
+    }
+    showGiftData();
+}
+
+std::string AddUserReferral::useDateText(const std::string& serverDate) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (std::sscanf(serverDate.c_str(), "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second) != 6) {
+        return {};
+    }
+    // The server's clock is UTC: the moment itself, which the host words in the device's own time.
+    const std::chrono::sys_days date = std::chrono::year{year} / month / day;
+    const auto moment = date.time_since_epoch() + std::chrono::hours(hour) + std::chrono::minutes(minute) +
+                        std::chrono::seconds(second);
+    return CppToAndroid::getUserLastActive(
+        std::to_string(std::chrono::duration_cast<std::chrono::seconds>(moment).count()));
+}
+
+void AddUserReferral::showGiftData() {
+    auto* sample = eng::Sprite::create("referralLayer/referallpanelsbg.png");
+    if (!listView || !sample) return;
+    const float R = sample->contentSize().height, w = sample->contentSize().width;
+    const auto n = static_cast<float>(records.size());
+    const float inner = std::max(n * R + n * kRowGap + kListMargin, listView->contentSize().height);
+    listView->setInnerContainerSize({listView->contentSize().width, inner});
+    float y = inner - 2;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        BeneficialUserList& record = records[i];
+        auto* row = eng::Sprite::create("referralLayer/referallpanelsbg.png");
+        row->setPosition(listView->contentSize().width / 2, y - R / 2);
+        listView->addChild(row);
+        auto* date = plainLabel(useDateText(record.getReferallUseDate()), kRegular, 32, {255, 255, 255, 200});
+        date->setAnchor({0, 0.5f});
+        date->setPosition(0.6f * w, 0.9f * R);
+        row->addChild(date);
+        std::string fullName = record.getBeneficialName();
+        auto* name = plainLabel(Common::getUserFirstName(fullName), kBold, 32,
+                                {kNameColour.r, kNameColour.g, kNameColour.b, 255});
+        name->setAnchor({0, 0.5f});
+        name->setPosition(0.25f * w, 0.7f * R);
+        row->addChild(name);
+        auto* reward = plainLabel(fmt::format("You got {} benefit chips", Common::convertNumberIntoNumberString(
+                                                                              record.getGiftChipsAmount(), true, 1)),
+                                  kRegular, 28, {255, 255, 255, 200});
+        reward->setAnchor({0, 0.5f});
+        reward->setPosition(0.25f * w, 0.4f * R);
+        row->addChild(reward);
+        if (auto* photo = CustomButton::create(
+                "userSlideDefault.png", "userSlideDefault.png", "userSlideDefault.png", record.getImageUrl(),
+                [this](eng::Node* sender) { clickOnUserDetails(sender); }, "", false)) {
+            photo->setName(record.getBeneficialUserToken());
+            photo->setAnimation(false);
+            photo->setPosition(0.03f * w + photo->contentSize().height / 2, R / 2);
+            row->addChild(photo);
+        }
+        const bool collected = record.getGiftIsCollected() == 1;
+        const char* picture = collected ? "giftPanel/collectBtn_Disable.png" : "giftPanel/collectBtn.png";
+        if (auto* collect = CustomButton::create(
+                picture, picture, picture, "", [this](eng::Node* sender) { clickOnCollectButton(sender); }, "",
+                false)) {
+            collect->setAnimation(false);
+            collect->setTag(static_cast<int>(i));
+            collect->setScale(1.2f);
+            collect->setPosition(0.85f * w, R / 2);
+            collect->addLabel(collected ? "Collected" : "Collect", kRegular, 20,
+                              {collect->contentSize().width / 2, collect->contentSize().height / 2}, {255, 255, 255}, 1,
+                              false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
+            if (collected) collect->setEnabled(false);
+            row->addChild(collect);
+        }
+        y -= R + 10;
+    }
+}
+
+void AddUserReferral::clickOnShareCall(eng::Node*) {
+    CppToAndroid::shareAppication();
+}
+
+void AddUserReferral::clickOnAddReferalCall(eng::Node*) {
+    if (auto* entry = AddReferralCodeLayer::create()) {
+        entry->setAnchor({0, 0});
+        addChild(entry, kOnTop);
+    }
+}
+
+void AddUserReferral::clickOnUserDetails(eng::Node* sender) {
+    eng::Scene* scene = eng::Director::get().runningScene();
+    if (!scene || !sender) return;
+    const std::string name = scene->name();
+    if (!Common::checkStringMatch(name, "HOME_SCENE") && !Common::checkStringMatch(name, "LOBBY_SCENE") &&
+        !Common::checkStringMatch(name, "GAME_PLAY_SCENE")) {
+        return;
+    }
+    if (auto* open = dynamic_cast<UserProfileLayer*>(scene->childByName(UserProfileLayer::kNodeName))) {
+        open->removeFromParent();
+        return;
+    }
+    if (auto* profile = UserProfileLayer::create(1, 0, sender->name())) {
+        profile->setAnchor({0, 0});
+        scene->addChild(profile, 10000);
+    }
+}
+
+void AddUserReferral::clickOnCollectButton(eng::Node* sender) {
+    if (!sender || sender->tag() < 0 || static_cast<std::size_t>(sender->tag()) >= records.size()) return;
+    const ApiForm form{
+        {"purpose", "claimForReferralBenefit"},
+        {"class_name", "Accounts\\Chips"},
+        {"user_token", ApiFunctions::getUserDetails("user_token", 4)},
+        {"referral_benefit_id",
+         fmt::format("{}", records[static_cast<std::size_t>(sender->tag())].getUserReferallBenefitId())}};
+    std::make_shared<CustomHttpRequest>()->sendRequestToGetData(
+        ApiFunctions::getApiBASEURL(), form,
+        onReply(this, [this](const eng::HttpResponse& reply) { onCollectBtnCompleted(reply); }), true, false);
+}
+
+void AddUserReferral::onCollectBtnCompleted(const eng::HttpResponse& reply) {
+    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+    if (!isAlive || !ApiFunctions::checkResponseDataValid(body)) return;
+    const auto envelope = eng::Json::parse(body);
+    showServerMessage(*envelope);
+    if ((*envelope)["statusCode"].integer() != 200) return;
+    ApiFunctions().sendGetUserDetailsCall(
+        onReply(this, [this](const eng::HttpResponse& details) { onGetUserDetailsComplete(details); }),
+        ApiFunctions::getUserDetails("user_token", 4), true, false, false);
+}
+
+void AddUserReferral::onGetUserDetailsComplete(const eng::HttpResponse& reply) {
+    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+    if (!ApiFunctions::checkResponseDataValid(body)) return;
+    if (auto parsed = eng::Json::parse(body)) {
+        ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString((*parsed)["result"]));
+    }
+    if (auto* home = HomeScene::running()) home->updateUserChipsBalanceHomePage();
+    getTotalBenefitryUser();
+}
+
+void AddUserReferral::removeLayer(eng::Node*) {
+    if (auto* home = HomeScene::running()) home->showContentForPopup();
+    removeFromParent();
+}
+
+AddReferralCodeLayer* AddReferralCodeLayer::create() {
+    auto* screen = make<AddReferralCodeLayer>();
+    screen->setColors({0, 0, 0, 200}, {0, 0, 0, 200});
+    screen->setContentSize({Common::dimension_width, Common::dimension_height});
+    screen->isAlive = true;
+    consumeBackKey(screen, [screen] { screen->removeLayer(nullptr); });
+    claimAllTouches(screen);
+    screen->setName(kLayerName);
+    screen->intializeVariables();
+    screen->createComponents();
+    return screen;
+}
+
+AddReferralCodeLayer::~AddReferralCodeLayer() {
+    isAlive = false;
+}
+
+void AddReferralCodeLayer::createComponents() {
+    auto* background = eng::Sprite::create("FriendRequest/friendRequestBg.png");
+    if (!background) return;
+    background->setPosition(contentSize().width / 2, contentSize().height / 2);
+    addChild(background, 0);
+    const float W = background->contentSize().width, H = background->contentSize().height;
+    auto* title =
+        plainLabel("Please enter referral code", kBold, 40, {kNameColour.r, kNameColour.g, kNameColour.b, 255});
+    title->setPosition(W / 2, 0.8f * H);
+    background->addChild(title);
+
+    float x = 0.3f * W;
+    for (auto& handle : boxes) {
+        auto* box = CustomTextBox::create("EditProfileImg/text-box.png", "", {0, 0, 0, 120}, {0, 0, 0, 255}, kRegular,
+                                          34, [this] { editNameBoxCallBack(); });
+        if (!box) return;
+        box->setInputMode(eng::EditBox::InputMode::SingleLine);
+        box->setMaxLength(1);
+        box->setName("update_user_name");
+        box->setKeyboardReturnType(eng::EditBox::ReturnType::Next);
+        box->setTextFieldContentSize({70, 70});
+        box->setPosition(x, H / 2);
+        background->addChild(box);
+        handle = box;
+        x += box->contentSize().width + 10;
+    }
+    if (auto* next = CustomButton::create(
+            "FriendRequest/yesRequest.png", "FriendRequest/yesRequest.png", "FriendRequest/yesRequest.png", "",
+            [this](eng::Node* sender) { clickOnSubmitButton(sender); }, "", false)) {
+        next->setAnimation(false);
+        next->setPosition(W / 2, 0.2f * H);
+        next->addLabel("Continue", kRegular, 26, {next->contentSize().width / 2, next->contentSize().height / 2},
+                       {255, 255, 255}, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
+        background->addChild(next);
+        continueButton = next;
+    }
+    if (auto* close = imageButton("popupClose.png", [this](eng::Node* s) { removeLayer(s); })) {
+        close->setPosition(W - close->contentSize().width / 4, close->contentSize().height / 4);
+        background->addChild(close);
+    }
+}
+
+void AddReferralCodeLayer::editNameBoxCallBack() {
+    if (!continueButton) return;
+    bool complete = true;
+    for (auto& box : boxes) complete = complete && box && !box->text().empty();
+    const char* picture = complete ? "FriendRequest/yesRequest.png" : "FriendRequest/yesRequest_disable.png";
+    continueButton->loadPictures(picture, picture, picture);
+    continueButton->setEnabled(complete);
+}
+
+void AddReferralCodeLayer::clickOnSubmitButton(eng::Node*) {
+    std::string code;
+    for (auto& box : boxes) code += box ? box->text() : std::string();
+    const ApiForm form{{"class_name", "Accounts\\Chips"},
+                       {"purpose", "applyForReferralBenefit"},
+                       {"device_id", CppToAndroid::getDeviceUniqueId()},
+                       {"user_token", ApiFunctions::getUserDetails("user_token", 4)},
+                       {"referral_code", code}};
+    std::make_shared<CustomHttpRequest>()->sendRequestToGetData(
+        ApiFunctions::getApiBASEURL(), form,
+        onReply(this, [this](const eng::HttpResponse& reply) { onCompleteSendReferalCodeCompleted(reply); }), true,
+        false);
+}
+
+// The server's answer is shown, as the newer referral screen shows it.
+void AddReferralCodeLayer::onCompleteSendReferalCodeCompleted(const eng::HttpResponse& reply) {
+    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+    if (!isAlive || !ApiFunctions::checkResponseDataValid(body)) return;
+    if (auto envelope = eng::Json::parse(body)) showServerMessage(*envelope);
+}
+
+void AddReferralCodeLayer::removeLayer(eng::Node*) {
     removeFromParent();
 }

@@ -103,6 +103,20 @@ eng::Scene* referralSample(bool redeemTab) {
     return scene;
 }
 
+eng::Scene* referralRewardsSample(bool codeEntry) {
+    auto* scene = sceneWithBackdrop();
+    asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene), codeEntry] {
+        if (!scene) return;
+        auto* rewards = AddUserReferral::create();
+        scene->addChild(rewards, 100);
+        // The list's first reply rebuilds the screen, so the entry opens after it, as a tap would.
+        if (codeEntry)
+            rewards->scheduleOnce(
+                "entry", [rewards] { rewards->clickOnAddReferalCall(nullptr); }, 0.6f);
+    });
+    return scene;
+}
+
 eng::Scene* chipsShopSample(bool withOffer) {
     giveSampleBalance();
     OfferDetail::offerDetail.emplace();

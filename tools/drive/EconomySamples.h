@@ -17,6 +17,8 @@ eng::Scene* installBonusSample();
 eng::Scene* extraFreeChipsSample();
 /// The referral screen on its Refer tab, or on its Redeem tab.
 eng::Scene* referralSample(bool redeemTab);
+/// The older referral screen with the friends who joined by the own code, or its code entry over it.
+eng::Scene* referralRewardsSample(bool codeEntry);
 /// The free-chips popup once its reward is known and a video is ready.
 eng::Scene* freeChipsSample();
 

@@ -171,6 +171,9 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"referral", "the referral screen: the own code to share", [] { return referralSample(false); }},
         {"referral-redeem", "the referral screen: a friend's code and the sum to solve",
          [] { return referralSample(true); }},
+        {"referral-rewards", "the older referral screen: the own code and the friends it brought",
+         [] { return referralRewardsSample(false); }},
+        {"referral-code-entry", "the older code entry of five boxes", [] { return referralRewardsSample(true); }},
         {"free-chips", "the free-chips popup with a video ready to watch", freeChipsSample},
     };
     return samples;
