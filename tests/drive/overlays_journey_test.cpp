@@ -1,0 +1,124 @@
+// What a seated player does at the table besides betting, by taps: chat, gifts, emoji, the hand history and
+// the way back to the lobby.
+
+#include <gtest/gtest.h>
+
+#include "core/common/Common.h"
+#include "core/net/ApiFunctions.h"
+#include "core/table/GamePlay.h"
+#include "core/table/overlays/GamePlayChatLayer.h"
+#include "core/table/overlays/GiftLayer.h"
+#include "core/table/overlays/HandHistoryLayer.h"
+#include "core/table/overlays/TransferChipsPopUpLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "server/Backend.h"
+#include "tools/drive/Driver.h"
+
+namespace {
+
+using drive::Driver;
+using drive::Target;
+
+GamePlay* table() {
+    return dynamic_cast<GamePlay*>(eng::Director::get().runningScene());
+}
+
+template <class Done>
+bool waitFor(Driver& app, double seconds, Done done) {
+    for (double t = 0; t < seconds; t += Driver::kFrameSeconds) {
+        if (done()) return true;
+        app.frame();
+    }
+    return done();
+}
+
+bool shows(const Driver& app, const char* text) {
+    return app.find(Target::text(text)) != nullptr;
+}
+
+/// Play Now, PLAY in the buy-in popup, OK to the note; then waits until the seat holds the chips.
+Player* seatedWithChips(Driver& app) {
+    app.tap(Target::text("poker_playNow.png"));
+    app.expectScene(GamePlay::kSceneName, 10);
+    app.expect(Target::text("PLAY"), 30);
+    app.tap(Target::text("PLAY"));
+    app.expect(Target::text("Your chips balance will be updated in next round."), 2);
+    app.tap(Target::text("OK"));
+    EXPECT_TRUE(
+        waitFor(app, 20, [] { return table() && table()->ownPlayer() && table()->ownPlayer()->tableChips() > 0; }));
+    return table() ? table()->ownPlayer() : nullptr;
+}
+
+Driver::Options atHome() {
+    Driver::Options options;
+    options.home = true;
+    return options;
+}
+
+}  // namespace
+
+TEST(OverlaysJourney, TypedAndReadyMadeChatReachTheSeatAndTheLog) {
+    Driver app(atHome());
+    Player* own = seatedWithChips(app);
+    ASSERT_TRUE(own);
+    app.tap(Target::text("gameplayIcon/chatIcon.png"));
+    app.wait(0.3);
+    GamePlayChatLayer* chat = table()->chatLayer.get();
+    ASSERT_TRUE(chat && chat->isVisible());
+    const eng::Vec2 box = chat->textBox()->worldBox().center();
+    app.tap(Target::at(box.x, box.y));
+    app.type("hello table");
+    app.key(eng::Key::Enter);
+    ASSERT_TRUE(waitFor(app, 3, [&] { return chat->lines().size() == 1; }));
+    EXPECT_NE(std::string(chat->lines()[0]->text()).find("hello table"), std::string::npos);
+    EXPECT_FALSE(chat->isVisible());
+    EXPECT_TRUE(shows(app, "hello table"));  // the bubble at the own seat
+
+    app.tap(Target::text("gameplayIcon/chatIcon.png"));
+    app.wait(0.3);
+    app.tap(Target::text("Nice hand!"));
+    ASSERT_TRUE(waitFor(app, 3, [&] { return chat->lines().size() == 2; }));
+    EXPECT_NE(std::string(chat->lines()[1]->text()).find("Nice hand!"), std::string::npos);
+}
+
+TEST(OverlaysJourney, AGiftForAllCostsItsPriceForEverySeatAndTheHistoryThenTheLobby) {
+    Driver app(atHome());
+    Player* own = seatedWithChips(app);
+    ASSERT_TRUE(own);
+    srv::Backend& server = app.server();
+    const srv::UserId user = *server.users().userForToken(ApiFunctions::getUserDetails("user_token", 4));
+    const std::int64_t before = server.ledger().balance(user);
+    table()->showGiftLayer(own->chairId, "0");
+    app.wait(0.3);
+    ASSERT_TRUE(table()->childByName(GiftLayer::kNodeName));
+    const auto seats = static_cast<std::int64_t>(table()->seatedPlayers.size());
+    app.tap(Target::text("$30"));
+    app.wait(0.3);
+    const std::string forAll = "For all:$" + std::to_string(30 * seats);
+    app.tap(Target::text(forAll.c_str()));
+    EXPECT_FALSE(table()->childByName(GiftLayer::kNodeName));
+    // Every seat shows the coffee once the server has charged the wallet.
+    ASSERT_TRUE(waitFor(app, 3, [] { return table()->seatedPlayers.front()->giftImageName == "Drinks/1.png"; }));
+    for (const auto& seat : table()->seatedPlayers) EXPECT_EQ(seat->giftImageName, "Drinks/1.png");
+    // The server charges for the seats it holds, which may include a player whose seat is still on its way.
+    const auto* held = server.tables().table(Common::roomName);
+    ASSERT_TRUE(held);
+    const auto serverSeats = static_cast<std::int64_t>(held->seats().players().size());
+    EXPECT_GE(serverSeats, seats);
+    EXPECT_EQ(server.ledger().balance(user), before - 30 * serverSeats);
+
+    app.tap(Target::text("gameplayIcon/menuIcon.png"));
+    app.wait(0.7);
+    app.tap(Target::text("creator/GameMenu/history.png"));
+    ASSERT_TRUE(table()->childByName(HandHistoryLayer::kNodeName));
+    app.key(eng::Key::Back);
+    app.wait(0.7);
+    EXPECT_FALSE(table()->childByName(HandHistoryLayer::kNodeName));
+    if (!shows(app, "creator/GameMenu/lobby.png")) app.tap(Target::text("gameplayIcon/menuIcon.png"));
+    app.wait(0.7);
+    app.tap(Target::text("creator/GameMenu/lobby.png"));
+    app.expectScene("LOBBY_SCENE", 5);
+    app.wait(5);
+    app.expectScene("LOBBY_SCENE", 1);
+}
