@@ -192,6 +192,41 @@ TEST(HandEvents, AResultThatListsALoserFirstStillEndsTheRoundPaysAndResets) {
     EXPECT_EQ(t.seat(5)->nameLabel->text(), t.seat(5)->displayName) << "the new-hand reset ran";
 }
 
+TEST(HandEvents, AFirstMovePostsTheBlindsAndAPlayerListFreesTheSeatsItLacks) {
+    HandTable t;
+    t.sit(3, "me", "5000", true);
+    t.sit(5, "ravi", "4000");
+    t.sit(7, "lena", "3000");
+    t.event({{"cmd", "turn-change"},
+             {"prevTurnType", "FIRST_MOVE"},
+             {"prevTurnChairId", "0"},
+             {"turn_chairId", "3"},
+             {"isRemoteUser", "false"},
+             {"userList", "me,ravi,lena"},
+             {"smallBlindChairId", "5"},
+             {"smallBlindAmount", "50"},
+             {"bigBlindChairId", "7"},
+             {"bigBlindAmount", "100"},
+             {"isShowCallBtn", "true"},
+             {"callAmount", "100"}});
+    t.stage.wait(0.5f);
+    EXPECT_EQ(t.seat(5)->roundBetAmount, 50);
+    EXPECT_EQ(t.seat(5)->tableBalance, 3950);
+    EXPECT_EQ(t.seat(7)->roundBetAmount, 100);
+    EXPECT_EQ(t.seat(7)->nameLabel->text(), "Big blind");
+    EXPECT_EQ(Common::turnAmount, 100);
+    EXPECT_TRUE(t.table->isOwnPlayerSeated);
+
+    const std::size_t chairs = t.table->emptyChairs.size();
+    t.event({{"cmd", "turn-change"}, {"prevTurnType", "CALL"}, {"prevTurnChairId", "3"}, {"userList", "me"}});
+    EXPECT_EQ(t.seat(5), nullptr);
+    EXPECT_EQ(t.seat(7), nullptr);
+    EXPECT_EQ(t.table->emptyChairs.size(), chairs + 2) << "each freed seat gets its chair back";
+    t.event({{"cmd", "turn-change"}, {"prevTurnType", "CALL"}, {"userList", ""}});
+    EXPECT_EQ(t.table->ownPlayer(), nullptr) << "an empty list frees the own seat too";
+    EXPECT_FALSE(t.table->isOwnPlayerSeated);
+}
+
 TEST(HandEvents, TheHandHistoryEntryStaysValidJson) {
     EXPECT_EQ(handHistoryEntry("g\"1", "09:05 ", "s_14,h_13", "A \\ B", "0150"),
               R"({"winningGameId":"g\"1","winningTime":"09:05 ","winnerBestFiveCards":"s_14,h_13",)"
