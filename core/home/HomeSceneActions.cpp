@@ -7,6 +7,7 @@
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/LoaderLayer.h"
 #include "core/economy/ChipsShopLayer.h"
+#include "core/economy/DailyBonusLayer.h"
 #include "core/economy/FreeChipsPopUp.h"
 #include "core/economy/ReferralLayers.h"
 #include "core/home/HomeScene.h"
@@ -201,9 +202,11 @@ void HomeScene::onDailyBounusRequestCompleted(const eng::HttpResponse& reply) {
 }
 
 void HomeScene::openDailyBonus() {
-    if (!homeBg || childNamed(homeBg, "DAILY_BONUS_LAYER")) return;
-    // TODO: the daily bonus popup of the chips economy, at (0, 0) on homeBg at z 10000.
-    (void)kDailyBonusZ;
+    if (!homeBg || childNamed(homeBg, DailyBonusLayer::kLayerName)) return;
+    auto* bonus = DailyBonusLayer::create();
+    if (!bonus) return;
+    bonus->setPosition(0, 0);
+    homeBg->addChild(bonus, kDailyBonusZ);
 }
 
 void HomeScene::showFriendsLayer(int origin) {

@@ -56,6 +56,20 @@ void seedHomePlayer(DriverServer& server) {
                   {"dob", "1994-5-12"},
                   {"hide_dob", "0"},
                   {"gender", "female"}});
+    // Today's daily bonus is taken, so that the home screen opens with no popup over it.
+    eng::Json bonus = call(
+        server,
+        {{"purpose", "getDailyBonusOptions"}, {"class_name", "DailyBonus"}, {"user_token", token}, {"version", "new"}});
+    for (const eng::Json& option : bonus["result"]["daily_bonus_options"].elements()) {
+        if (option["status"].text() != "CLAIM") continue;
+        call(server, {{"purpose", "claimDailyBonus"},
+                      {"class_name", "DailyBonus"},
+                      {"user_token", token},
+                      {"version", "new"},
+                      {"claim_type", "claim"},
+                      {"daily_bonus_day", option["day_number"].text()}});
+        break;
+    }
     eng::Json profile = call(server, {{"purpose", "userDetails"},
                                       {"user_token", token},
                                       {"request_user_token", token},
