@@ -222,5 +222,37 @@ TEST_F(Login, TheForgotPasswordReplyLaysTheResetPageOverTheSignInPage) {
     EXPECT_EQ(layer->resetEmail(), "ana@mail.com");
 }
 
+TEST_F(Login, ASocialReplyCompletesOverAScreenThatIsNeitherHomeNorTheLoginScene) {
+    server->onPurpose("login", 200, accountReply("social-token"));
+    open(LoginLayer::kOverScreenMode);
+    layer->faceBookDetails("issued-id", "Robin", "");
+    run(0.2f);
+    EXPECT_EQ(ApiFunctions::getUserDetails("user_token", 4), "social-token");
+    EXPECT_EQ(host.named("kickUser").size(), 1u);
+    EXPECT_EQ(server->sentWith("login")[0].form.at("fb_id"), "issued-id");
+}
+
+TEST_F(Login, TheRestoreQuestionSendsTheAnswerWithoutAPassword) {
+    server->onPurpose("login", [](const Sent& sent) {
+        if (sent.form.count("restore_game")) return reply(200, R"({"status":0,"message":"","messageTitle":""})");
+        return reply(200, std::string(R"({"status":2,"message":"Restore your game?","messageTitle":"Restore",)") +
+                              kNoAction + "}");
+    });
+    open();
+    signIn("ana@mail.com", "password1");
+    CustomPopUpLayer* question = popup();
+    ASSERT_TRUE(question);
+    stage.tap(question->findPath("Canvas/MessagePopups/ExitPopup/yesBtn"));
+    run(0.2f);
+    auto sent = server->sentWith("login");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].form.at("restore_game"), "yes");
+    EXPECT_EQ(sent[1].form.at("email_id"), "ana@mail.com");
+    EXPECT_EQ(sent[1].form.at("guest_token"), "guest-token");
+    EXPECT_EQ(sent[1].form.count("password"), 0u);
+    EXPECT_NE(setting("po_is_user_logged_in"), "true");
+    EXPECT_TRUE(popup());  // the question stays for another answer
+}
+
 }  // namespace
 }  // namespace apptest
