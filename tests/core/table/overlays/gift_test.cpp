@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/common/widgets/CustomButton.h"
+#include "core/profile/UserInfoLayer.h"
 #include "core/table/overlays/GiftItemDetailsLayer.h"
 #include "core/table/overlays/GiftLayer.h"
 #include "tests/core/table/overlays/OverlayFixture.h"
@@ -134,4 +135,18 @@ TEST(GiftStore, FromAProfileOnlyOneButtonAndNothingIsSent) {
     stage.frames();
     EXPECT_EQ(host.last("sendGift"), nullptr);
     EXPECT_FALSE(table->childByName(GiftLayer::kNodeName));
+}
+
+TEST(GiftStore, AProfilesGiftButtonOpensTheStoreOnItsCategoryForNoSeat) {
+    Stage stage;
+    auto* table = runningTable();
+    auto* page = eng::Node::make<UserInfoLayer>();
+    table->addChild(page);
+    auto* button = eng::Node::create();
+    button->setName("9");
+    page->openGiftLayer(button);
+    auto* store = table->child<GiftLayer>(GiftLayer::kNodeName);
+    ASSERT_TRUE(store);
+    EXPECT_FALSE(store->atTable());
+    EXPECT_EQ(store->currentCategory(), "9");
 }
