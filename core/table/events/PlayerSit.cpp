@@ -14,12 +14,6 @@ namespace {
 constexpr int kSeatZ = 1;
 constexpr float kGlideSeconds = 0.2f;
 
-eng::Vec2 seatPlace(const GamePlay& table, int position) {
-    eng::Size size = table.tableSprite ? table.tableSprite->contentSize() : eng::Size{};
-    return {size.width * Common::getPlayerLeftPositionFactor(position - 1),
-            size.height * Common::getPlayerTopPositionFactor(position - 1)};
-}
-
 eng::Vec2 chairPlace(const GamePlay& table, int position) {
     eng::Size size = table.tableSprite ? table.tableSprite->contentSize() : eng::Size{};
     return {size.width * Common::getChairLeftPositionFactor(position - 1),
@@ -30,7 +24,7 @@ eng::Vec2 chairPlace(const GamePlay& table, int position) {
 void turnSeatsRound(GamePlay& table) {
     for (const auto& seat : table.seatedPlayers) {
         int position = table.seatPositionOf(seat->chairId);
-        eng::Vec2 target = seatPlace(table, position);
+        eng::Vec2 target = table.seatPlace(position);
         seat->homePosition = target;
         if (table.isStoodUpFromMenu) {
             eng::Handle<Player> held(seat.get());
@@ -64,7 +58,7 @@ void PlayerSit::playerSit(HostEventRecord record) {
         if (empty->chairId() == chair && !taken) {
             Player* seat = Player::create(chair, record);
             if (!seat || !table->tableSprite) continue;
-            seat->setPosition(seatPlace(*table, empty->screenPosition()));
+            seat->setPosition(table->seatPlace(empty->screenPosition()));
             seat->homePosition = seat->position();
             table->tableSprite->addChild(seat, kSeatZ);
             table->seatedPlayers.emplace_back(seat);
