@@ -12,6 +12,7 @@
 #include "core/home/HomeScene.h"
 #include "core/home/NotificationCalculator.h"
 #include "core/net/ApiFunctions.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "tools/drive/Driver.h"
@@ -337,6 +338,21 @@ TEST(OffersBanner, DraggingTheFrontOfferAwayLightsTheNextDotAndATapActsByItsKind
     } else if (Common::checkStringMatch(kind, "referrals")) {
         EXPECT_TRUE(eng::Director::get().runningScene()->childByName("ADD_REFERRAL_LAYER"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Settings, CopyPutsTheOwnIdOnTheClipboard) {
+    Driver app(atHome());
+    const std::string id = stored("user_referral_id");
+    ASSERT_FALSE(id.empty());
+    openSettings(app);
+    app.expect(Target::text(id), 1);
+    app.tap(Target::text("creator/Setting/copy_btn.png"));
+    app.wait(0.2);
+    EXPECT_EQ(eng::Director::get().platform().clipboardText(), id);
 }
 
 }  // namespace
