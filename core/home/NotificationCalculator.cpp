@@ -13,8 +13,10 @@
 void redrawRunningMessageBadge() {
     eng::Scene* scene = eng::Director::get().runningScene();
     if (!scene) return;
-    if (auto* table = dynamic_cast<GamePlay*>(scene)) table->updateUnreadChatCounter();
-    // TODO: the Hold'em lobby's message badge, once the lobby draws it.
+    if (auto* table = dynamic_cast<GamePlay*>(scene))
+        table->updateUnreadChatCounter();
+    else if (auto* lobby = dynamic_cast<GameTableSelectionScene*>(scene))
+        lobby->updateUnreadChatCounter();
     else if (auto* home = dynamic_cast<HomeScene*>(scene))
         home->updateUnreadChatCounter();
 }
