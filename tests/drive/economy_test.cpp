@@ -5,8 +5,11 @@
 
 #include "core/common/Common.h"
 #include "core/economy/ChipsShopLayer.h"
+#include "core/economy/FreeChipsPanel.h"
 #include "core/economy/ReferralLayers.h"
+#include "core/economy/StoreLayer.h"
 #include "core/net/ApiFunctions.h"
+#include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
@@ -131,4 +134,42 @@ TEST(Economy, AWrongSumPostsNothingAndTheThirdGivesANewOne) {
     player.app.wait(1);
     EXPECT_EQ(player.app.find(Target::text("resultent Expression is wrong")), nullptr);
     EXPECT_NE(player.app.find(Target::text("?")), nullptr) << "the answer box was emptied";
+}
+
+TEST(Economy, TheVideoLadderPaysStepsOneToFiveThenWaitsFourHours) {
+    Driver app;
+    app.open("free-chips-page");
+    auto* page = dynamic_cast<FreeChipsPanel*>(eng::Director::get().runningScene()->findPath("FREE_CHIPS_PANEL"));
+    ASSERT_NE(page, nullptr);
+    FreeChipsLadder& ladder = *page->ladder();
+    auto& settings = eng::Settings::get();
+    for (int step = 1; step <= 5; ++step) {
+        ladder.callBackForRewardCompleted();
+        EXPECT_EQ(settings.integer(FreeChipsLadder::kStepKey), 101 + step);
+    }
+    EXPECT_EQ(app.find(Target::text("Get Chips")), nullptr) << "the cooldown hides the button";
+    EXPECT_NE(app.find(Target::text("Next reward start in 04:00:00")), nullptr);
+
+    // Four hours later (a stamp from long ago) the ladder starts again.
+    settings.setText(FreeChipsLadder::kStartKey, "1:0:0");
+    ladder.spinTimer();
+    EXPECT_EQ(settings.integer(FreeChipsLadder::kStepKey), 101);
+    EXPECT_EQ(ladder.stepCode, 101);
+    EXPECT_NE(app.find(Target::text("Get Chips")), nullptr);
+    // A stamp without its three parts counts as empty, which ends any cooldown.
+    settings.setText(FreeChipsLadder::kStartKey, "17:");
+    EXPECT_GE(ladder.spinUpdateTimediff(), Common::TIME_TO_START_SPIN);
+}
+
+TEST(Economy, TheOlderStoreClosesAndItsTabsSwitchTheTerms) {
+    Driver app;
+    app.open("older-store");
+    app.tap(Target::text("Terms"));
+    app.expect(Target::text("Terms of Service"), 2);
+    app.tap(Target::text("Chips"));
+    app.wait(0.5);
+    EXPECT_EQ(app.find(Target::text("Terms of Service")), nullptr);
+    app.key(eng::Key::Back);
+    app.wait(0.5);
+    EXPECT_EQ(eng::Director::get().runningScene()->childByName(StoreLayer::kLayerName), nullptr);
 }

@@ -7,9 +7,11 @@
 #include "core/economy/ChipsShopLayer.h"
 #include "core/economy/DailyBonusLayer.h"
 #include "core/economy/ExtraFreeChipsLayer.h"
+#include "core/economy/FreeChipsPanel.h"
 #include "core/economy/FreeChipsPopUp.h"
 #include "core/economy/InstallBonusLayer.h"
 #include "core/economy/ReferralLayers.h"
+#include "core/economy/StoreLayer.h"
 #include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Http.h"
@@ -114,6 +116,27 @@ eng::Scene* referralRewardsSample(bool codeEntry) {
             rewards->scheduleOnce(
                 "entry", [rewards] { rewards->clickOnAddReferalCall(nullptr); }, 0.6f);
     });
+    return scene;
+}
+
+eng::Scene* olderStoreSample(bool terms) {
+    auto* scene = sceneWithBackdrop();
+    auto* store = StoreLayer::create(1, 20000000);
+    Common::setScreenPosition(store);
+    store->setAnchor({0, 0});
+    scene->addChild(store, 1000);
+    if (terms) {
+        eng::Node tab;
+        tab.setTag(StoreLayer::kTermsTab);
+        store->clickOnTab(&tab);
+    }
+    return scene;
+}
+
+eng::Scene* freeChipsPageSample() {
+    auto* scene = sceneWithBackdrop();
+    scene->addChild(FreeChipsPanel::create({1200, 600}), 100);
+    if (eng::Node* page = scene->childByName(FreeChipsPanel::kLayerName)) page->setPosition(600, 240);
     return scene;
 }
 

@@ -19,6 +19,10 @@ eng::Scene* extraFreeChipsSample();
 eng::Scene* referralSample(bool redeemTab);
 /// The older referral screen with the friends who joined by the own code, or its code entry over it.
 eng::Scene* referralRewardsSample(bool codeEntry);
+/// The older store over a lobby, on its Chips tab or its Terms tab.
+eng::Scene* olderStoreSample(bool terms);
+/// The news panel's free-chips page.
+eng::Scene* freeChipsPageSample();
 /// The free-chips popup once its reward is known and a video is ready.
 eng::Scene* freeChipsSample();
 

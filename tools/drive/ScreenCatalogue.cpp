@@ -174,6 +174,9 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"referral-rewards", "the older referral screen: the own code and the friends it brought",
          [] { return referralRewardsSample(false); }},
         {"referral-code-entry", "the older code entry of five boxes", [] { return referralRewardsSample(true); }},
+        {"older-store", "the older store, its Chips tab empty", [] { return olderStoreSample(false); }},
+        {"older-store-terms", "the older store's Terms tab", [] { return olderStoreSample(true); }},
+        {"free-chips-page", "the news panel's free-chips page", freeChipsPageSample},
         {"free-chips", "the free-chips popup with a video ready to watch", freeChipsSample},
     };
     return samples;

@@ -1,0 +1,150 @@
+#include "core/economy/FreeChipsLadder.h"
+
+#include <cstdio>
+
+#include <fmt/format.h>
+
+#include "core/common/Common.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/economy/OwnBalance.h"
+#include "core/net/ApiFunctions.h"
+#include "engine/io/Http.h"
+#include "engine/io/Json.h"
+#include "engine/io/Settings.h"
+#include "engine/render/Sprite.h"
+
+namespace {
+
+constexpr const char* kCurrent = "news/green.png";
+constexpr const char* kToCome = "news/blue.png";
+constexpr const char* kDone = "news/grey.png";
+constexpr float kTick = 1.0f;
+constexpr int kCredited = 200;
+
+std::string timeText(Time_HMS4 t) {
+    return fmt::format("{}:{}:{}", t.hours, t.minutes, t.seconds);
+}
+
+}  // namespace
+
+FreeChipsLadder::FreeChipsLadder(eng::Node* owner, eng::Node* markerParent, eng::Node* getChips, eng::Label* countdown)
+    : owner(owner), markerParent(markerParent), getChips(getChips), countdown(countdown) {}
+
+std::int64_t FreeChipsLadder::spinUpdateTimediff() const {
+    Time_HMS4 stored;
+    const std::string text = eng::Settings::get().text(kStartKey);
+    // A stamp without its three parts counts as empty.
+    if (std::sscanf(text.c_str(), "%d:%d:%d", &stored.hours, &stored.minutes, &stored.seconds) != 3) stored = {};
+    return Common::getTimeDiffInSeconds(Common::getCurrentTime(), stored);
+}
+
+std::string FreeChipsLadder::countdownText(std::int64_t remaining) {
+    return fmt::format("Next reward start in {:02}:{:02}:{:02}", remaining / 3600 % 60, remaining / 60 % 60,
+                       remaining % 60);
+}
+
+void FreeChipsLadder::setMarker(int tag, const char* picture) {
+    if (!markerParent) return;
+    if (auto* marker = dynamic_cast<eng::Sprite*>(markerParent->childByTag(tag))) marker->setTexture(picture);
+}
+
+void FreeChipsLadder::showCountdown(bool on) {
+    if (getChips) getChips->setVisible(!on);
+    if (countdown) countdown->setVisible(on);
+}
+
+void FreeChipsLadder::resetLadder(bool fromEvaluation) {
+    auto& settings = eng::Settings::get();
+    settings.setText(kStartKey, "");
+    stepCode = kFirstStep;
+    settings.setInteger(kStepKey, stepCode);
+    showCountdown(false);
+    setMarker(kMarkerTag, kCurrent);
+    for (int tag = kMarkerTag + 1; tag < kMarkerTag + kSteps; ++tag) setMarker(tag, kToCome);
+    if (owner) owner->unschedule("updateSpinTimer");
+    if (fromEvaluation) settings.setBoolean("timerStart", false);
+}
+
+void FreeChipsLadder::spinTimer() {
+    auto& settings = eng::Settings::get();
+    const std::int64_t elapsed = spinUpdateTimediff();
+    if (settings.boolean("btnClicked")) settings.setBoolean("btnClicked", false);
+    if (elapsed >= Common::TIME_TO_START_SPIN) return resetLadder(true);
+    const std::int64_t left = Common::TIME_TO_START_SPIN - elapsed;
+    if (settings.integer(kStepKey, kFirstStep) <= kFirstStep + kSteps - 1 || left <= 0) return;
+    remainingSeconds = left;
+    showCountdown(true);
+    if (countdown) countdown->setText(countdownText(left));
+    settings.setBoolean("timerStart", true);
+    if (owner)
+        owner->schedule(
+            "updateSpinTimer", [this](float dt) { updateSpinTimer(dt); }, kTick);
+}
+
+void FreeChipsLadder::updateSpinTimer(float) {
+    auto& settings = eng::Settings::get();
+    remainingSeconds = Common::TIME_TO_START_SPIN - spinUpdateTimediff();
+    settings.setDouble("TIME_KEY", static_cast<double>(remainingSeconds));
+    if (remainingSeconds <= 0) return resetLadder(false);
+    settings.setBoolean("timerStart", true);
+    if (countdown) countdown->setText(countdownText(remainingSeconds));
+}
+
+void FreeChipsLadder::callBackForRewardCompleted() {
+    auto& settings = eng::Settings::get();
+    const int code = stepCode;
+    addRewardChips(code - (kFirstStep - 1));
+    if (code < kFirstStep + kSteps - 1) {
+        setMarker(code, kCurrent);
+        setMarker(code - 1, kDone);
+        stepCode = code + 1;
+        settings.setInteger(kStepKey, stepCode);
+        showCountdown(false);
+    } else {
+        stepCode = code + 1;
+        setMarker(code - 1, kDone);
+        showCountdown(true);
+        settings.setInteger(kStepKey, stepCode);
+        settings.setBoolean("btnClicked", true);
+    }
+    settings.setText(kStartKey, timeText(Common::getCurrentTime()));
+    spinTimer();
+}
+
+void FreeChipsLadder::addRewardChips(int rewardId) {
+    ApiFunctions().sendAddRewardChipsCall(
+        onReply(owner.get(), [this](const eng::HttpResponse& reply) { onaddRewardChipsRequestComplete(reply); }),
+        rewardId);
+}
+
+void FreeChipsLadder::onaddRewardChipsRequestComplete(const eng::HttpResponse& reply) {
+    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+    if (!ApiFunctions::checkResponseDataValid(body)) return;
+    const auto envelope = eng::Json::parse(body);
+    Common::showLayerOnScene(CustomPopUpLayer::create((*envelope)["messageTitle"].text().c_str(),
+                                                      (*envelope)["message"].text().c_str(), "OK", "", "SGreen-btn.png",
+                                                      "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
+    if ((*envelope)["statusCode"].integer() == kCredited) reloadOwnProfileAndShowBalance();
+}
+
+void FreeChipsLadder::getRewardDetails() {
+    ApiFunctions().sendGetRewardDetailsListCall(
+        onReply(owner.get(), [this](const eng::HttpResponse& reply) { onRewardDetailsRequestComplete(reply); }));
+}
+
+void FreeChipsLadder::onRewardDetailsRequestComplete(const eng::HttpResponse& reply) {
+    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+    if (!ApiFunctions::checkResponseDataValid(body)) return;
+    const auto envelope = eng::Json::parse(body);
+    if ((*envelope)["statusCode"].integer() != kCredited || !markerParent) return;
+    for (const eng::Json& item : (*envelope)["result"]["reward_list"].elements()) {
+        const auto id = std::atoll(item["id"].text().c_str());
+        if (id < 1 || id > kSteps) continue;
+        eng::Node* marker = markerParent->childByTag(static_cast<int>(kMarkerTag - 1 + id));
+        if (!marker) continue;
+        auto* name = Common::makeLabel(item["reward_name"].text().c_str(), "Roboto-Regular.ttf", 28, {},
+                                       {255, 255, 255}, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
+        name->setPosition(marker->contentSize().width / 2, marker->contentSize().height / 2);
+        marker->addChild(name, 1);
+    }
+}

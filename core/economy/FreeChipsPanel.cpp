@@ -1,0 +1,63 @@
+#include "core/economy/FreeChipsPanel.h"
+
+#include "core/common/Common.h"
+#include "core/common/widgets/CustomButton.h"
+#include "core/economy/FreeChipsPopUp.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+FreeChipsPanel* FreeChipsPanel::create(eng::Size size) {
+    auto* page = make<FreeChipsPanel>();
+    page->setColors({0, 200, 0, 0}, {0, 200, 0, 0});
+    page->setContentSize(size);
+    page->setName(kLayerName);
+    page->createComponents(size);
+    return page;
+}
+
+void FreeChipsPanel::createComponents(eng::Size size) {
+    auto* background = eng::Sprite::create("news/watch video.png");
+    eng::Label* countdown = nullptr;
+    CustomButton* getChips = nullptr;
+    if (background) {
+        background->setContentSize(size);
+        background->setPosition(0.535f * size.width, 0.5f * size.height);
+        addChild(background, 1);
+        const eng::Size bg = background->contentSize();
+        getChips = CustomButton::create(
+            "news/get.png", "news/get.png", "", "", [this](eng::Node* sender) { clickOnGetChips(sender); }, "", false);
+        if (getChips) {
+            getChips->setAnimation(false);
+            getChips->setPosition(0.7f * bg.width, 0.2f * bg.height);
+            getChips->addLabel("Get Chips", "Roboto-Bold.ttf", 50,
+                               {getChips->contentSize().width / 2, getChips->contentSize().height / 2}, {255, 255, 255},
+                               1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
+            background->addChild(getChips);
+        }
+        countdown = Common::makeLabel("", "Roboto-Bold.ttf", 36, {}, {255, 255, 255}, 1, false, false, {0, 0, 0, 255},
+                                      {0, 0, 0, 255});
+        countdown->setAnchor({0, 0.5f});
+        countdown->setPosition(0.45f * bg.width, 0.135f * bg.height);
+        countdown->setVisible(false);
+        background->addChild(countdown);
+    }
+    // The page shows no step markers: its ladder only pays and keeps the count.
+    ladder_ = std::make_unique<FreeChipsLadder>(this, background, getChips, countdown);
+}
+
+void FreeChipsPanel::callBackForRewardCompleted() {
+    if (ladder_) ladder_->callBackForRewardCompleted();
+}
+
+void FreeChipsPanel::clickOnGetChips(eng::Node*) {
+    Common::showLayerOnScene(FreeChipsPopUp::create());
+    eng::Scene* scene = eng::Director::get().runningScene();
+    if (!scene) return;
+    for (const char* name : {"HOME_SCENE", "LOBBY_SCENE", "GAME_PLAY_SCENE"}) {
+        if (!Common::checkStringMatch(scene->name(), name)) continue;
+        // The messages screen goes with all its pages, this one among them.
+        if (eng::Node* chat = scene->childByName("USER_CHAT_LAYER")) chat->removeFromParent();
+        return;
+    }
+}
