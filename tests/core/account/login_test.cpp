@@ -2,6 +2,7 @@
 // pages, what each reply may and may not change of the stored login state, and the back key.
 
 #include "core/account/LoginLayer.h"
+#include "core/account/OtpScene.h"
 #include "core/account/SignUpScene.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/CustomResponsePopup.h"
@@ -252,6 +253,37 @@ TEST_F(Login, TheRestoreQuestionSendsTheAnswerWithoutAPassword) {
     EXPECT_EQ(sent[1].form.count("password"), 0u);
     EXPECT_NE(setting("po_is_user_logged_in"), "true");
     EXPECT_TRUE(popup());  // the question stays for another answer
+}
+
+TEST_F(Login, TheResetPageChecksItsFieldsAndEscapesEverySlashOfTheKey) {
+    struct Case {
+        const char *key, *sent;
+    };
+    for (const Case& c : {Case{"ab/c/d", "ab\\/c\\/d"}, Case{"plain", "plain"}, Case{"", ""}})
+        EXPECT_EQ(OtpScene::escaped(c.key), c.sent);
+
+    open();
+    auto* page = OtpScene::create();
+    layer->addChild(page, 1000);
+    run(0.1f);
+    auto find = [page](const std::string& path) {
+        for (const auto& child : page->children())
+            if (eng::Node* canvas = child->childByName("Canvas"))
+                if (eng::Node* found = canvas->findPath("LoginPanel/ResetPassword/" + path)) return found;
+        return static_cast<eng::Node*>(nullptr);
+    };
+    stage.tap(find("btnLogin"));
+    run(0.1f);
+    auto* alert = dynamic_cast<eng::Label*>(find("imgAlert/txt"));
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->text(), "Please enter OTP.");
+    dynamic_cast<eng::EditBox*>(find("reset_otp"))->setText("123456");
+    dynamic_cast<eng::EditBox*>(find("editPass"))->setText("Password1");
+    dynamic_cast<eng::EditBox*>(find("editConfirmPass"))->setText("password1");
+    stage.tap(find("btnLogin"));
+    run(0.1f);
+    EXPECT_TRUE(popup());  // "Confirm password doesn't match": the case of a letter counts
+    EXPECT_TRUE(server->sentWith("resetPassword").empty());
 }
 
 }  // namespace
