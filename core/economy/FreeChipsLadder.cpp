@@ -30,12 +30,25 @@ std::string timeText(Time_HMS4 t) {
 FreeChipsLadder::FreeChipsLadder(eng::Node* owner, eng::Node* markerParent, eng::Node* getChips, eng::Label* countdown)
     : owner(owner), markerParent(markerParent), getChips(getChips), countdown(countdown) {}
 
-std::int64_t FreeChipsLadder::spinUpdateTimediff() const {
+namespace {
+
+/// Seconds from the stamp kept under key to now; a stamp without its three parts counts as empty.
+std::int64_t secondsSince(const char* key) {
     Time_HMS4 stored;
-    const std::string text = eng::Settings::get().text(kStartKey);
-    // A stamp without its three parts counts as empty.
+    const std::string text = eng::Settings::get().text(key);
     if (std::sscanf(text.c_str(), "%d:%d:%d", &stored.hours, &stored.minutes, &stored.seconds) != 3) stored = {};
     return Common::getTimeDiffInSeconds(Common::getCurrentTime(), stored);
+}
+
+}  // namespace
+
+std::int64_t FreeChipsLadder::UpdateTimediff() {
+    timerSeconds = secondsSince("TIME_FOR_TIMER_START");
+    return timerSeconds;
+}
+
+std::int64_t FreeChipsLadder::spinUpdateTimediff() const {
+    return secondsSince(kStartKey);
 }
 
 std::string FreeChipsLadder::countdownText(std::int64_t remaining) {

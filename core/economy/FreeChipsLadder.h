@@ -38,6 +38,8 @@ public:
     void addRewardChips(int rewardId);
     /// Puts the reward names on the markers.
     void getRewardDetails();
+    /// Seconds since the time kept under "TIME_FOR_TIMER_START", which nothing writes.
+    std::int64_t UpdateTimediff();
     /// The countdown text for the seconds left: "Next reward start in HH:MM:SS".
     static std::string countdownText(std::int64_t remaining);
 
@@ -51,4 +53,5 @@ private:
     eng::Handle<eng::Node> owner, markerParent, getChips;
     eng::Handle<eng::Label> countdown;
     std::int64_t remainingSeconds = 0;
+    std::int64_t timerSeconds = 0;
 };
