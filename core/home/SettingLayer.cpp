@@ -16,6 +16,7 @@
 #include "core/net/ApiFunctions.h"
 #include "core/table/GamePlay.h"
 #include "core/table/Player.h"
+#include "core/tutorial/RulePopups.h"
 #include "engine/io/Http.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -203,10 +204,13 @@ void SettingLayer::showGeneralSettings() {
         onTap(footer->child<eng::Node>("btnTermsOfService"), [this](eng::Node*) {
             if (auto* page = Term_of_service::create()) addChild(page);
         });
-        onTap(footer->child<eng::Node>("btnTeenPattiRules"), [](eng::Node*) {
+        onTap(footer->child<eng::Node>("btnTeenPattiRules"), [this](eng::Node*) {
             CppToAndroid::setFireBaseScreen("Tutorial_TeenPatti", "Tutorial_TeenPatti");
-            // TODO: the Teen Patti help of the tutorials, centred at z 100 on this screen.
-            (void)kPageZ;
+            auto* help = TeenPatti_TutorialLayer::create();
+            if (!help) return;
+            help->setAnchor({0, 0});
+            Common::setScreenPosition(help);
+            addChild(help, kPageZ);
         });
     }
     hints = list->child<eng::Node>("hints");

@@ -54,6 +54,8 @@ public:
     void replaceScene(Scene* scene);
     void pushScene(Scene* scene);
     void popScene();
+    /// replaceScene that also drops every scene covered by the running one, leaving only the new one.
+    void replaceAllScenes(Scene* scene);
     [[nodiscard]] Scene* runningScene() const;
     [[nodiscard]] std::size_t sceneDepth() const { return stack_.size(); }
     /// Asks the host to end the application after this frame.
@@ -113,13 +115,14 @@ private:
     ~Director();
     friend class Node;
     struct Internals;
-    enum class SceneRequest { None, Replace, Push, Pop };
+    enum class SceneRequest { None, Replace, Push, Pop, ReplaceAll };
 
     void keep(Node* node);
     void addToClock(Node* node);
     static void removeFromClock(Node* node);
     void runPosted();
     void applyPendingScene();
+    void dropCoveredScenes();
     void enterScene(Scene* scene);
     void exitScene(Scene* scene, bool cleanup);
     void stepClock(float dt);

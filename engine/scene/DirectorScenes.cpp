@@ -22,6 +22,12 @@ void Director::pushScene(Scene* scene) {
     request_ = SceneRequest::Push;
 }
 
+void Director::replaceAllScenes(Scene* scene) {
+    if (!scene) return;
+    pending_ = scene;
+    request_ = SceneRequest::ReplaceAll;
+}
+
 void Director::popScene() {
     pending_ = nullptr;
     request_ = SceneRequest::Pop;
@@ -38,6 +44,7 @@ void Director::applyPendingScene() {
     if (request == SceneRequest::None) return;
     cancelAllTouches();
     if (request == SceneRequest::Pop && stack_.size() <= 1) return end();
+    if (request == SceneRequest::ReplaceAll) dropCoveredScenes();
     if (request != SceneRequest::Push && !stack_.empty()) {
         Ref<Scene> old = stack_.back();
         stack_.pop_back();
@@ -48,6 +55,16 @@ void Director::applyPendingScene() {
     }
     if (next) stack_.push_back(next);
     enterScene(stack_.back());
+}
+
+void Director::dropCoveredScenes() {
+    // The covered scenes exited when they were covered; they are only cleaned up now.
+    while (stack_.size() > 1) {
+        Ref<Scene> covered = stack_.front();
+        stack_.erase(stack_.begin());
+        covered->cleanup();
+        keep(covered.get());
+    }
 }
 
 void Director::enterScene(Scene* scene) {

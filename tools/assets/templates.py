@@ -412,6 +412,62 @@ def _markup(t):
     return escape(str(t))
 
 
+@template("rule_page", title="", blocks=(), font_size=30, top_margin=90, card_height=150)
+def rule_page(w, h, p):
+    """A page of game rules on a clear ground: a gold title, then blocks from the top down: {"h": heading},
+    {"p": text} or {"cards": ["s_14", ...], "caption": text}, the cards drawn by the card template. The
+    top margin stays blank, because the help popups let a page's top overshoot their scroll content."""
+    size = p["font_size"]
+    margin = max(size * 1.6, w * 0.05)
+    width = w - margin * 2
+    y = p["top_margin"]
+    body, defs_seen = "", set()
+
+    def text_block(markup, font_px, colour, bold=False):
+        nonlocal y, body
+        weight = ' weight="bold"' if bold else ""
+        span = (f'<span font_family="Roboto"{weight} size="{int(font_px * 1024)}" '
+                f'foreground="{svg.colour(colour)}">{markup}</span>')
+        png = raster.pango_png(span, "Roboto 20", markup=True, width=width)
+        tw, th = raster.png_size(png)
+        body += svg.image(margin, y, tw, th, raster.data_uri(png), fit="none")
+        y += th
+
+    if p["title"]:
+        text_block(_markup(p["title"]), size * 1.6, "gold", bold=True)
+        y += size * 0.6
+    ch = p["card_height"]
+    cw = round(ch * 130 / 180)
+    for block in p["blocks"]:
+        if "h" in block:
+            y += size * 0.5
+            text_block(_markup(block["h"]), size * 1.15, "gold", bold=True)
+            y += size * 0.3
+        elif "p" in block:
+            text_block(_markup(block["p"]), size, "body")
+            y += size * 0.5
+        elif "cards" in block:
+            x = margin
+            for code in block["cards"]:
+                suit, _, rank = code.partition("_")
+                card_svg = card(cw, ch, {"suit": suit, "rank": rank, "emoji": None, "part": "face",
+                                         "corner": "left"})
+                body += card_svg.replace("<svg ", f'<svg x="{x:.1f}" y="{y:.1f}" ', 1)
+                x += cw * 1.08
+            if block.get("caption"):
+                span = (f'<span font_family="Roboto" size="{int(size * 1024)}" '
+                        f'foreground="{svg.colour("quiet")}">{_markup(block["caption"])}</span>')
+                png = raster.pango_png(span, "Roboto 20", markup=True, width=max(10, int(w - margin - x - size)))
+                tw, th = raster.png_size(png)
+                body += svg.image(x + size * 0.6, y + (ch - th) / 2, tw, th, raster.data_uri(png), fit="none")
+            y += ch + size * 0.5
+        else:
+            raise TemplateError(f"a rule page block is h, p or cards, not {sorted(block)}")
+    if y > h:
+        raise TemplateError(f"the rule page needs {int(y)} pixels of height, not {h}")
+    return svg.document(w, h, body)
+
+
 @template("backdrop", style="backdrop", cx=0.5, cy=0.38, sparkle=0)
 def backdrop(w, h, p):
     """The full-screen backdrop: a radial glow that falls off to near black."""

@@ -21,6 +21,7 @@
 #include "tools/drive/SeatSamples.h"
 #include "tools/drive/TableSamples.h"
 #include "tools/drive/TeenPattiSamples.h"
+#include "tools/drive/TutorialSamples.h"
 
 namespace drive {
 namespace {
@@ -178,6 +179,15 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"older-store-terms", "the older store's Terms tab", [] { return olderStoreSample(true); }},
         {"free-chips-page", "the news panel's free-chips page", freeChipsPageSample},
         {"free-chips", "the free-chips popup with a video ready to watch", freeChipsSample},
+        {"tutorial", "the Hold'em lesson as it opens, which nothing in the app opens yet", tutorialSample},
+        {"tutorial-river", "the lesson at the river: seats, bets, a flush named, rankings and turn buttons",
+         tutorialRiverSample},
+        {"tutorial-end", "the lesson's last step with its Play button", tutorialEndSample},
+        {"teenpatti-help", "the Teen Patti how-to-play pictures of the settings screen", over(teenPattiHelpSample)},
+        {"poker-rules", "the poker rules on their first tab, Revealing Hand", over([] { return pokerRulesSample(4); })},
+        {"poker-rules-hands", "the poker rules' Hands tab", over([] { return pokerRulesSample(0); })},
+        {"tutorial-box", "the tutorial box with its long text, which nothing in the app opens yet",
+         over(tutorialBoxSample)},
     };
     return samples;
 }

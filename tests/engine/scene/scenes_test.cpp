@@ -152,3 +152,29 @@ TEST_F(Frames, AFrameOfNegativeOrNaNTimeStandsStill) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Scenes, ReplacingAllScenesLeavesOnlyTheNewOneAndFreesTheCoveredOnes) {
+    auto* home = Screen::create(&log, "home");
+    director.replaceScene(home);
+    frames(1);
+    auto* lesson = Screen::create(&log, "lesson");
+    director.pushScene(lesson);
+    frames(1);
+    ASSERT_EQ(director.sceneDepth(), 2u);
+    Handle<Screen> coveredHome = home, oldLesson = lesson;
+    log.clear();
+
+    auto* fresh = Screen::create(&log, "fresh");
+    director.replaceAllScenes(fresh);
+    frames(2);
+    EXPECT_EQ(director.sceneDepth(), 1u);
+    EXPECT_EQ(director.runningScene(), fresh);
+    EXPECT_EQ(log, "-lesson+fresh") << "a covered scene exited when it was covered, not again";
+    EXPECT_FALSE(coveredHome);
+    EXPECT_FALSE(oldLesson);
+    EXPECT_FALSE(director.ended());
+}
+
+}  // namespace
