@@ -78,13 +78,22 @@ TeenPatti_TutorialLayer* TeenPatti_TutorialLayer::create() {
 }
 
 bool TeenPatti_TutorialLayer::init() {
-    setColors({0, 0, 0, 120}, {0, 0, 0, 120});
+    setColors({0, 0, 0, 0}, {0, 0, 0, 0});
     setContentSize({Common::dimension_width, Common::dimension_height});
     Common::setScreenDimension(this);
     consumeBackKey(this, [this] { removeLayer(nullptr); });
     claimAllTouches(this);
     eng::Size page = contentSize();
-    blocker_ = addBlocker(this, page);
+    // The canvas is scaled to the visible height; on a wider screen the dim and the blocker reach the sides too.
+    eng::Size visible = eng::Director::get().visibleSize();
+    float scale = this->scale() > 0 ? this->scale() : 1;
+    eng::Size reach{std::max(page.width, visible.width / scale), std::max(page.height, visible.height / scale)};
+    auto* dim = eng::ColorLayer::create({0, 0, 0, 120}, reach);
+    dim->setPosition((page.width - reach.width) / 2, (page.height - reach.height) / 2);
+    addChild(dim);
+    auto* blocker = addBlocker(this, reach);
+    blocker->setPosition(dim->position());
+    blocker_ = blocker;
 
     if (auto* backdrop = eng::Sprite::create("Sign_Up_panels/MainBg2.png")) {
         backdrop->setPosition(page.width / 2, page.height / 2);
