@@ -20,6 +20,8 @@ namespace {
 constexpr eng::Color3 kWhite{255, 255, 255};
 constexpr float kBottomRoom = 50;
 constexpr int kButtonZ = 10;
+constexpr float kBodyWidthShare = 0.97f;
+constexpr float kCrossShare = 0.9f;
 
 /// A popup ends alike everywhere: its blocker goes, the home screen below shows its content again.
 void closeOverHome(eng::Node* popup, eng::Node* blocker) {
@@ -171,7 +173,8 @@ bool Tavlin_Rule_Layer::init() {
             "Tavlin_tutorial/cross butten.png", "Tavlin_tutorial/cross butten.png", "", "",
             [this](eng::Node* sender) { removeLayer(sender); }, "", false)) {
         cross->setAnimation(false);
-        cross->setPosition(0.9f * topSize.width, topSize.height / 2);
+        // 90 % of a bar as wide as the view: on a narrower view the bar's own 90 % lies off screen.
+        cross->setPosition(topSize.width / 2 + (kCrossShare - 0.5f) * visible.width, topSize.height / 2);
         top->addChild(cross, kButtonZ);
     }
 
@@ -375,11 +378,12 @@ void T_TutorialLayer::showTutorialData() {
     eng::Size window = view->contentSize();
     auto* body = Common::makeLabel(kTermsOfServiceText, "Roboto-Regular.ttf", 26, {}, kWhite, 1, false, false, {}, {});
     body->setBreakInsideWords(false);
-    body->setDimensions({window.width, 0});
+    float textWidth = kBodyWidthShare * window.width;  // clear of the scroll bar
+    body->setDimensions({textWidth, 0});
     // As tall as the text needs, never shorter than the window: a label many windows tall would not fit
     // in one texture, and the text takes far less.
     float height = std::max(window.height, body->contentSize().height);
-    body->setDimensions({window.width, height});
+    body->setDimensions({textWidth, height});
     body->setAlignment(eng::HAlign::Left, eng::VAlign::Top);
     body->setAnchor({0, 0});
     body->setPosition(0, 0);
