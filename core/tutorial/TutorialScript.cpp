@@ -15,7 +15,7 @@
 namespace {
 
 const std::array<const char*, TutorialScene::kLastStep> kLessonTexts{
-    "Hi, my name is Kim. I\u2019m here to explain the basic rules of Texas Hold\u2019em Poker.",
+    "Hi, my name is Kim. I’m here to explain the basic rules of Texas Hold’em Poker.",
     "Between 2 and 9 players participate in the game. The goal of each player is to make a winning hand out of "
     "five cards. The player with highest-ranking hand wins.",
     "On the left, you see nine possible hands arranged by rank from lowest to highest.",
@@ -30,8 +30,8 @@ const std::array<const char*, TutorialScene::kLastStep> kLessonTexts{
     "highest in rank.",
     "And finally, the highest combination is a straight flush -- five cards of sequential rank in the same suit.",
     "Now let's start playing.",
-    "Your seat is at the bottom of the screen and you have $200. Playing poker by yourself isn\u2019t much fun. "
-    "Let\u2019s find you two opponents.",
+    "Your seat is at the bottom of the screen and you have $200. Playing poker by yourself isn’t much fun. "
+    "Let’s find you two opponents.",
     "Your opponents Jack and Daniel are shown at the top of the screen.",
     "Now the cards are dealt, two to each player, facedown (Pre Flop). The only cards you can see are your own. "
     "Your two cards are known as your Hole Cards.",
@@ -48,7 +48,7 @@ const std::array<const char*, TutorialScene::kLastStep> kLessonTexts{
     "center of the table.",
     "Jack raises the bet (Raise) while Daniel folds (Fold).",
     "Jack might be holding a pair of queens, which could be a better hand than ours.",
-    "Jack made a small bet. You have two options: Call or Fold. If you call Jack\u2019s Bet then fifth community "
+    "Jack made a small bet. You have two options: Call or Fold. If you call Jack’s Bet then fifth community "
     "card known as River will be dealt face up on the table.",
     "To do this, tap \"Call\".",
     "We've managed to make a flush, which is a strong hand, so we can raise the bet.",
