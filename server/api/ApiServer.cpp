@@ -55,6 +55,11 @@ constexpr std::array kRoutes = {
     Route{"getUserStats", Access::SignedIn, Envelope::Plain, api::userStats},
     Route{"getUsersList", Access::SignedIn, Envelope::Plain, api::usersList},
     Route{"getFriendshipRequestLists", Access::SignedIn, Envelope::Plain, api::friendshipRequestLists},
+    Route{"addAsFriend", Access::SignedIn, Envelope::Plain, api::addAsFriend},
+    Route{"removeAsFriend", Access::SignedIn, Envelope::Plain, api::removeAsFriend},
+    Route{"cancelFriendRequest", Access::SignedIn, Envelope::Plain, api::cancelFriendRequest},
+    Route{"acceptFriendshipRequest", Access::SignedIn, Envelope::Plain, api::acceptFriendship},
+    Route{"declineFriendshipRequest", Access::SignedIn, Envelope::Plain, api::declineFriendship},
     Route{"getAppResources", Access::Anyone, Envelope::Plain, api::appResources},
     Route{"getAppVersion", Access::Anyone, Envelope::Plain, api::appVersion},
     Route{"getOffers", Access::Anyone, Envelope::Plain, api::offers},
@@ -71,6 +76,10 @@ constexpr std::array kRoutes = {
     Route{"getChatPredefinedMessages", Access::Anyone, Envelope::Plain, api::chatPredefinedMessages},
     Route{"getUserChatListNew", Access::SignedIn, Envelope::Plain, api::chatConversations},
     Route{"getUserChatList", Access::SignedIn, Envelope::Plain, api::chatConversations},
+    Route{"sendChatMessage", Access::SignedIn, Envelope::Plain, api::sendChatMessage},
+    Route{"getUserChat", Access::SignedIn, Envelope::Plain, api::userChat},
+    Route{"changeChatReadStatus", Access::SignedIn, Envelope::Plain, api::changeChatReadStatus},
+    Route{"deleteChats", Access::SignedIn, Envelope::Plain, api::deleteChats},
 };
 
 constexpr int kOk = 200;

@@ -31,6 +31,14 @@ boost::json::value userStats(ApiContext&, const ApiRequest&);
 // Social
 boost::json::value usersList(ApiContext&, const ApiRequest&);
 boost::json::value friendshipRequestLists(ApiContext&, const ApiRequest&);
+/// Asks "friend_token" to be a friend (a house player, or one who asked first, becomes one at once); the reply
+/// carries the whole friends list and the status code 201.
+boost::json::value addAsFriend(ApiContext&, const ApiRequest&);
+boost::json::value removeAsFriend(ApiContext&, const ApiRequest&);
+boost::json::value cancelFriendRequest(ApiContext&, const ApiRequest&);
+/// Answer a request waiting for the caller ("friendship_request_token"); both reply with the request lists.
+boost::json::value acceptFriendship(ApiContext&, const ApiRequest&);
+boost::json::value declineFriendship(ApiContext&, const ApiRequest&);
 
 // App-wide reads
 boost::json::value appResources(ApiContext&, const ApiRequest&);
@@ -63,5 +71,12 @@ boost::json::value transferChips(ApiContext&, const ApiRequest&);
 boost::json::value chatPredefinedMessages(ApiContext&, const ApiRequest&);
 /// The conversation list, and the same list read for its unread counts.
 boost::json::value chatConversations(ApiContext&, const ApiRequest&);
+/// Stores one message to "friend_user_token"; a house player answers it.
+boost::json::value sendChatMessage(ApiContext&, const ApiRequest&);
+/// One conversation, oldest first; reading it marks it read.
+boost::json::value userChat(ApiContext&, const ApiRequest&);
+boost::json::value changeChatReadStatus(ApiContext&, const ApiRequest&);
+/// Clears a conversation for the caller alone.
+boost::json::value deleteChats(ApiContext&, const ApiRequest&);
 
 }  // namespace srv::api

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <SQLiteCpp/Statement.h>
 #include <fmt/format.h>
 
@@ -33,14 +35,31 @@ namespace srv::api {
 
 namespace {
 
+/// What a request row shows of the other player; a hidden birthday or place stays hidden.
+boost::json::object senderDetails(ApiContext& context, UserId other, UserId viewer, const std::string& viewerToken) {
+    auto details = userRow(context, other, viewer, viewerToken);
+    const auto profile = publicProfile(context, other);
+    for (const char* key : {"dob", "orientation", "relationship_status"}) {
+        const auto* value = profile.if_contains(key);
+        details[key] = value ? *value : boost::json::value("");
+    }
+    SQLite::Statement hidden(context.db.sql(), "SELECT hide_location FROM users WHERE id = ?");
+    hidden.bind(1, other);
+    if (hidden.executeStep() && hidden.getColumn(0).getString() == "Yes") {
+        for (const char* key : {"city", "country", "country_code"}) details[key] = "";
+    }
+    return details;
+}
+
 boost::json::array requestRows(ApiContext& context, const ApiRequest& request, const char* sql) {
     SQLite::Statement query(context.db.sql(), sql);
     query.bind(1, request.user());
     boost::json::array rows;
     while (query.executeStep()) {
-        auto row = userRow(context, query.getColumn(0).getInt64(), request.user(), request.token());
+        boost::json::object row;
         row["friendship_request_token"] = query.getColumn(1).getString();
-        row["request_time"] = query.getColumn(2).getString();
+        row["sender_details"] = senderDetails(context, query.getColumn(0).getInt64(), request.user(), request.token());
+        row["time_diff"] = std::max<std::int64_t>(0, context.clock.seconds() - query.getColumn(2).getInt64());
         rows.push_back(std::move(row));
     }
     return rows;

@@ -165,7 +165,7 @@ void addStatistics(Database& db, Random& random, UserId user) {
 constexpr int kWelcomeFriends = 12;  // more than one page of the home strip, so that it loads a second
 constexpr int kWelcomeBookmarks = 4;
 constexpr int kWelcomeRecent = 6;
-constexpr int kWelcomeRequests = 2;
+constexpr int kWelcomeRequests = 1;
 
 std::vector<UserId> houseIds(Database& db) {
     SQLite::Statement query(db.sql(), "SELECT id FROM users WHERE kind = 'house' ORDER BY id");

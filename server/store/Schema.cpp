@@ -175,6 +175,19 @@ CREATE TABLE social_identities (
     picture TEXT NOT NULL DEFAULT ''
 );
 )sql",
+        R"sql(
+CREATE TABLE chat_messages (
+    id INTEGER PRIMARY KEY,
+    from_id INTEGER NOT NULL REFERENCES users(id),
+    to_id INTEGER NOT NULL REFERENCES users(id),
+    body TEXT NOT NULL,
+    at INTEGER NOT NULL,
+    is_read INTEGER NOT NULL DEFAULT 0,
+    cleared_by_sender INTEGER NOT NULL DEFAULT 0,
+    cleared_by_recipient INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX chat_messages_pair ON chat_messages (from_id, to_id, at);
+)sql",
     };
     return steps;
 }

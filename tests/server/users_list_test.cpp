@@ -90,11 +90,12 @@ TEST_F(UsersList, FriendRequestsWaitForTheNewcomer) {
         call({{"purpose", "getFriendshipRequestLists"}, {"class_name", "Account"}, {"user_token", token}});
     ASSERT_EQ(reply.at("status").as_int64(), 1);
     const auto& lists = reply.at("result").at("list").as_object();
-    ASSERT_EQ(lists.at("pendingRequests").as_array().size(), 2u);
+    ASSERT_EQ(lists.at("pendingRequests").as_array().size(), 1u);
     EXPECT_TRUE(lists.at("acceptedRequests").as_array().empty());
     const auto& asker = lists.at("pendingRequests").as_array()[0].as_object();
     EXPECT_FALSE(asker.at("friendship_request_token").as_string().empty());
-    EXPECT_EQ(asker.at("user_token"), asker.at("user_referral_id"));
+    const auto& sender = asker.at("sender_details").as_object();
+    EXPECT_EQ(sender.at("user_token"), sender.at("user_referral_id"));
 }
 
 TEST_F(UsersList, SearchMatchesNamesLiterally) {
