@@ -1,6 +1,7 @@
 #include "core/table/CustomCardSprite.h"
 
 #include "core/common/Common.h"
+#include "engine/anim/SkeletonNode.h"
 #include "engine/base/Geometry.h"
 
 namespace {
@@ -91,7 +92,18 @@ void CustomCardSprite::updateImage(const std::string& path) {
 }
 
 void CustomCardSprite::showCardSpine(const std::string&) {
-    // TODO: play the card-flip skeleton once its art exists.
+    auto* skeleton = eng::SkeletonNode::create("card.json", "card.atlas", 1);
+    if (!skeleton) return;
+    skeleton->setContentSize(contentSize());
+    skeleton->setPosition(contentSize().width / 2, 0);
+    skeleton->play("animation", false);
+    if (flipSkeleton_) flipSkeleton_->removeFromParent();
+    addChild(skeleton);
+    flipSkeleton_ = skeleton;
+    // Only the skeleton shows while the card turns; the clear picture keeps the card's size.
+    const eng::Size size = contentSize();
+    setTexture("trans.png");
+    setContentSize(size);
 }
 
 void CustomCardSprite::hideSpine() {

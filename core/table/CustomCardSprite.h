@@ -20,8 +20,7 @@ public:
     /// The border shows only while the hint setting "po_showhint" is 1.
     void setBorder(bool on);
     void updateImage(const std::string& path);
-    /// TODO: the card-flip skeleton ("card.json", "card.atlas") is not in the art yet; until it is, the
-    /// card keeps its face.
+    /// Turns the card over with the flip skeleton ("card.json", "card.atlas"); the card's own picture goes clear.
     void showCardSpine(const std::string& unused);
     void hideSpine();
 

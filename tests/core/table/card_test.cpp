@@ -2,6 +2,9 @@
 
 #include "core/common/Common.h"
 #include "core/table/CustomCardSprite.h"
+#include "engine/anim/SkeletonNode.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "tests/support/Stage.h"
 
 namespace {
@@ -81,3 +84,20 @@ TEST(CardSprite, TheBorderShowsOnlyWhileTheHintSettingIsOn) {
 }
 
 }  // namespace
+
+TEST(CardSprite, TheFlipTurnsTheBackOverWhileTheCardItselfGoesClearAndHidesOnRequest) {
+    Stage stage;
+    auto* card = CustomCardSprite::create("s_12", false);
+    ASSERT_NE(card, nullptr);
+    eng::Director::get().runningScene()->addChild(card);
+    card->setPosition(1200, 540);
+    card->showCardSpine("");
+    EXPECT_EQ(card->file(), "trans.png");
+    ASSERT_EQ(card->children().empty(), false);
+    auto* flip = dynamic_cast<eng::SkeletonNode*>(card->children().back().get());
+    ASSERT_NE(flip, nullptr);
+    EXPECT_EQ(flip->current(), "animation");
+    EXPECT_EQ(card->contentSize(), (eng::Size{130, 180})) << "the clear picture keeps the card's size";
+    card->hideSpine();
+    EXPECT_EQ(flip->opacity(), 0);
+}
