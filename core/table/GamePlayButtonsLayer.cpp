@@ -264,8 +264,9 @@ void GamePlayButtonsLayer::showFullButton(const char* text) {
     auto* frame = eng::Sprite::create("gameplayIcon/waitForNextHand.png");
     if (!frame) return;
     frame->setOpacity(kHidden);
-    frame->setPosition(0.5f * contentSize().width,
-                       eng::Director::get().visibleOrigin().y + 0.5f * frame->contentSize().height);
+    // The bar spans the visible width from the design's left edge, which lies left of the view when it is narrower.
+    eng::Vec2 origin = eng::Director::get().visibleOrigin();
+    frame->setPosition(origin.x + 0.5f * contentSize().width, origin.y + 0.5f * frame->contentSize().height);
     addChild(frame);
     auto* label = Common::makeLabel(text ? text : "", kFont, kFontSize, {}, kWhite, 0, false, false, {}, {});
     label->setAnchor({0.5f, 0.5f});

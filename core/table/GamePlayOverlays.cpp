@@ -15,6 +15,7 @@
 #include "core/table/overlays/GiftLayer.h"
 #include "core/table/overlays/MoreIconsLayer.h"
 #include "core/table/overlays/TableChatBlockLayer.h"
+#include "core/table/overlays/TransferChipsPopUpLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 
@@ -185,6 +186,8 @@ void GamePlay::callBackShowChatMessage(HostEventRecord record) {
 
 void GamePlay::moveOutCurrentPopUpLayer() {
     slidOutLayerName.clear();
+    // The buy-in's note only tells what happens next; it must not stand over the own turn's buttons.
+    if (eng::Node* info = childNamed(this, TransferChipsPopUpLayer::kInfoName)) info->removeFromParent();
     eng::Node* overlay = nullptr;
     std::string_view name;
     for (std::string_view candidate : kSlidingOverlays) {

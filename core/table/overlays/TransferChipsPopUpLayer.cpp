@@ -63,6 +63,7 @@ void showBalanceInfo() {
     auto* info = CustomPopUpLayer::create("Info", "Your chips balance will be updated in next round.", "OK", "", "", "",
                                           1, CustomPopUpLayer::removePopUp, nullptr, nullptr);
     if (!Common::showLayerOnScene(info)) return;
+    info->setName(TransferChipsPopUpLayer::kInfoName);
     info->run(eng::sequence(eng::delay(kInfoSeconds), eng::removeSelf()));
 }
 

@@ -14,6 +14,8 @@ class TransferChipsPopUpLayer : public eng::ColorLayer {
 public:
     static constexpr int kTransfer = 1, kRepeatBuyIn = 2, kFirstBuyIn = 3;
     static constexpr const char* kNodeName = "TRANSFER_CHIPS_LAYER";
+    /// The info popup shown after PLAY; it gives way at the own turn.
+    static constexpr const char* kInfoName = "BUY_IN_INFO_LAYER";
 
     /// Amounts are decimal texts; balance is the user's chips (plus the seat's table chips at the table).
     static TransferChipsPopUpLayer* create(const std::string& minAmount, const std::string& maxAmount, bool atTable,

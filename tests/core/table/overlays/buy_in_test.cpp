@@ -81,6 +81,24 @@ TEST(BuyIn, PlaySendsTheAmountWithTheAutoRebuyChoiceAndSaysWhenItCounts) {
     }
 }
 
+TEST(BuyIn, TheNoteAfterPlayGivesWayToTheOwnTurn) {
+    Stage stage;
+    RecordingHost host;
+    auto* table = runningTable();
+    Player* own = seatOwnPlayer(table, 3, 0);
+    auto* popup = openBuyIn(table, "1000", "100000", "50000");
+    stage.tap(buttonAt(popup, std::string(kCentre) + "btnPlay"));
+    stage.frames(2);
+    ASSERT_TRUE(sceneShows("Your chips balance will be updated in next round."));
+    // A remote turn leaves it; the own turn, within its five seconds, takes it away.
+    own->myTurnStart({{"isRemoteUser", "true"}, {"turn_chairId", "5"}});
+    stage.frames(1);
+    EXPECT_TRUE(sceneShows("Your chips balance will be updated in next round."));
+    own->myTurnStart({{"isRemoteUser", "false"}, {"turn_chairId", "3"}, {"callAmount", "100"}});
+    stage.frames(2);
+    EXPECT_FALSE(sceneShows("Your chips balance will be updated in next round."));
+}
+
 TEST(BuyIn, AutoRebuyAndBuyMaxExcludeEachOther) {
     Stage stage;
     auto* popup = openBuyIn(runningTable(), "1000", "100000", "50000");
