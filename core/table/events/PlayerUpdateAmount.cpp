@@ -1,5 +1,6 @@
 #include "core/table/events/PlayerUpdateAmount.h"
 
+#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/table/GamePlay.h"
 #include "core/table/Player.h"
@@ -41,6 +42,8 @@ void PlayerUpdateAmount::playAnimationAndSetValues(const HostEventRecord& record
         seat->updatePlayerTableBalance(newAmount);
         badgeSeat = seat.get();
     }
+    // Chips brought to the own seat left the wallet: the own record follows the server's balance.
+    if (badgeSeat && badgeSeat == table->ownPlayer()) CppToAndroid::callUserGetBalance(true);
     if (!badgeSeat || difference == 0) return;
     bool gain = difference > 0;
     auto* badge = eng::Sprite::create(gain ? "green_amount_img.png" : "red_amount_img.png");

@@ -1,5 +1,6 @@
 #include "core/table/events/SendGift.h"
 
+#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/GiftCatalogue.h"
 #include "core/table/GamePlay.h"
@@ -38,8 +39,10 @@ void SendGift::sendGift(HostEventRecord record) {
         table->openStoreLayer();
         return;
     }
-    if (Common::getUserDefaultIntegerValue("po_displaygifts", 0) == 0) return;
     int sender = int(hand::number(record, "senderChairId"));
+    // The server has charged the own wallet: the own record follows its balance, whether gifts show or not.
+    if (const Player* own = table->ownPlayer(); own && own->chairId == sender) CppToAndroid::callUserGetBalance(true);
+    if (Common::getUserDefaultIntegerValue("po_displaygifts", 0) == 0) return;
     int receiver = int(hand::number(record, "receiveChairId"));
     std::string picture = hand::text(record, "giftIconName");
     if (!isCataloguePicture(picture)) return;

@@ -168,6 +168,66 @@ TEST(HandEvents, APeersGiftOrEmojiNamesOnlyWhatTheAppShips) {
     }
 }
 
+TEST(HandEvents, TheOwnRecordAsksForTheLiveBalanceWhenTheServerMovesOwnChips) {
+    const GiftCategory& category = GiftCatalogue::categories().front();
+    const HostEventRecord gift{{"cmd", "send-gift"},
+                               {"receiveChairId", "-1"},
+                               {"giftIconName", GiftCatalogue::picture(category, category.items.front())},
+                               {"giftCategoryId", category.cat_id},
+                               {"giftItemId", category.items.front().id},
+                               {"giftIsFlipped", "0"}};
+    struct Case {
+        const char* what;
+        HostEventRecord record;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"own buy-in",
+         {{"cmd", "play-update-balance-animation"},
+          {"chairId", "3"},
+          {"oldTableAmount", "0"},
+          {"newTableAmount", "5000"},
+          {"delayMultiplier", "0"}},
+         true},
+        {"peer buy-in",
+         {{"cmd", "play-update-balance-animation"},
+          {"chairId", "5"},
+          {"oldTableAmount", "0"},
+          {"newTableAmount", "5000"},
+          {"delayMultiplier", "0"}},
+         false},
+        {"own gift",
+         [&] {
+             auto r = gift;
+             r["senderChairId"] = "3";
+             return r;
+         }(),
+         true},
+        {"peer gift",
+         [&] {
+             auto r = gift;
+             r["senderChairId"] = "5";
+             return r;
+         }(),
+         false},
+    };
+    for (int shown : {0, 1}) {
+        for (const Case& c : cases) {
+            HandTable t;
+            Common::setUserDefaultIntegerValue("po_displaygifts", shown);
+            t.sit(3, "me", "900", true);
+            t.sit(5, "lena", "900");
+            t.host.sent.clear();
+            t.event(c.record);
+            const HostCommand* asked = t.host.last("getUserBalance");
+            EXPECT_EQ(asked != nullptr, c.asks) << c.what << " gifts shown " << shown;
+            if (asked) {
+                EXPECT_EQ(asked->at("getLive"), "true");
+            }
+        }
+    }
+}
+
 TEST(HandEvents, AResultThatListsALoserFirstStillEndsTheRoundPaysAndResets) {
     HandTable t;
     t.sit(3, "me", "5000", true);
