@@ -1,6 +1,241 @@
 #include "core/profile/UserProfileLayer.h"
 
-UserProfileLayer* UserProfileLayer::create(int /*opener*/, int /*tableSource*/, const std::string& /*userToken*/) {
-    // TODO: the profile screen
-    return nullptr;
+#include <algorithm>
+#include <cctype>
+
+#include <fmt/format.h>
+
+#include "core/app/bridge/CppToAndroid.h"
+#include "core/common/Common.h"
+#include "core/common/Modal.h"
+#include "core/common/RunningScene.h"
+#include "core/common/widgets/CustomResponsePopup.h"
+#include "core/common/widgets/DisableLayer.h"
+#include "core/common/widgets/LoaderLayer.h"
+#include "core/home/HomeScene.h"
+#include "core/net/ApiFunctions.h"
+#include "engine/action/Action.h"
+#include "engine/io/Http.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+constexpr std::uint8_t kDimAlpha = 120;
+constexpr float kOptionFetchDelay = 0.05f;
+
+std::optional<eng::Json> parsedReply(const eng::HttpResponse& reply) {
+    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+    if (body.empty()) return std::nullopt;
+    return eng::Json::parse(body);
+}
+
+}  // namespace
+
+std::string recordText(const eng::Json& record, std::string_view key, std::string_view fallback) {
+    const eng::Json value = record[key];
+    return value.isString() ? value.text() : std::string(fallback);
+}
+
+std::string profileNameLine(const eng::Json& record, std::string name) {
+    const std::string first = Common::getUserFirstName(name);
+    const std::string gender = recordText(record, "gender");
+    const char* letter = gender == "Male" ? "M" : gender == "Female" ? "F" : "/O";
+    const std::string dob = recordText(record, "dob");
+    const int age = dob.empty() || dob == "0000-00-00" ? 0 : Common::getUserAge(dob);
+    // No birth date reads like a hidden one rather than "0".
+    if (recordText(record, "hide_dob", "0") == "1" || age <= 0) return fmt::format("{}, {}", first, letter);
+    return fmt::format("{}, {}{}", first, age, letter);
+}
+
+std::string lastActiveText(const std::string& lastActive, std::time_t now) {
+    const auto blank = lastActive.find(' ');
+    if (blank == std::string::npos) return {};
+    const std::string date = lastActive.substr(0, blank), clock = lastActive.substr(blank + 1);
+    const auto dateParts = Common::splitString(date, '-');
+    const auto clockParts = Common::splitString(clock, ':');
+    const auto digits = [](const std::vector<std::string>& parts) {
+        return parts.size() == 3 && std::all_of(parts.begin(), parts.end(), [](const std::string& p) {
+                   return !p.empty() &&
+                          std::all_of(p.begin(), p.end(), [](unsigned char c) { return std::isdigit(c); });
+               });
+    };
+    if (!digits(dateParts) || !digits(clockParts)) return {};
+    const std::time_t instant = Common::convertTimeIntoSecond(date, clock);
+    const long ago = std::max(0L, long(now - instant));
+    return fmt::format("Last active {}", Common::getUserLastChat(ago, date));
+}
+
+bool isFlagCode(const std::string& code) {
+    return (code.size() == 2 || code.size() == 3) &&
+           std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isalpha(c); });
+}
+
+std::vector<UserOption> readProfileOptions(const eng::Json& result) {
+    std::vector<UserOption> options;
+    for (const eng::Json& element : result.elements()) {
+        const eng::Json feature = element["feature"];
+        UserOption option;
+        option.id = recordText(feature, "id");
+        option.icon = recordText(feature, "icon");
+        option.title = recordText(feature, "meta_state");
+        option.choice = recordText(feature, "choice");
+        for (const eng::Json& entry : element["options"].elements()) {
+            option.options.emplace(recordText(entry, "id"), recordText(entry, "meta_state"));
+        }
+        options.push_back(std::move(option));
+    }
+    return options;
+}
+
+// ---- creation and loading ----
+
+UserProfileLayer* UserProfileLayer::create(int opener, int tableSource, const std::string& userToken) {
+    auto* layer = make<UserProfileLayer>();
+    layer->init(opener, tableSource, userToken);
+    return layer;
+}
+
+UserProfileLayer::~UserProfileLayer() {
+    // Removed directly by an opener, bypassing removeLayer: queued photos must not be sent for nobody.
+    cancelDownloads();
+}
+
+void UserProfileLayer::init(int openerArg, int tableSourceArg, const std::string& token) {
+    // Over the visible part of the opener's scene, whatever the window's shape.
+    setContentSize(eng::Director::get().visibleSize());
+    setPosition(eng::Director::get().visibleOrigin());
+    setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    liveMark = kLive;
+    claimAllTouches(this);
+    consumeBackKey(this, [this] {
+        // TODO: GameStats::isLayerOpen = false once the statistics comparison exists.
+        removeLayer(nullptr);
+    });
+    opener = openerArg;
+    tableSource = tableSourceArg;
+    viewedToken = token;
+    setName(kNodeName);
+    loader = nullptr;
+    balanceLabel = nullptr;
+    blockPopup = nullptr;
+    blockedBy.clear();
+    auto* shield = DisableLayer::create(contentSize(), false, nullptr);
+    shield->setOpacity(0);
+    shield->setPosition({0, 0});
+    addChild(shield);
+    blocker = shield;
+    isSelf = ApiFunctions::getIsSelfUser(viewedToken);
+    CppToAndroid::setFireBaseScreen("UserProfile", isSelf ? "Self" : "Other");
+    run(eng::sequence(eng::delay(kOptionFetchDelay), eng::call([this] {
+                          ApiFunctions().sendGetOptionDataCall(
+                              onReply(this, [this](const eng::HttpResponse& r) { onUserOptionRequestCompleted(r); }),
+                              viewedToken);
+                      })));
+}
+
+void UserProfileLayer::onUserOptionRequestCompleted(const eng::HttpResponse& reply) {
+    if (!live()) return;
+    profileOptions.clear();
+    galleryUrls.clear();
+    faceAreas.clear();
+    cancelDownloads();
+    pendingDownloads.clear();
+    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+    if (!ApiFunctions::checkResponseDataValid(body)) return;
+    profileOptions = readProfileOptions((*eng::Json::parse(body))["result"]);
+    createComponents();
+}
+
+void UserProfileLayer::createComponents() {
+    if (!loader) {
+        auto* wait = LoaderLayer::create(contentSize(), true, "");
+        addChild(wait);
+        loader = wait;
+    }
+    ApiFunctions().sendGetUserDetailsCall(
+        onReply(this, [this](const eng::HttpResponse& r) { onGetUserDetailsComplete(r); }), viewedToken, true, false,
+        false);
+}
+
+void UserProfileLayer::onGetUserDetailsComplete(const eng::HttpResponse& reply) {
+    if (!live()) return;
+    if (loader) loader->removeFromParent();
+    loader = nullptr;
+    if (isSelf) {
+        auto parsed = parsedReply(reply);
+        if (!parsed) return;
+        const eng::Json response = (*parsed)["response"];
+        if (!Common::isResponseEnableCall(response)) {
+            if (response.isObject()) Common::showLayerOnScene(CustomResponsePopup::create(response));
+            return;
+        }
+        const eng::Json result = (*parsed)["result"];
+        if (!result.isObject()) return;
+        ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString(result));
+        showUserDetails(result);
+        return;
+    }
+    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+    if (!ApiFunctions::checkResponseDataValid(body)) return;
+    const eng::Json result = (*eng::Json::parse(body))["result"];
+    if (!result.isObject()) return;
+    showUserDetails(result);
+}
+
+void UserProfileLayer::showRecords(const eng::Json& options, const eng::Json& record) {
+    stopActions();
+    profileOptions = readProfileOptions(options);
+    if (record.isObject()) showUserDetails(record);
+}
+
+void UserProfileLayer::cancelDownloads() {
+    for (const auto id : pendingDownloads) eng::Http::get().cancel(id);
+}
+
+// ---- closing and the entry points of other screens ----
+
+void UserProfileLayer::removeLayer(eng::Node*) {
+    if (!live()) return;
+    if (blocker) blocker->removeFromParent();
+    liveMark = 0;
+    if (loader) loader->removeFromParent();
+    loader = nullptr;
+    cancelDownloads();
+    stopActions();
+    if (auto* home = runningSceneAs<HomeScene>("HOME_SCENE")) {
+        if (opener == 1 || opener == 2) home->showContentForPopup();
+        home->updateUserInformations();
+    }
+    removeFromParent();
+}
+
+void UserProfileLayer::updateUserBalance(const std::string& amount) {
+    if (!balanceLabel) return;
+    balanceLabel->setText(Common::convertNumberIntoNumberString(std::atoll(amount.c_str()), true, 0));
+}
+
+void UserProfileLayer::updateFriendStatus(int result) {
+    if (result == 1) {
+        if (friendLabel) friendLabel->setText("Cancel Request");
+        friendRequestState = 1;
+    } else if (result == 2) {
+        if (friendLabel) friendLabel->setText("Add Friend");
+        isFriend = 0;
+        friendRequestState = 0;
+    }
+}
+
+void UserProfileLayer::removePopupCall() {
+    if (blockPopup) blockPopup->removeFromParent();
+    blockPopup = nullptr;
+}
+
+void UserProfileLayer::unblockDataCall(int kind) {
+    if (kind == 1) {
+        if (lastActiveLabel) lastActiveLabel->setVisible(true);
+        blockedBy.clear();
+    } else {
+        if (lastActiveLabel) lastActiveLabel->setVisible(false);
+        blockedBy = ApiFunctions::getUserDetails("user_token", 4);
+    }
 }

@@ -1,15 +1,141 @@
 #pragma once
-// A user's profile screen; node "USER_DETAILS_LAYER".
+// A user's profile screen, the own one or another player's: the name line, the photo strip cropped around
+// faces, the details column with the server's profile options, and the action bar (bookmark, friend,
+// message, join, send chips, statistics, More). Node "USER_DETAILS_LAYER".
 
 #include <string>
+#include <vector>
 
-#include "engine/scene/Node.h"
+#include "core/profile/UserOption.h"
+#include "engine/io/Http.h"
+#include "engine/io/Json.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/text/Label.h"
 
-class UserProfileLayer : public eng::Node {
+namespace eng {
+class Button;
+class Sprite;
+}  // namespace eng
+
+/// A member of a user details record: every value travels as a string, so anything else reads as fallback.
+std::string recordText(const eng::Json& record, std::string_view key, std::string_view fallback = {});
+
+/// The name line: "Ann, 29F", or "Ann, F" when the age is hidden or no birth date was given.
+std::string profileNameLine(const eng::Json& record, std::string firstName);
+
+/// The "Last active …" text of an offline user, or empty when "last_active" is not a server date and clock.
+std::string lastActiveText(const std::string& lastActive, std::time_t now);
+
+/// Whether a country code may name a flag picture: two or three ASCII letters.
+bool isFlagCode(const std::string& code);
+
+/// The options of a getProfileOptions "result" array, in reply order.
+std::vector<UserOption> readProfileOptions(const eng::Json& result);
+
+class UserProfileLayer : public eng::ColorLayer {
 public:
     static constexpr const char* kNodeName = "USER_DETAILS_LAYER";
+    static constexpr int kLive = 100;
 
     /// The profile of the user with that token; opener 1 is the home screen, the friends screens and the
     /// lobby, tableSource 0 means not opened from a table seat. Null while it cannot be built.
     static UserProfileLayer* create(int opener, int tableSource, const std::string& userToken);
+    ~UserProfileLayer() override;
+
+    void removeLayer(eng::Node* sender);
+    void updateUserBalance(const std::string& amount);
+    /// 1: a friend request went out; 2: the friendship ended; anything else changes nothing.
+    void updateFriendStatus(int result);
+    void removePopupCall();
+    /// 1 after an unblock; any other value after a block by the viewer.
+    void unblockDataCall(int kind);
+    void showReportPopup();
+    void instaBtnCall(eng::Node* sender);
+    void showLargerImage(eng::Node* sender);
+    void userActionClicked(eng::Node* sender);
+
+    /// Draws from an options "result" array and a user details record already at hand, as the two
+    /// replies would; nothing is requested.
+    void showRecords(const eng::Json& options, const eng::Json& record);
+
+    [[nodiscard]] const eng::Json& record() const { return userRecord; }
+    [[nodiscard]] bool isSelfProfile() const { return isSelf; }
+    [[nodiscard]] const std::string& blockedByToken() const { return blockedBy; }
+
+private:
+    void init(int opener, int tableSource, const std::string& token);
+    void onUserOptionRequestCompleted(const eng::HttpResponse& reply);
+    void createComponents();
+    void onGetUserDetailsComplete(const eng::HttpResponse& reply);
+    void cancelDownloads();
+    [[nodiscard]] bool live() const { return liveMark == kLive; }
+
+    // drawing
+    void showUserDetails(const eng::Json& record);
+    void setupScrollViews(eng::Node* profile);
+    void showLocationBlock(eng::Node* panel, float& flowY);
+    void showPlacePanel(eng::Node* panel, const char* key, const std::string& prefix, const char* city,
+                        const char* countryCode, float& flowY);
+    float showAboutAndOptions(eng::Node* panel, float flowY);
+    void sizeColumns(eng::Node* profile, float offset);
+    void showLastActive();
+    void followMainScroll(float percent);
+
+    // photos
+    void addGalleryImages(const std::string& images, const std::string& faceAreaList);
+    void addSpriteTouchEvents(eng::Sprite* frame);
+    void detectFaceCall(eng::Sprite* frame, const std::string& url, const std::string& faceArea);
+    void showFacePhoto(eng::Sprite* frame, eng::Ref<eng::Texture> texture, const std::string& faceArea);
+    void openGallery(int index, bool fromOwnScreen);
+
+    // actions
+    void setupActionBar(eng::Node* profile);
+    void setupJoinButton(eng::Node* buttons);
+    [[nodiscard]] bool viewerBlocked() const;
+    [[nodiscard]] bool blockedViewer() const;
+    void updateBookmarkstatus();
+    void onBookmarkRequestCompleted(const eng::Json& result, const eng::Json& reply);
+    void showUserFriendRequest();
+    void onGetRequestCancelCompleted(const eng::HttpResponse& reply);
+    void showUserChatLayer();
+    void leaveForMessages();
+    void joinFriendRoom(eng::Node* sender);
+    void sendRequestToGetTransferPopUpDetails();
+    void onTransferDetailsRequestCompleted(const eng::Json& result);
+    void showStatistics();
+    void showMoreMenu();
+    void showBlockPopUpCall(const std::string& message, int kind);
+    void callToUnblockUser();
+    void onUnblockRequestCompleted(const eng::Json& reply);
+    [[nodiscard]] int messagesOrigin() const;
+
+    int opener = 1;
+    int tableSource = 0;
+    std::string viewedToken;
+    bool isSelf = false;
+    int liveMark = 0;
+    eng::Handle<eng::Node> blocker;
+    eng::Handle<eng::Node> loader;
+    std::vector<UserOption> profileOptions;
+    eng::Json userRecord;
+    std::string profileImage;
+    std::string firstName;
+    int isFriend = 0;
+    int friendRequestState = 0;
+    bool isBookmarked = false;
+    std::string isPlaying = "0";
+    std::string blockedBy;
+    std::string galleryList;
+    std::vector<std::string> galleryUrls;
+    std::vector<std::string> faceAreas;
+    std::vector<eng::Http::RequestId> pendingDownloads;
+    eng::Handle<eng::Node> blockPopup;
+    eng::Handle<eng::Label> balanceLabel;
+    eng::Handle<eng::Label> lastActiveLabel;
+    eng::Handle<eng::Label> bookmarkLabel;
+    eng::Handle<eng::Node> bookmarkButton;
+    eng::Handle<eng::Label> friendLabel;
+    eng::Handle<eng::Node> friendButton;
+    eng::Handle<eng::Node> canvas;
+    eng::Handle<eng::Node> scrollIndicator;
 };

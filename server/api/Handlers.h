@@ -27,6 +27,12 @@ boost::json::value addGalleryImage(ApiContext&, const ApiRequest&);
 /// "updateProfile" with a "gallery_image" upload: the picture becomes the profile photo.
 boost::json::value replaceProfilePhoto(ApiContext&, const ApiRequest&);
 boost::json::value userStats(ApiContext&, const ApiRequest&);
+boost::json::value profileOptions(ApiContext&, const ApiRequest&);
+boost::json::value addBookmark(ApiContext&, const ApiRequest&);
+boost::json::value removeBookmark(ApiContext&, const ApiRequest&);
+boost::json::value blockUser(ApiContext&, const ApiRequest&);
+boost::json::value unblockUser(ApiContext&, const ApiRequest&);
+boost::json::value transferChipsDetails(ApiContext&, const ApiRequest&);
 
 // Social
 boost::json::value usersList(ApiContext&, const ApiRequest&);

@@ -15,7 +15,7 @@ boost::json::value userDetails(ApiContext& context, const ApiRequest& request) {
     const auto subject = context.users.userForPublicId(wanted);
     if (!subject) throw Refusal(kNotFound, "No such player", "That player could not be found.");
     if (*subject == request.user()) return ownProfile(context, request.user(), request.token());
-    return publicProfile(context, *subject);
+    return publicProfile(context, *subject, request.user(), request.token());
 }
 
 }  // namespace srv::api

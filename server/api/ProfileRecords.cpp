@@ -1,6 +1,8 @@
 #include "server/api/ProfileRecords.h"
 
 #include <array>
+#include <cctype>
+#include <ctime>
 #include <map>
 #include <string_view>
 
@@ -63,8 +65,16 @@ Row readUser(ApiContext& context, UserId user) {
     return row;
 }
 
+// The app tells the two genders by their exact words, whatever case the sign-up or an update used.
+std::string genderWord(const std::string& stored) {
+    std::string lower;
+    for (const char c : stored) lower += char(std::tolower(static_cast<unsigned char>(c)));
+    return lower == "male" ? "Male" : lower == "female" ? "Female" : stored;
+}
+
 void copyMembers(boost::json::object& out, const Row& row, auto const& names) {
     for (const auto name : names) out[name] = row.at(std::string(name));
+    if (out.contains("gender")) out["gender"] = genderWord(row.at("gender"));
 }
 
 boost::json::array strip(ApiContext& context, UserId user, const std::string& token, const char* type) {
@@ -104,6 +114,47 @@ boost::json::object ownProfile(ApiContext& context, UserId user, const std::stri
     return profile;
 }
 
+namespace {
+
+bool holds(ApiContext& context, const char* sql, UserId a, UserId b) {
+    SQLite::Statement query(context.db.sql(), sql);
+    query.bind(1, a);
+    query.bind(2, b);
+    return query.executeStep();
+}
+
+std::string flag(const std::string& stored) {
+    return stored == "1" || stored == "Yes" || stored == "YES" ? "1" : "0";
+}
+
+std::string utcText(std::int64_t seconds) {
+    const std::time_t t = seconds;
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
+    return text;
+}
+
+}  // namespace
+
+boost::json::object publicProfile(ApiContext& context, UserId subject, UserId viewer, const std::string& viewerToken) {
+    boost::json::object profile = publicProfile(context, subject);
+    const bool friends = holds(context, "SELECT 1 FROM friends WHERE user_id = ? AND other_id = ?", viewer, subject);
+    profile["is_friend"] = friends ? "1" : "0";
+    const char* pending = "SELECT 1 FROM friend_requests WHERE from_id = ? AND to_id = ? AND state = 'pending'";
+    profile["friend_req"] = holds(context, pending, viewer, subject)   ? "1"
+                            : holds(context, pending, subject, viewer) ? "2"
+                                                                       : "0";
+    profile["is_bookmarked"] =
+        holds(context, "SELECT 1 FROM bookmarks WHERE user_id = ? AND other_id = ?", viewer, subject) ? "1" : "0";
+    const char* blocked = "SELECT 1 FROM blocks WHERE user_id = ? AND other_id = ?";
+    profile["is_blocked"] = holds(context, blocked, viewer, subject)   ? viewerToken
+                            : holds(context, blocked, subject, viewer) ? profile["user_token"].as_string().c_str()
+                                                                       : "";
+    return profile;
+}
+
 boost::json::object publicProfile(ApiContext& context, UserId subject) {
     const Row row = readUser(context, subject);
     boost::json::object profile;
@@ -115,10 +166,27 @@ boost::json::object publicProfile(ApiContext& context, UserId subject) {
     profile["is_online"] = isOnline(context, subject) ? "1" : "0";
     profile["user_type"] = row.at("kind") == "house" ? "house" : "player";
     copyMembers(profile, row, kSharedMembers);
+    profile["hide_location"] = flag(row.at("hide_location"));
+    profile["hide_distance"] = flag(row.at("hide_distance"));
     if (row.at("hide_dob") != "0") profile["dob"] = "0000-00-00";
-    if (row.at("hide_location") == "Yes") {
-        for (const char* hidden : {"latitude", "longitude", "live_latitude", "live_longitude"}) profile[hidden] = "";
+    // What a player hides is withheld here, not only left unshown by the app.
+    if (profile["hide_location"] == "1") {
+        for (const char* hidden : {"city", "country", "latitude", "longitude", "live_latitude", "live_longitude"}) {
+            profile[hidden] = "";
+        }
     }
+    profile["location"] = profile["hide_location"] == "1" || row.at("city").empty()
+                              ? std::string()
+                              : row.at("city") + ", " + row.at("country");
+    profile["distance"] = "";
+    profile["last_active"] = utcText(std::stoll(row.at("last_seen")));
+    SQLite::Statement seated(context.db.sql(), "SELECT 1 FROM table_chips WHERE user_id = ? AND amount > 0");
+    seated.bind(1, subject);
+    profile["is_playing"] = seated.executeStep() ? "1" : "0";
+    profile["is_friend"] = "0";
+    profile["friend_req"] = "0";
+    profile["is_bookmarked"] = "0";
+    profile["is_blocked"] = "";
     return profile;
 }
 
@@ -133,7 +201,7 @@ boost::json::object userRow(ApiContext& context, UserId subject, UserId viewer, 
         {"profile_image", pictureAddress(context.config, row.at("picture"))},
         {"is_online", isOnline(context, subject) ? "1" : "0"},
         {"chips_amount", row.at("chips")},
-        {"gender", row.at("gender")},
+        {"gender", genderWord(row.at("gender"))},
         {"city", row.at("city")},
         {"country", row.at("country")},
         {"country_code", row.at("country_code")},

@@ -15,6 +15,9 @@ boost::json::object ownProfile(ApiContext& context, UserId user, const std::stri
 
 /// What another player may see of `subject`: the public id in place of any token, no address or sign-in ids.
 boost::json::object publicProfile(ApiContext& context, UserId subject);
+/// The same, with what the viewer and the subject are to each other: friend, request, bookmark and block
+/// ("is_blocked" is the viewer's own token when the viewer blocked, the subject's public id when he did).
+boost::json::object publicProfile(ApiContext& context, UserId subject, UserId viewer, const std::string& viewerToken);
 
 /// One row of a user list. A row about the viewer carries the viewer's own token, so that the client knows it.
 boost::json::object userRow(ApiContext& context, UserId subject, UserId viewer, const std::string& viewerToken);

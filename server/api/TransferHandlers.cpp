@@ -1,6 +1,8 @@
 // Chips sent from one player's wallet to another's.
 #include <string>
 
+#include <SQLiteCpp/Statement.h>
+
 #include "server/api/Handlers.h"
 
 namespace srv::api {
@@ -17,6 +19,12 @@ boost::json::value transferChips(ApiContext& context, const ApiRequest& request)
     const UserId sender = request.user();
     const auto receiver = context.users.userForPublicId(request.text("receiver_token"));
     if (!receiver || *receiver == sender) throw Refusal(kNotFound, kTitle, "That player could not be found.");
+    SQLite::Statement blocked(
+        context.db.sql(),
+        "SELECT 1 FROM blocks WHERE (user_id = ?1 AND other_id = ?2) OR (user_id = ?2 AND other_id = ?1)");
+    blocked.bind(1, sender);
+    blocked.bind(2, *receiver);
+    if (blocked.executeStep()) throw Refusal(kConflict, kTitle, "This player is not accepting chips at the moment.");
     const std::int64_t amount = request.number("chips_transfer_amount", kMinTransfer, kMaxTransfer);
     if (context.ledger.balance(sender) < amount) throw Refusal(kConflict, kTitle, "You do not have that many chips.");
     context.ledger.transfer(sender, *receiver, amount, "chips transfer");

@@ -188,6 +188,21 @@ CREATE TABLE chat_messages (
 );
 CREATE INDEX chat_messages_pair ON chat_messages (from_id, to_id, at);
 )sql",
+        R"sql(
+CREATE TABLE profile_choices (
+    user_id INTEGER NOT NULL REFERENCES users(id),
+    feature_id TEXT NOT NULL,
+    option_id TEXT NOT NULL,
+    PRIMARY KEY (user_id, feature_id)
+);
+CREATE TABLE reports (
+    id INTEGER PRIMARY KEY,
+    user_id INTEGER NOT NULL REFERENCES users(id),
+    other_id INTEGER NOT NULL REFERENCES users(id),
+    reason TEXT NOT NULL,
+    at INTEGER NOT NULL
+);
+)sql",
     };
     return steps;
 }

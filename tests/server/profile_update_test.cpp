@@ -30,7 +30,8 @@ TEST_F(ProfileUpdates, TheSignUpPanelsFillTheBasicDetails) {
     EXPECT_EQ(text(reply.at("result").as_object(), "user_token"), token);
     EXPECT_EQ(own("name"), "Zoë O'Neil; DROP TABLE users");
     EXPECT_EQ(own("dob"), "1990-02-28");
-    EXPECT_EQ(own("gender"), "female");
+    // Stored as sent, answered as the app's exact word.
+    EXPECT_EQ(own("gender"), "Female");
 }
 
 TEST_F(ProfileUpdates, TheSignUpPanelsFormsAreTakenAsTheySendThem) {

@@ -18,6 +18,7 @@
 #include "tools/drive/HomeSamples.h"
 #include "tools/drive/LobbySamples.h"
 #include "tools/drive/OverlaySamples.h"
+#include "tools/drive/ProfileSamples.h"
 #include "tools/drive/SeatSamples.h"
 #include "tools/drive/TableSamples.h"
 #include "tools/drive/TeenPattiSamples.h"
@@ -128,6 +129,9 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"media", "remote pictures, copyable message bubbles and the video layer", mediaSample},
         {"buy-in", "the first buy-in over the table: slider, auto re-buy, PLAY", buyInSample},
         {"chip-transfer", "sending chips to another user from a profile", chipTransferSample},
+        {"profile-other", "another player's profile: details, options and the action bar", profileOtherSample},
+        {"profile-own", "the own profile with its statistics and Edit buttons", profileOwnSample},
+        {"profile-blocked", "a blocked player's profile and the popup that offers to unblock", profileBlockedSample},
         {"table-menu", "the table menu: lobby, stand up, hand history, settings", tableMenuSample},
         {"hand-history", "the winners of four hands at this table, one of them split", handHistorySample},
         {"table-chat", "the table chat: the log, the ready-made texts and the input bar", tableChatSample},

@@ -1,0 +1,52 @@
+#include "core/profile/FaceArea.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/common/Common.h"
+
+namespace {
+
+constexpr float kFitWidth = 1350;
+constexpr float kSlot = 870;
+constexpr float kFaceMargin = 50;
+constexpr float kLowFace = 0.4f;
+constexpr float kFaceHeight = 0.6f;
+
+}  // namespace
+
+FaceArea parseFaceArea(const std::string& text) {
+    FaceArea face;
+    for (const std::string& pair : Common::splitString(text, '#')) {
+        const auto parts = Common::splitString(pair, ':');
+        if (parts.size() != 2 || parts[0].empty()) continue;
+        const int value = std::atoi(parts[1].c_str());
+        if (parts[0] == "x1")
+            face.x1 = value;
+        else if (parts[0] == "y1")
+            face.y1 = value;
+        else if (parts[0] == "x2")
+            face.x2 = value;
+        else if (parts[0] == "y2")
+            face.y2 = value;
+    }
+    return face;
+}
+
+FaceFit fitFace(const FaceArea& face, eng::Size photoSize, eng::Size frameSize) {
+    const eng::Vec2 centre{frameSize.width / 2, frameSize.height / 2};
+    if (photoSize.width <= 0 || photoSize.height <= 0) return {1, {0.5f, 0.5f}, centre};
+    float scale = kFitWidth / photoSize.width;
+    if (!face.usable()) return {scale, {0.5f, 0.5f}, centre};
+    const float h = photoSize.height;
+    const float bottom = std::min(float(face.y2) + kFaceMargin, h);
+    const float faceHeight = bottom - float(face.y1);
+    const float middle = float(int((float(face.y1) + bottom) / 2));
+    if (int(faceHeight * scale) > int(kSlot)) {
+        return {kSlot / faceHeight, {0.5f, middle / h}, centre};
+    }
+    if ((h - middle) * scale < kLowFace * frameSize.height) {
+        return {scale, {0.5f, 1}, {frameSize.width / 2, frameSize.height}};
+    }
+    return {scale, {0.5f, middle / h}, {frameSize.width / 2, kFaceHeight * frameSize.height}};
+}

@@ -1,0 +1,328 @@
+// The action bar of the profile screen: bookmark, friend, message, join, send chips, statistics and More,
+// with the block popup that stops them on a blocked user.
+
+#include <fmt/format.h>
+
+#include "core/app/bridge/CppToAndroid.h"
+#include "core/common/Common.h"
+#include "core/common/RunningScene.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/home/HomeScene.h"
+#include "core/lobby/GameTableSelectionScene.h"
+#include "core/net/ApiFunctions.h"
+#include "core/profile/UserProfileLayer.h"
+#include "core/table/overlays/TransferChipsPopUpLayer.h"
+#include "engine/io/Http.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+constexpr std::uint8_t kDimmed = 120;
+constexpr int kPopupZ = 10000;
+constexpr int kPanelZ = 1000;
+
+enum Action { kBookmark = 1, kFriend, kMessage, kJoin, kSendChips, kStatistics, kMore };
+
+struct BarButton {
+    const char* button;
+    Action action;
+    const char* event;  // the analytics event, or null
+};
+
+constexpr BarButton kBar[] = {
+    {"btnBookmark", kBookmark, "BookMark"},
+    {"btnAddFriend", kFriend, "FriendRequest"},
+    {"btnMessage", kMessage, "UserChat"},
+    {"btnJoin", kJoin, "JoinRoom"},
+    {"btnSendChips", kSendChips, "TransferChips"},
+    {"btnGameState", kStatistics, nullptr},
+    {"btnMore", kMore, nullptr},
+};
+
+void showMessage(const std::string& title, const std::string& message) {
+    auto* popup = CustomPopUpLayer::create(
+        title.c_str(), message.c_str(), "OK", "", "", "", 1,
+        [](eng::Node* sender) { CustomPopUpLayer::removePopUp(sender); }, nullptr, nullptr);
+    Common::showLayerOnScene(popup);
+}
+
+/// The envelope check with the whole reply kept: a refusal has shown the server's popup and ends there.
+ApiCallback onAccepted(eng::Node* owner, std::function<void(const eng::Json& result, const eng::Json& reply)> fn) {
+    return onReply(owner, [fn = std::move(fn)](const eng::HttpResponse& reply) {
+        const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+        if (!ApiFunctions::checkResponseDataValid(body)) return;
+        const eng::Json parsed = *eng::Json::parse(body);
+        fn(parsed["result"], parsed);
+    });
+}
+
+}  // namespace
+
+void UserProfileLayer::setupActionBar(eng::Node* profile) {
+    eng::Node* buttons = profile->child<eng::Node>("buttons");
+    if (!buttons) return;
+    bookmarkLabel = buttons->child<eng::Label>("lblBookmark");
+    bookmarkButton = buttons->child<eng::Node>("btnBookmark");
+    friendLabel = buttons->child<eng::Label>("lblAddFriend");
+    friendButton = buttons->child<eng::Node>("btnAddFriend");
+    if (bookmarkLabel) bookmarkLabel->setPositionY(bookmarkLabel->position().y - 30);
+    if (bookmarkButton) bookmarkButton->setPositionX(bookmarkButton->position().x - 20);
+    for (const BarButton& entry : kBar) {
+        if (auto* button = buttons->child<eng::Button>(entry.button)) {
+            button->setTag(entry.action);
+            button->onTap([this](eng::Widget* sender) { userActionClicked(sender); });
+        }
+    }
+    if (friendLabel) {
+        if (isFriend != 0)
+            friendLabel->setText("Delete Friend");
+        else if (friendRequestState == 0)
+            friendLabel->setText("Add Friend");
+        else if (friendRequestState == 1)
+            friendLabel->setText("Cancel Request");
+        else if (friendRequestState == 2)
+            friendLabel->setText("Accept Request");
+    }
+    if (bookmarkLabel && isBookmarked) bookmarkLabel->setText("Delete BookMark");
+    if (isFriend == 0) {
+        if (auto* message = buttons->child<eng::Button>("btnMessage")) {
+            message->setEnabled(false);
+            message->setOpacity(kDimmed);
+        }
+        if (auto* label = buttons->child<eng::Node>("lblMessage")) label->setOpacity(kDimmed);
+    }
+    setupJoinButton(buttons);
+}
+
+void UserProfileLayer::setupJoinButton(eng::Node* buttons) {
+    auto* join = buttons->child<eng::Button>("btnJoin");
+    auto* label = buttons->child<eng::Label>("lblJoin");
+    if (!join) return;
+    const bool online = recordText(userRecord, "is_online") == "1";
+    if (isPlaying == "1") {
+        if (runningSceneNamed("HOME_SCENE") || runningSceneNamed("LOBBY_SCENE")) {
+            join->loadPictures("user-tbl.png", "user-tbl.png");
+        } else {
+            join->setEnabled(false);
+            join->loadPictures("userTblDis.png", "userTblDis.png", "userTblDis.png");
+        }
+    } else if (online) {
+        if (label) label->setText("Lobby");
+        join->setEnabled(false);
+        join->loadPictures("userTblDis.png", "userTblDis.png", "userTblDis.png");
+    } else {
+        if (label) label->setOpacity(kDimmed);
+        join->setEnabled(false);
+        join->loadPictures("user-tblDis.png", "user-tblDis.png", "user-tblDis.png");
+    }
+}
+
+bool UserProfileLayer::viewerBlocked() const {
+    return !blockedBy.empty() && Common::checkStringMatch(blockedBy, ApiFunctions::getUserDetails("user_token", 4));
+}
+
+bool UserProfileLayer::blockedViewer() const {
+    return !blockedBy.empty() && Common::checkStringMatch(blockedBy, viewedToken);
+}
+
+int UserProfileLayer::messagesOrigin() const {
+    if (opener != 0) return opener;
+    return tableSource == 1 || tableSource == 2 ? 3 : 1;
+}
+
+void UserProfileLayer::userActionClicked(eng::Node* sender) {
+    if (!sender || !live()) return;
+    const int tag = sender->tag();
+    for (const BarButton& entry : kBar) {
+        if (entry.action == tag && entry.event) CppToAndroid::setEvent("UserProfile", entry.event, entry.event);
+    }
+    switch (tag) {
+        case kBookmark:
+            if (isBookmarked) return updateBookmarkstatus();
+            if (viewerBlocked()) return showBlockPopUpCall("You need to Unblock this user to bookmark.", 1);
+            if (blockedViewer()) return showBlockPopUpCall("This user can't be bookmarked. ", 2);
+            return updateBookmarkstatus();
+        case kFriend:
+            if (isFriend == 0 && (friendRequestState == 0 || friendRequestState == 2) && viewerBlocked()) {
+                return showBlockPopUpCall("You need to Unblock this user to send a Friend Request.", 1);
+            }
+            return showUserFriendRequest();
+        case kMessage:
+            return showUserChatLayer();
+        case kJoin:
+            return joinFriendRoom(sender);
+        case kSendChips:
+            if (viewerBlocked()) return showBlockPopUpCall("You need to Unblock this user to send chips.", 1);
+            if (blockedViewer()) return showBlockPopUpCall("This user is not accepting gifts at the momemt.", 2);
+            return sendRequestToGetTransferPopUpDetails();
+        case kStatistics:
+            return showStatistics();
+        case kMore:
+            return showMoreMenu();
+        default:
+            return;
+    }
+}
+
+// ---- bookmark ----
+
+void UserProfileLayer::updateBookmarkstatus() {
+    ApiFunctions().sendUpdateBookmarkStatus(onAccepted(this,
+                                                       [this](const eng::Json& result, const eng::Json& reply) {
+                                                           if (live()) onBookmarkRequestCompleted(result, reply);
+                                                       }),
+                                            viewedToken, isBookmarked);
+}
+
+void UserProfileLayer::onBookmarkRequestCompleted(const eng::Json& result, const eng::Json& reply) {
+    if (result.isArray()) {
+        ApiFunctions::updateUserDetails(ApiFunctions::convertJsonObjectArrayToString(result), "bookmarks", 5);
+    }
+    isBookmarked = !isBookmarked;
+    if (bookmarkLabel) bookmarkLabel->setText(isBookmarked ? "Delete Bookmark" : "Add Bookmark");
+    showMessage(recordText(reply, "messageTitle"), recordText(reply, "message"));
+    if (auto* home = runningSceneAs<HomeScene>("HOME_SCENE")) {
+        home->showPageViewItems("bookmark_list");
+    } else if (auto* lobby = runningSceneAs<GameTableSelectionScene>("LOBBY_SCENE")) {
+        lobby->showOnlineBookMarkBadge();
+    }
+}
+
+// ---- friend ----
+
+void UserProfileLayer::showUserFriendRequest() {
+    if (isFriend == 0 && friendRequestState == 1) {
+        ApiFunctions().sendRequestToCancelFriendRequest(
+            onReply(this, [this](const eng::HttpResponse& r) { onGetRequestCancelCompleted(r); }), viewedToken);
+        return;
+    }
+    if (isFriend == 0 && friendRequestState == 2) {
+        // TODO: ChatLayer::create(messagesOrigin(), 2, none, false) on its friend requests tab, once the
+        // messages screens offer it; then leaveForMessages().
+        return;
+    }
+    // TODO: FriendRequestPopUpLayer::create(isFriend, userRecord) at z-order 10000, tag 1001, once the
+    // friends screens offer it; its success calls updateFriendStatus.
+}
+
+void UserProfileLayer::onGetRequestCancelCompleted(const eng::HttpResponse& reply) {
+    if (!live()) return;
+    if (loader) loader->removeFromParent();
+    loader = nullptr;
+    // Only an accepted cancel ends the request; a refused one keeps it, and the server's message says why.
+    if (!ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply))) return;
+    friendRequestState = 0;
+    if (friendLabel) friendLabel->setText("Add Friend");
+}
+
+// ---- conversation and join ----
+
+void UserProfileLayer::showUserChatLayer() {
+    // TODO: ChatLayer::create(messagesOrigin(), 1, userRecord, true), tag 1002, centred on the running scene at
+    // z-order 10000 (removing an open "USER_CHAT_LAYER" first), once the messages screens offer it; then
+    // leaveForMessages().
+}
+
+void UserProfileLayer::leaveForMessages() {
+    cancelDownloads();
+    liveMark = 0;
+    if (opener == 1 || opener == 2 || opener == 3 || tableSource == 2) {
+        removeFromParent();
+    } else if (parent()) {
+        parent()->removeFromParent();
+    }
+}
+
+void UserProfileLayer::joinFriendRoom(eng::Node*) {
+    CppToAndroid::getUserZoneAndRoom(recordText(userRecord, "user_token"), recordText(userRecord, "session_id"));
+}
+
+// ---- chips ----
+
+void UserProfileLayer::sendRequestToGetTransferPopUpDetails() {
+    ApiFunctions().getTransferChipsDetails(onResult(this, [this](const eng::Json& result) {
+        if (live()) onTransferDetailsRequestCompleted(result);
+    }));
+}
+
+void UserProfileLayer::onTransferDetailsRequestCompleted(const eng::Json& result) {
+    const std::string least = recordText(result, "min_transfer_amount", "1000");
+    const std::string most = recordText(result, "max_transfer_amount", "100000");
+    const std::string balance = recordText(result, "chips_balance", ApiFunctions::getUserDetails("chips_amount", 4));
+    const std::string required = recordText(result, "min_chips_to_allow_transfer");
+    const long long needed = std::atoll(required.c_str());
+    if (needed < std::atoll(balance.c_str())) {
+        auto* popup = TransferChipsPopUpLayer::create(least, most, false, viewedToken, "",
+                                                      fmt::format("{}", Common::getPlayerCurrentBalance()),
+                                                      TransferChipsPopUpLayer::kTransfer);
+        if (popup) {
+            popup->setTag(1003);
+            addChild(popup, kPopupZ);
+        }
+        return;
+    }
+    auto* popup = CustomPopUpLayer::create(
+        "Transfer Chips",
+        fmt::format("You must have at least {} on your account", Common::convertNumberIntoNumberString(needed, true, 0))
+            .c_str(),
+        "OK", "", "", "", 1, [](eng::Node* sender) { CustomPopUpLayer::removePopUp(sender); }, nullptr, nullptr);
+    popup->setTag(1004);
+    Common::showLayerOnScene(popup);
+}
+
+// ---- statistics and More ----
+
+void UserProfileLayer::showStatistics() {
+    // TODO: GameStats::create(isSelf, own token, viewedToken) at z-order 1000 with both pictures and the name.
+}
+
+void UserProfileLayer::showMoreMenu() {
+    // TODO: UserProfileMoreOption::create(0, 1, viewedToken) at z-order 1000.
+}
+
+void UserProfileLayer::showReportPopup() {
+    // TODO: ReportPopUpLayer::create(userRecord), tag 1000, at z-order 10000.
+}
+
+void UserProfileLayer::instaBtnCall(eng::Node*) {
+    if (isSelf) showMessage("Message", "You are already connected to Instagram");
+}
+
+// ---- blocking ----
+
+void UserProfileLayer::showBlockPopUpCall(const std::string& message, int kind) {
+    removePopupCall();
+    CustomPopUpLayer* popup = nullptr;
+    const auto close = [self = eng::Handle<UserProfileLayer>(this)](eng::Node*) {
+        if (self) self->removePopupCall();
+    };
+    if (kind == 1) {
+        popup = CustomPopUpLayer::create(
+            "Messages", message.c_str(), "Unblock", "Cancel", "", "", 2,
+            [self = eng::Handle<UserProfileLayer>(this)](eng::Node*) {
+                if (self) self->callToUnblockUser();
+            },
+            close, nullptr);
+    } else {
+        popup = CustomPopUpLayer::create("Messages", message.c_str(), "OK", "", "", "", 1, close, nullptr, nullptr);
+    }
+    popup->setBackEnableStatus(false);
+    Common::showLayerOnScene(popup);
+    blockPopup = popup;
+}
+
+void UserProfileLayer::callToUnblockUser() {
+    ApiFunctions().sendUserBlockUnblockCall(onAccepted(this,
+                                                       [this](const eng::Json&, const eng::Json& reply) {
+                                                           if (live()) onUnblockRequestCompleted(reply);
+                                                       }),
+                                            viewedToken, true);
+}
+
+void UserProfileLayer::onUnblockRequestCompleted(const eng::Json& reply) {
+    showMessage(recordText(reply, "messageTitle"), recordText(reply, "message"));
+    removePopupCall();
+    unblockDataCall(1);
+}

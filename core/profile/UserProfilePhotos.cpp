@@ -1,0 +1,118 @@
+// The photo strip of the profile screen: one frame per gallery photo, each photo downloaded, fitted around
+// the face stored with it, clipped to the frame's shape over a blurred copy of itself.
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/common/Common.h"
+#include "core/common/PictureDownload.h"
+#include "core/common/RowTap.h"
+#include "core/common/StencilledPhoto.h"
+#include "core/common/widgets/SpriteBlur.h"
+#include "core/profile/FaceArea.h"
+#include "core/profile/UserProfileLayer.h"
+#include "engine/action/Action.h"
+#include "engine/io/Log.h"
+#include "engine/render/Clip.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ScrollView.h"
+
+namespace {
+
+constexpr const char* kFrame = "DegaultUserFullImg.png";
+constexpr float kSlot = 870;
+constexpr float kDownloadSpacing = 0.05f;
+constexpr float kBlurGrowth = 0.7f;
+// A gallery photo is a phone picture; anything far larger is not one, and is not decoded.
+constexpr std::size_t kMaxPhotoBytes = 8 * 1024 * 1024;
+
+eng::ScrollView* photoStrip(eng::Node* canvas) {
+    return canvas ? canvas->find<eng::ScrollView>("UserProfile/scroll/scrollview1") : nullptr;
+}
+
+}  // namespace
+
+void UserProfileLayer::addGalleryImages(const std::string& images, const std::string& faceAreaList) {
+    if (!live()) return;
+    eng::ScrollView* strip = photoStrip(canvas.get());
+    if (!strip) return;
+    galleryList = images;
+    galleryUrls = images.empty() ? std::vector<std::string>{} : Common::splitString(images, ',');
+    faceAreas = faceAreaList.empty() ? std::vector<std::string>{} : Common::splitString(faceAreaList, ',');
+    std::reverse(galleryUrls.begin(), galleryUrls.end());
+    std::reverse(faceAreas.begin(), faceAreas.end());
+    const int n = int(galleryUrls.size());
+    for (int k = 0; k < n; ++k) {
+        // Stored galleries pair records with photos counted from the end of both lists.
+        const std::string record = k < int(faceAreas.size()) ? faceAreas[k] : std::string();
+        auto* frame = eng::Sprite::create(kFrame);
+        frame->setTag(k + 1);
+        addSpriteTouchEvents(frame);
+        run(eng::sequence(eng::delay(float(n - 1 - k) * kDownloadSpacing),
+                          eng::call([this, frame = eng::Handle(frame), url = galleryUrls[k], record] {
+                              if (frame) detectFaceCall(frame.get(), url, record);
+                          })));
+        frame->setAnchor({0, 0.5f});
+        frame->setPosition({0, kSlot / 2 + kSlot * float(k)});
+        strip->addChild(frame, n - k);
+    }
+    strip->setInnerContainerSize({strip->contentSize().width, kSlot * float(n)});
+    strip->jumpToPercentVertical(0);
+}
+
+void UserProfileLayer::addSpriteTouchEvents(eng::Sprite* frame) {
+    addRowTap(frame, photoStrip(canvas.get()), [this](eng::Node* tapped) {
+        if (galleryUrls.empty()) return;
+        openGallery(int(galleryUrls.size()) - tapped->tag(), false);
+    });
+}
+
+void UserProfileLayer::detectFaceCall(eng::Sprite* frame, const std::string& url, const std::string& faceArea) {
+    if (!live()) return;
+    const auto id = downloadPicture(
+        this, url, Queueing::Queued, {},
+        [this, frame = eng::Handle(frame), url, faceArea](const Download& done, std::optional<eng::Image> image) {
+            if (!live() || !frame || !done.ok() || !image || done.reply.body.size() > kMaxPhotoBytes) return;
+            showFacePhoto(frame.get(), eng::TextureCache::get().add(url, std::move(*image)), faceArea);
+        });
+    pendingDownloads.push_back(id);
+}
+
+void UserProfileLayer::showFacePhoto(eng::Sprite* frame, eng::Ref<eng::Texture> texture, const std::string& faceArea) {
+    if (!texture) return;
+    const FaceArea face = parseFaceArea(faceArea);
+    auto* photo = eng::Sprite::create(texture);
+    photo->setAnchor({0.5f, 0.5f});
+    const eng::Size frameSize = frame->contentSize();
+    const eng::Size photoSize = photo->contentSize();
+    const eng::Vec2 centre{frameSize.width / 2, frameSize.height / 2};
+    auto* shape = eng::Sprite::create(kFrame);
+    shape->setPosition(centre);
+    eng::Clip* clip = addStencilledPhoto(frame, shape, photo);
+    if (!clip) return;
+    const FaceFit fit = fitFace(face, photoSize, frameSize);
+    photo->setAnchor(fit.anchor);
+    photo->setPosition(fit.position);
+    photo->setScale(fit.scale);
+    auto* blur = SpriteBlur::createWithTexture(texture, {0, 0, 200, 200});
+    if (blur) {
+        blur->setPosition(photo->position());
+        blur->setScale(fit.scale + kBlurGrowth);
+        clip->addChild(blur, photo->localZ() - 1);
+        photo->setLocalZ(photo->localZ() + 1);
+    }
+}
+
+void UserProfileLayer::showLargerImage(eng::Node* sender) {
+    if (galleryUrls.empty() || !sender) return;
+    openGallery(sender->tag(), true);
+}
+
+void UserProfileLayer::openGallery(int index, bool fromOwnScreen) {
+    // TODO: GallerySliderLayer::create(index, galleryList, isSelf, fromOwnScreen) above everything, centred.
+    (void)index;
+    (void)fromOwnScreen;
+}

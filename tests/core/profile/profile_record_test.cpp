@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "core/profile/FaceArea.h"
+#include "core/profile/UserProfileLayer.h"
+#include "engine/io/Json.h"
+
+namespace {
+
+eng::Json record(const char* text) {
+    return *eng::Json::parse(text);
+}
+
+TEST(ProfileRecord, TheNameLineShowsAgeOnlyWhenThereIsOneToShow) {
+    struct Case {
+        const char* json;
+        const char* line;
+    } cases[] = {
+        {R"({"gender":"Female","dob":"0000-00-00","hide_dob":"0"})", "Ann, F"},
+        {R"({"gender":"Female","dob":"","hide_dob":"0"})", "Ann, F"},
+        {R"({"gender":"male","dob":"0000-00-00"})", "Ann, /O"},
+        {R"({"gender":"Male","dob":"1990-01-01","hide_dob":"1"})", "Ann, M"},
+        {R"({"gender":"Male","dob":"1990-01-01","hide_dob":1})", "Ann, "},  // a number reads as missing
+    };
+    for (const auto& c : cases) {
+        const std::string line = profileNameLine(record(c.json), "Ann Smith");
+        EXPECT_EQ(line.substr(0, std::string(c.line).size()), c.line) << c.json;
+    }
+    // With an age: digits between the comma and the letter.
+    const std::string aged = profileNameLine(record(R"({"gender":"Male","dob":"1990-01-01","hide_dob":"0"})"), "Ann");
+    EXPECT_TRUE(aged.starts_with("Ann, 3") && aged.ends_with("M")) << aged;
+}
+
+TEST(ProfileRecord, AMalformedLastActiveGivesNoLine) {
+    const std::time_t now = 1'800'000'000;
+    for (const char* bad : {"", "2027-01-15", "yesterday at noon", "2027-xx-15 10:00:00", "2027-01-15 10:00"}) {
+        EXPECT_EQ(lastActiveText(bad, now), "") << bad;
+    }
+    EXPECT_EQ(lastActiveText("2020-01-15 10:00:00", now), "Last active 2020-01-15");
+}
+
+TEST(ProfileRecord, OnlyLettersNameAFlag) {
+    for (const char* good : {"IN", "us", "GBR"}) EXPECT_TRUE(isFlagCode(good)) << good;
+    for (const char* bad : {"", "I", "../x", "IN/", "1N", "INDIA", "I N"}) EXPECT_FALSE(isFlagCode(bad)) << bad;
+}
+
+TEST(ProfileRecord, OptionsKeepReplyOrderAndSortTheirValuesAsBytes) {
+    const auto options = readProfileOptions(record(R"([
+        {"feature":{"id":"7","meta_state":"Looking for","icon":"a.png","choice":"NA"},
+         "options":[{"id":"2","meta_state":"two"},{"id":"10","meta_state":"ten"},{"id":"1","meta_state":"one"},
+                    {"id":"2","meta_state":"again"}]},
+        {"feature":{"id":3,"meta_state":"Plays"},"options":[]}])"));
+    ASSERT_EQ(options.size(), 2u);
+    EXPECT_EQ(options[0].choice, "NA");
+    std::vector<std::string> ids;
+    for (const auto& [id, label] : options[0].options) ids.push_back(id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"1", "10", "2"}));
+    EXPECT_EQ(options[0].options.at("2"), "two");
+    EXPECT_EQ(options[1].id, "");  // a number is not an id
+}
+
+TEST(FaceArea, ParsesPairsAndIgnoresWhatIsNotOne) {
+    const FaceArea face = parseFaceArea("x1:10#y1:100#x2:300#y2:400");
+    EXPECT_EQ(face.x1, 10);
+    EXPECT_EQ(face.y2, 400);
+    const FaceArea odd = parseFaceArea("y1:5##zz:9#y2#x2:1:2#y2:60");
+    EXPECT_EQ(odd.y1, 5);
+    EXPECT_EQ(odd.x2, 0);
+    EXPECT_EQ(odd.y2, 60);
+    EXPECT_FALSE(parseFaceArea("x1:0#y1:0#x2:0#y2:0").usable());
+    EXPECT_FALSE(parseFaceArea("y1:-4#y2:50").usable());
+}
+
+TEST(FaceArea, FitsTheFaceHighInTheFrameOrShrinksABigOne) {
+    const eng::Size frame{780, 860};
+    const FaceFit fit = fitFace(parseFaceArea("x1:10#y1:100#x2:300#y2:400"), {1350, 2000}, frame);
+    EXPECT_FLOAT_EQ(fit.scale, 1);
+    EXPECT_FLOAT_EQ(fit.anchor.y, 275.0f / 2000);
+    EXPECT_FLOAT_EQ(fit.position.y, 0.6f * 860);
+    const FaceFit big = fitFace(parseFaceArea("y1:0#y2:1000"), {1350, 2000}, frame);
+    EXPECT_FLOAT_EQ(big.scale, 870.0f / 1050);
+    const FaceFit none = fitFace(parseFaceArea(""), {2700, 2000}, frame);
+    EXPECT_FLOAT_EQ(none.scale, 0.5f);
+    EXPECT_FLOAT_EQ(none.anchor.y, 0.5f);
+}
+
+}  // namespace

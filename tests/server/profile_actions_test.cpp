@@ -1,0 +1,97 @@
+#include <algorithm>
+
+#include "ServerFixture.h"
+
+namespace srv::testing {
+namespace {
+
+// Two players: the viewer and another, who is seen by his public id only.
+class ProfileActions : public ServerTest {
+protected:
+    ProfileActions() {
+        viewer = guestToken();
+        const auto other =
+            call({{"purpose", "signUp"}, {"device_id", "device-2"}, {"user_token", ""}}).at("result").as_object();
+        otherToken = text(other, "user_token");
+        otherPublic = text(other, "user_referral_id");
+    }
+    boost::json::object act(const std::string& purpose, const std::string& key, const std::string& who,
+                            const std::string& token) {
+        return call({{"purpose", purpose}, {key, who}, {"user_token", token}});
+    }
+    boost::json::object details(const std::string& of, const std::string& token) {
+        return call({{"purpose", "userDetails"}, {"request_user_token", of}, {"user_token", token}})
+            .at("result")
+            .as_object();
+    }
+    static bool accepted(const boost::json::object& reply) { return reply.at("status").as_int64() == 1; }
+
+    std::string viewer, otherToken, otherPublic;
+};
+
+TEST_F(ProfileActions, ABookmarkAnswersTheStripAndShowsOnTheProfileAsText) {
+    EXPECT_EQ(text(details(otherPublic, viewer), "is_bookmarked"), "0");
+    const auto added = act("addBookmark", "bookmark_token", otherPublic, viewer);
+    ASSERT_TRUE(accepted(added));
+    const auto& strip = added.at("result").as_array();
+    EXPECT_TRUE(std::any_of(strip.begin(), strip.end(),
+                            [&](const auto& row) { return text(row.as_object(), "user_token") == otherPublic; }));
+    EXPECT_EQ(text(details(otherPublic, viewer), "is_bookmarked"), "1");
+    ASSERT_TRUE(accepted(act("removeBookmark", "bookmark_token", otherPublic, viewer)));
+    EXPECT_EQ(text(details(otherPublic, viewer), "is_bookmarked"), "0");
+}
+
+TEST_F(ProfileActions, ABlockNamesWhoBlockedAndStopsBookmarksAndChips) {
+    ASSERT_TRUE(accepted(act("blockUser", "blocked_user_token", otherPublic, viewer)));
+    // The blocker sees his own token; the blocked player sees only the blocker's public id.
+    EXPECT_EQ(text(details(otherPublic, viewer), "is_blocked"), viewer);
+    const std::string viewerPublic = text(details(viewer, viewer), "user_referral_id");
+    EXPECT_EQ(text(details(viewerPublic, otherToken), "is_blocked"), viewerPublic);
+    EXPECT_FALSE(accepted(act("addBookmark", "bookmark_token", viewerPublic, otherToken)));
+    EXPECT_FALSE(accepted(call({{"purpose", "transferChips"},
+                                {"receiver_token", viewerPublic},
+                                {"chips_transfer_amount", "1000"},
+                                {"user_token", otherToken}})));
+    ASSERT_TRUE(accepted(act("unblockUser", "blocked_user_token", otherPublic, viewer)));
+    EXPECT_EQ(text(details(otherPublic, viewer), "is_blocked"), "");
+}
+
+TEST_F(ProfileActions, OnlyPublicIdsNameTheOtherPlayer) {
+    // A login token names nobody here, and the reply never carries it.
+    for (const char* purpose : {"addBookmark", "blockUser"}) {
+        const char* key = std::string(purpose) == "addBookmark" ? "bookmark_token" : "blocked_user_token";
+        EXPECT_FALSE(accepted(act(purpose, key, otherToken, viewer))) << purpose;
+    }
+    const auto seen = details(otherPublic, viewer);
+    EXPECT_EQ(text(seen, "user_token"), otherPublic);
+    EXPECT_EQ(boost::json::serialize(seen).find(otherToken), std::string::npos);
+}
+
+TEST_F(ProfileActions, AHiddenLocationIsWithheldAndFlagsReadAsDigits) {
+    backend.database().sql().exec("UPDATE users SET city = 'Pune', country = 'India', hide_location = 'Yes'");
+    const auto seen = details(otherPublic, viewer);
+    EXPECT_EQ(text(seen, "hide_location"), "1");
+    EXPECT_EQ(text(seen, "city"), "");
+    EXPECT_EQ(text(seen, "location"), "");
+    EXPECT_EQ(text(seen, "hide_distance"), "0");
+}
+
+TEST_F(ProfileActions, TheTransferLimitsAreText) {
+    const auto limits = call({{"purpose", "getTransferChipsDetails"}, {"user_token", viewer}});
+    ASSERT_TRUE(accepted(limits));
+    for (const char* key : {"min_transfer_amount", "max_transfer_amount", "chips_balance"}) {
+        EXPECT_TRUE(limits.at("result").as_object().at(key).is_string()) << key;
+    }
+}
+
+TEST_F(ProfileActions, OptionsCarryTheChoiceOrNA) {
+    const auto reply =
+        call({{"purpose", "getProfileOptions"}, {"request_user_token", otherPublic}, {"user_token", viewer}});
+    ASSERT_TRUE(accepted(reply));
+    const auto& options = reply.at("result").as_array();
+    ASSERT_FALSE(options.empty());
+    EXPECT_EQ(text(options[0].as_object().at("feature").as_object(), "choice"), "NA");
+}
+
+}  // namespace
+}  // namespace srv::testing

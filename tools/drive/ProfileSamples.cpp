@@ -1,0 +1,93 @@
+#include "tools/drive/ProfileSamples.h"
+
+#include <string>
+
+#include "core/common/Common.h"
+#include "core/home/HomeScene.h"
+#include "core/net/ApiFunctions.h"
+#include "core/profile/UserProfileLayer.h"
+#include "engine/action/Action.h"
+#include "engine/io/Json.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+
+namespace drive {
+namespace {
+
+constexpr int kProfileZ = 100;
+
+const char* const kOptions = R"([
+  {"feature":{"id":"1","meta_state":"Relationship","icon":"relationship.png","choice":"1"},
+   "options":[{"id":"1","meta_state":"Single"},{"id":"2","meta_state":"In a relationship"}]},
+  {"feature":{"id":"2","meta_state":"Looking for","icon":"looking_for.png","choice":"3"},
+   "options":[{"id":"1","meta_state":"Friends"},{"id":"3","meta_state":"Poker partners"}]},
+  {"feature":{"id":"3","meta_state":"Plays","icon":"plays.png","choice":"NA"},"options":[]}])";
+
+std::string otherRecord(const char* blocked) {
+    return std::string(R"({"user_token":"TAV-51877","session_id":"TAV-51877","name":"Meera Kapoor","gender":"Female",)"
+                       R"("dob":"1996-03-09","hide_dob":"0","about":"Weekend grinder, friendly at the table. )"
+                       R"(Always up for a heads-up match after work.","profile_image":"","gallery_images":"",)"
+                       R"("gallery_face_area":"","city":"Pune","country":"India","distance":"12",)"
+                       R"("hide_location":"0","hide_distance":"0","live_city":"Pune","live_country":"India",)"
+                       R"("live_country_code":"IN","from_city":"Jaipur","from_country":"India",)"
+                       R"("from_country_code":"IN","is_online":"0","last_active":"2026-12-20 18:30:00",)"
+                       R"("is_playing":"0","is_friend":"0","friend_req":"0","is_bookmarked":"0","is_blocked":")") +
+           blocked + R"(","chips_amount":"48200"})";
+}
+
+void storeViewer() {
+    ApiFunctions::saveUserDetails(
+        R"({"user_token":"sample-token","name":"Asha Rao","gender":"Female","dob":"1994-05-12",)"
+        R"("chips_amount":"1250000","user_referral_id":"TAV-40215","profile_image":"","about":"",)"
+        R"("gallery_images":"","gallery_face_area":"","session_id":"","city":"Mumbai","country":"India",)"
+        R"("online":[],"bookmarks":[],"friends":[]})");
+    Common::setUserDefaultStringValue("po_is_user_logged_in", "true");
+}
+
+UserProfileLayer* profileOnHome(HomeScene*& home, const std::string& token, const std::string& record) {
+    storeViewer();
+    home = HomeScene::createScene();
+    if (!home) return nullptr;
+    auto* profile = UserProfileLayer::create(1, 0, token);
+    profile->setAnchor({0, 0});
+    home->addChild(profile, kProfileZ);
+    profile->showRecords(*eng::Json::parse(kOptions), *eng::Json::parse(record));
+    return profile;
+}
+
+}  // namespace
+
+eng::Scene* profileOtherSample() {
+    HomeScene* home = nullptr;
+    profileOnHome(home, "TAV-51877", otherRecord(""));
+    return home;
+}
+
+eng::Scene* profileOwnSample() {
+    HomeScene* home = nullptr;
+    storeViewer();
+    profileOnHome(home, "sample-token",
+                  R"({"user_token":"sample-token","name":"Asha Rao","gender":"Female","dob":"1994-05-12",)"
+                  R"("hide_dob":"0","about":"Poker on the train home.","city":"Mumbai","country":"India",)"
+                  R"("distance":"","live_city":"Mumbai","live_country":"India","live_country_code":"IN",)"
+                  R"("from_city":"","from_country":"","is_online":"1","gallery_images":"","gallery_face_area":"",)"
+                  R"("bookmarks":[],"friends":[],"online":[]})");
+    return home;
+}
+
+eng::Scene* profileBlockedSample() {
+    HomeScene* home = nullptr;
+    UserProfileLayer* profile = profileOnHome(home, "TAV-51877", otherRecord("sample-token"));
+    if (!profile) return home;
+    // The popup goes on the running scene, so the tap waits until the scene runs.
+    profile->run(eng::sequence(
+        eng::delay(0.1f), eng::call([profile = eng::Handle(profile)] {
+            if (auto* bookmark =
+                    profile ? profile->find<eng::Button>("Canvas/UserProfile/buttons/btnBookmark") : nullptr) {
+                profile->userActionClicked(bookmark);
+            }
+        })));
+    return home;
+}
+
+}  // namespace drive

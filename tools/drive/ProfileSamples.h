@@ -1,0 +1,17 @@
+#pragma once
+// Sample scenes of the profile screens, for the screen catalogue.
+
+namespace eng {
+class Scene;
+}
+
+namespace drive {
+
+/// Another player's profile over home: location, where he lives and comes from, about text, two options.
+eng::Scene* profileOtherSample();
+/// The own profile over home, with the statistics and Edit buttons.
+eng::Scene* profileOwnSample();
+/// A profile of a player whom the viewer blocked: the Cancel/Unblock popup of a bookmark tap.
+eng::Scene* profileBlockedSample();
+
+}  // namespace drive
