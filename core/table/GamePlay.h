@@ -123,6 +123,9 @@ public:
     void getShortMessages();
     /// The end of a screen capture: the screenshot popup with the picture, nothing on failure.
     void afterCaptured(bool succeeded, const std::string& path);
+    /// Draws the screen into "screenshot_N.png" in the writable folder once this frame is over, then
+    /// afterCaptured.
+    void captureScreen();
 
     // ---- joining, resynchronising and leaving ----
     /// The frame after the layout: "joinRoom", then the hidden chat panel. The argument is not used.

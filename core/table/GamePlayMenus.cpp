@@ -14,6 +14,8 @@
 #include "core/table/overlays/GamePlayChatLayer.h"
 #include "core/table/overlays/MoreIconsLayer.h"
 #include "core/table/overlays/RightMenuLayer.h"
+#include "engine/io/Files.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -26,6 +28,7 @@ constexpr int kBadgeMost = 99;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kSideShowFadeSeconds = 2;
 constexpr int kSideShowAccepted = 2, kSideShowDeclined = 3;
+constexpr int kScreenshotNumbers = 1554546;  // the screenshot file's number is drawn from 0 to this
 
 }  // namespace
 
@@ -129,6 +132,20 @@ void GamePlay::showSideShowMessage(const std::string& text, int type) {
 
 void GamePlay::getShortMessages() {
     ShortMessageDetails::getShortMessages();
+}
+
+void GamePlay::captureScreen() {
+    const std::string path = eng::Files::get().writablePath(
+        fmt::format("screenshot_{}.png", Common::getRandomNumber(0, kScreenshotNumbers)));
+    scheduleOnce(
+        "captureScreen",
+        [this, path] {
+            const eng::Size visible = eng::Director::get().visibleSize();
+            auto target = eng::RenderTarget::create(static_cast<int>(visible.width), static_cast<int>(visible.height));
+            const bool captured = target && target->renderScene() && target->save(path, false);
+            afterCaptured(captured, path);
+        },
+        0);
 }
 
 void GamePlay::afterCaptured(bool succeeded, const std::string& path) {

@@ -71,7 +71,7 @@ void GamePlay::menuItemClick(eng::Node* sender) {
             openStoreLayer();
             break;
         case kScreenshotTag:
-            // TODO: the engine has no screen capture yet; afterCaptured shows the popup once it has.
+            captureScreen();
             break;
         case kMenuTag:
             showRightMenuLayer();

@@ -1,0 +1,31 @@
+// The table's screen capture: the screen drawn into a picture file, then the popup that shows it.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "core/table/GamePlay.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "tools/drive/Driver.h"
+
+TEST(TableScreenshot, TheCaptureWritesThePictureAndShowsItInItsPopup) {
+    drive::Driver app;
+    app.open("table-seated");
+    // The driver draws only for its own pictures; the window of the app always has its renderer.
+    auto gl = eng::OffscreenContext::create(2400, 1080);
+    if (!gl) GTEST_SKIP() << "no drawing context here";
+    gl->attachToDirector();
+    GamePlay* table = GamePlay::runningTable();
+    ASSERT_NE(table, nullptr);
+    table->captureScreen();
+    app.wait(0.5);
+    eng::Node* popup = table->childByName("SCREENSHOT_LAYER");
+    ASSERT_NE(popup, nullptr);
+    bool written = false;
+    for (const auto& entry : std::filesystem::directory_iterator(app.dataDir())) {
+        written = written || entry.path().filename().string().starts_with("screenshot_");
+    }
+    EXPECT_TRUE(written);
+    eng::Director::get().setRenderer(nullptr);
+}
