@@ -1,10 +1,12 @@
 #include "desktop/DesktopHost.h"
 
 #include <charconv>
+#include <filesystem>
 #include <utility>
 
 #include "core/common/Common.h"
 #include "engine/io/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -168,9 +170,25 @@ void DesktopHost::callVoiceRecognizeMethod(const HostCommand& record) {
     });
 }
 
-// TODO: saving and sharing a screenshot comes with the settings and screenshot screens.
+// A screenshot goes into the album folder ("screenshots" in the data folder); sharing one by e-mail opens a
+// message to write, and sharing the game puts its text on the clipboard, as sharing the invitation does.
 void DesktopHost::callScreenShotFxn(const HostCommand& record) {
-    eng::Log::info(kTag, "screenshot %s", valueOf(record, "funcName"));
+    const std::string action = valueOf(record, "funcName");
+    if (action == "addToAlbum") {
+        const std::filesystem::path source = valueOf(record, "filePath");
+        std::error_code failure;
+        if (!std::filesystem::is_regular_file(source, failure)) return eng::Log::info(kTag, "no screenshot to keep");
+        const std::filesystem::path album = std::filesystem::path(dataDir_) / "screenshots";
+        std::filesystem::create_directories(album, failure);
+        // Only the file's own name is kept: the album holds nothing but pictures of its own.
+        std::filesystem::copy_file(source, album / source.filename(), std::filesystem::copy_options::overwrite_existing,
+                                   failure);
+        eng::Log::info(kTag, "screenshot %s", failure ? "not kept" : "kept in the album");
+    } else if (action == "shareByEmail") {
+        eng::Director::get().platform().openUrl("mailto:?subject=Tavlin");
+    } else if (action == "shareByPoker") {
+        eng::Director::get().platform().setClipboardText(valueOf(record, "Desc") + " " + valueOf(record, "filePath"));
+    }
 }
 
 // The desktop's store is the game server itself: it opens an order, which the core then has verified and credited.

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "desktop/DesktopHost.h"
@@ -224,4 +227,14 @@ TEST(DesktopHost, EachVoiceRecordingHearsOnePhraseOrNothingAndStopsByItself) {
     record("stopVoice");
     app.stage.wait(1);
     EXPECT_EQ(app.core.calls, (std::vector<std::string>{"voice good game"}));
+}
+
+TEST(DesktopHost, AScreenshotKeptInTheAlbumIsCopiedUnderItsOwnNameOnly) {
+    HostOnStage app;
+    const std::string picture = app.stage.data().dir() + "/screenshot_7.png";
+    std::ofstream(picture) << "png";
+    app.host.callScreenShotFxn({{"funcName", "addToAlbum"}, {"filePath", picture}, {"fileName", "../../elsewhere"}});
+    EXPECT_TRUE(std::filesystem::exists(app.stage.data().dir() + "/screenshots/screenshot_7.png"));
+    app.host.callScreenShotFxn({{"funcName", "addToAlbum"}, {"filePath", app.stage.data().dir() + "/missing.png"}});
+    EXPECT_FALSE(std::filesystem::exists(app.stage.data().dir() + "/screenshots/missing.png"));
 }
