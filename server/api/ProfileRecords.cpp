@@ -205,6 +205,8 @@ boost::json::object userRow(ApiContext& context, UserId subject, UserId viewer, 
         {"city", row.at("city")},
         {"country", row.at("country")},
         {"country_code", row.at("country_code")},
+        {"hide_dob", row.at("hide_dob")},
+        {"dob", row.at("hide_dob") != "0" && !self ? std::string("0000-00-00") : row.at("dob")},
     };
 }
 

@@ -54,6 +54,8 @@ void giveSampleBalance() {
     }
 }
 
+}  // namespace
+
 /// Runs then as a player the driver's server knows: the app's own when it has signed up, else a new guest.
 void asSignedUpPlayer(std::function<void()> then) {
     knowTheApi();
@@ -67,8 +69,6 @@ void asSignedUpPlayer(std::function<void()> then) {
         },
         "", "", true);
 }
-
-}  // namespace
 
 eng::Scene* dailyBonusSample() {
     knowTheApi();

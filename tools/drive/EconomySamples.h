@@ -1,6 +1,8 @@
 #pragma once
 // Sample scenes of the chips economy, for the screen catalogue.
 
+#include <functional>
+
 namespace eng {
 class Scene;
 }
@@ -23,6 +25,8 @@ eng::Scene* referralRewardsSample(bool codeEntry);
 eng::Scene* olderStoreSample(bool terms);
 /// The news panel's free-chips page.
 eng::Scene* freeChipsPageSample();
+/// Runs then as a player the driver's server knows: the app's own when it has signed up, else a new guest.
+void asSignedUpPlayer(std::function<void()> then);
 /// The free-chips popup once its reward is known and a video is ready.
 eng::Scene* freeChipsSample();
 

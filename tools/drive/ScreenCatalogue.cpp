@@ -20,6 +20,7 @@
 #include "tools/drive/OverlaySamples.h"
 #include "tools/drive/ProfileSamples.h"
 #include "tools/drive/SeatSamples.h"
+#include "tools/drive/SocialSamples.h"
 #include "tools/drive/TableSamples.h"
 #include "tools/drive/TeenPattiSamples.h"
 #include "tools/drive/TutorialSamples.h"
@@ -173,6 +174,11 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"daily-bonus", "the daily bonus board of a new player, the first day due", dailyBonusSample},
         {"install-bonus", "the welcome popup of a first home screen", installBonusSample},
         {"extra-free-chips", "the casino's bonus for a player out of chips at the table", extraFreeChipsSample},
+        {"friends", "the friends screen on its Friends tab: the friends cards", [] { return friendsSample(3); }},
+        {"friends-bookmarks", "the friends screen on its Bookmarks tab", [] { return friendsSample(2); }},
+        {"friend-requests", "the friend requests list of the chat panel: a request waiting", friendRequestsSample},
+        {"friends-recent", "the friends screen on its Recent tab: the recent co-players",
+         [] { return friendsSample(4); }},
         {"referral", "the referral screen: the own code to share", [] { return referralSample(false); }},
         {"referral-redeem", "the referral screen: a friend's code and the sum to solve",
          [] { return referralSample(true); }},

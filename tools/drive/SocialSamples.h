@@ -1,0 +1,15 @@
+#pragma once
+// Sample scenes of friends and friend requests, for the screen catalogue.
+
+namespace eng {
+class Scene;
+}
+
+namespace drive {
+
+/// The friends screen over a lobby on a tab (2 Bookmarks, 3 Friends, 4 Recent), as a new guest sees it.
+eng::Scene* friendsSample(int tab);
+/// The friend requests list as the chat panel holds it: the house player's request that waits for a newcomer.
+eng::Scene* friendRequestsSample();
+
+}  // namespace drive
