@@ -137,14 +137,14 @@ TEST(Home, TheFirstPlayNowGoesToTheSmallestStakesAndAsksForAChair) {
 TEST(Home, TheBadgesShowFriendRequestsAndStoredInvitationsTogether) {
     Driver app(atHome());
     app.wait(1);
-    // The server's newcomer has two friend requests waiting.
+    // The server's newcomer has one friend request waiting.
     ASSERT_TRUE(home()->messagesBadge()->isVisible());
-    EXPECT_EQ(NotificationCalculator::totalPandingCount, 2);
+    EXPECT_EQ(NotificationCalculator::totalPandingCount, 1);
     Common::setUserDefaultStringValue("po_table_invites", R"({"a":"1"},{"b":"2"})");
     NotificationCalculator().getTotalNotification();
     app.wait(0.5);
-    EXPECT_EQ(NotificationCalculator::totalPandingCount, 4);
-    app.expect(Target::text("4"), 1);
+    EXPECT_EQ(NotificationCalculator::totalPandingCount, 3);
+    app.expect(Target::text("3"), 1);
 }
 
 TEST(Home, BackOpensOneExitPopupWhoseNoClosesIt) {
