@@ -1,24 +1,274 @@
 #include "core/profile/EditSelfProfileLayer.h"
 
-void EditSelfProfileLayer::getBirthDate(const std::string&, const std::string&, const std::string&,
-                                        const std::string&) {
-    // TODO: show the date
+#include <cmath>
+
+#include "core/app/bridge/CppToAndroid.h"
+#include "core/common/Common.h"
+#include "core/common/Modal.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/common/widgets/DisableLayer.h"
+#include "core/net/ApiFunctions.h"
+#include "engine/io/Http.h"
+#include "engine/io/Json.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+
+namespace {
+
+constexpr float kTapTolerance = 10;
+constexpr int kPanelZ = 10;
+constexpr int kPopupZ = 10000;
+constexpr float kExtraHeight = 200;
+constexpr eng::Color4 kContentBackground{246, 246, 246, 255};
+constexpr std::uint8_t kDimOpacity = 120;
+
+// Bottom to top: each panel sits on the one before it.
+constexpr const char* kStackFromBottom[] = {"Panel_insta",   "Panel_other",    "Panel_basicInfo", "Panel_workEdu",
+                                            "Panel_aboutMe", "Panel_location", "Panel_editInfo",  "Panel_profilePhoto"};
+
+eng::Node* sectionPanel(eng::Node* inner, const char* name) {
+    eng::Node* section = inner ? inner->childByName(name) : nullptr;
+    return section ? section->childByName("panel") : nullptr;
 }
 
-void EditSelfProfileLayer::getUserLocation(const std::string&, const std::string&, const std::string&,
-                                           const std::string&, const std::string&, const std::string&) {
-    // TODO: apply the searched place
+}  // namespace
+
+EditSelfProfileLayer* EditSelfProfileLayer::create() {
+    auto* editor = make<EditSelfProfileLayer>();
+    if (!editor->init()) return nullptr;
+    return editor;
 }
 
-void EditSelfProfileLayer::getUserCurrentLocation(const std::string&, const std::string&, const std::string&,
-                                                  const std::string&) {
-    // TODO: apply the device place
+EditSelfProfileLayer::~EditSelfProfileLayer() {
+    alive_ = false;
 }
 
-void EditSelfProfileLayer::denyLocationCall() {
-    // TODO: remove the waiting loader
+bool EditSelfProfileLayer::init() {
+    const eng::Size size = eng::Director::get().designSize();
+    setContentSize(size);
+    setColors({0, 0, 0, kDimOpacity}, {0, 0, 0, kDimOpacity});
+    setOpacity(kDimOpacity);
+    alive_ = true;
+    if (!listening_) {
+        // Registered once: a second init on the same editor must not double the back key or the blocker.
+        listening_ = true;
+        claimAllTouches(this);
+        consumeBackKey(this, [this] { removeLayer(nullptr); });
+    }
+    CppToAndroid::setFireBaseScreen("EditSelfProfile", "EditSelfProfile");
+    setName(kNodeName);
+    intializeVariables();
+    ApiFunctions().sendGetOptionDataCall(
+        onReply(this, [this](const eng::HttpResponse& reply) { onEditProfileDataRequestCompleted(reply); }),
+        ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember));
+    return true;
 }
 
-void EditSelfProfileLayer::onImageUploadCallBack() {
-    // TODO: rebuild the photo section
+void EditSelfProfileLayer::intializeVariables() {
+    pending_ = ProfileEditValues{};
+}
+
+void EditSelfProfileLayer::onEditProfileDataRequestCompleted(const eng::HttpResponse& reply) {
+    if (!alive_ || built()) return;
+    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+    if (ApiFunctions::checkResponseDataValid(body)) readOptions(body);
+    createComponentsNew();
+}
+
+void EditSelfProfileLayer::readOptions(const std::string& body) {
+    options_.clear();
+    const auto tree = eng::Json::parse(body);
+    if (!tree) return;
+    for (const eng::Json& element : (*tree)["result"].elements()) {
+        const eng::Json feature = element["feature"];
+        UserOption option;
+        option.id = feature["id"].isString() ? feature["id"].text() : "";
+        option.title = feature["meta_state"].isString() ? feature["meta_state"].text() : "";
+        option.icon = feature["icon"].isString() ? feature["icon"].text() : "";
+        option.choice = feature["choice"].isString() ? feature["choice"].text() : "";
+        for (const eng::Json& choice : element["options"].elements()) {
+            const std::string id = choice["id"].isString() ? choice["id"].text() : "";
+            const std::string label = choice["meta_state"].isString() ? choice["meta_state"].text() : "";
+            option.options.emplace(id, label);  // a repeated id keeps its first label
+        }
+        options_.push_back(std::move(option));
+    }
+}
+
+void EditSelfProfileLayer::createComponentsNew() {
+    const eng::Size size = contentSize();
+    auto* blocker = DisableLayer::create(size, false, nullptr);
+    blocker->setOpacity(0);
+    addChild(blocker, -1);
+    blocker_ = blocker;
+
+    eng::Node* canvas = adoptCanvas(this, "creator/EditProfile.ccreator");
+    eng::Node* sheet = canvas ? canvas->childByName("editProfile") : nullptr;
+    auto* scroll = sheet ? sheet->child<eng::ScrollView>("scrollview") : nullptr;
+    if (!scroll) return;
+    canvas_ = canvas;
+
+    const eng::Director& director = eng::Director::get();
+    const float sheetWidth = std::floor(sheet->contentSize().width);
+    const float s = sheetWidth > 0 ? director.visibleSize().width / sheetWidth : 1;
+    canvas->setScale(s);
+    scroll->setContentSize({size.width, (2 - s) * scroll->contentSize().height});
+    canvas->setPositionX(size.width / 2);
+    scroll_ = scroll;
+
+    if (eng::Node* title = sheet->childByName("Panel_title")) {
+        if (auto* label = title->child<eng::Label>("lblTitle")) label->setBold(true);
+        done_ = title->child<eng::Button>("btnDone");
+        if (done_) {
+            done_->setVisible(false);
+            done_->onTap([this](eng::Widget* sender) {
+                if (counter_ && counter_->isVisible()) return;
+                eachPortionSaveCall(sender);
+            });
+        }
+        if (auto* back = title->child<eng::Button>("btnRotate")) {
+            back->setPositionX(director.visibleOrigin().x + back->contentSize().width);
+            back->onTap([this](eng::Widget* sender) { removeLayer(sender); });
+        }
+        if (done_) done_->setPositionX(size.width - director.visibleOrigin().x - 0.65f * done_->contentSize().width);
+        // The title bar stays put while the sections scroll under it.
+        const eng::Vec2 at = title->parent()->toWorld(title->position());
+        eng::Handle<eng::Node> keep(title);
+        title->removeFromParent(false);
+        addChild(title, kPanelZ);
+        title->setScale(s);
+        title->setPosition({toLocal(at).x, size.height - title->contentSize().height * s / 2});
+    }
+
+    eng::Node* inner = scroll->innerContainer();
+    showProfilePhotosPanel(inner->childByName("Panel_profilePhoto"));
+    showNameLayer(sectionPanel(inner, "Panel_editInfo"));
+    showLocationLayer(sectionPanel(inner, "Panel_location"));
+    showAboutMePanel(inner->childByName("Panel_aboutMe"));
+    showWorkEduPanel(sectionPanel(inner, "Panel_workEdu"));
+    showMyBasicInfoPanel(sectionPanel(inner, "Panel_basicInfo"));
+    showOtherPanel(inner->childByName("Panel_other"));
+    resetScrollComponents();
+}
+
+void EditSelfProfileLayer::resetScrollComponents() {
+    if (!scroll_) return;
+    eng::Node* inner = scroll_->innerContainer();
+    float height = kExtraHeight;
+    for (const char* name : kStackFromBottom) {
+        if (eng::Node* panel = inner->childByName(name)) {
+            panel->setLocalZ(kPanelZ);
+            height += panel->contentSize().height * panel->scaleY();
+        }
+    }
+    const float width = scroll_->innerContainerSize().width;
+    auto* background = eng::ColorLayer::create(kContentBackground, {width, height});
+    scroll_->addChild(background, 0);
+    scroll_->setInnerContainerSize({width, height});
+    float y = 0, previousHalf = 0;
+    bool first = true;
+    for (const char* name : kStackFromBottom) {
+        eng::Node* panel = inner->childByName(name);
+        if (!panel) continue;
+        const float half = panel->contentSize().height * panel->scaleY() / 2;
+        y = first ? half : y + previousHalf + half;
+        first = false;
+        previousHalf = half;
+        panel->setPositionY(y);
+    }
+    scroll_->scrollToPercentVertical(0, 0.1f, false);
+}
+
+void EditSelfProfileLayer::eachPortionSaveCall(eng::Node*) {
+    const std::string placeholder = nameBox_ ? nameBox_->placeholder() : pending_.name;
+    std::string candidate = nameBox_ ? nameBox_->text() : "";
+    if (candidate.empty() || Common::checkAllStringWhiteSpace(candidate)) candidate = placeholder;
+    if (Common::checkTextSpecialCharactor(candidate)) {
+        showPopupSpeacialCharactor(kNameKind);
+        return;
+    }
+    pending_.name = trimBlanks(candidate);
+    pending_.takeSelectedPlace();
+    const std::string job = jobBox_ ? jobBox_->text() : pending_.jobTitle;
+    const std::string education = eduBox_ ? eduBox_->text() : pending_.education;
+    if (Common::checkTextSpecialCharactor(job) || Common::checkTextSpecialCharactor(education)) {
+        showPopupSpeacialCharactor(kJobKind);
+        return;
+    }
+    pending_.jobTitle = job;
+    pending_.education = education;
+    ApiFunctions().sendUserInfoUpdateRequest(
+        onReply(this, [this](const eng::HttpResponse& reply) { onBasicInfoUpdateComplete(reply); }),
+        pending_.details());
+}
+
+void EditSelfProfileLayer::onBasicInfoUpdateComplete(const eng::HttpResponse& reply) {
+    if (!alive_) return;
+    // The body may carry the login token: it is not written to the log.
+    if (!ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply))) {
+        showDone();
+        return;
+    }
+    if (done_) done_->setVisible(false);
+    auto* popup = CustomPopUpLayer::create(
+        "Message", "Your profile has been updated.", "OK", "", "SGreen-btn.png", "", 1,
+        [editor = eng::Handle<EditSelfProfileLayer>(this)](eng::Node*) {
+            // The hand-over removes this popup and the editor: it runs after the tap has been handled.
+            if (editor)
+                callNextStep(editor.get(), [e = editor] {
+                    if (e) e->saveAndClose();
+                });
+        },
+        nullptr, nullptr);
+    popup->setBackEnableStatus(false);
+    addChild(popup, kPopupZ);
+}
+
+void EditSelfProfileLayer::saveAndClose() {
+    Common::setUserDefaultIntegerValue("po_show_girl_emoji", -1);
+    eng::Handle<eng::Node> profile = parent();
+    alive_ = false;
+    // TODO: hand over to the profile screen once it offers init: the parent removes all its children and
+    // runs UserProfileLayer::init(1, 0, own token), which refetches and shows the saved profile.
+    removeFromParent();
+    (void)profile;
+}
+
+void EditSelfProfileLayer::removeLayer(eng::Node*) {
+    if (blocker_) blocker_->removeFromParent();
+    blocker_ = nullptr;
+    alive_ = false;
+    // TODO: close through UserProfileLayer::removeLayer once the profile screen offers it, so the home
+    // content comes back; until then the profile screen under the editor is removed with it.
+    eng::Handle<EditSelfProfileLayer> self(this);
+    eng::Node* holder = parent();
+    if (holder && holder->name() == "USER_DETAILS_LAYER") {
+        holder->removeFromParent();
+    } else {
+        removeFromParent();
+    }
+}
+
+void EditSelfProfileLayer::showDone() {
+    if (done_) done_->setVisible(true);
+}
+
+void EditSelfProfileLayer::onSectionTap(eng::Button* button, bool showsDone, std::function<void()> action) {
+    if (!button) return;
+    button->setTouchEnabled(true);
+    button->setSwallowTouches(false);
+    auto start = std::make_shared<eng::Vec2>();
+    button->onTouch([this, start, showsDone, action = std::move(action)](eng::Widget* sender, eng::TouchPhase phase) {
+        eng::Node* holder = sender->parent();
+        if (!holder) return;
+        const eng::Vec2 now = holder->toWorld(sender->position());
+        if (phase == eng::TouchPhase::Began) {
+            *start = now;
+        } else if (phase == eng::TouchPhase::Ended && now.distance(*start) <= kTapTolerance) {
+            if (showsDone) showDone();
+            action();
+        }
+    });
 }

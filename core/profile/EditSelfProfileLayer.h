@@ -1,19 +1,109 @@
 #pragma once
-// The profile editor; node "EDIT_SELF_DETAILS_LAYER".
+// The editor of the player's own profile, over the own profile screen; node "EDIT_SELF_DETAILS_LAYER".
+// A fixed title bar with back and Done over a scrolling stack of sections. The sections keep what the
+// player changes as pending values; Done sends them all in one save. The about-me text is saved on its own.
 
 #include <string>
+#include <vector>
 
-#include "engine/scene/Node.h"
+#include "core/profile/ProfileEditValues.h"
+#include "core/profile/UserOption.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/ScrollView.h"
 
-class EditSelfProfileLayer : public eng::Node {
+namespace eng {
+struct HttpResponse;
+}
+
+class EditSelfProfileLayer : public eng::ColorLayer, public eng::EditBoxDelegate {
 public:
-    /// monthIndex counts from 0.
-    void getBirthDate(const std::string& year, const std::string& month, const std::string& day,
+    static constexpr const char* kNodeName = "EDIT_SELF_DETAILS_LAYER";
+    static constexpr const char* kNameBoxName = "update_user_name";
+    static constexpr int kNameKind = 1, kJobKind = 2;
+    static constexpr float kCounterDelay = 0.5f;
+
+    /// A new editor that has sent its option fetch; the screen is built when the reply arrives.
+    static EditSelfProfileLayer* create();
+    ~EditSelfProfileLayer() override;
+
+    virtual bool init();
+    void intializeVariables();
+    void onEditProfileDataRequestCompleted(const eng::HttpResponse& reply);
+    void createComponentsNew();
+    void resetScrollComponents();
+    void eachPortionSaveCall(eng::Node* sender);
+    void onBasicInfoUpdateComplete(const eng::HttpResponse& reply);
+    void saveAndClose();
+    void removeLayer(eng::Node* sender);
+    void optionClick(eng::Node*) {}
+
+    // ---- name, birth date and age visibility ----
+    void showNameLayer(eng::Node* panel);
+    void editNameBoxCallBack();
+    void checkNameFields() {}
+    void onDateOptionCall(eng::Node* sender);
+    /// The host's date picker answer; monthIndex counts from 0.
+    void getBirthDate(const std::string& year, const std::string& monthName, const std::string& day,
                       const std::string& monthIndex);
+    void onClickDontShowAge(eng::Node* sender);
+    void showPopupSpeacialCharactor(int kind);
+    void onClickErrorSpecialBtn(eng::Node* sender);
+
+    // ---- about me, work and education ----
+    void showAboutMePanel(eng::Node* panel);
+    void saveDescBtnCall(eng::Node* sender);
+    void onUserDescUpdateComplete(const eng::HttpResponse& reply);
+    void showWorkEduPanel(eng::Node* panel);
+
+    // ---- sections still to come ----
+    void showProfilePhotosPanel(eng::Node* panel);
+    void showLocationLayer(eng::Node* panel);
+    void showMyBasicInfoPanel(eng::Node* panel);
+    void showOtherPanel(eng::Node* panel);
+
+    // ---- host answers ----
     void getUserLocation(const std::string& country, const std::string& city, const std::string& longitude,
                          const std::string& latitude, const std::string& countryCode, const std::string& state);
     void getUserCurrentLocation(const std::string& country, const std::string& city, const std::string& longitude,
                                 const std::string& latitude);
     void denyLocationCall();
     void onImageUploadCallBack();
+
+    // ---- text-box events ----
+    void editBoxEditingDidBegin(eng::EditBox* box) override;
+    void editBoxEditingDidEnd(eng::EditBox* box) override;
+    void editBoxEditingDidEndWithAction(eng::EditBox*, eng::EndAction) override {}
+    void editBoxTextChanged(eng::EditBox* box, const std::string& text) override;
+    void editBoxReturn(eng::EditBox* box) override;
+
+    [[nodiscard]] const ProfileEditValues& pending() const { return pending_; }
+    [[nodiscard]] const std::vector<UserOption>& options() const { return options_; }
+    [[nodiscard]] eng::Button* doneButton() const { return done_.get(); }
+    [[nodiscard]] eng::Node* specialPopup() const { return specialPopup_.get(); }
+    [[nodiscard]] eng::Label* counter() const { return counter_.get(); }
+    [[nodiscard]] bool built() const { return scroll_ != nullptr; }
+
+private:
+    void showDone();
+    /// The about-me counter shows while a box other than the name box is edited.
+    void showCounter();
+    void hideCounterLater();
+    /// The tap rule of every section button: acts only when the button moved at most 10 points in the
+    /// world between touch-began and touch-ended (the sections did not scroll under the finger).
+    void onSectionTap(eng::Button* button, bool showsDone, std::function<void()> action);
+    void setTick(bool ticked);
+    void readOptions(const std::string& body);
+
+    bool alive_ = false;
+    bool listening_ = false;
+    ProfileEditValues pending_;
+    std::vector<UserOption> options_;
+    eng::Handle<eng::Node> blocker_, canvas_, specialPopup_;
+    eng::Handle<eng::ScrollView> scroll_;
+    eng::Handle<eng::Button> done_, birthday_, checkAge_;
+    eng::Handle<eng::Label> counter_, day_, month_, year_;
+    eng::Handle<eng::EditBox> nameBox_, aboutBox_, jobBox_, eduBox_;
 };

@@ -98,7 +98,9 @@ bool hasControlBytes(const std::string& value, bool allowNewlines) {
 /// unset date.
 std::optional<std::string> storedDate(const std::string& value) {
     constexpr int kFirstYear = 1900;
-    if (value == "0000-00-00") return value;
+    constexpr const char* kUnset = "0000-00-00";
+    // The profile editor sends a date it never had as "--" (or "0-0-0"): still no date.
+    if (value == kUnset || value == "--" || value == "0-0-0") return kUnset;
     int parts[3] = {};
     std::size_t at = 0;
     for (int i = 0; i < 3; ++i) {
@@ -135,11 +137,14 @@ std::string checked(const Field& field, const std::string& value) {
             if (const auto date = storedDate(value)) return *date;
             refuseField(field.key, "must be a date written YYYY-MM-DD");
         case Kind::YesNo:
-            if (value != "Yes" && value != "No") refuseField(field.key, "must be Yes or No");
-            break;
+            // Sent as "Yes" or "No" ("NO" for one the profile editor never changed); stored, and read by
+            // the app, as a number.
+            if (value == "Yes" || value == "1") return "1";
+            if (value == "No" || value == "NO" || value == "0") return "0";
+            refuseField(field.key, "must be Yes or No");
         case Kind::Flag:
             // The sign-up panel writes the flag as "No"; it is stored, and read everywhere, as a number.
-            if (value == "0" || value == "No") return "0";
+            if (value == "0" || value == "No" || value == "NO") return "0";
             if (value == "1" || value == "Yes") return "1";
             refuseField(field.key, "must be 0 or 1");
         case Kind::Latitude:

@@ -14,6 +14,7 @@
 #include "tools/drive/BarSamples.h"
 #include "tools/drive/CommonSamples.h"
 #include "tools/drive/EconomySamples.h"
+#include "tools/drive/EditorSamples.h"
 #include "tools/drive/GamePlaySamples.h"
 #include "tools/drive/HomeSamples.h"
 #include "tools/drive/LobbySamples.h"
@@ -168,6 +169,10 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"settings-support", "the settings screen's Support tab", settingsSupportSample},
         {"settings-guest", "the settings screen's Accounts tab of a guest", settingsGuestSample},
         {"settings-guest-limit", "the settings page of what a guest account cannot do", settingsGuestLimitSample},
+        {"profile-editor", "the own profile's editor: name, birth date, age tick, about me, job and education",
+         profileEditorSample},
+        {"profile-editor-error", "the editor's special-character popup", profileEditorErrorSample},
+        {"profile-editor-saved", "the editor's profile-updated popup", profileEditorSavedSample},
         {"chips-shop", "the chips shop: balance, free-chips card and seven packs",
          [] { return chipsShopSample(false); }},
         {"chips-shop-offer", "the chips shop while the double-chips offer runs", [] { return chipsShopSample(true); }},

@@ -1,0 +1,305 @@
+// The editor's sections: name, birth date and age visibility; about me; work and education; and the
+// text-box events that all its boxes share.
+
+#include <cstdio>
+
+#include "core/app/bridge/CppToAndroid.h"
+#include "core/common/Common.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/common/widgets/Toast.h"
+#include "core/net/ApiFunctions.h"
+#include "core/profile/EditSelfProfileLayer.h"
+#include "engine/io/Http.h"
+#include "engine/io/Json.h"
+#include "engine/ui/Menu.h"
+
+namespace {
+
+constexpr int kMaxLineCharacters = 100;
+constexpr const char* kTicked = "creator/editProfile/green tick.png";
+constexpr const char* kUnticked = "creator/editProfile/checkBox.png";
+constexpr const char* kCounterHide = "hide-about-counter";
+constexpr eng::Color4 kAboutDoneColour{223, 195, 3, 255};
+constexpr float kAboutDoneSize = 50;
+constexpr float kToastSeconds = 2;
+
+std::string record(const char* key) {
+    return ApiFunctions::getUserDetails(key, ApiFunctions::kTextMember);
+}
+
+void lineBox(eng::EditBox* box, eng::EditBoxDelegate* delegate) {
+    if (!box) return;
+    box->setInputMode(eng::EditBox::InputMode::SingleLine);
+    box->setMaxLength(kMaxLineCharacters);
+    box->setDelegate(delegate);
+    box->setSwallowTouches(false);
+}
+
+}  // namespace
+
+// ---- name, birth date and age visibility ----
+
+void EditSelfProfileLayer::showNameLayer(eng::Node* panel) {
+    if (!panel) return;
+    nameBox_ = panel->child<eng::EditBox>("editFirstName");
+    pending_.name = record("name");
+    if (nameBox_) {
+        lineBox(nameBox_.get(), this);
+        nameBox_->setName(kNameBoxName);
+        nameBox_->setPlaceholder(Common::descaped(pending_.name));
+        nameBox_->onTap([this](eng::Widget*) { editNameBoxCallBack(); });
+    }
+    birthday_ = panel->child<eng::Button>("btnBirthady");
+    onSectionTap(birthday_.get(), true, [this] { onDateOptionCall(birthday_.get()); });
+    month_ = panel->child<eng::Label>("lblMonth");
+    day_ = panel->child<eng::Label>("lblDay");
+    year_ = panel->child<eng::Label>("lblYear");
+    checkAge_ = panel->child<eng::Button>("checkAge");
+    onSectionTap(checkAge_.get(), true, [this] { onClickDontShowAge(checkAge_.get()); });
+
+    const bool hidden = leadingInteger(record("hide_dob")) != 0;
+    pending_.hideDob = hidden ? "Yes" : "NO";
+    setTick(hidden);
+    if (checkAge_) checkAge_->setHighlighted(false);
+
+    const std::string dob = record("dob");
+    if (dob.empty()) return;
+    const DateParts date = Common::getDateFromString(dob);
+    pending_.birthYear = std::to_string(date.year);
+    pending_.birthMonth = std::to_string(date.month);
+    pending_.birthDay = std::to_string(date.day);
+    if (year_) year_->setText(pending_.birthYear);
+    // A stored month above 12 has no name: the label shows none rather than reading past the names.
+    if (month_) month_->setText(editorMonthName(date.month));
+    if (day_) day_->setText(pending_.birthDay);
+}
+
+void EditSelfProfileLayer::editNameBoxCallBack() {
+    showDone();
+    checkNameFields();
+}
+
+void EditSelfProfileLayer::onDateOptionCall(eng::Node*) {
+    CppToAndroid::getUserBirthdayDate();
+}
+
+void EditSelfProfileLayer::getBirthDate(const std::string& year, const std::string& monthName, const std::string& day,
+                                        const std::string& monthIndex) {
+    checkNameFields();
+    pending_.birthDay = day;
+    pending_.birthYear = year;
+    pending_.birthMonth = std::to_string(leadingInteger(monthIndex) + 1);
+    if (year_) year_->setText(year);
+    if (month_) month_->setText(monthName);
+    if (day_) day_->setText(day);
+}
+
+void EditSelfProfileLayer::setTick(bool ticked) {
+    if (checkAge_) checkAge_->loadPictures(ticked ? kTicked : kUnticked, ticked ? kTicked : kUnticked);
+}
+
+void EditSelfProfileLayer::onClickDontShowAge(eng::Node*) {
+    if (Common::checkStringMatch(pending_.hideDob, "No")) {
+        pending_.hideDob = "Yes";
+        setTick(true);
+    } else if (Common::checkStringMatch(pending_.hideDob, "Yes")) {
+        pending_.hideDob = "No";
+        setTick(false);
+    }
+}
+
+void EditSelfProfileLayer::showPopupSpeacialCharactor(int kind) {
+    if (specialPopup_) return;  // one at a time: it is modal
+    auto* popup = CustomPopUpLayer::create(
+        "Error", "Special characters are not allowed.", "OK", "", "SOrange-btn.png", "", 1,
+        [editor = eng::Handle<EditSelfProfileLayer>(this)](eng::Node* sender) {
+            if (editor) {
+                editor->onClickErrorSpecialBtn(sender);
+            } else {
+                CustomPopUpLayer::removePopUp(sender);
+            }
+        },
+        nullptr, nullptr);
+    popup->setTag(kind);
+    popup->setBackEnableStatus(false);
+    specialPopup_ = popup;
+    Common::showLayerOnScene(popup);
+}
+
+void EditSelfProfileLayer::onClickErrorSpecialBtn(eng::Node*) {
+    if (!specialPopup_) return;
+    if (specialPopup_->tag() == kNameKind && nameBox_) nameBox_->setText(pending_.name);
+    specialPopup_->removeFromParent();
+    specialPopup_ = nullptr;
+}
+
+// ---- about me ----
+
+void EditSelfProfileLayer::showAboutMePanel(eng::Node* panel) {
+    if (!panel) return;
+    const std::string about = record("about");
+    if (eng::Node* mark = panel->childByName("lblSave")) {
+        auto* label = eng::Label::create("Done", "Roboto-Regular.ttf", kAboutDoneSize);
+        label->setTextColor(kAboutDoneColour);
+        auto* item = eng::MenuItemLabel::create(label, [this](eng::MenuItem*) { saveDescBtnCall(nullptr); });
+        item->setPosition(mark->position());
+        auto* menu = eng::Menu::create({item});
+        menu->setPosition({0, 0});
+        mark->removeFromParent();
+        panel->addChild(menu);
+    }
+    counter_ = panel->child<eng::Label>("lblLeft");
+    if (counter_) counter_->setVisible(false);
+    eng::Node* background = panel->childByName("aboutMeBg");
+    aboutBox_ = background ? background->child<eng::EditBox>("editbox") : nullptr;
+    if (!aboutBox_) return;
+    aboutBox_->setText(about);
+    aboutBox_->setSwallowTouches(false);
+    if (counter_) {
+        counter_->setText(std::to_string(aboutBox_->maxLength() - static_cast<int>(about.size())));
+    }
+    aboutBox_->setDelegate(this);
+}
+
+void EditSelfProfileLayer::saveDescBtnCall(eng::Node*) {
+    if (!aboutBox_) return;
+    const std::string text = aboutBox_->text();
+    if (Common::checkTextSpecialCharactor(text)) {
+        showPopupSpeacialCharactor(0);
+        return;
+    }
+    ApiFunctions().sendUserDescUpdateRequest(
+        onReply(this, [this](const eng::HttpResponse& reply) { onUserDescUpdateComplete(reply); }), text);
+}
+
+void EditSelfProfileLayer::onUserDescUpdateComplete(const eng::HttpResponse& reply) {
+    if (!alive_) return;
+    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+    if (!ApiFunctions::checkResponseDataValid(body)) return;
+    const auto tree = eng::Json::parse(body);
+    const eng::Json about = tree ? (*tree)["result"]["about"] : eng::Json{};
+    Toast::displayToast("Profile Saved!", kToastSeconds, nullptr);
+    ApiFunctions::updateUserDetails(about.isString() ? about.text() : "", "about", ApiFunctions::kTextMember);
+}
+
+// ---- work and education ----
+
+void EditSelfProfileLayer::showWorkEduPanel(eng::Node* panel) {
+    if (!panel) return;
+    pending_.jobTitle = record("job_title");
+    pending_.education = record("university_name");
+    for (const char* name : {"btnJob", "btnEdu"})
+        if (auto* button = panel->child<eng::Button>(name)) button->setEnabled(false);
+    jobBox_ = panel->child<eng::EditBox>("editJob");
+    eduBox_ = panel->child<eng::EditBox>("editEdu");
+    lineBox(jobBox_.get(), this);
+    lineBox(eduBox_.get(), this);
+    if (jobBox_ && !pending_.jobTitle.empty()) jobBox_->setText(pending_.jobTitle);
+    if (eduBox_ && !pending_.education.empty()) eduBox_->setText(pending_.education);
+}
+
+// ---- text-box events ----
+
+namespace {
+enum class BoxKind { Name, Line, About };
+}
+
+static BoxKind kindOf(eng::EditBox* box) {
+    if (!box) return BoxKind::About;
+    if (box->name() == EditSelfProfileLayer::kNameBoxName) return BoxKind::Name;
+    if (box->name() == "editJob" || box->name() == "editEdu") return BoxKind::Line;
+    return BoxKind::About;
+}
+
+void EditSelfProfileLayer::showCounter() {
+    unschedule(kCounterHide);
+    if (counter_) counter_->setVisible(true);
+}
+
+void EditSelfProfileLayer::hideCounterLater() {
+    scheduleOnce(
+        kCounterHide,
+        [this] {
+            if (counter_) counter_->setVisible(false);
+        },
+        kCounterDelay);
+}
+
+void EditSelfProfileLayer::editBoxEditingDidBegin(eng::EditBox* box) {
+    if (kindOf(box) == BoxKind::Name) {
+        showDone();
+    } else {
+        showCounter();
+    }
+}
+
+void EditSelfProfileLayer::editBoxEditingDidEnd(eng::EditBox* box) {
+    if (kindOf(box) != BoxKind::Name) return;
+    std::string text = box->text();
+    for (char& c : text)
+        if (c == '\n') c = ' ';
+    box->setText(text);
+}
+
+void EditSelfProfileLayer::editBoxTextChanged(eng::EditBox* box, const std::string& text) {
+    if (kindOf(box) != BoxKind::About) {
+        showDone();
+        return;
+    }
+    const int most = box->maxLength();
+    const int remaining = most - static_cast<int>(text.size());
+    if (remaining < 0) {
+        // Cut at a character boundary, never inside a multi-byte character.
+        box->setText(cutAtCharacter(text, static_cast<std::size_t>(most)));
+        return;
+    }
+    if (counter_) {
+        char line[32];
+        std::snprintf(line, sizeof line, "%d Left", remaining);
+        counter_->setText(line);
+    }
+}
+
+void EditSelfProfileLayer::editBoxReturn(eng::EditBox* box) {
+    showDone();
+    if (kindOf(box) != BoxKind::Name) hideCounterLater();
+}
+
+// ---- sections still to come ----
+
+void EditSelfProfileLayer::showProfilePhotosPanel(eng::Node*) {
+    // TODO: the photo strip with upload, reorder by drag and delete
+}
+
+void EditSelfProfileLayer::showLocationLayer(eng::Node*) {
+    pending_.loadLocation([](const char* key) { return record(key); });
+    // TODO: the location section's controls: my location or a different one, its place search, the
+    // permission wait, and the hide-location and hide-distance tick boxes
+}
+
+void EditSelfProfileLayer::showMyBasicInfoPanel(eng::Node*) {
+    pending_.loadBasicInfo([](const char* key) { return record(key); });
+    // TODO: the gender row and its picker, the where-I-live and where-I-come-from rows and their place search
+}
+
+void EditSelfProfileLayer::showOtherPanel(eng::Node*) {
+    // TODO: one row per server-defined option, each opening the option picker
+}
+
+void EditSelfProfileLayer::getUserLocation(const std::string&, const std::string&, const std::string&,
+                                           const std::string&, const std::string&, const std::string&) {
+    // TODO: apply the searched place to the place mode's target
+}
+
+void EditSelfProfileLayer::getUserCurrentLocation(const std::string&, const std::string&, const std::string&,
+                                                  const std::string&) {
+    // TODO: apply the device place
+}
+
+void EditSelfProfileLayer::denyLocationCall() {
+    // TODO: remove the waiting loader
+}
+
+void EditSelfProfileLayer::onImageUploadCallBack() {
+    // TODO: rebuild the photo section
+}

@@ -1,0 +1,290 @@
+// The profile editor against a web server that answers as each case says: what its save sends, what the
+// about-me save stores, and what refused or late replies must not do.
+
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/net/ApiFunctions.h"
+#include "core/profile/EditSelfProfileLayer.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "tests/core/app/AppFixture.h"
+
+namespace apptest {
+namespace {
+
+const std::string kRecord =
+    R"({"user_token":"own-token","name":"Asha\\Rao","gender":"Female","dob":"1990-05-03","hide_dob":"1",)"
+    R"("about":"Hello","job_title":"Architect","university_name":"","location_type":"","city":"Pune",)"
+    R"("country":"India","latitude":"18.5","longitude":"73.8","hide_location":"0","hide_distance":"1",)"
+    R"("live_city":"Pune","live_country":"India","live_country_code":"IN","live_latitude":"18.5",)"
+    R"("live_longitude":"73.8","live_state":"Maharashtra","from_city":"","from_country":"",)"
+    R"("from_country_code":"","from_latitude":"","from_longitude":"","from_state":"",)"
+    R"("gallery_images":"","gallery_face_area":"","profile_image":"","friends":[],"bookmarks":[]})";
+const std::string kOptions =
+    R"({"status":1,"message":"","messageTitle":"","result":[)"
+    R"({"feature":{"id":"3","meta_state":"Smoking","icon":"smoke.png","choice":"NA"},)"
+    R"("options":[{"id":"2","meta_state":"Never"},{"id":"1","meta_state":"Sometimes"},{"id":"2","meta_state":"Twice"}]}]})";
+const std::string kAccepted = R"({"status":1,"message":"","messageTitle":"","result":{"about":"New words"}})";
+const std::string kRefused = R"({"status":0,"message":"Try again later.","messageTitle":"Not saved","result":{}})";
+
+class ProfileEditor : public AppTest {
+protected:
+    ProfileEditor() {
+        setAddresses();
+        ApiFunctions::saveUserDetails(kRecord);
+        server->onPurpose("getProfileOptions", 200, kOptions);
+        scene = eng::Scene::create();
+        eng::Director::get().replaceScene(scene);
+        run(0.1f);
+    }
+    EditSelfProfileLayer* open() {
+        auto* editor = EditSelfProfileLayer::create();
+        editor->setAnchor({0, 0});
+        scene->addChild(editor, 1000);
+        run(0.1f);
+        return editor;
+    }
+    template <class T = eng::Node>
+    T* find(EditSelfProfileLayer* editor, const std::string& name) {
+        return dynamic_cast<T*>(findNamed(editor, name));
+    }
+    static eng::Node* findNamed(eng::Node* node, const std::string& name) {
+        if (node->name() == name) return node;
+        for (const auto& child : node->children())
+            if (eng::Node* found = findNamed(child.get(), name)) return found;
+        return nullptr;
+    }
+    void tap(eng::Node* node) {
+        ASSERT_TRUE(node);
+        stage.tap(node);
+        run(0.1f);
+    }
+    ApiForm lastSave() {
+        auto sent = server->sentWith("updateUserDetails");
+        return sent.empty() ? ApiForm{} : sent.back().form;
+    }
+    [[nodiscard]] static CustomPopUpLayer* popupIn(eng::Node* node) {
+        for (const auto& child : node->children())
+            if (auto* found = dynamic_cast<CustomPopUpLayer*>(child.get())) return found;
+        return nullptr;
+    }
+
+    eng::Scene* scene = nullptr;
+};
+
+TEST_F(ProfileEditor, TheOptionListIsReadInTheServersOrderWithTheFirstLabelOfARepeatedId) {
+    EditSelfProfileLayer* editor = open();
+    ASSERT_TRUE(editor->built());
+    ASSERT_EQ(editor->options().size(), 1u);
+    const UserOption& option = editor->options()[0];
+    EXPECT_EQ(option.id, "3");
+    EXPECT_EQ(option.title, "Smoking");
+    EXPECT_EQ(option.choice, "NA");
+    EXPECT_EQ(option.options, (std::map<std::string, std::string>{{"1", "Sometimes"}, {"2", "Never"}}));
+    EXPECT_EQ(server->sentWith("getProfileOptions").at(0).form.at("request_user_token"), "own-token");
+}
+
+TEST_F(ProfileEditor, ARefusedOptionFetchStillBuildsTheEditorWithNoOptions) {
+    server->onPurpose("getProfileOptions", 200, kRefused);
+    EditSelfProfileLayer* editor = open();
+    EXPECT_TRUE(editor->built());
+    EXPECT_TRUE(editor->options().empty());
+}
+
+TEST_F(ProfileEditor, AnUntouchedSaveSendsTheStoredDetailsAsTheyWere) {
+    server->onPurpose("updateUserDetails", 200, kAccepted);
+    EditSelfProfileLayer* editor = open();
+    editor->eachPortionSaveCall(nullptr);
+    run(0.1f);
+    const ApiForm form = lastSave();
+    ASSERT_FALSE(form.empty());
+    EXPECT_EQ(form.at("request_type"), "complete_update");
+    EXPECT_EQ(form.at("name"), "AshaRao");  // the placeholder drops backslashes
+    EXPECT_EQ(form.at("dob"), "1990-5-3");
+    EXPECT_EQ(form.at("hide_dob"), "Yes");
+    EXPECT_EQ(form.at("hide_location"), "No");
+    EXPECT_EQ(form.at("hide_distance"), "Yes");
+    // No stored location type: the stored place goes back, never an empty one.
+    EXPECT_EQ(form.at("location_type"), "static");
+    EXPECT_EQ(form.at("city"), "Pune");
+    EXPECT_EQ(form.at("latitude"), "18.5");
+    EXPECT_EQ(form.at("job_title"), "Architect");
+    EXPECT_EQ(form.at("gender"), "Female");
+    EXPECT_EQ(form.at("live_state"), "Maharashtra");
+    EXPECT_EQ(form.at("live_country_code"), "IN");
+}
+
+TEST_F(ProfileEditor, TypedNameDateAndAgeTickReachTheSave) {
+    server->onPurpose("updateUserDetails", 200, kAccepted);
+    EditSelfProfileLayer* editor = open();
+    auto* name = find<eng::EditBox>(editor, EditSelfProfileLayer::kNameBoxName);
+    ASSERT_TRUE(name);
+    name->setText("  Ann Lee \t");
+    editor->getBirthDate("1995", "December", "24", "11");
+    EXPECT_EQ(find<eng::Label>(editor, "lblMonth")->text(), "December");
+    tap(find(editor, "checkAge"));
+    EXPECT_EQ(editor->pending().hideDob, "No");
+    ASSERT_TRUE(editor->doneButton()->isVisible());
+    tap(editor->doneButton());
+    const ApiForm form = lastSave();
+    ASSERT_FALSE(form.empty());
+    EXPECT_EQ(form.at("name"), "Ann Lee");
+    EXPECT_EQ(form.at("dob"), "1995-12-24");
+    EXPECT_EQ(form.at("hide_dob"), "No");
+    EXPECT_EQ(name->text(), "  Ann Lee \t");  // the box keeps what was typed
+}
+
+TEST_F(ProfileEditor, RefusedCharactersStopTheSaveWithTheirPopup) {
+    struct Case {
+        const char* box;
+        const char* text;
+        int kind;
+    };
+    for (const Case& c : {Case{EditSelfProfileLayer::kNameBoxName, "a/b", 1}, Case{"editJob", "say \"hi\"", 2},
+                          Case{"editEdu", "back\\slash", 2}}) {
+        EditSelfProfileLayer* editor = open();
+        find<eng::EditBox>(editor, c.box)->setText(c.text);
+        editor->eachPortionSaveCall(nullptr);
+        EXPECT_TRUE(server->sentWith("updateUserDetails").empty()) << c.box;
+        ASSERT_TRUE(editor->specialPopup()) << c.box;
+        EXPECT_EQ(editor->specialPopup()->tag(), c.kind);
+        editor->onClickErrorSpecialBtn(nullptr);
+        EXPECT_FALSE(editor->specialPopup());
+        // OK of the name's popup puts the stored name back; the job's leaves the name box alone.
+        auto* name = find<eng::EditBox>(editor, EditSelfProfileLayer::kNameBoxName);
+        EXPECT_EQ(name->text(), c.kind == 1 ? "Asha\\Rao" : "") << c.box;
+        editor->removeFromParent();
+        run(0.1f);
+    }
+}
+
+TEST_F(ProfileEditor, AnAcceptedSaveConfirmsAndARefusedOneKeepsDoneForAnotherTry) {
+    server->onPurpose("updateUserDetails", 200, kRefused);
+    EditSelfProfileLayer* editor = open();
+    editor->eachPortionSaveCall(nullptr);
+    run(0.1f);
+    EXPECT_TRUE(editor->doneButton()->isVisible());
+    EXPECT_FALSE(popupIn(editor));
+
+    server->onPurpose("updateUserDetails", 200, kAccepted);
+    editor->eachPortionSaveCall(nullptr);
+    run(0.1f);
+    EXPECT_FALSE(editor->doneButton()->isVisible());
+    CustomPopUpLayer* confirm = popupIn(editor);
+    ASSERT_TRUE(confirm);
+    stage.key(eng::Key::Back);  // the confirmation stays until OK
+    run(0.1f);
+    EXPECT_TRUE(popupIn(editor));
+    tap(confirm->findPath("Canvas/MessagePopups/ExitPopup/yesBtn"));
+    EXPECT_EQ(eng::Settings::get().integer("po_show_girl_emoji", 0), -1);
+}
+
+TEST_F(ProfileEditor, TheAboutTextIsSavedOnItsOwnAndStoredFromTheReply) {
+    server->onPurpose("updateProfile", 200, kAccepted);
+    EditSelfProfileLayer* editor = open();
+    auto* about = find<eng::EditBox>(editor, "editbox");
+    ASSERT_TRUE(about);
+    EXPECT_EQ(editor->counter()->text(), std::to_string(about->maxLength() - 5));
+    about->setText("New words");
+    editor->saveDescBtnCall(nullptr);
+    run(0.1f);
+    ASSERT_EQ(server->sentWith("updateProfile").size(), 1u);
+    EXPECT_EQ(server->sentWith("updateProfile")[0].form.at("about"), "New words");
+    EXPECT_EQ(ApiFunctions::getUserDetails("about", ApiFunctions::kTextMember), "New words");
+
+    server->onPurpose("updateProfile", 200, kRefused);
+    about->setText("Other");
+    editor->saveDescBtnCall(nullptr);
+    run(0.1f);
+    EXPECT_EQ(ApiFunctions::getUserDetails("about", ApiFunctions::kTextMember), "New words");
+}
+
+TEST_F(ProfileEditor, WhileTheAboutCounterShowsDoneDoesNothing) {
+    server->onPurpose("updateUserDetails", 200, kAccepted);
+    EditSelfProfileLayer* editor = open();
+    auto* job = find<eng::EditBox>(editor, "editJob");
+    editor->editBoxEditingDidBegin(job);
+    editor->editBoxTextChanged(job, "Dealer");
+    ASSERT_TRUE(editor->doneButton()->isVisible());
+    EXPECT_TRUE(editor->counter()->isVisible());
+    tap(editor->doneButton());
+    EXPECT_TRUE(server->sentWith("updateUserDetails").empty());
+    editor->editBoxReturn(job);
+    run(EditSelfProfileLayer::kCounterDelay + 0.1f);
+    EXPECT_FALSE(editor->counter()->isVisible());
+    tap(editor->doneButton());
+    EXPECT_EQ(server->sentWith("updateUserDetails").size(), 1u);
+}
+
+TEST_F(ProfileEditor, TheAboutBoxIsCutAtACharacterBoundary) {
+    EditSelfProfileLayer* editor = open();
+    auto* about = find<eng::EditBox>(editor, "editbox");
+    const int most = about->maxLength();
+    ASSERT_GT(most, 2);
+    const std::string text = std::string(static_cast<std::size_t>(most - 1), 'a') + "\xc3\xa9";  // one byte over
+    editor->editBoxTextChanged(about, text);
+    EXPECT_EQ(about->text(), std::string(static_cast<std::size_t>(most - 1), 'a'));
+    editor->editBoxTextChanged(about, "abcd");
+    EXPECT_EQ(editor->counter()->text(), std::to_string(most - 4) + " Left");
+}
+
+TEST_F(ProfileEditor, BackBeforeTheOptionsArriveClosesAndTheLateReplyIsDropped) {
+    server->onPurpose("getProfileOptions", [](const Sent&) {
+        eng::HttpResponse late;
+        late.code = 200;
+        late.success = true;
+        late.body = kOptions;
+        return late;
+    });
+    eng::Http::get().setSynchronous(false);
+    auto* editor = EditSelfProfileLayer::create();
+    scene->addChild(editor, 1000);
+    eng::Handle<EditSelfProfileLayer> held(editor);
+    stage.key(eng::Key::Back);
+    eng::Http::get().setSynchronous(true);
+    run(0.2f);
+    EXPECT_FALSE(held);  // closed and gone; the reply that came after it found nothing to build
+    EXPECT_FALSE(findNamed(scene, EditSelfProfileLayer::kNodeName));
+    EXPECT_EQ(server->sentWith("getProfileOptions").size(), 1u);
+}
+
+TEST(ProfileEditValues, TheSaveKeepsTheStoredPlaceUnlessTheSelectedOneIsComplete) {
+    const EditorPlace stored{"Pune", "India", "18.5", "73.8"};
+    const EditorPlace device{"Oslo", "Norway", "59.9", "10.7"};
+    const EditorPlace partial{"Rome", "", "41.9", "12.5"};
+    struct Case {
+        const char* type;
+        EditorPlace devicePlace, chosenPlace;
+        const char* expectedCity;
+    };
+    for (const Case& c : {Case{"current", device, {}, "Oslo"}, Case{"CURRENT", partial, {}, "Pune"},
+                          Case{"static", {}, device, "Oslo"}, Case{"static", {}, partial, "Pune"},
+                          Case{"", device, device, "Pune"}, Case{"elsewhere", device, device, "Pune"}}) {
+        ProfileEditValues values;
+        values.profilePlace = stored;
+        values.locationType = c.type;
+        values.devicePlace = c.devicePlace;
+        values.chosenPlace = c.chosenPlace;
+        values.takeSelectedPlace();
+        EXPECT_EQ(values.profilePlace.city, c.expectedCity) << c.type << " " << c.devicePlace.city;
+    }
+}
+
+TEST(ProfileEditValues, TextRules) {
+    EXPECT_EQ(editorMonthName(0), "January");
+    EXPECT_EQ(editorMonthName(5), "May");
+    EXPECT_EQ(editorMonthName(12), "December");
+    EXPECT_EQ(editorMonthName(13), "");
+    EXPECT_EQ(leadingInteger("12ab"), 12);
+    EXPECT_EQ(leadingInteger("Yes"), 0);
+    EXPECT_EQ(cutAtCharacter("ab\xe2\x82\xac", 4), "ab");  // a three-byte character is not split
+    EXPECT_EQ(cutAtCharacter("ab\xe2\x82\xac", 5), "ab\xe2\x82\xac");
+    EXPECT_EQ(trimBlanks("\t a b \n\v"), "a b");
+    EXPECT_EQ(trimBlanks(" \f "), "");
+    ProfileEditValues values;
+    EXPECT_EQ(values.dateText(), "--");
+}
+
+}  // namespace
+}  // namespace apptest

@@ -1,0 +1,64 @@
+#include "tools/drive/EditorSamples.h"
+
+#include <string>
+
+#include "core/common/Common.h"
+#include "core/home/HomeScene.h"
+#include "core/net/ApiFunctions.h"
+#include "core/profile/EditSelfProfileLayer.h"
+#include "engine/io/Http.h"
+#include "engine/scene/Scene.h"
+
+namespace drive {
+namespace {
+
+constexpr int kEditorZ = 1000;
+
+// The editor over home, built at once from the sample record (its option fetch finds it built and is dropped).
+EditSelfProfileLayer* sampleEditor(HomeScene*& home) {
+    ApiFunctions::saveUserDetails(
+        R"({"user_token":"sample-token","name":"Asha Rao","gender":"Female","dob":"1994-05-12","hide_dob":"1",)"
+        R"("about":"Weekend player, Hold'em mostly. Always up for a friendly table.","job_title":"Architect",)"
+        R"("university_name":"Riverside University","chips_amount":"1250000","user_referral_id":"TAV-40215",)"
+        R"("profile_image":"","gallery_images":"","gallery_face_area":"","session_id":"","email_id":"asha@tavlin.test",)"
+        R"("fb_id":"","ap_id":"","online":[],"bookmarks":[],"friends":[]})");
+    Common::setUserDefaultStringValue("po_is_user_logged_in", "true");
+    home = HomeScene::createScene();
+    if (!home) return nullptr;
+    home->hideContentForPopup();
+    auto* editor = EditSelfProfileLayer::create();
+    if (!editor) return nullptr;
+    editor->setAnchor({0, 0});
+    home->addChild(editor, kEditorZ);
+    editor->createComponentsNew();
+    return editor;
+}
+
+}  // namespace
+
+eng::Scene* profileEditorSample() {
+    HomeScene* home = nullptr;
+    return sampleEditor(home) ? home : nullptr;
+}
+
+eng::Scene* profileEditorErrorSample() {
+    HomeScene* home = nullptr;
+    EditSelfProfileLayer* editor = sampleEditor(home);
+    if (!editor) return nullptr;
+    editor->showPopupSpeacialCharactor(EditSelfProfileLayer::kNameKind);
+    return home;
+}
+
+eng::Scene* profileEditorSavedSample() {
+    HomeScene* home = nullptr;
+    EditSelfProfileLayer* editor = sampleEditor(home);
+    if (!editor) return nullptr;
+    eng::HttpResponse reply;
+    reply.code = 200;
+    reply.success = true;
+    reply.body = R"({"status":1,"message":"","messageTitle":"","result":{}})";
+    editor->onBasicInfoUpdateComplete(reply);
+    return home;
+}
+
+}  // namespace drive
