@@ -173,3 +173,26 @@ TEST(Economy, TheOlderStoreClosesAndItsTabsSwitchTheTerms) {
     app.wait(0.5);
     EXPECT_EQ(eng::Director::get().runningScene()->childByName(StoreLayer::kLayerName), nullptr);
 }
+
+TEST(Economy, ABrokePlayerAtTheTableIsOfferedTheCasinosBonusAndTakingItBuysIn) {
+    Driver::Options options;
+    options.home = true;
+    Driver app(options);
+    app.tap(Target::text("poker_playNow.png"));
+    app.expectScene("GAME_PLAY_SCENE", 10);
+    app.expect(Target::text("PLAY"), 30);
+    app.key(eng::Key::Back);  // leaves the buy-in unanswered
+
+    // The player's chips are gone; the table asks again, as it does after a lost stack.
+    srv::Backend& server = app.server();
+    const auto user = *server.users().userForToken(ApiFunctions::getUserDetails("user_token", 4));
+    server.ledger().apply({srv::Movement{user, -server.ledger().balance(user), "lost", ""}});
+    app.event(R"({"cmd":"show-take-into-game","userChipsAmount":"0","roomMinAmount":"1000","roomMaxAmount":"50000",)"
+              R"("zoneName":"1000","type":"1"})");
+    app.expect(Target::text("5/5 BONUS FROM THE CASINO"), 10);
+    app.tap(Target::text("TAKE THE CHIPS"));
+    app.wait(3);
+    EXPECT_EQ(app.find(Target::text("5/5 BONUS FROM THE CASINO")), nullptr);
+    EXPECT_EQ(server.ledger().balance(user) + server.ledger().onAllTables(user), 100000)
+        << "the casino's bonus was paid once, and went to the table or the wallet";
+}
