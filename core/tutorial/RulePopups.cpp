@@ -270,6 +270,10 @@ bool T_TutorialLayer::init(int origin, int tab) {
     eng::Size bg{2400, 1080};
     if (auto* probe = eng::Sprite::create("bg.png")) bg = probe->contentSize();
     setContentSize(bg);
+    // The whole box stays in view on a narrower screen.
+    setAnchor({0, 0});
+    Common::setScreenDimension(this);
+    Common::setScreenPosition(this);
     auto* blocker = DisableLayer::create(bg, false, nullptr);
     blocker->setOpacity(0);
     addChild(blocker);
