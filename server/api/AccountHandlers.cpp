@@ -3,8 +3,8 @@
 
 #include "server/api/Credentials.h"
 #include "server/api/Handlers.h"
-#include "server/economy/Chips.h"
 #include "server/api/ProfileRecords.h"
+#include "server/economy/Chips.h"
 #include "server/store/HousePlayers.h"
 
 namespace srv::api {
