@@ -21,6 +21,7 @@
 #include "core/table/events/SendEmoji.h"
 #include "core/table/events/SendGift.h"
 #include "core/table/events/TurnChange.h"
+#include "core/table/events/UpdateGameState.h"
 #include "core/teenpatti/events/PlayerSeeCards.h"
 #include "core/teenpatti/events/T_PlayerSideShow.h"
 #include "core/teenpatti/events/T_TurnChange.h"
@@ -111,15 +112,19 @@ void AndroidToCpp::playerSitCallBack(HostEventRecord record) {
         table->callGetGameCurrentState(0);
         return;
     }
+    if (UpdateGameState::holdSeatEvent([](HostEventRecord held) { PlayerSit().playerSit(std::move(held)); }, record))
+        return;
     PlayerSit().playerSit(std::move(record));
 }
 
 void AndroidToCpp::playerStandUpCallBack(HostEventRecord record) {
-    PlayerDisconnected().playerDisconnected(std::move(record));
+    playerLeaveRoomCallBack(std::move(record));
 }
 
 void AndroidToCpp::playerLeaveRoomCallBack(HostEventRecord record) {
-    PlayerDisconnected().playerDisconnected(std::move(record));
+    auto leave = [](HostEventRecord held) { PlayerDisconnected().playerDisconnected(std::move(held)); };
+    if (runningTable() && UpdateGameState::holdSeatEvent(leave, record)) return;
+    leave(std::move(record));
 }
 
 void AndroidToCpp::playerTurnChangeCallBack(HostEventRecord record) {

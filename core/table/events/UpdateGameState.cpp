@@ -61,17 +61,40 @@ const HostEventRecord* userOnChair(const HostEventRecords& users, int chair) {
 
 }  // namespace
 
+namespace {
+/// The snapshot waiting for its rebuild; it lives in the table's action, so it goes with the table.
+std::weak_ptr<UpdateGameState> waitingSnapshot;
+}  // namespace
+
 void UpdateGameState::updateGameState(HostEventRecords users, HostEventRecords extras) {
     GamePlay* table = hand::table();
     if (!table) return;
     // The first step takes effect at once: events already on their way are dropped from now on.
     Common::isReconnectCall = true;
     auto self = shared_from_this();
+    waitingSnapshot = self;
     eng::Handle<GamePlay> held(table);
     table->run(eng::sequence(eng::delay(kRebuildDelay), eng::call([self, held, users, extras] {
-                                 if (held && held == hand::table()) self->rebuild(*held, users, extras);
+                                 if (waitingSnapshot.lock() == self) waitingSnapshot.reset();
+                                 if (held && held == hand::table()) {
+                                     self->rebuild(*held, users, extras);
+                                     self->applyHeldSeatEvents();
+                                 }
                                  Common::isReconnectCall = false;
                              })));
+}
+
+bool UpdateGameState::holdSeatEvent(std::function<void(HostEventRecord)> apply, HostEventRecord record) {
+    auto waiting = waitingSnapshot.lock();
+    if (!waiting) return false;
+    waiting->heldSeatEvents.emplace_back(std::move(apply), std::move(record));
+    return true;
+}
+
+void UpdateGameState::applyHeldSeatEvents() {
+    auto events = std::move(heldSeatEvents);
+    heldSeatEvents.clear();
+    for (auto& [apply, record] : events) apply(std::move(record));
 }
 
 void UpdateGameState::rebuild(GamePlay& table, const HostEventRecords& users, const HostEventRecords& extras) {

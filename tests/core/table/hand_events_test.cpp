@@ -87,6 +87,31 @@ TEST(HandEvents, ASnapshotPairsSeatsWithTheirRecordsByChair) {
     EXPECT_EQ(t.seat(5)->tableBalance, 500);
 }
 
+TEST(HandEvents, SeatsThatChangeWhileASnapshotWaitsStayChanged) {
+    struct Case {
+        const char* what;
+        const char* cmd;  // the event during the wait: a leave of chair 5, or a newcomer on chair 7
+        int chair;
+        bool seated;
+    };
+    for (const Case& c : {Case{"stand-up", "stand-up", 5, false}, Case{"leave-room", "leave-room", 5, false},
+                          Case{"user-sit", "user-sit", 7, true}}) {
+        HandTable t;
+        HostEventRecords users{HandTable::sitRecord(3, "ravi", "300"), HandTable::sitRecord(5, "lena", "500")};
+        for (auto& user : users) user.erase("cmd");
+        AndroidToCpp::callFromAndroidMapsArray(users, {});
+        t.stage.wait(1);
+        if (c.chair == 7)
+            t.event(HandTable::sitRecord(7, "omar", "700"));
+        else
+            t.event({{"cmd", c.cmd}, {"chairId", "5"}, {"isRemoteUser", "true"}});
+        t.stage.wait(2.5f);
+        ASSERT_NE(t.seat(3), nullptr) << c.what;
+        EXPECT_EQ(t.seat(c.chair) != nullptr, c.seated) << c.what;
+        EXPECT_EQ(t.table->seatedPlayers.size(), c.seated ? 3u : 1u) << c.what;
+    }
+}
+
 TEST(HandEvents, ASnapshotWithoutATableRecordStillRemovesTheLoader) {
     HandTable t;
     t.table->showGameConnectionLoader();
