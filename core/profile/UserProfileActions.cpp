@@ -11,6 +11,7 @@
 #include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/UserProfileLayer.h"
+#include "core/profile/UserProfileMoreOption.h"
 #include "core/table/overlays/TransferChipsPopUpLayer.h"
 #include "engine/io/Http.h"
 #include "engine/scene/Director.h"
@@ -279,7 +280,9 @@ void UserProfileLayer::showStatistics() {
 }
 
 void UserProfileLayer::showMoreMenu() {
-    // TODO: UserProfileMoreOption::create(0, 1, viewedToken) at z-order 1000.
+    auto* menu = UserProfileMoreOption::create(0, 1, viewedToken);
+    menu->setAnchor({0, 0});
+    addChild(menu, kPanelZ);
 }
 
 void UserProfileLayer::showReportPopup() {

@@ -229,7 +229,8 @@ float UserProfileLayer::showAboutAndOptions(eng::Node* panel, float flowY) {
             icon->setTag(int(i));
             icon->setPressedZoom(0);
             icon->setPosition({size.width * 0.08f, size.height * 0.5f});
-            icon->setContentSize({84, 70});
+            const eng::Size own = icon->contentSize();
+            if (own.width > 0 && own.height > 0) icon->setScale(std::min(84 / own.width, 70 / own.height));
             background->addChild(icon);
         }
         auto* label = eng::Label::create(chosen->second, "Roboto-Condensed.ttf", 50);

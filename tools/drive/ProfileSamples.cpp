@@ -5,7 +5,9 @@
 #include "core/common/Common.h"
 #include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
+#include "core/profile/BlockUser.h"
 #include "core/profile/UserProfileLayer.h"
+#include "core/profile/UserProfileMoreOption.h"
 #include "engine/action/Action.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +17,7 @@ namespace drive {
 namespace {
 
 constexpr int kProfileZ = 100;
+constexpr int kMenuZ = 1000;
 
 const char* const kOptions = R"([
   {"feature":{"id":"1","meta_state":"Relationship","icon":"relationship.png","choice":"1"},
@@ -87,6 +90,32 @@ eng::Scene* profileBlockedSample() {
                 profile->userActionClicked(bookmark);
             }
         })));
+    return home;
+}
+
+eng::Scene* profileMoreSample() {
+    HomeScene* home = nullptr;
+    UserProfileLayer* profile = profileOnHome(home, "TAV-51877", otherRecord(""));
+    if (!profile) return home;
+    auto* menu = UserProfileMoreOption::create(0, 1, "TAV-51877");
+    menu->setAnchor({0, 0});
+    profile->addChild(menu, kMenuZ);
+    menu->showRecord(*eng::Json::parse(otherRecord("")));
+    return home;
+}
+
+eng::Scene* blockConfirmSample() {
+    HomeScene* home = nullptr;
+    UserProfileLayer* profile = profileOnHome(home, "TAV-51877", otherRecord(""));
+    if (!profile) return home;
+    auto* menu = UserProfileMoreOption::create(0, 1, "TAV-51877");
+    menu->setAnchor({0, 0});
+    profile->addChild(menu, kMenuZ);
+    const auto record = *eng::Json::parse(otherRecord(""));
+    menu->showRecord(record);
+    auto* confirm = BlockUser::createScene(record);
+    confirm->setAnchor({0, 0});
+    menu->addChild(confirm, kMenuZ);
     return home;
 }
 

@@ -13,5 +13,9 @@ eng::Scene* profileOtherSample();
 eng::Scene* profileOwnSample();
 /// A profile of a player whom the viewer blocked: the Cancel/Unblock popup of a bookmark tap.
 eng::Scene* profileBlockedSample();
+/// The More menu over a profile: Block, Report, Share.
+eng::Scene* profileMoreSample();
+/// The block confirmation over the More menu.
+eng::Scene* blockConfirmSample();
 
 }  // namespace drive

@@ -134,6 +134,8 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"profile-other", "another player's profile: details, options and the action bar", profileOtherSample},
         {"profile-own", "the own profile with its statistics and Edit buttons", profileOwnSample},
         {"profile-blocked", "a blocked player's profile and the popup that offers to unblock", profileBlockedSample},
+        {"profile-more", "the profile's More menu: block, report, share", profileMoreSample},
+        {"block-confirm", "the confirmation before blocking a player", blockConfirmSample},
         {"table-menu", "the table menu: lobby, stand up, hand history, settings", tableMenuSample},
         {"hand-history", "the winners of four hands at this table, one of them split", handHistorySample},
         {"table-chat", "the table chat: the log, the ready-made texts and the input bar", tableChatSample},

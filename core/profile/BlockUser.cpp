@@ -1,0 +1,108 @@
+#include "core/profile/BlockUser.h"
+
+#include "core/common/Common.h"
+#include "core/common/Modal.h"
+#include "core/common/StencilledPhoto.h"
+#include "core/common/widgets/CustomButton.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/common/widgets/DisableLayer.h"
+#include "core/net/ApiFunctions.h"
+#include "core/profile/UserProfileLayer.h"
+#include "core/profile/UserProfileMoreOption.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+constexpr std::uint8_t kDimAlpha = 120;
+constexpr std::uint8_t kShade = 50;
+
+}  // namespace
+
+BlockUser* BlockUser::createScene(const eng::Json& record) {
+    auto* popup = make<BlockUser>();
+    popup->setContentSize(eng::Director::get().visibleSize());
+    popup->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    popup->record = record;
+    auto* shield = DisableLayer::create(popup->contentSize(), false, nullptr);
+    shield->setOpacity(0);
+    popup->addChild(shield);
+    popup->blocker = shield;
+    claimAllTouches(popup);
+    consumeBackKey(popup, [popup] { popup->removeLayer(nullptr); });
+    popup->createComponent();
+    return popup;
+}
+
+void BlockUser::removeLayer(eng::Node*) {
+    if (blocker) blocker->removeFromParent();
+    removeFromParent();
+}
+
+void BlockUser::createComponent() {
+    auto* shade = eng::ColorLayer::create({0, 0, 0, kShade}, contentSize());
+    addChild(shade);
+    eng::Node* root = adoptCanvas(this, "creator/MessagePopups.ccreator");
+    // The layout is drawn for the whole design; this layer starts at the visible corner.
+    if (root) root->setPosition(eng::Vec2{} - eng::Director::get().visibleOrigin());
+    eng::Node* panel = root ? root->find<eng::Node>("MessagePopups/BlockProfile") : nullptr;
+    if (!panel) return;
+    panel->setVisible(true);
+    if (auto* block = panel->child<eng::Button>("blockBtn")) {
+        block->setTag(1);
+        block->onTap([this] { callToUnblockUser(); });
+    }
+    if (auto* cancel = panel->child<eng::Button>("cancelBtn")) {
+        cancel->setTag(2);
+        cancel->onTap([this] { removeLayer(nullptr); });
+    }
+    const std::string dob = recordText(record, "dob");
+    const int age = dob.empty() || dob == "0000-00-00" ? 0 : Common::getUserAge(dob);
+    const int hideAge = std::atoi(recordText(record, "hide_dob").c_str());
+    const std::string line =
+        Common::getUserDescription(age, recordText(record, "gender"), recordText(record, "orientation"),
+                                   recordText(record, "relationship_status"), hideAge);
+    if (auto* icon = panel->child<eng::Sprite>("userIcon")) {
+        auto* picture = CustomButton::create("dflt_add_frnd_img.png", "dflt_add_frnd_img.png", "dflt_add_frnd_img.png",
+                                             recordText(record, "profile_image"), nullptr, "", false);
+        if (picture) {
+            picture->setPosition(icon->position());
+            picture->setPressedZoom(0);
+            picture->setScale(icon->contentSize().width / std::max(1.0f, picture->contentSize().width));
+            picture->setTouchEnabled(false);
+            addStencilledPhoto(panel, icon, picture);
+        }
+    }
+    if (auto* name = panel->child<eng::Label>("userName")) name->setText(recordText(record, "name"));
+    if (auto* age = panel->child<eng::Label>("age")) age->setText(line);
+    if (auto* info = panel->child<eng::Label>("info")) {
+        info->setDimensions({1300, 240});
+        info->setOverflow(eng::Overflow::Resize);
+    }
+}
+
+void BlockUser::callToUnblockUser() {
+    auto* menu = dynamic_cast<UserProfileMoreOption*>(parent());
+    if (!menu) return;
+    ApiFunctions().sendUserBlockUnblockCall(onReply(this,
+                                                    [this](const eng::HttpResponse& reply) {
+                                                        const std::string body =
+                                                            ApiFunctions::getResponseDataIntoChar(reply);
+                                                        if (!ApiFunctions::checkResponseDataValid(body)) return;
+                                                        onUnblockRequestCompleted(*eng::Json::parse(body));
+                                                    }),
+                                            menu->userToken(), false);
+}
+
+void BlockUser::onUnblockRequestCompleted(const eng::Json& reply) {
+    Common::showLayerOnScene(CustomPopUpLayer::create(recordText(reply, "messageTitle").c_str(),
+                                                      recordText(reply, "message").c_str(), "OK", "", "SGreen-btn.png",
+                                                      "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
+    eng::Node* menu = parent();
+    auto* profile = menu ? dynamic_cast<UserProfileLayer*>(menu->parent()) : nullptr;
+    if (profile) profile->unblockDataCall(2);
+    // The menu takes this popup with it; removal waits for the end of the frame.
+    if (menu) menu->removeFromParent();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The confirmation before a block: who is about to be blocked and what a block does, with Block and
+// Cancel. It lives in the profile's More menu, whose user it blocks.
+
+#include "engine/io/Json.h"
+#include "engine/render/ColorLayer.h"
+
+class BlockUser : public eng::ColorLayer {
+public:
+    static BlockUser* createScene(const eng::Json& record);
+
+    void removeLayer(eng::Node* sender);
+
+private:
+    void createComponent();
+    void callToUnblockUser();
+    void onUnblockRequestCompleted(const eng::Json& reply);
+
+    eng::Json record;
+    eng::Handle<eng::Node> blocker;
+};

@@ -1,0 +1,84 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/common/Common.h"
+#include "core/common/RunningScene.h"
+#include "core/net/ApiFunctions.h"
+#include "core/profile/UserProfileLayer.h"
+#include "engine/io/Json.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "tools/drive/Driver.h"
+
+namespace {
+
+using drive::Driver;
+using drive::Target;
+
+Driver::Options atHome() {
+    Driver::Options options;
+    options.home = true;
+    return options;
+}
+
+UserProfileLayer* profile() {
+    return childNamed<UserProfileLayer>(eng::Director::get().runningScene(), UserProfileLayer::kNodeName);
+}
+
+/// Opens the profile of the first player online on the home screen.
+std::string openOtherProfile(Driver& app) {
+    app.wait(1);
+    // The home strip's boxes are named by the players' public ids.
+    const auto online = eng::Json::parse(ApiFunctions::getUserDetails("online", 5));
+    const std::string token = online && online->size() > 0 ? recordText(online->at(0), "user_token") : "";
+    EXPECT_FALSE(token.empty());
+    app.tap(Target::text(token));
+    app.expect(Target::text("btnMore"));
+    return token;
+}
+
+TEST(Profile, AnotherPlayersProfileShowsHisNameAndABookmarkReachesTheOwnRecord) {
+    Driver app(atHome());
+    const std::string token = openOtherProfile(app);
+    ASSERT_TRUE(profile());
+    EXPECT_FALSE(profile()->isSelfProfile());
+    EXPECT_EQ(recordText(profile()->record(), "user_token"), token);
+    app.tap(Target::text("btnBookmark"));
+    app.expect(Target::text("Delete Bookmark"));
+    EXPECT_NE(ApiFunctions::getUserDetails("bookmarks", 5).find(token), std::string::npos);
+}
+
+TEST(Profile, ABlockFromMoreStopsChipsUntilTheUnblock) {
+    Driver app(atHome());
+    openOtherProfile(app);
+    app.tap(Target::text("btnMore"));
+    app.tap(Target::text("Block"));
+    app.tap(Target::text("blockBtn"));
+    app.tap(Target::text("OK"));
+    ASSERT_TRUE(profile());
+    EXPECT_TRUE(Common::checkStringMatch(profile()->blockedByToken(), ApiFunctions::getUserDetails("user_token", 4)));
+    app.tap(Target::text("btnSendChips"));
+    app.expect(Target::text("You need to Unblock this user to send chips."));
+    app.tap(Target::text("Unblock"));
+    app.tap(Target::text("OK"));
+    EXPECT_EQ(profile()->blockedByToken(), "");
+    // The menu asks the server afresh, which no longer reports the block.
+    app.tap(Target::text("btnMore"));
+    app.expect(Target::text("Block"));
+}
+
+TEST(Profile, BackClosesTheTopmostOnly) {
+    Driver app(atHome());
+    openOtherProfile(app);
+    app.tap(Target::text("btnMore"));
+    app.expect(Target::text("Report"));
+    app.key(eng::Key::Back);
+    app.wait(0.5);
+    EXPECT_TRUE(profile());
+    app.key(eng::Key::Back);
+    app.wait(0.5);
+    EXPECT_FALSE(profile());
+}
+
+}  // namespace
