@@ -8,6 +8,7 @@
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/DisableLayer.h"
 #include "core/net/ApiFunctions.h"
+#include "core/profile/UserProfileLayer.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Director.h"
@@ -230,8 +231,9 @@ void EditSelfProfileLayer::saveAndClose() {
     Common::setUserDefaultIntegerValue("po_show_girl_emoji", -1);
     eng::Handle<eng::Node> profile = parent();
     alive_ = false;
-    // TODO: hand over to the profile screen once it offers init: the parent removes all its children and
-    // runs UserProfileLayer::init(1, 0, own token), which refetches and shows the saved profile.
+    // TODO: hand over to the profile screen once its init can be called from here: the parent removes all
+    // its children and runs UserProfileLayer::init(1, 0, own token), which refetches and shows the saved
+    // profile. Until then only the editor closes, over the profile as it was.
     removeFromParent();
     (void)profile;
 }
@@ -240,12 +242,9 @@ void EditSelfProfileLayer::removeLayer(eng::Node*) {
     if (blocker_) blocker_->removeFromParent();
     blocker_ = nullptr;
     alive_ = false;
-    // TODO: close through UserProfileLayer::removeLayer once the profile screen offers it, so the home
-    // content comes back; until then the profile screen under the editor is removed with it.
-    eng::Handle<EditSelfProfileLayer> self(this);
-    eng::Node* holder = parent();
-    if (holder && holder->name() == "USER_DETAILS_LAYER") {
-        holder->removeFromParent();
+    // The profile screen closes, and the editor, its child, with it; nothing is sent.
+    if (auto* profile = dynamic_cast<UserProfileLayer*>(parent())) {
+        profile->removeLayer(this);
     } else {
         removeFromParent();
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/common/Common.h"
+#include "core/common/Modal.h"
 #include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/EditSelfProfileLayer.h"
@@ -45,7 +46,8 @@ eng::Scene* profileEditorErrorSample() {
     HomeScene* home = nullptr;
     EditSelfProfileLayer* editor = sampleEditor(home);
     if (!editor) return nullptr;
-    editor->showPopupSpeacialCharactor(EditSelfProfileLayer::kNameKind);
+    // The popup goes on the running scene: shown once the sample runs.
+    callNextStep(editor, [editor] { editor->showPopupSpeacialCharactor(EditSelfProfileLayer::kNameKind); });
     return home;
 }
 
