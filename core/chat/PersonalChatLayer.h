@@ -1,12 +1,54 @@
 #pragma once
 // One open one-to-one conversation.
 
+#include <map>
 #include <string>
+#include <vector>
 
-#include "engine/scene/Node.h"
+#include "engine/render/ColorLayer.h"
 
-class PersonalChatLayer : public eng::Node {
+namespace eng {
+class EditBox;
+class ScrollView;
+}  // namespace eng
+
+class PersonalChatLayer : public eng::ColorLayer {
 public:
+    static constexpr const char* kNodeName = "PersonalChatLayer";
+    /// A chat message record: "chatMsg", "chatTime", "chatType", "message_timing" and the partner's key.
+    using ChatRecord = std::map<std::string, std::string>;
+
+    /// The conversation with the user whose token is given; it asks for the stored history at once.
+    static PersonalChatLayer* create(eng::Size size, const std::string& friendToken, const std::string& friendName,
+                                     const std::string& friendSessionId);
+    ~PersonalChatLayer() override;
+
     /// Appends a blank and the text to the message being typed.
     void callBackSpeechToTextRecognization(const std::string& text);
+    /// The history reply; messages that came before it and that it lacks stay after it.
+    void onChatRequestCompleted(const std::string& body);
+    /// A message pushed by the host for this conversation.
+    void addIncoming(const ChatRecord& record);
+    /// Sends the text of the input box: shown at once, to the partner's live session and to the stored history.
+    void sendChat();
+    /// Puts text in the input box and sends it, as typing and Send would.
+    void sendTyped(const std::string& text);
+    /// Asks for the stored history again.
+    void reload();
+    [[nodiscard]] const std::vector<ChatRecord>& records() const { return records_; }
+    [[nodiscard]] const std::string& friendToken() const { return friendToken_; }
+    [[nodiscard]] std::string typedText() const;
+
+private:
+    bool init(eng::Size size);
+    void addChatMessage();
+    void onSent(const std::string& body);
+
+    bool isAlive_ = false;
+    bool historyLoaded_ = false;
+    std::string friendToken_, friendName_, friendSessionId_;
+    std::vector<ChatRecord> records_;
+    std::vector<ChatRecord> early_;  ///< messages that arrived before the history
+    eng::Handle<eng::ScrollView> view_;
+    eng::Handle<eng::EditBox> input_;
 };

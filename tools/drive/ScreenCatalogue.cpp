@@ -184,6 +184,7 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"friends", "the friends screen on its Friends tab: the friends cards", [] { return friendsSample(3); }},
         {"friends-bookmarks", "the friends screen on its Bookmarks tab", [] { return friendsSample(2); }},
         {"friend-requests", "the friend requests list of the chat panel: a request waiting", friendRequestsSample},
+        {"conversation", "a one-to-one conversation with a house player, who has answered", conversationSample},
         {"friends-recent", "the friends screen on its Recent tab: the recent co-players",
          [] { return friendsSample(4); }},
         {"referral", "the referral screen: the own code to share", [] { return referralSample(false); }},

@@ -1,8 +1,12 @@
 #include "tools/drive/SocialSamples.h"
 
+#include "core/chat/PersonalChatLayer.h"
 #include "core/common/Common.h"
+#include "core/net/ApiFunctions.h"
 #include "core/social/FriendsLayer.h"
 #include "core/social/FriendsRequestLayer.h"
+#include "engine/io/Http.h"
+#include "engine/io/Json.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -46,6 +50,33 @@ eng::Scene* friendRequestsSample() {
         const eng::Vec2 origin = eng::Director::get().visibleOrigin();
         list->setPosition(origin.x + visible.width * 0.1f, origin.y + visible.height * 0.1f);
         scene->addChild(list, 100);
+    });
+    return scene;
+}
+
+eng::Scene* conversationSample() {
+    auto* scene = lobbyBackdrop();
+    asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene)] {
+        if (!scene) return;
+        // The first of the own friends, all house players for a newcomer; one message for them to answer.
+        ApiFunctions().sendGetFriendsListCall(
+            [scene](const eng::HttpResponse& reply) {
+                const auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply));
+                if (!scene || !body || (*body)["result"].elements().empty()) return;
+                const eng::Json first = (*body)["result"].elements().front();
+                const eng::Size visible = eng::Director::get().visibleSize();
+                auto* chat = PersonalChatLayer::create(visible, first["user_token"].text(), first["name"].text(),
+                                                       first["session_id"].text());
+                if (!chat) return;
+                chat->setPosition(eng::Director::get().visibleOrigin());
+                scene->addChild(chat, 100);
+                chat->scheduleOnce(
+                    "say", [chat] { chat->sendTyped("Hello there! Fancy a game tonight?"); }, 0.5f);
+                // The answer is stored at once; reading the history again shows it.
+                chat->scheduleOnce(
+                    "reread", [chat] { chat->reload(); }, 1.5f);
+            },
+            1, 20, false, true);
     });
     return scene;
 }

@@ -11,5 +11,7 @@ namespace drive {
 eng::Scene* friendsSample(int tab);
 /// The friend requests list as the chat panel holds it: the house player's request that waits for a newcomer.
 eng::Scene* friendRequestsSample();
+/// A conversation with a house player after one message and its answer.
+eng::Scene* conversationSample();
 
 }  // namespace drive
