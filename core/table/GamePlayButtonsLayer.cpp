@@ -32,7 +32,7 @@ constexpr int kCheckBoxHitMode = 2;
 constexpr const char* kAmountTagImage = "black-trans-textbg.png";
 constexpr float kAmountTagWidth = 0.85f;  // of the button's width
 constexpr float kAmountTagHeight = 1.1f;  // of the tag picture's own height
-constexpr float kAmountTagRaise = 1.3f;   // centre, in button heights
+constexpr float kAmountTagRaise = 1.1f;   // centre, in button heights: low enough to clear the chair above
 
 struct CheckBoxRow {
     int code;
