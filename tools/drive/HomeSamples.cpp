@@ -16,9 +16,14 @@ namespace drive {
 namespace {
 
 constexpr int kSettingsZ = 100;
+constexpr float kSettle = 0.5f;  // seconds for home's first answers
 
 void storeSamplePlayer(bool guest) {
-    std::string record = R"({"user_token":"sample-token","name":"Asha Rao","gender":"female","dob":"1994-05-12",)"
+    // A player the driver's server knows keeps his token, so that home's requests are answered.
+    std::string token = ApiFunctions::getUserDetails("user_token", 4);
+    if (token.empty()) token = "sample-token";
+    std::string record = R"({"user_token":")" + token +
+                         R"(","name":"Asha Rao","gender":"female","dob":"1994-05-12",)"
                          R"("chips_amount":"1250000","user_referral_id":"TAV-40215","profile_image":"",)"
                          R"("gallery_images":"","gallery_face_area":"","session_id":"",)";
     record +=
@@ -61,15 +66,25 @@ eng::Scene* homeExitSample() {
     return home;
 }
 
+// The popup comes once home has settled, as it would after a refused chair or a lost link.
 eng::Scene* homeNoMoneySample() {
     HomeScene* home = sampleHome();
-    if (home) home->noMoneyPopUpCall("You need at least $2K to sit at this table.", "Not enough chips", "Get Chips");
+    if (home) {
+        home->scheduleOnce(
+            "sample",
+            [home] {
+                home->noMoneyPopUpCall("You need at least $2K to sit at this table.", "Not enough chips", "Get Chips");
+            },
+            kSettle);
+    }
     return home;
 }
 
 eng::Scene* homeDisconnectedSample() {
     HomeScene* home = sampleHome();
-    if (home) home->showUserDisconnectedPopUp();
+    if (home)
+        home->scheduleOnce(
+            "sample", [home] { home->showUserDisconnectedPopUp(); }, kSettle);
     return home;
 }
 
