@@ -10,6 +10,7 @@
 #include "core/home/HomeScene.h"
 #include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
+#include "core/profile/ReportPopUpLayer.h"
 #include "core/profile/UserProfileLayer.h"
 #include "core/profile/UserProfileMoreOption.h"
 #include "core/table/overlays/TransferChipsPopUpLayer.h"
@@ -286,7 +287,9 @@ void UserProfileLayer::showMoreMenu() {
 }
 
 void UserProfileLayer::showReportPopup() {
-    // TODO: ReportPopUpLayer::create(userRecord), tag 1000, at z-order 10000.
+    auto* report = ReportPopUpLayer::create(userRecord);
+    report->setTag(1000);
+    addChild(report, kPopupZ);
 }
 
 void UserProfileLayer::instaBtnCall(eng::Node*) {

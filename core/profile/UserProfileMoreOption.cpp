@@ -6,6 +6,7 @@
 #include "core/common/widgets/DisableLayer.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/BlockUser.h"
+#include "core/profile/ReportPopUpLayer.h"
 #include "core/profile/UserProfileLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
@@ -89,8 +90,9 @@ void UserProfileMoreOption::showBlockPopup() {
 }
 
 void UserProfileMoreOption::showReportPopup() {
-    // TODO: ReportPopUpLayer::create(record), tag 1000, at z-order kReportZ.
-    (void)kReportZ;
+    auto* report = ReportPopUpLayer::create(record);
+    report->setTag(1000);
+    addChild(report, kReportZ);
 }
 
 void UserProfileMoreOption::callToUnblockUser() {

@@ -60,6 +60,7 @@ constexpr std::array kRoutes = {
     Route{"blockUser", Access::SignedIn, Envelope::Plain, api::blockUser},
     Route{"unblockUser", Access::SignedIn, Envelope::Plain, api::unblockUser},
     Route{"getTransferChipsDetails", Access::SignedIn, Envelope::Plain, api::transferChipsDetails},
+    Route{"reportUser", Access::SignedIn, Envelope::Plain, api::reportUser},
     Route{"getFriendshipRequestLists", Access::SignedIn, Envelope::Plain, api::friendshipRequestLists},
     Route{"addAsFriend", Access::SignedIn, Envelope::Plain, api::addAsFriend},
     Route{"removeAsFriend", Access::SignedIn, Envelope::Plain, api::removeAsFriend},

@@ -33,6 +33,7 @@ boost::json::value removeBookmark(ApiContext&, const ApiRequest&);
 boost::json::value blockUser(ApiContext&, const ApiRequest&);
 boost::json::value unblockUser(ApiContext&, const ApiRequest&);
 boost::json::value transferChipsDetails(ApiContext&, const ApiRequest&);
+boost::json::value reportUser(ApiContext&, const ApiRequest&);
 
 // Social
 boost::json::value usersList(ApiContext&, const ApiRequest&);

@@ -114,6 +114,23 @@ boost::json::value unblockUser(ApiContext& context, const ApiRequest& request) {
     return changeBlock(context, request, false);
 }
 
+boost::json::value reportUser(ApiContext& context, const ApiRequest& request) {
+    const UserId other = otherPlayer(context, request, "reported_user_token", "Report");
+    const std::string reason = request.text("reporting_reason");
+    if (reason != "avatar" && reason != "spam" && reason != "age" && reason != "other") {
+        throw Refusal(kBadRequest, "Report", "Please choose a reason.");
+    }
+    SQLite::Statement save(context.db.sql(), "INSERT INTO reports (user_id, other_id, reason, at) VALUES (?, ?, ?, ?)");
+    save.bind(1, request.user());
+    save.bind(2, other);
+    save.bind(3, reason);
+    save.bind(4, context.clock.seconds());
+    save.exec();
+    context.reply.title = "Report";
+    context.reply.message = "Thank you for your report.";
+    return boost::json::object{};
+}
+
 boost::json::value transferChipsDetails(ApiContext& context, const ApiRequest& request) {
     return boost::json::object{{"min_transfer_amount", std::to_string(kMinTransfer)},
                                {"max_transfer_amount", std::to_string(kMaxTransfer)},

@@ -81,4 +81,15 @@ TEST(Profile, BackClosesTheTopmostOnly) {
     EXPECT_FALSE(profile());
 }
 
+TEST(Profile, AReportForSpamIsConfirmedAndTheReportStaysOpen) {
+    Driver app(atHome());
+    openOtherProfile(app);
+    app.tap(Target::text("btnMore"));
+    app.tap(Target::text("Report"));
+    app.tap(Target::text("Spam"));
+    app.expect(Target::text("Your report has been sent. We will look at this player's profile."));
+    app.tap(Target::text("okBnt"));
+    app.expect(Target::text("Something else"));
+}
+
 }  // namespace

@@ -76,6 +76,21 @@ TEST_F(ProfileActions, AHiddenLocationIsWithheldAndFlagsReadAsDigits) {
     EXPECT_EQ(text(seen, "hide_distance"), "0");
 }
 
+TEST_F(ProfileActions, AReportNeedsAKnownReasonAndAPublicId) {
+    EXPECT_TRUE(accepted(call({{"purpose", "reportUser"},
+                               {"reported_user_token", otherPublic},
+                               {"reporting_reason", "spam"},
+                               {"user_token", viewer}})));
+    EXPECT_FALSE(accepted(call({{"purpose", "reportUser"},
+                                {"reported_user_token", otherPublic},
+                                {"reporting_reason", "bored"},
+                                {"user_token", viewer}})));
+    EXPECT_FALSE(accepted(call({{"purpose", "reportUser"},
+                                {"reported_user_token", otherToken},
+                                {"reporting_reason", "spam"},
+                                {"user_token", viewer}})));
+}
+
 TEST_F(ProfileActions, TheTransferLimitsAreText) {
     const auto limits = call({{"purpose", "getTransferChipsDetails"}, {"user_token", viewer}});
     ASSERT_TRUE(accepted(limits));

@@ -119,4 +119,11 @@ eng::Scene* blockConfirmSample() {
     return home;
 }
 
+eng::Scene* reportSample() {
+    HomeScene* home = nullptr;
+    UserProfileLayer* profile = profileOnHome(home, "TAV-51877", otherRecord(""));
+    if (profile) profile->showReportPopup();
+    return home;
+}
+
 }  // namespace drive

@@ -17,5 +17,7 @@ eng::Scene* profileBlockedSample();
 eng::Scene* profileMoreSample();
 /// The block confirmation over the More menu.
 eng::Scene* blockConfirmSample();
+/// The report popup with its four reasons.
+eng::Scene* reportSample();
 
 }  // namespace drive
