@@ -8,6 +8,7 @@
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/Toast.h"
 #include "core/net/ApiFunctions.h"
+#include "core/profile/CustomChooseOptionsPopup.h"
 #include "core/profile/EditSelfProfileLayer.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
@@ -22,6 +23,7 @@ constexpr const char* kCounterHide = "hide-about-counter";
 constexpr eng::Color4 kAboutDoneColour{223, 195, 3, 255};
 constexpr float kAboutDoneSize = 50;
 constexpr float kToastSeconds = 2;
+constexpr int kPickerZ = 1000;
 
 std::string record(const char* key) {
     return ApiFunctions::getUserDetails(key, ApiFunctions::kTextMember);
@@ -277,18 +279,77 @@ void EditSelfProfileLayer::showLocationLayer(eng::Node*) {
     // permission wait, and the hide-location and hide-distance tick boxes
 }
 
-void EditSelfProfileLayer::showMyBasicInfoPanel(eng::Node*) {
+void EditSelfProfileLayer::showMyBasicInfoPanel(eng::Node* panel) {
     pending_.loadBasicInfo([](const char* key) { return record(key); });
-    // TODO: the gender row and its picker, the where-I-live and where-I-come-from rows and their place search
+    if (!panel) return;
+    genderLabel_ = panel->child<eng::Label>("lblGender");
+    liveLabel_ = panel->child<eng::Label>("lblWhereLive");
+    fromLabel_ = panel->child<eng::Label>("lblWhereFrom");
+    onSectionTap(panel->child<eng::Button>("btnGender"), true, [this] { openGenderPicker(); });
+    onSectionTap(panel->child<eng::Button>("btnWhereLive"), true, [this] {
+        placeMode_ = "whereILive";
+        CppToAndroid::getUserSearchLocation();
+    });
+    onSectionTap(panel->child<eng::Button>("btnWhereFrom"), true, [this] {
+        placeMode_ = "whereIFrom";
+        CppToAndroid::getUserSearchLocation();
+    });
+    showRegions();
+    if (genderLabel_) genderLabel_->setText(pending_.gender);
+}
+
+void EditSelfProfileLayer::showRegions() {
+    if (fromLabel_ && !pending_.fromPlace.city.empty())
+        fromLabel_->setText("I am from " + pending_.fromPlace.city + ", " + pending_.fromPlace.country);
+    if (liveLabel_ && !pending_.livePlace.city.empty())
+        liveLabel_->setText("I live in " + pending_.livePlace.city + ", " + pending_.livePlace.country);
+}
+
+void EditSelfProfileLayer::openGenderPicker() {
+    genderOption_ = std::make_shared<UserOption>();
+    genderOption_->title = "I am a...";
+    genderOption_->name = "Gender";
+    const char* labels[] = {"Male", "Female", "Transgender", "Agender", "Pangender", "Non-binary"};
+    for (int i = 0; i < 6; ++i) {
+        const std::string id = std::to_string(i + 1);
+        genderOption_->options.emplace(id, labels[i]);
+        if (pending_.gender == labels[i]) genderOption_->choice = id;
+    }
+    auto* picker = CustomChooseOptionsPopup::create(
+        *genderOption_, CustomChooseOptionsPopup::kNamedMode,
+        [editor = eng::Handle<EditSelfProfileLayer>(this), option = genderOption_](int id) {
+            if (!editor) return;
+            const auto it = option->options.find(std::to_string(id));
+            if (it == option->options.end()) return;
+            editor->pending_.gender = it->second;
+            if (editor->genderLabel_) editor->genderLabel_->setText(it->second);
+        });
+    addChild(picker, kPickerZ);
 }
 
 void EditSelfProfileLayer::showOtherPanel(eng::Node*) {
     // TODO: one row per server-defined option, each opening the option picker
 }
 
-void EditSelfProfileLayer::getUserLocation(const std::string&, const std::string&, const std::string&,
-                                           const std::string&, const std::string&, const std::string&) {
-    // TODO: apply the searched place to the place mode's target
+void EditSelfProfileLayer::getUserLocation(const std::string& country, const std::string& city,
+                                           const std::string& longitude, const std::string& latitude,
+                                           const std::string& countryCode, const std::string& state) {
+    EditorRegion place;
+    place.city = city;
+    place.country = country;
+    place.longitude = longitude;
+    place.latitude = latitude;
+    place.countryCode = countryCode;
+    place.state = state;
+    if (placeMode_ == "whereILive") {
+        pending_.livePlace = place;
+    } else if (placeMode_ == "whereIFrom") {
+        pending_.fromPlace = place;
+    } else if (placeMode_ == "location") {
+        pending_.chosenPlace = place;
+        // TODO: the location section's city and country labels
+    }
+    showRegions();
 }
 
 void EditSelfProfileLayer::getUserCurrentLocation(const std::string&, const std::string&, const std::string&,

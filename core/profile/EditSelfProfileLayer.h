@@ -3,6 +3,7 @@
 // A fixed title bar with back and Done over a scrolling stack of sections. The sections keep what the
 // player changes as pending values; Done sends them all in one save. The about-me text is saved on its own.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,7 @@ public:
     [[nodiscard]] eng::Button* doneButton() const { return done_.get(); }
     [[nodiscard]] eng::Node* specialPopup() const { return specialPopup_.get(); }
     [[nodiscard]] eng::Label* counter() const { return counter_.get(); }
+    [[nodiscard]] const std::string& placeMode() const { return placeMode_; }
     [[nodiscard]] bool built() const { return scroll_ != nullptr; }
 
 private:
@@ -95,6 +97,9 @@ private:
     /// world between touch-began and touch-ended (the sections did not scroll under the finger).
     void onSectionTap(eng::Button* button, bool showsDone, std::function<void()> action);
     void setTick(bool ticked);
+    void openGenderPicker();
+    /// The where-I-live and where-I-come-from rows, from the pending places.
+    void showRegions();
     void readOptions(const std::string& body);
 
     bool alive_ = false;
@@ -104,6 +109,8 @@ private:
     eng::Handle<eng::Node> blocker_, canvas_, specialPopup_;
     eng::Handle<eng::ScrollView> scroll_;
     eng::Handle<eng::Button> done_, birthday_, checkAge_;
-    eng::Handle<eng::Label> counter_, day_, month_, year_;
+    eng::Handle<eng::Label> counter_, day_, month_, year_, genderLabel_, liveLabel_, fromLabel_;
+    std::shared_ptr<UserOption> genderOption_;  // outlives the picker that shows it
+    std::string placeMode_;                     // which place the next place search answer fills
     eng::Handle<eng::EditBox> nameBox_, aboutBox_, jobBox_, eduBox_;
 };

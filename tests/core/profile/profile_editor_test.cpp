@@ -3,11 +3,13 @@
 
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/net/ApiFunctions.h"
+#include "core/profile/CustomChooseOptionsPopup.h"
 #include "core/profile/EditSelfProfileLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/core/app/AppFixture.h"
 
 namespace apptest {
@@ -247,6 +249,38 @@ TEST_F(ProfileEditor, BackBeforeTheOptionsArriveClosesAndTheLateReplyIsDropped) 
     EXPECT_FALSE(held);  // closed and gone; the reply that came after it found nothing to build
     EXPECT_FALSE(findNamed(scene, EditSelfProfileLayer::kNodeName));
     EXPECT_EQ(server->sentWith("getProfileOptions").size(), 1u);
+}
+
+TEST_F(ProfileEditor, TheGenderPickerAndThePlaceSearchesFillTheSave) {
+    server->onPurpose("updateUserDetails", 200, kAccepted);
+    EditSelfProfileLayer* editor = open();
+    find<eng::ScrollView>(editor, "scrollview")->scrollToBottom(0.1f, false);
+    run(0.3f);
+    tap(find(editor, "btnGender"));
+    CustomChooseOptionsPopup* picker = nullptr;
+    for (const auto& child : editor->children())
+        if (auto* found = dynamic_cast<CustomChooseOptionsPopup*>(child.get())) picker = found;
+    ASSERT_TRUE(picker);
+    ASSERT_EQ(picker->rows().size(), 6u);
+    tap(picker->rows()[0].get());  // "Male"
+    run(0.5f);
+    EXPECT_EQ(find<eng::Label>(editor, "lblGender")->text(), "Male");
+
+    tap(find(editor, "btnWhereFrom"));
+    EXPECT_EQ(editor->placeMode(), "whereIFrom");
+    editor->getUserLocation("Norway", "Oslo", "10.7", "59.9", "NO", "Oslo");
+    EXPECT_EQ(find<eng::Label>(editor, "lblWhereFrom")->text(), "I am from Oslo, Norway");
+    editor->eachPortionSaveCall(nullptr);
+    run(0.1f);
+    const ApiForm form = lastSave();
+    ASSERT_FALSE(form.empty());
+    EXPECT_EQ(form.at("gender"), "Male");
+    EXPECT_EQ(form.at("from_city"), "Oslo");
+    EXPECT_EQ(form.at("from_longitude"), "10.7");
+    EXPECT_EQ(form.at("from_country_code"), "NO");
+    EXPECT_EQ(form.at("from_state"), "Oslo");
+    EXPECT_EQ(form.at("live_city"), "Pune");  // untouched, still the stored place
+    EXPECT_EQ(form.at("city"), "Pune");
 }
 
 TEST(ProfileEditValues, TheSaveKeepsTheStoredPlaceUnlessTheSelectedOneIsComplete) {
