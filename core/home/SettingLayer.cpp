@@ -14,6 +14,7 @@
 #include "core/common/widgets/DisableLayer.h"
 #include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
+#include "core/profile/BlockUserList.h"
 #include "core/table/GamePlay.h"
 #include "core/table/Player.h"
 #include "core/tutorial/RulePopups.h"
@@ -193,9 +194,11 @@ void SettingLayer::showGeneralSettings() {
     eng::Node* list = scroll ? scroll->innerContainer() : nullptr;
     if (!list) return;
     if (auto* currency = list->child<eng::Button>("btnShowCurency")) currency->setTitleText("Currency");
-    onTap(list->child<eng::Node>("btnBlockList"), [](eng::Node*) {
-        // TODO: the blocked-users list of the profiles, at z 1000 on this screen.
-        (void)kListZ;
+    onTap(list->child<eng::Node>("btnBlockList"), [this](eng::Node*) {
+        if (childByName(BlockUserList::kNodeName)) return;
+        auto* blocked = BlockUserList::create();
+        blocked->setAnchor({0, 0});
+        addChild(blocked, kListZ);
     });
     if (eng::Node* footer = list->child<eng::Node>("footerBg")) {
         onTap(footer->child<eng::Node>("btnPrivacy"), [this](eng::Node*) {

@@ -68,6 +68,30 @@ TEST(Profile, ABlockFromMoreStopsChipsUntilTheUnblock) {
     app.expect(Target::text("Block"));
 }
 
+TEST(Profile, ABlockedPlayerIsListedInTheSettingsUntilUnblockedThere) {
+    Driver app(atHome());
+    openOtherProfile(app);
+    std::string name = recordText(profile()->record(), "name");
+    const std::string first = Common::getUserFirstName(name);
+    app.tap(Target::text("btnMore"));
+    app.tap(Target::text("Block"));
+    app.tap(Target::text("blockBtn"));
+    app.tap(Target::text("OK"));
+    app.key(eng::Key::Back);
+    app.wait(0.5);
+    ASSERT_FALSE(profile());
+    app.tap(Target::text("setting-btn.png"));
+    app.expect(Target::text("Accounts"), 1);
+    app.tap(Target::text("General"));
+    app.drag({1200, 300}, {1200, 900});
+    app.wait(1);
+    app.tap(Target::text("Blocked players"));
+    app.expect(Target::text(first));
+    app.tap(Target::text("Unblock"));
+    app.tap(Target::text("OK"));
+    app.expect(Target::text("You have not blocked anyone."));
+}
+
 TEST(Profile, BackClosesTheTopmostOnly) {
     Driver app(atHome());
     openOtherProfile(app);

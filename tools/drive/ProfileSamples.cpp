@@ -6,6 +6,7 @@
 #include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/BlockUser.h"
+#include "core/profile/BlockUserList.h"
 #include "core/profile/UserProfileLayer.h"
 #include "core/profile/UserProfileMoreOption.h"
 #include "engine/action/Action.h"
@@ -123,6 +124,20 @@ eng::Scene* reportSample() {
     HomeScene* home = nullptr;
     UserProfileLayer* profile = profileOnHome(home, "TAV-51877", otherRecord(""));
     if (profile) profile->showReportPopup();
+    return home;
+}
+
+eng::Scene* blockedListSample() {
+    storeViewer();
+    HomeScene* home = HomeScene::createScene();
+    if (!home) return nullptr;
+    auto* list = BlockUserList::create();
+    list->setAnchor({0, 0});
+    home->addChild(list, kProfileZ);
+    list->showRecord(*eng::Json::parse(
+        R"([{"user_token":"TAV-51877","name":"Meera Kapoor","profile_image":"","blocked_from":"20 Dec 2026"},)"
+        R"({"user_token":"TAV-33012","name":"Rohan Malhotra","profile_image":"","blocked_from":"2 Nov 2026"},)"
+        R"({"user_token":"TAV-29004","name":"Kabir","profile_image":"","blocked_from":""}])"));
     return home;
 }
 

@@ -19,5 +19,7 @@ eng::Scene* profileMoreSample();
 eng::Scene* blockConfirmSample();
 /// The report popup with its four reasons.
 eng::Scene* reportSample();
+/// The settings' list of blocked players, three rows.
+eng::Scene* blockedListSample();
 
 }  // namespace drive

@@ -136,6 +136,7 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"profile-blocked", "a blocked player's profile and the popup that offers to unblock", profileBlockedSample},
         {"profile-more", "the profile's More menu: block, report, share", profileMoreSample},
         {"block-confirm", "the confirmation before blocking a player", blockConfirmSample},
+        {"blocked-list", "the players one has blocked, each with Unblock", blockedListSample},
         {"report-user", "reporting a player for his picture, spam, age or something else", reportSample},
         {"table-menu", "the table menu: lobby, stand up, hand history, settings", tableMenuSample},
         {"hand-history", "the winners of four hands at this table, one of them split", handHistorySample},

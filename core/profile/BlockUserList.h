@@ -1,0 +1,31 @@
+#pragma once
+// The players whom the user has blocked, each with a button that lifts the block; opened from the
+// settings. Node "USER_BLOCK_LIST_LAYER".
+
+#include "engine/io/Json.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/ui/ScrollView.h"
+
+class BlockUserList : public eng::ColorLayer {
+public:
+    static constexpr const char* kNodeName = "USER_BLOCK_LIST_LAYER";
+
+    static BlockUserList* create();
+    void removeLayer(eng::Node* sender);
+    /// Builds the rows from a list "result" array at hand, as the list reply does.
+    void showRecord(const eng::Json& result) {
+        listRecord = result;
+        showBlockList();
+    }
+
+private:
+    void createComponents();
+    void getUsersBlockList();
+    void showBlockList();
+    void UnblockUserCall(eng::Node* sender);
+
+    eng::Json listRecord;
+    float nextRowTop = 0;
+    eng::Handle<eng::Node> canvas;
+    eng::Handle<eng::ScrollView> scrollView;
+};
