@@ -2,6 +2,7 @@
 // daily-bonus check and the screens opened from home.
 
 #include "core/app/bridge/CppToAndroid.h"
+#include "core/chat/ChatLayer.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
@@ -105,10 +106,13 @@ void HomeScene::toggleOwnProfile(eng::Node* sender) {
 }
 
 void HomeScene::openChatList(int tab, int z) {
-    // TODO: the chat list (ChatLayer, origin 1) at z on the visible area, when the chat screens land; the
-    // content is hidden once the list exists, as for the friends screen.
-    (void)tab;
-    (void)z;
+    // Hidden only for a list that opened: the content must not stay hidden under nothing.
+    auto* chat = ChatLayer::create(1, tab);
+    if (!chat) return;
+    hideContentForPopup();
+    chat->setAnchor({0, 0});
+    chat->setPosition(eng::Director::get().visibleOrigin());
+    addChild(chat, z);
 }
 
 void HomeScene::openFriends(int origin, int tab, int z) {

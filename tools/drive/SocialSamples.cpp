@@ -1,8 +1,10 @@
 #include "tools/drive/SocialSamples.h"
 
+#include "core/chat/ChatLayer.h"
 #include "core/chat/PersonalChatLayer.h"
 #include "core/common/Common.h"
 #include "core/net/ApiFunctions.h"
+#include "core/net/CustomHttpRequest.h"
 #include "core/social/FriendsLayer.h"
 #include "core/social/FriendsRequestLayer.h"
 #include "engine/io/Http.h"
@@ -75,6 +77,47 @@ eng::Scene* conversationSample() {
                 // The answer is stored at once; reading the history again shows it.
                 chat->scheduleOnce(
                     "reread", [chat] { chat->reload(); }, 1.5f);
+            },
+            1, 20, false, true);
+    });
+    return scene;
+}
+
+namespace {
+
+void addChatList(const eng::Handle<eng::Scene>& scene, int tab) {
+    if (!scene) return;
+    auto* chat = ChatLayer::create(1, tab);
+    if (!chat) return;
+    chat->setPosition(eng::Director::get().visibleOrigin());
+    scene->addChild(chat, 100);
+}
+
+}  // namespace
+
+eng::Scene* chatListSample(int tab) {
+    auto* scene = lobbyBackdrop();
+    asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene), tab] {
+        if (tab != ChatLayer::kChatsTab) return addChatList(scene, tab);
+        ApiFunctions().sendGetFriendsListCall(
+            [scene, tab](const eng::HttpResponse& reply) {
+                const auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply));
+                const auto friends = body ? (*body)["result"].elements() : std::vector<eng::Json>{};
+                const char* const words[] = {"Good game yesterday!", "Are you at the tables tonight?"};
+                for (std::size_t i = 0; i < friends.size() && i < 2; ++i) {
+                    std::make_shared<CustomHttpRequest>()->sendRequestToGetData(
+                        ApiFunctions::getApiBASEURL(),
+                        {{"purpose", "sendChatMessage"},
+                         {"class_name", "Accounts\\Chat"},
+                         {"user_token", ApiFunctions::getUserDetails("user_token", 4)},
+                         {"message", words[i]},
+                         {"friend_user_token", friends[i]["user_token"].text()}},
+                        [](const eng::HttpResponse&) {}, false, false);
+                }
+                // Queued behind the two messages.
+                std::make_shared<CustomHttpRequest>()->sendRequestToGetData(
+                    ApiFunctions::getApiBASEURL(), {{"purpose", "getAppVersion"}},
+                    [scene, tab](const eng::HttpResponse&) { addChatList(scene, tab); }, false, false);
             },
             1, 20, false, true);
     });

@@ -13,5 +13,7 @@ eng::Scene* friendsSample(int tab);
 eng::Scene* friendRequestsSample();
 /// A conversation with a house player after one message and its answer.
 eng::Scene* conversationSample();
+/// The chat panel on a tab (1 chats, 2 requests, 3 news); on the chats tab, after a word with two house players.
+eng::Scene* chatListSample(int tab);
 
 }  // namespace drive
