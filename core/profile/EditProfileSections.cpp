@@ -1,10 +1,12 @@
 // The editor's sections: name, birth date and age visibility; about me; work and education; and the
 // text-box events that all its boxes share.
 
+#include <cmath>
 #include <cstdio>
 
 #include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
+#include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/Toast.h"
 #include "core/net/ApiFunctions.h"
@@ -24,6 +26,14 @@ constexpr eng::Color4 kAboutDoneColour{223, 195, 3, 255};
 constexpr float kAboutDoneSize = 50;
 constexpr float kToastSeconds = 2;
 constexpr int kPickerZ = 1000;
+constexpr const char* kOptionRow = "hight bar.png";
+constexpr const char* kOptionIcon = "EditProfileImg/optionDefault.png";
+constexpr const char* kOptionArrow = "gender selection.png";
+constexpr float kOptionsBaseHeight = 150;
+constexpr float kRowSpacing = 1.1f;
+constexpr float kOptionRowX = 794;
+constexpr float kCardInset = 30;
+constexpr float kHeadingDrop = 45;
 
 std::string record(const char* key) {
     return ApiFunctions::getUserDetails(key, ApiFunctions::kTextMember);
@@ -327,8 +337,100 @@ void EditSelfProfileLayer::openGenderPicker() {
     addChild(picker, kPickerZ);
 }
 
-void EditSelfProfileLayer::showOtherPanel(eng::Node*) {
-    // TODO: one row per server-defined option, each opening the option picker
+void EditSelfProfileLayer::showOtherPanel(eng::Node* panel) {
+    if (!panel) return;
+    if (eng::Node* spacer = panel->childByName("btnHeight")) spacer->removeFromParent();
+    for (const auto& row : optionRows_)
+        if (row) row->removeFromParent();
+    optionRows_.clear();
+    const std::string iconBase =
+        Common::getUserDefaultStringValue("po_php_api_game_url", "NOT_SET") + "up/uploads/resources/profile_icons/";
+    float height = kOptionsBaseHeight;
+    float rowHeight = 0;
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+        const UserOption& option = options_[i];
+        auto* row = eng::Button::create(kOptionRow);
+        const eng::Size size = row->contentSize();
+        rowHeight = size.height;
+        row->setTag(static_cast<int>(i + 1));
+        auto* icon = CustomButton::create(
+            kOptionIcon, kOptionIcon, kOptionIcon, iconBase + option.icon,
+            [this](eng::Node* sender) { optionClick(sender); }, kOptionIcon, false);
+        icon->setContentSize({84, 70});
+        icon->setTouchEnabled(false);
+        icon->setPosition({0.1f * size.width, 0.5f * size.height});
+        row->addChild(icon);
+        auto* title = eng::Label::create(option.title, "Roboto-Condensed.ttf", 70);
+        title->setName("lblTitle");
+        title->setAnchor({0, 0.5f});
+        title->setTextColor({116, 115, 115, 255});
+        title->setPosition({0.2f * size.width, 0.5f * size.height});
+        row->addChild(title);
+        auto* value = eng::Label::create(choiceLabel(option), "Roboto-Condensed.ttf", 60, {600, 80});
+        value->setName("lblOption");
+        value->setAnchor({1, 0.5f});
+        value->setAlignment(eng::HAlign::Right);
+        value->setTextColor({178, 180, 178, 255});
+        value->setPosition({0.9f * size.width, 0.5f * size.height});
+        row->addChild(value);
+        auto* arrow = eng::Sprite::create(kOptionArrow);
+        arrow->setPosition({0.9f * size.width + arrow->contentSize().width, 0.5f * size.height});
+        arrow->setOpacity(190);
+        row->addChild(arrow);
+        onSectionTap(row, false, [this, row] { openOptionPicker(row); });
+        row->setPosition({kOptionRowX, static_cast<float>(i + 1) * size.height * kRowSpacing});
+        panel->addChild(row);
+        optionRows_.emplace_back(row);
+        height = std::floor(height + rowHeight * kRowSpacing);
+    }
+    const float width = panel->contentSize().width;
+    panel->setContentSize({width, height});
+    // The card and the heading follow the panel's new height.
+    if (eng::Node* card = panel->childByName("card")) {
+        card->setContentSize({card->contentSize().width, height - kCardInset});
+        card->setPositionY(height / 2);
+    }
+    if (eng::Node* heading = panel->childByName("lblHead")) heading->setPositionY(height - kHeadingDrop);
+}
+
+std::string EditSelfProfileLayer::choiceLabel(const UserOption& option) {
+    if (option.choice.empty() || Common::checkStringMatch(option.choice, "NA")) return "";
+    const auto it = option.options.find(option.choice);
+    return it == option.options.end() ? "" : it->second;
+}
+
+void EditSelfProfileLayer::openOptionPicker(eng::Button* row) {
+    const std::size_t index = static_cast<std::size_t>(row->tag() - 1);
+    if (index >= options_.size()) return;
+    const std::string feature = options_[index].id;
+    auto* picker = CustomChooseOptionsPopup::create(
+        options_[index], CustomChooseOptionsPopup::kWithIconMode,
+        [editor = eng::Handle<EditSelfProfileLayer>(this), held = eng::Handle<eng::Button>(row), feature](int id) {
+            if (editor) editor->takeOption(held.get(), feature, id);
+        });
+    addChild(picker, kPickerZ);
+}
+
+void EditSelfProfileLayer::takeOption(eng::Button* row, const std::string& feature, int id) {
+    const std::string choice = std::to_string(id);
+    for (UserOption& option : options_) {
+        if (option.id != feature) continue;
+        option.choice = choice;
+        const auto it = option.options.find(choice);
+        if (row)
+            if (auto* value = row->child<eng::Label>("lblOption"))
+                value->setText(it == option.options.end() ? option.title : it->second);
+        break;
+    }
+    ApiFunctions().sendUserOptionUpdateRequest(
+        onReply(this,
+                [this](const eng::HttpResponse& reply) {
+                    if (!alive_) return;
+                    // A refusal shows the server's popup; the
+                    // choice stays as the player made it.
+                    ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply));
+                }),
+        feature, choice);
 }
 
 void EditSelfProfileLayer::getUserLocation(const std::string& country, const std::string& city,

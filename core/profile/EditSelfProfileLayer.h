@@ -59,11 +59,13 @@ public:
     void onUserDescUpdateComplete(const eng::HttpResponse& reply);
     void showWorkEduPanel(eng::Node* panel);
 
-    // ---- sections still to come ----
+    // ---- photos and location, and the server-defined options ----
     void showProfilePhotosPanel(eng::Node* panel);
     void showLocationLayer(eng::Node* panel);
     void showMyBasicInfoPanel(eng::Node* panel);
     void showOtherPanel(eng::Node* panel);
+    /// The option picker's answer for a row: shown at once and sent on its own.
+    void takeOption(eng::Button* row, const std::string& feature, int id);
 
     // ---- host answers ----
     void getUserLocation(const std::string& country, const std::string& city, const std::string& longitude,
@@ -98,6 +100,8 @@ private:
     void onSectionTap(eng::Button* button, bool showsDone, std::function<void()> action);
     void setTick(bool ticked);
     void openGenderPicker();
+    void openOptionPicker(eng::Button* row);
+    static std::string choiceLabel(const UserOption& option);
     /// The where-I-live and where-I-come-from rows, from the pending places.
     void showRegions();
     void readOptions(const std::string& body);
@@ -110,6 +114,7 @@ private:
     eng::Handle<eng::ScrollView> scroll_;
     eng::Handle<eng::Button> done_, birthday_, checkAge_;
     eng::Handle<eng::Label> counter_, day_, month_, year_, genderLabel_, liveLabel_, fromLabel_;
+    std::vector<eng::Handle<eng::Button>> optionRows_;
     std::shared_ptr<UserOption> genderOption_;  // outlives the picker that shows it
     std::string placeMode_;                     // which place the next place search answer fills
     eng::Handle<eng::EditBox> nameBox_, aboutBox_, jobBox_, eduBox_;

@@ -28,6 +28,8 @@ boost::json::value addGalleryImage(ApiContext&, const ApiRequest&);
 boost::json::value replaceProfilePhoto(ApiContext&, const ApiRequest&);
 boost::json::value userStats(ApiContext&, const ApiRequest&);
 boost::json::value profileOptions(ApiContext&, const ApiRequest&);
+/// The "profile_options" change of "updateUserDetails".
+boost::json::value chooseProfileOption(ApiContext&, const ApiRequest&);
 boost::json::value addBookmark(ApiContext&, const ApiRequest&);
 boost::json::value removeBookmark(ApiContext&, const ApiRequest&);
 boost::json::value blockUser(ApiContext&, const ApiRequest&);

@@ -195,7 +195,7 @@ boost::json::value updateUserDetails(ApiContext& context, const ApiRequest& requ
     for (const auto& group : kGroups) {
         if (group.requestType == type) return update(context, request, group.fields, false);
     }
-    // TODO: "profile_options" (the profile editor's option picker) comes with the profile editor.
+    if (type == "profile_options") return chooseProfileOption(context, request);
     throw Refusal(kBadRequest, "Unknown change", fmt::format("The server does not change \"{}\".", type));
 }
 

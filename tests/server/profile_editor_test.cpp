@@ -77,5 +77,28 @@ TEST_F(ProfileEditorSave, ABadValueChangesNothing) {
     }
 }
 
+TEST_F(ProfileEditorSave, AnOptionChoiceIsStoredOnlyWhenTheServerOffersIt) {
+    const auto options = call({{"purpose", "getProfileOptions"}, {"user_token", token}}).at("result").as_array();
+    ASSERT_FALSE(options.empty());
+    const auto& first = options[0].as_object();
+    const std::string feature = text(first.at("feature").as_object(), "id");
+    const std::string choice = text(first.at("options").as_array().at(0).as_object(), "id");
+    auto choose = [&](const std::string& f, const std::string& c) {
+        return call({{"purpose", "updateUserDetails"},
+                     {"class_name", "Accounts\\User"},
+                     {"request_type", "profile_options"},
+                     {"user_token", token},
+                     {"feature_key", f},
+                     {"option_key", c}})
+            .at("status")
+            .as_int64();
+    };
+    EXPECT_EQ(choose(feature, "not-an-option"), 0);
+    EXPECT_EQ(choose("no-such-feature", choice), 0);
+    ASSERT_EQ(choose(feature, choice), 1);
+    const auto after = call({{"purpose", "getProfileOptions"}, {"user_token", token}}).at("result").as_array();
+    EXPECT_EQ(text(after[0].as_object().at("feature").as_object(), "choice"), choice);
+}
+
 }  // namespace
 }  // namespace srv::testing

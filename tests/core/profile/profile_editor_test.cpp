@@ -283,6 +283,35 @@ TEST_F(ProfileEditor, TheGenderPickerAndThePlaceSearchesFillTheSave) {
     EXPECT_EQ(form.at("city"), "Pune");
 }
 
+TEST_F(ProfileEditor, AnOptionRowSendsItsChoiceAtOnceAndShowsIt) {
+    server->onPurpose("updateUserDetails", 200, kAccepted);
+    EditSelfProfileLayer* editor = open();
+    find<eng::ScrollView>(editor, "scrollview")->scrollToBottom(0.1f, false);
+    run(0.3f);
+    eng::Node* other = find(editor, "Panel_other");
+    ASSERT_TRUE(other);
+    auto* row = other->child<eng::Button>("");
+    for (const auto& child : other->children())
+        if (child->tag() == 1) row = dynamic_cast<eng::Button*>(child.get());
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->child<eng::Label>("lblOption")->text(), "");  // "NA": nothing chosen yet
+    tap(row);
+    CustomChooseOptionsPopup* picker = nullptr;
+    for (const auto& child : editor->children())
+        if (auto* found = dynamic_cast<CustomChooseOptionsPopup*>(child.get())) picker = found;
+    ASSERT_TRUE(picker);
+    ASSERT_EQ(picker->rows().size(), 2u);
+    editor->takeOption(row, "3", 1);  // the picker's answer for id 1, "Sometimes"
+    run(0.5f);
+    EXPECT_EQ(row->child<eng::Label>("lblOption")->text(), "Sometimes");
+    EXPECT_EQ(editor->options()[0].choice, "1");
+    const ApiForm form = lastSave();
+    ASSERT_FALSE(form.empty());
+    EXPECT_EQ(form.at("request_type"), "profile_options");
+    EXPECT_EQ(form.at("feature_key"), "3");
+    EXPECT_EQ(form.at("option_key"), "1");
+}
+
 TEST(ProfileEditValues, TheSaveKeepsTheStoredPlaceUnlessTheSelectedOneIsComplete) {
     const EditorPlace stored{"Pune", "India", "18.5", "73.8"};
     const EditorPlace device{"Oslo", "Norway", "59.9", "10.7"};
