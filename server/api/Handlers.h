@@ -36,6 +36,8 @@ boost::json::value blockUser(ApiContext&, const ApiRequest&);
 boost::json::value unblockUser(ApiContext&, const ApiRequest&);
 boost::json::value transferChipsDetails(ApiContext&, const ApiRequest&);
 boost::json::value reportUser(ApiContext&, const ApiRequest&);
+/// Gives each row of the blocked-users list the day its block began, as "20 Dec 2026".
+void addBlockDates(ApiContext& context, UserId user, boost::json::array& rows);
 
 // Social
 boost::json::value usersList(ApiContext&, const ApiRequest&);

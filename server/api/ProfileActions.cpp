@@ -1,5 +1,6 @@
 // What one player does about another from a profile: bookmarks, blocks, the transfer limits, and the server-defined
 // profile options with the player's choices.
+#include <ctime>
 #include <string>
 
 #include <SQLiteCpp/Statement.h>
@@ -53,7 +54,7 @@ constexpr Relation kBookmarks{"SELECT 1 FROM bookmarks WHERE user_id = ? AND oth
                               "INSERT OR IGNORE INTO bookmarks (user_id, other_id) VALUES (?, ?)",
                               "DELETE FROM bookmarks WHERE user_id = ? AND other_id = ?"};
 constexpr Relation kBlocks{"SELECT 1 FROM blocks WHERE user_id = ? AND other_id = ?",
-                           "INSERT OR IGNORE INTO blocks (user_id, other_id) VALUES (?, ?)",
+                           "INSERT OR IGNORE INTO blocks (user_id, other_id, at) VALUES (?, ?, ?)",
                            "DELETE FROM blocks WHERE user_id = ? AND other_id = ?"};
 
 bool related(ApiContext& context, const Relation& relation, UserId user, UserId other) {
@@ -67,6 +68,7 @@ void relate(ApiContext& context, const Relation& relation, UserId user, UserId o
     SQLite::Statement change(context.db.sql(), on ? relation.add : relation.drop);
     change.bind(1, user);
     change.bind(2, other);
+    if (on && &relation == &kBlocks) change.bind(3, context.clock.seconds());
     change.exec();
 }
 
@@ -97,6 +99,26 @@ boost::json::value changeBlock(ApiContext& context, const ApiRequest& request, b
 }
 
 }  // namespace
+
+void addBlockDates(ApiContext& context, UserId user, boost::json::array& rows) {
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (auto& row : rows) {
+        auto& entry = row.as_object();
+        const auto other = context.users.userForPublicId(std::string(entry["user_token"].as_string()));
+        std::string since;
+        SQLite::Statement query(context.db.sql(), "SELECT at FROM blocks WHERE user_id = ? AND other_id = ?");
+        query.bind(1, user);
+        query.bind(2, other ? *other : 0);
+        if (query.executeStep() && query.getColumn(0).getInt64() > 0) {
+            const std::time_t at = query.getColumn(0).getInt64();
+            std::tm utc{};
+            gmtime_r(&at, &utc);
+            since = std::to_string(utc.tm_mday) + " " + kMonths[utc.tm_mon] + " " + std::to_string(1900 + utc.tm_year);
+        }
+        entry["blocked_from"] = since;
+    }
+}
 
 boost::json::value addBookmark(ApiContext& context, const ApiRequest& request) {
     return changeBookmark(context, request, true);

@@ -26,7 +26,10 @@ boost::json::value usersList(ApiContext& context, const ApiRequest& request) {
     query.search = request.text("search_name_id").substr(0, kMaxSearch);
     query.gender = request.text("gender");
     query.sortBy = request.text("sort_by");
-    return userRows(context, listPage(context, request.user(), query), request.user(), request.token());
+    boost::json::array rows =
+        userRows(context, listPage(context, request.user(), query), request.user(), request.token());
+    if (query.type == "blocked_users") addBlockDates(context, request.user(), rows);
+    return rows;
 }
 
 }  // namespace srv::api

@@ -195,6 +195,7 @@ CREATE TABLE profile_choices (
     option_id TEXT NOT NULL,
     PRIMARY KEY (user_id, feature_id)
 );
+ALTER TABLE blocks ADD COLUMN at INTEGER NOT NULL DEFAULT 0;
 CREATE TABLE reports (
     id INTEGER PRIMARY KEY,
     user_id INTEGER NOT NULL REFERENCES users(id),

@@ -52,6 +52,14 @@ TEST_F(ProfileActions, ABlockNamesWhoBlockedAndStopsBookmarksAndChips) {
                                 {"receiver_token", viewerPublic},
                                 {"chips_transfer_amount", "1000"},
                                 {"user_token", otherToken}})));
+    const auto list = call({{"purpose", "getUsersList"},
+                            {"list_type", "blocked_users"},
+                            {"page_index", "1"},
+                            {"per_page_items", "50"},
+                            {"user_token", viewer}});
+    ASSERT_TRUE(accepted(list));
+    ASSERT_EQ(list.at("result").as_array().size(), 1u);
+    EXPECT_FALSE(text(list.at("result").as_array()[0].as_object(), "blocked_from").empty());
     ASSERT_TRUE(accepted(act("unblockUser", "blocked_user_token", otherPublic, viewer)));
     EXPECT_EQ(text(details(otherPublic, viewer), "is_blocked"), "");
 }
