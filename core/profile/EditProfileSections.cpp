@@ -390,7 +390,8 @@ void EditSelfProfileLayer::showOtherPanel(eng::Node* panel) {
         card->setContentSize({card->contentSize().width, height - kCardInset});
         card->setPositionY(height / 2);
     }
-    if (eng::Node* heading = panel->childByName("lblHead")) heading->setPositionY(height - kHeadingDrop);
+    if (eng::Node* heading = panel->childByName("lblHead"))
+        heading->setPositionY(optionRows_.empty() ? height / 2 : height - kHeadingDrop);
 }
 
 std::string EditSelfProfileLayer::choiceLabel(const UserOption& option) {
