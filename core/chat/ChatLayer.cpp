@@ -264,3 +264,7 @@ std::string ChatLayer::onlineState(const std::string& partnerToken) const {
     }
     return {};
 }
+
+void ChatLayer::refreshChats() {
+    if (tab_ == kChatsTab) getUsersChatList();
+}

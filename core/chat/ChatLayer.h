@@ -40,6 +40,8 @@ public:
     /// Opens the conversation with a listed partner.
     void openChatWith(const std::string& partnerToken);
     void removePersonalChatLayer();
+    /// Fetches the conversation list again while the chats tab shows.
+    void refreshChats();
     void removeLayer();
     [[nodiscard]] const std::vector<eng::Json>& chatUsers() const { return users_; }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/chat/ChatLayer.h"
+#include "core/chat/ShowPersonalChatMsg.h"
 #include "core/common/Common.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Scene.h"
@@ -42,6 +43,30 @@ TEST(ChatList, UnreadSumOnlineStatesAndMalformedReplies) {
     EXPECT_EQ(chat->openConversation()->friendToken(), "a");
     chat->removePersonalChatLayer();
     EXPECT_EQ(chat->openConversation(), nullptr);
+    stage.frames(2);
+}
+
+TEST(ChatList, AnIncomingMessageLandsInTheOpenConversationWithItsSenderOnly) {
+    Stage stage;
+    stage.scene()->setName("LOBBY_SCENE");
+    auto* chat = ChatLayer::create(1, ChatLayer::kChatsTab);
+    stage.scene()->addChild(chat, 5, ChatLayer::kNodeName);
+    chat->onChatUsers(kTwoPartners);
+    chat->openChatWith("a");
+    ASSERT_NE(chat->openConversation(), nullptr);
+    chat->openConversation()->onChatRequestCompleted(
+        R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"chats":[]}})");
+    for (const char* sender : {"a", "b"}) {
+        std::make_shared<ShowPersonalChatMsg>()->showPersonalChatMsg(
+            {{"cmd", "get-personal-chat-msg"}, {"chatMsg", "ping"}, {"senderReferralId", sender}});
+    }
+    const auto& records = chat->openConversation()->records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].at("chatType"), "receive");
+    EXPECT_FALSE(records[0].at("message_timing").empty());
+    // Away from any chat panel nothing breaks.
+    chat->removeLayer();
+    std::make_shared<ShowPersonalChatMsg>()->showPersonalChatMsg({{"chatMsg", "x"}, {"senderReferralId", "a"}});
     stage.frames(2);
 }
 
