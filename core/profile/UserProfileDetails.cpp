@@ -9,6 +9,7 @@
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/net/ApiFunctions.h"
+#include "core/profile/EditSelfProfileLayer.h"
 #include "core/profile/UserProfileLayer.h"
 #include "engine/io/Files.h"
 #include "engine/render/ColorLayer.h"
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr float kLineGap = 110;
+constexpr int kEditorZ = 1000;
 constexpr float kPanelGap = 20;
 constexpr eng::Color4 kQuietInk{0, 0, 0, 180};
 constexpr eng::Color4 kColumnTint{248, 247, 216, 225};
@@ -280,8 +282,11 @@ void UserProfileLayer::sizeColumns(eng::Node* profile, float offset) {
     }
     if (auto* edit = editBar->child<eng::Button>("button")) {
         edit->onTap([this] {
-            // TODO: EditSelfProfileLayer::create() at z-order 1000, anchored at its lower-left corner.
             cancelDownloads();
+            if (auto* editor = EditSelfProfileLayer::create()) {
+                editor->setAnchor({0, 0});
+                addChild(editor, kEditorZ);
+            }
         });
     }
 }
