@@ -7,6 +7,7 @@
 #include "core/common/Common.h"
 #include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
+#include "core/profile/UserProfileLayer.h"
 
 namespace {
 
@@ -33,5 +34,7 @@ void PlayerUpdateBalance::playerUpdateBalance(HostEventRecord record) {
     if (!home) return;
     home->updateUserChipsBalanceHomePage();
     home->updateOnlinePlayerCount();
-    // TODO: the open own profile screen's chips label, once the profile screen has one.
+    if (auto* profile = dynamic_cast<UserProfileLayer*>(home->childByName(UserProfileLayer::kNodeName))) {
+        profile->updateUserBalance(ApiFunctions::getUserDetails("chips_amount", ApiFunctions::kTextMember));
+    }
 }

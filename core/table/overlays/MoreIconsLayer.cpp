@@ -1,5 +1,6 @@
 #include "core/table/overlays/MoreIconsLayer.h"
 
+#include "core/chat/ChatLayer.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/home/HomeScene.h"
@@ -9,6 +10,7 @@
 #include "core/social/FriendsLayer.h"
 #include "core/table/GamePlay.h"
 #include "engine/action/Action.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -154,9 +156,15 @@ void MoreIconsLayer::menuItemClick(eng::Node* sender) {
 }
 
 void MoreIconsLayer::openMessages(eng::Node* over) {
-    // TODO: the messages screen (ChatLayer::create(origin 3 at the table, else 4; no user; tab 2 while only
-    // requests wait, else 1; not opening a chat)) once the chat screens have their creation
-    (void)over;
+    // The requests tab first while only friend requests wait.
+    const bool onlyRequests =
+        NotificationCalculator::totalPandingCount > 0 && UnreadChatMessageCalculator::totalunreadChatCount == 0;
+    auto* chat =
+        ChatLayer::create(mode_ == kTable ? 3 : 4, onlyRequests ? ChatLayer::kRequestsTab : ChatLayer::kChatsTab);
+    if (!chat) return;
+    chat->setAnchor({0, 0});
+    chat->setPosition(eng::Director::get().visibleOrigin());
+    over->addChild(chat, kScreenZ);
 }
 
 void MoreIconsLayer::openFriends(eng::Node* over) {
