@@ -109,13 +109,13 @@ void HomeScene::drawRightColumn() {
                                  {kTagMessages, "chat-btn.png", "Messages"}};
     float x = rightEdge;
     CustomButton* messages = nullptr;
-    for (const TopButton& spec : buttons) {
-        auto* button = makeButton(spec.picture, tap);
+    for (const TopButton& top : buttons) {
+        auto* button = makeButton(top.picture, tap);
         eng::Size s = button->contentSize();
         button->setPosition(x - s.width, H.height - topOffset - s.height * 0.85f);
-        button->setTag(spec.tag);
+        button->setTag(top.tag);
         topButtonLayer->addChild(button);
-        auto* caption = eng::Label::create(spec.caption, "Roboto-Regular.ttf", 32);
+        auto* caption = eng::Label::create(top.caption, "Roboto-Regular.ttf", 32);
         caption->setPosition(s.width * 0.5f, -s.height * 0.2f);
         caption->setOpacity(kCaptionOpacity);
         caption->setTextColor({0xe4, 0xe0, 0xff, 255});

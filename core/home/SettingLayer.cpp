@@ -61,15 +61,15 @@ const char* keyOfTag(int tag) {
     return tag > 0 && tag < int(kKeys.size()) ? kKeys[std::size_t(tag)] : nullptr;
 }
 
-struct SwitchSpec {
+struct SettingSwitch {
     const char* name;
     int tag;
 };
-constexpr SwitchSpec kSwitches[] = {{"switchShowBlockChat", 4},
-                                    {"switchShowGift", kGiftTag},
-                                    {"switchShowVibration", 8},
-                                    {"switchShowFemaleEmoji", 11},
-                                    {"switchShowhind", kHintTag}};
+constexpr SettingSwitch kSwitches[] = {{"switchShowBlockChat", 4},
+                                       {"switchShowGift", kGiftTag},
+                                       {"switchShowVibration", 8},
+                                       {"switchShowFemaleEmoji", 11},
+                                       {"switchShowhind", kHintTag}};
 
 void setOnOffButton(eng::Button* button, bool on) {
     if (!button) return;
@@ -217,12 +217,12 @@ void SettingLayer::showGeneralSettings() {
         });
     }
     hints = list->child<eng::Node>("hints");
-    for (const SwitchSpec& spec : kSwitches) {
-        auto* button = list->child<eng::Button>(spec.name);
+    for (const SettingSwitch& toggle : kSwitches) {
+        auto* button = list->child<eng::Button>(toggle.name);
         if (!button) continue;
-        button->setTag(spec.tag);
+        button->setTag(toggle.tag);
         onTap(button, [this](eng::Node* sender) { toggleBtnGeneralChanged(sender); });
-        setOnOffButton(button, Common::getUserDefaultIntegerValue(keyOfTag(spec.tag), 0) != 0);
+        setOnOffButton(button, Common::getUserDefaultIntegerValue(keyOfTag(toggle.tag), 0) != 0);
         switches_.push_back(button);
     }
     onTap(list->child<eng::Node>("switchCurencyMillion"), [this](eng::Node*) {
