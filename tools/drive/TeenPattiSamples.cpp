@@ -15,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "tools/drive/GamePlaySamples.h"
 
 namespace drive {
 namespace {
@@ -25,6 +26,7 @@ constexpr int kTeenPatti = 2;
 GamePlay* teenPattiTable() {
     Common::gameType = kTeenPatti;
     Common::setUserDefaultIntegerValue("po_showhint", 1);
+    stageThemeArt();
     GamePlay* table = GamePlay::createScene();
     if (!table) return nullptr;
     if (!table->tableSprite) {
