@@ -8,23 +8,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "tools/drive/SampleScenes.h"
 
 namespace drive {
 namespace {
 
 constexpr eng::Vec2 kCentre{1200, 600};
-
-eng::Scene* sceneWithTable() {
-    auto* scene = eng::Scene::create();
-    auto* backdrop = eng::ColorLayer::radial({0x34, 0x28, 0x6b, 255}, {0x0c, 0x0a, 0x1d, 255});
-    backdrop->setPosition(eng::Director::get().visibleOrigin());
-    scene->addChild(backdrop, -1);
-    if (auto* table = eng::Sprite::create("table.png")) {
-        table->setPosition(kCentre);
-        scene->addChild(table);
-    }
-    return scene;
-}
 
 GamePlayButtonsLayer* addBar(eng::Scene* scene) {
     auto* bar = GamePlayButtonsLayer::create();
@@ -35,7 +24,7 @@ GamePlayButtonsLayer* addBar(eng::Scene* scene) {
 }
 
 eng::Scene* turnSample(const HostEventRecord& record) {
-    auto* scene = sceneWithTable();
+    auto* scene = sceneWithTable(kCentre);
     if (auto* bar = addBar(scene)) bar->showTurnButtons(record);
     return scene;
 }
@@ -55,7 +44,7 @@ eng::Scene* allInButtonsSample() {
 }
 
 eng::Scene* checkBoxesSample() {
-    auto* scene = sceneWithTable();
+    auto* scene = sceneWithTable(kCentre);
     if (auto* bar = addBar(scene)) {
         bar->showCheckBoxButtons();
         for (const auto& box : bar->preActionBoxes)
@@ -66,13 +55,13 @@ eng::Scene* checkBoxesSample() {
 }
 
 eng::Scene* waitingBarSample() {
-    auto* scene = sceneWithTable();
+    auto* scene = sceneWithTable(kCentre);
     addBar(scene);
     return scene;
 }
 
 eng::Scene* raiseSliderSample() {
-    auto* scene = sceneWithTable();
+    auto* scene = sceneWithTable(kCentre);
     addBar(scene);
     auto* panel = RaiseSliderLayer::create(60000, 2000, 48000);
     if (!panel) return scene;

@@ -21,6 +21,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
+#include "tools/drive/SampleScenes.h"
 
 namespace drive {
 namespace {
@@ -29,14 +30,6 @@ constexpr int kOnTop = 1000;
 constexpr eng::Size kBoard{2400, 1080};
 constexpr const char* kSampleOffer = "sample_offer";
 constexpr std::int64_t kSampleOfferSeconds = 2 * 3600 + 14 * 60 + 37;
-
-eng::Scene* sceneWithBackdrop() {
-    auto* scene = eng::Scene::create();
-    auto* backdrop = eng::ColorLayer::radial({0x34, 0x28, 0x6b, 255}, {0x0c, 0x0a, 0x1d, 255});
-    backdrop->setPosition(eng::Director::get().visibleOrigin());
-    scene->addChild(backdrop, -1);
-    return scene;
-}
 
 /// A node laid out on the whole 2400 by 1080 design, shrunk into the visible part of it.
 eng::Node* visibleBoard(eng::Node* scene) {

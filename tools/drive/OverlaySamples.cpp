@@ -21,6 +21,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "tools/drive/SampleScenes.h"
 
 namespace drive {
 namespace {
@@ -29,15 +30,7 @@ constexpr eng::Vec2 kCentre{1200, 540};
 constexpr int kOverlayZ = 10000;
 
 eng::Scene* tableScene() {
-    auto* scene = eng::Scene::create();
-    auto* backdrop = eng::ColorLayer::radial({0x34, 0x28, 0x6b, 255}, {0x0c, 0x0a, 0x1d, 255});
-    backdrop->setPosition(eng::Director::get().visibleOrigin());
-    scene->addChild(backdrop, -1);
-    if (auto* table = eng::Sprite::create("table.png")) {
-        table->setPosition(kCentre);
-        scene->addChild(table);
-    }
-    return scene;
+    return sceneWithTable(kCentre);
 }
 
 eng::Scene* withOverlay(eng::Node* overlay) {

@@ -11,23 +11,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "tools/drive/SampleScenes.h"
 
 namespace drive {
 namespace {
 
 constexpr eng::Vec2 kCentre{1200, 540};
-
-eng::Scene* sceneWithTable() {
-    auto* scene = eng::Scene::create();
-    auto* backdrop = eng::ColorLayer::radial({0x34, 0x28, 0x6b, 255}, {0x0c, 0x0a, 0x1d, 255});
-    backdrop->setPosition(eng::Director::get().visibleOrigin());
-    scene->addChild(backdrop, -1);
-    if (auto* table = eng::Sprite::create("table.png")) {
-        table->setPosition(kCentre);
-        scene->addChild(table);
-    }
-    return scene;
-}
 
 void addCard(eng::Node* scene, const std::string& code, eng::Vec2 at, bool dark = false, bool border = false) {
     auto* card = CustomCardSprite::create(code, false);
@@ -42,7 +31,7 @@ void addCard(eng::Node* scene, const std::string& code, eng::Vec2 at, bool dark 
 
 eng::Scene* cardsSample() {
     Common::setUserDefaultIntegerValue("po_showhint", 1);
-    auto* scene = sceneWithTable();
+    auto* scene = sceneWithTable(kCentre);
     const char* board[] = {"s_14", "h_13", "d_12", "c_11", "s_10"};
     for (int i = 0; i < 5; ++i) addCard(scene, board[i], {880 + 160.0f * i, 600}, false, i < 2);
     addCard(scene, "h_2", {1000, 380}, true);
@@ -57,7 +46,7 @@ eng::Scene* cardsSample() {
 }
 
 eng::Scene* chipPilesSample() {
-    auto* scene = sceneWithTable();
+    auto* scene = sceneWithTable(kCentre);
     struct Pile {
         int seatIndex;
         eng::Vec2 at;
@@ -79,7 +68,7 @@ eng::Scene* chipPilesSample() {
 
 eng::Scene* turnRingsSample() {
     Common::TURN_TIME = 30;
-    auto* scene = sceneWithTable();
+    auto* scene = sceneWithTable(kCentre);
     const char* used[] = {"0", "9", "18", "26"};
     const char* names[] = {"Asha", "Meera", "Karim", "Lena"};
     for (int i = 0; i < 4; ++i) {
@@ -94,7 +83,7 @@ eng::Scene* turnRingsSample() {
 
 eng::Scene* handRankingsSample() {
     Common::setUserDefaultIntegerValue("po_showhint", 1);
-    auto* scene = sceneWithTable();
+    auto* scene = sceneWithTable(kCentre);
     if (auto* panel = LeftCardLayer::create(3)) {
         panel->setIsRemoveOnClickFlag(false);
         // The table slides it in to the left edge of what the screen shows.

@@ -1,0 +1,27 @@
+#include "tools/drive/SampleScenes.h"
+
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace drive {
+
+eng::Scene* sceneWithBackdrop() {
+    auto* scene = eng::Scene::create();
+    auto* backdrop = eng::ColorLayer::radial({0x34, 0x28, 0x6b, 255}, {0x0c, 0x0a, 0x1d, 255});
+    backdrop->setPosition(eng::Director::get().visibleOrigin());
+    scene->addChild(backdrop, -1);
+    return scene;
+}
+
+eng::Scene* sceneWithTable(eng::Vec2 tableCentre) {
+    auto* scene = sceneWithBackdrop();
+    if (auto* table = eng::Sprite::create("table.png")) {
+        table->setPosition(tableCentre);
+        scene->addChild(table);
+    }
+    return scene;
+}
+
+}  // namespace drive
