@@ -1,6 +1,5 @@
 #include "core/account/LocationPermissionPopup.h"
 
-#include "core/account/Self_UserLocationPanel.h"
 #include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
@@ -20,9 +19,9 @@ eng::Label* darkLabel(const char* text, const char* font, float size, eng::Vec2 
 
 }  // namespace
 
-LocationPermissionPopup* LocationPermissionPopup::create(bool withClose) {
+LocationPermissionPopup* LocationPermissionPopup::create(std::function<void()> onClose) {
     auto* popup = make<LocationPermissionPopup>();
-    popup->withClose_ = withClose;
+    popup->onClose_ = std::move(onClose);
     popup->open_ = true;
     popup->setColors({0, 0, 0, 0}, {0, 0, 0, 0});
     popup->setName(kNodeName);
@@ -60,7 +59,7 @@ void LocationPermissionPopup::createComponents() {
     okay->addLabel("OKAY", "Roboto-Regular.ttf", 48, {o.width / 2, o.height / 2}, {255, 255, 255}, 1, false, false, {},
                    {});
     panel->addChild(okay);
-    if (withClose_) {
+    if (onClose_) {
         auto* close = CustomButton::create("close_notifi.png", "close_notifi.png", "", "", act, "", false);
         close->setTag(kCloseTag);
         close->setPosition(0.97f * s.width, 0.93f * s.height);
@@ -72,10 +71,11 @@ void LocationPermissionPopup::onClickContinueBtn(eng::Node* sender) {
     int tag = sender ? sender->tag() : 0;
     if (tag == kOkayTag) {
         CppToAndroid::requestLocationPermision();
-    } else if (tag == kCloseTag) {
-        if (auto* panel = dynamic_cast<Self_UserLocationPanel*>(parent())) panel->removeFetchingLoader();
     }
+    // Closing first: the close action may end the screen's wait, which forgets this popup.
+    std::function<void()> onClose = tag == kCloseTag ? onClose_ : nullptr;
     close();
+    if (onClose) onClose();
 }
 
 void LocationPermissionPopup::close() {

@@ -2,6 +2,8 @@
 // Why the app asks for location access, shown before the system's own request; OKAY asks the host for
 // that request. The outcome comes back to the screen beneath, never to the popup.
 
+#include <functional>
+
 #include "engine/render/ColorLayer.h"
 
 class LocationPermissionPopup : public eng::ColorLayer {
@@ -9,8 +11,8 @@ public:
     static constexpr const char* kNodeName = "POKER_LOCATION_PERMISSION";
     static constexpr int kOkayTag = 4, kCloseTag = 5;
 
-    /// withClose adds a close button; without one only OKAY leaves the popup.
-    static LocationPermissionPopup* create(bool withClose);
+    /// With onClose the popup has a close button, which calls it; without one only OKAY leaves the popup.
+    static LocationPermissionPopup* create(std::function<void()> onClose = {});
     void onClickContinueBtn(eng::Node* sender);
     [[nodiscard]] bool isOpen() const { return open_; }
 
@@ -18,7 +20,7 @@ private:
     void createComponents();
     void close();
 
-    bool withClose_ = false;
+    std::function<void()> onClose_;
     bool open_ = false;
     eng::Handle<eng::Node> blocker_;
 };

@@ -1,6 +1,5 @@
 #include "core/account/Self_UserLocationPanel.h"
 
-#include "core/account/LocationPermissionPopup.h"
 #include "core/account/UserSignUpPanels.h"
 #include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
@@ -8,7 +7,6 @@
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/DisableLayer.h"
-#include "core/common/widgets/LoaderLayer.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Http.h"
 #include "engine/text/Label.h"
@@ -17,12 +15,11 @@
 namespace {
 
 constexpr const char* kScreen = "SignUpLocation";
-constexpr const char* kTimeout = "fetchingTimeout";
 constexpr const char* kContinueOn = "Sign_Up_panels/countinue.png";
 constexpr const char* kContinueOff = "Sign_Up_panels/countinue_disable.png";
 constexpr const char* kRadioOff = "EditProfileImg/normalRedioBtn.png";
 constexpr const char* kRadioOn = "EditProfileImg/selectedRedioBtn.png";
-constexpr int kPopupZ = 1000, kMessageZ = 10000;
+constexpr int kMessageZ = 10000;
 constexpr int kAllowed = 1, kRefused = 0;
 
 }  // namespace
@@ -83,43 +80,15 @@ void Self_UserLocationPanel::onAllowLocation() {
         showPlace(Common::selfUserCountry, Common::selfUserCity, Common::selfUserLongitude, Common::selfUserLatitude);
         return;
     }
-    removeFetchingLoader();
     startFetching();
 }
 
 void Self_UserLocationPanel::startFetching() {
-    removeFetchingLoader();
-    auto* loader = LoaderLayer::create(contentSize(), true, "Fetching Your City ...");
-    addChild(loader, 1);
-    loader_ = loader;
-    setLoaderTimeDuration();
-    if (popup_) popup_->removeFromParent();
-    auto* popup = LocationPermissionPopup::create(true);
-    popup->setAnchor({0, 0});
-    addChild(popup, kPopupZ);
-    popup_ = popup;
-}
-
-// The time-out belongs to the loader that shows now: removing that loader cancels it.
-void Self_UserLocationPanel::setLoaderTimeDuration() {
-    scheduleOnce(
-        kTimeout, [this] { callBackRemoveLoderAfterDuration(); }, kLoaderTimeout);
+    wait_.start("Fetching Your City ...", LocationWait::Ask::PermissionWithClose);
 }
 
 void Self_UserLocationPanel::removeFetchingLoader() {
-    unschedule(kTimeout);
-    if (loader_) loader_->removeFromParent();
-    loader_ = nullptr;
-}
-
-void Self_UserLocationPanel::callBackRemoveLoderAfterDuration() {
-    if (!loader_) return;
-    removeFetchingLoader();
-    if (popup_ && popup_->isOpen()) popup_->removeFromParent();
-    popup_ = nullptr;
-    auto* message = CustomPopUpLayer::create("", "Enable to find location", "OK", "", "SGreen-btn.png", "", 1,
-                                             CustomPopUpLayer::removePopUp, nullptr, nullptr);
-    Common::showLayerOnScene(message);
+    wait_.end();
 }
 
 void Self_UserLocationPanel::showPlace(const std::string& country, const std::string& city,

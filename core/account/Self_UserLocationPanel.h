@@ -5,8 +5,7 @@
 
 #include <string>
 
-#include "core/account/LocationPermissionPopup.h"
-#include "core/common/widgets/LoaderLayer.h"
+#include "core/account/LocationWait.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -20,7 +19,7 @@ public:
     static constexpr const char* kNodeName = "POKER_SELF_NAME";
     static constexpr int kBackTag = 1, kSkipTag = 2, kDoneTag = 3;
     static constexpr int kCountryTag = 1, kCityTag = 2;
-    static constexpr float kLoaderTimeout = 20;
+    static constexpr float kLoaderTimeout = LocationWait::kTimeout;
 
     static Self_UserLocationPanel* create();
     void onAllowLocation();
@@ -37,16 +36,14 @@ public:
     /// Removes the "Fetching Your City ..." loader, if it shows, and the time-out that came with it.
     void removeFetchingLoader();
 
-    [[nodiscard]] LoaderLayer* fetchingLoader() const { return loader_.get(); }
-    [[nodiscard]] LocationPermissionPopup* permissionPopup() const { return popup_.get(); }
+    [[nodiscard]] LoaderLayer* fetchingLoader() const { return wait_.loader(); }
+    [[nodiscard]] LocationPermissionPopup* permissionPopup() const { return wait_.permissionPopup(); }
     [[nodiscard]] const std::string& locationType() const { return locationType_; }
 
 private:
     void createComponents();
     void onClickGetLocation();
     void startFetching();
-    void setLoaderTimeDuration();
-    void callBackRemoveLoderAfterDuration();
     void showPlace(const std::string& country, const std::string& city, const std::string& longitude,
                    const std::string& latitude);
     void updateContinue();
@@ -54,8 +51,7 @@ private:
     std::string differentLocation_ = "No";
     std::string country_, city_, latitude_, longitude_;
     std::string locationType_ = "current";
-    eng::Handle<LoaderLayer> loader_;
-    eng::Handle<LocationPermissionPopup> popup_;
+    LocationWait wait_{*this};
     eng::Handle<eng::Button> done_, radio_;
     eng::Handle<eng::Label> countryLabel_, cityLabel_;
 };

@@ -98,7 +98,7 @@ eng::Scene* signUpSample(const std::string& panel) {
         scene->onSelf_UserProfilePanelCallBack(UserSignUpPanels::kForward);
         if (panel == "location-permission")
             if (auto* location = scene->locationPanel()) {
-                auto* popup = LocationPermissionPopup::create(true);
+                auto* popup = LocationPermissionPopup::create([] {});
                 popup->setAnchor({0, 0});
                 location->addChild(popup, kOnTop);
             }

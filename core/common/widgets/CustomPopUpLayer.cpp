@@ -66,3 +66,7 @@ void CustomPopUpLayer::removePopUp(eng::Node* sender) {
     for (int level = 0; popup && level < kLevelsFromButtonToPopup; ++level) popup = popup->parent();
     if (popup) popup->removeFromParent();
 }
+
+std::string CustomPopUpLayer::messageText() const {
+    return messageLabel_ ? messageLabel_->text() : std::string();
+}

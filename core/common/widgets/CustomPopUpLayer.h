@@ -25,6 +25,8 @@ public:
 
     /// Whether the back key closes the popup; it is consumed either way.
     void setBackEnableStatus(bool enabled) { backCloses_ = enabled; }
+    /// The message as it shows.
+    [[nodiscard]] std::string messageText() const;
     /// The design has no close button.
     void hideCloseBtn() {}
 
