@@ -12,6 +12,7 @@
 #include "desktop/AssetRoot.h"
 #include "desktop/Lifecycle.h"
 #include "engine/io/Files.h"
+#include "engine/io/Http.h"
 #include "engine/io/Settings.h"
 #include "engine/layout/Layout.h"
 #include "engine/platform/Platform.h"
@@ -104,6 +105,7 @@ void Driver::start(eng::Scene* first) {
     } else {
         // The driver plays no sound; a machine without a sound card must not make the sound library talk.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        s_->launchedApp = true;
         desktop::launchCore();
         // After the first-run defaults, which would say that nobody has signed up here.
         if (s_->options.home) seedHomePlayer(*s_->server);
@@ -212,6 +214,25 @@ void Driver::expectScene(const std::string& name, double seconds) {
         }
         frame();
     }
+}
+
+void Driver::restartApp() {
+    if (!s_->launchedApp) throw DriverError("restart: the app was not started by the driver");
+    s_->lifecycle.shutDown();
+    eng::Http::get().cancelAll();
+    eng::Director::get().reset();
+    eng::Settings::get().close();
+    desktop::openSettings(s_->dataDir);
+    s_->platform.quitRequested = false;
+    s_->lifecycle = desktop::Lifecycle{};
+    s_->server->restartHost();
+    desktop::launchCore();
+    frame();
+}
+
+void Driver::setOnline(bool online) {
+    s_->server->setOnline(online);
+    frame();
 }
 
 void Driver::say(const std::string& text) {

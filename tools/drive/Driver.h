@@ -90,8 +90,25 @@ public:
     void open(const std::string& name);
     /// A shot of every screen and popup into dir, as NAME.png; those not built yet are listed, not shot.
     void gallery(const std::string& dir, std::ostream& out);
-    /// count random inputs and waits, mostly taps on what can be tapped; the same seed gives the same ones.
-    void monkey(int count);
+    struct MonkeyResult {
+        int inputs = 0;
+        int restarts = 0;     // the app quit and was started again
+        int backgrounds = 0;  // trips to the background and back
+        int drops = 0;        // losses of the network, and its return
+    };
+    /// count random inputs and waits, mostly taps on what can be tapped, with trips to the background and
+    /// dropped connections; the same seed gives the same ones. When the app quits it is started again.
+    /// Fails, naming the seed and the input, on an asset that does not exist and on a screen that nothing
+    /// leaves: one whose tree stays the same over kMonkeyPatience inputs, a wait of kMonkeyPatienceSeconds,
+    /// Back, and a tap on each thing on it that can be tapped (judged on the app's screens, not a test's scene).
+    MonkeyResult monkey(int count);
+    static constexpr int kMonkeyPatience = 60;
+    static constexpr double kMonkeyPatienceSeconds = 45;
+    /// The app quits and starts again in this process, on the same data folder and server, as a player who
+    /// closes it and opens it again finds it. Only for an app that the driver started (not a first scene).
+    void restartApp();
+    /// The device loses the network (web requests fail, the real-time link drops) or regains it.
+    void setOnline(bool online);
     struct ReplayResult {
         int hands = 0;
         int wrong = 0;

@@ -1,4 +1,4 @@
-// The driver's commands that reach into the core: host events, the screen catalogue and the monkey.
+// The driver's commands that reach into the core: host events and the screen catalogue.
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -19,17 +19,6 @@ namespace {
 constexpr int kFramesToAnAnswer = 2;
 // Frames that a new scene needs to be the running one and to lay itself out.
 constexpr double kSettleSeconds = 1.0;
-
-bool tappable(const eng::Node& node) {
-    static const std::vector<std::string> kinds{"button", "menuitem", "checkbox", "switch", "slider", "editbox"};
-    return std::find(kinds.begin(), kinds.end(), node.describe().kind) != kinds.end();
-}
-
-void forEachShown(eng::Node& node, const std::function<void(eng::Node&)>& visit) {
-    if (!node.isVisible()) return;
-    visit(node);
-    for (eng::Node* child : node.sortedChildren()) forEachShown(*child, visit);
-}
 
 }  // namespace
 
@@ -79,40 +68,6 @@ void Driver::gallery(const std::string& dir, std::ostream& out) {
         shot((std::filesystem::path(dir) / (sample.name + ".png")).string());
     }
     out.flush();
-}
-
-// Mostly taps on what can be tapped, so that the run goes somewhere; the rest tries the screen's edges.
-void Driver::monkey(int count) {
-    auto& random = s_->random;
-    auto& director = eng::Director::get();
-    auto anywhere = [&] {
-        eng::Vec2 origin = director.visibleOrigin();
-        eng::Size size = director.visibleSize();
-        std::uniform_real_distribution<float> x(origin.x, origin.x + size.width), y(origin.y, origin.y + size.height);
-        return eng::Vec2{x(random), y(random)};
-    };
-    for (int i = 0; i < count; ++i) {
-        std::vector<eng::Node*> targets;
-        if (eng::Scene* scene = director.runningScene()) {
-            forEachShown(*scene, [&](eng::Node& node) {
-                if (tappable(node)) targets.push_back(&node);
-            });
-        }
-        int roll = std::uniform_int_distribution<int>(0, 99)(random);
-        if (roll < 70 && !targets.empty()) {
-            eng::Vec2 at = centreOf(*targets[random() % targets.size()]);
-            tap(Target::at(at.x, at.y));
-        } else if (roll < 80) {
-            eng::Vec2 at = anywhere();
-            tap(Target::at(at.x, at.y));
-        } else if (roll < 88) {
-            drag(anywhere(), anywhere());
-        } else if (roll < 93) {
-            key(eng::Key::Back);
-        } else {
-            wait(std::uniform_real_distribution<double>(0.1, 2.0)(random));
-        }
-    }
 }
 
 }  // namespace drive

@@ -185,11 +185,14 @@ void galleryCommand(Driver& app, const Command& c, std::ostream& out) {
     app.gallery(c.wordAt(0), out);
 }
 
-void monkeyCommand(Driver& app, const Command& c, std::ostream&) {
+void monkeyCommand(Driver& app, const Command& c, std::ostream& out) {
     c.expectCount(1, 1, "monkey N");
     float count = c.numberAt(0);
     if (count < 0 || count != std::floor(count)) c.fail("expected a whole number of inputs");
-    app.monkey(int(count));
+    auto result = app.monkey(int(count));
+    out << fmt::format("monkey: {} inputs, {} restarts, {} trips to the background, {} dropped connections\n",
+                       result.inputs, result.restarts, result.backgrounds, result.drops);
+    out.flush();
 }
 
 void replayCommand(Driver& app, const Command& c, std::ostream& out) {

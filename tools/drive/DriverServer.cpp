@@ -4,33 +4,38 @@
 
 #include <fmt/format.h>
 
-#include "engine/io/Http.h"
 #include "server/Config.h"
 #include "server/LocalServer.h"
 #include "server/StartError.h"
 #include "tools/drive/Driver.h"
 
 namespace drive {
-namespace {
 
-/// Hands each request to the server and its answer back, as the sockets would.
+/// Hands each request to the server and its answer back, as the sockets would; offline, nothing arrives.
 class BackendTransport final : public eng::HttpTransport {
 public:
-    explicit BackendTransport(srv::Backend& backend) : backend_(backend) {}
+    explicit BackendTransport(DriverServer& server) : server_(server) {}
     eng::HttpResponse perform(const eng::HttpRequest& request) override {
-        const char* method = request.method == eng::HttpRequest::Method::Post ? "POST" : "GET";
-        auto answer = backend_.answer(method, request.url, request.body.value_or(""));
         eng::HttpResponse response;
+        response.tag = request.tag;
+        if (!server_.online_) {
+            response.error = "the network is down";
+            return response;
+        }
+        const char* method = request.method == eng::HttpRequest::Method::Post ? "POST" : "GET";
+        auto answer = server_.backend_->answer(method, request.url, request.body.value_or(""));
         response.code = answer.status;
         response.success = true;
         response.body = std::move(answer.body);
-        response.tag = request.tag;
+        if (server_.filter_) server_.filter_(request, response);
         return response;
     }
 
 private:
-    srv::Backend& backend_;
+    DriverServer& server_;
 };
+
+namespace {
 
 srv::ServerConfig configFor(const std::string& dataDir) {
     srv::ServerConfig config;
@@ -42,20 +47,16 @@ srv::ServerConfig configFor(const std::string& dataDir) {
 
 }  // namespace
 
-DriverServer::DriverServer(const std::string& dataDir, std::uint64_t seed) : start_(clock_.now()), random_(seed) {
+DriverServer::DriverServer(const std::string& dataDir, std::uint64_t seed)
+    : dataDir_(dataDir), seed_(seed), start_(clock_.now()), random_(seed) {
     try {
         backend_ = std::make_unique<srv::Backend>(configFor(dataDir), clock_, random_);
     } catch (const srv::StartError& error) {
         throw DriverError(error.what());
     }
-    link_ = std::make_unique<desktop::HubLink>(backend_->hub());
-    auto addresses = desktop::ServerAddresses::fromGameAddress(backend_->config().publicBase);
-    host_ = std::make_unique<desktop::DesktopHost>(dataDir, *addresses, *link_, desktop::appCore());
-    host_->seedIdentity(seed);
-    Host::install(host_.get());
-    host_->announceAddresses();
+    makeHost();
     auto& http = eng::Http::get();
-    http.setTransport(std::make_shared<BackendTransport>(*backend_));
+    http.setTransport(std::make_shared<BackendTransport>(*this));
     http.setSynchronous(true);
 }
 
@@ -67,7 +68,33 @@ DriverServer::~DriverServer() {
     Host::install(nullptr);
 }
 
+void DriverServer::makeHost() {
+    Host::install(nullptr);
+    host_.reset();
+    link_ = std::make_unique<DriverLink>(backend_->hub());
+    if (!online_) link_->drop();
+    auto addresses = desktop::ServerAddresses::fromGameAddress(backend_->config().publicBase);
+    host_ = std::make_unique<desktop::DesktopHost>(dataDir_, *addresses, *link_, desktop::appCore());
+    host_->seedIdentity(seed_);
+    Host::install(host_.get());
+    host_->announceAddresses();
+}
+
+void DriverServer::restartHost() {
+    makeHost();
+}
+
+void DriverServer::setOnline(bool online) {
+    online_ = online;
+    if (online)
+        link_->restore();
+    else
+        link_->drop();
+}
+
 void DriverServer::advanceTo(double seconds) {
+    if (seconds < seen_) start_ = clock_.now() - std::chrono::milliseconds(std::llround(seconds * 1000));
+    seen_ = seconds;
     auto due = start_ + std::chrono::milliseconds(std::llround(seconds * 1000));
     if (due > clock_.now()) clock_.advance(std::chrono::duration_cast<std::chrono::milliseconds>(due - clock_.now()));
     backend_->hub().tick();

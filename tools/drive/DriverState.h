@@ -38,6 +38,7 @@ struct Driver::State {
     DriverPlatform platform;
     desktop::Lifecycle lifecycle;
     std::vector<std::string> missing;  // one line for each asset asked for that does not exist
+    bool launchedApp = false;          // the app's own first scene, not one a test gave
     std::unique_ptr<DriverServer> server;
 };
 
