@@ -279,10 +279,6 @@ void EditSelfProfileLayer::editBoxReturn(eng::EditBox* box) {
 
 // ---- sections still to come ----
 
-void EditSelfProfileLayer::showProfilePhotosPanel(eng::Node*) {
-    // TODO: the photo strip with upload, reorder by drag and delete
-}
-
 void EditSelfProfileLayer::showLocationLayer(eng::Node*) {
     pending_.loadLocation([](const char* key) { return record(key); });
     // TODO: the location section's controls: my location or a different one, its place search, the
@@ -462,8 +458,4 @@ void EditSelfProfileLayer::getUserCurrentLocation(const std::string&, const std:
 
 void EditSelfProfileLayer::denyLocationCall() {
     // TODO: remove the waiting loader
-}
-
-void EditSelfProfileLayer::onImageUploadCallBack() {
-    // TODO: rebuild the photo section
 }

@@ -44,6 +44,7 @@ EditSelfProfileLayer* EditSelfProfileLayer::create() {
 
 EditSelfProfileLayer::~EditSelfProfileLayer() {
     alive_ = false;
+    cancelPhotoDownloads();
 }
 
 bool EditSelfProfileLayer::init() {

@@ -3,10 +3,13 @@
 // A fixed title bar with back and Done over a scrolling stack of sections. The sections keep what the
 // player changes as pending values; Done sends them all in one save. The about-me text is saved on its own.
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/profile/EditorGallery.h"
 #include "core/profile/ProfileEditValues.h"
 #include "core/profile/UserOption.h"
 #include "engine/render/ColorLayer.h"
@@ -17,7 +20,9 @@
 
 namespace eng {
 struct HttpResponse;
-}
+struct Touch;
+}  // namespace eng
+class CustomButton;
 
 class EditSelfProfileLayer : public eng::ColorLayer, public eng::EditBoxDelegate {
 public:
@@ -59,8 +64,27 @@ public:
     void onUserDescUpdateComplete(const eng::HttpResponse& reply);
     void showWorkEduPanel(eng::Node* panel);
 
-    // ---- photos and location, and the server-defined options ----
+    // ---- photo gallery ----
+    static constexpr int kGallerySlots = 9;
+    static constexpr std::size_t kGalleryLimit = 10;
+    /// Builds the photo slots from the own profile record, or rebuilds them after an upload or a deletion.
     void showProfilePhotosPanel(eng::Node* panel);
+    /// The drag-and-tap handling of one slot: a tap on an empty slot adds a photo, a filled slot is dragged.
+    void addSpriteTouchEvents(eng::Sprite* slot);
+    void openSelectCategoryPopUp(eng::Node* sender);
+    /// The confirmation of deleting the photo whose badge carries badgeTag.
+    void showDeletePopup(int badgeTag);
+    void deleteImageFromGallery(eng::Node* sender);
+    void onUserGalleryImageDeleteComplete(const eng::HttpResponse& reply);
+    void onEditProfileSwapImageRequestCompleted(const eng::HttpResponse& reply);
+    void showLargerImage(eng::Node* sender);
+    void addDragTouchEvents(eng::Node* clip);
+    /// The filled slots in display order.
+    [[nodiscard]] const std::vector<UserImage*>& galleryRecords() const { return slotRecords_; }
+    [[nodiscard]] eng::Node* deletePopup() const { return deletePopup_.get(); }
+    [[nodiscard]] eng::Sprite* photoSlot(int number) const;
+
+    // ---- location, and the server-defined options ----
     void showLocationLayer(eng::Node* panel);
     void showMyBasicInfoPanel(eng::Node* panel);
     void showOtherPanel(eng::Node* panel);
@@ -105,6 +129,34 @@ private:
     /// The where-I-live and where-I-come-from rows, from the pending places.
     void showRegions();
     void readOptions(const std::string& body);
+
+    // ---- photo gallery ----
+    void restoreSlotPlace(eng::Sprite* slot);
+    void fillSlot(eng::Sprite* slot, std::size_t n);
+    void cancelPhotoDownloads();
+    [[nodiscard]] UserImage* recordInSlot(int slot) const;
+    bool slotTouchBegan(eng::Sprite* slot, const eng::Touch& touch);
+    void slotTouchMoved(const eng::Touch& touch);
+    void slotTouchEnded(const eng::Touch& touch);
+    void slotTouchCancelled();
+    void reorderOnto(UserImage* target);
+    /// Puts every filled slot at the home place of its display position, badges shown.
+    void settleSlots();
+    void sendGalleryOrder();
+    void rebuildPhotos();
+
+    eng::Handle<eng::Node> photoPanel_, deletePopup_;
+    std::string galleryText_;
+    std::vector<std::string> imageList_, faceList_;  // build order; a reorder leaves them as they are
+    std::vector<eng::Vec2> homePositions_;           // entry k: where the slot at display index k rests
+    std::vector<std::unique_ptr<UserImage>> imageRecords_;
+    std::vector<UserImage*> slotRecords_, orderAtTouch_;  // display order now, and when the touch began
+    UserImage* selected_ = nullptr;
+    bool slotTouched_ = false, tapped_ = false;
+    int deleteIndex_ = 0;
+    std::string deleteUrl_;
+    std::map<std::string, std::pair<eng::Vec2, int>> slotPlaces_;  // each slot's scene-file place and z-order
+    std::vector<eng::Handle<CustomButton>> photoButtons_;
 
     bool alive_ = false;
     bool listening_ = false;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/home/HomeScene.h"
@@ -9,20 +11,34 @@
 #include "core/profile/EditSelfProfileLayer.h"
 #include "engine/io/Http.h"
 #include "engine/scene/Scene.h"
+#include "server/Config.h"
 
 namespace drive {
 namespace {
 
 constexpr int kEditorZ = 1000;
 
+const char* const kPortraits[] = {"emoji-1f469-1f3fb.png", "emoji-1f468-1f3fd.png", "emoji-1f43c.png",
+                                  "emoji-1f469-1f3fb-200d-1f9b0.png", "emoji-1f42f.png"};
+
+/// A gallery of `count` of the house portraits, as the local server lists photos.
+std::string sampleGallery(std::size_t count) {
+    std::string list;
+    for (std::size_t i = 0; i < count; ++i)
+        list += fmt::format("{}http://127.0.0.1:{}/up/uploads/avatars/{}", i ? "," : "", srv::kDefaultPort,
+                            kPortraits[i % std::size(kPortraits)]);
+    return list;
+}
+
 // The editor over home, built at once from the sample record (its option fetch finds it built and is dropped).
-EditSelfProfileLayer* sampleEditor(HomeScene*& home) {
-    ApiFunctions::saveUserDetails(
-        R"({"user_token":"sample-token","name":"Asha Rao","gender":"Female","dob":"1994-05-12","hide_dob":"1",)"
+EditSelfProfileLayer* sampleEditor(HomeScene*& home, std::size_t photos = 0) {
+    ApiFunctions::saveUserDetails(fmt::format(
+        R"({{"user_token":"sample-token","name":"Asha Rao","gender":"Female","dob":"1994-05-12","hide_dob":"1",)"
         R"("about":"Weekend player, Hold'em mostly. Always up for a friendly table.","job_title":"Architect",)"
         R"("university_name":"Riverside University","chips_amount":"1250000","user_referral_id":"TAV-40215",)"
-        R"("profile_image":"","gallery_images":"","gallery_face_area":"","session_id":"","email_id":"asha@tavlin.test",)"
-        R"("fb_id":"","ap_id":"","online":[],"bookmarks":[],"friends":[]})");
+        R"("profile_image":"","gallery_images":"{}","gallery_face_area":"","session_id":"",)"
+        R"("email_id":"asha@tavlin.test","fb_id":"","ap_id":"","online":[],"bookmarks":[],"friends":[]}})",
+        sampleGallery(photos)));
     Common::setUserDefaultStringValue("po_is_user_logged_in", "true");
     home = HomeScene::createScene();
     if (!home) return nullptr;
@@ -60,6 +76,27 @@ eng::Scene* profileEditorSavedSample() {
     reply.success = true;
     reply.body = R"({"status":1,"message":"","messageTitle":"","result":{}})";
     editor->onBasicInfoUpdateComplete(reply);
+    return home;
+}
+
+eng::Scene* profileEditorPhotosSample() {
+    HomeScene* home = nullptr;
+    return sampleEditor(home, 4) ? home : nullptr;
+}
+
+eng::Scene* profileEditorPhotoDeleteSample() {
+    HomeScene* home = nullptr;
+    EditSelfProfileLayer* editor = sampleEditor(home, 4);
+    if (!editor) return nullptr;
+    callNextStep(editor, [editor] { editor->showDeletePopup(2); });
+    return home;
+}
+
+eng::Scene* profileEditorPhotoLimitSample() {
+    HomeScene* home = nullptr;
+    EditSelfProfileLayer* editor = sampleEditor(home, EditSelfProfileLayer::kGalleryLimit);
+    if (!editor) return nullptr;
+    callNextStep(editor, [editor] { editor->openSelectCategoryPopUp(nullptr); });
     return home;
 }
 

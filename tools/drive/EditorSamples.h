@@ -13,5 +13,11 @@ eng::Scene* profileEditorSample();
 eng::Scene* profileEditorErrorSample();
 /// The same editor after an accepted save: the confirmation popup.
 eng::Scene* profileEditorSavedSample();
+/// The editor with four photos in its gallery.
+eng::Scene* profileEditorPhotosSample();
+/// The same editor asking whether to delete the second photo.
+eng::Scene* profileEditorPhotoDeleteSample();
+/// An editor whose gallery holds ten photos, after an add was asked for: the limit's popup.
+eng::Scene* profileEditorPhotoLimitSample();
 
 }  // namespace drive

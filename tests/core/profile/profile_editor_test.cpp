@@ -125,6 +125,8 @@ TEST_F(ProfileEditor, TypedNameDateAndAgeTickReachTheSave) {
     name->setText("  Ann Lee \t");
     editor->getBirthDate("1995", "December", "24", "11");
     EXPECT_EQ(find<eng::Label>(editor, "lblMonth")->text(), "December");
+    find<eng::ScrollView>(editor, "scrollview")->scrollToPercentVertical(30, 0.1f, false);  // below the photos
+    run(0.3f);
     tap(find(editor, "checkAge"));
     EXPECT_EQ(editor->pending().hideDob, "No");
     ASSERT_TRUE(editor->doneButton()->isVisible());
