@@ -52,6 +52,7 @@ constexpr std::array kRoutes = {
     Route{"updateUserDetails", Access::SignedIn, Envelope::Plain, api::updateUserDetails},
     Route{"updateProfile", Access::SignedIn, Envelope::Plain, api::updateProfile},
     Route{"addGalleryImage", Access::SignedIn, Envelope::Plain, api::addGalleryImage},
+    Route{"deleteGalleryImage", Access::SignedIn, Envelope::Plain, api::deleteGalleryImage},
     Route{"getUserStats", Access::SignedIn, Envelope::Plain, api::userStats},
     Route{"getUsersList", Access::SignedIn, Envelope::Plain, api::usersList},
     Route{"getProfileOptions", Access::SignedIn, Envelope::Plain, api::profileOptions},

@@ -26,6 +26,8 @@ boost::json::value updateProfile(ApiContext&, const ApiRequest&);
 boost::json::value addGalleryImage(ApiContext&, const ApiRequest&);
 /// "updateProfile" with a "gallery_image" upload: the picture becomes the profile photo.
 boost::json::value replaceProfilePhoto(ApiContext&, const ApiRequest&);
+/// Takes one photo (its full address in "gallery_image") and its face record out of the caller's own gallery.
+boost::json::value deleteGalleryImage(ApiContext&, const ApiRequest&);
 boost::json::value userStats(ApiContext&, const ApiRequest&);
 boost::json::value profileOptions(ApiContext&, const ApiRequest&);
 /// The "profile_options" change of "updateUserDetails".

@@ -35,6 +35,7 @@ protected:
                      {"user_token", who},
                      {"gallery_image", picture}});
     }
+    boost::json::object removePhoto(const std::string& address, const std::string& who);
     std::size_t storedFiles() {
         const auto folder = backend.config().dataDir / "uploads" / "gallery";
         if (!std::filesystem::exists(folder)) return 0;
@@ -120,6 +121,83 @@ TEST_F(GalleryUpload, RefusedUploadsStoreNothing) {
                                encodeForm({{"purpose", "updateProfile"}, {"user_token", token}, {"about", large}})))
             .as_object();
     EXPECT_EQ(refused.at("statusCode").as_int64(), kTooLarge);
+}
+
+boost::json::object GalleryUpload::removePhoto(const std::string& address, const std::string& who) {
+    return call({{"purpose", "deleteGalleryImage"},
+                 {"class_name", "Accounts\\User"},
+                 {"user_token", who},
+                 {"gallery_image", address}});
+}
+
+TEST_F(GalleryUpload, ADeletedPhotoLeavesTheGalleryWithItsFaceRecord) {
+    ASSERT_EQ(upload(base64(placeholderPng(8, 8, 0x112233ff)), token).at("status").as_int64(), 1);
+    const auto second = upload(base64(placeholderPng(9, 9, 0x445566ff)), token);
+    ASSERT_EQ(second.at("status").as_int64(), 1);
+    const std::string profile = text(second.at("result").as_object(), "profile_image");
+    const std::string gallery = text(second.at("result").as_object(), "gallery_images");
+    const std::string later = gallery.substr(gallery.find(',') + 1);
+    // Records pair with photos from the end: with one record, it is the later photo's.
+    backend.database().sql().exec("UPDATE users SET gallery_face_area = 'x1:1#y1:2#x2:3#y2:4'");
+
+    const auto kept = removePhoto(profile, token);
+    ASSERT_EQ(kept.at("status").as_int64(), 1) << boost::json::serialize(kept);
+    EXPECT_EQ(text(kept, "message"), "Gallery Image Successfully Deleted.");
+    const auto& record = kept.at("result").as_object();
+    EXPECT_EQ(text(record, "gallery_images"), later);
+    EXPECT_EQ(text(record, "gallery_face_area"), "x1:1#y1:2#x2:3#y2:4");
+    // Still the profile photo, so its file stays.
+    EXPECT_EQ(text(record, "profile_image"), profile);
+    EXPECT_EQ(storedFiles(), 2u);
+
+    const auto emptied = removePhoto(later, token).at("result").as_object();
+    EXPECT_EQ(text(emptied, "gallery_images"), "");
+    EXPECT_EQ(text(emptied, "gallery_face_area"), "");
+    EXPECT_EQ(storedFiles(), 1u);
+    EXPECT_EQ(backend.answer("POST", pathOf(later), "").status, 404);
+}
+
+TEST_F(GalleryUpload, OnlyTheOwnerDeletesAPhoto) {
+    ASSERT_EQ(upload(base64(placeholderPng(8, 8, 0x112233ff)), token).at("status").as_int64(), 1);
+    const auto mine = upload(base64(placeholderPng(9, 9, 0x445566ff)), token).at("result").as_object();
+    const std::string gallery = text(mine, "gallery_images");
+    const std::string photo = gallery.substr(gallery.find(',') + 1);
+    const std::string other = guestToken();
+    auto galleryOf = [this](const std::string& who) {
+        return text(call({{"purpose", "userDetails"}, {"user_token", who}}).at("result").as_object(), "gallery_images");
+    };
+
+    struct Case {
+        const char* what;
+        std::string address;
+        std::string who;
+    };
+    const std::vector<Case> cases = {
+        {"another player's photo", photo, other},
+        {"not in the gallery", photo + "x", token},
+        {"no address", "", token},
+        {"signed out", photo, std::string(64, '0')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto reply = removePhoto(c.address, c.who);
+        EXPECT_EQ(reply.at("status").as_int64(), 0);
+        EXPECT_FALSE(text(reply, "message").empty());
+        EXPECT_EQ(galleryOf(token), gallery);
+        EXPECT_EQ(storedFiles(), 2u);
+    }
+
+    // A gallery may list any address through a profile update; deleting it there never touches the owner's file.
+    SQLite::Statement write(backend.database().sql(),
+                            "UPDATE users SET gallery_images = ? WHERE id = (SELECT MAX(id) FROM users)");
+    write.bind(1, photo);
+    write.exec();
+    const auto borrowed = removePhoto(photo, other);
+    ASSERT_EQ(borrowed.at("status").as_int64(), 1) << boost::json::serialize(borrowed);
+    EXPECT_EQ(text(borrowed.at("result").as_object(), "gallery_images"), "");
+    EXPECT_EQ(galleryOf(token), gallery);
+    EXPECT_EQ(storedFiles(), 2u);
+    EXPECT_EQ(backend.answer("POST", pathOf(photo), "").status, 200);
 }
 
 }  // namespace
