@@ -2,10 +2,13 @@
 
 #include <utility>
 
-eng::Http::RequestId downloadFile(eng::Node* owner, const std::string& url, Queueing queueing, std::string tag,
-                                  std::function<void(const Download&)> done) {
+namespace {
+
+eng::Http::RequestId sendDownload(eng::Node* owner, const std::string& url, Queueing queueing, std::string tag,
+                                  std::size_t maxBytes, std::function<void(const Download&)> done) {
     eng::HttpRequest request = eng::HttpRequest::postEmpty(url);
     request.tag = std::move(tag);
+    request.maxBodyBytes = maxBytes;
     auto completion = [done = std::move(done)](const eng::HttpResponse& reply) {
         if (done) done(Download{reply});
     };
@@ -14,13 +17,21 @@ eng::Http::RequestId downloadFile(eng::Node* owner, const std::string& url, Queu
                                         : http.send(owner, std::move(request), std::move(completion));
 }
 
+}  // namespace
+
+eng::Http::RequestId downloadFile(eng::Node* owner, const std::string& url, Queueing queueing, std::string tag,
+                                  std::function<void(const Download&)> done) {
+    return sendDownload(owner, url, queueing, std::move(tag), eng::HttpRequest::kMaxBodyBytes, std::move(done));
+}
+
 eng::Http::RequestId downloadPicture(eng::Node* owner, const std::string& url, Queueing queueing, std::string tag,
                                      std::function<void(const Download&, std::optional<eng::Image>)> done) {
-    return downloadFile(owner, url, queueing, std::move(tag), [done = std::move(done)](const Download& download) {
+    auto decoded = [done = std::move(done)](const Download& download) {
         std::optional<eng::Image> image;
         if (download.ok()) image = eng::Image::decode(download.reply.body.data(), download.reply.body.size());
         if (done) done(download, std::move(image));
-    });
+    };
+    return sendDownload(owner, url, queueing, std::move(tag), kMaxPictureBytes, std::move(decoded));
 }
 
 bool isPackagedName(const std::string& name) {

@@ -27,8 +27,11 @@ struct Download {
 eng::Http::RequestId downloadFile(eng::Node* owner, const std::string& url, Queueing queueing, std::string tag,
                                   std::function<void(const Download&)> done);
 
-/// The same for a picture: done also gets the decoded image, or none when the reply was not a 200 or
-/// its body is not a picture.
+/// A picture is a phone photo at most; a longer reply fails the transfer and is never decoded.
+inline constexpr std::size_t kMaxPictureBytes = 8u << 20;
+
+/// The same for a picture: done also gets the decoded image, or none when the reply was not a 200, was
+/// longer than kMaxPictureBytes or its body is not a picture.
 eng::Http::RequestId downloadPicture(eng::Node* owner, const std::string& url, Queueing queueing, std::string tag,
                                      std::function<void(const Download&, std::optional<eng::Image>)> done);
 

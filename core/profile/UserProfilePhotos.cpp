@@ -11,6 +11,7 @@
 #include "core/common/StencilledPhoto.h"
 #include "core/common/widgets/SpriteBlur.h"
 #include "core/profile/FaceArea.h"
+#include "core/profile/GallerySliderLayer.h"
 #include "core/profile/UserProfileLayer.h"
 #include "engine/action/Action.h"
 #include "engine/io/Log.h"
@@ -26,8 +27,6 @@ constexpr const char* kFrame = "DegaultUserFullImg.png";
 constexpr float kSlot = 870;
 constexpr float kDownloadSpacing = 0.05f;
 constexpr float kBlurGrowth = 0.7f;
-// A gallery photo is a phone picture; anything far larger is not one, and is not decoded.
-constexpr std::size_t kMaxPhotoBytes = 8 * 1024 * 1024;
 
 eng::ScrollView* photoStrip(eng::Node* canvas) {
     return canvas ? canvas->find<eng::ScrollView>("UserProfile/scroll/scrollview1") : nullptr;
@@ -75,7 +74,7 @@ void UserProfileLayer::detectFaceCall(eng::Sprite* frame, const std::string& url
     const auto id = downloadPicture(
         this, url, Queueing::Queued, {},
         [this, frame = eng::Handle(frame), url, faceArea](const Download& done, std::optional<eng::Image> image) {
-            if (!live() || !frame || !done.ok() || !image || done.reply.body.size() > kMaxPhotoBytes) return;
+            if (!live() || !frame || !done.ok() || !image) return;
             showFacePhoto(frame.get(), eng::TextureCache::get().add(url, std::move(*image)), faceArea);
         });
     pendingDownloads.push_back(id);
@@ -112,7 +111,5 @@ void UserProfileLayer::showLargerImage(eng::Node* sender) {
 }
 
 void UserProfileLayer::openGallery(int index, bool fromOwnScreen) {
-    // TODO: GallerySliderLayer::create(index, galleryList, isSelf, fromOwnScreen) above everything, centred.
-    (void)index;
-    (void)fromOwnScreen;
+    GallerySliderLayer::show(index, galleryList, isSelf, fromOwnScreen);
 }

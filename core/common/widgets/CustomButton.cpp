@@ -123,6 +123,8 @@ eng::Ref<eng::Texture> CustomButton::cachedPicture(const std::string& address) {
 
 void CustomButton::loadImage(const std::string& address) {
     forgetPendingRequest();
+    imageShown_ = false;
+    imageFailed_ = false;
     if (auto texture = cachedPicture(address)) {
         showImage(texture);
         return;
@@ -167,9 +169,15 @@ void CustomButton::onRequestImgCompleted(const Download& download, std::optional
     Common::printCall("respose tag  1111");
     if (download.reply.tag != std::to_string(downloadTag_)) return;
     removeLoader();
-    if (!download.ok()) return;
+    if (!download.ok()) {
+        imageFailed_ = true;
+        return;
+    }
     playFlash();
-    if (!image) return;
+    if (!image) {
+        imageFailed_ = true;
+        return;
+    }
     showImage(eng::TextureCache::get().add(address, std::move(*image)));
 }
 
@@ -197,6 +205,8 @@ void CustomButton::showImage(eng::Ref<eng::Texture> texture) {
     sprite->setPosition((b.width - p.width * scale) * 0.5f, (b.height - p.height * scale) * 0.5f);
     addChild(sprite, 0);
     picture_ = sprite;
+    imageShown_ = true;
+    imageFailed_ = false;
 }
 
 void CustomButton::hideDownloadImage() {

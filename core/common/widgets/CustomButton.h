@@ -60,6 +60,10 @@ public:
     /// The latest picture request, 0 before any; the paged user strip cancels it when it closes.
     [[nodiscard]] eng::Http::RequestId pictureRequest() const { return request_; }
     [[nodiscard]] bool isDownloading() const { return loader_.get() != nullptr; }
+    /// Whether the remote picture of the latest request shows: cached, or downloaded and decoded.
+    [[nodiscard]] bool isImageShown() const { return imageShown_; }
+    /// Whether the latest picture request ended without a picture: refused, lost, not a picture or too large.
+    [[nodiscard]] bool hasImageFailed() const { return imageFailed_; }
     [[nodiscard]] eng::Sprite* pictureSprite() const { return picture_.get(); }
     [[nodiscard]] const std::string& pictureAddress() const { return address_; }
 
@@ -93,4 +97,6 @@ private:
     eng::Http::RequestId request_ = 0;
     bool urgent_ = false;
     bool requested_ = false;
+    bool imageShown_ = false;
+    bool imageFailed_ = false;
 };

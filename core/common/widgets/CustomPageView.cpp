@@ -77,6 +77,7 @@ void CustomPageView::onTurned() {
     currentPage_ = currentPageIndex();
     bool onLastPage = std::size_t(currentPage_) + 1 == pageCount();
     if (onLastPage && loadMore_ && isListType(name())) getFriendsList(name());
+    if (turnListener_) turnListener_();
 }
 
 void CustomPageView::getFriendsList(const std::string& listType) {

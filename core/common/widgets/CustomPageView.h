@@ -38,6 +38,8 @@ public:
     void showNextPage() { showSpecificPage(currentPage_ + 1); }
     void showPreviousPage() { showSpecificPage(currentPage_ - 1); }
     void removeAllItemsAndResetVariables();
+    /// Runs after every page turn, once the page counter follows the page that shows.
+    void setPageTurnListener(std::function<void()> fn) { turnListener_ = std::move(fn); }
 
     [[nodiscard]] int nextPageIndex() const { return nextPageIndex_; }
     [[nodiscard]] int currentPage() const { return currentPage_; }
@@ -59,4 +61,5 @@ private:
     int pageLimit_ = 0;
     std::string listType_;
     std::vector<eng::Http::RequestId> pictureRequests_;
+    std::function<void()> turnListener_;
 };

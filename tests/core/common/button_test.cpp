@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/common/PictureDownload.h"
 #include "core/common/widgets/CustomButton.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -52,10 +53,13 @@ TEST(ImageButton, ADownloadShowsTheLoaderThenFlashesInThePicture) {
     server->answer(kPhoto, 200, PictureServer::png(150, 150));
     auto* button = userButton(stage, kPhoto);
     EXPECT_TRUE(button->isDownloading());
+    EXPECT_FALSE(button->isImageShown());
     EXPECT_EQ(button->name().rfind(std::string(kPhoto) + "....", 0), 0u);
     deliveries.settle();
     EXPECT_FALSE(button->isDownloading());
     ASSERT_TRUE(button->pictureSprite());
+    EXPECT_TRUE(button->isImageShown());
+    EXPECT_FALSE(button->hasImageFailed());
     EXPECT_TRUE(button->childByName(CustomButton::kFlashName));
     EXPECT_TRUE(eng::TextureCache::get().find(kPhoto));
 
@@ -63,28 +67,47 @@ TEST(ImageButton, ADownloadShowsTheLoaderThenFlashesInThePicture) {
     auto* again = userButton(stage, kPhoto);
     EXPECT_FALSE(again->isDownloading());
     EXPECT_TRUE(again->pictureSprite());
+    EXPECT_TRUE(again->isImageShown());
     EXPECT_FALSE(again->childByName(CustomButton::kFlashName));
     EXPECT_EQ(server->asked().size(), 1u);
 }
 
-TEST(ImageButton, ARefusedOrUndecodableReplyKeepsThePlaceholder) {
+TEST(ImageButton, ARefusedUndecodableOrOversizedReplyKeepsThePlaceholderAndFails) {
     struct Case {
+        const char* what;
+        std::string address;
         long code;
         std::string body;
         bool flash;
     };
-    for (const Case& c : {Case{404, PictureServer::png(10, 10), false}, Case{200, "not a picture", true}}) {
+    // An oversized body is refused before decoding, whatever it holds.
+    std::string huge = PictureServer::png(10, 10);
+    huge.resize(kMaxPictureBytes + 1, '\0');
+    const std::vector<Case> cases = {
+        {"refused", kPhoto, 404, PictureServer::png(10, 10), false},
+        {"not a picture", kPhoto, 200, "not a picture", true},
+        {"too large", kPhoto, 200, huge, false},
+        {"not a web address", "file:///etc/hosts", 200, PictureServer::png(10, 10), false},
+        {"lost", "http://pictures.test/none.png", 0, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         Stage stage;
         Deliveries deliveries{stage};
         auto server = PictureServer::install();
-        server->answer(kPhoto, c.code, c.body);
-        auto* button = userButton(stage, kPhoto);
+        if (c.code != 0) server->answer(c.address, c.code, c.body);
+        auto* button = userButton(stage, c.address);
         deliveries.settle();
-        EXPECT_FALSE(button->isDownloading()) << c.code;
-        EXPECT_FALSE(button->pictureSprite()) << c.code;
+        EXPECT_FALSE(button->isDownloading());
+        EXPECT_FALSE(button->pictureSprite());
+        EXPECT_FALSE(button->isImageShown());
+        EXPECT_TRUE(button->hasImageFailed());
         EXPECT_EQ(button->normalFile(), "home-default-user.png");
-        EXPECT_EQ(bool(button->childByName(CustomButton::kFlashName)), c.flash) << c.code;
-        EXPECT_FALSE(eng::TextureCache::get().find(kPhoto));
+        EXPECT_EQ(bool(button->childByName(CustomButton::kFlashName)), c.flash);
+        EXPECT_FALSE(eng::TextureCache::get().find(c.address));
+        if (c.address.starts_with("file:")) {
+            EXPECT_TRUE(server->asked().empty());
+        }
         eng::TextureCache::get().clear();
     }
 }
