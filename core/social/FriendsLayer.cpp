@@ -11,6 +11,7 @@
 #include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/UserProfileLayer.h"
+#include "core/social/UserSearchLayer.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/render/Sprite.h"
@@ -131,11 +132,8 @@ void FriendsLayer::menuBarItemCall(int tab) {
     if (selectLine_ && tab - 1 < static_cast<int>(tabLabels_.size()) && tabLabels_[tab - 1]) {
         selectLine_->setPositionX(tabLabels_[tab - 1]->position().x);
     }
-    if (tab == kSearchTab) {
-        // TODO: the people search panel and its results (UserSearchLayer) open here.
-        if (view_) drawUserCards(view_.get(), {}, "Search for players by name or id.", false, 0, {});
-        return;
-    }
+    showSearch(tab == kSearchTab);
+    if (tab == kSearchTab) return;
     ListState& list = state(tab);
     list = ListState{};
     redraw();
@@ -148,6 +146,24 @@ void FriendsLayer::menuBarItemCall(int tab) {
     // The second page is asked for at once: the list is usually longer than one page.
     requestPage(tab, 1);
     requestPage(tab, 2);
+}
+
+// The search lives only while its tab shows: leaving the tab drops its pages and late replies with it.
+void FriendsLayer::showSearch(bool show) {
+    if (view_) view_->setVisible(!show);
+    if (!show) {
+        if (search_) search_->removeLayer(nullptr);
+        search_ = nullptr;
+        return;
+    }
+    if (search_) return;
+    const eng::Size size = contentSize();
+    auto* search = UserSearchLayer::create({size.width, size.height - kBarHeight});
+    if (!search) return;
+    search->setSceneRoot(adoptCanvas(search, UserSearchLayer::kLayoutFile));
+    search->createComponentsNew();
+    addChild(search, 1);
+    search_ = search;
 }
 
 void FriendsLayer::requestPage(int tab, int page) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/social/UserCardGrid.h"
+#include "core/social/UserSearchLayer.h"
 #include "engine/render/ColorLayer.h"
 
 namespace eng {
@@ -32,6 +33,8 @@ public:
     /// Switches to a tab (1 to 4); the list tabs load their first pages.
     void menuBarItemCall(int tab);
     [[nodiscard]] int currentTab() const { return currentTab_; }
+    /// The people search while its tab shows.
+    [[nodiscard]] UserSearchLayer* searchPanel() const { return search_.get(); }
     /// The users the tab's grid holds now.
     [[nodiscard]] const std::vector<FriendsInfo>& shownUsers() const;
     void removeLayer(eng::Node* sender);
@@ -60,6 +63,7 @@ private:
     void redraw();
     void onScrolled();
     void showFriendDetails(eng::Node* card);
+    void showSearch(bool show);
 
     int origin_ = 0;
     int currentTab_ = 1;
@@ -68,6 +72,7 @@ private:
     ListState bookmarks_, friends_, recent_;
     std::vector<FriendsInfo> none_;
     eng::Handle<eng::ScrollView> view_;
+    eng::Handle<UserSearchLayer> search_;
     eng::Handle<eng::Node> selectLine_;
     std::vector<eng::Handle<eng::Label>> tabLabels_;
 };

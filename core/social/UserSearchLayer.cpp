@@ -1,14 +1,899 @@
 #include "core/social/UserSearchLayer.h"
 
-void UserSearchLayer::getUserLocation(const std::string&, const std::string&, const std::string&, const std::string&) {
-    // TODO: keep and show the search place
+#include <algorithm>
+#include <cstdio>
+
+#include "core/app/bridge/CppToAndroid.h"
+#include "core/common/Common.h"
+#include "core/common/RunningScene.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/common/widgets/DisableLayer.h"
+#include "core/profile/UserProfileLayer.h"
+#include "engine/action/Action.h"
+#include "engine/io/Http.h"
+#include "engine/io/Json.h"
+#include "engine/render/NineSlice.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+
+namespace {
+
+constexpr const char* kHomeScene = "HOME_SCENE";
+constexpr const char* kEnable = "creator/SearchOption/filter/enableBtn.png";
+constexpr const char* kDisable = "creator/SearchOption/filter/disableBtn.png";
+constexpr const char* kPlaceFont = "Roboto-Medium.ttf";
+constexpr float kPlaceSize = 50;
+constexpr float kFly = 0.2f;
+constexpr float kApplyDelay = 0.1f;
+constexpr float kRedrawPause = 0.3f;
+constexpr int kProfileZ = 10000;
+constexpr int kWholeCountryPercent = 540;
+constexpr int kLastKilometre = 500, kLastCountry = 560;
+constexpr eng::Color3 kGold{246, 200, 79};
+constexpr eng::Color3 kBlue{15, 147, 211};
+constexpr eng::Color3 kGreen{17, 210, 145};
+constexpr eng::Color3 kWhite{255, 255, 255};
+constexpr eng::Color3 kDark{98, 98, 98};
+constexpr eng::Color3 kLight{174, 174, 174};
+constexpr eng::Color3 kItem{111, 108, 103};
+constexpr std::uint8_t kFaint = 150, kFull = 255;
+
+bool empty(const std::string& text) {
+    return Common::checkStringMatch(text, "");
 }
 
-void UserSearchLayer::getUserCurrentLocation(const std::string&, const std::string&, const std::string&,
-                                             const std::string&) {
-    // TODO: keep and show the device place
+bool complete(const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
+    return !empty(a) && !empty(b) && !empty(c) && !empty(d);
+}
+
+std::string ownValue(const char* key) {
+    return ApiFunctions::getUserDetails(key, ApiFunctions::kTextMember);
+}
+
+/// The own profile's hide flag as the location update speaks it.
+std::string hideFlag(const char* key) {
+    const std::string stored = ownValue(key);
+    return stored == "1" || Common::checkStringMatch(stored, "yes") ? "Yes" : "No";
+}
+
+void cascade(eng::Node* node) {
+    if (!node) return;
+    node->setCascadeOpacity(true);
+    for (const auto& child : node->children()) cascade(child.get());
+}
+
+void onTapOf(eng::Node* node, std::function<void()> fn) {
+    if (auto* button = dynamic_cast<eng::Button*>(node)) button->onTap(std::move(fn));
+}
+
+std::string lowered(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+UserSearchLayer* UserSearchLayer::create(eng::Size size) {
+    auto* panel = make<UserSearchLayer>();
+    if (!panel->init(size)) return nullptr;
+    return panel;
+}
+
+bool UserSearchLayer::init(eng::Size size) {
+    setColors({0, 0, 0, 0}, {0, 0, 0, 0});
+    setOpacity(0);
+    setContentSize(size);
+    setName(kNodeName);
+    eng::TouchListener listener;
+    listener.swallow = true;
+    listener.began = [this](const eng::Touch& touch) { return onTouchBegan(touch); };
+    listener.moved = [this](const eng::Touch& touch) { onTouchMoved(touch); };
+    listener.ended = [this](const eng::Touch&) { activeThumb_ = 0; };
+    listener.cancelled = [this](const eng::Touch&) { activeThumb_ = 0; };
+    addTouchListener(std::move(listener));
+    intializeVariables();
+    alive_ = true;
+    return true;
+}
+
+void UserSearchLayer::intializeVariables() {
+    interest_ = "All";
+    minAge_ = "18";
+    maxAge_ = "55+";
+    distanceValue_.clear();
+    currentCountry_.clear();
+    currentCity_.clear();
+    mapCountry_.clear();
+    mapCity_.clear();
+    mapLongitude_.clear();
+    mapLatitude_.clear();
+    activeThumb_ = 0;
+    closePanelOnSearch_ = true;
+}
+
+eng::Node* UserSearchLayer::findNode(const std::string& name) const {
+    eng::Node* option = sceneRoot_ ? sceneRoot_->childByName("SearchOption") : nullptr;
+    return option ? option->findPath(name) : nullptr;
+}
+
+CustomPopUpLayer* UserSearchLayer::locationPopup() const {
+    return locationPopup_.get();
+}
+
+void UserSearchLayer::createComponentsNew() {
+    eng::Node* option = sceneRoot_ ? sceneRoot_->childByName("SearchOption") : nullptr;
+    if (!option) return;
+    // The layout is designed for the narrowest screen; wider ones centre it.
+    sceneRoot_->setPosition((contentSize().width - sceneRoot_->contentSize().width) / 2,
+                            (contentSize().height - sceneRoot_->contentSize().height) / 2);
+    eng::Node* panel = option->childByName("SearchPanel");
+    searchPanel_ = panel;
+    panelHome_ = panel->position();
+    searchEditBox_ = dynamic_cast<eng::EditBox*>(panel->findPath("editIdBg/editbox"));
+
+    eng::Node* interest = panel->childByName("bgInterest");
+    menButton_ = interest->childByName("btnMen");
+    womenButton_ = interest->childByName("btnWomen");
+    everyoneButton_ = interest->childByName("btnEveryone");
+    onTapOf(menButton_, [this] { setinterest(0); });
+    onTapOf(womenButton_, [this] { setinterest(1); });
+    onTapOf(everyoneButton_, [this] { setinterest(2); });
+    setinterest(2);
+
+    filterButton_ = option->findPath("topBar/btnFilter");
+    onTapOf(filterButton_, [this] { toggleFilterPanel(); });
+    isFilterPanelOpen_ = true;
+    resultScrollView_ = dynamic_cast<eng::ScrollView*>(option->findPath("ResultPanel/scrollview"));
+    onTapOf(panel->childByName("btnAply"), [this] { onApply(); });
+
+    buildAgeRange(panel->childByName("bgAge"));
+    buildDistance(panel->childByName("bgKm"));
+
+    eng::Node* places = panel->childByName("locationBox");
+    mapButton_ = places->childByName("btnMap");
+    currentLocationButton_ = places->childByName("btnCurrentLocation");
+    mapLocationButton_ = places->childByName("btnMapLocation");
+    glob1_ = places->childByName("glob1");
+    glob2_ = places->childByName("glob2");
+    onTapOf(mapButton_, [this] { chooseMapSource(); });
+    onTapOf(mapLocationButton_, [this] { chooseMapSource(); });
+    onTapOf(currentLocationButton_, [this] { chooseCurrentSource(); });
+    currentCountry_ = ownValue("country");
+    currentCity_ = ownValue("city");
+    currentLongitude_ = ownValue("longitude");
+    currentLatitude_ = ownValue("latitude");
+
+    // The two place texts: a city run and a ", country" run, in place of the layout's labels.
+    auto richInPlaceOf = [places](const char* name) -> eng::RichText* {
+        eng::Node* placeholder = places->childByName(name);
+        auto* text = eng::RichText::create();
+        text->setName(name);
+        text->setAnchor({0, 0.5f});
+        if (placeholder) {
+            text->setPosition(placeholder->position());
+            places->addChild(text, placeholder->localZ());
+            placeholder->removeFromParent();
+        } else {
+            places->addChild(text, 1);
+        }
+        text->disableEffects();
+        return text;
+    };
+    mapLocationText_ = richInPlaceOf("lblMapLocation");
+    currentLocationText_ = richInPlaceOf("lblLocationName");
+    setPlaceText(mapLocationText_, "", "", kDark);
+    setPlaceText(currentLocationText_, currentCity_, currentCountry_, kDark);
+
+    sortLabel_ = dynamic_cast<eng::Label*>(panel->findPath("bgNearBy/label"));
+    onTapOf(panel->findPath("bgNearBy/btnNearby"), [this] { openSortPopup(); });
+    nearbyPopup_ = panel->childByName("nearByPanel");
+    buildSort(nearbyPopup_);
+
+    distanceMode_ = kWithin;
+    locationMode_ = kFromCurrent;
+    updateLocationButton();
+    showAnywhere(kMaxDistance);
+
+    shortByCall(complete(currentCountry_, currentCity_, currentLongitude_, currentLatitude_) ? nearbyItem_.get()
+                                                                                             : recentItem_.get());
+
+    if (resultScrollView_) {
+        resultScrollView_->setBounceEnabled(false);
+        resultScrollView_->setDirection(eng::ScrollView::Direction::Vertical);
+        resultScrollView_->setTouchEnabled(false);  // the filter panel covers it
+        resultScrollView_->onScroll(
+            [this](eng::ScrollView* sender, eng::ScrollEvent event) { searchFriendScrollListner(sender, event); });
+    }
+    cascade(panel);
+}
+
+void UserSearchLayer::buildAgeRange(eng::Node* bgAge) {
+    ageBox_ = bgAge;
+    ageLabel_ = bgAge->child<eng::Label>("lblAge");
+    if (ageLabel_) ageLabel_->setText("Age Between 18 and 55+");
+    auto* track = eng::Sprite::create("search_Scereen/barLineGray.png");
+    track->setPosition(bgAge->contentSize().width / 2 + 15, 89);
+    bgAge->addChild(track);
+    ageTrack_ = track;
+    trackLeftX_ = track->position().x - track->contentSize().width / 2;
+    trackRightX_ = track->position().x + track->contentSize().width / 2;
+    auto* bar = eng::NineSlice::create("search_Scereen/barLineYellow.png");
+    bar->setAnchor({0, 0.5f});
+    bar->setPosition(track->position().x - bar->contentSize().width / 2, track->position().y);
+    bar->setContentSize({track->contentSize().width, bar->contentSize().height});
+    bgAge->addChild(bar);
+    ageRangeBar_ = bar;
+    for (auto [thumb, x] : {std::pair{&minAgeThumb_, trackLeftX_}, std::pair{&maxAgeThumb_, trackRightX_}}) {
+        auto* dot = eng::Sprite::create("search_Scereen/dot.png");
+        dot->setColor(kGold);
+        dot->setPosition(x, track->position().y);
+        bgAge->addChild(dot, 1);
+        *thumb = dot;
+    }
+}
+
+void UserSearchLayer::buildDistance(eng::Node* bgKm) {
+    distanceLabel_ = bgKm->child<eng::Label>("lblKm");
+    auto* slider = eng::Slider::create("search_Scereen/barLineGrayBig.png", "search_Scereen/barLineYellowBig.png",
+                                       "search_Scereen/dot.png");
+    slider->setMaxPercent(kMaxDistance);
+    slider->setPercent(2);
+    slider->setPosition(bgKm->contentSize().width / 2, 80);
+    bgKm->addChild(slider);
+    distanceSlider_ = slider;
+    if (auto* thumb = slider->thumbNode()) thumb->setColor(kGold);
+    for (float at : {0.75f, 1.f}) {
+        auto* mark = eng::Sprite::create("search_Scereen/grayDot.png");
+        mark->setPosition(slider->contentSize().width * at, slider->contentSize().height / 2);
+        slider->addChild(mark, -1);
+    }
+    if (distanceLabel_) distanceLabel_->setText("Up to 2 kilometers away");
+    slider->onEvent([this](eng::Slider* sender, eng::SliderEvent event) { onDistanceEvent(sender, event); });
+}
+
+void UserSearchLayer::buildSort(eng::Node* popup) {
+    eng::Node* box = popup ? popup->childByName("popupBg") : nullptr;
+    if (!box) return;
+    const struct {
+        const char* label;
+        const char* text;
+        int tag;
+        eng::Handle<eng::MenuItem>* item;
+        const char* mark;
+        eng::Handle<eng::Node>* markHandle;
+        const char* button;
+    } rows[] = {
+        {"lblResent", "Recent", kRecentTag, &recentItem_, "chkResent", &recentMark_, "btnRecent"},
+        {"lblNearBy", "Nearby", kNearbyTag, &nearbyItem_, "chkNearBy", &nearbyMark_, "btnNearBy"},
+        {"lblChips", "Chips Wallet", kChipsTag, &chipsItem_, "chkChips", &chipsMark_, "btnChips"},
+    };
+    std::vector<eng::MenuItem*> items;
+    for (const auto& row : rows) {
+        float y = 0;
+        if (eng::Node* old = box->childByName(row.label)) {
+            y = old->position().y;
+            old->removeFromParent();
+        }
+        *row.markHandle = box->childByName(row.mark);
+        if (*row.markHandle) {
+            (*row.markHandle)->setVisible(false);
+            y = (*row.markHandle)->position().y;
+        }
+        auto* label = Common::makeLabel(row.text, "Roboto-Regular.ttf", 45, {}, kItem, 1, false, false, {}, {});
+        auto* item = eng::MenuItemLabel::create(label);
+        item->setTag(row.tag);
+        item->setAnchor({0, 0.5f});
+        item->setPosition(90, y);
+        items.push_back(item);
+        *row.item = item;
+    }
+    auto* menu = eng::Menu::create(items);
+    menu->setPosition(0, 0);
+    box->addChild(menu, 2);
+    onTapOf(box->childByName("btnRecent"), [this] { shortByCall(recentItem_); });
+    onTapOf(box->childByName("btnNearBy"), [this] { onNearbyChoice(); });
+    onTapOf(box->childByName("btnChips"), [this] { shortByCall(chipsItem_); });
+}
+
+void UserSearchLayer::removeLayer(eng::Node*) {
+    alive_ = false;
+    removeFromParent();
+}
+
+// ---- filters ----
+
+void UserSearchLayer::setinterest(int kind) {
+    static constexpr const char* kKinds[] = {"Male", "Female", "All"};
+    if (kind < 0 || kind > 2) return;
+    eng::Node* buttons[] = {menButton_, womenButton_, everyoneButton_};
+    for (int i = 0; i < 3; ++i)
+        if (buttons[i]) buttons[i]->setOpacity(i == kind ? kFull : 0);
+    interest_ = kKinds[kind];
+}
+
+bool UserSearchLayer::onTouchBegan(const eng::Touch& touch) {
+    // The thumbs belong to the filter panel: hidden, shrunk or on another tab they take nothing.
+    if (!isShown() || !isFilterPanelOpen_ || !ageBox_ || !ageBox_->isShown()) return false;
+    if (searchPanel_ && (searchPanel_->scale() <= 0 || searchPanel_->opacity() == 0)) return false;
+    if (nearbyPopup_ && nearbyPopup_->isVisible()) return false;
+    const eng::Vec2 at = ageBox_->toLocal(touch.location);
+    if (minAgeThumb_ && minAgeThumb_->boundingBox().contains(at)) {
+        activeThumb_ = 1;
+        return true;
+    }
+    if (maxAgeThumb_ && maxAgeThumb_->boundingBox().contains(at)) {
+        activeThumb_ = 2;
+        return true;
+    }
+    return false;
+}
+
+void UserSearchLayer::onTouchMoved(const eng::Touch& touch) {
+    if (!ageBox_ || !minAgeThumb_ || !maxAgeThumb_) return;
+    const float p = ageBox_->toLocal(touch.location).x;
+    const float L = trackLeftX_, R = trackRightX_;
+    eng::Sprite* lower = minAgeThumb_;
+    eng::Sprite* upper = maxAgeThumb_;
+    const float w1 = lower->contentSize().width, w2 = upper->contentSize().width;
+    if (activeThumb_ == 1 && p + 0.3f * w1 < upper->position().x - 0.5f * w2) {
+        if (p > L - 3 && p < R - 30) {
+            lower->setPositionX(p);
+            setSliderPercent(p);
+        } else if (p < L - 3) {
+            lower->setPositionX(L - 2);
+            setSliderPercent(L - 2);
+        }
+    } else if (activeThumb_ == 2 && lower->position().x + 0.5f * w1 < p - 0.3f * w2) {
+        if (p > L && p < R - 25) {
+            upper->setPositionX(p);
+            setSliderPercent(p);
+        } else if (p > R - 25) {
+            upper->setPositionX(R - 24);
+            setSliderPercent(R - 24);
+        }
+    }
+    if (ageRangeBar_) {
+        ageRangeBar_->setContentSize({upper->position().x - lower->position().x, ageRangeBar_->contentSize().height});
+        ageRangeBar_->setPosition(lower->position().x, ageRangeBar_->position().y);
+    }
+}
+
+void UserSearchLayer::setSliderPercent(float x) {
+    const float span = trackRightX_ - trackLeftX_;
+    if (span <= 0) return;
+    const int age = static_cast<int>(x / span * 100.f * 38.f / 100.f) + 12;
+    std::string text = age <= 18 ? "18" : age >= 55 ? "55+" : std::to_string(age);
+    if (activeThumb_ == 1) {
+        minAge_ = text;
+    } else if (activeThumb_ == 2) {
+        maxAge_ = text;
+    } else {
+        return;
+    }
+    if (ageLabel_) ageLabel_->setText(ageText());
+}
+
+std::string UserSearchLayer::ageText() const {
+    return "Age Between " + minAge_ + " and " + maxAge_;
+}
+
+void UserSearchLayer::showDistanceTint(eng::Color3 colour, bool thumbToo) {
+    if (!distanceSlider_) return;
+    if (auto* progress = distanceSlider_->progressNode()) progress->setColor(colour);
+    if (thumbToo)
+        if (auto* thumb = distanceSlider_->thumbNode()) thumb->setColor(colour);
+}
+
+void UserSearchLayer::showAnywhere(int percent) {
+    if (distanceSlider_) distanceSlider_->setPercent(percent);
+    showDistanceTint(kGreen, true);
+    if (distanceLabel_) distanceLabel_->setText("Anywhere");
+    distanceValue_ = "100";
+    distanceMode_ = kAnywhere;
+    updateLocationButton();
+}
+
+void UserSearchLayer::showWholeCountryLabel() {
+    if (!distanceLabel_) return;
+    const std::string& country = locationMode_ == kFromCurrent ? currentCountry_ : mapCountry_;
+    if (!empty(country)) distanceLabel_->setText("Whole Country (" + country + ")");
+}
+
+void UserSearchLayer::onDistanceEvent(eng::Slider* slider, eng::SliderEvent event) {
+    const int b = slider ? slider->percent() : 0;
+    if (event == eng::SliderEvent::PercentChanged) {
+        if (b == 0) {
+            distanceValue_ = "2";
+            if (distanceLabel_) distanceLabel_->setText("Up to 2 kilometers away");
+            showDistanceTint(kWhite, false);
+            distanceMode_ = kWithin;
+        } else if (b <= kLastKilometre) {
+            char text[64];
+            std::snprintf(text, sizeof text, "Up to %d kilometers away", b);
+            if (distanceLabel_) distanceLabel_->setText(text);
+            distanceValue_ = std::to_string(b);
+            showDistanceTint(kGold, true);
+            distanceMode_ = kWithin;
+        } else if (b <= kLastCountry) {
+            showDistanceTint(kBlue, true);
+            showWholeCountryLabel();
+            distanceValue_ = "75";
+            distanceMode_ = kWholeCountry;
+        } else {
+            showDistanceTint(kGreen, true);
+            if (distanceLabel_) distanceLabel_->setText("Anywhere");
+            distanceValue_ = "100";
+            distanceMode_ = kAnywhere;
+        }
+        updateLocationButton();
+        updateSearchCategory();
+    } else if (event == eng::SliderEvent::Released) {
+        if (b > kLastKilometre && b <= kLastCountry) {
+            selectWholeCountry(slider);
+        } else if (b > kLastCountry) {
+            showAnywhere(kMaxDistance - 1);
+            updateSearchCategory();
+        }
+    }
+}
+
+void UserSearchLayer::selectWholeCountry(eng::Slider* slider) {
+    if (slider) slider->setPercent(kWholeCountryPercent);
+    showDistanceTint(kBlue, true);
+    if (distanceLabel_) distanceLabel_->setText("Whole Country");
+    showWholeCountryLabel();
+    distanceValue_ = "75";
+    distanceMode_ = kWholeCountry;
+    updateLocationButton();
+    updateSearchCategory();
+}
+
+void UserSearchLayer::chooseMapSource() {
+    locationMode_ = kFromMap;
+    updateLocationButton();
+    onClickGetLocation();
+    selectWholeCountry(distanceSlider_);
+    updateSearchCategory();
+}
+
+void UserSearchLayer::chooseCurrentSource() {
+    locationMode_ = kFromCurrent;
+    updateLocationButton();
+    selectWholeCountry(distanceSlider_);
+    updateSearchCategory();
+}
+
+void UserSearchLayer::setPlaceText(eng::RichText* text, const std::string& city, const std::string& country,
+                                   eng::Color3 cityColour) {
+    if (!text) return;
+    auto style = [](eng::Color3 c) {
+        eng::TextStyle s;
+        s.font = kPlaceFont;
+        s.size = kPlaceSize;
+        s.color = {c.r, c.g, c.b, 255};
+        return s;
+    };
+    const bool known = !empty(city) || !empty(country);
+    text->replaceRun(0, known ? city : "", style(cityColour));
+    text->replaceRun(1, known ? ", " + country : "", style(kDark));
+}
+
+void UserSearchLayer::updateLocationButton() {
+    auto picture = [](eng::Node* node, const char* file) {
+        if (auto* button = dynamic_cast<eng::Button*>(node)) button->loadPictures(file, file);
+    };
+    auto enable = [](eng::Node* node) {
+        if (auto* button = dynamic_cast<eng::Button*>(node)) button->setEnabled(true);
+    };
+    if (distanceMode_ == kWithin || distanceMode_ == kWholeCountry) {
+        enable(currentLocationButton_);
+        enable(mapLocationButton_);
+        enable(mapButton_);
+        const bool current = locationMode_ == kFromCurrent;
+        if (locationMode_ == kFromCurrent || locationMode_ == kFromMap) {
+            picture(currentLocationButton_, current ? kEnable : kDisable);
+            picture(mapLocationButton_, current ? kDisable : kEnable);
+            if (glob1_) glob1_->setVisible(current);
+            if (glob2_) glob2_->setVisible(!current);
+            if (mapButton_ && !current) mapButton_->setOpacity(kFull);
+            if (mapLocationText_) mapLocationText_->setOpacity(current ? kFaint : kFull);
+            if (currentLocationText_) currentLocationText_->setOpacity(current ? kFull : kFaint);
+        }
+        const eng::Color3 cityColour = distanceMode_ == kWithin ? kDark : kLight;
+        if (!empty(mapCity_) && !empty(mapCountry_)) setPlaceText(mapLocationText_, mapCity_, mapCountry_, cityColour);
+        if (!empty(currentCity_) && !empty(currentCountry_))
+            setPlaceText(currentLocationText_, currentCity_, currentCountry_, cityColour);
+    } else if (distanceMode_ == kAnywhere) {
+        picture(currentLocationButton_, kDisable);
+        picture(mapLocationButton_, kDisable);
+        if (glob1_) glob1_->setVisible(true);
+        if (glob2_) glob2_->setVisible(false);
+        if (mapLocationText_) mapLocationText_->setOpacity(kFaint);
+        if (currentLocationText_) currentLocationText_->setOpacity(kFaint);
+    }
+}
+
+void UserSearchLayer::openSortPopup() {
+    if (!nearbyPopup_) return;
+    nearbyPopup_->setVisible(true);
+    if (!nearbyPopup_->childByTag(kDimTag)) {
+        auto* dim = DisableLayer::create(contentSize(), true, [this](eng::Node* sender) {
+            if (sender) sender->removeFromParent();
+            if (nearbyPopup_) nearbyPopup_->setVisible(false);
+        });
+        dim->setTag(kDimTag);
+        // Over the whole search panel, wherever the popup lies in it.
+        dim->setPosition(nearbyPopup_->toLocal(toWorld({0, 0})));
+        nearbyPopup_->addChild(dim, -1);
+    }
+}
+
+void UserSearchLayer::shortByCall(eng::Node* item) {
+    for (eng::Node* mark : {recentMark_.get(), nearbyMark_.get(), chipsMark_.get()})
+        if (mark) mark->setVisible(false);
+    const int tag = item ? item->tag() : 0;
+    const struct {
+        int tag;
+        eng::Node* mark;
+        const char* text;
+    } sorts[] = {{kRecentTag, recentMark_, "Recent"},
+                 {kNearbyTag, nearbyMark_, "Nearby"},
+                 {kChipsTag, chipsMark_, "Chips Wallet"}};
+    for (const auto& sort : sorts) {
+        if (sort.tag != tag) continue;
+        if (sort.mark) sort.mark->setVisible(true);
+        if (sortLabel_) sortLabel_->setText(sort.text);
+    }
+    if (nearbyPopup_) {
+        if (eng::Node* dim = nearbyPopup_->childByTag(kDimTag)) dim->removeFromParent();
+        nearbyPopup_->setVisible(false);
+    }
+}
+
+bool UserSearchLayer::placeForNearby(bool warn) {
+    if (locationMode_ == kFromCurrent || distanceMode_ == kAnywhere) {
+        if (complete(currentCountry_, currentCity_, currentLongitude_, currentLatitude_)) return true;
+        if (warn) showPopupEnterLocation(kAskPermission);
+        return false;
+    }
+    if (locationMode_ == kFromMap) {
+        if (complete(mapCity_, mapCountry_, mapLongitude_, mapLatitude_)) return true;
+        if (warn) {
+            auto* message = CustomPopUpLayer::create("Error", "First set location", "OK", "", "SGreen-btn.png", "", 1,
+                                                     CustomPopUpLayer::removePopUp, nullptr, nullptr);
+            message->setBackEnableStatus(false);
+            Common::showLayerOnScene(message);
+        }
+        return false;
+    }
+    return false;
+}
+
+void UserSearchLayer::onNearbyChoice() {
+    if (placeForNearby(true)) shortByCall(nearbyItem_);
+}
+
+void UserSearchLayer::updateSearchCategory() {
+    if (!nearbyMark_ || !nearbyMark_->isVisible()) return;
+    shortByCall(placeForNearby(false) ? nearbyItem_.get() : recentItem_.get());
+}
+
+std::string UserSearchLayer::sortBy() const {
+    if (chipsMark_ && chipsMark_->isVisible()) return "chips_wallet";
+    if (nearbyMark_ && nearbyMark_->isVisible()) return "near_by";
+    if (recentMark_ && recentMark_->isVisible()) return "recent";
+    return "near_by";
+}
+
+std::string UserSearchLayer::sortText() const {
+    return sortLabel_ ? sortLabel_->text() : "";
+}
+
+std::string UserSearchLayer::distanceText() const {
+    return distanceLabel_ ? distanceLabel_->text() : "";
+}
+
+std::string UserSearchLayer::currentPlaceText() const {
+    return currentLocationText_ ? currentLocationText_->plainText() : "";
+}
+
+std::string UserSearchLayer::mapPlaceText() const {
+    return mapLocationText_ ? mapLocationText_->plainText() : "";
+}
+
+void UserSearchLayer::flyPanel(bool open, std::function<void()> then) {
+    eng::Node* panel = searchPanel_;
+    if (!panel) return;
+    eng::Vec2 to = panelHome_;
+    if (!open && filterButton_ && filterButton_->parent() && panel->parent())
+        to = panel->parent()->toLocal(filterButton_->parent()->toWorld(filterButton_->position()));
+    panel->stopActions();
+    panel->run(eng::sequence(eng::spawn(eng::moveTo(kFly, to), open ? eng::fadeIn(kFly) : eng::fadeOut(kFly),
+                                        eng::scaleTo(kFly, open ? 1.f : 0.f)),
+                             eng::call(std::move(then))));
+}
+
+void UserSearchLayer::toggleFilterPanel() {
+    if (isFilterPanelOpen_) {
+        flyPanel(false, [this] {
+            isFilterPanelOpen_ = false;
+            if (resultScrollView_) resultScrollView_->setTouchEnabled(true);
+        });
+    } else {
+        flyPanel(true, [this] {
+            isFilterPanelOpen_ = true;
+            if (resultScrollView_) resultScrollView_->setTouchEnabled(false);
+        });
+    }
+}
+
+// ---- places ----
+
+int UserSearchLayer::checkLocationPermission() const {
+    return CppToAndroid::getLocationPermission();
+}
+
+void UserSearchLayer::removeLocationPopupCall(eng::Node*) {
+    if (locationPopup_) locationPopup_->removeFromParent();
+    locationPopup_ = nullptr;
+}
+
+void UserSearchLayer::onClickPermissionPopup(eng::Node*) {
+    removeLocationPopupCall(nullptr);
+    wait_.end();
+    if (!Common::selfUserCountry.empty() || !Common::selfUserCity.empty() || !Common::selfUserLatitude.empty() ||
+        !Common::selfUserLongitude.empty()) {
+        currentCountry_ = Common::selfUserCountry;
+        currentCity_ = Common::selfUserCity;
+        currentLatitude_ = Common::selfUserLatitude;
+        currentLongitude_ = Common::selfUserLongitude;
+        return;
+    }
+    const int permission = checkLocationPermission();
+    if (permission == 1) {
+        wait_.start("", LocationWait::Ask::Nothing);
+        CppToAndroid::getUserCurrentLocation();
+    } else if (permission == 0) {
+        wait_.start("", LocationWait::Ask::Permission);
+    }
+}
+
+void UserSearchLayer::showPopupEnterLocation(int kind) {
+    removeLocationPopupCall(nullptr);
+    CustomPopUpLayer* popup = nullptr;
+    if (kind == kAskPermission) {
+        popup = CustomPopUpLayer::create(
+            "", "Please allow location permission to use this feature.", "Ok", "Cancel", "SGreen-btn.png",
+            "SRed-btn.png", 2, [this](eng::Node* sender) { onClickPermissionPopup(sender); },
+            [this](eng::Node* sender) { removeLocationPopupCall(sender); }, nullptr);
+    } else if (kind == kAskMap) {
+        popup = CustomPopUpLayer::create(
+            "", "Please choose a location from map", "Ok", "", "SGreen-btn.png", "", 1,
+            [this](eng::Node* sender) { removeLocationPopupCall(sender); }, nullptr, nullptr);
+    }
+    if (!popup) return;
+    popup->setBackEnableStatus(false);
+    locationPopup_ = popup;
+    Common::showLayerOnScene(popup);
+}
+
+void UserSearchLayer::onClickGetLocation() {
+    CppToAndroid::getUserSearchLocation();
+}
+
+void UserSearchLayer::getUserLocation(const std::string& country, const std::string& city, const std::string& longitude,
+                                      const std::string& latitude) {
+    mapCountry_ = country;
+    mapCity_ = city;
+    mapLongitude_ = longitude;
+    mapLatitude_ = latitude;
+    setPlaceText(mapLocationText_, mapCity_, mapCountry_, distanceMode_ == kWithin ? kDark : kLight);
+}
+
+void UserSearchLayer::getUserCurrentLocation(const std::string& country, const std::string& city,
+                                             const std::string& longitude, const std::string& latitude) {
+    wait_.end();
+    currentCountry_ = country;
+    currentCity_ = city;
+    currentLongitude_ = longitude;
+    currentLatitude_ = latitude;
+    setPlaceText(currentLocationText_, currentCity_, currentCountry_, kDark);
+    updateUserLocation();
 }
 
 void UserSearchLayer::denyLocationCall() {
-    // TODO: remove the waiting loader
+    wait_.end();
+}
+
+void UserSearchLayer::updateUserLocation() {
+    const std::string type = ownValue("location_type");
+    if (!type.empty() && !Common::checkStringMatch(lowered(type), "current")) return;
+    // The player's own choice to hide the place or the distance goes with every update.
+    ApiFunctions().sendLocationInfoUpdateRequest(
+        onReply(this,
+                [](const eng::HttpResponse& reply) {
+                    ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply));
+                }),
+        "current", currentLatitude_, currentLongitude_, currentCity_, currentCountry_, hideFlag("hide_location"),
+        hideFlag("hide_distance"), true);
+}
+
+// ---- results ----
+
+UserSearch UserSearchLayer::captureSearch() const {
+    UserSearch search;
+    search.searchText = searchEditBox_ ? searchEditBox_->text() : "";
+    search.gender = interest_;
+    search.distance = distanceValue_;
+    search.minAge = minAge_;
+    search.maxAge = Common::checkStringMatch(lowered(maxAge_), "55+") ? "90" : maxAge_;
+    search.sortBy = sortBy();
+    search.requestType = "by_current";
+    const bool fromMap = locationMode_ == kFromMap;
+    auto take = [&search](const std::string& country, const std::string& city, const std::string& longitude,
+                          const std::string& latitude) {
+        search.country = country;
+        search.city = city;
+        search.longitude = longitude;
+        search.latitude = latitude;
+    };
+    if (distanceMode_ == kWithin || distanceMode_ == kWholeCountry) {
+        if (locationMode_ == kFromCurrent)
+            take(currentCountry_, currentCity_, currentLongitude_, currentLatitude_);
+        else if (fromMap)
+            take(mapCountry_, mapCity_, mapLongitude_, mapLatitude_);
+        search.requestType = distanceMode_ == kWholeCountry ? "by_country" : "by_current";
+    } else if (distanceMode_ == kAnywhere) {
+        take(currentCountry_, currentCity_, currentLongitude_, currentLatitude_);
+        search.requestType = "by_any";
+    }
+    const bool needsPlace = search.requestType != "by_any" || search.sortBy == "near_by";
+    if (needsPlace && (empty(search.city) || empty(search.country))) search.requestType.clear();
+    return search;
+}
+
+void UserSearchLayer::onApply() {
+    ++searchNumber_;  // replies of the search before are dropped
+    pageIndex_ = 1;
+    listMessage_.clear();
+    searchResults_.clear();
+    freshSearch_ = true;
+    canRequest_ = true;
+    pagingArmed_ = false;
+    lastPageFull_ = false;
+    scrollOffset_ = 0;
+    closePanelOnSearch_ = true;
+    // Every page of this search goes out with the filters as they are now.
+    applied_ = captureSearch();
+    if (!searchPanel_) return;
+    const int search = searchNumber_;
+    searchPanel_->run(eng::sequence(eng::delay(kApplyDelay), eng::call([this, search] {
+                                        if (search == searchNumber_) getUserSearchList(true, true);
+                                    })));
+}
+
+void UserSearchLayer::getUserSearchList(bool showLoader, bool sendImmediate) {
+    if (!canRequest_) return;
+    canRequest_ = false;
+    if (applied_.requestType.empty()) {
+        // The search needs a place it lacks: only Apply starts again.
+        showPopupEnterLocation(locationMode_);
+        return;
+    }
+    if (closePanelOnSearch_) {
+        closePanelOnSearch_ = false;
+        flyPanel(false, [] {});
+    }
+    const int search = searchNumber_;
+    const int page = pageIndex_;
+    const UserSearch values = applied_;
+    searchPanel_->run(
+        eng::sequence(eng::delay(kFly), eng::call([this, search, page, values, showLoader, sendImmediate] {
+                          isFilterPanelOpen_ = false;
+                          if (resultScrollView_) resultScrollView_->setTouchEnabled(true);
+                          ApiFunctions().sendSearchUsersCall(
+                              onReply(this,
+                                      [this, search, page](const eng::HttpResponse& reply) {
+                                          onSearchUsersListRequestCompleted(
+                                              search, page, ApiFunctions::getResponseDataIntoChar(reply));
+                                      }),
+                              values, page, kPerPage, showLoader, sendImmediate);
+                      })));
+}
+
+void UserSearchLayer::onSearchUsersListRequestCompleted(int search, int page, const std::string& body) {
+    if (!alive_ || search != searchNumber_ || page != pageIndex_) return;
+    if (!ApiFunctions::checkResponseDataValid(body)) return;
+    if (freshSearch_) {
+        listMessage_.clear();
+        freshSearch_ = false;
+        searchResults_.clear();
+        showUserSearchList();
+    }
+    const auto envelope = eng::Json::parse(body);
+    if (!envelope) return;
+    listMessage_ = (*envelope)["message"].text();
+    const eng::Json& result = (*envelope)["result"];
+    if (!result.isArray() || result.elements().empty()) {
+        pagingArmed_ = false;
+        lastPageFull_ = false;
+        showUserSearchList();
+        return;
+    }
+    for (const eng::Json& item : result.elements()) searchResults_.push_back(SearchFriendInfo::fromReply(item));
+    lastPageFull_ = searchResults_.size() % kPerPage == 0;
+    if (pageIndex_ == 1) {
+        if (resultScrollView_)
+            resultScrollView_->onScroll(
+                [this](eng::ScrollView* sender, eng::ScrollEvent event) { searchFriendScrollListner(sender, event); });
+        showUserSearchList();
+        canRequest_ = true;
+        pageIndex_ = 2;
+        getUserSearchList(false, true);
+        return;
+    }
+    pagingArmed_ = true;
+    canRequest_ = true;
+    if (pageIndex_ == 2 && resultScrollView_) {
+        const float travel = resultScrollView_->innerContainerSize().height - resultScrollView_->contentSize().height;
+        scrollOffset_ = std::max(0.f, travel * resultScrollView_->scrolledPercentVertical() / 100.f);
+    }
+    showUserSearchList();
+    ++pageIndex_;
+}
+
+void UserSearchLayer::searchFriendScrollListner(eng::ScrollView*, eng::ScrollEvent) {
+    if (!pagingArmed_ || !canRequest_ || !resultScrollView_) return;
+    if (resultScrollView_->scrolledPercentVertical() != 100.f) return;
+    if (searchResults_.size() % kPerPage == 0) {
+        scrollOffset_ =
+            std::max(0.f, resultScrollView_->innerContainerSize().height - resultScrollView_->contentSize().height);
+        pagingArmed_ = false;
+        canRequest_ = true;
+        getUserSearchList(false, true);
+    } else {
+        canRequest_ = false;
+        pagingArmed_ = false;
+    }
+}
+
+void UserSearchLayer::showUserSearchList() {
+    eng::ScrollView* view = resultScrollView_;
+    if (!view) return;
+    const int search = searchNumber_;
+    view->stopActions();
+    view->run(eng::sequence(eng::call([view] {
+                                view->setTouchEnabled(false);
+                                view->setEnabled(false);
+                            }),
+                            eng::call([this, search] {
+                                if (search != searchNumber_ || !resultScrollView_) return;
+                                drawUserCards(resultScrollView_, searchResults_, listMessage_, lastPageFull_,
+                                              scrollOffset_, [this](eng::Node* card) { showFriendDetails(card); });
+                            }),
+                            eng::delay(kRedrawPause), eng::call([view] {
+                                view->setEnabled(true);
+                                view->setTouchEnabled(true);
+                            })));
+}
+
+void UserSearchLayer::showFriendDetails(eng::Node* card) {
+    if (isFilterPanelOpen_ || !card) return;
+    eng::Scene* home = runningSceneNamed(kHomeScene);
+    if (!home) return;
+    if (eng::Node* open = childNamed(home, UserProfileLayer::kNodeName)) {
+        open->removeFromParent();
+        return;
+    }
+    if (auto* profile = UserProfileLayer::create(1, 0, card->name())) {
+        profile->setAnchor({0, 0});
+        home->addChild(profile, kProfileZ);
+    }
 }

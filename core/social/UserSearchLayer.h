@@ -1,15 +1,175 @@
 #pragma once
-// The people search; node "USER_SEARCH_LAYER" in the friends screen.
+// The people search in the friends screen's Search tab; node "USER_SEARCH_LAYER". Its filter panel sets
+// the name or id, gender, age range, distance, the place the distance is measured from and the sort;
+// Apply takes those values once and every page of that search is asked for with them. Results come
+// twenty at a time as user cards that open the player's profile.
 
 #include <string>
+#include <vector>
 
-#include "engine/scene/Node.h"
+#include "core/account/LocationWait.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/net/ApiFunctions.h"
+#include "core/social/UserCardGrid.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/NineSlice.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 
-class UserSearchLayer : public eng::Node {
+/// One found player: the same record the friends lists draw.
+using SearchFriendInfo = FriendsInfo;
+
+class UserSearchLayer : public eng::ColorLayer {
 public:
+    static constexpr const char* kNodeName = "USER_SEARCH_LAYER";
+    static constexpr const char* kLayoutFile = "creator/SearchOption.ccreator";
+    static constexpr int kRecentTag = 101, kNearbyTag = 102, kChipsTag = 103;
+    static constexpr int kDimTag = 101;
+    static constexpr int kPerPage = 20;
+    static constexpr int kMaxDistance = 720;
+    /// The distance modes: within kilometres, the whole country, anywhere.
+    static constexpr int kWithin = 1, kWholeCountry = 2, kAnywhere = 3;
+    /// The place the distance is measured from.
+    static constexpr int kFromCurrent = 1, kFromMap = 2;
+    /// Kinds of the location prompt.
+    static constexpr int kAskPermission = 1, kAskMap = 2;
+
+    /// Null only when the panel cannot be made.
+    static UserSearchLayer* create(eng::Size size);
+    /// The "Canvas" of the search layout, handed over before createComponentsNew.
+    void setSceneRoot(eng::Node* root) { sceneRoot_ = root; }
+    void createComponentsNew();
+    void removeLayer(eng::Node* sender);
+
+    // ---- filters ----
+    void setinterest(int kind);
+    void setSliderPercent(float x);
+    void selectWholeCountry(eng::Slider* slider);
+    void updateLocationButton();
+    void shortByCall(eng::Node* item);
+    void updateSearchCategory();
+    void toggleFilterPanel();
+    void onApply();
+    void onNearbyChoice();
+    void openSortPopup();
+    void chooseMapSource();
+    void chooseCurrentSource();
+    void onDistanceEvent(eng::Slider* slider, eng::SliderEvent event);
+
+    // ---- places ----
+    [[nodiscard]] int checkLocationPermission() const;
+    void onClickPermissionPopup(eng::Node* sender);
+    void showPopupEnterLocation(int kind);
+    void removeLocationPopupCall(eng::Node* sender);
+    void onClickGetLocation();
     void getUserLocation(const std::string& country, const std::string& city, const std::string& longitude,
                          const std::string& latitude);
     void getUserCurrentLocation(const std::string& country, const std::string& city, const std::string& longitude,
                                 const std::string& latitude);
     void denyLocationCall();
+    /// Sends the device's place when the own profile follows the current location, keeping its hide flags.
+    void updateUserLocation();
+
+    // ---- results ----
+    void getUserSearchList(bool showLoader, bool sendImmediate);
+    /// A reply to page of the search numbered search; replies of an older search are dropped.
+    void onSearchUsersListRequestCompleted(int search, int page, const std::string& body);
+    void searchFriendScrollListner(eng::ScrollView* sender, eng::ScrollEvent event);
+    void showUserSearchList();
+    void showFriendDetails(eng::Node* card);
+
+    // ---- read-outs ----
+    [[nodiscard]] const std::string& interest() const { return interest_; }
+    [[nodiscard]] const std::string& minAge() const { return minAge_; }
+    [[nodiscard]] const std::string& maxAge() const { return maxAge_; }
+    [[nodiscard]] const std::string& distanceValue() const { return distanceValue_; }
+    [[nodiscard]] int distanceMode() const { return distanceMode_; }
+    [[nodiscard]] int locationMode() const { return locationMode_; }
+    [[nodiscard]] std::string sortBy() const;
+    [[nodiscard]] std::string sortText() const;
+    [[nodiscard]] std::string distanceText() const;
+    [[nodiscard]] std::string ageText() const;
+    [[nodiscard]] std::string currentPlaceText() const;
+    [[nodiscard]] std::string mapPlaceText() const;
+    [[nodiscard]] bool isFilterPanelOpen() const { return isFilterPanelOpen_; }
+    [[nodiscard]] const std::vector<SearchFriendInfo>& searchResults() const { return searchResults_; }
+    [[nodiscard]] int pageIndex() const { return pageIndex_; }
+    [[nodiscard]] int searchNumber() const { return searchNumber_; }
+    [[nodiscard]] bool lastPageFull() const { return lastPageFull_; }
+    [[nodiscard]] eng::ScrollView* resultView() const { return resultScrollView_.get(); }
+    [[nodiscard]] eng::Node* filterPanel() const { return searchPanel_.get(); }
+    [[nodiscard]] eng::Node* sortPopup() const { return nearbyPopup_.get(); }
+    [[nodiscard]] eng::Sprite* lowerAgeThumb() const { return minAgeThumb_.get(); }
+    [[nodiscard]] eng::Sprite* upperAgeThumb() const { return maxAgeThumb_.get(); }
+    [[nodiscard]] eng::Slider* distanceSlider() const { return distanceSlider_.get(); }
+    [[nodiscard]] eng::EditBox* searchBox() const { return searchEditBox_.get(); }
+    [[nodiscard]] const LocationWait& locationWait() const { return wait_; }
+    [[nodiscard]] CustomPopUpLayer* locationPopup() const;
+    [[nodiscard]] eng::Node* findNode(const std::string& name) const;
+
+private:
+    bool init(eng::Size size);
+    void intializeVariables();
+    bool onTouchBegan(const eng::Touch& touch);
+    void onTouchMoved(const eng::Touch& touch);
+    void buildAgeRange(eng::Node* bgAge);
+    void buildDistance(eng::Node* bgKm);
+    void buildSort(eng::Node* popup);
+    void showDistanceTint(eng::Color3 colour, bool thumbToo);
+    void showAnywhere(int percent);
+    void showWholeCountryLabel();
+    void setPlaceText(eng::RichText* text, const std::string& city, const std::string& country, eng::Color3 cityColour);
+    [[nodiscard]] bool placeForNearby(bool warn);
+    void flyPanel(bool open, std::function<void()> then);
+    /// The search as it stands now; empty request type when it needs a place that is missing.
+    [[nodiscard]] UserSearch captureSearch() const;
+
+    eng::Node* sceneRoot_ = nullptr;
+    bool alive_ = false;
+    // Nodes of the layout and those the panel made; the tree owns them.
+    eng::Handle<eng::Node> searchPanel_, filterButton_, nearbyPopup_, glob1_, glob2_;
+    eng::Handle<eng::ScrollView> resultScrollView_;
+    eng::Handle<eng::EditBox> searchEditBox_;
+    eng::Handle<eng::Node> menButton_, womenButton_, everyoneButton_;
+    eng::Handle<eng::Node> mapButton_, currentLocationButton_, mapLocationButton_;
+    eng::Handle<eng::Label> ageLabel_, distanceLabel_, sortLabel_;
+    eng::Handle<eng::RichText> mapLocationText_, currentLocationText_;
+    eng::Handle<eng::Node> recentMark_, nearbyMark_, chipsMark_;
+    eng::Handle<eng::MenuItem> recentItem_, nearbyItem_, chipsItem_;
+    eng::Handle<eng::Sprite> ageTrack_, minAgeThumb_, maxAgeThumb_;
+    eng::Handle<eng::NineSlice> ageRangeBar_;
+    eng::Handle<eng::Slider> distanceSlider_;
+    eng::Handle<eng::Node> ageBox_;
+
+    // Filters as the panel shows them.
+    std::string interest_ = "All", minAge_ = "18", maxAge_ = "55+", distanceValue_;
+    int distanceMode_ = kWithin, locationMode_ = kFromCurrent;
+    std::string currentCountry_, currentCity_, currentLongitude_, currentLatitude_;
+    std::string mapCountry_, mapCity_, mapLongitude_, mapLatitude_;
+    bool isFilterPanelOpen_ = true;
+    bool closePanelOnSearch_ = true;
+    eng::Vec2 panelHome_;
+    int activeThumb_ = 0;
+    float trackLeftX_ = 0, trackRightX_ = 0;
+
+    // Places.
+    LocationWait wait_{*this};
+    eng::Handle<CustomPopUpLayer> locationPopup_;
+
+    // The search taken at Apply and its pages.
+    UserSearch applied_;
+    int searchNumber_ = 0;
+    bool freshSearch_ = true;
+    int pageIndex_ = 1;
+    std::vector<SearchFriendInfo> searchResults_;
+    std::string listMessage_;
+    bool canRequest_ = true;
+    bool pagingArmed_ = false;
+    bool lastPageFull_ = false;
+    float scrollOffset_ = 0;
 };

@@ -193,6 +193,8 @@ boost::json::object publicProfile(ApiContext& context, UserId subject) {
 boost::json::object userRow(ApiContext& context, UserId subject, UserId viewer, const std::string& viewerToken) {
     const Row row = readUser(context, subject);
     const bool self = subject == viewer;
+    // Another player's hidden place stays hidden in every list.
+    const bool placeHidden = !self && flag(row.at("hide_location")) == "1";
     return {
         {"user_token", self ? viewerToken : row.at("public_id")},
         {"user_referral_id", row.at("public_id")},
@@ -202,9 +204,9 @@ boost::json::object userRow(ApiContext& context, UserId subject, UserId viewer, 
         {"is_online", isOnline(context, subject) ? "1" : "0"},
         {"chips_amount", row.at("chips")},
         {"gender", genderWord(row.at("gender"))},
-        {"city", row.at("city")},
-        {"country", row.at("country")},
-        {"country_code", row.at("country_code")},
+        {"city", placeHidden ? std::string() : row.at("city")},
+        {"country", placeHidden ? std::string() : row.at("country")},
+        {"country_code", placeHidden ? std::string() : row.at("country_code")},
         {"hide_dob", row.at("hide_dob")},
         {"dob", row.at("hide_dob") != "0" && !self ? std::string("0000-00-00") : row.at("dob")},
     };

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "server/api/Handlers.h"
+#include "server/api/PeopleSearch.h"
 #include "server/api/ProfileRecords.h"
 #include "server/api/UserLists.h"
 
@@ -23,11 +24,15 @@ boost::json::value usersList(ApiContext& context, const ApiRequest& request) {
     }
     query.page = request.number("page_index", 1, kLastPage);
     query.perPage = request.number("per_page_items", 1, kMostPerPage);
-    query.search = request.text("search_name_id").substr(0, kMaxSearch);
-    query.gender = request.text("gender");
-    query.sortBy = request.text("sort_by");
-    boost::json::array rows =
-        userRows(context, listPage(context, request.user(), query), request.user(), request.token());
+    std::vector<UserId> users;
+    if (query.type == kSearchList) {
+        PeopleSearch search = readPeopleSearch(request, query.page, query.perPage);
+        search.text = search.text.substr(0, kMaxSearch);
+        users = searchPeople(context, request.user(), search);
+    } else {
+        users = listPage(context, request.user(), query);
+    }
+    boost::json::array rows = userRows(context, users, request.user(), request.token());
     if (query.type == "blocked_users") addBlockDates(context, request.user(), rows);
     return rows;
 }

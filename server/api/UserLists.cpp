@@ -71,43 +71,15 @@ std::vector<UserId> onlinePage(ApiContext& context, UserId viewer, const ListQue
     return {online.begin() + static_cast<std::ptrdiff_t>(first), online.begin() + static_cast<std::ptrdiff_t>(last)};
 }
 
-std::string likePattern(const std::string& text) {
-    std::string pattern = "%";
-    for (const char c : text) {
-        if (c == '%' || c == '_' || c == '\\') pattern += '\\';
-        pattern += c;
-    }
-    return pattern + "%";
-}
-
-std::vector<UserId> searchPage(ApiContext& context, UserId viewer, const ListQuery& query) {
-    const char* order = query.sortBy == "chips_wallet" ? "chips DESC, id" : "last_seen DESC, id";
-    SQLite::Statement statement(
-        context.db.sql(),
-        std::string(
-            "SELECT id FROM users WHERE id != ?1 AND id NOT IN (SELECT other_id FROM blocks WHERE user_id = ?1) "
-            "AND (name LIKE ?2 ESCAPE '\\' OR public_id = ?3) AND (?4 = '' OR gender = ?4 COLLATE NOCASE) "
-            "ORDER BY ") +
-            order + " LIMIT ?5 OFFSET ?6");
-    statement.bind(1, viewer);
-    statement.bind(2, likePattern(query.search));
-    statement.bind(3, query.search);
-    statement.bind(4, query.gender);
-    statement.bind(5, query.perPage);
-    statement.bind(6, (query.page - 1) * query.perPage);
-    return collect(statement);
-}
-
 }  // namespace
 
 bool isKnownList(const std::string& type) {
-    return findRelationList(type) || type == "online_list" || type == "search_user_list";
+    return findRelationList(type) || type == "online_list" || type == kSearchList;
 }
 
 std::vector<UserId> listPage(ApiContext& context, UserId viewer, const ListQuery& query) {
     if (const auto* list = findRelationList(query.type)) return relationPage(context, viewer, *list, query);
     if (query.type == "online_list") return onlinePage(context, viewer, query);
-    if (query.type == "search_user_list") return searchPage(context, viewer, query);
     return {};
 }
 

@@ -7,6 +7,7 @@
 #include "core/net/CustomHttpRequest.h"
 #include "core/social/FriendsLayer.h"
 #include "core/social/FriendsRequestLayer.h"
+#include "core/social/UserSearchLayer.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/render/ColorLayer.h"
@@ -38,6 +39,37 @@ eng::Scene* friendsSample(int tab) {
         Common::setScreenPosition(friends);
         friends->setAnchor({0, 0});
         scene->addChild(friends, 100);
+    });
+    return scene;
+}
+
+eng::Scene* peopleSearchSample(SearchSample what) {
+    auto* scene = lobbyBackdrop();
+    asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene), what] {
+        if (!scene) return;
+        auto* friends = FriendsLayer::create(FriendsLayer::kFromLobby, FriendsLayer::kSearchTab);
+        if (!friends) return;
+        Common::setScreenPosition(friends);
+        friends->setAnchor({0, 0});
+        scene->addChild(friends, 100);
+        UserSearchLayer* search = friends->searchPanel();
+        if (!search) return;
+        switch (what) {
+            case SearchSample::Filters:
+                break;
+            case SearchSample::Results:
+                search->onApply();
+                break;
+            case SearchSample::Sort:
+                search->openSortPopup();
+                break;
+            case SearchSample::AskLocation:
+                search->showPopupEnterLocation(UserSearchLayer::kAskPermission);
+                break;
+            case SearchSample::AskMap:
+                search->showPopupEnterLocation(UserSearchLayer::kAskMap);
+                break;
+        }
     });
     return scene;
 }

@@ -9,6 +9,10 @@ namespace drive {
 
 /// The friends screen over a lobby on a tab (2 Bookmarks, 3 Friends, 4 Recent), as a new guest sees it.
 eng::Scene* friendsSample(int tab);
+/// What the people search shows.
+enum class SearchSample { Filters, Results, Sort, AskLocation, AskMap };
+/// The friends screen's Search tab over a lobby, as a new guest sees it.
+eng::Scene* peopleSearchSample(SearchSample what);
 /// The friend requests list as the chat panel holds it: the house player's request that waits for a newcomer.
 eng::Scene* friendRequestsSample();
 /// A conversation with a house player after one message and its answer.

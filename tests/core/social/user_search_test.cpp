@@ -1,0 +1,263 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "core/common/Common.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/net/ApiFunctions.h"
+#include "core/social/FriendsLayer.h"
+#include "core/social/UserSearchLayer.h"
+#include "tests/core/app/AppFixture.h"
+
+namespace apptest {
+namespace {
+
+constexpr const char* kOwnProfile =
+    R"({"user_token":"own-token","name":"Me","country":"Norway","city":"Oslo","longitude":"10.75",)"
+    R"("latitude":"59.91","location_type":"current","hide_location":"1","hide_distance":"0"})";
+
+/// A success with count players numbered from first.
+std::string foundPage(int first, int count) {
+    std::string rows;
+    for (int i = 0; i < count; ++i)
+        rows += fmt::format(R"({}{{"name":"Player {}","user_token":"p{}","is_online":"1","hide_dob":"0"}})",
+                            i ? "," : "", first + i, first + i);
+    return fmt::format(
+        R"({{"status":1,"statusCode":200,"message":"No players found.","messageTitle":"","result":[{}]}})", rows);
+}
+
+class UserSearchTest : public AppTest {
+protected:
+    UserSearchTest() {
+        setAddresses();
+        ApiFunctions::saveUserDetails(kOwnProfile);
+        Common::selfUserCountry = Common::selfUserCity = Common::selfUserLatitude = Common::selfUserLongitude = "";
+        // Pages answered from a queue; an empty queue answers an empty page.
+        server->onPurpose("getUsersList", [this](const Sent&) {
+            std::string body = foundPage(0, 0);
+            if (!pages.empty()) {
+                body = pages.front();
+                pages.erase(pages.begin());
+            }
+            return reply(200, body);
+        });
+        server->onPurpose("updateUserDetails", 200, R"({"status":1,"statusCode":200,"message":"","messageTitle":""})");
+        friends = FriendsLayer::create(FriendsLayer::kFromLobby, FriendsLayer::kSearchTab);
+        running()->addChild(friends, 10);
+        search = friends->searchPanel();
+    }
+    std::vector<Sent> searches() {
+        std::vector<Sent> found;
+        for (const Sent& s : server->sentWith("getUsersList"))
+            if (s.form.at("list_type") == "search_user_list") found.push_back(s);
+        return found;
+    }
+    [[nodiscard]] static CustomPopUpLayer* popup() {
+        for (const auto& child : running()->children())
+            if (auto* found = dynamic_cast<CustomPopUpLayer*>(child.get())) return found;
+        return nullptr;
+    }
+    void scrollToBottom() {
+        search->resultView()->jumpToPercentVertical(100);
+        search->searchFriendScrollListner(search->resultView(), eng::ScrollEvent::ScrollToBottom);
+        run(0.5f);
+    }
+
+    std::vector<std::string> pages;
+    FriendsLayer* friends = nullptr;
+    UserSearchLayer* search = nullptr;
+};
+
+TEST_F(UserSearchTest, BuildsFromTheOwnPlaceWithTheFiltersOpen) {
+    ASSERT_TRUE(search);
+    EXPECT_EQ(search->sortText(), "Nearby");  // the own profile has a whole place
+    EXPECT_EQ(search->currentPlaceText(), "Oslo, Norway");
+    EXPECT_EQ(search->distanceText(), "Anywhere");
+    EXPECT_EQ(search->ageText(), "Age Between 18 and 55+");
+    EXPECT_EQ(search->distanceValue(), "100");
+    EXPECT_TRUE(search->isFilterPanelOpen());
+    EXPECT_TRUE(searches().empty());  // nothing until Apply
+}
+
+TEST_F(UserSearchTest, EveryPageGoesOutWithTheFiltersTakenAtApply) {
+    search->searchBox()->setText("Pla");
+    search->setinterest(1);
+    search->onApply();
+    pages = {foundPage(0, UserSearchLayer::kPerPage), foundPage(20, UserSearchLayer::kPerPage)};
+    run(1);
+    // Page 2 follows page 1 at once; the filters change afterwards without Apply.
+    search->searchBox()->setText("Other");
+    search->setinterest(0);
+    pages = {foundPage(40, 5)};
+    scrollToBottom();
+    const auto sent = searches();
+    ASSERT_EQ(sent.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(sent[i].form.at("page_index"), std::to_string(i + 1));
+        EXPECT_EQ(sent[i].form.at("search_name_id"), "Pla");
+        EXPECT_EQ(sent[i].form.at("gender"), "Female");
+        EXPECT_EQ(sent[i].form.at("max_age"), "90");
+        EXPECT_EQ(sent[i].form.at("request_type"), "by_any");
+        EXPECT_EQ(sent[i].form.at("sort_by"), "near_by");
+        EXPECT_EQ(sent[i].form.at("city"), "Oslo");
+    }
+    EXPECT_EQ(search->searchResults().size(), 45u);
+    EXPECT_FALSE(search->lastPageFull());
+    // A short last page ends the search.
+    scrollToBottom();
+    EXPECT_EQ(searches().size(), 3u);
+}
+
+TEST_F(UserSearchTest, RepliesOfAnOlderSearchOrPageAreDropped) {
+    search->onApply();
+    run(1);
+    const int first = search->searchNumber();
+    search->onApply();
+    run(1);
+    ASSERT_NE(search->searchNumber(), first);
+    const std::size_t before = search->searchResults().size();
+    search->onSearchUsersListRequestCompleted(first, 1, foundPage(100, 3));
+    search->onSearchUsersListRequestCompleted(search->searchNumber(), 7, foundPage(200, 3));
+    EXPECT_EQ(search->searchResults().size(), before);
+}
+
+TEST_F(UserSearchTest, LeavingTheSearchTabEndsTheSearchAndItsReplies) {
+    search->onApply();
+    friends->menuBarItemCall(FriendsLayer::kFriendsTab);
+    run(1);
+    EXPECT_FALSE(friends->searchPanel());
+    EXPECT_TRUE(searches().empty());  // the delayed request died with the panel
+    friends->menuBarItemCall(FriendsLayer::kSearchTab);
+    ASSERT_TRUE(friends->searchPanel());
+    EXPECT_TRUE(friends->searchPanel()->searchResults().empty());
+}
+
+TEST_F(UserSearchTest, AMissingPlaceAsksForOneAndSendsNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(UserSearchLayer&)> set;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"the map chosen, no place picked", [](UserSearchLayer& s) { s.chooseMapSource(); },
+         "Please choose a location from map"},
+        {"within kilometres of an unknown own place",
+         [](UserSearchLayer& s) {
+             s.getUserCurrentLocation("", "", "", "");
+             s.distanceSlider()->setPercent(50);
+             s.onDistanceEvent(s.distanceSlider(), eng::SliderEvent::PercentChanged);
+         },
+         "Please allow location permission to use this feature."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        friends->menuBarItemCall(FriendsLayer::kFriendsTab);
+        friends->menuBarItemCall(FriendsLayer::kSearchTab);
+        search = friends->searchPanel();
+        c.set(*search);
+        search->onApply();
+        run(1);
+        EXPECT_TRUE(searches().empty());
+        ASSERT_TRUE(popup());
+        EXPECT_EQ(popup()->messageText(), c.message);
+        popup()->removeFromParent();
+    }
+}
+
+TEST_F(UserSearchTest, TheDistanceSliderSetsTheRange) {
+    struct Case {
+        int percent;
+        eng::SliderEvent event;
+        const char* label;
+        const char* value;
+        int mode;
+        int percentAfter;
+    };
+    using E = eng::SliderEvent;
+    const Case cases[] = {
+        {0, E::PercentChanged, "Up to 2 kilometers away", "2", UserSearchLayer::kWithin, 0},
+        {500, E::PercentChanged, "Up to 500 kilometers away", "500", UserSearchLayer::kWithin, 500},
+        {530, E::Released, "Whole Country (Norway)", "75", UserSearchLayer::kWholeCountry, 540},
+        {600, E::Released, "Anywhere", "100", UserSearchLayer::kAnywhere, 719},
+        {300, E::PercentChanged, "Up to 300 kilometers away", "300", UserSearchLayer::kWithin, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.percent);
+        eng::Slider* slider = search->distanceSlider();
+        slider->setPercent(c.percent);
+        search->onDistanceEvent(slider, c.event);
+        EXPECT_EQ(search->distanceText(), c.label);
+        EXPECT_EQ(search->distanceValue(), c.value);
+        EXPECT_EQ(search->distanceMode(), c.mode);
+        EXPECT_EQ(slider->percent(), c.percentAfter);
+    }
+}
+
+TEST_F(UserSearchTest, AgeThumbsTakeTouchesOnlyWhileTheFiltersShow) {
+    auto drag = [this](eng::Node* thumb, float by) {
+        auto& director = eng::Director::get();
+        const eng::Vec2 from = thumb->worldBox().center();
+        director.touchBegan(0, director.designToWindow(from));
+        director.touchMoved(0, director.designToWindow({from.x + by / 2, from.y}));
+        director.touchMoved(0, director.designToWindow({from.x + by, from.y}));
+        director.touchEnded(0, director.designToWindow({from.x + by, from.y}));
+        stage.frames();
+    };
+    drag(search->lowerAgeThumb(), 200);
+    EXPECT_NE(search->minAge(), "18");
+    const std::string shown = search->minAge();
+
+    search->toggleFilterPanel();
+    run(0.5f);
+    ASSERT_FALSE(search->isFilterPanelOpen());
+    drag(search->lowerAgeThumb(), 200);
+    EXPECT_EQ(search->minAge(), shown);
+
+    search->toggleFilterPanel();
+    run(0.5f);
+    friends->setVisible(false);  // another screen over the app
+    drag(search->upperAgeThumb(), -200);
+    EXPECT_EQ(search->maxAge(), "55+");
+}
+
+TEST_F(UserSearchTest, ADevicePlaceIsSentWithTheStoredHideFlags) {
+    struct Case {
+        const char* type;
+        bool sent;
+    };
+    for (const Case c : {Case{"current", true}, Case{"Current", true}, Case{"", true}, Case{"static", false}}) {
+        SCOPED_TRACE(c.type);
+        ApiFunctions::updateUserDetails(c.type, "location_type", ApiFunctions::kTextMember);
+        const std::size_t before = server->sentWith("updateUserDetails").size();
+        search->getUserCurrentLocation("Sweden", "Stockholm", "18.07", "59.33");
+        run(0.2f);
+        EXPECT_EQ(search->currentPlaceText(), "Stockholm, Sweden");
+        const auto sent = server->sentWith("updateUserDetails");
+        ASSERT_EQ(sent.size(), before + (c.sent ? 1 : 0));
+        if (!c.sent) continue;
+        EXPECT_EQ(sent.back().form.at("hide_location"), "Yes");
+        EXPECT_EQ(sent.back().form.at("hide_distance"), "No");
+        EXPECT_EQ(sent.back().form.at("city"), "Stockholm");
+    }
+}
+
+TEST_F(UserSearchTest, OkOnThePermissionPromptWaitsForTheDevice) {
+    host.locationPermission = 1;
+    search->showPopupEnterLocation(UserSearchLayer::kAskPermission);
+    search->onClickPermissionPopup(nullptr);
+    EXPECT_FALSE(search->locationPopup());
+    EXPECT_TRUE(search->locationWait().waiting());
+    EXPECT_EQ(host.locationRequests, 1);
+    search->denyLocationCall();
+    EXPECT_FALSE(search->locationWait().waiting());
+
+    // A place the host reported before is taken at once.
+    Common::selfUserCountry = "Sweden";
+    Common::selfUserCity = "Stockholm";
+    search->onClickPermissionPopup(nullptr);
+    EXPECT_FALSE(search->locationWait().waiting());
+    EXPECT_EQ(host.locationRequests, 1);
+}
+
+}  // namespace
+}  // namespace apptest
