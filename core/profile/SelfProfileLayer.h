@@ -1,10 +1,99 @@
 #pragma once
-// The older own-profile screen; node "SELF_DETAILS_LAYER".
+// The older full-screen page of the own profile: the editable header, the player's ID, the summary, work,
+// education and place, the gallery strip with its add button, "View" and "Edit", and the description that
+// can be edited and saved. Node "SELF_DETAILS_LAYER".
 
-#include "engine/scene/Node.h"
+#include <string>
+#include <vector>
 
-class SelfProfileLayer : public eng::Node {
+#include "core/common/widgets/CustomButton.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/common/widgets/CustomTextBox.h"
+#include "core/profile/UserInfoLayer.h"
+#include "engine/io/Http.h"
+#include "engine/io/Json.h"
+#include "engine/render/ColorLayer.h"
+
+namespace eng {
+class Label;
+class NineSlice;
+class ScrollView;
+class Sprite;
+}  // namespace eng
+
+class SelfProfileLayer : public eng::ColorLayer {
 public:
+    static constexpr const char* kNodeName = "SELF_DETAILS_LAYER";
+    static constexpr std::size_t kMaxGalleryImages = 10;
+    static constexpr int kDescriptionLength = 500;
+
+    /// The page of the user with that token (the own one); opener 1 or 2 is the home screen. The second
+    /// argument is not used.
+    static SelfProfileLayer* create(int opener, int second, const std::string& userToken);
+    ~SelfProfileLayer() override;
+
+    void updateUserInformation();
+    void onGetUserDetailsComplete(const eng::HttpResponse& reply);
+    /// Builds the page from a user details record, from scratch.
+    void showUserDetails(const eng::Json& result);
+    void addGalleryImages(const std::string& galleryText);
+    /// After a photo upload: the header's photo and the strip, from the own profile record.
     void updateProfileImage();
     void updateGalleryImages();
+    void showLargerImage(eng::Node* sender);
+    void openSelectCategoryPopUp(eng::Node* sender);
+    void viewAsUserCall(eng::Node* sender);
+    void showEditProfileLayer(eng::Node* sender);
+    void showEditTextBoxForDesc(eng::Node* sender);
+    void saveDescBtnCall(eng::Node* sender);
+    void onUserDescUpdateComplete(const eng::HttpResponse& reply);
+    void onClickErrorSpecialBtn(eng::Node* sender);
+    void callUpdateUserDescription() {}
+    void removeLayer(eng::Node* sender);
+
+    [[nodiscard]] UserInfoLayer* header() const { return header_.get(); }
+    [[nodiscard]] const std::vector<std::string>& galleryList() const { return galleryList_; }
+    [[nodiscard]] eng::ScrollView* galleryStrip() const { return galleryStrip_.get(); }
+    [[nodiscard]] CustomButton* doneButton() const { return doneButton_.get(); }
+    [[nodiscard]] CustomTextBox* descriptionField() const { return descField_.get(); }
+    [[nodiscard]] eng::Label* descriptionText() const { return descText_.get(); }
+    [[nodiscard]] bool isSelfPage() const { return isSelf_; }
+
+    /// The description panel's height for a text of that many bytes that wraps to lines lines.
+    static float descriptionHeight(std::size_t bytes, int lines);
+
+private:
+    void intializeVariables();
+    void createComponents();
+    void buildPage(const eng::Json& result, const std::string& about);
+    eng::Sprite* addContentPanel(eng::Node* content, float scrollWidth, float top);
+    void addProfileRows(eng::Sprite* panel, const eng::Json& result, float left, float top);
+    void addViewRow(eng::Sprite* panel);
+    void addGalleryPanel(eng::Sprite* panel, float left);
+    void addDescriptionPanel(eng::Node* content, eng::NineSlice* panel, const std::string& about, float scrollWidth);
+    void addDescriptionEditor(eng::NineSlice* panel, eng::Node* title, float margin, float scrollWidth);
+    void removeLoader();
+
+    bool alive_ = false;
+    eng::Handle<eng::Sprite> background_;
+    eng::Handle<eng::Sprite> contentPanel_;
+    eng::Handle<eng::NineSlice> textBackground_;
+    eng::Handle<eng::Node> blocker_;
+    int opener_ = 0;
+    eng::Handle<eng::Node> loader_;
+    std::string userToken_;
+    eng::Handle<eng::ScrollView> galleryStrip_;
+    eng::Handle<eng::Sprite> galleryPanel_;
+    std::vector<std::string> galleryList_;
+    std::string galleryText_;
+    eng::Handle<eng::Label> descTitle_;
+    eng::Handle<eng::Label> descText_;
+    eng::Handle<CustomTextBox> descField_;
+    eng::Handle<CustomButton> descPencil_;
+    eng::Handle<CustomButton> doneButton_;
+    eng::Handle<eng::ScrollView> scrollView_;
+    eng::Handle<UserInfoLayer> header_;
+    bool isSelf_ = false;
+    eng::Handle<CustomPopUpLayer> errorPopup_;
+    eng::Json pageRecord_;
 };

@@ -10,6 +10,7 @@
 #include "core/home/HomeScene.h"
 #include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
+#include "core/profile/GameStats.h"
 #include "core/profile/ReportPopUpLayer.h"
 #include "core/profile/UserProfileLayer.h"
 #include "core/profile/UserProfileMoreOption.h"
@@ -277,7 +278,13 @@ void UserProfileLayer::onTransferDetailsRequestCompleted(const eng::Json& result
 // ---- statistics and More ----
 
 void UserProfileLayer::showStatistics() {
-    // TODO: GameStats::create(isSelf, own token, viewedToken) at z-order 1000 with both pictures and the name.
+    auto* stats =
+        GameStats::create(isSelf, ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember), viewedToken);
+    stats->setOwnPictureUrl(ApiFunctions::getUserDetails("profile_image", ApiFunctions::kTextMember));
+    stats->setViewedPictureUrl(profileImage);
+    stats->setViewedName(firstName);
+    stats->setAnchor({0, 0});
+    addChild(stats, kPanelZ);
 }
 
 void UserProfileLayer::showMoreMenu() {

@@ -14,6 +14,7 @@
 #include "core/common/widgets/LoaderLayer.h"
 #include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
+#include "core/profile/GameStats.h"
 #include "engine/action/Action.h"
 #include "engine/io/Http.h"
 #include "engine/scene/Director.h"
@@ -108,7 +109,7 @@ void UserProfileLayer::init(int openerArg, int tableSourceArg, const std::string
     liveMark = kLive;
     claimAllTouches(this);
     consumeBackKey(this, [this] {
-        // TODO: GameStats::isLayerOpen = false once the statistics comparison exists.
+        GameStats::isLayerOpen = false;
         removeLayer(nullptr);
     });
     opener = openerArg;

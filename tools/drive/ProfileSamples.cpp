@@ -7,6 +7,7 @@
 #include "core/net/ApiFunctions.h"
 #include "core/profile/BlockUser.h"
 #include "core/profile/BlockUserList.h"
+#include "core/profile/GameStats.h"
 #include "core/profile/UserProfileLayer.h"
 #include "core/profile/UserProfileMoreOption.h"
 #include "engine/action/Action.h"
@@ -59,7 +60,43 @@ UserProfileLayer* profileOnHome(HomeScene*& home, const std::string& token, cons
     return profile;
 }
 
+const char* const kStats = R"({
+  "mainuser":{"user_id":"7","chips_amount":"1250000","started_playing":"3 Mar 2025",
+    "poker_game_played":"412","poker_game_won":"97","poker_biggest_win":"184000",
+    "poker_best_strength":"h_14,h_13,h_12,h_11,h_10","poker_winning_hand_text":"Royal Flush",
+    "poker_best_strength_val":"10","teenpatti_game_played":"58","teenpatti_game_won":"21",
+    "teenpatti_biggest_win":"22500","teenpatti_best_strength":"s_7,d_7,c_7",
+    "teenpatti_winning_hand_text":"Trail","teenpatti_best_strength_val":"6"},
+  "otheruser":{"user_id":"12","chips_amount":"48200","started_playing":"20 Dec 2026",
+    "poker_game_played":"530","poker_game_won":"88","poker_biggest_win":"96000",
+    "poker_best_strength":"s_9,s_8,s_7,s_6,s_5","poker_winning_hand_text":"Straight Flush",
+    "poker_best_strength_val":"9","teenpatti_game_played":"0","teenpatti_game_won":"0",
+    "teenpatti_biggest_win":"0","teenpatti_best_strength":"","teenpatti_winning_hand_text":"",
+    "teenpatti_best_strength_val":"0"}})";
+
+/// The statistics over a profile, drawn from the sample reply as the server's would be.
+void statsOn(UserProfileLayer* profile, bool self) {
+    if (!profile) return;
+    auto* stats = GameStats::create(self, "sample-token", self ? "sample-token" : "TAV-51877");
+    stats->setViewedName("Meera");
+    stats->setAnchor({0, 0});
+    profile->addChild(stats, kMenuZ);
+    stats->showStats(*eng::Json::parse(kStats));
+}
+
 }  // namespace
+
+eng::Scene* statsOwnSample() {
+    HomeScene* home = nullptr;
+    statsOn(profileOnHome(home, "sample-token", R"({"user_token":"sample-token","name":"Asha Rao"})"), true);
+    return home;
+}
+
+eng::Scene* statsCompareSample() {
+    HomeScene* home = nullptr;
+    statsOn(profileOnHome(home, "TAV-51877", otherRecord("")), false);
+    return home;
+}
 
 eng::Scene* profileOtherSample() {
     HomeScene* home = nullptr;

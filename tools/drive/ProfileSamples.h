@@ -19,6 +19,10 @@ eng::Scene* profileMoreSample();
 eng::Scene* blockConfirmSample();
 /// The report popup with its four reasons.
 eng::Scene* reportSample();
+/// The own statistics alone over the own profile: Texas Hold'em first.
+eng::Scene* statsOwnSample();
+/// The own statistics beside another player's over his profile.
+eng::Scene* statsCompareSample();
 /// The settings' list of blocked players, three rows.
 eng::Scene* blockedListSample();
 

@@ -135,6 +135,8 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"profile-own", "the own profile with its statistics and Edit buttons", profileOwnSample},
         {"profile-blocked", "a blocked player's profile and the popup that offers to unblock", profileBlockedSample},
         {"profile-more", "the profile's More menu: block, report, share", profileMoreSample},
+        {"stats-own", "the own statistics alone, one column", statsOwnSample},
+        {"stats-compare", "the own statistics beside another player's, two columns", statsCompareSample},
         {"block-confirm", "the confirmation before blocking a player", blockConfirmSample},
         {"blocked-list", "the players one has blocked, each with Unblock", blockedListSample},
         {"report-user", "reporting a player for his picture, spam, age or something else", reportSample},
