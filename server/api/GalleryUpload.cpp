@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -8,6 +10,7 @@
 
 #include "server/api/Handlers.h"
 #include "server/api/ProfileRecords.h"
+#include "server/files/PictureCheck.h"
 
 namespace srv::api {
 
@@ -17,13 +20,9 @@ constexpr std::size_t kMaxPictureBytes = 4 * 1024 * 1024;
 constexpr std::size_t kMaxGallery = 9;
 constexpr std::size_t kNameBytes = 8;
 constexpr std::string_view kGalleryFolder = "gallery/";
-
-/// ".png" or ".jpg" when the bytes begin as such a file does; nothing otherwise.
-std::optional<std::string> pictureKind(const std::string& bytes) {
-    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return ".png";
-    if (bytes.starts_with("\xff\xd8\xff")) return ".jpg";
-    return std::nullopt;
-}
+// The face area of a photo in which none was looked for: the device only centres it.
+constexpr std::string_view kNoFaceArea = "x1:0#y1:0#x2:0#y2:0";
+constexpr std::size_t kMaxFaceArea = 80;
 
 std::string decodedPicture(const std::string& base64) {
     if (sodium_init() < 0) throw std::runtime_error("libsodium could not start");
@@ -60,16 +59,52 @@ void writeFile(const std::filesystem::path& file, const std::string& bytes) {
     if (!out) throw std::runtime_error("the picture could not be stored");
 }
 
+std::string joined(const std::vector<std::string>& items) {
+    std::string list;
+    for (const auto& item : items) list += (list.empty() ? "" : ",") + item;
+    return list;
+}
+
+/// A player's gallery: photo addresses and, at the same index, each one's face area.
 struct Photos {
-    std::string picture;
-    std::string gallery;
+    std::string picture;  // the profile photo's stored name
+    std::vector<std::string> gallery;
+    std::vector<std::string> faces;
 };
 
 Photos photosOf(ApiContext& context, UserId user) {
-    SQLite::Statement query(context.db.sql(), "SELECT picture, gallery_images FROM users WHERE id = ?");
+    SQLite::Statement query(context.db.sql(),
+                            "SELECT picture, gallery_images, gallery_face_area FROM users WHERE id = ?");
     query.bind(1, user);
     if (!query.executeStep()) throw Refusal(kNotFound, "No such player", "That player does not exist.");
-    return {query.getColumn(0).getString(), query.getColumn(1).getString()};
+    Photos photos{query.getColumn(0).getString(), listItems(query.getColumn(1).getString()),
+                  listItems(query.getColumn(2).getString())};
+    // Face areas pair with photos counted from the end of both lists; photos at the front of an older gallery
+    // that lack one get the empty area, so that every photo has one from here on.
+    if (photos.faces.size() > photos.gallery.size())
+        photos.faces.erase(photos.faces.begin(),
+                           photos.faces.end() - static_cast<std::ptrdiff_t>(photos.gallery.size()));
+    photos.faces.insert(photos.faces.begin(), photos.gallery.size() - photos.faces.size(), std::string(kNoFaceArea));
+    return photos;
+}
+
+void storeGallery(ApiContext& context, UserId user, const Photos& photos) {
+    SQLite::Statement update(context.db.sql(),
+                             "UPDATE users SET gallery_images = ?, gallery_face_area = ?, picture = ? WHERE id = ?");
+    update.bind(1, joined(photos.gallery));
+    update.bind(2, joined(photos.faces));
+    update.bind(3, photos.picture);
+    update.bind(4, user);
+    update.exec();
+}
+
+[[noreturn]] void refuseOrder(const char* why) {
+    throw Refusal(kBadRequest, "Photos not reordered", why);
+}
+
+std::string fileNameOf(const std::string& address) {
+    const std::size_t slash = address.rfind('/');
+    return slash == std::string::npos ? address : address.substr(slash + 1);
 }
 
 /// Checks and keeps the uploaded picture; the caller records it, or removes the file when that fails.
@@ -78,10 +113,14 @@ std::filesystem::path storedUpload(ApiContext& context, const ApiRequest& reques
         throw Refusal(kServerError, "Pictures off", "This server has no data folder to keep pictures in.");
     }
     const std::string bytes = decodedPicture(request.text("gallery_image"));
-    const auto extension = pictureKind(bytes);
-    if (!extension) throw Refusal(kBadRequest, "Invalid picture", "Only PNG and JPEG pictures can be uploaded.");
+    const auto picture = checkPicture(bytes);
+    if (!picture) {
+        throw Refusal(kBadRequest, "Invalid picture",
+                      fmt::format("Only whole PNG and JPEG pictures of at most {0} by {0} pixels can be uploaded.",
+                                  kMaxPictureSide));
+    }
     name = fmt::format("{}{}-{}{}", kGalleryFolder, context.users.publicId(request.user()),
-                       context.random.hex(kNameBytes), *extension);
+                       context.random.hex(kNameBytes), picture->extension);
     const auto file = context.config.dataDir / "uploads" / name;
     writeFile(file, bytes);
     return file;
@@ -102,25 +141,45 @@ void recordOrForget(const std::filesystem::path& file, const std::function<void(
 // The gallery holds picture addresses, as the gallery's own changes write them back; the first photo of a player
 // without one becomes the profile photo as well.
 boost::json::value addGalleryImage(ApiContext& context, const ApiRequest& request) {
-    auto gallery = listItems(photosOf(context, request.user()).gallery);
-    if (gallery.size() >= kMaxGallery) {
+    Photos photos = photosOf(context, request.user());
+    if (photos.gallery.size() >= kMaxGallery) {
         throw Refusal(kConflict, "Gallery full",
                       fmt::format("A gallery holds {} photos. Please delete one first.", kMaxGallery));
     }
     std::string name;
     const auto file = storedUpload(context, request, name);
-    gallery.push_back(pictureAddress(context.config, name));
-    std::string list;
-    for (const auto& item : gallery) list += (list.empty() ? "" : ",") + item;
-    recordOrForget(file, [&] {
-        SQLite::Statement update(context.db.sql(),
-                                 "UPDATE users SET gallery_images = ?, picture = CASE WHEN picture = '' THEN ? "
-                                 "ELSE picture END WHERE id = ?");
-        update.bind(1, list);
-        update.bind(2, name);
-        update.bind(3, request.user());
-        update.exec();
-    });
+    photos.gallery.push_back(pictureAddress(context.config, name));
+    photos.faces.emplace_back(kNoFaceArea);
+    if (photos.picture.empty()) photos.picture = name;
+    recordOrForget(file, [&] { storeGallery(context, request.user(), photos); });
+    return ownProfile(context, request.user(), request.token());
+}
+
+// The new order names every photo of the caller's gallery once, by its file name, each with its face area.
+boost::json::value reorderGallery(ApiContext& context, const ApiRequest& request) {
+    const auto names = listItems(request.text("gallery_images"));
+    const auto faces = listItems(request.text("gallery_face_area"));
+    Photos photos = photosOf(context, request.user());
+    if (names.size() != photos.gallery.size()) refuseOrder("The new order must name each of your photos once.");
+    if (faces.size() != names.size()) refuseOrder("Each photo needs its face area.");
+    std::vector<std::string> gallery;
+    std::vector<bool> taken(photos.gallery.size(), false);
+    for (const auto& name : names) {
+        std::size_t at = 0;
+        while (at < photos.gallery.size() && (taken[at] || fileNameOf(photos.gallery[at]) != name)) ++at;
+        if (at == photos.gallery.size()) refuseOrder("The new order must name each of your photos once.");
+        taken[at] = true;
+        gallery.push_back(photos.gallery[at]);
+    }
+    for (const auto& face : faces) {
+        const bool plain = face.size() <= kMaxFaceArea && std::all_of(face.begin(), face.end(), [](char c) {
+                               return std::isalnum(static_cast<unsigned char>(c)) || c == ':' || c == '#' || c == '-';
+                           });
+        if (!plain) refuseOrder("A face area is written x1:N#y1:N#x2:N#y2:N.");
+    }
+    photos.gallery = std::move(gallery);
+    photos.faces = faces;
+    storeGallery(context, request.user(), photos);
     return ownProfile(context, request.user(), request.token());
 }
 

@@ -24,6 +24,8 @@ boost::json::value updateUserDetails(ApiContext&, const ApiRequest&);
 boost::json::value updateProfile(ApiContext&, const ApiRequest&);
 /// A photo from the device: "gallery_image" holds a PNG or JPEG file in base64.
 boost::json::value addGalleryImage(ApiContext&, const ApiRequest&);
+/// "updateUserDetails" of type "swap_profileimage": the caller's photos in a new order, by file name.
+boost::json::value reorderGallery(ApiContext&, const ApiRequest&);
 /// "updateProfile" with a "gallery_image" upload: the picture becomes the profile photo.
 boost::json::value replaceProfilePhoto(ApiContext&, const ApiRequest&);
 /// Takes one photo (its full address in "gallery_image") and its face record out of the caller's own gallery.

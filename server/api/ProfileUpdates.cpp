@@ -37,7 +37,6 @@ constexpr std::array kLocationInfo = {Field{"location_type", Kind::Text},  Field
                                       Field{"longitude", Kind::Longitude}, Field{"city", Kind::Text},
                                       Field{"country", Kind::Text},        Field{"hide_location", Kind::YesNo},
                                       Field{"hide_distance", Kind::YesNo}};
-constexpr std::array kGallery = {Field{"gallery_images", Kind::LongText}, Field{"gallery_face_area", Kind::LongText}};
 constexpr std::array kCompleteUpdate = {Field{"name", Kind::Name},
                                         Field{"dob", Kind::Date},
                                         Field{"hide_dob", Kind::Flag},
@@ -75,12 +74,8 @@ struct Group {
 
 // "updateUserDetails" changes one group of details, named by "request_type".
 constexpr std::array kGroups = {
-    Group{"basic_info", kBasicInfo},
-    Group{"relation_status_info", kRelationInfo},
-    Group{"job_info", kJobInfo},
-    Group{"location_info", kLocationInfo},
-    Group{"complete_update", kCompleteUpdate},
-    Group{"swap_profileimage", kGallery},
+    Group{"basic_info", kBasicInfo},       Group{"relation_status_info", kRelationInfo}, Group{"job_info", kJobInfo},
+    Group{"location_info", kLocationInfo}, Group{"complete_update", kCompleteUpdate},
 };
 
 [[noreturn]] void refuseField(std::string_view key, const std::string& why) {
@@ -196,6 +191,7 @@ boost::json::value updateUserDetails(ApiContext& context, const ApiRequest& requ
         if (group.requestType == type) return update(context, request, group.fields, false);
     }
     if (type == "profile_options") return chooseProfileOption(context, request);
+    if (type == "swap_profileimage") return reorderGallery(context, request);
     throw Refusal(kBadRequest, "Unknown change", fmt::format("The server does not change \"{}\".", type));
 }
 

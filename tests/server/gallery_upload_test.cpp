@@ -1,9 +1,12 @@
+#include <cstdio>
 #include <random>
 
+#include <jpeglib.h>
 #include <sodium.h>
 #include <unistd.h>
 
 #include "ServerFixture.h"
+#include "server/files/PictureCheck.h"
 #include "server/files/Placeholder.h"
 
 namespace srv::testing {
@@ -15,6 +18,36 @@ std::string base64(const std::string& bytes) {
                       sodium_base64_VARIANT_ORIGINAL);
     text.pop_back();
     return text;
+}
+
+/// A real JPEG of noise, so that it compresses poorly and its size grows with its sides.
+std::string jpegBytes(int width, int height) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::mt19937 noise(5);
+    std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3);
+    while (info.next_scanline < info.image_height) {
+        for (auto& byte : row) byte = static_cast<unsigned char>(noise());
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::string bytes(reinterpret_cast<const char*>(out), size);
+    jpeg_destroy_compress(&info);
+    std::free(out);
+    return bytes;
 }
 
 std::filesystem::path uploadTestFolder() {
@@ -63,7 +96,7 @@ TEST_F(GalleryUpload, TheFirstPhotoIsAlsoTheProfilePhoto) {
     EXPECT_EQ(served.body, png);
 
     // A later photo joins the gallery and leaves the profile photo.
-    const std::string jpeg = std::string("\xff\xd8\xff\xe0", 4) + std::string(100'000, 'j');
+    const std::string jpeg = jpegBytes(240, 180);
     const auto second = backend.api().handleBody(
         encodeForm({{"purpose", "addGalleryImage"}, {"user_token", token}, {"gallery_image", base64(jpeg)}}));
     const auto reply = boost::json::parse(second).as_object();
@@ -77,7 +110,7 @@ TEST_F(GalleryUpload, TheFirstPhotoIsAlsoTheProfilePhoto) {
 
 TEST_F(GalleryUpload, AProfileUploadReplacesOnlyTheProfilePhoto) {
     ASSERT_EQ(upload(base64(placeholderPng(8, 8, 0x112233ff)), token).at("status").as_int64(), 1);
-    const std::string jpeg = std::string("\xff\xd8\xff\xe0", 4) + std::string(90'000, 'p');
+    const std::string jpeg = jpegBytes(200, 200);
     const auto reply =
         boost::json::parse(backend.api().handleBody(encodeForm(
                                {{"purpose", "updateProfile"}, {"user_token", token}, {"gallery_image", base64(jpeg)}})))
@@ -101,6 +134,10 @@ TEST_F(GalleryUpload, RefusedUploadsStoreNothing) {
         {"no picture", "", token},
         {"not base64", "@@@not base64@@@", token},
         {"not a picture", base64("#!/bin/sh\nrm -rf /\n"), token},
+        {"only a picture's first bytes", base64(std::string("\xff\xd8\xff\xe0", 4) + std::string(9'000, 'j')), token},
+        {"a PNG cut short", base64(placeholderPng(64, 64, 0x336699ff).substr(0, 60)), token},
+        {"a JPEG cut short", base64(jpegBytes(64, 64).substr(0, 900)), token},
+        {"too wide", base64(placeholderPng(kMaxPictureSide + 1, 1, 0x336699ff)), token},
         {"signed out", base64(placeholderPng(4, 4, 0xffffffff)), std::string(64, '0')},
     };
     for (const auto& c : cases) {
@@ -198,6 +235,83 @@ TEST_F(GalleryUpload, OnlyTheOwnerDeletesAPhoto) {
     EXPECT_EQ(galleryOf(token), gallery);
     EXPECT_EQ(storedFiles(), 2u);
     EXPECT_EQ(backend.answer("POST", pathOf(photo), "").status, 200);
+}
+
+/// A player with three photos uploaded, and another player who has one of his own.
+class GalleryChanges : public GalleryUpload {
+protected:
+    GalleryChanges() {
+        for (std::uint32_t colour : {0x112233ffu, 0x445566ffu, 0x778899ffu}) {
+            const auto reply = upload(base64(placeholderPng(12, 12, colour)), token);
+            EXPECT_EQ(reply.at("status").as_int64(), 1) << boost::json::serialize(reply);
+            own = text(reply.at("result").as_object(), "gallery_images");
+        }
+        other =
+            text(call({{"purpose", "signUp"}, {"device_id", "device-2"}, {"user_token", ""}}).at("result").as_object(),
+                 "user_token");
+        otherPhoto =
+            text(upload(base64(placeholderPng(9, 9, 0xff0000ff)), other).at("result").as_object(), "gallery_images");
+    }
+    std::vector<std::string> photos() {
+        std::vector<std::string> list;
+        const std::string gallery = ownField("gallery_images");
+        for (std::size_t start = 0; start < gallery.size();) {
+            const std::size_t end = std::min(gallery.find(',', start), gallery.size());
+            list.push_back(gallery.substr(start, end - start));
+            start = end + 1;
+        }
+        return list;
+    }
+    std::string ownField(const char* key) {
+        return text(call({{"purpose", "userDetails"}, {"user_token", token}}).at("result").as_object(), key);
+    }
+    static std::string fileName(const std::string& address) { return address.substr(address.rfind('/') + 1); }
+    boost::json::object reorder(const std::string& names, const std::string& faces, const std::string& who) {
+        return call({{"purpose", "updateUserDetails"},
+                     {"request_type", "swap_profileimage"},
+                     {"user_token", who},
+                     {"gallery_images", names},
+                     {"gallery_face_area", faces}});
+    }
+
+    std::string own, other, otherPhoto;
+};
+
+TEST_F(GalleryChanges, EveryPhotoHasAFaceAreaAndANewOrderOfTheOwnPhotosIsKept) {
+    EXPECT_EQ(ownField("gallery_face_area"), "x1:0#y1:0#x2:0#y2:0,x1:0#y1:0#x2:0#y2:0,x1:0#y1:0#x2:0#y2:0");
+    const auto before = photos();
+    ASSERT_EQ(before.size(), 3u);
+    // As the editor sends it: file names, each followed by a comma; face areas between commas.
+    const auto reply = reorder(fileName(before[1]) + "," + fileName(before[2]) + "," + fileName(before[0]) + ",",
+                               "x1:1#y1:2#x2:3#y2:4,x1:0#y1:0#x2:0#y2:0,x1:5#y1:6#x2:7#y2:8", token);
+    ASSERT_EQ(reply.at("status").as_int64(), 1) << boost::json::serialize(reply);
+    EXPECT_EQ(photos(), (std::vector<std::string>{before[1], before[2], before[0]}));
+    EXPECT_EQ(ownField("gallery_face_area"), "x1:1#y1:2#x2:3#y2:4,x1:0#y1:0#x2:0#y2:0,x1:5#y1:6#x2:7#y2:8");
+    EXPECT_EQ(text(reply.at("result").as_object(), "gallery_images"), ownField("gallery_images"));
+}
+
+TEST_F(GalleryChanges, AnOrderThatIsNotExactlyTheOwnPhotosIsRefused) {
+    const auto mine = photos();
+    const std::string a = fileName(mine[0]), b = fileName(mine[1]), c = fileName(mine[2]);
+    const std::string faces = "x1:0#y1:0#x2:0#y2:0,x1:0#y1:0#x2:0#y2:0,x1:0#y1:0#x2:0#y2:0";
+    struct Case {
+        const char* what;
+        std::string names, faces;
+    };
+    for (const Case& k : std::vector<Case>{
+             {"another player's photo", a + "," + b + "," + fileName(otherPhoto) + ",", faces},
+             {"one photo twice", a + "," + a + "," + b + ",", faces},
+             {"one photo left out", a + "," + b + ",", "x1:0#y1:0#x2:0#y2:0,x1:0#y1:0#x2:0#y2:0"},
+             {"a path instead of a name", a + "," + b + ",../../" + c + ",", faces},
+             {"too few face areas", c + "," + b + "," + a + ",", "x1:0#y1:0#x2:0#y2:0"},
+             {"a face area with markup", c + "," + b + "," + a + ",", "<b>,x1:0#y1:0#x2:0#y2:0,x1:0"},
+         }) {
+        SCOPED_TRACE(k.what);
+        const auto reply = reorder(k.names, k.faces, token);
+        EXPECT_EQ(reply.at("status").as_int64(), 0);
+        EXPECT_FALSE(text(reply, "message").empty());
+        EXPECT_EQ(photos(), mine);
+    }
 }
 
 }  // namespace
