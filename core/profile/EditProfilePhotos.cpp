@@ -11,6 +11,7 @@
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/EditSelfProfileLayer.h"
+#include "core/profile/GallerySliderLayer.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/render/Clip.h"
@@ -357,9 +358,7 @@ void EditSelfProfileLayer::onUserGalleryImageDeleteComplete(const eng::HttpRespo
 // ---- viewing ----
 
 void EditSelfProfileLayer::showLargerImage(eng::Node* sender) {
-    // TODO: GallerySliderLayer::create(sender's tag, galleryText_, true, true) on the running scene, once the
-    // photo viewer exists.
-    (void)sender;
+    if (sender) GallerySliderLayer::show(sender->tag(), galleryText_, true, true);
 }
 
 void EditSelfProfileLayer::addDragTouchEvents(eng::Node* clip) {

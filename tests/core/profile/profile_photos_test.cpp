@@ -4,6 +4,7 @@
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/EditSelfProfileLayer.h"
+#include "core/profile/GallerySliderLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -157,6 +158,18 @@ TEST_F(ProfilePhotos, NinePhotosAtMostAreShownAndAnEmptySlotTappedInPlaceAddsOne
     run(0.1f);
     EXPECT_TRUE(held->childByName("avatarCategoryLayerObj"));
     EXPECT_TRUE(server->sentWith("updateUserDetails").empty());
+}
+
+TEST_F(ProfilePhotos, APhotosPictureOpensTheViewerAtItsOwnPlaceWithTheWholeGallery) {
+    open(galleryOf({1, 2, 3}));
+    eng::Node* picture = held->photoSlot(2)->findPath("cliping");
+    ASSERT_TRUE(picture && !picture->children().empty());
+    held->showLargerImage(picture->children()[0].get());
+    run(0.1f);
+    auto* viewer = running()->child<GallerySliderLayer>(GallerySliderLayer::kNodeName);
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->urls(), (std::vector<std::string>{photo(1), photo(2), photo(3)}));
+    EXPECT_EQ(picture->children()[0]->tag(), 1);  // the second photo, counted from 0
 }
 
 TEST_F(ProfilePhotos, TenPhotosRefuseAnotherWithTheLimitPopup) {
