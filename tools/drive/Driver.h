@@ -104,6 +104,22 @@ public:
     MonkeyResult monkey(int count);
     static constexpr int kMonkeyPatience = 60;
     static constexpr double kMonkeyPatienceSeconds = 45;
+    struct HostileResult {
+        int mutations = 0;
+        int replies = 0;     // web answers changed, or replaced by one that is not JSON
+        int events = 0;      // host events changed on the way, or changed copies handed over
+        int eventKinds = 0;  // commands among the events that the server sent
+        int screens = 0;     // screens of the catalogue opened under fire
+        int restarts = 0;    // the app ended (as it does on an answer that is not JSON) and was started again
+    };
+    /// Plays the app, as the monkey does and opening the catalogue's screens, against a server whose web
+    /// answers and host events are changed on the way until `mutations` changes were made; changed copies
+    /// of the events seen are handed over too. Fails, naming the seed and the step, as the monkey does, and
+    /// when a file or folder named by a hostile path is found outside the data folder (escapedFiles).
+    HostileResult hostile(int mutations);
+    /// Files and folders whose names hold Mutator::kEscapeMarker beside the data folder, the working folder
+    /// and the assets, or above them, or in the temporary folder or the home folder.
+    [[nodiscard]] std::vector<std::string> escapedFiles() const;
     /// The app quits and starts again in this process, on the same data folder and server, as a player who
     /// closes it and opens it again finds it. Only for an app that the driver started (not a first scene).
     void restartApp();

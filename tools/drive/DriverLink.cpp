@@ -19,7 +19,11 @@ DriverLink::~DriverLink() {
 
 void DriverLink::connect() {
     connection_ = hub_.open([this](const srv::Event& event) {
-        if (receiver_) receiver_(event);
+        if (!receiver_) return;
+        if (!filter_) return receiver_(event);
+        srv::Event changed = event;
+        filter_(changed);
+        receiver_(std::move(changed));
     });
 }
 

@@ -4,6 +4,7 @@
 // last login token before anything else, as the app's WebSocket link does.
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "desktop/HostLink.h"
@@ -26,6 +27,10 @@ public:
     void drop();
     void restore();
 
+    /// Sees, and may change, each event before the host does (the hostile peer's way in). Null: none.
+    using EventFilter = std::function<void(srv::Event&)>;
+    void setEventFilter(EventFilter filter) { filter_ = std::move(filter); }
+
     /// Commands kept while down beyond this many drop the oldest, as the app's link does.
     static constexpr std::size_t kMaxWaiting = 256;
 
@@ -37,6 +42,7 @@ private:
     std::optional<srv::Record> signIn_;
     std::deque<srv::Record> waiting_;
     Receiver receiver_;
+    EventFilter filter_;
 };
 
 }  // namespace drive

@@ -195,6 +195,17 @@ void monkeyCommand(Driver& app, const Command& c, std::ostream& out) {
     out.flush();
 }
 
+void hostileCommand(Driver& app, const Command& c, std::ostream& out) {
+    c.expectCount(1, 1, "hostile N");
+    float count = c.numberAt(0);
+    if (count < 0 || count != std::floor(count)) c.fail("expected a whole number of changes");
+    auto result = app.hostile(int(count));
+    out << fmt::format("hostile: {} changes ({} web answers, {} events of {} kinds), {} screens opened, {} restarts\n",
+                       result.mutations, result.replies, result.events, result.eventKinds, result.screens,
+                       result.restarts);
+    out.flush();
+}
+
 void replayCommand(Driver& app, const Command& c, std::ostream& out) {
     c.expectCount(1, 1, "replay FILE");
     Driver::ReplayResult result = app.replay(c.wordAt(0), out);
@@ -222,6 +233,7 @@ const std::map<std::string, Handler, std::less<>>& commands() {
         {"open", openCommand},
         {"gallery", galleryCommand},
         {"monkey", monkeyCommand},
+        {"hostile", hostileCommand},
         {"replay", replayCommand},
     };
     return table;

@@ -72,6 +72,7 @@ void DriverServer::makeHost() {
     Host::install(nullptr);
     host_.reset();
     link_ = std::make_unique<DriverLink>(backend_->hub());
+    link_->setEventFilter(eventFilter_);
     if (!online_) link_->drop();
     auto addresses = desktop::ServerAddresses::fromGameAddress(backend_->config().publicBase);
     host_ = std::make_unique<desktop::DesktopHost>(dataDir_, *addresses, *link_, desktop::appCore());
@@ -82,6 +83,11 @@ void DriverServer::makeHost() {
 
 void DriverServer::restartHost() {
     makeHost();
+}
+
+void DriverServer::setEventFilter(DriverLink::EventFilter filter) {
+    eventFilter_ = std::move(filter);
+    link_->setEventFilter(eventFilter_);
 }
 
 void DriverServer::setOnline(bool online) {

@@ -33,6 +33,8 @@ public:
     /// Sees, and may change, each web answer before the app does (the hostile peer's way in). Null: none.
     using ReplyFilter = std::function<void(const eng::HttpRequest&, eng::HttpResponse&)>;
     void setReplyFilter(ReplyFilter filter) { filter_ = std::move(filter); }
+    /// Likewise each event of the real-time link, over every link that a restarted app makes.
+    void setEventFilter(DriverLink::EventFilter filter);
     /// A new host and link for an app started again in this process; the server keeps running.
     void restartHost();
 
@@ -51,6 +53,7 @@ private:
     srv::SeededRandom random_;
     bool online_ = true;
     ReplyFilter filter_;
+    DriverLink::EventFilter eventFilter_;
     std::unique_ptr<srv::Backend> backend_;
     std::unique_ptr<DriverLink> link_;
     std::unique_ptr<desktop::DesktopHost> host_;

@@ -1,0 +1,120 @@
+// The hostile peer: web answers and host events changed on the way to the app must neither crash it nor
+// make it touch a file outside its data folder.
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+#include <unistd.h>
+
+#include "tests/support/TempData.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Mutator.h"
+
+namespace {
+
+using drive::Driver;
+using drive::Mutator;
+
+const std::string kAnswer = R"({"status":1,"message":"ok","result":{"user_token":"abc","chips":"1500","level":3,)"
+                            R"("friends":[{"name":"Asha","photo":"http://127.0.0.1:47800/files/a.png"}]}})";
+
+// Everything below dir, each with its size and time of change, except what lies below skip.
+std::set<std::string> listing(const std::filesystem::path& dir, const std::filesystem::path& skip) {
+    std::set<std::string> entries;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+        if (entry.path().string().starts_with(skip.string())) continue;
+        auto size = entry.is_regular_file() ? entry.file_size() : 0;
+        entries.insert(entry.path().string() + " " + std::to_string(size) + " " +
+                       std::to_string(entry.last_write_time().time_since_epoch().count()));
+    }
+    return entries;
+}
+
+}  // namespace
+
+TEST(Mutator, TheSameSeedMakesTheSameChangesAndTheyStayJson) {
+    Mutator first(5), again(5), other(5 + 1);
+    int differentFromOther = 0;
+    for (int i = 0; i < 200; ++i) {
+        std::string changed = first.mutateJson(kAnswer);
+        EXPECT_EQ(again.mutateJson(kAnswer), changed);
+        differentFromOther += other.mutateJson(kAnswer) != changed;
+        EXPECT_NE(changed, kAnswer);
+        rapidjson::Document document;
+        document.Parse(changed.c_str(), changed.size());
+        EXPECT_FALSE(document.HasParseError()) << changed.substr(0, 200);
+    }
+    EXPECT_GT(differentFromOther, 100);
+    EXPECT_EQ(first.mutateJson("<html>not json"), "<html>not json");
+}
+
+TEST(Mutator, MakesEveryKindOfHostileChange) {
+    Mutator mutator(1);
+    struct Kind {
+        const char* what;
+        std::function<bool(const std::string& changed)> seen;
+        bool found = false;
+    };
+    std::vector<Kind> kinds{
+        {"a key goes missing", [](const std::string& s) { return s.find("\"user_token\"") == std::string::npos; }},
+        {"a huge number", [](const std::string& s) { return s.find("9223372036854775807") != std::string::npos; }},
+        {"a negative number", [](const std::string& s) { return s.find(":-") != std::string::npos; }},
+        {"a text becomes a number", [](const std::string& s) { return s.find("\"chips\":1500") != std::string::npos; }},
+        {"a path that climbs", [](const std::string& s) { return s.find("../") != std::string::npos; }},
+        {"a format directive", [](const std::string& s) { return s.find("%n") != std::string::npos; }},
+        {"broken UTF-8", [](const std::string& s) { return s.find('\xff') != std::string::npos; }},
+        {"an object becomes null", [](const std::string& s) { return s.find(":null") != std::string::npos; }},
+    };
+    for (int i = 0; i < 2000; ++i) {
+        std::string changed = mutator.mutateJson(kAnswer);
+        for (auto& kind : kinds) kind.found = kind.found || kind.seen(changed);
+    }
+    for (const auto& kind : kinds) EXPECT_TRUE(kind.found) << kind.what;
+
+    srv::Record record{{"cmd", "your-cards"}, {"card1", "AS"}, {"amount", "200"}};
+    bool lostKey = false, changedValue = false;
+    for (int i = 0; i < 200; ++i) {
+        srv::Record copy = record;
+        mutator.mutate(copy);
+        lostKey = lostKey || copy.size() < record.size();
+        changedValue = changedValue || (copy.size() == record.size() && copy != record);
+    }
+    EXPECT_TRUE(lostKey);
+    EXPECT_TRUE(changedValue);
+}
+
+TEST(HostilePeer, TheAppNeitherCrashesNorWritesOutsideItsDataFolder) {
+    TempData sandbox;
+    auto root = std::filesystem::path(sandbox.dir()) / "sandbox";
+    auto work = root / "work" / "here";
+    auto data = root / "app" / "data";
+    std::filesystem::create_directories(work);
+    std::filesystem::create_directories(data);
+    std::ofstream(root / "app" / "beside.txt") << "kept";
+    auto before = listing(root, data);
+    ASSERT_EQ(chdir(work.c_str()), 0);
+
+    Driver app({.seed = 3, .dataDir = data.string(), .home = true});
+    auto result = app.hostile(150);
+    EXPECT_GE(result.mutations, 150);
+    EXPECT_GT(result.replies, 0);
+    EXPECT_GT(result.events, 0);
+    EXPECT_EQ(listing(root, data), before) << "only the data folder changes";
+    EXPECT_TRUE(app.escapedFiles().empty());
+}
+
+TEST(HostilePeer, AFileNamedByAHostilePathBesideTheDataFolderIsFound) {
+    TempData sandbox;
+    auto data = std::filesystem::path(sandbox.dir()) / "data";
+    Driver app({.dataDir = data.string()});
+    EXPECT_TRUE(app.escapedFiles().empty());
+    std::ofstream(data / (std::string(Mutator::kEscapeMarker) + ".png")) << "inside is allowed";
+    EXPECT_TRUE(app.escapedFiles().empty());
+    auto outside = std::filesystem::path(sandbox.dir()) / (std::string(Mutator::kEscapeMarker) + ".png");
+    std::ofstream(outside) << "outside is not";
+    auto found = app.escapedFiles();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.front(), std::filesystem::weakly_canonical(outside).string());
+}
