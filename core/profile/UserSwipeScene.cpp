@@ -1,7 +1,228 @@
 #include "core/profile/UserSwipeScene.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/action/Action.h"
+#include "engine/input/Input.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Widget.h"
+
+namespace {
+
+constexpr const char* kTag = "swipe";
+
+float visibleWidth() {
+    return eng::Director::get().visibleSize().width;
+}
+
+}  // namespace
+
+// ---- the card ----
+
+UserSelectionLayer* UserSelectionLayer::create(eng::Size size, const eng::Json& userRecord) {
+    auto* card = make<UserSelectionLayer>();
+    card->setColors({0, 0, 0, 0}, {0, 0, 0, 0});
+    card->setContentSize(size);
+    card->size_ = size;
+    card->record_ = userRecord;
+    card->setName(kNodeName);
+    card->intializeVariables();
+    card->createComponents();
+    return card;
+}
+
+void UserSelectionLayer::intializeVariables() {
+    control_ = nullptr;
+    enabled_ = true;
+}
+
+// What a card shows of its user is the caller's: it adds its own content and card control.
+void UserSelectionLayer::createComponents() {}
+
+void UserSelectionLayer::setCardControl(eng::Widget* control) {
+    control_ = control;
+    if (control) enabled_ = control->isEnabled();
+}
+
+bool UserSelectionLayer::isControlEnabled() const {
+    if (eng::Widget* control = control_) return control->isEnabled();
+    return enabled_;
+}
+
+void UserSelectionLayer::setControlEnabled(bool enabled) {
+    enabled_ = enabled;
+    eng::Widget* control = control_;
+    if (!control) return;
+    control->setEnabled(enabled);
+    control->setTouchEnabled(enabled);
+    if (enabled) control->setSwallowTouches(false);
+}
+
+// ---- the scene ----
+
 eng::Scene* UserSwipeScene::createScene() {
     auto* scene = eng::Node::make<UserSwipeScene>();
-    scene->setName("USER_SWIPE_SCENE");
+    scene->setName(kNodeName);
+    scene->initilizeVariable();
+    scene->createComponents();
     return scene;
+}
+
+void UserSwipeScene::initilizeVariable() {
+    leftIndicator_ = nullptr;
+    rightIndicator_ = nullptr;
+    verticalDrag_ = false;
+    touchClaimed_ = false;
+    current_ = nullptr;
+}
+
+// The scene starts empty: whoever has users to show adds their cards and the indicators.
+void UserSwipeScene::createComponents() {}
+
+void UserSwipeScene::clickOnButton(eng::Node* sender) {
+    if (sender) eng::Log::debug(kTag, "button %d", sender->tag());
+}
+
+void UserSwipeScene::addCard(UserSelectionLayer* card, eng::Vec2 rest, float restRotation) {
+    if (!card) return;
+    auto info = std::make_shared<UserSwipeInfo>();
+    const int id = int(stack_.size()) + 1;
+    info->setUserSelectionLayer(card);
+    info->setLayerId(id);
+    info->setLayerIndex(kBottomZ + id);
+    info->setLayerPostion(rest);
+    info->setLayerRotate(restRotation);
+    card->setTag(id);
+    card->setPosition(rest);
+    card->setRotation(restRotation);
+    addChild(card, kBottomZ + id);
+    stack_.push_back(std::move(info));
+    addLayerTouchEvents(card);
+}
+
+void UserSwipeScene::setIndicators(eng::Node* left, eng::Node* right) {
+    leftIndicator_ = left;
+    rightIndicator_ = right;
+    if (left) leftHome_ = left->position();
+    if (right) rightHome_ = right->position();
+}
+
+void UserSwipeScene::addLayerTouchEvents(UserSelectionLayer* card) {
+    verticalDrag_ = false;
+    touchClaimed_ = false;
+    eng::TouchListener listener;
+    listener.swallow = true;
+    listener.began = [this, card](const eng::Touch& touch) { return touchBegan(card, touch); };
+    listener.moved = [this](const eng::Touch& touch) { touchMoved(touch); };
+    listener.ended = [this](const eng::Touch&) { touchEnded(); };
+    listener.cancelled = [this](const eng::Touch&) { touchEnded(); };
+    card->addTouchListener(std::move(listener));
+}
+
+bool UserSwipeScene::touchBegan(UserSelectionLayer* card, const eng::Touch& touch) {
+    eng::Node* parent = card->parent();
+    if (!parent || !card->boundingBox().contains(parent->toLocal(touch.location))) return false;
+    if (stack_.empty() || card->tag() != stack_.back()->getLayerId()) return false;
+    const auto found =
+        std::find_if(stack_.begin(), stack_.end(), [&](const auto& info) { return info->getLayerId() == card->tag(); });
+    current_ = *found;
+    return true;
+}
+
+void UserSwipeScene::touchMoved(const eng::Touch& touch) {
+    const eng::Vec2 d = touch.location - touch.start;
+    if (!current_) return;
+    UserSelectionLayer* card = current_->getUserSelectionLayer();
+    if (std::abs(d.x) > kDragThreshold && !verticalDrag_) {
+        card->setControlEnabled(false);
+        if (stack_.size() < 2) return;
+        dragSideways(d.x, std::sqrt(d.x * d.x + d.y * d.y));
+    } else if (std::abs(d.y) > kDragThreshold && card->isControlEnabled()) {
+        // An upright drag first: the card stays put for the rest of this touch.
+        verticalDrag_ = true;
+    }
+}
+
+void UserSwipeScene::dragSideways(float dx, float distance) {
+    const float width = visibleWidth();
+    UserSelectionLayer* card = current_->getUserSelectionLayer();
+    const eng::Vec2 rest = current_->getLayerPostion();
+    card->setRotation(dx / (width * 0.5f) * kMaxTilt);
+    const auto fade = std::uint8_t(std::min(255.0f, std::abs(dx / width * 0.5f) * 255));
+    eng::Node* left = leftIndicator_;
+    eng::Node* right = rightIndicator_;
+    for (eng::Node* indicator : {left, right})
+        if (indicator) indicator->setOpacity(fade);
+    if (dx <= 0) {
+        if (left && leftHome_.x + distance <= width * 0.5f)
+            left->setPosition(leftHome_.x + distance, left->position().y);
+        if (right && right->position().x < rightHome_.x)
+            right->setPosition(rightHome_.x + distance, right->position().y);
+        card->setPosition(rest.x - distance, card->position().y);
+    } else {
+        if (left && left->position().x > leftHome_.x) left->setPosition(leftHome_.x - distance, left->position().y);
+        if (right && rightHome_.x - distance >= width * 0.5f)
+            right->setPosition(rightHome_.x - distance, right->position().y);
+        card->setPosition(rest.x + distance, card->position().y);
+    }
+}
+
+void UserSwipeScene::touchEnded() {
+    if (eng::Node* right = rightIndicator_) right->setPosition(rightHome_);
+    if (eng::Node* left = leftIndicator_) left->setPosition(leftHome_);
+    if (!current_) return;
+    UserSelectionLayer* card = current_->getUserSelectionLayer();
+    if (verticalDrag_) {
+        card->setControlEnabled(true);
+        verticalDrag_ = false;
+        return;
+    }
+    verticalDrag_ = false;
+    if (card->isControlEnabled() || stack_.size() < 2) return;
+    const eng::Vec2 rest = current_->getLayerPostion();
+    const float width = card->contentSize().width;
+    if (card->position().x <= rest.x - kFlyOffShare * width) {
+        flyOff(rest.x - width);
+    } else if (card->position().x > rest.x + kFlyOffShare * width) {
+        flyOff(rest.x + width);
+    } else {
+        eng::Handle<UserSelectionLayer> held(card);
+        card->run(eng::sequence(
+            eng::spawn(eng::moveTo(kSpringTime, rest), eng::rotateTo(kSpringTime, current_->getLayerRotate())),
+            eng::call([held] {
+                if (held) held->setControlEnabled(true);
+            })));
+    }
+}
+
+void UserSwipeScene::flyOff(float toX) {
+    // The flight ends at the rest height of the card at index layerId - 1 of the stack (the first one when
+    // there is no such index).
+    const int index = current_->getLayerId() - 1;
+    const auto& below = index >= 0 && index < int(stack_.size()) ? stack_[std::size_t(index)] : stack_.front();
+    UserSelectionLayer* card = current_->getUserSelectionLayer();
+    eng::Handle<UserSwipeScene> self(this);
+    card->run(eng::sequence(eng::moveTo(kFlyOffTime, {toX, below->getLayerPostion().y}), eng::call([self] {
+                                if (self) self->settle();
+                            })));
+}
+
+void UserSwipeScene::settle() {
+    if (!current_) return;
+    std::shared_ptr<UserSwipeInfo> top = current_;
+    UserSelectionLayer* card = top->getUserSelectionLayer();
+    card->setRotation(top->getLayerRotate());
+    card->setControlEnabled(true);
+    const auto at = std::find(stack_.begin(), stack_.end(), top);
+    if (at != stack_.end()) stack_.erase(at);
+    stack_.insert(stack_.begin(), top);
+    card->setLocalZ(kBottomZ);
+    for (std::size_t i = 1; i < stack_.size(); ++i) {
+        const int index = int(i) + 1 + kBottomZ;
+        stack_[i]->setLayerIndex(index);
+        stack_[i]->getUserSelectionLayer()->setLocalZ(index);
+    }
+    card->setPosition(top->getLayerPostion());
 }

@@ -1,14 +1,17 @@
 #include <string>
 
+#include <SQLiteCpp/Statement.h>
 #include <gtest/gtest.h>
 
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/net/ApiFunctions.h"
+#include "core/profile/GallerySliderLayer.h"
 #include "core/profile/UserProfileLayer.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "server/Backend.h"
 #include "tools/drive/Driver.h"
 
 namespace {
@@ -114,6 +117,49 @@ TEST(Profile, AReportForSpamIsConfirmedAndTheReportStaysOpen) {
     app.expect(Target::text("Your report has been sent. We will look at this player's profile."));
     app.tap(Target::text("okBnt"));
     app.expect(Target::text("Something else"));
+}
+
+TEST(Profile, APhotoOfTheOwnProfileOpensTheViewerAndItsArrowsPage) {
+    Driver app(atHome());
+    app.wait(1);
+    // Three photos in the own gallery, of pictures the server keeps.
+    std::string gallery;
+    for (const char* file : {"emoji-1f469-1f3fe.png", "emoji-1f934-1f3fb.png", "emoji-1f468-1f3fd.png"})
+        gallery += (gallery.empty() ? "" : ",") + std::string("http://127.0.0.1:47800/up/uploads/avatars/") + file;
+    SQLite::Statement write(app.server().database().sql(), "UPDATE users SET gallery_images = ? WHERE public_id = ?");
+    write.bind(1, gallery);
+    write.bind(2, ApiFunctions::getUserDetails("user_referral_id", ApiFunctions::kTextMember));
+    ASSERT_EQ(write.exec(), 1);
+
+    app.tap(Target::text("Profile-bg.png"));
+    app.expect(Target::text("UserProfile/btnEdit.png"));
+    ASSERT_TRUE(profile() && profile()->isSelfProfile());
+    app.wait(1);
+    // The first photo fills the top of the strip; the next ones lie below it, partly out of view.
+    app.tap(Target::at(550, 600));
+    // The arrows show once every photo has arrived.
+    app.expect(Target::text("gallery-rht-arrow.png"), 5);
+    auto* viewer = childNamed<GallerySliderLayer>(eng::Director::get().runningScene(), GallerySliderLayer::kNodeName);
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->urls().size(), 3u);
+    EXPECT_EQ(viewer->pageView()->currentPageIndex(), 0);
+    for (int page : {1, 2}) {
+        app.tap(Target::text("gallery-rht-arrow.png"));
+        app.wait(0.5);
+        EXPECT_EQ(viewer->pageView()->currentPageIndex(), page);
+    }
+    // On the last page the right arrow is dimmed and does nothing.
+    app.tap(Target::text("Dis_gallery-rht-arrow.png"));
+    app.wait(0.5);
+    EXPECT_EQ(viewer->pageView()->currentPageIndex(), 2);
+    app.tap(Target::text("gallery-lft-arrow.png"));
+    app.wait(0.5);
+    EXPECT_EQ(viewer->pageView()->currentPageIndex(), 1);
+
+    app.tap(Target::text("close.png"));
+    app.wait(0.5);
+    EXPECT_FALSE(childNamed(eng::Director::get().runningScene(), GallerySliderLayer::kNodeName));
+    EXPECT_TRUE(profile());
 }
 
 }  // namespace

@@ -1,19 +1,30 @@
 #include "tools/drive/ProfileSamples.h"
 
+#include <functional>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "core/common/Common.h"
 #include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/BlockUser.h"
 #include "core/profile/BlockUserList.h"
+#include "core/profile/GallerySliderLayer.h"
 #include "core/profile/GameStats.h"
+#include "core/profile/ReportUserLayer.h"
 #include "core/profile/UserProfileLayer.h"
 #include "core/profile/UserProfileMoreOption.h"
+#include "core/profile/UserSwipeScene.h"
 #include "engine/action/Action.h"
 #include "engine/io/Json.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "server/Config.h"
 
 namespace drive {
 namespace {
@@ -82,6 +93,53 @@ void statsOn(UserProfileLayer* profile, bool self) {
     stats->setAnchor({0, 0});
     profile->addChild(stats, kMenuZ);
     stats->showStats(*eng::Json::parse(kStats));
+}
+
+std::string avatar(const char* file) {
+    return fmt::format("http://127.0.0.1:{}/up/uploads/avatars/{}", srv::kDefaultPort, file);
+}
+
+std::string sampleGallery() {
+    return avatar("emoji-1f469-1f3fe.png") + "," + avatar("emoji-1f934-1f3fb.png") + "," +
+           avatar("emoji-1f468-1f3fd.png");
+}
+
+/// The own profile with photos, and the viewer opened from its second photo once the scene runs.
+HomeScene* viewerOnProfile(std::function<void(GallerySliderLayer*)> then) {
+    HomeScene* home = nullptr;
+    UserProfileLayer* profile =
+        profileOnHome(home, "sample-token",
+                      R"({"user_token":"sample-token","name":"Asha Rao","gender":"Female","dob":"1994-05-12",)"
+                      R"("hide_dob":"0","about":"Poker on the train home.","city":"Mumbai","country":"India",)"
+                      R"("live_city":"Mumbai","live_country":"India","live_country_code":"IN","is_online":"1",)"
+                      R"("gallery_images":")" +
+                          sampleGallery() + R"(","gallery_face_area":"","bookmarks":[],"friends":[],"online":[]})");
+    if (!profile) return home;
+    profile->run(eng::sequence(eng::delay(0.1f), eng::call([then = std::move(then), gallery = sampleGallery()] {
+                                   auto* viewer = GallerySliderLayer::show(1, gallery, true, false);
+                                   if (viewer && then) then(viewer);
+                               })));
+    return home;
+}
+
+UserSelectionLayer* sampleCard(const char* name, const char* line, eng::Size size) {
+    auto* card = UserSelectionLayer::create(size, *eng::Json::parse(fmt::format(R"({{"name":"{}"}})", name)));
+    card->addChild(eng::ColorLayer::linear({0x4a, 0x3d, 0x8f, 255}, {0x22, 0x1b, 0x4a, 255}, {0, -1}, size));
+    constexpr float kMargin = 40;
+    auto* face = eng::Sprite::create("DegaultUserFullImg.png");
+    if (face) {
+        face->setScale((size.width - 2 * kMargin) / face->contentSize().width);
+        face->setPosition(size.width / 2, size.height - kMargin - face->boundingBox().size.height / 2);
+        card->addChild(face, 1);
+    }
+    auto* title = eng::Label::create(name, "Roboto-Bold.ttf", 64);
+    title->setPosition(size.width / 2, 150);
+    card->addChild(title, 1);
+    auto* about = eng::Label::create(line, "Roboto-Regular.ttf", 36);
+    about->setTextColor({0xd8, 0xd2, 0xff, 255});
+    about->setPosition(size.width / 2, 80);
+    card->addChild(about, 1);
+    return card;
 }
 
 }  // namespace
@@ -176,6 +234,51 @@ eng::Scene* blockedListSample() {
         R"({"user_token":"TAV-33012","name":"Rohan Malhotra","profile_image":"","blocked_from":"2 Nov 2026"},)"
         R"({"user_token":"TAV-29004","name":"Kabir","profile_image":"","blocked_from":""}])"));
     return home;
+}
+
+eng::Scene* galleryViewerSample() {
+    return viewerOnProfile(nullptr);
+}
+
+eng::Scene* galleryDeleteSample() {
+    return viewerOnProfile([](GallerySliderLayer* viewer) { viewer->showDeleteImageConfirmBox(nullptr); });
+}
+
+eng::Scene* olderReportSample() {
+    storeViewer();
+    HomeScene* home = HomeScene::createScene();
+    if (!home) return nullptr;
+    if (auto* dialog = ReportUserLayer::createScene()) home->addChild(dialog, kProfileZ);
+    return home;
+}
+
+eng::Scene* userSwipeSample() {
+    auto* scene = static_cast<UserSwipeScene*>(UserSwipeScene::createScene());
+    const auto& director = eng::Director::get();
+    const eng::Size visible = director.visibleSize();
+    const eng::Vec2 origin = director.visibleOrigin();
+    auto* backdrop = eng::ColorLayer::radial({0x34, 0x28, 0x6b, 255}, {0x0c, 0x0a, 0x1d, 255});
+    backdrop->setPosition(origin);
+    scene->addChild(backdrop);
+    const eng::Size card{640, 900};
+    const eng::Vec2 rest{origin.x + (visible.width - card.width) / 2, origin.y + (visible.height - card.height) / 2};
+    const char* const people[][2] = {
+        {"Kabir", "Teen Patti, evenings"}, {"Rohan", "Loves a heads-up match"}, {"Meera", "Weekend grinder"}};
+    float tilt = -4;
+    for (const auto& person : people) {
+        scene->addCard(sampleCard(person[0], person[1], card), rest, tilt);
+        tilt += 4;
+    }
+    auto* left = eng::Sprite::create("gallery-lft-arrow.png");
+    auto* right = eng::Sprite::create("gallery-rht-arrow.png");
+    left->setPosition(origin.x + visible.width * 0.12f, origin.y + visible.height / 2);
+    right->setPosition(origin.x + visible.width * 0.88f, origin.y + visible.height / 2);
+    for (eng::Sprite* indicator : {left, right}) {
+        indicator->setOpacity(0);
+        scene->addChild(indicator, 1000);
+    }
+    scene->setIndicators(left, right);
+    return scene;
 }
 
 }  // namespace drive

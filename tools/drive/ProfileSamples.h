@@ -25,5 +25,13 @@ eng::Scene* statsOwnSample();
 eng::Scene* statsCompareSample();
 /// The settings' list of blocked players, three rows.
 eng::Scene* blockedListSample();
+/// The own profile with three photos, and the gallery viewer open on the second.
+eng::Scene* galleryViewerSample();
+/// The gallery viewer with its delete confirmation.
+eng::Scene* galleryDeleteSample();
+/// The earlier report dialog, drawn in code.
+eng::Scene* olderReportSample();
+/// The portrait swipe scene with a stack of three user cards and its side indicators.
+eng::Scene* userSwipeSample();
 
 }  // namespace drive

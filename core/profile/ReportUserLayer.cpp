@@ -1,0 +1,115 @@
+#include "core/profile/ReportUserLayer.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Menu.h"
+
+namespace {
+
+constexpr const char* kFont = "Arial";
+constexpr std::uint8_t kBackdropAlpha = 200;
+constexpr eng::Color4 kTitleColour{244, 159, 17, 255};
+constexpr eng::Color4 kPromptColour{255, 255, 255, 80};
+constexpr eng::Color4 kAdditionalColour{255, 255, 255, 60};
+constexpr eng::Color4 kReportColour{85, 0, 15, 255};
+constexpr float kTitleSize = 50, kPromptSize = 28, kAdditionalSize = 32, kReportSize = 32;
+
+eng::Label* boldLabel(const char* text, float size, eng::Color4 colour, eng::Size box = {}) {
+    auto* label = eng::Label::create(text, kFont, size, box);
+    label->setBold(true);
+    label->setTextColor(colour);
+    return label;
+}
+
+/// Places child on parent at fractions of parent's size.
+void placeAt(eng::Node* parent, eng::Node* child, float fx, float fy) {
+    const eng::Size size = parent->contentSize();
+    child->setPosition(size.width * fx, size.height * fy);
+    parent->addChild(child);
+}
+
+}  // namespace
+
+ReportUserLayer* ReportUserLayer::createScene() {
+    auto* dialog = make<ReportUserLayer>();
+    return dialog->init() ? dialog : nullptr;
+}
+
+bool ReportUserLayer::init() {
+    const auto& director = eng::Director::get();
+    const eng::Size visible = director.visibleSize();
+    const eng::Vec2 origin = director.visibleOrigin();
+    auto* backdrop =
+        eng::ColorLayer::create({0, 0, 0, kBackdropAlpha}, {visible.width + origin.x, visible.height + origin.y});
+    backdrop->setPosition(0, 0);
+    addChild(backdrop);
+    backdrop_ = backdrop;
+
+    auto* background = eng::Sprite::create("ReportUsers/report_BG.png");
+    if (!background) return false;
+    background->setPosition(backdrop->contentSize().center());
+    backdrop->addChild(background);
+    background_ = background;
+
+    auto* user = eng::Sprite::create("ReportUsers/user_main.png");
+    if (user) placeAt(background, user, 0.12f, 0.95f);
+    userPicture_ = user;
+    addTexts(background);
+    addMenu(background);
+    return true;
+}
+
+void ReportUserLayer::addTexts(eng::Sprite* background) {
+    auto* title = boldLabel("Report User", kTitleSize, kTitleColour);
+    placeAt(background, title, 0.5f, 0.9f);
+    title_ = title;
+
+    const eng::Size size = background->contentSize();
+    auto* prompt = boldLabel("Is this person bothering you? Tell us what they did.", kPromptSize, kPromptColour,
+                             {size.width * 0.74f, size.height * 0.12f});
+    prompt->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
+    placeAt(background, prompt, 0.5f, 0.8f);
+    prompt_ = prompt;
+
+    auto* strip = eng::Sprite::create("ReportUsers/report_BG_top.png");
+    if (!strip) return;
+    strip->setPosition(size.center());
+    background->addChild(strip);
+    topStrip_ = strip;
+    auto* additional = eng::Label::create("Additional Info (Optional)", kFont, kAdditionalSize);
+    additional->setTextColor(kAdditionalColour);
+    additional->setAnchor({0, 0.5f});
+    placeAt(strip, additional, 0.05f, 0.8f);
+    additional_ = additional;
+}
+
+void ReportUserLayer::addMenu(eng::Sprite* background) {
+    const eng::Size size = background->contentSize();
+    auto* close = eng::MenuItemImage::create("ReportUsers/cross_button.png", "ReportUsers/cross_button.png", {},
+                                             [this](eng::MenuItem*) { btnCrossClicked(); });
+    close->setAnchor({0.7f, 0.7f});
+    close->setPosition(size.width, size.height);
+    auto* report = eng::MenuItemImage::create("ReportUsers/report_button.png", "ReportUsers/report_button.png", {},
+                                              [this](eng::MenuItem*) { btnReportUserClicked(); });
+    report->setPosition(size.width * 0.5f, size.height * 0.15f);
+    auto* menu = eng::Menu::create({close, report});
+    menu->setPosition(0, 0);
+    background->addChild(menu);
+    menu_ = menu;
+    closeItem_ = close;
+    reportItem_ = report;
+
+    auto* label = boldLabel("Report User", kReportSize, kReportColour);
+    placeAt(report, label, 0.5f, 0.5f);
+    reportLabel_ = label;
+    auto* sign = eng::Sprite::create("ReportUsers/report_sign.png");
+    if (sign) placeAt(report, sign, 0.12f, 0.5f);
+    reportSign_ = sign;
+}
+
+void ReportUserLayer::btnCrossClicked() {
+    if (eng::Node* holder = parent()) holder->removeChild(this, true);
+}
+
+void ReportUserLayer::btnReportUserClicked() {}
