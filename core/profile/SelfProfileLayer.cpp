@@ -17,6 +17,7 @@
 #include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/EditSelfProfileLayer.h"
+#include "core/profile/GallerySliderLayer.h"
 #include "core/profile/UserInfoLayer.h"
 #include "core/profile/UserProfileLayer.h"
 #include "engine/render/NineSlice.h"
@@ -455,7 +456,7 @@ void SelfProfileLayer::updateGalleryImages() {
 
 void SelfProfileLayer::showLargerImage(eng::Node* sender) {
     if (galleryList_.empty() || !sender) return;
-    // TODO: GallerySliderLayer::create(sender->tag(), galleryText_, isSelf_, false) above everything.
+    GallerySliderLayer::show(sender->tag(), galleryText_, isSelf_, false);
 }
 
 void SelfProfileLayer::openSelectCategoryPopUp(eng::Node*) {
