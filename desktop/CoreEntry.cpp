@@ -31,6 +31,8 @@ public:
     void videoReady() override { AndroidToCpp::callBackOpenRewardCompleted(); }
     void videoCompleted() override { AndroidToCpp::callBackForRewardCompleted(); }
     void tableVoiceText(const std::string& text) override { AndroidToCpp::callbackVoiceText(text); }
+    void userAccount() override { AndroidToCpp::callBackUserAccountStatus(); }
+    void conversationVoiceText(const std::string& text) override { AndroidToCpp::callBackSpeechText(text); }
     void birthDate(const std::string& year, const std::string& monthName, const std::string& day,
                    const std::string& monthIndex) override {
         AndroidToCpp::callBackBirthdayDate(year, monthName, day, monthIndex);

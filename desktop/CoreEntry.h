@@ -40,8 +40,10 @@ public:
     /// A photo upload's result: images is the profile photo, "#", the gallery list.
     virtual void imageUpload(const std::string& kind, const std::string& status, const std::string& message,
                              const std::string& images, const std::string& faceAreas) = 0;
-    // TODO: the host's own account-status nudge (callBackUserAccountStatus), which refreshes the online dots,
-    // comes with friends and chat.
+    /// Someone's presence changed: the core asks the web API who of its chat partners is online.
+    virtual void userAccount() = 0;
+    /// What the player dictated into a conversation's input box.
+    virtual void conversationVoiceText(const std::string& text) = 0;
 };
 
 /// The running core's entry points.

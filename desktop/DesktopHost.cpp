@@ -115,6 +115,10 @@ bool DesktopHost::takeHostEvent(const srv::Event& event) {
         after(kVideoLoadSeconds, [](DesktopHost& host) { host.core_.videoReady(); });
         return true;
     }
+    if (command == srv::kPresenceChangedEvent) {
+        later([](CoreEntry& core) { core.userAccount(); });
+        return true;
+    }
     if (command == srv::kPurchaseMadeEvent) {
         HostCommand purchase{{"cmd", "consume-purchase"},
                              {"itemId", valueOf(*record, "itemId")},

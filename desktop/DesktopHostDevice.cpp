@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "desktop/DesktopHost.h"
+#include "desktop/DeviceCards.h"
 #include "engine/io/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
@@ -116,9 +117,17 @@ void DesktopHost::getCurrentLocation() {
     later([at](CoreEntry& core) { core.currentLocation(at.country, at.city, at.longitude, at.latitude); });
 }
 
-// TODO: the typed-speech card for conversations comes with chat.
+// The desktop has no speech recogniser: what the driver has said is heard, else the player types it on a card.
+// Nothing heard gives no answer at all, so that no placeholder lands in the input box.
 void DesktopHost::speechToTextCall() {
     eng::Log::info(kTag, "speech asked for");
+    if (!spokenText_.empty()) {
+        later([heard = std::exchange(spokenText_, {})](CoreEntry& core) { core.conversationVoiceText(heard); });
+        return;
+    }
+    cards::dictation([alive = std::weak_ptr(self_)](const std::string& text) {
+        if (auto self = alive.lock()) (*self)->later([text](CoreEntry& core) { core.conversationVoiceText(text); });
+    });
 }
 
 // No notification opens the app on the desktop.

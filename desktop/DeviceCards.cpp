@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
 
 namespace desktop::cards {
 namespace {
@@ -193,6 +194,27 @@ void confirm(const std::string& title, const std::string& message, const std::st
     addButton(card->panel, kGo, yes, {0.73f * card->size.width, 110}, 46, [layer, done] {
         if (layer) layer->removeFromParent();
         done(true);
+    });
+}
+
+void dictation(std::function<void(const std::string&)> done) {
+    auto card = openCard("Say something");
+    if (!card) return;
+    auto* box = eng::EditBox::create({0.8f * card->size.width, 110}, "text_field_bg.png");
+    if (!box) return;
+    box->setName("dictation");
+    box->setPlaceholder("Type what you would say");
+    box->setPosition({card->size.width / 2, 0.55f * card->size.height});
+    card->panel->addChild(box);
+    eng::Handle<eng::Node> layer = card->layer;
+    eng::Handle<eng::EditBox> typed = box;
+    addButton(card->panel, kCancel, "Cancel", {0.27f * card->size.width, 110}, 46, [layer] {
+        if (layer) layer->removeFromParent();
+    });
+    addButton(card->panel, kGo, "Speak", {0.73f * card->size.width, 110}, 46, [layer, typed, done] {
+        const std::string text = typed ? typed->text() : std::string();
+        if (layer) layer->removeFromParent();
+        if (!text.empty()) done(text);
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The device dialogs that a phone's system would show, as cards over the running scene: the date
-// picker, the place search, the photo source and the social network's sign-in. Each card answers once,
+// picker, the place search, the photo source, the social network's sign-in and dictation. Each card answers once,
 // or not at all when it is cancelled, and closes.
 
 #include <functional>
@@ -23,6 +23,10 @@ void portraits(const std::vector<std::string>& pictures, std::function<void(cons
 /// One question with a yes and a no; done hears which.
 void confirm(const std::string& title, const std::string& message, const std::string& yes,
              std::function<void(bool)> done);
+
+/// A box to type what the microphone would have heard; done hears the text, and nothing comes when the card
+/// is cancelled or left empty.
+void dictation(std::function<void(const std::string&)> done);
 
 /// The English name of a month, from 0.
 const char* monthName(int monthIndex);

@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <array>
 
+#include "core/chat/NewChatLayer.h"
+#include "core/chat/NewNewsChatLayer.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/economy/FreeChipsPanel.h"
 #include "core/home/HomeScene.h"
+#include "core/home/NotificationCalculator.h"
+#include "core/home/UnreadChatMessageCalculator.h"
+#include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/social/FriendsRequestLayer.h"
+#include "core/table/GamePlay.h"
 #include "engine/io/Http.h"
-#include "engine/render/NineSlice.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -24,33 +29,25 @@ constexpr const char* kBold = "Roboto-Bold.ttf";
 constexpr std::array<const char*, 3> kTabNames = {"CHATS", "REQUESTS", "NEWS"};
 constexpr float kBarHeight = 110;
 constexpr float kTabWidth = 240;
-constexpr float kRowHeight = 150;
+constexpr float kRowGap = 12;
 constexpr int kConversationZ = 20;
-constexpr eng::Color4 kChosen{255, 200, 74, 255};
+constexpr int kPickerZ = 10000;
+constexpr const char* kTicker = "chat_list_ticker";
+constexpr eng::Color4 kChosen{255, 209, 102, 255};
 constexpr eng::Color4 kOther{200, 196, 230, 255};
-
-eng::Label* text(const std::string& value, const char* font, float size, eng::Color3 colour) {
-    auto* label =
-        Common::makeLabel(value.c_str(), font, size, {}, colour, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
-    label->setAnchor({0, 0.5f});
-    return label;
-}
-
-/// The last message as a row shows it: 15 characters whole, longer ones cut to 12 and "...".
-std::string shortMessage(const std::string& message) {
-    std::size_t count = 0, cut = message.size();
-    for (std::size_t i = 0; i < message.size(); ++i) {
-        if ((static_cast<unsigned char>(message[i]) & 0xC0) == 0x80) continue;
-        if (count == 12) cut = i;
-        ++count;
-    }
-    return count <= 15 ? message : message.substr(0, cut) + "...";
-}
 
 }  // namespace
 
-ChatLayer* ChatLayer::create(int origin, int tab) {
+ChatLayer::Partner ChatLayer::Partner::fromRecord(const eng::Json& record) {
+    Partner partner{record["user_token"].text(), Common::descaped(record["name"].text()), record["session_id"].text(),
+                    record["is_blocked"].text()};
+    if (partner.sessionId.empty()) partner.sessionId = partner.token;
+    return partner;
+}
+
+ChatLayer* ChatLayer::create(int origin, int tab, std::optional<Partner> partner) {
     auto* layer = make<ChatLayer>();
+    layer->partner_ = std::move(partner);
     if (!layer->init(origin, tab)) return nullptr;
     return layer;
 }
@@ -68,44 +65,97 @@ bool ChatLayer::init(int origin, int tab) {
     isAlive_ = true;
     claimAllTouches(this);
     consumeBackKey(this, [this] {
+        if (eng::Node* picker = childByName(NewChatLayer::kNodeName)) {
+            static_cast<NewChatLayer*>(picker)->removeLayer();
+            return;
+        }
         if (conversation_) return removePersonalChatLayer();
         removeLayer();
     });
-    if (auto* bar = eng::Sprite::create("friendsLayer/topBar.png")) {
-        bar->setAnchor({0.5f, 1});
-        bar->setScaleX(size.width / bar->contentSize().width);
-        bar->setPosition(size.width / 2, size.height);
-        addChild(bar);
+    createTabBar(size);
+    showTab(tab >= kChatsTab && tab <= kNewsTab ? tab : kChatsTab);
+    return true;
+}
+
+void ChatLayer::createTabBar(eng::Size size) {
+    auto* bar = eng::Node::create();
+    bar->setContentSize(size);
+    bar->setName("topBar");
+    addChild(bar, 2);
+    bar_ = bar;
+    if (auto* top = eng::Sprite::create("friendsLayer/topBar.png")) {
+        top->setAnchor({0.5f, 1});
+        top->setScaleX(size.width / top->contentSize().width);
+        top->setPosition(size.width / 2, size.height);
+        bar->addChild(top);
     }
     const float firstTab = size.width / 2 - kTabWidth;
     for (int i = 0; i < static_cast<int>(kTabNames.size()); ++i) {
         const int which = i + 1;
         auto* button = CustomButton::create(
-            "Transparent-box.png", "Transparent-box.png", "", "", [this, which](eng::Node*) { showTab(which); }, "",
-            false);
+            "Transparent-box.png", "Transparent-box.png", "", "",
+            [this, which](eng::Node*) {
+                if (which != tab_) showTab(which);
+            },
+            "", false);
         if (!button) continue;
         button->setAnimation(false);
         button->setScale(std::min(kTabWidth / button->contentSize().width, 80 / button->contentSize().height));
         button->setPosition(firstTab + i * kTabWidth, size.height - kBarHeight / 2);
-        addChild(button, 2);
+        bar->addChild(button, 2);
         auto* label = Common::makeLabel(kTabNames[i], kBold, 30, button->position(), {255, 255, 255}, 1, false, false,
                                         {0, 0, 0, 255}, {0, 0, 0, 255});
-        addChild(label, 3);
+        bar->addChild(label, 3);
         tabLabels_.emplace_back(label);
+        if (i < 2) {
+            auto* badge = eng::Sprite::create("news/green.png");
+            if (!badge) continue;
+            badge->setScale(0.42f);
+            badge->setPosition(label->position().x + label->contentSize().width / 2 + 30, label->position().y + 18);
+            auto* count =
+                Common::makeLabel("", kBold, 60, {badge->contentSize().width / 2, badge->contentSize().height / 2},
+                                  {255, 255, 255}, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
+            count->setName("txt");
+            badge->setName(i == 0 ? "chatsBadge" : "requestsBadge");
+            badge->addChild(count);
+            bar->addChild(badge, 4);
+            badges_.emplace_back(badge);
+        }
     }
     if (auto* line = eng::Sprite::create("friendsLayer/tabLine.png")) {
         line->setPosition(firstTab, size.height - kBarHeight + 8);
-        addChild(line, 3);
+        bar->addChild(line, 3);
         selectLine_ = line;
     }
     if (auto* close = CustomButton::create(
             "friendsLayer/close.png", "friendsLayer/close.png", "", "", [this](eng::Node*) { removeLayer(); }, "",
             false)) {
+        close->setName("btnCross");
         close->setPosition(size.width - 70, size.height - kBarHeight / 2);
-        addChild(close, 3);
+        bar->addChild(close, 3);
     }
-    showTab(tab >= kChatsTab && tab <= kNewsTab ? tab : kChatsTab);
-    return true;
+    if (auto* newChat = CustomButton::create(
+            "SGreen-btn.png", "SGreen-btn.png", "SGreen-btn.png", "", [this](eng::Node*) { newChatIconClick(); }, "",
+            false)) {
+        newChat->setName("btnNewChat");
+        newChat->setScale(260 / newChat->contentSize().width);
+        newChat->setPosition(150, size.height - kBarHeight / 2);
+        newChat->addLabel("NEW CHAT", kBold, 64, {newChat->contentSize().width / 2, newChat->contentSize().height / 2},
+                          {255, 255, 255}, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
+        bar->addChild(newChat, 3);
+        newChat_ = newChat;
+    }
+    updateNotificationTag();
+}
+
+void ChatLayer::updateNotificationTag() {
+    const std::array<int, 2> counts = {Common::totalUnreadChatCounter, Common::totalNotifications};
+    for (std::size_t i = 0; i < badges_.size() && i < counts.size(); ++i) {
+        if (!badges_[i]) continue;
+        badges_[i]->setVisible(counts[i] > 0);
+        if (auto* count = badges_[i]->find<eng::Label>("txt"))
+            count->setText(counts[i] > 0 ? std::to_string(counts[i]) : std::string());
+    }
 }
 
 void ChatLayer::showTab(int tab) {
@@ -116,9 +166,12 @@ void ChatLayer::showTab(int tab) {
     if (selectLine_ && tab - 1 < static_cast<int>(tabLabels_.size()) && tabLabels_[tab - 1]) {
         selectLine_->setPositionX(tabLabels_[tab - 1]->position().x);
     }
+    if (eng::Node* picker = childByName(NewChatLayer::kNodeName)) picker->removeFromParent();
     if (page_) page_->removeFromParent();
     page_ = nullptr;
     view_ = nullptr;
+    rows_.clear();
+    if (newChat_) newChat_->setVisible(tab == kChatsTab);
     const eng::Size area{contentSize().width - 80, contentSize().height - kBarHeight - 30};
     if (tab == kChatsTab) {
         auto* view = eng::ScrollView::create(area, eng::ScrollView::Direction::Vertical);
@@ -136,9 +189,8 @@ void ChatLayer::showTab(int tab) {
             addChild(requests, 1);
             page_ = requests;
         }
-    } else if (auto* news = FreeChipsPanel::create({std::min(1200.f, area.width), std::min(600.f, area.height)})) {
-        const eng::Size panel = news->contentSize();
-        news->setPosition((contentSize().width - panel.width) / 2, 15 + (area.height - panel.height) / 2);
+    } else if (auto* news = NewNewsChatLayer::create(area)) {
+        news->setPosition(40, 15);
         addChild(news, 1);
         page_ = news;
     }
@@ -155,76 +207,120 @@ void ChatLayer::onChatUsers(const std::string& body) {
     if (!envelope) return;
     const eng::Json users = (*envelope)["result"]["users"];
     users_.clear();
-    online_.clear();
-    if (users.isArray()) users_ = users.elements();
+    for (const eng::Json& item : users.elements()) users_.push_back(ChatUser::fromReply(item));
+    for (const auto& member : users.members()) users_.push_back(ChatUser::fromReply(member.value));
     int unread = 0;
-    for (const eng::Json& user : users_) unread += std::max(0, std::atoi(user["unread_count"].text("0").c_str()));
+    for (const ChatUser& user : users_) unread += user.unread;
     Common::totalUnreadChatCounter = unread;
+    updateNotificationTag();
     if (tab_ == kChatsTab) drawRows();
+    if (partner_) {
+        const Partner partner = *partner_;
+        partner_.reset();  // once: closing the conversation fetches the list again
+        openConversationWith(partner);
+    }
 }
 
 void ChatLayer::drawRows() {
     if (!view_) return;
     view_->removeAllChildren();
+    rows_.clear();
     const eng::Size area = view_->contentSize();
     if (users_.empty()) {
         view_->setInnerContainerSize(area);
-        auto* none = text("No conversations yet. Say hello to a friend!", kRegular, 32, {210, 206, 240});
-        none->setPosition(30, area.height - 60);
+        auto* none =
+            Common::makeLabel("You don't have any chats.", "Roboto-Medium.ttf", 50, {area.width / 2, area.height / 2},
+                              {201, 201, 205}, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
         view_->addChild(none);
         return;
     }
-    const float inner = std::max(area.height, static_cast<float>(users_.size()) * kRowHeight);
+    std::vector<std::string> seen;
+    for (const ChatUser& user : users_) {
+        if (std::find(seen.begin(), seen.end(), user.token) != seen.end()) continue;  // a repeat keeps the first
+        seen.push_back(user.token);
+        auto* row = ChatFriendCard::create(area.width, user, [this](ChatFriendCard* card) {
+            const std::string token = card->getFriendCardChatUserToken();
+            Common::totalUnreadChatCounter = std::max(0, Common::totalUnreadChatCounter - card->getTotalUnreadCount());
+            updateNotificationTag();
+            openChatWith(token);
+        });
+        if (!row) continue;
+        const std::string online = onlineState(user.token);
+        if (!online.empty()) row->setUserOnlineStatus(online);
+        view_->addChild(row);
+        rows_.emplace_back(row);
+    }
+    layoutRows();
+    schedule(
+        kTicker, [this](float) { updateFriendChatLastTime(); }, 1.0f);
+}
+
+void ChatLayer::layoutRows() {
+    if (!view_) return;
+    const eng::Size area = view_->contentSize();
+    const float step = ChatFriendCard::kHeight + kRowGap;
+    const float inner = std::max(area.height, static_cast<float>(rows_.size()) * step);
     view_->setInnerContainerSize({area.width, inner});
     float y = inner;
-    const std::string own = ApiFunctions::getUserDetails("user_token", 4);
-    for (const eng::Json& user : users_) {
-        const std::string token = user["recpt_token"].text();
-        if (auto* back = eng::NineSlice::create("friendsLayer/requestRow.png", {30, 30, 30, 30})) {
-            back->setContentSize({area.width, kRowHeight - 12});
-            back->setAnchor({0.5f, 0.5f});
-            back->setPosition(area.width / 2, y - kRowHeight / 2);
-            view_->addChild(back);
-        }
-        auto* row = CustomButton::create(
-            "Transparent-box.png", "Transparent-box.png", "Transparent-box.png", "",
-            [this, token](eng::Node*) { openChatWith(token); }, "", false);
-        if (!row) break;
-        row->setAnimation(false);
-        row->setName(token);
-        const eng::Size box = row->contentSize();
-        row->setScale(area.width / box.width, (kRowHeight - 12) / box.height);
-        row->setPosition(area.width / 2, y - kRowHeight / 2);
-        view_->addChild(row, 1);
-        std::string name = user["name"].text();
-        std::erase(name, '\\');
-        auto* nameLabel = text(Common::getUserFirstName(name), kBold, 32, {255, 255, 255});
-        nameLabel->setPosition(50, y - kRowHeight * 0.33f);
-        view_->addChild(nameLabel, 2);
-        auto* message = text(shortMessage(user["message"].text()), kRegular, 28, {210, 206, 240});
-        message->setPosition(50, y - kRowHeight * 0.66f);
-        view_->addChild(message, 2);
-        const bool blockedByMe = !own.empty() && Common::checkStringMatch(user["is_blocked"].text(), own);
-        const std::string onlineText = onlineState(token);
-        std::string status = blockedByMe ? "Blocked" : onlineText == "1" ? "Online" : "";
-        const int unread = std::max(0, std::atoi(user["unread_count"].text("0").c_str()));
-        if (!blockedByMe && unread > 0) status = std::to_string(unread) + " new";
-        auto* state = text(status, kBold, 28, blockedByMe ? eng::Color3{255, 90, 110} : eng::Color3{53, 211, 153});
-        state->setAnchor({1, 0.5f});
-        state->setPosition(area.width - 60, y - kRowHeight / 2);
-        state->setName("state_" + token);
-        view_->addChild(state, 2);
-        y -= kRowHeight;
+    for (const auto& row : rows_) {
+        if (!row) continue;
+        row->setPosition(area.width / 2, y - ChatFriendCard::kHeight / 2);
+        y -= step;
     }
 }
 
+void ChatLayer::updateFriendChatLastTime() {
+    for (const auto& row : rows_) {
+        if (row) row->refreshTime();
+    }
+}
+
+std::vector<ChatFriendCard*> ChatLayer::rows() const {
+    std::vector<ChatFriendCard*> shown;
+    for (const auto& row : rows_) {
+        if (row) shown.push_back(row.get());
+    }
+    return shown;
+}
+
+void ChatLayer::noteIncoming(const std::string& sender, const std::string& message) {
+    const auto user = std::find_if(users_.begin(), users_.end(), [&](const ChatUser& u) { return u.token == sender; });
+    if (user == users_.end()) {
+        if (tab_ == kChatsTab) getUsersChatList();
+        return;
+    }
+    ++Common::totalUnreadChatCounter;
+    updateNotificationTag();
+    // The data moves whatever the tab shows; rows are laid out only where they show.
+    ++user->unread;
+    user->message = message;
+    user->messageAt = Common::now();
+    std::rotate(users_.begin(), user, user + 1);
+    const auto row = std::find_if(rows_.begin(), rows_.end(),
+                                  [&](const auto& r) { return r && r->getFriendCardChatUserToken() == sender; });
+    if (row == rows_.end()) return;
+    (*row)->showArrived(message);
+    std::rotate(rows_.begin(), row, row + 1);
+    layoutRows();
+}
+
 void ChatLayer::openChatWith(const std::string& partnerToken) {
-    if (conversation_ || partnerToken.empty()) return;
-    const auto found = std::find_if(users_.begin(), users_.end(),
-                                    [&](const eng::Json& user) { return user["recpt_token"].text() == partnerToken; });
-    const std::string name = found == users_.end() ? std::string() : (*found)["name"].text();
-    const std::string session = found == users_.end() ? partnerToken : (*found)["session_id"].text();
-    auto* chat = PersonalChatLayer::create(contentSize(), partnerToken, name, session);
+    if (partnerToken.empty()) return;
+    const auto found =
+        std::find_if(users_.begin(), users_.end(), [&](const ChatUser& user) { return user.token == partnerToken; });
+    Partner partner{partnerToken, {}, partnerToken, {}};
+    if (found != users_.end()) {
+        std::string name = found->name;
+        partner = {partnerToken, Common::getUserFirstName(name), found->sessionId, found->blockedToken};
+    }
+    openConversationWith(partner);
+}
+
+void ChatLayer::openConversationWith(const Partner& partner) {
+    if (partner.token.empty()) return;
+    if (conversation_) conversation_->removeFromParent();
+    conversation_ = nullptr;
+    auto* chat = PersonalChatLayer::create(contentSize(), partner.token, partner.name, partner.sessionId);
     if (!chat) return;
     addChild(chat, kConversationZ);
     conversation_ = chat;
@@ -236,31 +332,58 @@ void ChatLayer::removePersonalChatLayer() {
     if (tab_ == kChatsTab) getUsersChatList();
 }
 
+void ChatLayer::newChatIconClick() {
+    if (tab_ != kChatsTab || childByName(NewChatLayer::kNodeName)) return;
+    auto* picker = NewChatLayer::create(contentSize());
+    if (!picker) return;
+    if (bar_) bar_->setVisible(false);
+    if (view_) view_->setVisible(false);
+    addChild(picker, kPickerZ);
+}
+
+void ChatLayer::showListAgain() {
+    if (bar_) bar_->setVisible(true);
+    if (view_) view_->setVisible(true);
+}
+
 void ChatLayer::removeLayer() {
-    if (auto* home = dynamic_cast<HomeScene*>(parent())) home->showContentForPopup();
+    NotificationCalculator().getTotalNotification();
+    UnreadChatMessageCalculator().getTotalChatCount();
+    if (origin_ == 1) {
+        if (auto* home = dynamic_cast<HomeScene*>(parent())) home->showContentForPopup();
+    } else if (origin_ == 3) {
+        if (auto* home = dynamic_cast<HomeScene*>(parent())) home->updateUnreadChatCounter();
+        if (auto* table = dynamic_cast<GamePlay*>(parent())) table->updateUnreadChatCounter();
+        if (auto* lobby = dynamic_cast<GameTableSelectionScene*>(parent())) lobby->updateUnreadChatCounter();
+    }
+    if (auto* home = dynamic_cast<HomeScene*>(parent())) home->updateUserInformations();
     isAlive_ = false;
     removeFromParent();
 }
 
 void ChatLayer::giveReward() {
-    if (auto* panel = dynamic_cast<FreeChipsPanel*>(page_.get())) panel->callBackForRewardCompleted();
+    if (auto* news = dynamic_cast<NewNewsChatLayer*>(page_.get())) {
+        if (auto* panel = news->freeChipsPanel()) panel->callBackForRewardCompleted();
+    }
 }
 
 void ChatLayer::updateUserOnlineStatus(const eng::Json& users) {
     if (!users.isArray()) return;
     for (const eng::Json& status : users.elements()) {
-        for (const eng::Json& user : users_) {
-            if (user["recpt_token"].text() == status["id"].text())
-                online_[status["id"].text()] = status["online_status"].text();
+        const std::string id = status["id"].text();
+        const std::string state = status["online_status"].text();
+        for (ChatUser& user : users_) {
+            if (user.token == id) user.online = state;
+        }
+        for (const auto& row : rows_) {
+            if (row && row->getFriendCardChatUserToken() == id) row->setUserOnlineStatus(state);
         }
     }
-    if (tab_ == kChatsTab && !conversation_) drawRows();
 }
 
 std::string ChatLayer::onlineState(const std::string& partnerToken) const {
-    if (const auto it = online_.find(partnerToken); it != online_.end()) return it->second;
-    for (const eng::Json& user : users_) {
-        if (user["recpt_token"].text() == partnerToken) return user["is_online"].text();
+    for (const ChatUser& user : users_) {
+        if (user.token == partnerToken) return user.online;
     }
     return {};
 }

@@ -1,11 +1,13 @@
 #pragma once
-// The chat panel over the home, lobby or table scene; node "USER_CHAT_LAYER".
+// The chat panel over the home, lobby or table scene; node "USER_CHAT_LAYER". Tabs: chats (the conversation
+// list and New Chat), friend requests, news. It holds at most one open conversation.
 
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/chat/ChatFriendCard.h"
 #include "core/chat/PersonalChatLayer.h"
 #include "engine/io/Json.h"
 #include "engine/render/ColorLayer.h"
@@ -13,6 +15,7 @@
 namespace eng {
 class Label;
 class ScrollView;
+class Sprite;
 }  // namespace eng
 
 class ChatLayer : public eng::ColorLayer {
@@ -22,8 +25,16 @@ public:
     static constexpr int kRequestsTab = 2;
     static constexpr int kNewsTab = 3;
 
-    /// Full screen on a tab; the caller places it at the visible area's corner and adds it.
-    static ChatLayer* create(int origin, int tab);
+    /// The partner a conversation opens with: from a profile, a gift's sender, or a picked friend.
+    struct Partner {
+        std::string token, name, sessionId, blockedToken;
+        /// Reads a user-details or friend-list record ("user_token", "name", "session_id", "is_blocked").
+        static Partner fromRecord(const eng::Json& record);
+    };
+
+    /// Full screen on a tab; the caller places it at the visible area's corner and adds it. With a partner,
+    /// the conversation with him opens once the list has arrived.
+    static ChatLayer* create(int origin, int tab, std::optional<Partner> partner = std::nullopt);
     ~ChatLayer() override;
 
     /// The open conversation; null while none is open.
@@ -39,27 +50,47 @@ public:
     void onChatUsers(const std::string& body);
     /// Opens the conversation with a listed partner.
     void openChatWith(const std::string& partnerToken);
+    /// Opens the conversation with anyone, replacing the open one.
+    void openConversationWith(const Partner& partner);
     void removePersonalChatLayer();
     /// Fetches the conversation list again while the chats tab shows.
     void refreshChats();
     void removeLayer();
-    [[nodiscard]] const std::vector<eng::Json>& chatUsers() const { return users_; }
+    /// A message from a partner while no conversation is open: his row counts it and moves to the top, or,
+    /// without a row, the list is fetched again.
+    void noteIncoming(const std::string& sender, const std::string& message);
+    /// Both tab badges from the app's counters; a count of 0 hides its badge.
+    void updateNotificationTag();
+    /// Opens the new chat picker over the chats tab.
+    void newChatIconClick();
+    /// The picker has closed: the tab bar and the list show again.
+    void showListAgain();
+    [[nodiscard]] const std::vector<ChatUser>& chatUsers() const { return users_; }
+    /// The rows in list order.
+    [[nodiscard]] std::vector<ChatFriendCard*> rows() const;
 
 protected:
     eng::Handle<PersonalChatLayer> conversation_;
 
 private:
     bool init(int origin, int tab);
+    void createTabBar(eng::Size size);
     void getUsersChatList();
     void drawRows();
+    void layoutRows();
+    void updateFriendChatLastTime();
 
     bool isAlive_ = false;
     int origin_ = 0;
     int tab_ = kChatsTab;
-    std::vector<eng::Json> users_;
-    std::map<std::string, std::string> online_;  ///< online states the host reported since the last list
+    std::optional<Partner> partner_;
+    std::vector<ChatUser> users_;
+    std::vector<eng::Handle<ChatFriendCard>> rows_;
     eng::Handle<eng::ScrollView> view_;
     eng::Handle<eng::Node> page_;
-    eng::Handle<eng::Node> selectLine_;
+    eng::Handle<eng::Node> bar_;
+    eng::Handle<eng::Node> newChat_;
+    eng::Handle<eng::Sprite> selectLine_;
     std::vector<eng::Handle<eng::Label>> tabLabels_;
+    std::vector<eng::Handle<eng::Sprite>> badges_;  ///< chats, requests
 };

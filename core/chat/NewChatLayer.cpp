@@ -1,5 +1,230 @@
 #include "core/chat/NewChatLayer.h"
 
-void NewChatLayer::showFriendsListToChat(const std::string&) {
-    // TODO: the friends list of the new-conversation screen
+#include "core/chat/ChatLayer.h"
+#include "core/common/Common.h"
+#include "core/common/Modal.h"
+#include "core/common/widgets/CustomButton.h"
+#include "core/common/widgets/MaskedPhoto.h"
+#include "core/home/HomeScene.h"
+#include "core/net/ApiFunctions.h"
+#include "engine/io/Http.h"
+#include "engine/render/NineSlice.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/ScrollView.h"
+
+namespace {
+
+constexpr const char* kRegular = "Roboto-Regular.ttf";
+constexpr const char* kBold = "Roboto-Bold.ttf";
+constexpr float kBarHeight = 110;
+constexpr float kRowHeight = 150;
+constexpr float kRowGap = 12;
+constexpr eng::Color3 kQuiet{185, 178, 240};
+constexpr eng::Color3 kRed{255, 107, 139};
+
+bool matches(const eng::Json& record, const std::string& filter) {
+    return filter.empty() || Common::checkStringIsAvailable(filter, Common::descaped(record["name"].text())) ||
+           Common::checkStringIsAvailable(filter, record["user_referral_id"].text());
+}
+
+std::string statusText(const eng::Json& record) {
+    const std::string own = ApiFunctions::getUserDetails("user_token", 4);
+    if (!own.empty() && Common::checkStringMatch(record["is_blocked"].text(), own)) return "Blocked";
+    if (record["is_online"].text("0") == "1") return "Online";
+    const long ago = std::atol(record["last_active_time_diff"].text("0").c_str());
+    return "Last Seen - " + Common::getUserLastChat(ago, record["last_active_date"].text());
+}
+
+}  // namespace
+
+NewChatLayer* NewChatLayer::create(eng::Size size) {
+    auto* layer = make<NewChatLayer>();
+    if (!layer->init(size)) return nullptr;
+    return layer;
+}
+
+NewChatLayer::~NewChatLayer() {
+    active_ = false;
+}
+
+bool NewChatLayer::init(eng::Size size) {
+    setColors({0x14, 0x11, 0x2b, 255}, {0x1d, 0x19, 0x3d, 255});
+    setContentSize(size);
+    setName(kNodeName);
+    claimAllTouches(this);
+    active_ = true;
+    // Wired now, on nodes of its own: a failed first page leaves a picker that still closes and searches.
+    createComponents();
+    getUserFriendsList();
+    return true;
+}
+
+void NewChatLayer::createComponents() {
+    const eng::Size size = contentSize();
+    if (auto* bar = eng::Sprite::create("friendsLayer/topBar.png")) {
+        bar->setAnchor({0.5f, 1});
+        bar->setScaleX(size.width / bar->contentSize().width);
+        bar->setPosition(size.width / 2, size.height);
+        addChild(bar);
+    }
+    auto* title = Common::makeLabel("NEW CHAT", kBold, 36, {160, size.height - kBarHeight / 2}, {255, 209, 102}, 1,
+                                    false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
+    addChild(title, 2);
+    if (auto* search = eng::EditBox::create({size.width * 0.45f, 76}, "text_field_bg.png")) {
+        search->setName("editbox");
+        search->setPosition({size.width / 2, size.height - kBarHeight / 2});
+        search->setPlaceholder("Search friends by name or id");
+        search->onTextChanged([this](eng::EditBox*, const std::string& text) { showFriendsListToChat(text); });
+        search->onReturn([this](eng::EditBox* box) { showFriendsListToChat(box->text()); });
+        addChild(search, 2);
+        search_ = search;
+    }
+    if (auto* cancel = CustomButton::create(
+            "friendsLayer/close.png", "friendsLayer/close.png", "", "", [this](eng::Node*) { removeLayer(); }, "",
+            false)) {
+        cancel->setName("btnCanal");
+        cancel->setPosition(size.width - 70, size.height - kBarHeight / 2);
+        addChild(cancel, 2);
+    }
+    consumeBackKey(this, [this] { removeLayer(); });
+    auto* view =
+        eng::ScrollView::create({size.width - 80, size.height - kBarHeight - 30}, eng::ScrollView::Direction::Vertical);
+    view->setPosition({40, 15});
+    view->setBounceEnabled(false);
+    view->setScrollBarEnabled(false);
+    view->onScroll([this](eng::ScrollView*, eng::ScrollEvent) { chatLayerScroll(); });
+    addChild(view, 1);
+    view_ = view;
+}
+
+void NewChatLayer::getUserFriendsList() {
+    pagesBlocked_ = true;
+    ApiFunctions().getChatFriendList(onReply(this,
+                                             [this](const eng::HttpResponse& reply) {
+                                                 onFriendRequestCompleted(ApiFunctions::getResponseDataIntoChar(reply));
+                                             }),
+                                     pageIndex_, kPageSize, true, true);
+}
+
+void NewChatLayer::onFriendRequestCompleted(const std::string& body) {
+    if (!active_) return;
+    if (ApiFunctions::checkResponseDataValid(body)) {
+        const auto envelope = eng::Json::parse(body);
+        std::vector<eng::Json> page;
+        if (envelope) {
+            const eng::Json result = (*envelope)["result"];
+            page = result.elements();
+            for (const auto& member : result.members()) page.push_back(member.value);
+        }
+        lastCount_ = static_cast<int>(page.size());
+        if (!page.empty()) {
+            ++pageIndex_;
+            friends_.insert(friends_.end(), page.begin(), page.end());
+            storeFriends();
+        }
+    }
+    if (lastCount_ >= kPageSize) {
+        pagesBlocked_ = false;
+        keepPosition_ = true;
+    }
+    showFriendsListToChat(std::string());
+}
+
+void NewChatLayer::storeFriends() const {
+    // Every page so far: a later page, or an empty last one, must not erase the friends already stored.
+    std::string array = "[";
+    for (std::size_t i = 0; i < friends_.size(); ++i) array += (i ? "," : "") + friends_[i].write();
+    array += "]";
+    ApiFunctions::updateUserDetails(array, "friends", ApiFunctions::kArrayMember);
+    if (HomeScene* home = HomeScene::running()) home->showPageViewItems("friend_list");
+}
+
+void NewChatLayer::showFriendsListToChat(const std::string& filter) {
+    if (!view_ || friends_.empty()) return;
+    view_->removeAllChildren();
+    const eng::Size area = view_->contentSize();
+    std::vector<int> shown;
+    for (int i = 0; i < static_cast<int>(friends_.size()); ++i) {
+        if (matches(friends_[i], filter)) shown.push_back(i);
+    }
+    const float step = kRowHeight + kRowGap;
+    const float inner = std::max(area.height, static_cast<float>(shown.size()) * step);
+    view_->setInnerContainerSize({area.width, inner});
+    if (shown.empty()) {
+        auto* none = Common::makeLabel("Invite friends and find new ones in any of our games!", kRegular, 48,
+                                       {area.width / 2, area.height / 2}, {201, 201, 205}, 1, false, false,
+                                       {0, 0, 0, 255}, {0, 0, 0, 255});
+        none->setDimensions({area.width * 0.8f, 0});
+        none->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
+        view_->addChild(none);
+    }
+    float y = inner;
+    for (const int index : shown) {
+        const eng::Json& record = friends_[index];
+        const float middle = y - kRowHeight / 2;
+        if (auto* back = eng::NineSlice::create("friendsLayer/requestRow.png", {30, 30, 30, 30})) {
+            back->setContentSize({area.width, kRowHeight - kRowGap});
+            back->setAnchor({0.5f, 0.5f});
+            back->setPosition(area.width / 2, middle);
+            view_->addChild(back);
+        }
+        if (auto* row = CustomButton::create(
+                "Transparent-box.png", "Transparent-box.png", "Transparent-box.png", "",
+                [this, index](eng::Node*) { clickOnChatBtn(index); }, "", false)) {
+            row->setAnimation(false);
+            row->setName(record["user_token"].text());
+            row->setTag(index);
+            row->setScale(area.width / row->contentSize().width, (kRowHeight - kRowGap) / row->contentSize().height);
+            row->setPosition(area.width / 2, middle);
+            view_->addChild(row, 1);
+        }
+        std::string picture = record["profile_image"].text();
+        if (!picture.empty()) Common::getThumbProfileImage(picture, "thumbs");
+        if (auto* photo = maskedPhoto("defaultProfileImg.png", picture, "mainImage.png", 1.05f)) {
+            photo->setPosition(90, middle);
+            view_->addChild(photo, 2);
+        }
+        std::string name = Common::descaped(record["name"].text());
+        auto* nameLabel = Common::makeLabel(Common::descaped(Common::getUserFirstName(name)).c_str(), kBold, 34, {},
+                                            {255, 255, 255}, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
+        nameLabel->setAnchor({0, 0.5f});
+        nameLabel->setPosition(180, y - kRowHeight * 0.36f);
+        view_->addChild(nameLabel, 2);
+        const std::string status = statusText(record);
+        auto* statusLabel = Common::makeLabel(status.c_str(), kRegular, 28, {}, status == "Blocked" ? kRed : kQuiet, 1,
+                                              false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
+        statusLabel->setAnchor({0, 0.5f});
+        statusLabel->setDimensions({area.width - 240, 40});
+        statusLabel->setOverflow(eng::Overflow::Clamp);
+        statusLabel->setPosition(180, y - kRowHeight * 0.66f);
+        view_->addChild(statusLabel, 2);
+        y -= step;
+    }
+    // After a further page the rows that were at the bottom stay in view.
+    if (keepPosition_ && inner > area.height && savedHeight_ > 0) {
+        view_->jumpToPercentVertical((savedHeight_ - area.height) / (inner - area.height) * 100);
+    }
+    if (lastCount_ < kPageSize) keepPosition_ = false;
+}
+
+void NewChatLayer::chatLayerScroll() {
+    if (!view_ || pagesBlocked_ || view_->scrolledPercentVertical() < 100) return;
+    savedHeight_ = view_->innerContainerSize().height;
+    getUserFriendsList();
+}
+
+void NewChatLayer::clickOnChatBtn(int index) {
+    if (index < 0 || index >= static_cast<int>(friends_.size())) return;
+    auto* chat = dynamic_cast<ChatLayer*>(parent());
+    const ChatLayer::Partner partner = ChatLayer::Partner::fromRecord(friends_[index]);
+    removeLayer();
+    if (chat) chat->openConversationWith(partner);
+}
+
+void NewChatLayer::removeLayer() {
+    active_ = false;
+    if (auto* chat = dynamic_cast<ChatLayer*>(parent())) chat->showListAgain();
+    removeFromParent();
 }

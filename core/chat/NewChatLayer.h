@@ -1,12 +1,53 @@
 #pragma once
-// The screen that starts a new conversation: the player picks a friend from a searchable list.
+// The screen that starts a new conversation: the player's friends in pages of 50, filtered by name or referral
+// id as the player types; a tap opens the conversation with that friend. Node "newChatLayer", a child of the
+// chat panel.
 
 #include <string>
+#include <vector>
 
+#include "engine/io/Json.h"
 #include "engine/render/ColorLayer.h"
+
+namespace eng {
+class EditBox;
+class Label;
+class ScrollView;
+}  // namespace eng
 
 class NewChatLayer : public eng::ColorLayer {
 public:
-    /// Shows the friends whose names match text.
+    static constexpr const char* kNodeName = "newChatLayer";
+    static constexpr int kPageSize = 50;
+
+    static NewChatLayer* create(eng::Size size);
+    ~NewChatLayer() override;
+
+    /// Shows the friends whose names or referral ids contain text (any case).
     void showFriendsListToChat(const std::string& text);
+    /// The reply of one friend page.
+    void onFriendRequestCompleted(const std::string& body);
+    /// Opens the conversation with the friend at that place of the list and closes the picker.
+    void clickOnChatBtn(int index);
+    void removeLayer();
+    [[nodiscard]] const std::vector<eng::Json>& friends() const { return friends_; }
+    [[nodiscard]] int nextPage() const { return pageIndex_; }
+
+private:
+    bool init(eng::Size size);
+    void createComponents();
+    void getUserFriendsList();
+    void chatLayerScroll();
+    void storeFriends() const;
+
+    bool active_ = false;
+    bool pagesBlocked_ = false;
+    bool keepPosition_ = false;
+    int pageIndex_ = 1;
+    int lastCount_ = 0;
+    float savedHeight_ = 0;
+    std::vector<eng::Json> friends_;  ///< every page so far, in reply order
+    eng::Handle<eng::ScrollView> view_;
+    eng::Handle<eng::EditBox> search_;
+    eng::Handle<eng::Label> empty_;
 };

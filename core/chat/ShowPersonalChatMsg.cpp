@@ -8,7 +8,7 @@
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/home/HomeScene.h"
-#include "core/home/UnreadChatMessageCalculator.h"
+#include "core/home/NotificationLayer.h"
 #include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/net/CustomHttpRequest.h"
@@ -28,40 +28,76 @@ ChatLayer* shownChatPanel() {
 
 std::string value(const HostEventRecord& record, const char* key) {
     const auto it = record.find(key);
-    return it == record.end() ? std::string() : it->second;
+    return it == record.end() ? std::string("NOT_FOUND") : it->second;
 }
+
+/// The UTC clock as the conversation keeps it for pushed messages: "%d:%d:%d", no leading zeros.
+std::string utcClock() {
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    const std::chrono::hh_mm_ss clock(now - std::chrono::floor<std::chrono::days>(now));
+    return fmt::format("{}:{}:{}", clock.hours().count(), clock.minutes().count(), clock.seconds().count());
+}
+
+constexpr int kAboveEverything = 40000;
 
 }  // namespace
 
 void ShowPersonalChatMsg::showPersonalChatMsg(HostEventRecord record) {
-    if (!record.contains("message_timing")) {
-        const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-        const std::chrono::hh_mm_ss clock(now - std::chrono::floor<std::chrono::days>(now));
-        record["message_timing"] =
-            fmt::format("{}:{}:{}", clock.hours().count(), clock.minutes().count(), clock.seconds().count());
-    }
     const std::string sender = value(record, "senderReferralId");
+    message_ = value(record, "chatMsg");
+    // No picture rather than a request for the text "NOT_FOUND".
+    image_ = record.contains("image") ? record.at("image") : std::string();
     ChatLayer* chat = shownChatPanel();
     PersonalChatLayer* open = chat ? chat->openConversation() : nullptr;
-    if (open && !sender.empty() && open->friendToken() == sender) {
-        // Read as it lands: the server hears so at once.
+    if (open && Common::checkStringMatch(open->friendToken(), sender)) {
+        if (!record.contains("message_timing")) record["message_timing"] = utcClock();
         open->addIncoming(record);
-        auto self = shared_from_this();
-        std::make_shared<CustomHttpRequest>()->sendRequestToGetData(
-            ApiFunctions::getApiBASEURL(),
-            {{"purpose", "changeChatReadStatus"},
-             {"class_name", "Accounts\\Chat"},
-             {"user_token", ApiFunctions::getUserDetails("user_token", 4)},
-             {"friend_user_token", sender}},
-            [self](const eng::HttpResponse&) {}, false, false);
+        postReadMark(sender);
         return;
     }
-    if (chat && !open) {
-        // The list's own fetch brings the row, its text and the unread counts.
-        chat->refreshChats();
+    if (open) {
+        // The list reloads when that conversation closes; until then only the badges move.
+        ++Common::totalUnreadChatCounter;
+        chat->updateNotificationTag();
         return;
     }
-    // TODO: the sliding reply banner (kind "chat_friend_reply") over the running scene; until then the server
-    // recounts the unread messages, which redraws the running scene's badge.
-    UnreadChatMessageCalculator().getTotalChatCount();
+    if (chat) chat->noteIncoming(sender, message_);
+    showBanner(record);
+}
+
+void ShowPersonalChatMsg::postReadMark(const std::string& sender) {
+    auto self = shared_from_this();
+    std::make_shared<CustomHttpRequest>()->sendRequestToGetData(
+        ApiFunctions::getApiBASEURL(),
+        {{"purpose", "changeChatReadStatus"},
+         {"class_name", "Accounts\\Chat"},
+         {"user_token", ApiFunctions::getUserDetails("user_token", 4)},
+         {"friend_user_token", sender}},
+        [self](const eng::HttpResponse& reply) { self->onUpdateReadStatusCallBack(reply); }, false, false);
+}
+
+void ShowPersonalChatMsg::onUpdateReadStatusCallBack(const eng::HttpResponse&) {
+    // Success or not, the message stays read here; the next list fetch shows the server's count.
+}
+
+void ShowPersonalChatMsg::showBanner(const HostEventRecord& record) {
+    eng::Scene* scene = eng::Director::get().runningScene();
+    if (!scene) return;
+    HostEventRecord banner{{"friendReferralId", value(record, "senderReferralId")},
+                           {"friendSessionId", value(record, "friendSessionId")},
+                           {"image", image_},
+                           {"title", ""},
+                           {"text", message_},
+                           {"typeOfNotification", "chat_friend_reply"}};
+    // Chat banners stack: a newer one lies over one still showing.
+    auto* layer = NotificationLayer::create(std::move(banner));
+    if (!layer) return;
+    const auto& director = eng::Director::get();
+    Common::setScreenDimension(layer);
+    layer->setAnchor({0, 0});
+    layer->setPosition(
+        director.visibleOrigin().x + (director.visibleSize().width - layer->boundingBox().size.width) / 2,
+        director.visibleSize().height);
+    scene->addChild(layer, kAboveEverything);
+    layer->showNotificationLayer();
 }

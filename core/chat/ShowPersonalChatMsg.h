@@ -1,11 +1,25 @@
 #pragma once
-// An incoming one-to-one chat message; lives until its replies are handled.
+// An incoming one-to-one chat message: into the open conversation with its sender, onto the sender's row, or
+// onto the sliding reply banner; lives until its read mark is answered.
 
 #include <memory>
+#include <string>
 
 #include "core/app/bridge/HostRecords.h"
+
+namespace eng {
+struct HttpResponse;
+}
 
 class ShowPersonalChatMsg : public std::enable_shared_from_this<ShowPersonalChatMsg> {
 public:
     void showPersonalChatMsg(HostEventRecord record);
+    void onUpdateReadStatusCallBack(const eng::HttpResponse& reply);
+
+private:
+    void postReadMark(const std::string& sender);
+    void showBanner(const HostEventRecord& record);
+
+    std::string message_;
+    std::string image_;
 };

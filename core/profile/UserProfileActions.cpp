@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "core/app/bridge/CppToAndroid.h"
+#include "core/chat/ChatLayer.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
@@ -202,8 +203,7 @@ void UserProfileLayer::showUserFriendRequest() {
         return;
     }
     if (isFriend == 0 && friendRequestState == 2) {
-        // TODO: ChatLayer::create(messagesOrigin(), 2, none, false) on its friend requests tab, once the
-        // messages screens offer it; then leaveForMessages().
+        openMessages(ChatLayer::kRequestsTab, false);
         return;
     }
     // TODO: FriendRequestPopUpLayer::create(isFriend, userRecord) at z-order 10000, tag 1001, once the
@@ -223,9 +223,25 @@ void UserProfileLayer::onGetRequestCancelCompleted(const eng::HttpResponse& repl
 // ---- conversation and join ----
 
 void UserProfileLayer::showUserChatLayer() {
-    // TODO: ChatLayer::create(messagesOrigin(), 1, userRecord, true), tag 1002, centred on the running scene at
-    // z-order 10000 (removing an open "USER_CHAT_LAYER" first), once the messages screens offer it; then
-    // leaveForMessages().
+    openMessages(ChatLayer::kChatsTab, true);
+}
+
+void UserProfileLayer::openMessages(int tab, bool withConversation) {
+    constexpr int kMessagesTag = 1002;
+    constexpr int kMessagesZ = 10000;
+    eng::Scene* scene = eng::Director::get().runningScene();
+    if (!scene) return;
+    if (eng::Node* open = scene->childByName(ChatLayer::kNodeName)) open->removeFromParent();
+    std::optional<ChatLayer::Partner> partner;
+    if (withConversation) partner = ChatLayer::Partner::fromRecord(userRecord);
+    auto* chat = ChatLayer::create(messagesOrigin(), tab, partner);
+    if (!chat) return;
+    if (auto* home = dynamic_cast<HomeScene*>(scene)) home->hideContentForPopup();
+    chat->setTag(kMessagesTag);
+    chat->setAnchor({0, 0});
+    chat->setPosition(eng::Director::get().visibleOrigin());
+    scene->addChild(chat, kMessagesZ);
+    leaveForMessages();
 }
 
 void UserProfileLayer::leaveForMessages() {

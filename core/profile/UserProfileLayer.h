@@ -99,6 +99,8 @@ private:
     void onGetRequestCancelCompleted(const eng::HttpResponse& reply);
     void showUserChatLayer();
     void leaveForMessages();
+    /// Opens the chat panel on a tab, with the conversation with the viewed user when asked, and leaves.
+    void openMessages(int tab, bool withConversation);
     void joinFriendRoom(eng::Node* sender);
     void sendRequestToGetTransferPopUpDetails();
     void onTransferDetailsRequestCompleted(const eng::Json& result);

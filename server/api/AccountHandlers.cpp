@@ -23,6 +23,7 @@ UserId newPlayer(ApiContext& context, UserKind kind, const std::string& deviceId
     const UserId user = context.users.create(kind, deviceId, name);
     context.ledger.credit(user, chips::kStartingChips, "welcome");
     introduceHousePlayers(context.db, context.random, context.clock, user);
+    welcomeGifts(context, user);
     return user;
 }
 
@@ -121,10 +122,27 @@ boost::json::value logout(ApiContext& context, const ApiRequest& request) {
     return boost::json::object();
 }
 
-boost::json::value accountStatus(ApiContext&, const ApiRequest&) {
-    // The request names the player by public id and proves nothing, so it learns nothing private: the chat
-    // partners' presence stays with the signed-in requests.
-    return boost::json::object{{"chatUsers", boost::json::array()}};
+boost::json::value accountStatus(ApiContext& context, const ApiRequest& request) {
+    // The request names the player by public id and carries no login. Only the device the account was made on,
+    // which knows its own id, hears whether its chat partners are online; anyone else learns nothing.
+    boost::json::array partners;
+    const auto user = context.users.userForPublicId(request.text("user_referral_id"));
+    const std::string device = request.text("device_id");
+    if (!user || device.empty()) return boost::json::object{{"chatUsers", std::move(partners)}};
+    SQLite::Statement own(context.db.sql(), "SELECT 1 FROM users WHERE id = ? AND device_id = ?");
+    own.bind(1, *user);
+    own.bind(2, device);
+    if (!own.executeStep()) return boost::json::object{{"chatUsers", std::move(partners)}};
+    SQLite::Statement query(context.db.sql(),
+                            "SELECT DISTINCT CASE WHEN from_id = ?1 THEN to_id ELSE from_id END FROM chat_messages "
+                            "WHERE from_id = ?1 OR to_id = ?1");
+    query.bind(1, *user);
+    while (query.executeStep()) {
+        const UserId other = query.getColumn(0).getInt64();
+        partners.push_back(boost::json::object{{"id", context.users.publicId(other)},
+                                               {"online_status", isOnline(context, other) ? "1" : "0"}});
+    }
+    return boost::json::object{{"chatUsers", std::move(partners)}};
 }
 
 }  // namespace srv::api

@@ -81,6 +81,8 @@ constexpr std::array kRoutes = {
     Route{"referralsList", Access::SignedIn, Envelope::Plain, api::referralsList},
     Route{"claimForReferralBenefit", Access::SignedIn, Envelope::Plain, api::claimForReferralBenefit},
     Route{"transferChips", Access::SignedIn, Envelope::Plain, api::transferChips},
+    Route{"getTransferChipsList", Access::SignedIn, Envelope::Plain, api::transferChipsList},
+    Route{"collectChips", Access::SignedIn, Envelope::Plain, api::collectChips},
     Route{"getChatPredefinedMessages", Access::Anyone, Envelope::Plain, api::chatPredefinedMessages},
     Route{"getUserChatListNew", Access::SignedIn, Envelope::Plain, api::chatConversations},
     Route{"getUserChatList", Access::SignedIn, Envelope::Plain, api::chatConversations},

@@ -94,6 +94,22 @@ std::string blockedToken(ApiContext& context, const ApiRequest& request, UserId 
     return token;
 }
 
+/// The live copy of a stored message, for the recipient's open app: sender fields come from the server alone.
+Record liveMessage(ApiContext& context, UserId from, const std::string& body, std::int64_t at) {
+    const auto sender = publicProfile(context, from);
+    std::string image;
+    if (const auto* picture = sender.if_contains("profile_image"); picture && !picture->as_string().empty()) {
+        image = std::string(picture->as_string());
+        const auto slash = image.rfind('/');
+        image.insert(slash == std::string::npos ? 0 : slash + 1, "thumbs/");
+    }
+    const std::string id = context.users.publicId(from);
+    return Record{{"cmd", "get-personal-chat-msg"}, {"senderReferralId", id},
+                  {"friendSessionId", id},          {"chatMsg", body},
+                  {"chatType", "receive"},          {"chatTime", utcDate(at)},
+                  {"message_timing", utcClock(at)}, {"image", image}};
+}
+
 }  // namespace
 
 boost::json::value chatPredefinedMessages(ApiContext&, const ApiRequest&) {
@@ -113,15 +129,18 @@ boost::json::value sendChatMessage(ApiContext& context, const ApiRequest& reques
         throw Refusal(kConflict, kTitle, "You cannot send messages to this player.");
     }
     const std::int64_t now = context.clock.seconds();
+    std::string answer;
     context.db.transaction([&] {
         store(context, me, other, body, now);
         if (context.users.kind(other) == UserKind::House) {
             markRead(context, other, me);
-            store(context, other, me,
-                  std::string(kHouseAnswers[context.random.below(static_cast<std::uint32_t>(kHouseAnswers.size()))]),
-                  now + 1);
+            answer = kHouseAnswers[context.random.below(static_cast<std::uint32_t>(kHouseAnswers.size()))];
+            store(context, other, me, answer, now + 1);
         }
     });
+    // Pushed only once stored: the recipient's app marks it read or reloads its list as it lands.
+    context.presence.deliver(other, liveMessage(context, me, body, now));
+    if (!answer.empty()) context.presence.deliver(me, liveMessage(context, other, answer, now + 1));
     return boost::json::object{};
 }
 

@@ -82,6 +82,16 @@ inline constexpr std::int64_t kMaxTransfer = 1'000'000;
 /// Moves chips from the own wallet to the player whom "receiver_token" names.
 boost::json::value transferChips(ApiContext&, const ApiRequest&);
 
+// Gifts
+/// What reached the player: "collection_list" (gifts of the game to collect) and "transfered_list".
+boost::json::value transferChipsList(ApiContext&, const ApiRequest&);
+/// Pays a waiting gift of the game, once, to the player it was given to.
+boost::json::value collectChips(ApiContext&, const ApiRequest&);
+/// Lists a transfer that has been credited already.
+void noteTransfer(ApiContext&, UserId from, UserId to, std::int64_t amount);
+/// A newcomer finds a gift of the game to collect and a house friend's transfer.
+void welcomeGifts(ApiContext&, UserId newcomer);
+
 // Chat
 boost::json::value chatPredefinedMessages(ApiContext&, const ApiRequest&);
 /// The conversation list, and the same list read for its unread counts.

@@ -27,7 +27,10 @@ boost::json::value transferChips(ApiContext& context, const ApiRequest& request)
     if (blocked.executeStep()) throw Refusal(kConflict, kTitle, "This player is not accepting chips at the moment.");
     const std::int64_t amount = request.number("chips_transfer_amount", kMinTransfer, kMaxTransfer);
     if (context.ledger.balance(sender) < amount) throw Refusal(kConflict, kTitle, "You do not have that many chips.");
-    context.ledger.transfer(sender, *receiver, amount, "chips transfer");
+    context.db.transaction([&] {
+        context.ledger.transfer(sender, *receiver, amount, "chips transfer");
+        noteTransfer(context, sender, *receiver, amount);
+    });
     context.reply.title = kTitle;
     context.reply.message = "The chips are on their way.";
     return boost::json::object{{"chips_balance", std::to_string(context.ledger.balance(sender))},

@@ -46,6 +46,12 @@ int GameHub::connectedCount() const {
     return static_cast<int>(online.size());
 }
 
+void GameHub::deliver(UserId user, const Event& event) const {
+    for (const auto& [id, connection] : connections) {
+        if (connection.player && connection.player->user == user && connection.sink) connection.sink(event);
+    }
+}
+
 void GameHub::receive(ConnectionId id, const Record& command) {
     try {
         dispatch(id, command);
@@ -80,7 +86,17 @@ void GameHub::setPreference(Connection& connection, ConnectionId id, const Recor
     if (field(command, "key") != "loginToken") return;
     const auto user = users.userForToken(field(command, "value"));
     if (connection.player && (!user || *user != connection.player->user)) signOut(connection);
-    if (user && !connection.player) connection.player = Player{id, *user, users.publicId(*user)};
+    if (user && !connection.player) {
+        connection.player = Player{id, *user, users.publicId(*user)};
+        announcePresence(id);
+    }
+}
+
+void GameHub::announcePresence(ConnectionId changed) {
+    for (const auto& [id, connection] : connections) {
+        if (id != changed && connection.player && connection.sink)
+            connection.sink(Record{{"cmd", kPresenceChangedEvent}});
+    }
 }
 
 void GameHub::answerConnectionStatus(ConnectionId id, const Connection& connection) {
@@ -113,7 +129,9 @@ void GameHub::openPurchase(const Player& player, const Record& command) {
 void GameHub::signOut(Connection& connection) {
     if (!connection.player) return;
     if (tables) tables->leaveAll(*connection.player);
+    const ConnectionId id = connection.player->connection;
     connection.player.reset();
+    announcePresence(id);
 }
 
 void GameHub::refuseWithoutTables(const Player& player, const Record& command) {

@@ -19,6 +19,8 @@ inline constexpr const char* kVideoNotedEvent = "reward-video-noted";
 /// The device's store sold pack "itemId"; answered with kPurchaseMadeEvent carrying the order to verify.
 inline constexpr const char* kPurchaseCommand = "purchaseChips";
 inline constexpr const char* kPurchaseMadeEvent = "purchase-made";
+/// Someone signed in or out: the device's host asks the web API afresh who of its chat partners is online.
+inline constexpr const char* kPresenceChangedEvent = "presence-changed";
 
 /// The real-time side: host commands in from connections, host events out to them. A connection signs in
 /// with "setPref" and a login token; until then it can only ask whether it is connected. Knows no sockets.
@@ -40,6 +42,7 @@ public:
     void send(ConnectionId connection, const Event& event) override;
     bool isConnected(UserId user) const override;
     int connectedCount() const override;
+    void deliver(UserId user, const Event& event) const override;
 
 private:
     struct Connection {
@@ -52,6 +55,7 @@ private:
     void answerConnectionStatus(ConnectionId id, const Connection& connection);
     void answerBalance(const Player& player);
     void signOut(Connection& connection);
+    void announcePresence(ConnectionId changed);
     void refuseWithoutTables(const Player& player, const Record& command);
     void noteWatchedVideo(const Player& player);
     void openPurchase(const Player& player, const Record& command);

@@ -204,6 +204,19 @@ CREATE TABLE reports (
     at INTEGER NOT NULL
 );
 )sql",
+        R"sql(
+CREATE TABLE gifts (
+    id INTEGER PRIMARY KEY,
+    to_id INTEGER NOT NULL REFERENCES users(id),
+    from_id INTEGER REFERENCES users(id),
+    kind TEXT NOT NULL CHECK (kind IN ('game', 'transfer')),
+    amount INTEGER NOT NULL CHECK (amount > 0),
+    title TEXT NOT NULL DEFAULT '',
+    collected_at INTEGER,
+    at INTEGER NOT NULL
+);
+CREATE INDEX gifts_to ON gifts (to_id, at);
+)sql",
     };
     return steps;
 }

@@ -35,6 +35,8 @@ public:
     void videoReady() override { note("video ready"); }
     void videoCompleted() override { note("video completed"); }
     void tableVoiceText(const std::string& text) override { note("voice " + text); }
+    void userAccount() override { note("user account"); }
+    void conversationVoiceText(const std::string& text) override { note("dictated " + text); }
     void birthDate(const std::string& year, const std::string& monthName, const std::string& day,
                    const std::string& monthIndex) override {
         note("birth date " + year + "|" + monthName + "|" + day + "|" + monthIndex);

@@ -1,4 +1,5 @@
 #include "ServerFixture.h"
+#include "server/hub/Wire.h"
 
 namespace srv::testing {
 namespace {
@@ -55,6 +56,18 @@ protected:
         return ask(who, "getUserChat", {{"friend_user_token", other.id}}).at("result").at("chats").as_array();
     }
     boost::json::value conversations(const Player& who) { return ask(who, "getUserChatListNew").at("result"); }
+    /// The chat messages pushed to the player's live connection; opened here, so only later pushes count.
+    std::vector<Record>& listen(const Player& who) {
+        auto& heard = pushes.emplace_back(std::make_unique<std::vector<Record>>());
+        const ConnectionId id = backend.hub().open([list = heard.get()](const Event& event) {
+            if (const auto* record = std::get_if<Record>(&event);
+                record && record->at("cmd") == "get-personal-chat-msg")
+                list->push_back(*record);
+        });
+        backend.hub().receive(id, {{"funcName", "setPref"}, {"key", "loginToken"}, {"value", who.token}});
+        return *heard;
+    }
+    std::vector<std::unique_ptr<std::vector<Record>>> pushes;
 };
 
 TEST_F(FriendsAndChat, RequestAcceptedMakesBothFriends) {
@@ -191,6 +204,54 @@ TEST_F(FriendsAndChat, BlocksStopMessagesBothWays) {
     // The blocker's row carries the blocker's own token; the blocked one sees the partner's id.
     EXPECT_EQ(conversations(b).at("users").at(0).at("is_blocked"), boost::json::value(b.token));
     EXPECT_EQ(conversations(a).at("users").at(0).at("is_blocked"), boost::json::value(b.id));
+}
+
+TEST_F(FriendsAndChat, AStoredMessageReachesThePartnersLiveConnectionOnly) {
+    const Player a = newPlayer("device-a"), b = newPlayer("device-b");
+    auto& heardByA = listen(a);
+    auto& heardByB = listen(b);
+    // The host command alone stores and delivers nothing: the web post does both, once.
+    ASSERT_EQ(ask(a, "sendChatMessage", {{"friend_user_token", b.id}, {"message", "hello b"}}).at("status"), 1);
+    ASSERT_EQ(heardByB.size(), 1u);
+    const Record& live = heardByB[0];
+    EXPECT_EQ(live.at("chatMsg"), "hello b");
+    EXPECT_EQ(live.at("chatType"), "receive");
+    EXPECT_EQ(live.at("senderReferralId"),
+              std::string(conversations(b).at("users").at(0).at("recpt_token").as_string()));
+    EXPECT_EQ(live.at("chatTime").size(), 10u);  // the date alone
+    EXPECT_TRUE(live.contains("image"));
+    EXPECT_EQ(live.find("user_token"), live.end());
+    EXPECT_TRUE(heardByA.empty());  // never echoed to the sender
+
+    block(b, a);
+    ask(a, "sendChatMessage", {{"friend_user_token", b.id}, {"message", "blocked"}});
+    EXPECT_EQ(heardByB.size(), 1u);
+}
+
+TEST_F(FriendsAndChat, AHousePlayersAnswerIsPushedToTheSender) {
+    const Player a = newPlayer("device-a");
+    const Player house{"", houseId()};
+    auto& heardByA = listen(a);
+    ask(a, "sendChatMessage", {{"friend_user_token", house.id}, {"message", "hi"}});
+    ASSERT_EQ(heardByA.size(), 1u);
+    EXPECT_EQ(heardByA[0].at("senderReferralId"), house.id);
+    EXPECT_EQ(heardByA[0].at("chatMsg"), std::string(chats(a, house).at(1).at("message").as_string()));
+}
+
+TEST_F(FriendsAndChat, TheAccountStatusTellsItsOwnDeviceWhoOfItsPartnersIsOnline) {
+    const Player a = newPlayer("device-a"), b = newPlayer("device-b");
+    ask(a, "sendChatMessage", {{"friend_user_token", b.id}, {"message", "hi"}});
+    const auto status = [&](const char* device) {
+        return call({{"purpose", "accountStatus"}, {"user_referral_id", a.id}, {"device_id", device}});
+    };
+    EXPECT_EQ(status("device-a").at("response").at("type"), "no_action");
+    EXPECT_TRUE(status("device-b").at("result").at("chatUsers").as_array().empty());  // not a's device
+    ASSERT_EQ(status("device-a").at("result").at("chatUsers").as_array().size(), 1u);
+    const auto partner = status("device-a").at("result").at("chatUsers").at(0);
+    EXPECT_EQ(partner.at("id"), boost::json::value(b.id));
+    EXPECT_EQ(partner.at("online_status"), "0");
+    listen(b);
+    EXPECT_EQ(status("device-a").at("result").at("chatUsers").at(0).at("online_status"), "1");
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "core/chat/ChatLayer.h"
+#include "core/chat/NewChatLayer.h"
+#include "core/chat/NewNewsChatLayer.h"
+#include "core/chat/News_Gift_Panel.h"
 #include "core/chat/ShowPersonalChatMsg.h"
 #include "core/common/Common.h"
+#include "core/home/NotificationLayer.h"
+#include "core/net/ApiFunctions.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
 #include "tests/support/Stage.h"
 
 namespace {
@@ -68,6 +74,145 @@ TEST(ChatList, AnIncomingMessageLandsInTheOpenConversationWithItsSenderOnly) {
     chat->removeLayer();
     std::make_shared<ShowPersonalChatMsg>()->showPersonalChatMsg({{"chatMsg", "x"}, {"senderReferralId", "a"}});
     stage.frames(2);
+}
+
+int banners(eng::Scene* scene) {
+    int count = 0;
+    for (const auto& child : scene->children()) count += child->name() == NotificationLayer::kLayerName ? 1 : 0;
+    return count;
+}
+
+void receive(const char* sender, const char* text) {
+    std::make_shared<ShowPersonalChatMsg>()->showPersonalChatMsg(
+        {{"cmd", "get-personal-chat-msg"}, {"chatMsg", text}, {"senderReferralId", sender}});
+}
+
+TEST(ChatList, AnIncomingMessageMovesItsRowOrRaisesTheBannerByWhatShows) {
+    Stage stage;
+    stage.scene()->setName("HOME_SCENE");
+    receive("a", "away from the panel");  // only the banner
+    EXPECT_EQ(banners(stage.scene()), 1);
+
+    auto* chat = ChatLayer::create(1, ChatLayer::kChatsTab);
+    stage.scene()->addChild(chat, 5, ChatLayer::kNodeName);
+    chat->onChatUsers(kTwoPartners);
+    ASSERT_EQ(chat->rows().size(), 2u);
+    const int before = Common::totalUnreadChatCounter;
+    receive("b", "a whole message, not shortened");
+    ASSERT_EQ(chat->rows().front()->getFriendCardChatUserToken(), "b");  // moved to the top
+    ChatFriendCard* row = chat->rows().front();
+    EXPECT_EQ(row->getTotalUnreadCount(), 1);
+    EXPECT_EQ(row->child<eng::Label>(ChatFriendCard::kTimeName)->text(), "JustNow");
+    EXPECT_EQ(Common::totalUnreadChatCounter, before + 1);
+    EXPECT_EQ(banners(stage.scene()), 2);  // chat banners stack
+    EXPECT_EQ(chat->chatUsers().front().token, "b");
+
+    // With a conversation open no banner shows; another sender only raises the count.
+    chat->openChatWith("a");
+    receive("b", "again");
+    EXPECT_EQ(Common::totalUnreadChatCounter, before + 2);
+    EXPECT_EQ(banners(stage.scene()), 2);
+    EXPECT_EQ(chat->rows().front()->getTotalUnreadCount(), 1);
+    stage.frames(2);
+}
+
+TEST(ChatList, AnUnreadSumOfZeroHidesTheChatsBadge) {
+    Stage stage;
+    Common::totalUnreadChatCounter = 4;
+    auto* chat = ChatLayer::create(1, ChatLayer::kChatsTab);
+    stage.scene()->addChild(chat);
+    chat->onChatUsers(R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"users":[)"
+                      R"({"recpt_token":"a","name":"Maya","unread_count":"0","message_time":"bad"}]}})");
+    EXPECT_EQ(Common::totalUnreadChatCounter, 0);
+    ASSERT_EQ(chat->rows().size(), 1u);
+    EXPECT_EQ(chat->rows().front()->child<eng::Label>(ChatFriendCard::kTimeName)->text(), "");  // a malformed time
+    auto* badge = chat->findPath("topBar/chatsBadge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->isVisible());
+    stage.frames(2);
+}
+
+std::string friendsPage(int first, int count) {
+    std::string body = R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":[)";
+    for (int i = first; i < first + count; ++i) {
+        body += (i > first ? "," : "") + std::string(R"({"user_token":"t)") + std::to_string(i) +
+                R"(","name":"Friend )" + std::to_string(i) + R"(","user_referral_id":"R)" + std::to_string(i) +
+                R"(","is_online":"1"})";
+    }
+    return body + "]}";
+}
+
+TEST(NewChat, PagesAddUpAndAPickedFriendOpensTheConversation) {
+    Stage stage;
+    ApiFunctions::saveUserDetails(R"({"user_token":"me","friends":[{"user_token":"old"}]})");
+    auto* chat = ChatLayer::create(1, ChatLayer::kChatsTab);
+    stage.scene()->addChild(chat);
+    chat->newChatIconClick();
+    auto* picker = chat->child<NewChatLayer>(NewChatLayer::kNodeName);
+    ASSERT_NE(picker, nullptr);
+    picker->onFriendRequestCompleted(friendsPage(0, NewChatLayer::kPageSize));
+    EXPECT_EQ(picker->nextPage(), 2);
+    // A refused page and an empty last page erase nothing, neither here nor in the stored record.
+    picker->onFriendRequestCompleted(R"({"status":0,"statusCode":500,"message":"no","messageTitle":"x"})");
+    picker->onFriendRequestCompleted(friendsPage(50, 0));
+    picker->onFriendRequestCompleted("not json");
+    EXPECT_EQ(picker->friends().size(), 50u);
+    EXPECT_EQ(picker->nextPage(), 2);
+    const auto stored = eng::Json::parse(ApiFunctions::getUserDetails("friends", ApiFunctions::kArrayMember));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->size(), 50u);
+
+    picker->showFriendsListToChat("r49");  // a referral id, any case
+    picker->showFriendsListToChat("nobody");
+    picker->clickOnChatBtn(7);
+    ASSERT_NE(chat->openConversation(), nullptr);
+    EXPECT_EQ(chat->openConversation()->friendToken(), "t7");
+    stage.frames(2);
+    EXPECT_EQ(chat->child<NewChatLayer>(NewChatLayer::kNodeName), nullptr);
+}
+
+TEST(NewsPanel, OpensOnFreeChipsAndATabTapShowsOnePanel) {
+    Stage stage;
+    auto* news = NewNewsChatLayer::create({1800, 800});
+    stage.scene()->addChild(news);
+    EXPECT_EQ(news->selectedTab(), -1);
+    EXPECT_NE(news->freeChipsPanel(), nullptr);
+    for (int tab : {0, 2, 3, NewNewsChatLayer::kGiftsTab, NewNewsChatLayer::kFreeChipsTab}) {
+        news->clickOnBtn(tab);
+        stage.frames(1);
+        EXPECT_EQ(news->selectedTab(), tab);
+        EXPECT_EQ(news->panelArea()->childCount(), 1u) << tab;
+    }
+    EXPECT_NE(news->freeChipsPanel(), nullptr);
+}
+
+TEST(GiftsPanel, ReadsBothListsAndNeverLeavesItsLoader) {
+    Stage stage;
+    auto* gifts = News_Gift_Panel::create({1800, 800});
+    stage.scene()->addChild(gifts);
+    EXPECT_TRUE(gifts->isLoading());
+    gifts->onCompleteGetGiftOfferCompleted(R"({"status":0,"statusCode":500,"message":"no","messageTitle":"x"})");
+    EXPECT_FALSE(gifts->isLoading());  // a refusal does not block touches for good
+    gifts->onCompleteGetGiftOfferCompleted(
+        R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{)"
+        R"("collection_list":[{"transfer_id":"4","transfer_type":"admin","collection_title":"Hi","is_collected":0}],)"
+        R"("transfered_list":[{"transfer_id":"5","chips_amount":"2000","name":"Omar Li","is_friend":"1"},)"
+        R"({"transfer_id":"6","transfer_type":"USER","collection_type":"Admin"}]}})");
+    ASSERT_EQ(gifts->entries().size(), 3u);
+    EXPECT_FALSE(gifts->entries()[0].isUserRow());
+    EXPECT_EQ(gifts->entries()[0].expiry, "Unlimited");
+    EXPECT_TRUE(gifts->entries()[1].isUserRow());  // a transfer without its type
+    EXPECT_EQ(gifts->entries()[1].chips, 2000);
+    EXPECT_TRUE(gifts->entries()[2].isUserRow());
+    EXPECT_TRUE(gifts->entries()[2].isCollectedLook());
+    stage.frames(2);
+
+    // A panel that closes before its reply takes its loader with it.
+    auto* early = News_Gift_Panel::create({1800, 800});
+    stage.scene()->addChild(early);
+    early->removeFromParent();
+    stage.frames(2);
+    EXPECT_EQ(stage.scene()->childByName("LOADER_LAYER"), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+// One row of the conversation list: the partner's round photo (a tap opens or closes the profile), first name,
+// last message, the time of that message or an online dot, a red "Blocked" mark and an unread badge.
+
+#include <ctime>
+#include <functional>
+#include <string>
+
+#include "engine/scene/Node.h"
+
+namespace eng {
+class Json;
+class Label;
+class Sprite;
+}  // namespace eng
+
+/// One item of the conversation list reply, read once.
+struct ChatUser {
+    std::string name, profileImage, token, referralId, blockedToken, online, message, sessionId;
+    int unread = 0;
+    std::time_t messageAt = 0;  ///< moments, so that ages grow for as long as the list shows
+    std::time_t activeAt = 0;
+    std::string messageDate, activeDate;
+
+    static ChatUser fromReply(const eng::Json& item);
+    /// The moment of a "Y-M-D H:M:S" server text; 0 (unknown) without the blank.
+    static std::time_t momentOf(const std::string& dateAndClock, std::string* date);
+};
+
+class ChatFriendCard : public eng::Node {
+public:
+    static constexpr const char* kTimeName = "Friend_Last_seen_tag";
+    static constexpr const char* kBadgeName = "FriendUnreadMessage";
+    static constexpr float kHeight = 150;
+
+    /// A row width wide; onClick gets the row when it is tapped.
+    static ChatFriendCard* create(float width, const ChatUser& user, std::function<void(ChatFriendCard*)> onClick);
+
+    [[nodiscard]] const ChatUser& user() const { return user_; }
+    [[nodiscard]] const std::string& getFriendCardChatUserToken() const { return user_.token; }
+    [[nodiscard]] const std::string& getFriendCardChatUserSessionId() const { return user_.sessionId; }
+    [[nodiscard]] const std::string& getBlockUserToken() const { return user_.blockedToken; }
+    [[nodiscard]] int getTotalUnreadCount() const { return user_.unread; }
+    void setTotalUnreadCount(int count);
+    [[nodiscard]] long getLastMessageTimeDiff() const;
+    /// The last message arrived seconds ago.
+    void setUserChatTimeDiff(long seconds);
+    void setUserOnlineStatus(const std::string& status);
+    /// A message that has just arrived: its whole text, "JustNow" and one more unread.
+    void showArrived(const std::string& message);
+    /// Rewrites the time text from the kept moment.
+    void refreshTime();
+    [[nodiscard]] bool isBlockedByMe() const;
+    /// Opens the partner's profile, or closes the profile screen that shows.
+    void showProfilePhoto();
+
+private:
+    bool init(float width, const ChatUser& user, std::function<void(ChatFriendCard*)> onClick);
+    void showState();
+
+    ChatUser user_;
+    eng::Handle<eng::Label> message_, time_, blocked_, count_;
+    eng::Handle<eng::Sprite> dot_, badge_;
+};

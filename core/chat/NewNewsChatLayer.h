@@ -1,0 +1,45 @@
+#pragma once
+// The news tab of the chat panel: five tab buttons down the left ("App Updates", "Gifts", "Sale",
+// "Tournament", "Free Chips") and the chosen tab's panel beside them; it opens on Free Chips.
+// Node "NEW_NEWS_CHAT_LAYER".
+
+#include <array>
+
+#include "engine/render/ColorLayer.h"
+
+class CustomButton;
+class FreeChipsPanel;
+
+class NewNewsChatLayer : public eng::ColorLayer {
+public:
+    static constexpr const char* kNodeName = "NEW_NEWS_CHAT_LAYER";
+    static constexpr int kTabCount = 5;
+    static constexpr int kGiftsTab = 1;
+    static constexpr int kFreeChipsTab = 4;
+
+    static NewNewsChatLayer* create(eng::Size size);
+
+    /// The tab switch; a tap on the chosen tab does nothing.
+    void clickOnBtn(int tab);
+    [[nodiscard]] int selectedTab() const { return selected_; }
+    /// The area that holds the chosen tab's panel.
+    [[nodiscard]] eng::Node* panelArea() const { return area_.get(); }
+    [[nodiscard]] FreeChipsPanel* freeChipsPanel() const;
+
+private:
+    bool init(eng::Size size);
+    void showPanel(int tab);
+    void markButton(int tab);
+
+    int selected_ = -1;
+    std::array<eng::Handle<CustomButton>, kTabCount> buttons_;
+    eng::Handle<eng::ColorLayer> area_;
+};
+
+/// A panel of one fixed text: the app's updates, or the placeholders of sales and tournaments.
+class NewsTextPanel : public eng::ColorLayer {
+public:
+    static NewsTextPanel* createAppUpdates(eng::Size size);
+    static NewsTextPanel* createSale(eng::Size size);
+    static NewsTextPanel* createTournament(eng::Size size);
+};

@@ -1,0 +1,387 @@
+#include "core/chat/News_Gift_Panel.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/chat/ChatLayer.h"
+#include "core/common/Common.h"
+#include "core/common/widgets/CustomButton.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/common/widgets/LoaderLayer.h"
+#include "core/home/HomeScene.h"
+#include "core/net/ApiFunctions.h"
+#include "core/net/CustomHttpRequest.h"
+#include "core/profile/UserProfileLayer.h"
+#include "engine/io/Http.h"
+#include "engine/io/Json.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
+#include "engine/ui/ScrollView.h"
+
+namespace {
+
+constexpr const char* kRegular = "Roboto-Regular.ttf";
+constexpr const char* kBold = "Roboto-Bold.ttf";
+constexpr const char* kRowImage = "giftPanel/giftPanelsBg.png";
+constexpr float kRowGap = 80;
+constexpr float kFirstRowGap = 70;
+constexpr int kChatZ = 100;
+/// The shared Collect pictures are drawn for the referral rows' smaller scale.
+constexpr float kButtonScale = 1.5f;
+constexpr int kProfileZ = 10000;
+constexpr eng::Color3 kGold{255, 209, 102};
+constexpr eng::Color3 kBody{228, 224, 255};
+constexpr eng::Color3 kQuiet{185, 178, 240};
+
+std::int64_t number(const eng::Json& item, const char* key, const char* fallback) {
+    return std::atoll(item[key].text(fallback).c_str());
+}
+
+eng::Label* line(const std::string& text, const char* font, float size, eng::Color3 colour, eng::Vec2 at) {
+    auto* label =
+        Common::makeLabel(text.c_str(), font, size, at, colour, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
+    label->setAnchor({0, 0.5f});
+    return label;
+}
+
+bool chatScene(const eng::Scene* scene) {
+    if (!scene) return false;
+    for (const char* name : {"HOME_SCENE", "LOBBY_SCENE", "GAME_PLAY_SCENE"}) {
+        if (Common::checkStringMatch(scene->name(), name)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TransferedListInfo TransferedListInfo::fromCollection(const eng::Json& item) {
+    TransferedListInfo info;
+    info.collectionType = item["collection_type"].text();
+    info.transferType = item["transfer_type"].text();
+    info.title = item["collection_title"].text();
+    info.giftTime = number(item, "diff", "0");
+    info.expiry = item["expire_in"].text("Unlimited");
+    info.isCollected = static_cast<int>(item["is_collected"].integer());
+    info.transferId = static_cast<int>(number(item, "transfer_id", "0"));
+    info.sendDate = item["send_date"].text();
+    return info;
+}
+
+TransferedListInfo TransferedListInfo::fromTransfer(const eng::Json& item) {
+    TransferedListInfo info;
+    info.collectionType = item["collection_type"].text();
+    info.transferType = item["transfer_type"].text("user");
+    info.chips = number(item, "chips_amount", "0");
+    info.giftTime = number(item, "diff", "0");
+    info.senderImage = item["profile_image"].text();
+    info.senderId = static_cast<int>(number(item, "sender_id", "0"));
+    info.senderName = item["name"].text();
+    info.isCollected = static_cast<int>(number(item, "is_collected", "0"));
+    info.transferId = static_cast<int>(number(item, "transfer_id", "0"));
+    info.referralId = item["user_referral_id"].text();
+    info.sendDate = item["send_date"].text();
+    info.isMyFriend = item["is_friend"].text("0");
+    return info;
+}
+
+bool TransferedListInfo::isUserRow() const {
+    return Common::checkStringMatch(transferType, "user");
+}
+
+bool TransferedListInfo::isCollectedLook() const {
+    return Common::checkStringMatch(collectionType, "admin");
+}
+
+News_Gift_Panel* News_Gift_Panel::create(eng::Size size) {
+    auto* panel = make<News_Gift_Panel>();
+    if (!panel->init(size)) return nullptr;
+    return panel;
+}
+
+News_Gift_Panel::~News_Gift_Panel() {
+    open_ = false;
+}
+
+bool News_Gift_Panel::init(eng::Size size) {
+    setColor({0, 0, 0});
+    setOpacity(0);
+    setContentSize(size);
+    setName(kNodeName);
+    open_ = true;
+    createComponents();
+    if (auto* loader = LoaderLayer::create(eng::Director::get().visibleSize(), true, "")) {
+        if (Common::showLayerOnScene(loader)) loader_ = loader;
+    }
+    scheduleOnce(
+        "gift_list", [this] { getTotalUpdates(); }, kFirstRequestDelay);
+    return true;
+}
+
+void News_Gift_Panel::onExit() {
+    // Whatever became of the list request, the loader never outlives the panel.
+    removeLoader();
+    cencelHttpsRequests();
+    eng::ColorLayer::onExit();
+}
+
+void News_Gift_Panel::createComponents() {
+    const eng::Size size = contentSize();
+    float headerHeight = 0;
+    if (auto* header = eng::Sprite::create("giftPanel/imageHeader.png")) {
+        header->setAnchor({0.5f, 1});
+        header->setPosition(size.width / 2, size.height);
+        addChild(header);
+        const eng::Size box = header->contentSize();
+        headerHeight = box.height;
+        auto* title = line("YOUR GIFTS", kBold, 48, kGold, {0.08f * box.width, box.height / 2});
+        header->addChild(title);
+    }
+    auto* view =
+        eng::ScrollView::create({size.width, size.height - headerHeight}, eng::ScrollView::Direction::Vertical);
+    view->setBounceEnabled(true);
+    view->setScrollBarEnabled(true);
+    addChild(view, 1);
+    view_ = view;
+}
+
+void News_Gift_Panel::getTotalUpdates() {
+    ApiFunctions().sendRequestToGetGiftList(onReply(this, [this](const eng::HttpResponse& reply) {
+        onCompleteGetGiftOfferCompleted(ApiFunctions::getResponseDataIntoChar(reply));
+    }));
+}
+
+void News_Gift_Panel::onCompleteGetGiftOfferCompleted(const std::string& body) {
+    // Refused, failed or malformed: the loader goes all the same, and the previous rows stay.
+    removeLoader();
+    if (!open_ || !ApiFunctions::checkResponseDataValid(body)) return;
+    const auto envelope = eng::Json::parse(body);
+    if (!envelope) return;
+    const eng::Json result = (*envelope)["result"];
+    entries_.clear();
+    for (const eng::Json& item : result["collection_list"].elements())
+        entries_.push_back(TransferedListInfo::fromCollection(item));
+    for (const eng::Json& item : result["transfered_list"].elements())
+        entries_.push_back(TransferedListInfo::fromTransfer(item));
+    showGiftData();
+}
+
+void News_Gift_Panel::showGiftData() {
+    if (!open_ || !view_) return;
+    cencelHttpsRequests();
+    view_->removeAllChildren();
+    auto* probe = eng::Sprite::create(kRowImage);
+    const float rowHeight = probe ? probe->contentSize().height : 200;
+    const eng::Size area = view_->contentSize();
+    const float inner = std::max(area.height, static_cast<float>(entries_.size()) * (rowHeight + kRowGap) + kRowGap);
+    view_->setInnerContainerSize({area.width, inner});
+    if (entries_.empty()) {
+        auto* none = Common::makeLabel("No gifts yet.", kRegular, 44, {area.width / 2, area.height / 2}, kQuiet, 1,
+                                       false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
+        view_->addChild(none);
+    }
+    for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
+        drawRow(i, inner - kFirstRowGap - static_cast<float>(i) * (rowHeight + kRowGap));
+    }
+    removeLoader();
+}
+
+void News_Gift_Panel::drawRow(int index, float top) {
+    const TransferedListInfo& entry = entries_[index];
+    auto* row = eng::Sprite::create(kRowImage);
+    if (!row) return;
+    const eng::Size box = row->contentSize();
+    const float w = box.width, h = box.height;
+    row->setAnchor({0.5f, 1});
+    row->setPosition(view_->contentSize().width / 2, top);
+    view_->addChild(row);
+
+    auto* time = line(Common::getUserLastChat(static_cast<long>(entry.giftTime), entry.sendDate), kRegular, 34, kQuiet,
+                      {0.97f * w, h + 30});
+    time->setAnchor({1, 0.5f});
+    row->addChild(time);
+    const bool user = entry.isUserRow();
+    std::string first = entry.senderName;
+    const std::string headline =
+        user ? fmt::format("{} chips", Common::convertNumberIntoNumberString(entry.chips, true, 1))
+             : std::string("A gift from the Tavlin!");
+    row->addChild(line(headline, kBold, 52, kGold, {0.25f * w, 0.7f * h}));
+    row->addChild(line(user ? fmt::format("Gift from {} recieved", Common::getUserFirstName(first)) : entry.title,
+                       kRegular, 34, kBody, {0.25f * w, 0.4f * h}));
+    if (!user) row->addChild(line(entry.expiry, kRegular, 30, kQuiet, {0.25f * w, 0.2f * h}));
+
+    const bool collected = user && entry.isCollectedLook();
+    if (auto* icon = eng::Sprite::create(user && !collected ? "giftPanel/friendGift.png" : "giftPanel/adminGift.png")) {
+        icon->setPosition(0.02f * w + icon->contentSize().width / 2 - (collected ? 10.f : 0.f), 0.5f * h);
+        row->addChild(icon);
+    }
+    if (!user) {
+        if (auto* collect = CustomButton::create(
+                "giftPanel/collectBtn.png", "giftPanel/collectBtn.png", "giftPanel/collectBtn.png", "",
+                [this, index](eng::Node*) { clickOnCollectButton(index); }, "", false)) {
+            collect->setAnimation(false);
+            collect->setTag(index);
+            collect->setScale(kButtonScale);
+            collect->setPosition(0.85f * w, 0.3f * h);
+            const eng::Size own = collect->contentSize();
+            collect->addLabel("Collect", kRegular, 34, {own.width / 2, own.height / 2}, {255, 255, 255}, 1, false,
+                              false, {0, 0, 0, 255}, {0, 0, 0, 255});
+            row->addChild(collect);
+        }
+        return;
+    }
+    if (collected) {
+        if (auto* done = CustomButton::create("giftPanel/collectBtn_Disable.png", "giftPanel/collectBtn_Disable.png",
+                                              "giftPanel/collectBtn_Disable.png", "", nullptr, "", false)) {
+            done->setAnimation(false);
+            done->setEnabled(false);
+            done->setScale(kButtonScale);
+            done->setAnchor({1, 0.5f});
+            done->setPosition(w - 40, 0.3f * h);
+            const eng::Size own = done->contentSize();
+            done->addLabel("Collected", "Roboto-Medium.ttf", 34, {own.width / 2, own.height / 2}, {255, 255, 255}, 1,
+                           false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
+            row->addChild(done);
+        }
+        return;
+    }
+    if (auto* chat = CustomButton::create(
+            "giftPanel/chatIcon.png", "giftPanel/chatIcon.png", "giftPanel/chatIcon.png", "",
+            [this, index](eng::Node*) { clickOnFrienChatButton(index); }, "", false)) {
+        chat->setAnimation(false);
+        chat->setTag(index);
+        chat->setName(entry.isMyFriend == "1" ? entry.referralId : std::string("NoFriend"));
+        chat->setPosition(0.65f * w + chat->contentSize().height / 2, 0.5f * h);
+        row->addChild(chat);
+    }
+    std::string picture = Common::checkStringMatch(entry.senderImage, "no-image") ? std::string() : entry.senderImage;
+    const std::string referral = entry.referralId;
+    if (auto* photo = CustomButton::create(
+            "userSlideDefault.png", "userSlideDefault.png", "userSlideDefault.png", picture,
+            [this, referral](eng::Node*) { clickOnUserDetails(referral); }, "", false)) {
+        photo->setAnimation(false);
+        photo->setName(referral);
+        photo->setAnchor({1, 0.5f});
+        photo->setScale(std::min(1.8f, (h - 50) / photo->contentSize().height));
+        photo->setPosition(w - 60, 0.5f * h);
+        row->addChild(photo);
+        if (photo->pictureRequest() != 0) requests_.push_back(photo->pictureRequest());
+    }
+}
+
+void News_Gift_Panel::removeLoader() {
+    if (loader_) loader_->removeFromParent();
+    loader_ = nullptr;
+}
+
+void News_Gift_Panel::cencelHttpsRequests() {
+    for (const auto request : requests_) eng::Http::get().cancel(request);
+    requests_.clear();
+}
+
+void News_Gift_Panel::clickOnCollectButton(int index) {
+    if (index < 0 || index >= static_cast<int>(entries_.size())) return;
+    const TransferedListInfo& entry = entries_[index];
+    // The transfer type travels under "collection_type": the server reads it there.
+    ApiForm form{{"purpose", "collectChips"},
+                 {"class_name", "Accounts\\Chips"},
+                 {"user_token", ApiFunctions::getUserDetails("user_token", 4)},
+                 {"transfer_id", std::to_string(entry.transferId)},
+                 {"collection_type", entry.transferType}};
+    // Not bound to the panel: the popup and the balance come even when the panel has closed meanwhile.
+    eng::Handle<News_Gift_Panel> panel(this);
+    std::make_shared<CustomHttpRequest>()->sendRequestToGetData(
+        ApiFunctions::getApiBASEURL(), form,
+        [panel](const eng::HttpResponse& reply) {
+            const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+            if (panel)
+                panel->onCollectBtnCompleted(body);
+            else if (ApiFunctions::checkResponseDataValid(body))
+                ApiFunctions().sendGetUserDetailsCall(nullptr, ApiFunctions::getUserDetails("user_token", 4), false,
+                                                      false, false);
+        },
+        true, false);
+}
+
+void News_Gift_Panel::onCollectBtnCompleted(const std::string& body) {
+    if (!ApiFunctions::checkResponseDataValid(body)) return;
+    const auto reply = eng::Json::parse(body);
+    if (!reply) return;
+    auto* popup =
+        CustomPopUpLayer::create((*reply)["messageTitle"].text().c_str(), (*reply)["message"].text().c_str(), "OK", "",
+                                 "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr);
+    Common::showLayerOnScene(popup);
+    if ((*reply)["statusCode"].integer() != 200) return;
+    eng::Handle<News_Gift_Panel> panel(this);
+    ApiFunctions().sendGetUserDetailsCall(
+        [panel](const eng::HttpResponse& answer) {
+            const std::string text = ApiFunctions::getResponseDataIntoChar(answer);
+            if (!ApiFunctions::checkResponseDataValid(text)) return;
+            const auto own = eng::Json::parse(text);
+            // A reply without the own record keeps the stored one, and with it the login token.
+            if (!own || !(*own)["result"].isObject() || (*own)["result"]["user_token"].text().empty()) return;
+            ApiFunctions::saveUserDetails((*own)["result"].write());
+            if (HomeScene* home = HomeScene::running()) home->updateUserChipsBalanceHomePage();
+            if (panel && panel->open_) panel->getTotalUpdates();
+        },
+        ApiFunctions::getUserDetails("user_token", 4), false, false, false);
+}
+
+void News_Gift_Panel::clickOnFrienChatButton(int index) {
+    if (index < 0 || index >= static_cast<int>(entries_.size())) return;
+    const TransferedListInfo& entry = entries_[index];
+    if (entry.isMyFriend != "1") {
+        const std::string text =
+            entry.senderName +
+            " is not your friend. To initiate chat you need to be friends first. Send a Friend Request.";
+        const std::string referral = entry.referralId;
+        auto* popup = CustomPopUpLayer::create(
+            "Messages", text.c_str(), "OK", "Cancel", "SGreen-btn.png", "", 2,
+            [this, referral](eng::Node* sender) {
+                clickOnUserDetails(referral);
+                CustomPopUpLayer::removePopUp(sender);
+            },
+            CustomPopUpLayer::removePopUp, nullptr);
+        popup->setName(referral);
+        Common::showLayerOnScene(popup);
+        return;
+    }
+    ApiFunctions().sendGetUserDetailsCall(
+        onResult(this, [this](const eng::Json& result) { onGetPersonalUserDetailsComplete(result); }), entry.referralId,
+        false, true, true);
+}
+
+void News_Gift_Panel::onGetPersonalUserDetailsComplete(const eng::Json& result) {
+    if (!open_ || !result.isObject()) return;
+    cencelHttpsRequests();
+    eng::Scene* scene = eng::Director::get().runningScene();
+    if (!chatScene(scene)) return;
+    auto* home = dynamic_cast<HomeScene*>(scene);
+    ChatLayer::Partner partner = ChatLayer::Partner::fromRecord(result);
+    // Replacing the chat panel removes this panel too; it lives on until the frame ends.
+    if (eng::Node* old = scene->childByName(ChatLayer::kNodeName)) {
+        if (home) home->showContentForPopup();
+        old->removeFromParent();
+    }
+    auto* chat = ChatLayer::create(home ? 1 : 4, ChatLayer::kChatsTab, partner);
+    if (!chat) return;
+    if (home) home->hideContentForPopup();
+    chat->setAnchor({0, 0});
+    chat->setPosition(eng::Director::get().visibleOrigin());
+    scene->addChild(chat, home ? kChatZ : 0);
+}
+
+void News_Gift_Panel::clickOnUserDetails(const std::string& referralId) {
+    eng::Scene* scene = eng::Director::get().runningScene();
+    if (!chatScene(scene) || referralId.empty()) return;
+    if (eng::Node* open = scene->childByName(UserProfileLayer::kNodeName)) {
+        open->removeFromParent();
+        return;
+    }
+    auto* profile = UserProfileLayer::create(1, 0, referralId);
+    if (!profile) return;
+    profile->setAnchor({0, 0});
+    scene->addChild(profile, kProfileZ);
+}
