@@ -9,6 +9,7 @@
 #include "desktop/Lifecycle.h"
 #include "desktop/SdlPlatform.h"
 #include "desktop/Window.h"
+#include "engine/io/Log.h"
 #include "engine/scene/Director.h"
 
 namespace desktop {
@@ -43,7 +44,11 @@ bool FrameLoop::step() {
     auto& director = eng::Director::get();
     director.frame(elapsedSeconds());
     bool drew = director.lastFrameDrew() && !lifecycle_.inBackground();
-    if (drew) window_.swap();
+    if (drew) {
+        window_.swap();
+        if (!drewOnce_) eng::Log::info("host", "first frame shown");
+        drewOnce_ = true;
+    }
     platform_.reapChildren();
     if (director.ended() || platform_.quitRequested()) return false;
     waitForNextFrame(drew);

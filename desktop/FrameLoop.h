@@ -38,6 +38,7 @@ private:
     Lifecycle& lifecycle_;
     Clock::time_point last_ = Clock::now();
     bool started_ = false;
+    bool drewOnce_ = false;
 };
 
 }  // namespace desktop

@@ -33,6 +33,8 @@ public:
     /// Draws the running scene once, changed or not, and returns the frame. The director is attached
     /// only for this draw, so later frames stay undrawn (and fast) unless attachToDirector() was called.
     Image drawScene();
+    /// Waits until everything drawn so far has reached the pixels, so that a draw can be timed whole.
+    void finish();
     /// Draws one subtree, as if its parent sat at the world origin, showing worldView; no director needed.
     Image draw(Node& root, const Rect& worldView, Color4 clear = {0, 0, 0, 255});
     /// Throws the context away and makes a new one, as a device does when it loses it; every picture

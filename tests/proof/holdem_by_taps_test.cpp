@@ -7,14 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "core/table/GamePlay.h"
-#include "core/table/GamePlayButtonsLayer.h"
 #include "core/table/Player.h"
-#include "core/table/RaiseSliderLayer.h"
-#include "core/table/TurnActions.h"
 #include "engine/scene/Director.h"
 #include "server/Backend.h"
 #include "server/poker/HoldemTable.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/LiveTable.h"
 
 namespace {
 
@@ -29,83 +27,14 @@ std::int64_t allChips(srv::Backend& server) {
            sql.execAndGet("SELECT COALESCE(SUM(amount), 0) FROM table_chips").getInt64();
 }
 
-bool isHouse(srv::Backend& server, srv::UserId user) {
-    SQLite::Statement query(server.database().sql(), "SELECT kind FROM users WHERE id = ?");
-    query.bind(1, user);
-    return query.executeStep() && query.getColumn(0).getString() == "house";
-}
-
-/// The table where the player of this device sits, and his seat there.
-std::pair<srv::poker::HoldemTable*, const srv::SeatedPlayer*> ownServerSeat(srv::Backend& server) {
-    for (const auto& table : server.tables().tables()) {
-        auto* holdem = dynamic_cast<srv::poker::HoldemTable*>(table.get());
-        if (!holdem) continue;
-        for (const srv::SeatedPlayer& seated : holdem->seats().players())
-            if (!isHouse(server, seated.user)) return {holdem, &seated};
-    }
-    return {nullptr, nullptr};
-}
-
-void tapNode(Driver& app, const eng::Node* node) {
-    eng::Vec2 centre = node->worldBox().center();
-    app.tap(Target::at(centre.x, centre.y));
-}
-
-/// Answers an open own turn: mostly calls and checks, sometimes a raise on the panel or a fold.
-bool answerTurn(Driver& app, std::mt19937& roll) {
-    GamePlay* table = GamePlay::runningTable();
-    GamePlayButtonsLayer* bar = table ? table->actionBar.get() : nullptr;
-    if (!bar || bar->hasActedThisTurn() || !bar->itemWithTag(TurnAction::kRaise)) return false;
-    auto offered = [bar](int tag) {
-        eng::Node* item = bar->itemWithTag(tag);
-        return item && item->opacity() == 255 ? item : nullptr;
-    };
-    unsigned pick = roll() % 10;
-    if (pick < 2) {
-        if (eng::Node* raise = offered(TurnAction::kRaise)) {
-            tapNode(app, raise);
-            app.wait(0.3);
-            if (auto* panel = table->child<RaiseSliderLayer>(RaiseSliderLayer::kLayerName)) {
-                panel->setSliderPercent(int(roll() % 60));
-                tapNode(app, panel->buttonWithTag(RaiseSliderLayer::kConfirmTag));
-                return true;
-            }
-        }
-    }
-    if (pick == 2) {
-        tapNode(app, bar->itemWithTag(TurnAction::kFold));
-        return true;
-    }
-    for (int tag : {TurnAction::kCheck, TurnAction::kCall}) {
-        if (eng::Node* item = offered(tag)) {
-            tapNode(app, item);
-            return true;
-        }
-    }
-    tapNode(app, bar->itemWithTag(TurnAction::kFold));
-    return true;
-}
-
 TEST(HoldemByTaps, TwoHundredHandsKeepTheOwnBalanceAndThePotOnScreenEqualToTheServersAndNoChipIsMadeOrLost) {
     Driver app({.seed = 7, .home = true});
     srv::Backend& server = app.server();
     app.wait(3);
-    app.tap(Target::text("poker_playNow.png"));
-    // Play Now seats the player at once or shows the lobby first; the buy-in comes at the chair.
-    bool boughtIn = false;
-    for (int step = 0; step < 60 && !boughtIn; ++step) {
-        app.wait(0.5);
-        if (app.find(Target::text("btnPlay"))) {
-            app.tap(Target::text("btnPlay"));
-            boughtIn = true;
-        } else if (app.find(Target::text("LobbyScreen/new/play button.png"))) {
-            app.tap(Target::text("LobbyScreen/new/play button.png"));
-        }
-    }
-    ASSERT_TRUE(boughtIn) << "the buy-in showed";
+    ASSERT_TRUE(drive::sitAtLiveHoldemTable(app)) << "the buy-in showed";
     app.wait(2);
     const std::int64_t chips = allChips(server);
-    auto [serverTable, ownSeat] = ownServerSeat(server);
+    auto [serverTable, ownSeat] = drive::ownServerSeat(server);
     ASSERT_NE(serverTable, nullptr) << "the own player is seated at the server";
     const srv::UserId own = ownSeat->user;
 
@@ -118,7 +47,7 @@ TEST(HoldemByTaps, TwoHundredHandsKeepTheOwnBalanceAndThePotOnScreenEqualToTheSe
     std::int64_t shownBalance = -1, heldBalance = -1, serverStack = -2;
     for (int frame = 0; checked < kHands && frame < kHands * 60 * 120; ++frame) {
         app.frame();
-        answerTurn(app, roll);
+        drive::answerOwnTurn(app, roll);
         // A player who lost his chips buys in again, as the popup asks.
         if (app.find(Target::text("btnPlay"))) app.tap(Target::text("btnPlay"));
         const bool running = serverTable->hand().isRunning();

@@ -134,8 +134,12 @@ Driver::~Driver() {
 void Driver::frame() {
     auto& director = eng::Director::get();
     director.frame(kFrameSeconds);
-    s_->server->advanceTo(director.time());
+    serverCatchUp();
     failOnMissingAssets();
+}
+
+void Driver::serverCatchUp() {
+    s_->server->advanceTo(eng::Director::get().time());
 }
 
 void Driver::failOnMissingAssets() {

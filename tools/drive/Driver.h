@@ -142,6 +142,8 @@ public:
     // ---- for tests ----
     /// Runs one frame of 1/60 s.
     void frame();
+    /// Lets the in-process server run up to the app's clock, as frame() does after the app's part of a frame.
+    void serverCatchUp();
     /// The frontmost visible node that the target names, or null.
     [[nodiscard]] eng::Node* find(const Target& target) const;
     [[nodiscard]] const std::string& dataDir() const;

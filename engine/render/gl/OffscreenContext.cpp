@@ -1,5 +1,6 @@
 #include "engine/render/OffscreenContext.h"
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
 #include "engine/render/gl/GlRenderer.h"
@@ -104,6 +105,10 @@ Image OffscreenContext::drawScene() {
         director.setWindowSize(previousWindow);
     }
     return frame;
+}
+
+void OffscreenContext::finish() {
+    glFinish();
 }
 
 Image OffscreenContext::draw(Node& root, const Rect& worldView, Color4 clear) {

@@ -1,0 +1,221 @@
+// At a live Hold'em table, filled to its nine chairs with house players, the own turns answered as a player would.
+#include <functional>
+#include <random>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "core/home/HomeScene.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "server/Backend.h"
+#include "server/poker/HoldemTable.h"
+#include "server/store/Users.h"
+#include "tools/bench/Benches.h"
+#include "tools/bench/NullRenderer.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/LiveTable.h"
+
+namespace bench {
+namespace {
+
+using drive::Driver;
+using drive::Target;
+
+constexpr eng::Size kGlSize{1600, 720};
+constexpr int kGlFrames = 300;
+constexpr int kBareSprites = 200;
+constexpr int kBareLayers = 3;
+constexpr int kWarmUpHands = 20;
+constexpr int kWarmUpTrips = 10;
+// While hands are played for the growth, one frame in this many is drawn with GL, so that pictures uploaded and
+// never freed would show.
+constexpr int kDrawEvery = 30;
+constexpr std::int64_t kHouseWallet = 1'000'000'000;
+
+class FullTable {
+public:
+    FullTable() : app_({.seed = 5, .home = true}) {
+        app_.wait(3);
+        if (!drive::sitAtLiveHoldemTable(app_)) throw std::runtime_error("no buy-in came at the table");
+        app_.wait(1);
+        table_ = drive::ownServerSeat(app_.server()).first;
+        if (!table_) throw std::runtime_error("the own player sits at no table");
+    }
+
+    Driver& app() { return app_; }
+
+    /// Seats house players on the free chairs: a full public table makes room between hands, and the lobby's other
+    /// tables hold most of the house, so the benchmark brings players of its own.
+    void fill() {
+        const auto& room = table_->room();
+        while (seated() < room.chairCount && table_->seatHousePlayer(freeGuest(), room.limits.most)) {
+        }
+    }
+
+    /// One frame as the driver runs it, the app's part timed; the own turn answered and a lost stack bought again.
+    /// With gl, the frame is drawn there, changed or not, and waited for until its pixels are there.
+    double frame(eng::OffscreenContext* gl = nullptr) {
+        auto& director = eng::Director::get();
+        Stopwatch watch;
+        director.frame(Driver::kFrameSeconds);
+        if (gl) {
+            if (!director.lastFrameDrew()) director.drawNow();
+            gl->finish();
+        }
+        const double ms = watch.milliseconds();
+        app_.serverCatchUp();
+        drive::answerOwnTurn(app_, roll_);
+        if (app_.find(Target::text("btnPlay"))) app_.tap(Target::text("btnPlay"));
+        return ms;
+    }
+
+    /// Plays until count more hands have ended at the server's table.
+    void playHands(int count, const std::function<void(int frame)>& eachFrame = {}) {
+        int ended = 0;
+        bool wasRunning = table_->hand().isRunning();
+        for (int frameNo = 0; ended < count; ++frameNo) {
+            if (frameNo % 60 == 0) fill();
+            if (eachFrame) eachFrame(frameNo);
+            frame();
+            const bool running = table_->hand().isRunning();
+            if (wasRunning && !running) ++ended;
+            wasRunning = running;
+        }
+    }
+
+    [[nodiscard]] int seated() const { return int(table_->seats().players().size()); }
+
+private:
+    /// A guest of the benchmark's who is not at the table, made when there is none.
+    srv::UserId freeGuest() {
+        for (srv::UserId user : guests_)
+            if (!table_->seats().find(user)) return user;
+        srv::Backend& server = app_.server();
+        srv::UserId user = server.users().create(srv::UserKind::House, "", fmt::format("Guest {}", guests_.size() + 1));
+        server.ledger().credit(user, kHouseWallet, "bench");
+        guests_.push_back(user);
+        return user;
+    }
+
+    Driver app_;
+    srv::poker::HoldemTable* table_ = nullptr;
+    std::mt19937 roll_{11};
+    std::vector<srv::UserId> guests_;
+};
+
+std::vector<double> timedFrames(FullTable& table, int count, eng::OffscreenContext* gl) {
+    std::vector<double> samples;
+    for (int i = 0; i < count; ++i) {
+        if (i % 60 == 0) table.fill();
+        samples.push_back(table.frame(gl));
+    }
+    return samples;
+}
+
+/// The same number of frames of the least a GL loop draws for a screen: full-screen layers and small sprites.
+std::vector<double> bareGlFrames(eng::OffscreenContext& gl, int count) {
+    eng::GlRenderer& renderer = gl.renderer();
+    const eng::Rect view = {{0, 0}, eng::Director::get().visibleSize()};
+    eng::Ref<eng::Texture> texture = eng::TextureCache::get().load("Add_Icon.png");
+    std::mt19937 place(3);
+    std::vector<eng::Vec2> origins;
+    for (int i = 0; i < kBareSprites; ++i)
+        origins.push_back({float(place() % int(view.size.width)), float(place() % int(view.size.height))});
+    std::vector<double> samples;
+    for (int i = 0; i < count; ++i) {
+        Stopwatch watch;
+        renderer.beginFrame(view, kGlSize, {0, 0, 0, 255});
+        for (int layer = 0; layer < kBareLayers; ++layer) {
+            const eng::Vec2 corners[4] = {
+                {0, 0}, {view.size.width, 0}, {view.size.width, view.size.height}, {0, view.size.height}};
+            renderer.drawQuad(nullptr, corners, {{0, 0}, {1, 1}}, {40, 30, 90, 120});
+        }
+        for (const eng::Vec2& at : origins) {
+            const float side = 108;
+            const eng::Vec2 corners[4] = {at, {at.x + side, at.y}, {at.x + side, at.y + side}, {at.x, at.y + side}};
+            renderer.drawQuad(texture.get(), corners, {{0, 0}, {1, 1}}, {255, 255, 255, 255});
+        }
+        renderer.endFrame();
+        gl.finish();
+        samples.push_back(watch.milliseconds());
+    }
+    return samples;
+}
+
+bool onHome() {
+    eng::Scene* scene = eng::Director::get().runningScene();
+    return scene && scene->name() == HomeScene::kSceneName;
+}
+
+/// Home, Play Now, the buy-in closed, the table's menu, Exit to Lobby, and back home.
+void tripToTheTable(Driver& app) {
+    app.tap(Target::text("poker_playNow.png"));
+    app.expect(Target::text("btnPlay"), 30);
+    app.key(eng::Key::Back);
+    app.wait(0.5);
+    app.key(eng::Key::Back);
+    app.expect(Target::text("btnExitLobby"), 5);
+    app.tap(Target::text("btnExitLobby"));
+    app.wait(2);
+    app.key(eng::Key::Back);
+    for (int i = 0; i < 100 && !onHome(); ++i) app.wait(0.1);
+    if (!onHome()) throw std::runtime_error("the lobby's Back did not lead home");
+    app.wait(1);
+}
+
+}  // namespace
+
+void tableFigures(const Amounts& amounts, std::vector<Figure>& figures) {
+    FullTable table;
+    NullRenderer null;
+    auto& director = eng::Director::get();
+    director.setRenderer(&null);
+    table.playHands(2);
+    const std::vector<double> own = timedFrames(table, amounts.frames, nullptr);
+    figures.push_back({"frame at a full table, app's own work (p99)", percentile(own, 0.99), 1, "ms",
+                       fmt::format("{} frames, {} seated, median {:.3f} ms", own.size(), table.seated(), median(own))});
+
+    std::string why;
+    auto gl = eng::OffscreenContext::create(int(kGlSize.width), int(kGlSize.height), &why);
+    if (!gl) throw std::runtime_error("no GL context: " + why);
+    gl->attachToDirector();
+    const std::vector<double> drawn = timedFrames(table, kGlFrames, gl.get());
+    const std::vector<double> bare = bareGlFrames(*gl, kGlFrames);
+    figures.push_back({"the same frame drawn at 1600x720, times a bare GL loop", median(drawn) / median(bare), 1.5, "x",
+                       fmt::format("median {:.2f} ms against {:.2f} ms", median(drawn), median(bare))});
+    figures.push_back({"memory at the table, software GL included", residentMegabytes(), 300, "MB",
+                       "the driver's process, which holds the server too"});
+
+    // Growth over hands: measured after a warm-up, with one frame in kDrawEvery drawn.
+    director.setRenderer(&null);
+    auto drawSome = [&](int frameNo) {
+        director.setRenderer(frameNo % kDrawEvery ? static_cast<eng::Renderer*>(&null) : &gl->renderer());
+    };
+    table.playHands(kWarmUpHands, drawSome);
+    const double beforeHands = residentMegabytes();
+    table.playHands(amounts.hands, drawSome);
+    figures.push_back(
+        {fmt::format("growth over {} hands", amounts.hands), residentMegabytes() - beforeHands, 10, "MB"});
+
+    // Growth over trips: leave the table for home first.
+    director.setRenderer(&null);
+    Driver& app = table.app();
+    app.key(eng::Key::Back);
+    app.expect(Target::text("btnExitLobby"), 5);
+    app.tap(Target::text("btnExitLobby"));
+    app.wait(2);
+    app.key(eng::Key::Back);
+    app.wait(2);
+    for (int i = 0; i < kWarmUpTrips; ++i) tripToTheTable(app);
+    const double beforeTrips = residentMegabytes();
+    for (int i = 0; i < amounts.trips; ++i) tripToTheTable(app);
+    figures.push_back({fmt::format("growth over {} trips from home to table and back", amounts.trips),
+                       residentMegabytes() - beforeTrips, 10, "MB"});
+    director.setRenderer(nullptr);
+}
+
+}  // namespace bench

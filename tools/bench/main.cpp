@@ -1,0 +1,33 @@
+// tavlin-bench: prints the app's performance figures against their targets. A benchmark, never a test: a miss
+// is printed as one, and the exit code says only whether every measurement could be made.
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "tools/bench/Benches.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Measures Tavlin's frame times, start, memory and growth, and prints them against their targets.",
+                 "tavlin-bench"};
+    bench::Amounts amounts;
+    bool quick = false;
+    cli.add_option("--hands", amounts.hands, "Hands played for the growth over hands");
+    cli.add_option("--trips", amounts.trips, "Trips from home to the table and back for the growth over trips");
+    cli.add_flag("--quick", quick, "A short run that only shows that every measurement works");
+    CLI11_PARSE(cli, argc, argv);
+    if (quick) amounts = {.frames = 300, .hands = 3, .trips = 2};
+
+    std::vector<bench::Figure> figures;
+    try {
+        bench::tableFigures(amounts, figures);
+        bench::screenFigures(figures);
+        bench::processFigures(figures);
+    } catch (const std::exception& e) {
+        bench::print(figures);
+        fmt::print(stderr, "tavlin-bench: {}\n", e.what());
+        return 1;
+    }
+    bench::print(figures);
+    return 0;
+}
