@@ -184,9 +184,11 @@ void tableFigures(const Amounts& amounts, std::vector<Figure>& figures) {
     if (!gl) throw std::runtime_error("no GL context: " + why);
     gl->attachToDirector();
     const std::vector<double> drawn = timedFrames(table, kGlFrames, gl.get());
+    const std::size_t tableCalls = gl->renderer().drawCalls();
     const std::vector<double> bare = bareGlFrames(*gl, kGlFrames);
     figures.push_back({"the same frame drawn at 1600x720, times a bare GL loop", median(drawn) / median(bare), 1.5, "x",
-                       fmt::format("median {:.2f} ms against {:.2f} ms", median(drawn), median(bare))});
+                       fmt::format("median {:.2f} ms against {:.2f} ms; {} draw calls against {}", median(drawn),
+                                   median(bare), tableCalls, gl->renderer().drawCalls())});
     figures.push_back({"memory at the table, software GL included", residentMegabytes(), 300, "MB",
                        "the driver's process, which holds the server too"});
 
