@@ -5,11 +5,16 @@
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/RowTap.h"
+#include "core/common/StencilledPhoto.h"
+#include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/DisableLayer.h"
+#include "core/net/ApiFunctions.h"
+#include "engine/render/Clip.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/ScrollView.h"
 
 namespace {
@@ -21,6 +26,15 @@ constexpr float kOverlap = 0.9f;
 constexpr float kNamedTopGap = 10;
 constexpr float kListRoom = 20;
 constexpr eng::Color4 kRowText{97, 92, 92, 255};
+constexpr const char* kIconDefault = "EditProfileImg/optionDefault.png";
+constexpr const char* kIconFolder = "up/uploads/resources/profile_icons/";
+constexpr const char* kPhotoDefault = "defaultProfileImg.png";
+constexpr const char* kPhotoFrame = "defaultProfileBorder.png";
+constexpr const char* kPhotoShape = "creator/editProfile/face profileSmall.png";
+constexpr float kPhotoWidth = 100;
+constexpr float kPhotoShift = 20;  // left of the layout's photo place
+constexpr float kSkipSize = 55;
+constexpr eng::Color4 kSkipColour{170, 170, 170, 255};
 
 /// The number at the start of an id text, as a C reader takes it; 0 without leading digits.
 int leadingNumber(const std::string& id) {
@@ -60,14 +74,70 @@ void CustomChooseOptionsPopup::createComponents(const UserOption& option, Callba
         panel = named;
         setText(panel, "label", option.name);
     } else if (mode_ == kWithIconMode && withIcon) {
-        // TODO: the option's icon, the own photo and "Skip" of the profile editor's pickers.
-        if (named) named->removeFromParent();
+        if (named) {
+            named->setVisible(false);
+            named->removeFromParent();
+        }
         panel = withIcon;
+        panel->setVisible(true);
+        showOptionIcon(*panel, option);
+        showOwnPhoto(*panel);
+        addSkip(*panel);
     }
     if (!panel) return;
     setText(panel, "title", option.title);
     if (auto* cross = panel->child<eng::Button>("cross")) cross->onTap([this](eng::Widget*) { removePopUp(nullptr); });
     if (auto* view = panel->child<eng::ScrollView>("scrollview")) fillList(*view, option);
+}
+
+void CustomChooseOptionsPopup::showOptionIcon(eng::Node& panel, const UserOption& option) {
+    eng::Node* place = panel.childByName("icon");
+    if (!place) return;
+    const std::string address =
+        Common::getUserDefaultStringValue("po_php_api_game_url", "NOT_SET") + kIconFolder + option.icon;
+    auto* icon = CustomButton::create(kIconDefault, kIconDefault, kIconDefault, address, nullptr, kIconDefault, false);
+    icon->setAnimation(false);
+    icon->setFrameIndex(-1);
+    icon->setTouchEnabled(false);
+    const float width = icon->contentSize().width;
+    if (width > 0) icon->setScale(place->contentSize().width * place->scaleX() / width);
+    icon->setPosition(place->position());
+    panel.addChild(icon);
+    place->setVisible(false);
+}
+
+void CustomChooseOptionsPopup::showOwnPhoto(eng::Node& panel) {
+    eng::Node* place = panel.childByName("userPhoto");
+    if (!place) return;
+    const eng::Vec2 at{place->position().x - kPhotoShift, place->position().y};
+    auto* photo = CustomButton::create(kPhotoDefault, kPhotoDefault, kPhotoDefault,
+                                       ApiFunctions::getUserDetails("profile_image", ApiFunctions::kTextMember),
+                                       nullptr, kPhotoFrame, false);
+    photo->setAnimation(false);
+    photo->setFrameIndex(-1);
+    photo->setTouchEnabled(false);
+    const float width = photo->contentSize().width;
+    if (width > 0) photo->setScale(kPhotoWidth / width);
+    photo->setPosition(at);
+    if (eng::Node* ring = panel.childByName("userPhotoBG")) ring->setPosition(at);
+    auto* shape = eng::Sprite::create(kPhotoShape);
+    shape->setPosition(at);
+    if (shape->contentSize().width > 0) shape->setScale(kPhotoWidth / shape->contentSize().width);
+    addStencilledPhoto(&panel, shape, photo);
+    place->setVisible(false);
+}
+
+void CustomChooseOptionsPopup::addSkip(eng::Node& panel) {
+    eng::Node* place = panel.childByName("lblSkip");
+    if (!place) return;
+    auto* label = eng::Label::create("Skip", "Roboto-Regular.ttf", kSkipSize);
+    label->setTextColor(kSkipColour);
+    auto* item = eng::MenuItemLabel::create(label, [this](eng::MenuItem*) { removePopUp(nullptr); });
+    item->setPosition(place->position());
+    place->removeFromParent();
+    auto* menu = eng::Menu::create({item});
+    menu->setPosition({0, 0});
+    panel.addChild(menu);
 }
 
 void CustomChooseOptionsPopup::fillList(eng::ScrollView& view, const UserOption& option) {

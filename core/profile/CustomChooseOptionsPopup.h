@@ -1,6 +1,7 @@
 #pragma once
 // The single-choice picker over a profile option: one row per option, the current choice marked, and
-// the picked id reported once before it closes. Mode 2 shows the option's name and title above the list.
+// the picked id reported once before it closes. Mode 1 shows the option's icon, the player's own photo,
+// the title and "Skip" above the list; mode 2 the option's name and title.
 
 #include <functional>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     [[nodiscard]] const std::vector<eng::Handle<eng::Sprite>>& rows() const { return rows_; }
 
 private:
+    void showOptionIcon(eng::Node& panel, const UserOption& option);
+    void showOwnPhoto(eng::Node& panel);
+    void addSkip(eng::Node& panel);
     void fillList(eng::ScrollView& view, const UserOption& option);
     void choose(eng::Sprite* row);
 

@@ -277,13 +277,7 @@ void EditSelfProfileLayer::editBoxReturn(eng::EditBox* box) {
     if (kindOf(box) != BoxKind::Name) hideCounterLater();
 }
 
-// ---- sections still to come ----
-
-void EditSelfProfileLayer::showLocationLayer(eng::Node*) {
-    pending_.loadLocation([](const char* key) { return record(key); });
-    // TODO: the location section's controls: my location or a different one, its place search, the
-    // permission wait, and the hide-location and hide-distance tick boxes
-}
+// ---- basic info and the server-defined options ----
 
 void EditSelfProfileLayer::showMyBasicInfoPanel(eng::Node* panel) {
     pending_.loadBasicInfo([](const char* key) { return record(key); });
@@ -430,32 +424,3 @@ void EditSelfProfileLayer::takeOption(eng::Button* row, const std::string& featu
         feature, choice);
 }
 
-void EditSelfProfileLayer::getUserLocation(const std::string& country, const std::string& city,
-                                           const std::string& longitude, const std::string& latitude,
-                                           const std::string& countryCode, const std::string& state) {
-    EditorRegion place;
-    place.city = city;
-    place.country = country;
-    place.longitude = longitude;
-    place.latitude = latitude;
-    place.countryCode = countryCode;
-    place.state = state;
-    if (placeMode_ == "whereILive") {
-        pending_.livePlace = place;
-    } else if (placeMode_ == "whereIFrom") {
-        pending_.fromPlace = place;
-    } else if (placeMode_ == "location") {
-        pending_.chosenPlace = place;
-        // TODO: the location section's city and country labels
-    }
-    showRegions();
-}
-
-void EditSelfProfileLayer::getUserCurrentLocation(const std::string&, const std::string&, const std::string&,
-                                                  const std::string&) {
-    // TODO: apply the device place
-}
-
-void EditSelfProfileLayer::denyLocationCall() {
-    // TODO: remove the waiting loader
-}

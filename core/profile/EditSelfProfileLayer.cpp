@@ -1,5 +1,6 @@
 #include "core/profile/EditSelfProfileLayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/app/bridge/CppToAndroid.h"
@@ -183,6 +184,19 @@ void EditSelfProfileLayer::resetScrollComponents() {
     scroll_->scrollToPercentVertical(0, 0.1f, false);
 }
 
+void EditSelfProfileLayer::scrollToSection(const std::string& name) {
+    if (!scroll_) return;
+    eng::Node* section = scroll_->innerContainer()->childByName(name);
+    if (!section) return;
+    const float contentHeight = scroll_->innerContainerSize().height;
+    const float viewHeight = scroll_->contentSize().height;
+    const float sectionTop = section->position().y + section->contentSize().height * section->scaleY() / 2;
+    const float hidden = contentHeight - viewHeight;
+    if (hidden <= 0) return;
+    const float fromTop = contentHeight - sectionTop - kExtraHeight;
+    scroll_->jumpToPercentVertical(std::clamp(100 * fromTop / hidden, 0.0f, 100.0f));
+}
+
 void EditSelfProfileLayer::eachPortionSaveCall(eng::Node*) {
     const std::string placeholder = nameBox_ ? nameBox_->placeholder() : pending_.name;
     std::string candidate = nameBox_ ? nameBox_->text() : "";
@@ -230,13 +244,17 @@ void EditSelfProfileLayer::onBasicInfoUpdateComplete(const eng::HttpResponse& re
 
 void EditSelfProfileLayer::saveAndClose() {
     Common::setUserDefaultIntegerValue("po_show_girl_emoji", -1);
-    eng::Handle<eng::Node> profile = parent();
     alive_ = false;
-    // TODO: hand over to the profile screen once its init can be called from here: the parent removes all
-    // its children and runs UserProfileLayer::init(1, 0, own token), which refetches and shows the saved
-    // profile. Until then only the editor closes, over the profile as it was.
-    removeFromParent();
-    (void)profile;
+    auto* profile = dynamic_cast<UserProfileLayer*>(parent());
+    const std::string token = ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
+    if (!profile) {
+        removeFromParent();
+        return;
+    }
+    // The profile rebuilds itself as the own profile from the saved record; this editor and its popup
+    // go with the profile's other children, and live until the frame ends.
+    profile->removeAllChildren();
+    profile->init(1, 0, token);
 }
 
 void EditSelfProfileLayer::removeLayer(eng::Node*) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/account/LocationWait.h"
 #include "core/profile/EditorGallery.h"
 #include "core/profile/ProfileEditValues.h"
 #include "core/profile/UserOption.h"
@@ -45,6 +46,10 @@ public:
     void saveAndClose();
     void removeLayer(eng::Node* sender);
     void optionClick(eng::Node*) {}
+    /// The older fixed layout, without the scene file: four empty section cards and a DONE that only closes.
+    void createComponents();
+    /// Shows "Your profile has been updated." for an accepted reply; a refusal shows the server's message.
+    void onJobInfoUpdateComplete(const eng::HttpResponse& reply);
 
     // ---- name, birth date and age visibility ----
     void showNameLayer(eng::Node* panel);
@@ -84,8 +89,33 @@ public:
     [[nodiscard]] eng::Node* deletePopup() const { return deletePopup_.get(); }
     [[nodiscard]] eng::Sprite* photoSlot(int number) const;
 
-    // ---- location, and the server-defined options ----
+
+    void showJobLayer() {}
+
+    // ---- location ----
+    static constexpr int kCountryTag = 1, kCityTag = 2, kGenderListTag = 3, kOrientationTag = 4, kRelationshipTag = 5;
     void showLocationLayer(eng::Node* panel);
+    void onClickSetCurrentLocation(eng::Node* sender);
+    void onClickSetDiffLocation(eng::Node* sender);
+    void onClickGetLocation();
+    /// The host's answer: 1 allowed, 0 not yet.
+    [[nodiscard]] int checkLocationPermission() const;
+    /// The loader "Fetching Your City ..." with its time-out, and above it the reason for asking access
+    /// when askPermission; a device place, a refusal or the time-out ends it.
+    void startLocationWait(bool askPermission);
+    void onClickDontShowLocation(eng::Node* sender);
+    void onClickDistanceInvisible(eng::Node* sender);
+    void onLocationInfoUpdateComplete(const eng::HttpResponse& reply);
+    /// Tags 1 and 2: the place search for the own location; 3 to 5: the fixed gender, orientation and
+    /// relationship lists.
+    void onCountryOptionCall(eng::Node* sender);
+
+    // ---- the fixed list pickers' gender section ----
+    void checkGenderFields();
+    void showGenderLayer() {}
+    void onGenderInfooUpdateComplete(const eng::HttpResponse& reply);
+
+    // ---- the server-defined options ----
     void showMyBasicInfoPanel(eng::Node* panel);
     void showOtherPanel(eng::Node* panel);
     /// The option picker's answer for a row: shown at once and sent on its own.
@@ -112,7 +142,13 @@ public:
     [[nodiscard]] eng::Node* specialPopup() const { return specialPopup_.get(); }
     [[nodiscard]] eng::Label* counter() const { return counter_.get(); }
     [[nodiscard]] const std::string& placeMode() const { return placeMode_; }
+    [[nodiscard]] LoaderLayer* locationLoader() const { return wait_.loader(); }
+    [[nodiscard]] LocationPermissionPopup* permissionPopup() const { return wait_.permissionPopup(); }
+    [[nodiscard]] const std::string& orientation() const { return orientation_; }
+    [[nodiscard]] const std::string& relationship() const { return relationship_; }
     [[nodiscard]] bool built() const { return scroll_ != nullptr; }
+    /// Scrolls the sections at once so that the named section's top shows under the title bar.
+    void scrollToSection(const std::string& name);
 
 private:
     void showDone();
@@ -129,6 +165,14 @@ private:
     /// The where-I-live and where-I-come-from rows, from the pending places.
     void showRegions();
     void readOptions(const std::string& body);
+    /// "Message" over the editor with one OK, which only closes it; the back key leaves it.
+    void showMessage(const std::string& text);
+    /// "Your profile has been updated." when the reply is accepted.
+    void showUpdated(const eng::HttpResponse& reply);
+    void showLocationChoice();
+    void showChosenPlace();
+    void showHideTicks();
+    void openFixedList(int kind);
 
     // ---- photo gallery ----
     void restoreSlotPlace(eng::Sprite* slot);
@@ -168,6 +212,13 @@ private:
     eng::Handle<eng::Label> counter_, day_, month_, year_, genderLabel_, liveLabel_, fromLabel_;
     std::vector<eng::Handle<eng::Button>> optionRows_;
     std::shared_ptr<UserOption> genderOption_;  // outlives the picker that shows it
-    std::string placeMode_;                     // which place the next place search answer fills
+    std::string placeMode_;                     // which place the next host answer fills
+    std::string orientation_, relationship_;    // only the fixed list pickers set them; never sent
+    eng::Handle<eng::Button> myLocation_, diffLocation_, countryButton_, cityButton_, dontShow_, hideDistance_;
+    eng::Handle<eng::Label> countryLabel_, cityLabel_;
+    LocationWait wait_{*this};
+    // The gender section of the fixed list pickers, which the editor does not build.
+    eng::Handle<eng::Label> genderValue_, orientationValue_, relationshipValue_;
+    eng::Handle<eng::Button> genderSave_;
     eng::Handle<eng::EditBox> nameBox_, aboutBox_, jobBox_, eduBox_;
 };

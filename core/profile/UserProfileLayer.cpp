@@ -107,11 +107,18 @@ void UserProfileLayer::init(int openerArg, int tableSourceArg, const std::string
     setPosition(eng::Director::get().visibleOrigin());
     setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
     liveMark = kLive;
-    claimAllTouches(this);
-    consumeBackKey(this, [this] {
-        GameStats::isLayerOpen = false;
-        removeLayer(nullptr);
-    });
+    // A second run rebuilds the same screen: what the first one started must not answer into it.
+    stopActions();
+    cancelDownloads();
+    pendingDownloads.clear();
+    if (!listening) {
+        listening = true;
+        claimAllTouches(this);
+        consumeBackKey(this, [this] {
+            GameStats::isLayerOpen = false;
+            removeLayer(nullptr);
+        });
+    }
     opener = openerArg;
     tableSource = tableSourceArg;
     viewedToken = token;

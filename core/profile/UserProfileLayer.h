@@ -42,6 +42,9 @@ public:
     static UserProfileLayer* create(int opener, int tableSource, const std::string& userToken);
     ~UserProfileLayer() override;
 
+    /// Builds the screen afresh for that user; may run again on an attached screen whose children were
+    /// removed (the profile editor does so after a save): listeners stay single, old downloads are cancelled.
+    void init(int opener, int tableSource, const std::string& token);
     void removeLayer(eng::Node* sender);
     void updateUserBalance(const std::string& amount);
     /// 1: a friend request went out; 2: the friendship ended; anything else changes nothing.
@@ -63,7 +66,6 @@ public:
     [[nodiscard]] const std::string& blockedByToken() const { return blockedBy; }
 
 private:
-    void init(int opener, int tableSource, const std::string& token);
     void onUserOptionRequestCompleted(const eng::HttpResponse& reply);
     void createComponents();
     void onGetUserDetailsComplete(const eng::HttpResponse& reply);
@@ -116,6 +118,7 @@ private:
     std::string viewedToken;
     bool isSelf = false;
     int liveMark = 0;
+    bool listening = false;
     eng::Handle<eng::Node> blocker;
     eng::Handle<eng::Node> loader;
     std::vector<UserOption> profileOptions;

@@ -1,0 +1,35 @@
+#pragma once
+// A single-choice picker over a plain list of texts, built in code: a title, one row per text, and a
+// close button. It reports the picked text's position, counted from 1, once before it closes.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/ColorLayer.h"
+
+namespace eng {
+class Sprite;
+}
+
+class ChooseOptionsPopup : public eng::ColorLayer {
+public:
+    using Callback = std::function<void(int position)>;
+
+    /// The opener adds the popup as its child; items holds count texts.
+    static ChooseOptionsPopup* create(const std::string& title, int count, const std::vector<std::string>& items,
+                                      Callback onChoose);
+
+    void createComponents(int count, const std::vector<std::string>& items, Callback onChoose);
+    void addSpriteTouchEvents(eng::Sprite* row);
+    void removePopUp(eng::Node* sender);
+    [[nodiscard]] const std::vector<eng::Handle<eng::Sprite>>& rows() const { return rows_; }
+
+private:
+    void choose(int position);
+
+    eng::Handle<eng::Node> blocker_;
+    Callback callback_;
+    std::string title_;
+    std::vector<eng::Handle<eng::Sprite>> rows_;
+};

@@ -1,0 +1,163 @@
+// What the editor keeps of its earlier form: the fixed layout built without the scene file, and the
+// fixed gender, orientation and relationship lists with the gender section they write into. No control
+// of the current editor opens them.
+
+#include <array>
+#include <vector>
+
+#include "core/common/Common.h"
+#include "core/common/widgets/CustomButton.h"
+#include "core/common/widgets/DisableLayer.h"
+#include "core/profile/ChooseOptionsPopup.h"
+#include "core/profile/EditSelfProfileLayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/ui/ScrollView.h"
+
+namespace {
+
+constexpr int kPickerZ = 1000;
+constexpr const char* kSaveOff = "EditProfileImg/doneDisable.png";
+constexpr const char* kSaveOn = "EditProfileImg/save.png";
+
+struct FixedList {
+    int kind;
+    const char* title;
+    std::vector<std::string> items;
+};
+
+const std::array<FixedList, 3>& fixedLists() {
+    static const std::array<FixedList, 3> lists{{
+        {EditSelfProfileLayer::kGenderListTag, "GENDER", {"Male", "Female", "Transgender"}},
+        {EditSelfProfileLayer::kOrientationTag,
+         "ORIENTATION",
+         {"Asexual", "Bisexual", "Gay", "Straight", "Lesbian", "Pansexual", "Queer", "Unsure"}},
+        {EditSelfProfileLayer::kRelationshipTag,
+         "RELATIONSHIP",
+         {"Single", "Relationship", "Engaged", "Married", "Complicated", "Open Relationship", "Widowed", "Separated",
+          "Divorced"}},
+    }};
+    return lists;
+}
+
+// The older layout's measures.
+constexpr const char* kOlderBackground = "EditProfileImg/main-bg.png";
+constexpr const char* kSmallCard = "EditProfileImg/smallImg.png";
+constexpr const char* kLargeCard = "EditProfileImg/largeImg.png";
+constexpr const char* kOlderBack = "EditProfileImg/edit-back-icon.png";
+constexpr const char* kOlderClose = "popupClose.png";
+constexpr const char* kOlderDone = "EditProfileImg/done.png";
+constexpr float kOlderBarExtra = 12;
+constexpr float kOlderContentExtra = 200;
+constexpr float kOlderTitleSize = 36;
+constexpr float kOlderTopGap = 100;
+
+}  // namespace
+
+void EditSelfProfileLayer::openFixedList(int kind) {
+    for (const FixedList& list : fixedLists()) {
+        if (list.kind != kind) continue;
+        auto* picker = ChooseOptionsPopup::create(
+            list.title, static_cast<int>(list.items.size()), list.items,
+            [editor = eng::Handle<EditSelfProfileLayer>(this), kind, items = list.items](int position) {
+                if (!editor || position < 1 || static_cast<std::size_t>(position) > items.size()) return;
+                const std::string& text = items[static_cast<std::size_t>(position - 1)];
+                EditSelfProfileLayer& e = *editor;
+                if (kind == kGenderListTag) {
+                    e.pending_.gender = text;
+                    if (e.genderValue_) e.genderValue_->setText(text);
+                } else if (kind == kOrientationTag) {
+                    e.orientation_ = text;
+                    if (e.orientationValue_) e.orientationValue_->setText(text);
+                } else {
+                    e.relationship_ = text;
+                    if (e.relationshipValue_) e.relationshipValue_->setText(text);
+                }
+                e.checkGenderFields();
+            });
+        // Laid out on the 1280 by 720 canvas: fitted and centred in what the window shows.
+        Common::setScreenDimension(picker);
+        picker->setAnchor({0, 0});
+        Common::setScreenPosition(picker);
+        picker->setPosition(toLocal(picker->position()));
+        addChild(picker, kPickerZ);
+        return;
+    }
+}
+
+void EditSelfProfileLayer::checkGenderFields() {
+    if (!genderSave_) return;
+    const bool nothing = Common::checkStringMatch(pending_.gender, "") && Common::checkStringMatch(orientation_, "") &&
+                         Common::checkStringMatch(relationship_, "");
+    const char* picture = nothing ? kSaveOff : kSaveOn;
+    genderSave_->loadPictures(picture, picture);
+    genderSave_->setEnabled(!nothing);
+}
+
+void EditSelfProfileLayer::onGenderInfooUpdateComplete(const eng::HttpResponse& reply) {
+    showUpdated(reply);
+}
+
+void EditSelfProfileLayer::onJobInfoUpdateComplete(const eng::HttpResponse& reply) {
+    showUpdated(reply);
+}
+
+void EditSelfProfileLayer::createComponents() {
+    const eng::Size size = contentSize();
+    auto* blocker = DisableLayer::create(size, false, nullptr);
+    blocker->setOpacity(0);
+    addChild(blocker, -1);
+    blocker_ = blocker;
+
+    auto* background = eng::Sprite::create(kOlderBackground);
+    background->setPosition(size.width / 2, size.height / 2);
+    addChild(background);
+    const eng::Size bg = background->contentSize();
+
+    auto heightOf = [](const char* picture) {
+        auto texture = eng::TextureCache::get().load(picture);
+        return texture ? texture->size().height : 0.0f;
+    };
+    const float smallHeight = heightOf(kSmallCard), largeHeight = heightOf(kLargeCard);
+    auto* list = eng::ScrollView::create({bg.width + kOlderBarExtra, bg.height});
+    list->setBounceEnabled(false);
+    list->setScrollBarEnabled(true);
+    list->setScrollBarAutoHide(false);
+    list->setScrollBarColor({255, 255, 255});
+    list->setPosition({0, 0});
+    background->addChild(list);
+    const float inner = 2 * smallHeight + 2 * largeHeight + kOlderContentExtra;
+    list->setInnerContainerSize({bg.width, inner});
+
+    auto close = [this](eng::Node* sender) { removeLayer(sender); };
+    auto* closeButton = CustomButton::create(kOlderClose, kOlderClose, "", "", close, "", false);
+    closeButton->setPosition({0.95f * bg.width, bg.height - kOlderTopGap / 2});
+    background->addChild(closeButton, 1);
+    auto* backButton = CustomButton::create(kOlderBack, kOlderBack, "", "", close, "", false);
+    backButton->setPosition({0.05f * bg.width, bg.height - kOlderTopGap / 2});
+    background->addChild(backButton, 1);
+    background->addChild(
+        Common::makeLabel("Edit Info", "Roboto-Regular.ttf", kOlderTitleSize,
+                          {bg.width / 2, bg.height - kOlderTopGap / 2}, {255, 255, 255}, 1, false, false, {}, {}),
+        1);
+
+    // Small, large, small, large, one under the other from the top of the content.
+    float top = inner - kOlderTopGap;
+    for (const char* picture : {kSmallCard, kLargeCard, kSmallCard, kLargeCard}) {
+        auto* card = eng::Sprite::create(picture);
+        card->setPosition(bg.width / 2, top - card->contentSize().height / 2);
+        list->addChild(card);
+        top -= card->contentSize().height;
+    }
+    showGenderLayer();
+    showJobLayer();
+
+    auto* done = CustomButton::create(kOlderDone, kOlderDone, "", "", close, "", false);
+    done->addLabel("DONE", "Roboto-Regular.ttf", kOlderTitleSize,
+                   {done->contentSize().width / 2, done->contentSize().height / 2}, {255, 255, 255}, 1, false, false,
+                   {}, {});
+    done->setPosition({bg.width / 2, done->contentSize().height});
+    list->addChild(done);
+}

@@ -1,0 +1,253 @@
+// The editor's location section: my location (the device's place) or a different one (picked in the
+// host's place search), whether location and distance are hidden, and the host's place answers, which
+// also fill the places where the player lives and comes from.
+
+#include "core/app/bridge/CppToAndroid.h"
+#include "core/common/Common.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/net/ApiFunctions.h"
+#include "core/profile/EditSelfProfileLayer.h"
+#include "engine/io/Http.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+constexpr const char* kSelected = "creator/editProfile/checkLocationSelect.png";
+constexpr const char* kNotSelected = "creator/editProfile/checkLocation.png";
+constexpr const char* kTicked = "creator/editProfile/green tick.png";
+constexpr const char* kUnticked = "creator/editProfile/checkBox.png";
+constexpr const char* kModeLocation = "location";
+constexpr int kAllowed = 1, kNotAllowed = 0;
+constexpr int kPopupZ = 10000;
+constexpr eng::Color4 kValueColour{42, 36, 82, 255};
+
+void showPicture(eng::Button* button, bool on, const char* onPicture, const char* offPicture) {
+    if (button) button->loadPictures(on ? onPicture : offPicture, on ? onPicture : offPicture);
+}
+
+void enable(eng::Button* button, bool on) {
+    if (button) button->setEnabled(on);
+}
+
+bool isCurrent(const std::string& type) {
+    return Common::checkStringMatch(type, "current");
+}
+
+bool isStatic(const std::string& type) {
+    return Common::checkStringMatch(type, "static");
+}
+
+/// "No" becomes "Yes" and back; any other value stays.
+bool toggleYesNo(std::string& value) {
+    if (Common::checkStringMatch(value, "No")) {
+        value = "Yes";
+    } else if (Common::checkStringMatch(value, "Yes")) {
+        value = "No";
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void EditSelfProfileLayer::showLocationLayer(eng::Node* panel) {
+    const std::string storedType = ApiFunctions::getUserDetails("location_type", ApiFunctions::kTextMember);
+    pending_.loadLocation([](const char* key) { return ApiFunctions::getUserDetails(key, ApiFunctions::kTextMember); });
+    if (!panel) return;
+    myLocation_ = panel->child<eng::Button>("chkMyLocation");
+    diffLocation_ = panel->child<eng::Button>("chkDiffLocation");
+    countryButton_ = panel->child<eng::Button>("btnCountry");
+    cityButton_ = panel->child<eng::Button>("btnCity");
+    countryLabel_ = panel->child<eng::Label>("lblCountry");
+    cityLabel_ = panel->child<eng::Label>("lblCity");
+    dontShow_ = panel->child<eng::Button>("chkDontShow");
+    hideDistance_ = panel->child<eng::Button>("chkdistance");
+    if (countryButton_) countryButton_->setTag(kCountryTag);
+    if (cityButton_) cityButton_->setTag(kCityTag);
+
+    onSectionTap(myLocation_.get(), true, [this] {
+        if (!isCurrent(pending_.locationType)) onClickSetCurrentLocation(myLocation_.get());
+    });
+    onSectionTap(diffLocation_.get(), true, [this] {
+        if (!isStatic(pending_.locationType)) onClickSetDiffLocation(diffLocation_.get());
+    });
+    onSectionTap(countryButton_.get(), true, [this] { onCountryOptionCall(countryButton_.get()); });
+    onSectionTap(cityButton_.get(), true, [this] { onCountryOptionCall(cityButton_.get()); });
+    onSectionTap(dontShow_.get(), true, [this] { onClickDontShowLocation(dontShow_.get()); });
+    onSectionTap(hideDistance_.get(), true, [this] { onClickDistanceInvisible(hideDistance_.get()); });
+
+    // A stored type of neither kind changes nothing on screen. With no stored type the stored place is
+    // what a save keeps, so it shows too when there is one.
+    if (isStatic(pending_.locationType)) {
+        showLocationChoice();
+        enable(cityButton_.get(), true);
+        if (isStatic(storedType) || !pending_.chosenPlace.city.empty()) showChosenPlace();
+    } else if (isCurrent(pending_.locationType)) {
+        showLocationChoice();
+        enable(cityButton_.get(), false);
+    }
+    showHideTicks();
+}
+
+void EditSelfProfileLayer::showLocationChoice() {
+    const bool current = isCurrent(pending_.locationType);
+    showPicture(myLocation_.get(), current, kSelected, kNotSelected);
+    showPicture(diffLocation_.get(), !current, kSelected, kNotSelected);
+}
+
+void EditSelfProfileLayer::showChosenPlace() {
+    // A chosen place reads as a value, darker than the layout's hints.
+    for (auto [label, text] : {std::pair{cityLabel_.get(), &pending_.chosenPlace.city},
+                               std::pair{countryLabel_.get(), &pending_.chosenPlace.country}}) {
+        if (!label) continue;
+        label->setText(*text);
+        label->setTextColor(kValueColour);
+    }
+}
+
+void EditSelfProfileLayer::showHideTicks() {
+    showPicture(dontShow_.get(), Common::checkStringMatch(pending_.hideLocation, "Yes"), kTicked, kUnticked);
+    showPicture(hideDistance_.get(), Common::checkStringMatch(pending_.hideDistance, "Yes"), kTicked, kUnticked);
+}
+
+int EditSelfProfileLayer::checkLocationPermission() const {
+    return CppToAndroid::getLocationPermission();
+}
+
+void EditSelfProfileLayer::onClickSetCurrentLocation(eng::Node*) {
+    const int permission = checkLocationPermission();
+    if (permission == kNotAllowed) {
+        // The device place that follows the player's answer is the own location, whatever a search of
+        // where the player lives or comes from set the mode to before.
+        placeMode_ = kModeLocation;
+        startLocationWait(true);
+        return;
+    }
+    if (permission != kAllowed) return;
+    enable(countryButton_.get(), false);
+    enable(cityButton_.get(), false);
+    pending_.locationType = "current";
+    showLocationChoice();
+    if (!Common::selfUserCountry.empty() && !Common::selfUserCity.empty() && !Common::selfUserLatitude.empty() &&
+        !Common::selfUserLongitude.empty()) {
+        pending_.devicePlace = {Common::selfUserCity, Common::selfUserCountry, Common::selfUserLatitude,
+                                Common::selfUserLongitude};
+        return;
+    }
+    placeMode_ = kModeLocation;
+    startLocationWait(false);
+    CppToAndroid::getUserCurrentLocation();
+}
+
+void EditSelfProfileLayer::onClickSetDiffLocation(eng::Node*) {
+    pending_.locationType = "static";
+    enable(countryButton_.get(), true);
+    enable(cityButton_.get(), true);
+    showLocationChoice();
+}
+
+void EditSelfProfileLayer::onClickGetLocation() {
+    CppToAndroid::getUserSearchLocation();
+}
+
+// ---- the wait for the host ----
+
+void EditSelfProfileLayer::startLocationWait(bool askPermission) {
+    wait_.start("Fetching Your City ...", askPermission ? LocationWait::Ask::Permission : LocationWait::Ask::Nothing);
+}
+
+// ---- host answers ----
+
+void EditSelfProfileLayer::getUserCurrentLocation(const std::string& country, const std::string& city,
+                                                  const std::string& longitude, const std::string& latitude) {
+    wait_.end();
+    if (country.empty() || city.empty() || longitude.empty() || latitude.empty()) {
+        auto* popup =
+            CustomPopUpLayer::create("Message", "Did not found current location trye again.", "OK", "",
+                                     "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr);
+        popup->setBackEnableStatus(false);
+        Common::showLayerOnScene(popup);
+        return;
+    }
+    const EditorPlace place{city, country, latitude, longitude};
+    auto fill = [&place](EditorPlace& target) { target = place; };
+    if (placeMode_ == "whereIFrom") {
+        fill(pending_.fromPlace);
+    } else if (placeMode_ == "whereILive") {
+        fill(pending_.livePlace);
+    } else if (placeMode_ == kModeLocation) {
+        fill(pending_.devicePlace);
+    }
+}
+
+void EditSelfProfileLayer::getUserLocation(const std::string& country, const std::string& city,
+                                           const std::string& longitude, const std::string& latitude,
+                                           const std::string& countryCode, const std::string& state) {
+    EditorRegion place;
+    place.city = city;
+    place.country = country;
+    place.longitude = longitude;
+    place.latitude = latitude;
+    place.countryCode = countryCode;
+    place.state = state;
+    if (placeMode_ == "whereIFrom") {
+        pending_.fromPlace = place;
+        if (fromLabel_) fromLabel_->setText("I am from " + city + ", " + country);
+    } else if (placeMode_ == "whereILive") {
+        pending_.livePlace = place;
+        if (liveLabel_) liveLabel_->setText("I Live in " + city + ", " + country);
+    } else if (placeMode_ == kModeLocation) {
+        pending_.chosenPlace = place;  // the own location keeps no state or country code
+        showChosenPlace();
+    }
+}
+
+void EditSelfProfileLayer::denyLocationCall() {
+    wait_.end();
+}
+
+// ---- hide toggles ----
+
+void EditSelfProfileLayer::onClickDontShowLocation(eng::Node*) {
+    if (toggleYesNo(pending_.hideLocation)) showHideTicks();
+}
+
+void EditSelfProfileLayer::onClickDistanceInvisible(eng::Node*) {
+    if (toggleYesNo(pending_.hideDistance)) showHideTicks();
+}
+
+void EditSelfProfileLayer::onLocationInfoUpdateComplete(const eng::HttpResponse& reply) {
+    showUpdated(reply);
+}
+
+// ---- the list dispatcher ----
+
+void EditSelfProfileLayer::onCountryOptionCall(eng::Node* sender) {
+    const int kind = sender ? sender->tag() : 0;
+    if (kind == kCountryTag || kind == kCityTag) {
+        if (isCurrent(pending_.locationType)) {
+            showMessage("Please select different Location Option");
+            return;
+        }
+        placeMode_ = kModeLocation;
+        onClickGetLocation();
+        return;
+    }
+    openFixedList(kind);
+}
+
+void EditSelfProfileLayer::showMessage(const std::string& text) {
+    auto* popup = CustomPopUpLayer::create("Message", text.c_str(), "OK", "", "SGreen-btn.png", "", 1,
+                                           CustomPopUpLayer::removePopUp, nullptr, nullptr);
+    popup->setBackEnableStatus(false);
+    addChild(popup, kPopupZ);
+}
+
+void EditSelfProfileLayer::showUpdated(const eng::HttpResponse& reply) {
+    if (!alive_) return;
+    // The body may carry the login token: it is not written to the log.
+    if (!ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply))) return;
+    showMessage("Your profile has been updated.");
+}
