@@ -48,6 +48,19 @@ void Stage::tap(eng::Node* node) {
     tap(node->worldBox().center());
 }
 
+void Stage::drag(eng::Vec2 from, eng::Vec2 to, int steps) {
+    auto& director = eng::Director::get();
+    director.touchBegan(0, director.designToWindow(from));
+    frames();
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        director.touchMoved(0, director.designToWindow({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}));
+        frames();
+    }
+    director.touchEnded(0, director.designToWindow(to));
+    frames();
+}
+
 void Stage::key(eng::Key key) {
     eng::Director::get().keyPressed(key);
     eng::Director::get().keyReleased(key);

@@ -25,6 +25,8 @@ public:
     /// A tap at a design point, or at the centre of a node's world box; a frame runs after it.
     void tap(eng::Vec2 point);
     void tap(eng::Node* node);
+    /// A drag from one design point to another in steps, a frame after each.
+    void drag(eng::Vec2 from, eng::Vec2 to, int steps = 10);
     void key(eng::Key key);
     /// Draws the running scene on an offscreen context and writes it as a PNG; false, with a line on
     /// standard error, where no context can be made.

@@ -143,6 +143,8 @@ public:
     std::string connectionAnswer;
     int locationPermission = 0;
     int locationRequests = 0;
+    int permissionRequests = 0;
+    int placeSearches = 0;
 
     [[nodiscard]] std::vector<HostCommand> named(const std::string& funcName) const {
         std::vector<HostCommand> found;
@@ -157,6 +159,8 @@ public:
     std::string checkConnectionStatus() override { return connectionAnswer; }
     int checkLocationsPermissions() override { return locationPermission; }
     void getCurrentLocation() override { ++locationRequests; }
+    void requestLocationPermission() override { ++permissionRequests; }
+    void getUserLocaction() override { ++placeSearches; }
 };
 
 class RecordingPlatform final : public eng::NullPlatform {

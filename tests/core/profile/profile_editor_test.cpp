@@ -1,10 +1,15 @@
 // The profile editor against a web server that answers as each case says: what its save sends, what the
 // about-me save stores, and what refused or late replies must not do.
 
+#include "core/account/LocationPermissionPopup.h"
+#include "core/common/Common.h"
+#include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/net/ApiFunctions.h"
+#include "core/profile/ChooseOptionsPopup.h"
 #include "core/profile/CustomChooseOptionsPopup.h"
 #include "core/profile/EditSelfProfileLayer.h"
+#include "core/profile/UserProfileLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -72,8 +77,41 @@ protected:
         return nullptr;
     }
 
+    /// The editor of a record whose stored location type is type, scrolled to its location section.
+    EditSelfProfileLayer* openAtLocation(const std::string& type = "") {
+        std::string record = kRecord;
+        const std::string stored = R"("location_type":"")";
+        record.replace(record.find(stored), stored.size(), R"("location_type":")" + type + "\"");
+        ApiFunctions::saveUserDetails(record);
+        EditSelfProfileLayer* editor = open();
+        run(0.3f);  // its own scroll to the top first
+        editor->scrollToSection("Panel_location");
+        run(0.1f);
+        return editor;
+    }
+    static std::string picture(eng::Node* node) { return node ? node->describe().picture : "no node"; }
+    template <class T>
+    T* childOf(eng::Node* node) {
+        for (const auto& child : node->children())
+            if (auto* found = dynamic_cast<T*>(child.get())) return found;
+        return nullptr;
+    }
+    [[nodiscard]] static bool sceneShows(const std::string& message) {
+        return findText(eng::Director::get().runningScene(), message);
+    }
+    static bool findText(eng::Node* node, const std::string& text) {
+        if (auto* label = dynamic_cast<eng::Label*>(node); label && label->text() == text && label->isShown())
+            return true;
+        for (const auto& child : node->children())
+            if (findText(child.get(), text)) return true;
+        return false;
+    }
+
     eng::Scene* scene = nullptr;
 };
+
+constexpr const char* kSelected = "creator/editProfile/checkLocationSelect.png";
+constexpr const char* kNotSelected = "creator/editProfile/checkLocation.png";
 
 TEST_F(ProfileEditor, TheOptionListIsReadInTheServersOrderWithTheFirstLabelOfARepeatedId) {
     EditSelfProfileLayer* editor = open();
@@ -312,6 +350,310 @@ TEST_F(ProfileEditor, AnOptionRowSendsItsChoiceAtOnceAndShowsIt) {
     EXPECT_EQ(form.at("request_type"), "profile_options");
     EXPECT_EQ(form.at("feature_key"), "3");
     EXPECT_EQ(form.at("option_key"), "1");
+}
+
+TEST_F(ProfileEditor, TheStoredLocationTypeSetsTheLocationChoice) {
+    struct Case {
+        const char* stored;
+        const char* type;
+        const char* myLocation;
+        bool cityEnabled;
+        const char* cityLabel;
+    };
+    for (const Case& c :
+         {Case{"", "static", kNotSelected, true, "Pune"}, Case{"STATIC", "static", kNotSelected, true, "Pune"},
+          Case{"current", "current", kSelected, false, "City"}, Case{"elsewhere", "", kNotSelected, true, "City"}}) {
+        EditSelfProfileLayer* editor = openAtLocation(c.stored);
+        EXPECT_EQ(editor->pending().locationType, c.type) << c.stored;
+        EXPECT_EQ(picture(find(editor, "chkMyLocation")), c.myLocation) << c.stored;
+        EXPECT_EQ(find<eng::Button>(editor, "btnCity")->isEnabled(), c.cityEnabled) << c.stored;
+        EXPECT_TRUE(find<eng::Button>(editor, "btnCountry")->isEnabled()) << c.stored;
+        EXPECT_EQ(find<eng::Label>(editor, "lblCity")->text(), c.cityLabel) << c.stored;
+        EXPECT_EQ(picture(find(editor, "chkDontShow")), "creator/editProfile/checkBox.png");
+        EXPECT_EQ(picture(find(editor, "chkdistance")), "creator/editProfile/green tick.png");
+        editor->removeFromParent();
+        run(0.1f);
+    }
+}
+
+TEST_F(ProfileEditor, ADifferentPlaceFromTheSearchAndTheHideTicksReachTheSave) {
+    server->onPurpose("updateUserDetails", 200, kAccepted);
+    EditSelfProfileLayer* editor = openAtLocation("current");
+    tap(find(editor, "btnCountry"));  // my location is selected: no search
+    EXPECT_EQ(host.placeSearches, 0);
+    CustomPopUpLayer* refusal = popupIn(editor);
+    ASSERT_TRUE(refusal);
+    EXPECT_TRUE(sceneShows("Please select different Location Option"));
+    tap(refusal->findPath("Canvas/MessagePopups/ExitPopup/yesBtn"));
+    run(0.1f);
+
+    tap(find(editor, "chkDiffLocation"));
+    EXPECT_EQ(editor->pending().locationType, "static");
+    EXPECT_EQ(picture(find(editor, "chkDiffLocation")), kSelected);
+    EXPECT_TRUE(editor->doneButton()->isVisible());
+    tap(find(editor, "btnCity"));
+    EXPECT_EQ(host.placeSearches, 1);
+    EXPECT_EQ(editor->placeMode(), "location");
+    editor->getUserLocation("Norway", "Oslo", "10.7", "59.9", "NO", "Oslo");
+    EXPECT_EQ(find<eng::Label>(editor, "lblCity")->text(), "Oslo");
+    EXPECT_EQ(find<eng::Label>(editor, "lblCountry")->text(), "Norway");
+    tap(find(editor, "chkDontShow"));
+    tap(find(editor, "chkdistance"));
+    EXPECT_EQ(picture(find(editor, "chkDontShow")), "creator/editProfile/green tick.png");
+    EXPECT_EQ(picture(find(editor, "chkdistance")), "creator/editProfile/checkBox.png");
+
+    editor->eachPortionSaveCall(nullptr);
+    run(0.1f);
+    const ApiForm form = lastSave();
+    ASSERT_FALSE(form.empty());
+    EXPECT_EQ(form.at("location_type"), "static");
+    EXPECT_EQ(form.at("city"), "Oslo");
+    EXPECT_EQ(form.at("country"), "Norway");
+    EXPECT_EQ(form.at("longitude"), "10.7");
+    EXPECT_EQ(form.at("latitude"), "59.9");
+    EXPECT_EQ(form.at("hide_location"), "Yes");
+    EXPECT_EQ(form.at("hide_distance"), "No");
+    EXPECT_EQ(form.at("live_city"), "Pune");  // the searched place was the own location only
+}
+
+TEST_F(ProfileEditor, MyLocationTakesAKnownDevicePlaceAtOnceOrAsksTheHost) {
+    server->onPurpose("updateUserDetails", 200, kAccepted);
+    host.locationPermission = 1;
+    for (const bool known : {true, false}) {
+        Common::selfUserCountry = known ? "Norway" : "";
+        Common::selfUserCity = known ? "Oslo" : "";
+        Common::selfUserLatitude = known ? "59.9" : "";
+        Common::selfUserLongitude = known ? "10.7" : "";
+        host.locationRequests = 0;
+        EditSelfProfileLayer* editor = openAtLocation("static");
+        tap(find(editor, "chkMyLocation"));
+        EXPECT_EQ(editor->pending().locationType, "current");
+        EXPECT_FALSE(find<eng::Button>(editor, "btnCountry")->isEnabled());
+        EXPECT_FALSE(find<eng::Button>(editor, "btnCity")->isEnabled());
+        EXPECT_EQ(host.locationRequests, known ? 0 : 1);
+        EXPECT_EQ(editor->locationLoader() != nullptr, !known);
+        if (!known) editor->getUserCurrentLocation("Spain", "Madrid", "-3.7", "40.4");
+        EXPECT_FALSE(editor->locationLoader());
+        editor->eachPortionSaveCall(nullptr);
+        run(0.1f);
+        const ApiForm form = lastSave();
+        ASSERT_FALSE(form.empty());
+        EXPECT_EQ(form.at("location_type"), "current");
+        EXPECT_EQ(form.at("city"), known ? "Oslo" : "Madrid");
+        EXPECT_EQ(form.at("longitude"), known ? "10.7" : "-3.7");
+        editor->removeFromParent();
+        run(0.1f);
+    }
+}
+
+TEST_F(ProfileEditor, AfterThePermissionIsAskedTheDevicePlaceIsTheOwnLocationNotTheLastSearchedRegion) {
+    EditSelfProfileLayer* editor = openAtLocation("static");
+    // A where-I-live search came first and set the place mode to its region.
+    editor->scrollToSection("Panel_basicInfo");
+    run(0.1f);
+    tap(find(editor, "btnWhereLive"));
+    ASSERT_EQ(editor->placeMode(), "whereILive");
+    editor->scrollToSection("Panel_location");
+    run(0.1f);
+    host.locationPermission = 0;
+    tap(find(editor, "chkMyLocation"));
+    EXPECT_EQ(editor->pending().locationType, "static");  // unchanged until the permission is given
+    ASSERT_TRUE(editor->locationLoader());
+    ASSERT_TRUE(editor->permissionPopup());
+    EXPECT_EQ(editor->placeMode(), "location");
+    editor->getUserCurrentLocation("Spain", "Madrid", "-3.7", "40.4");
+    EXPECT_FALSE(editor->locationLoader());
+    EXPECT_EQ(editor->pending().devicePlace.city, "Madrid");
+    EXPECT_EQ(editor->pending().livePlace.city, "Pune");
+}
+
+TEST_F(ProfileEditor, TheLocationWaitEndsByTimeOutRefusalOrAnIncompletePlace) {
+    struct Case {
+        const char* ending;
+        const char* message;  // shown on the running scene, or empty
+    };
+    for (const Case& c : {Case{"time-out", "Enable to find location"}, Case{"refusal", ""},
+                          Case{"incomplete", "Did not found current location trye again."}}) {
+        EditSelfProfileLayer* editor = openAtLocation("static");
+        host.locationPermission = 0;
+        tap(find(editor, "chkMyLocation"));
+        ASSERT_TRUE(editor->locationLoader()) << c.ending;
+        eng::Handle<LocationPermissionPopup> asked(editor->permissionPopup());
+        ASSERT_TRUE(asked) << c.ending;
+        const std::string ending = c.ending;
+        if (ending == "time-out") {
+            run(EditSelfProfileLayer::kLocationTimeout - 1);
+            EXPECT_TRUE(editor->locationLoader()) << c.ending;
+            run(1.1f);
+        } else if (ending == "refusal") {
+            editor->denyLocationCall();
+        } else {
+            editor->getUserCurrentLocation("Spain", "Madrid", "-3.7", "");
+            EXPECT_EQ(editor->pending().devicePlace.city, "");
+        }
+        run(0.1f);
+        EXPECT_FALSE(editor->locationLoader()) << c.ending;
+        EXPECT_EQ(!asked, ending == "time-out") << c.ending;  // the popup closes on its own otherwise
+        if (*c.message) {
+            EXPECT_TRUE(sceneShows(c.message)) << c.ending;
+        }
+        scene->removeAllChildren();
+        run(0.1f);
+    }
+}
+
+TEST_F(ProfileEditor, AScrollOverALocationButtonIsNoTap) {
+    EditSelfProfileLayer* editor = openAtLocation("static");
+    eng::Node* city = find(editor, "btnCity");
+    const eng::Vec2 at = city->worldBox().center();
+    stage.drag(at, {at.x, at.y + 200});
+    run(0.3f);
+    EXPECT_EQ(host.placeSearches, 0);
+    EXPECT_FALSE(editor->doneButton()->isVisible());
+}
+
+TEST_F(ProfileEditor, TheFixedListsFillTheirTextsAndTheGenderIsSaved) {
+    server->onPurpose("updateUserDetails", 200, kAccepted);
+    EditSelfProfileLayer* editor = open();
+    auto pick = [&](int kind, std::size_t row) {
+        auto* sender = eng::Node::create();
+        sender->setTag(kind);
+        editor->onCountryOptionCall(sender);
+        auto* list = childOf<ChooseOptionsPopup>(editor);
+        ASSERT_TRUE(list);
+        ASSERT_GT(list->rows().size(), row);
+        tap(list->rows()[row].get());
+        run(0.1f);
+        EXPECT_FALSE(childOf<ChooseOptionsPopup>(editor));
+    };
+    pick(EditSelfProfileLayer::kOrientationTag, 3);
+    EXPECT_EQ(editor->orientation(), "Straight");
+    pick(EditSelfProfileLayer::kRelationshipTag, 1);
+    EXPECT_EQ(editor->relationship(), "Relationship");
+    pick(EditSelfProfileLayer::kGenderListTag, 2);
+    editor->eachPortionSaveCall(nullptr);
+    run(0.1f);
+    EXPECT_EQ(lastSave().at("gender"), "Transgender");
+}
+
+TEST_F(ProfileEditor, TheIconPickerShowsTheOptionsIconAndTheOwnPhotoAndSkipChoosesNothing) {
+    EditSelfProfileLayer* editor = open();
+    int chosen = -1;
+    const UserOption& option = editor->options().at(0);
+    auto* picker = CustomChooseOptionsPopup::create(option, CustomChooseOptionsPopup::kWithIconMode,
+                                                    [&chosen](int id) { chosen = id; });
+    editor->addChild(picker, 1000);
+    run(0.1f);
+    std::vector<std::string> addresses;
+    std::function<void(eng::Node*)> collect = [&](eng::Node* node) {
+        if (auto* button = dynamic_cast<CustomButton*>(node)) addresses.push_back(button->pictureAddress());
+        for (const auto& child : node->children()) collect(child.get());
+    };
+    collect(picker);
+    EXPECT_NE(std::find(addresses.begin(), addresses.end(),
+                        std::string(kGame) + "up/uploads/resources/profile_icons/smoke.png"),
+              addresses.end());
+    EXPECT_TRUE(findNamed(picker, "cliping"));  // the own photo, in its face-shaped clip
+    EXPECT_FALSE(findNamed(picker, "OptionPopup2"));
+    EXPECT_TRUE(sceneShows("Smoking"));
+    ASSERT_TRUE(sceneShows("Skip"));
+    EXPECT_FALSE(findNamed(picker, "lblSkip"));  // the layout's mark gave way to the link
+    eng::Node* skip = nullptr;
+    std::function<void(eng::Node*)> findSkip = [&](eng::Node* node) {
+        if (auto* label = dynamic_cast<eng::Label*>(node); label && label->text() == "Skip") skip = node;
+        for (const auto& child : node->children()) findSkip(child.get());
+    };
+    findSkip(picker);
+    ASSERT_TRUE(skip);
+    eng::Handle<CustomChooseOptionsPopup> held(picker);
+    tap(skip);
+    EXPECT_FALSE(held);
+    EXPECT_EQ(chosen, -1);
+}
+
+TEST_F(ProfileEditor, PickerRowsScrolledOutOfViewTakeNoTaps) {
+    UserOption many;
+    many.title = "Languages";
+    for (int i = 1; i <= 12; ++i) many.options.emplace(std::to_string(i), "Language " + std::to_string(i));
+    for (const int mode : {CustomChooseOptionsPopup::kWithIconMode, CustomChooseOptionsPopup::kNamedMode}) {
+        int chosen = -1;
+        auto* picker = CustomChooseOptionsPopup::create(many, mode, [&chosen](int id) { chosen = id; });
+        scene->addChild(picker, 1000);
+        run(0.1f);
+        eng::Node* view = findNamed(picker, "scrollview");
+        ASSERT_TRUE(view);
+        // The last rows lie below the list's window until it scrolls.
+        eng::Sprite* hidden = nullptr;
+        for (const auto& row : picker->rows())
+            if (row && row->worldBox().maxY() < view->worldBox().minY()) hidden = row.get();
+        ASSERT_TRUE(hidden) << mode;
+        const eng::Vec2 at = hidden->worldBox().center();
+        stage.tap(at);
+        run(0.1f);
+        EXPECT_EQ(chosen, -1) << mode;
+        // Back closes without a choice and goes no further.
+        eng::Handle<CustomChooseOptionsPopup> held(picker);
+        stage.key(eng::Key::Back);
+        run(0.1f);
+        EXPECT_FALSE(held) << mode;
+        EXPECT_EQ(chosen, -1) << mode;
+    }
+}
+
+TEST_F(ProfileEditor, TheListPickerReportsAPositionAndWithNoItemsOnlyBackClosesIt) {
+    int chosen = 0;
+    auto* list = ChooseOptionsPopup::create("GENDER", 3, {"Male", "Female", "Transgender"},
+                                            [&chosen](int position) { chosen = position; });
+    scene->addChild(list, 1000);
+    run(0.1f);
+    ASSERT_EQ(list->rows().size(), 3u);
+    tap(list->rows()[1].get());
+    EXPECT_EQ(chosen, 2);
+
+    auto* empty = ChooseOptionsPopup::create("GENDER", 0, {}, [&chosen](int position) { chosen = position; });
+    scene->addChild(empty, 1000);
+    eng::Handle<ChooseOptionsPopup> held(empty);
+    run(0.1f);
+    EXPECT_TRUE(empty->rows().empty());
+    stage.tap(eng::Vec2{640, 360});
+    EXPECT_TRUE(held);
+    stage.key(eng::Key::Back);
+    run(0.1f);
+    EXPECT_FALSE(held);
+    EXPECT_EQ(chosen, 2);
+}
+
+TEST_F(ProfileEditor, AfterASaveTheProfileRebuildsItselfOnceAsTheOwnProfile) {
+    const std::string details =
+        std::string(R"({"status":1,"message":"","messageTitle":"",)") + kNoAction + R"(,"result":)" + kRecord + "}";
+    server->onPurpose("userDetails", 200, details);
+    server->onPurpose("updateUserDetails", 200, kAccepted);
+    auto* profile = UserProfileLayer::create(1, 0, "own-token");
+    profile->setAnchor({0, 0});
+    scene->addChild(profile, 100);
+    run(1);
+    const std::size_t fetches = server->sentWith("getProfileOptions").size();
+    auto* editor = EditSelfProfileLayer::create();
+    profile->addChild(editor, 1000);
+    run(0.1f);
+    eng::Handle<EditSelfProfileLayer> heldEditor(editor);
+    editor->eachPortionSaveCall(nullptr);
+    run(0.1f);
+    CustomPopUpLayer* confirm = popupIn(editor);
+    ASSERT_TRUE(confirm);
+    tap(confirm->findPath("Canvas/MessagePopups/ExitPopup/yesBtn"));
+    run(1);
+    EXPECT_FALSE(heldEditor);
+    eng::Handle<UserProfileLayer> held(profile);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(profile->parent(), scene);                                   // still in its place
+    EXPECT_EQ(server->sentWith("getProfileOptions").size(), fetches + 2);  // the editor's, then the rebuild's
+    EXPECT_EQ(server->sentWith("userDetails").back().form.at("request_user_token"), "own-token");
+    EXPECT_TRUE(profile->isSelfProfile());
+    // Back still closes it after the second run.
+    stage.key(eng::Key::Back);
+    run(0.5f);
+    EXPECT_FALSE(held);
 }
 
 TEST(ProfileEditValues, TheSaveKeepsTheStoredPlaceUnlessTheSelectedOneIsComplete) {
