@@ -423,4 +423,3 @@ void EditSelfProfileLayer::takeOption(eng::Button* row, const std::string& featu
                 }),
         feature, choice);
 }
-

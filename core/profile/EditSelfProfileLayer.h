@@ -89,7 +89,6 @@ public:
     [[nodiscard]] eng::Node* deletePopup() const { return deletePopup_.get(); }
     [[nodiscard]] eng::Sprite* photoSlot(int number) const;
 
-
     void showJobLayer() {}
 
     // ---- location ----

@@ -115,6 +115,9 @@ eng::Scene* profileEditorPhotoLimitSample() {
     EditSelfProfileLayer* editor = sampleEditor(home, EditSelfProfileLayer::kGalleryLimit);
     if (!editor) return nullptr;
     callNextStep(editor, [editor] { editor->openSelectCategoryPopUp(nullptr); });
+    return home;
+}
+
 eng::Scene* profileEditorLocationSample(LocationSample which) {
     HomeScene* home = nullptr;
     EditSelfProfileLayer* editor =

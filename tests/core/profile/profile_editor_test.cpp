@@ -482,7 +482,7 @@ TEST_F(ProfileEditor, TheLocationWaitEndsByTimeOutRefusalOrAnIncompletePlace) {
         ASSERT_TRUE(asked) << c.ending;
         const std::string ending = c.ending;
         if (ending == "time-out") {
-            run(EditSelfProfileLayer::kLocationTimeout - 1);
+            run(LocationWait::kTimeout - 1);
             EXPECT_TRUE(editor->locationLoader()) << c.ending;
             run(1.1f);
         } else if (ending == "refusal") {
