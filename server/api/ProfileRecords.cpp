@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <ctime>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include <SQLiteCpp/Statement.h>
@@ -136,10 +139,38 @@ std::string utcText(std::int64_t seconds) {
     return text;
 }
 
+std::optional<double> degrees(const std::string& text, double limit) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value) || std::fabs(value) > limit) return std::nullopt;
+    return value;
+}
+
+/// Kilometres between two stored places along the earth's surface, as whole kilometres; empty when either
+/// place lacks a usable position.
+std::string distanceText(const Row& from, const Row& to) {
+    constexpr double kEarthRadiusKm = 6371.0, kLatitudeLimit = 90, kLongitudeLimit = 180;
+    constexpr double kRadians = 3.14159265358979323846 / 180;
+    const auto lat1 = degrees(from.at("latitude"), kLatitudeLimit),
+               lon1 = degrees(from.at("longitude"), kLongitudeLimit);
+    const auto lat2 = degrees(to.at("latitude"), kLatitudeLimit), lon2 = degrees(to.at("longitude"), kLongitudeLimit);
+    if (!lat1 || !lon1 || !lat2 || !lon2) return "";
+    const double dLat = (*lat2 - *lat1) * kRadians, dLon = (*lon2 - *lon1) * kRadians;
+    const double a = std::pow(std::sin(dLat / 2), 2) +
+                     std::cos(*lat1 * kRadians) * std::cos(*lat2 * kRadians) * std::pow(std::sin(dLon / 2), 2);
+    const double km = 2 * kEarthRadiusKm * std::asin(std::min(1.0, std::sqrt(a)));
+    return std::to_string(static_cast<long long>(std::llround(km)));
+}
+
 }  // namespace
 
 boost::json::object publicProfile(ApiContext& context, UserId subject, UserId viewer, const std::string& viewerToken) {
     boost::json::object profile = publicProfile(context, subject);
+    // A hidden distance, or a hidden location, leaves it out; so does the viewer's own profile.
+    if (subject != viewer && profile["hide_distance"] == "0" && profile["hide_location"] == "0") {
+        profile["distance"] = distanceText(readUser(context, viewer), readUser(context, subject));
+    }
     const bool friends = holds(context, "SELECT 1 FROM friends WHERE user_id = ? AND other_id = ?", viewer, subject);
     profile["is_friend"] = friends ? "1" : "0";
     const char* pending = "SELECT 1 FROM friend_requests WHERE from_id = ? AND to_id = ? AND state = 'pending'";

@@ -77,6 +77,45 @@ TEST_F(ProfileEditorSave, ABadValueChangesNothing) {
     }
 }
 
+TEST_F(ProfileEditorSave, AnotherPlayerSeesTheCityAndTheDistanceOnlyWhileNeitherIsHidden) {
+    const std::string viewer = guestToken();
+    const std::string self = token;
+    token = viewer;
+    ASSERT_EQ(call(save({{"city", "Pune"}, {"country", "India"}, {"latitude", "18.52"}, {"longitude", "73.85"}}))
+                  .at("status")
+                  .as_int64(),
+              1);
+    token = self;
+    const std::string publicId = own("user_referral_id");
+    auto seen = [&] {
+        return call({{"purpose", "userDetails"}, {"user_token", viewer}, {"request_user_token", publicId}})
+            .at("result")
+            .as_object();
+    };
+    struct Case {
+        const char* hideLocation;
+        const char* hideDistance;
+        const char* location;
+        const char* distance;
+    };
+    // Mumbai is about 120 km from Pune.
+    for (const Case& c : {Case{"No", "No", "Mumbai, India", "120"}, Case{"No", "Yes", "Mumbai, India", ""},
+                          Case{"Yes", "No", "", ""}}) {
+        ASSERT_EQ(call(save({{"city", "Mumbai"},
+                             {"country", "India"},
+                             {"latitude", "19.0760"},
+                             {"longitude", "72.8777"},
+                             {"hide_location", c.hideLocation},
+                             {"hide_distance", c.hideDistance}}))
+                      .at("status")
+                      .as_int64(),
+                  1);
+        const auto profile = seen();
+        EXPECT_EQ(text(profile, "location"), c.location) << c.hideLocation << c.hideDistance;
+        EXPECT_EQ(text(profile, "distance"), c.distance) << c.hideLocation << c.hideDistance;
+    }
+}
+
 TEST_F(ProfileEditorSave, AnOptionChoiceIsStoredOnlyWhenTheServerOffersIt) {
     const auto options = call({{"purpose", "getProfileOptions"}, {"user_token", token}}).at("result").as_array();
     ASSERT_FALSE(options.empty());
