@@ -7,6 +7,7 @@
 #include <optional>
 
 #include <SQLiteCpp/Statement.h>
+#include <fmt/format.h>
 
 namespace srv::api {
 
@@ -56,6 +57,63 @@ std::string likePattern(const std::string& text) {
     return pattern + "%";
 }
 
+/// Everything that decides which players a search finds and in which order.
+std::string searchKey(const PeopleSearch& s) {
+    return fmt::format("{}\n{}\n{}\n{}\n{}\n{}\n{}\n{}\n{}\n{}\n{}", s.text, s.gender, s.minAge, s.maxAge,
+                       s.requestType, s.distanceKm, s.country, s.city, s.latitude, s.longitude, s.sortBy);
+}
+
+/// The order each viewer's last search found is kept in the connection's own temporary tables, so
+/// that later pages follow it although chips and activity move on meanwhile: no player shows twice
+/// or is skipped. One search per viewer.
+void prepareSnapshots(SQLite::Database& sql) {
+    sql.exec("CREATE TEMP TABLE IF NOT EXISTS search_keys (viewer INTEGER PRIMARY KEY, search TEXT NOT NULL)");
+    sql.exec(
+        "CREATE TEMP TABLE IF NOT EXISTS search_found (viewer INTEGER NOT NULL, position INTEGER NOT NULL, "
+        "user_id INTEGER NOT NULL, PRIMARY KEY (viewer, position))");
+}
+
+bool hasSnapshot(SQLite::Database& sql, UserId viewer, const std::string& key) {
+    SQLite::Statement query(sql, "SELECT search FROM temp.search_keys WHERE viewer = ?");
+    query.bind(1, viewer);
+    return query.executeStep() && query.getColumn(0).getString() == key;
+}
+
+void writeSnapshot(SQLite::Database& sql, UserId viewer, const std::string& key, const std::vector<UserId>& ids) {
+    SQLite::Statement forget(sql, "DELETE FROM temp.search_found WHERE viewer = ?");
+    forget.bind(1, viewer);
+    forget.exec();
+    SQLite::Statement remember(sql, "INSERT OR REPLACE INTO temp.search_keys (viewer, search) VALUES (?, ?)");
+    remember.bind(1, viewer);
+    remember.bind(2, key);
+    remember.exec();
+    SQLite::Statement add(sql, "INSERT INTO temp.search_found (viewer, position, user_id) VALUES (?, ?, ?)");
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        add.bind(1, viewer);
+        add.bind(2, static_cast<std::int64_t>(i));
+        add.bind(3, ids[i]);
+        add.exec();
+        add.reset();
+    }
+}
+
+void keepSnapshot(Database& db, UserId viewer, const std::string& key, const std::vector<UserId>& ids) {
+    db.transaction([&] { writeSnapshot(db.sql(), viewer, key, ids); });
+}
+
+std::vector<UserId> snapshotPage(SQLite::Database& sql, UserId viewer, std::int64_t page, std::int64_t perPage) {
+    // Someone the viewer blocked since page 1 is left out.
+    SQLite::Statement query(sql,
+                            "SELECT user_id FROM temp.search_found WHERE viewer = ?1 AND user_id NOT IN "
+                            "(SELECT other_id FROM blocks WHERE user_id = ?1) ORDER BY position LIMIT ?2 OFFSET ?3");
+    query.bind(1, viewer);
+    query.bind(2, perPage);
+    query.bind(3, (page - 1) * perPage);
+    std::vector<UserId> ids;
+    while (query.executeStep()) ids.push_back(query.getColumn(0).getInt64());
+    return ids;
+}
+
 struct Candidate {
     UserId id;
     std::string country, city;
@@ -92,7 +150,9 @@ PeopleSearch readPeopleSearch(const ApiRequest& request, std::int64_t page, std:
     return search;
 }
 
-std::vector<UserId> searchPeople(ApiContext& context, UserId viewer, const PeopleSearch& search) {
+namespace {
+
+std::vector<UserId> matchPeople(ApiContext& context, UserId viewer, const PeopleSearch& search) {
     const bool anyAge = search.minAge <= kYoungest && search.maxAge >= kNoUpperAge;
     const char* order = search.sortBy == "chips_wallet" ? "chips DESC, id" : "last_seen DESC, id";
     SQLite::Statement statement(
@@ -141,11 +201,21 @@ std::vector<UserId> searchPeople(ApiContext& context, UserId viewer, const Peopl
         std::stable_sort(found.begin(), found.end(),
                          [&](const Candidate& a, const Candidate& b) { return away(a) < away(b); });
     }
-    std::vector<UserId> page;
-    const auto first = static_cast<std::size_t>((search.page - 1) * search.perPage);
-    for (std::size_t i = first; i < found.size() && page.size() < static_cast<std::size_t>(search.perPage); ++i)
-        page.push_back(found[i].id);
-    return page;
+    std::vector<UserId> ids;
+    ids.reserve(found.size());
+    for (const Candidate& c : found) ids.push_back(c.id);
+    return ids;
+}
+
+}  // namespace
+
+std::vector<UserId> searchPeople(ApiContext& context, UserId viewer, const PeopleSearch& search) {
+    SQLite::Database& sql = context.db.sql();
+    prepareSnapshots(sql);
+    const std::string key = searchKey(search);
+    if (search.page == 1 || !hasSnapshot(sql, viewer, key))
+        keepSnapshot(context.db, viewer, key, matchPeople(context, viewer, search));
+    return snapshotPage(sql, viewer, search.page, search.perPage);
 }
 
 }  // namespace srv::api

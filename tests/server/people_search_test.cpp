@@ -122,12 +122,14 @@ TEST_F(PeopleSearchTest, FiltersByGenderAgeAndPlace) {
     }
 }
 
-TEST_F(PeopleSearchTest, PagesEndEmptyAndRowsKeepHiddenPlacesHidden) {
+TEST_F(PeopleSearchTest, PagesFollowTheFirstOrderEndEmptyAndKeepHiddenPlacesHidden) {
     Names all;
     for (int index = 1; index <= 2; ++index) {
         const auto reply = search({{"sort_by", "chips_wallet"}}, index, 2);
         ASSERT_EQ(reply.at("result").as_array().size(), 2u);
         for (const auto& name : names(reply)) all.push_back(name);
+        // The richest player changes between pages: the search keeps the order it found.
+        backend.database().sql().exec("UPDATE users SET chips = 5000 WHERE name = 'Zq Cecilia'");
     }
     EXPECT_EQ(all, (Names{"Zq Bjorn", "Zq Astrid", "Zq Cecilia", "Zq Dag"}));
     const auto past = search({}, 3, 2);
