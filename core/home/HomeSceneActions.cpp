@@ -121,6 +121,7 @@ void HomeScene::openFriends(int origin, int tab, int z) {
     if (!friends) return;
     hideContentForPopup();
     friends->setAnchor({0, 0});
+    friends->setPosition(eng::Director::get().visibleOrigin());
     addChild(friends, z);
 }
 

@@ -30,6 +30,7 @@ constexpr const char* kEnable = "creator/SearchOption/filter/enableBtn.png";
 constexpr const char* kDisable = "creator/SearchOption/filter/disableBtn.png";
 constexpr const char* kPlaceFont = "Roboto-Medium.ttf";
 constexpr float kPlaceSize = 50;
+constexpr float kPlaceWidth = 600;
 constexpr float kFly = 0.2f;
 constexpr float kApplyDelay = 0.1f;
 constexpr float kRedrawPause = 0.3f;
@@ -184,6 +185,8 @@ void UserSearchLayer::createComponentsNew() {
             places->addChild(text, 1);
         }
         text->disableEffects();
+        text->setWidth(kPlaceWidth);  // one line, clear of the map button
+        text->setMaxLines(1);
         return text;
     };
     mapLocationText_ = richInPlaceOf("lblMapLocation");
@@ -483,6 +486,10 @@ void UserSearchLayer::setPlaceText(eng::RichText* text, const std::string& city,
     const bool known = !empty(city) || !empty(country);
     text->replaceRun(0, known ? city : "", style(cityColour));
     text->replaceRun(1, known ? ", " + country : "", style(kDark));
+    // The row's caption gives way to the place it names.
+    if (eng::Node* row = text->parent())
+        if (eng::Node* hint = row->childByName(text == mapLocationText_.get() ? "lblMapHint" : "lblCurrentHint"))
+            hint->setVisible(!known);
 }
 
 void UserSearchLayer::updateLocationButton() {

@@ -64,10 +64,16 @@ eng::Scene* peopleSearchSample(SearchSample what) {
                 search->openSortPopup();
                 break;
             case SearchSample::AskLocation:
-                search->showPopupEnterLocation(UserSearchLayer::kAskPermission);
-                break;
             case SearchSample::AskMap:
-                search->showPopupEnterLocation(UserSearchLayer::kAskMap);
+                // Over the running scene, once the sample's scene runs.
+                search->scheduleOnce(
+                    "ask",
+                    [search, what] {
+                        search->showPopupEnterLocation(what == SearchSample::AskLocation
+                                                           ? UserSearchLayer::kAskPermission
+                                                           : UserSearchLayer::kAskMap);
+                    },
+                    0.1f);
                 break;
         }
     });
