@@ -36,6 +36,7 @@ constexpr float kDescMargin = 0.013f;
 constexpr float kRowGap = 43;
 constexpr float kTextWidthShare = 0.9632f;
 constexpr float kThumbScale = 0.48f;
+constexpr float kEdge = 40;  // design points kept free beside the page
 constexpr eng::Color3 kWhite{255, 255, 255};
 constexpr eng::Color4 kPlaceholderColour{199, 170, 169, 255};
 
@@ -71,6 +72,7 @@ CustomButton* button(const char* picture, std::function<void(eng::Node*)> tap) {
 SelfProfileLayer* SelfProfileLayer::create(int opener, int, const std::string& userToken) {
     auto* page = make<SelfProfileLayer>();
     page->setContentSize(eng::Director::get().visibleSize());
+    page->setPosition(eng::Director::get().visibleOrigin());
     page->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
     consumeBackKey(page, [page] { page->removeLayer(nullptr); });
     claimAllTouches(page);
@@ -109,11 +111,15 @@ void SelfProfileLayer::updateUserInformation() {
     scrollView_ = nullptr;
     auto* background = eng::Sprite::create("selfProfile/lowerBg.png");
     const eng::Size size = background->contentSize();
+    // The page is drawn for the full design width; a narrower window shows all of it, smaller.
+    background->setScale(std::min(1.0f, contentSize().width / (size.width + kEdge)));
     background->setPosition({contentSize().width / 2, contentSize().height / 2 - size.height * 0.0058f});
     addChild(background, 0);
     background_ = background;
+    // Over the whole screen, whatever the page's scale.
+    removeLoader();
     auto* loader = LoaderLayer::create(contentSize(), true, "");
-    background->addChild(loader);
+    addChild(loader, 1);
     loader_ = loader;
     ApiFunctions().sendGetUserDetailsCall(
         onReply(this, [this](const eng::HttpResponse& reply) { onGetUserDetailsComplete(reply); }), userToken_, true,
@@ -156,6 +162,7 @@ void SelfProfileLayer::showUserDetails(const eng::Json& result) {
 
 void SelfProfileLayer::buildPage(const eng::Json& result, const std::string& about) {
     if (!background_) return;
+    removeLoader();
     pageRecord_ = result;
     if (scrollView_) scrollView_->removeFromParent();
     const eng::Size bg = background_->contentSize();
@@ -318,6 +325,7 @@ void SelfProfileLayer::addGalleryImages(const std::string& galleryText) {
         if (!thumb) continue;
         thumb->setTag(int(i));
         thumb->setFrameIndex(-1);
+        thumb->fitFrameToButton();
         thumb->setScale(kThumbScale);
         const float width = thumb->contentSize().width * kThumbScale;
         thumb->setPosition({x + width / 2, height / 2});

@@ -13,13 +13,10 @@
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/render/ColorLayer.h"
-
-namespace eng {
-class Label;
-class NineSlice;
-class ScrollView;
-class Sprite;
-}  // namespace eng
+#include "engine/render/NineSlice.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/ui/ScrollView.h"
 
 class SelfProfileLayer : public eng::ColorLayer {
 public:

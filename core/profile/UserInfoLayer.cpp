@@ -82,6 +82,7 @@ void UserInfoLayer::addSelfPhoto(const std::string& url) {
     const eng::Size size = photo->contentSize();
     photo->setPosition({size.width / 2, kSize.height - size.height / 2});
     photo->setFrameIndex(-1);
+    photo->fitFrameToButton();
     addChild(photo);
     photoButton_ = photo;
     auto* pencil = eng::Sprite::create("editProfile.png");
@@ -117,6 +118,7 @@ void UserInfoLayer::addOtherPhoto(const std::string& url) {
     const eng::Size size = photo->contentSize();
     photo->setPosition({size.width / 2, kSize.height - size.height / 2});
     if (defaultFrame_) photo->setFrameIndex(-1);
+    photo->fitFrameToButton();
     addChild(photo);
     photoButton_ = photo;
 }

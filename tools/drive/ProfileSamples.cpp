@@ -13,6 +13,8 @@
 #include "core/profile/GallerySliderLayer.h"
 #include "core/profile/GameStats.h"
 #include "core/profile/ReportUserLayer.h"
+#include "core/profile/SelfProfileLayer.h"
+#include "core/profile/UpdateUserDetails.h"
 #include "core/profile/UserProfileLayer.h"
 #include "core/profile/UserProfileMoreOption.h"
 #include "core/profile/UserSwipeScene.h"
@@ -154,6 +156,40 @@ eng::Scene* statsCompareSample() {
     HomeScene* home = nullptr;
     statsOn(profileOnHome(home, "TAV-51877", otherRecord("")), false);
     return home;
+}
+
+eng::Scene* selfProfileSample() {
+    storeViewer();
+    HomeScene* home = HomeScene::createScene();
+    if (!home) return nullptr;
+    auto* page = SelfProfileLayer::create(1, 0, "sample-token");
+    page->setAnchor({0, 0});
+    home->addChild(page, kProfileZ);
+    page->showUserDetails(*eng::Json::parse(
+        R"({"user_token":"sample-token","name":"Asha Rao","user_referral_id":"TAV-40215","gender":"Female",)"
+        R"("orientation":"Straight","relationship_status":"Single","dob":"1994-05-12","hide_dob":"0",)"
+        R"("company_name":"Architect at Studio Nine","university_name":"Mumbai University","city":"Mumbai",)"
+        R"("country":"India","hide_location":"0","about":"Poker on the train home. Weekend tournaments with )"
+        R"(friends, and a soft spot for suited connectors.","gallery_images":"","profile_image":""})"));
+    return home;
+}
+
+eng::Scene* updateInfoSample(int mode) {
+    storeViewer();
+    HomeScene* home = HomeScene::createScene();
+    if (!home) return nullptr;
+    auto* popup = UpdateUserDetails::create(mode);
+    popup->setAnchor({0, 0});
+    home->addChild(popup, kMenuZ);
+    return home;
+}
+
+eng::Scene* updateLocationSample() {
+    return updateInfoSample(UpdateUserDetails::kLocationMode);
+}
+
+eng::Scene* updateGenderSample() {
+    return updateInfoSample(0);
 }
 
 eng::Scene* profileOtherSample() {

@@ -23,6 +23,12 @@ eng::Scene* reportSample();
 eng::Scene* statsOwnSample();
 /// The own statistics beside another player's over his profile.
 eng::Scene* statsCompareSample();
+/// The older own-profile page: header, ID, summary, place, gallery strip, View, Edit and description.
+eng::Scene* selfProfileSample();
+/// The update info popup asking for country and city.
+eng::Scene* updateLocationSample();
+/// The update info popup asking for the gender.
+eng::Scene* updateGenderSample();
 /// The settings' list of blocked players, three rows.
 eng::Scene* blockedListSample();
 /// The own profile with three photos, and the gallery viewer open on the second.

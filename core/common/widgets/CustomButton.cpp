@@ -231,6 +231,16 @@ void CustomButton::fadeTo(std::uint8_t opacity) {
     run(eng::fadeTo(kFadeTime, opacity));
 }
 
+void CustomButton::fitFrameToButton() {
+    eng::Sprite* frame = frame_;
+    if (!frame) return;
+    const eng::Size b = contentSize(), f = frame->contentSize();
+    if (f.width <= 0 || f.height <= 0) return;
+    frame->setAnchor({0.5f, 0.5f});
+    frame->setScale(b.width / f.width, b.height / f.height);
+    frame->setPosition(b.width * 0.5f, b.height * 0.5f);
+}
+
 void CustomButton::setFrameIndex(int z) {
     if (eng::Sprite* frame = frame_) frame->setLocalZ(z);
 }

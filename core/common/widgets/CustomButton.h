@@ -36,6 +36,8 @@ public:
     [[nodiscard]] eng::Texture* getNormalImageTexture() const { return normalTexture(); }
 
     void setFrameIndex(int z);
+    /// Scales the frame to the button's own box, for a frame picture made for a larger photo.
+    void fitFrameToButton();
     void playBorderAnimtion();
     void stopBorderAnimation();
 
