@@ -139,6 +139,7 @@ NewsTextPanel* centredLine(eng::Size size, const char* name, const char* text) {
     auto* label = Common::makeLabel(text, kBold, 60, {size.width / 2, size.height / 2}, {255, 255, 255}, 1, false,
                                     false, {0, 0, 0, 255}, {0, 0, 0, 255});
     label->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
+    label->setBreakInsideWords(false);
     panel->addChild(label);
     return panel;
 }
@@ -152,14 +153,17 @@ NewsTextPanel* NewsTextPanel::createAppUpdates(eng::Size size) {
     if (!back) return panel;
     back->setAnchor({0.5f, 1});
     back->setPosition(size.width / 2, size.height - 10);
-    panel->addChild(back);
     const eng::Size box = back->contentSize();
+    // The picture is drawn for the widest screens; narrower ones scale the whole of it.
+    back->setScale(std::min({1.f, (size.width - 120) / box.width, (size.height - 20) / box.height}));
+    panel->addChild(back);
     auto* text = Common::makeLabel(
         "We are new. But we promise to Polish up Tavlin every week. Through this section we will keep you informed "
         "about the new Features and Updates. We value hearing from our users,and are always interested in learning "
         "about ways we can make Tavlin more awesome. So do write to us on ",
         kRegular, 44, {}, {255, 255, 255}, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
     text->setDimensions({box.width * 0.92f, 0});
+    text->setBreakInsideWords(false);
     text->setAlignment(eng::HAlign::Left, eng::VAlign::Top);
     text->setAnchor({0.5f, 1});
     text->setPosition(box.width / 2, box.height * 0.95f);

@@ -47,6 +47,12 @@ eng::Label* line(const std::string& text, const char* font, float size, eng::Col
     return label;
 }
 
+/// The scale that fits a picture of that width into room, with a margin; pictures never grow.
+float fitted(float width, float room) {
+    constexpr float kMargin = 120;  // the area starts under the tab buttons' right edge
+    return width <= 0 ? 1.f : std::min(1.f, (room - kMargin) / width);
+}
+
 bool chatScene(const eng::Scene* scene) {
     if (!scene) return false;
     for (const char* name : {"HOME_SCENE", "LOBBY_SCENE", "GAME_PLAY_SCENE"}) {
@@ -133,9 +139,10 @@ void News_Gift_Panel::createComponents() {
     if (auto* header = eng::Sprite::create("giftPanel/imageHeader.png")) {
         header->setAnchor({0.5f, 1});
         header->setPosition(size.width / 2, size.height);
-        addChild(header);
         const eng::Size box = header->contentSize();
-        headerHeight = box.height;
+        header->setScale(fitted(box.width, size.width));
+        addChild(header);
+        headerHeight = box.height * header->scale();
         auto* title = line("YOUR GIFTS", kBold, 48, kGold, {0.08f * box.width, box.height / 2});
         header->addChild(title);
     }
@@ -173,8 +180,8 @@ void News_Gift_Panel::showGiftData() {
     cencelHttpsRequests();
     view_->removeAllChildren();
     auto* probe = eng::Sprite::create(kRowImage);
-    const float rowHeight = probe ? probe->contentSize().height : 200;
     const eng::Size area = view_->contentSize();
+    const float rowHeight = probe ? probe->contentSize().height * fitted(probe->contentSize().width, area.width) : 200;
     const float inner = std::max(area.height, static_cast<float>(entries_.size()) * (rowHeight + kRowGap) + kRowGap);
     view_->setInnerContainerSize({area.width, inner});
     if (entries_.empty()) {
@@ -194,6 +201,7 @@ void News_Gift_Panel::drawRow(int index, float top) {
     if (!row) return;
     const eng::Size box = row->contentSize();
     const float w = box.width, h = box.height;
+    row->setScale(fitted(w, view_->contentSize().width));
     row->setAnchor({0.5f, 1});
     row->setPosition(view_->contentSize().width / 2, top);
     view_->addChild(row);

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/app/bridge/CppToAndroid.h"
+#include "core/chat/ChatLayer.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
@@ -72,7 +73,7 @@ bool PersonalChatLayer::init(eng::Size size) {
     setName(kNodeName);
     isAlive_ = true;
     claimAllTouches(this);
-    consumeBackKey(this, [this] { removeFromParent(); });
+    consumeBackKey(this, [this] { close(); });
     if (auto* bar = eng::Sprite::create("friendsLayer/topBar.png")) {
         bar->setAnchor({0.5f, 1});
         bar->setScale(size.width / bar->contentSize().width, kBarHeight / bar->contentSize().height);
@@ -85,8 +86,7 @@ bool PersonalChatLayer::init(eng::Size size) {
                                     {255, 255, 255}, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
     addChild(title, 2);
     if (auto* back = CustomButton::create(
-            "friendsLayer/close.png", "friendsLayer/close.png", "", "", [this](eng::Node*) { removeFromParent(); }, "",
-            false)) {
+            "friendsLayer/close.png", "friendsLayer/close.png", "", "", [this](eng::Node*) { close(); }, "", false)) {
         back->setName("btnBack");
         back->setPosition(60, size.height - kBarHeight / 2);
         addChild(back, 2);
@@ -98,15 +98,23 @@ bool PersonalChatLayer::init(eng::Size size) {
     view->setScrollBarEnabled(true);
     addChild(view, 1);
     view_ = view;
-    auto* input = eng::EditBox::create({size.width - 300, 80}, "text_field_bg.png");
+    auto* input = eng::EditBox::create({size.width - 420, 80}, "text_field_bg.png");
     if (input) {
         input->setAnchor({0, 0.5f});
         input->setPosition({30, kInputHeight / 2});
+        input->setName("chatInput");
         input->setPlaceholder("Type a message");
         input->setMultiline(true);
         input->onReturn([this](eng::EditBox*) { sendChat(); });
         addChild(input, 2);
         input_ = input;
+    }
+    if (auto* mic = CustomButton::create(
+            "chatLayer/mic.png", "chatLayer/mic.png", "", "", [](eng::Node*) { CppToAndroid::speechToTextCall(); }, "",
+            false)) {
+        mic->setName("btnMic");
+        mic->setPosition(size.width - 320, kInputHeight / 2);
+        addChild(mic, 2);
     }
     if (auto* send = CustomButton::create(
             "SGreen-btn.png", "SGreen-btn.png", "SGreen-btn.png", "", [this](eng::Node*) { sendChat(); }, "", false)) {
@@ -118,6 +126,12 @@ bool PersonalChatLayer::init(eng::Size size) {
     }
     reload();
     return true;
+}
+
+void PersonalChatLayer::close() {
+    // The chat panel forgets it and fetches its list again, which now holds this conversation's last word.
+    if (auto* chat = dynamic_cast<ChatLayer*>(parent())) return chat->removePersonalChatLayer();
+    removeFromParent();
 }
 
 void PersonalChatLayer::sendTyped(const std::string& text) {

@@ -33,9 +33,13 @@ public:
     void sendChat();
     /// Puts text in the input box and sends it, as typing and Send would.
     void sendTyped(const std::string& text);
+    /// Back and the back button: leaves the conversation.
+    void close();
     /// Asks for the stored history again.
     void reload();
     [[nodiscard]] const std::vector<ChatRecord>& records() const { return records_; }
+    /// Whether the stored history has arrived.
+    [[nodiscard]] bool historyLoaded() const { return historyLoaded_; }
     [[nodiscard]] const std::string& friendToken() const { return friendToken_; }
     [[nodiscard]] std::string typedText() const;
 

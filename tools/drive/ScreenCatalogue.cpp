@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "tools/drive/AccountSamples.h"
 #include "tools/drive/BarSamples.h"
+#include "tools/drive/ChatSamples.h"
 #include "tools/drive/CommonSamples.h"
 #include "tools/drive/EconomySamples.h"
 #include "tools/drive/EditorSamples.h"
@@ -224,6 +225,15 @@ const std::vector<ScreenSample>& screenCatalogue() {
          [] { return chatListSample(1); }},
         {"chat-requests", "the chat panel's friend requests tab", [] { return chatListSample(2); }},
         {"chat-news", "the chat panel's news tab: the free chips", [] { return chatListSample(3); }},
+        {"chat-new", "the new chat picker: a newcomer's friends", newChatSample},
+        {"chat-news-updates", "the news tab's App Updates", [] { return newsTabSample(0); }},
+        {"chat-news-gifts", "the news tab's gifts: the newcomer's gift to collect and a friend's transfer",
+         [] { return newsTabSample(1); }},
+        {"chat-news-sale", "the news tab's Sale placeholder", [] { return newsTabSample(2); }},
+        {"chat-news-tournament", "the news tab's Tournament placeholder", [] { return newsTabSample(3); }},
+        {"chat-gift-not-friend", "the gifts panel's popup for a sender who is no friend", giftNotFriendSample},
+        {"chat-reply-banner", "a house player's answer on the sliding reply banner", chatReplyBannerSample},
+        {"chat-dictation", "the desktop's card for dictating into a conversation", dictationSample},
         {"friends-recent", "the friends screen on its Recent tab: the recent co-players",
          [] { return friendsSample(4); }},
         {"referral", "the referral screen: the own code to share", [] { return referralSample(false); }},

@@ -1,0 +1,155 @@
+// One-to-one chat and the news tab by taps: a conversation from a profile and from the new chat picker, a house
+// player's live answer on the row and on the banner, and the newcomer's waiting gift.
+
+#include <gtest/gtest.h>
+
+#include "core/chat/ChatLayer.h"
+#include "core/chat/News_Gift_Panel.h"
+#include "core/common/Common.h"
+#include "core/home/NotificationLayer.h"
+#include "core/net/ApiFunctions.h"
+#include "engine/io/Json.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/EditBox.h"
+#include "server/Backend.h"
+#include "tools/drive/Driver.h"
+
+namespace {
+
+using drive::Driver;
+using drive::Target;
+
+Driver::Options atHome() {
+    Driver::Options options;
+    options.home = true;
+    return options;
+}
+
+template <class Done>
+bool waitFor(Driver& app, double seconds, Done done) {
+    for (double t = 0; t < seconds; t += Driver::kFrameSeconds) {
+        if (done()) return true;
+        app.frame();
+    }
+    return done();
+}
+
+ChatLayer* chatPanel() {
+    eng::Scene* scene = eng::Director::get().runningScene();
+    return scene ? dynamic_cast<ChatLayer*>(scene->childByName(ChatLayer::kNodeName)) : nullptr;
+}
+
+PersonalChatLayer* conversation() {
+    return chatPanel() ? chatPanel()->openConversation() : nullptr;
+}
+
+std::size_t received(const PersonalChatLayer* chat) {
+    std::size_t count = 0;
+    for (const auto& record : chat->records()) count += record.at("chatType") == "receive" ? 1 : 0;
+    return count;
+}
+
+/// Types into the open conversation's box and taps Send, as the player would.
+void say(Driver& app, const std::string& text) {
+    auto* box = conversation()->child<eng::EditBox>("chatInput");
+    ASSERT_NE(box, nullptr);
+    app.tap(Target::at(box->worldBox().center().x, box->worldBox().center().y));
+    app.type(text);
+    app.tap(Target::text("SEND"));
+}
+
+TEST(ChatJourney, MessageOnAProfileOpensTheConversationAndAHousePlayerAnswersLive) {
+    Driver app(atHome());
+    app.wait(1);
+    // A friend's profile: Message is for friends.
+    const auto friends = eng::Json::parse(ApiFunctions::getUserDetails("friends", ApiFunctions::kArrayMember));
+    ASSERT_TRUE(friends && friends->size() > 0);
+    const std::string token = friends->at(0)["user_token"].text();
+    app.tap(Target::text(token));
+    app.expect(Target::text("btnMessage"));
+    app.tap(Target::text("btnMessage"));
+    ASSERT_TRUE(waitFor(app, 5, [] { return conversation() != nullptr; }));
+    EXPECT_EQ(conversation()->friendToken(), token);
+    ASSERT_TRUE(waitFor(app, 5, [] { return conversation()->historyLoaded(); }));
+
+    // Dictation: the desktop's card types what was said into the box; a cancelled card types nothing.
+    app.tap(Target::text("btnMic"));
+    app.tap(Target::text("Cancel"));
+    app.tap(Target::text("btnMic"));
+    app.tap(Target::text("dictation"));
+    app.type("deal me in");
+    app.tap(Target::text("Speak"));
+    ASSERT_TRUE(waitFor(app, 2, [] { return conversation()->typedText() == " deal me in"; }));
+    conversation()->child<eng::EditBox>("chatInput")->setText("");
+
+    say(app, "hello there");
+    ASSERT_TRUE(waitFor(app, 5, [] { return received(conversation()) == 1; }));
+    EXPECT_EQ(conversation()->records().front().at("chatMsg"), "hello there");
+    EXPECT_EQ(eng::Director::get().runningScene()->childByName(NotificationLayer::kLayerName), nullptr);
+
+    // Back: the list holds the partner's row at the top, with his answer; read, so no unread.
+    app.key(eng::Key::Back);
+    ASSERT_TRUE(waitFor(app, 5, [] { return chatPanel() && !chatPanel()->rows().empty(); }));
+    EXPECT_EQ(chatPanel()->rows().front()->getFriendCardChatUserToken(), token);
+    EXPECT_EQ(chatPanel()->rows().front()->getTotalUnreadCount(), 0);
+}
+
+TEST(ChatJourney, TheNewChatPickerStartsAConversationAndAnAnswerRaisesTheBannerOnTheList) {
+    Driver app(atHome());
+    app.tap(Target::text("chat-btn.png"));
+    app.expect(Target::text("NEW CHAT"));
+    app.tap(Target::text("NEW CHAT"));
+    const auto friends = eng::Json::parse(ApiFunctions::getUserDetails("friends", ApiFunctions::kArrayMember));
+    ASSERT_TRUE(friends && friends->size() > 0);
+    const std::string token = friends->at(0)["user_token"].text();
+    app.expect(Target::text(token));
+    app.tap(Target::text(token));
+    ASSERT_TRUE(waitFor(app, 5, [] { return conversation() && conversation()->historyLoaded(); }));
+    EXPECT_EQ(conversation()->friendToken(), token);
+
+    say(app, "a game tonight?");
+    ASSERT_TRUE(waitFor(app, 5, [] { return received(conversation()) == 1; }));
+    app.key(eng::Key::Back);
+    ASSERT_TRUE(waitFor(app, 5, [] { return chatPanel() && !chatPanel()->rows().empty(); }));
+
+    // The next answer lands while only the list shows: the row counts it and the banner slides in.
+    const int before = Common::totalUnreadChatCounter;
+    ApiForm form{{"purpose", "sendChatMessage"},
+                 {"class_name", "Accounts\\Chat"},
+                 {"user_token", ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember)},
+                 {"message", "from another device"},
+                 {"friend_user_token", token}};
+    app.server().api().handle(form);
+    ASSERT_TRUE(waitFor(app, 3, [] {
+        return eng::Director::get().runningScene()->childByName(NotificationLayer::kLayerName) != nullptr;
+    }));
+    ChatFriendCard* top = chatPanel()->rows().front();
+    EXPECT_EQ(top->getFriendCardChatUserToken(), token);
+    EXPECT_EQ(top->getTotalUnreadCount(), 1);
+    EXPECT_EQ(Common::totalUnreadChatCounter, before + 1);
+}
+
+TEST(ChatJourney, TheNewcomersGiftIsCollectedOnceFromTheNewsTab) {
+    Driver app(atHome());
+    app.tap(Target::text("chat-btn.png"));
+    app.tap(Target::text("NEWS"));
+    app.expect(Target::text("Free Chips"));
+    app.tap(Target::text("Gifts"));
+    app.expect(Target::text("Collect"));
+    const auto chips = [] {
+        return std::stoll(ApiFunctions::getUserDetails("chips_amount", ApiFunctions::kTextMember));
+    };
+    const long long before = chips();
+    app.tap(Target::text("Collect"));
+    app.expect(Target::text("OK"));
+    app.tap(Target::text("OK"));
+    app.expect(Target::text("Collected"));
+    EXPECT_GT(chips(), before);
+    EXPECT_EQ(app.find(Target::text("Collect")), nullptr);
+    // The house friend's transfer offers its conversation.
+    app.tap(Target::text("giftPanel/chatIcon.png"));
+    ASSERT_TRUE(waitFor(app, 5, [] { return conversation() != nullptr; }));
+}
+
+}  // namespace

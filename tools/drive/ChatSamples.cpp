@@ -1,0 +1,125 @@
+#include "tools/drive/ChatSamples.h"
+
+#include "core/app/bridge/CppToAndroid.h"
+#include "core/chat/ChatLayer.h"
+#include "core/chat/NewNewsChatLayer.h"
+#include "core/chat/News_Gift_Panel.h"
+#include "core/chat/ShowPersonalChatMsg.h"
+#include "core/net/ApiFunctions.h"
+#include "engine/io/Http.h"
+#include "engine/io/Json.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "tools/drive/EconomySamples.h"
+#include "tools/drive/SampleScenes.h"
+
+namespace drive {
+
+namespace {
+
+constexpr int kPanelZ = 100;
+
+ChatLayer* addChatPanel(eng::Scene* scene, int tab, std::optional<ChatLayer::Partner> partner = std::nullopt) {
+    auto* chat = ChatLayer::create(1, tab, std::move(partner));
+    if (!chat) return nullptr;
+    chat->setPosition(eng::Director::get().visibleOrigin());
+    scene->addChild(chat, kPanelZ);
+    return chat;
+}
+
+/// The first of the own friends, a house player for a newcomer.
+void withFirstFriend(const eng::Handle<eng::Scene>& scene, std::function<void(const eng::Json&)> then) {
+    ApiFunctions().sendGetFriendsListCall(
+        [scene, then = std::move(then)](const eng::HttpResponse& reply) {
+            const auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply));
+            if (!scene || !body || (*body)["result"].elements().empty()) return;
+            then((*body)["result"].elements().front());
+        },
+        1, 20, false, true);
+}
+
+}  // namespace
+
+eng::Scene* newChatSample() {
+    auto* scene = sceneWithBackdrop();
+    asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene)] {
+        if (!scene) return;
+        if (auto* chat = addChatPanel(scene.get(), ChatLayer::kChatsTab)) chat->newChatIconClick();
+    });
+    return scene;
+}
+
+eng::Scene* newsTabSample(int tab) {
+    auto* scene = sceneWithBackdrop();
+    asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene), tab] {
+        if (!scene) return;
+        auto* chat = addChatPanel(scene.get(), ChatLayer::kNewsTab);
+        if (!chat) return;
+        if (auto* news = chat->child<NewNewsChatLayer>(NewNewsChatLayer::kNodeName)) news->clickOnBtn(tab);
+    });
+    return scene;
+}
+
+eng::Scene* chatReplyBannerSample() {
+    auto* scene = sceneWithBackdrop();
+    scene->setName("HOME_SCENE");
+    asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene)] {
+        withFirstFriend(scene, [](const eng::Json& friendRecord) {
+            std::make_shared<ShowPersonalChatMsg>()->showPersonalChatMsg(
+                {{"cmd", "get-personal-chat-msg"},
+                 {"senderReferralId", friendRecord["user_token"].text()},
+                 {"friendSessionId", friendRecord["session_id"].text()},
+                 {"chatMsg", "Ha, nice one! See you at the tables?"},
+                 {"chatType", "receive"},
+                 {"chatTime", "2026-01-01"},
+                 {"image", friendRecord["profile_image"].text()}});
+        });
+    });
+    return scene;
+}
+
+eng::Scene* giftNotFriendSample() {
+    auto* scene = sceneWithBackdrop();
+    scene->setName("HOME_SCENE");
+    asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene)] {
+        if (!scene) return;
+        auto* chat = addChatPanel(scene.get(), ChatLayer::kNewsTab);
+        auto* news = chat ? chat->child<NewNewsChatLayer>(NewNewsChatLayer::kNodeName) : nullptr;
+        if (!news) return;
+        news->clickOnBtn(NewNewsChatLayer::kGiftsTab);
+        auto* gifts = news->panelArea()->child<News_Gift_Panel>(News_Gift_Panel::kNodeName);
+        if (!gifts) return;
+        // After the panel's own list has come, a transfer from someone who is no friend, and its chat icon.
+        constexpr float kAfterTheList = News_Gift_Panel::kFirstRequestDelay + 0.3f;
+        gifts->scheduleOnce(
+            "sample",
+            [gifts] {
+                gifts->onCompleteGetGiftOfferCompleted(
+                    R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"collection_list":[],)"
+                    R"("transfered_list":[{"transfer_id":"1","transfer_type":"user","collection_type":"user",)"
+                    R"("chips_amount":"2500","diff":"300","name":"Maya Lind","user_referral_id":"sample",)"
+                    R"("is_friend":"0"}]}})");
+                gifts->clickOnFrienChatButton(0);
+            },
+            kAfterTheList);
+    });
+    return scene;
+}
+
+eng::Scene* dictationSample() {
+    auto* scene = sceneWithBackdrop();
+    scene->setName("HOME_SCENE");
+    asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene)] {
+        withFirstFriend(scene, [scene](const eng::Json& friendRecord) {
+            if (!scene) return;
+            auto* chat = addChatPanel(scene.get(), ChatLayer::kChatsTab, ChatLayer::Partner::fromRecord(friendRecord));
+            // The microphone of the conversation, once it has opened over the list.
+            if (chat)
+                chat->scheduleOnce(
+                    "listen", [] { CppToAndroid::speechToTextCall(); }, 1.0f);
+        });
+    });
+    return scene;
+}
+
+}  // namespace drive
