@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <sodium.h>
 
+#include "server/api/GalleryPhotos.h"
 #include "server/api/Handlers.h"
 #include "server/api/ProfileRecords.h"
 #include "server/files/PictureCheck.h"
@@ -65,39 +66,6 @@ std::string joined(const std::vector<std::string>& items) {
     return list;
 }
 
-/// A player's gallery: photo addresses and, at the same index, each one's face area.
-struct Photos {
-    std::string picture;  // the profile photo's stored name
-    std::vector<std::string> gallery;
-    std::vector<std::string> faces;
-};
-
-Photos photosOf(ApiContext& context, UserId user) {
-    SQLite::Statement query(context.db.sql(),
-                            "SELECT picture, gallery_images, gallery_face_area FROM users WHERE id = ?");
-    query.bind(1, user);
-    if (!query.executeStep()) throw Refusal(kNotFound, "No such player", "That player does not exist.");
-    Photos photos{query.getColumn(0).getString(), listItems(query.getColumn(1).getString()),
-                  listItems(query.getColumn(2).getString())};
-    // Face areas pair with photos counted from the end of both lists; photos at the front of an older gallery
-    // that lack one get the empty area, so that every photo has one from here on.
-    if (photos.faces.size() > photos.gallery.size())
-        photos.faces.erase(photos.faces.begin(),
-                           photos.faces.end() - static_cast<std::ptrdiff_t>(photos.gallery.size()));
-    photos.faces.insert(photos.faces.begin(), photos.gallery.size() - photos.faces.size(), std::string(kNoFaceArea));
-    return photos;
-}
-
-void storeGallery(ApiContext& context, UserId user, const Photos& photos) {
-    SQLite::Statement update(context.db.sql(),
-                             "UPDATE users SET gallery_images = ?, gallery_face_area = ?, picture = ? WHERE id = ?");
-    update.bind(1, joined(photos.gallery));
-    update.bind(2, joined(photos.faces));
-    update.bind(3, photos.picture);
-    update.bind(4, user);
-    update.exec();
-}
-
 [[noreturn]] void refuseOrder(const char* why) {
     throw Refusal(kBadRequest, "Photos not reordered", why);
 }
@@ -137,6 +105,32 @@ void recordOrForget(const std::filesystem::path& file, const std::function<void(
 }
 
 }  // namespace
+
+Photos photosOf(ApiContext& context, UserId user) {
+    SQLite::Statement query(context.db.sql(),
+                            "SELECT picture, gallery_images, gallery_face_area FROM users WHERE id = ?");
+    query.bind(1, user);
+    if (!query.executeStep()) throw Refusal(kNotFound, "No such player", "That player does not exist.");
+    Photos photos{query.getColumn(0).getString(), listItems(query.getColumn(1).getString()),
+                  listItems(query.getColumn(2).getString())};
+    // Face areas pair with photos counted from the end of both lists; photos at the front of an older gallery
+    // that lack one get the empty area, so that every photo has one from here on.
+    if (photos.faces.size() > photos.gallery.size())
+        photos.faces.erase(photos.faces.begin(),
+                           photos.faces.end() - static_cast<std::ptrdiff_t>(photos.gallery.size()));
+    photos.faces.insert(photos.faces.begin(), photos.gallery.size() - photos.faces.size(), std::string(kNoFaceArea));
+    return photos;
+}
+
+void storeGallery(ApiContext& context, UserId user, const Photos& photos) {
+    SQLite::Statement update(context.db.sql(),
+                             "UPDATE users SET gallery_images = ?, gallery_face_area = ?, picture = ? WHERE id = ?");
+    update.bind(1, joined(photos.gallery));
+    update.bind(2, joined(photos.faces));
+    update.bind(3, photos.picture);
+    update.bind(4, user);
+    update.exec();
+}
 
 // The gallery holds picture addresses, as the gallery's own changes write them back; the first photo of a player
 // without one becomes the profile photo as well.
