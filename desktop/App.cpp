@@ -120,6 +120,7 @@ int runApp(const Options& options) {
 
     SocketLink link(addresses->linkHost, addresses->linkPort, addresses->linkTarget);
     DesktopHost host(options.dataDir, *addresses, link, appCore());
+    host.setPhotoFolder(options.photoDir);
     Host::install(&host);
     host.announceAddresses();
     launchCore();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/app/bridge/Host.h"
 #include "desktop/CoreEntry.h"
@@ -100,6 +101,8 @@ public:
     static constexpr double kListenSeconds = 4.5;
     /// The places that the place search offers.
     static const std::array<Place, 8> kPlaces;
+    /// Where the photo source finds its pictures instead of the house players' portraits.
+    void setPhotoFolder(std::string folder) { photoFolder_ = std::move(folder); }
     /// A device made for the first time takes its identity from this seed instead (the driver's runs repeat).
     void seedIdentity(std::uint64_t seed) { identitySeed_ = seed; }
 
@@ -130,9 +133,14 @@ private:
     std::uint64_t videoPlaying_ = 0;  // the number of the video that plays, 0 while none does
     std::uint64_t videosPlayed_ = 0;
     std::string spokenText_;
+    std::string photoFolder_;
     std::uint64_t recordings_ = 0;  // table voice recordings started; only the latest one answers
     SocialStandIn social_;
 };
+
+/// The pictures that the photo source offers: the first PNG and JPEG files of folder by name (full paths), or,
+/// with no folder or none there, the house players' portraits (below the asset root).
+std::vector<std::string> photoChoices(const std::string& folder);
 
 /// The command of an event list: the value of the last "cmd" met.
 std::string listCommand(const HostRecords& records);

@@ -1,6 +1,7 @@
 // The desktop host's device dialogs: the date picker, the place search and the photo source, shown as
 // cards over the game, and the uploads that a phone's host would make of the picture chosen.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -57,7 +58,28 @@ std::vector<std::string> portraitPictures() {
     return names;
 }
 
+bool isPictureFile(const std::filesystem::path& file) {
+    std::string extension = file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".png" || extension == ".jpg" || extension == ".jpeg";
+}
+
 }  // namespace
+
+std::vector<std::string> photoChoices(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> files;
+    std::error_code error;
+    if (!folder.empty())
+        for (fs::directory_iterator it(fs::absolute(folder, error), error), end; !error && it != end;
+             it.increment(error))
+            if (it->is_regular_file(error) && isPictureFile(it->path())) files.push_back(it->path().string());
+    if (files.empty()) return portraitPictures();
+    std::sort(files.begin(), files.end());
+    if (files.size() > kPortraits) files.resize(kPortraits);
+    return files;
+}
 
 void DesktopHost::getUserBornDate() {
     cards::datePicker([alive = std::weak_ptr(self_)](int year, int monthIndex, int day) {
@@ -80,11 +102,12 @@ void DesktopHost::getUserLocaction() {
     });
 }
 
-// Instead of the camera or the gallery, a few portraits; the one chosen is uploaded as the request says.
+// Instead of the camera or the gallery, a few pictures; the one chosen is uploaded as the request says.
 void DesktopHost::callFromCForCamera(const HostCommand& request) {
-    cards::portraits(portraitPictures(), [alive = std::weak_ptr(self_), request](const std::string& picture) {
+    cards::portraits(photoChoices(photoFolder_), [alive = std::weak_ptr(self_), request](const std::string& picture) {
         auto self = alive.lock();
         if (!self) return;
+        // A folder's picture comes as a full path, which the join leaves as it is.
         std::string bytes = readFile(std::filesystem::path(findAssetRoot()) / picture);
         if (bytes.empty()) return eng::Log::warn(kTag, "no picture at %s", picture);
         (*self)->uploadPicture(request, bytes);

@@ -47,6 +47,8 @@ ParsedOptions parseOptions(int argc, char** argv) {
     app.add_option("--size", size, "Window size in pixels, e.g. 1600x720")->check([](const std::string& text) {
         return parseWindowSize(text) ? std::string() : std::string("expected WIDTHxHEIGHT, e.g. 1600x720");
     });
+    app.add_option("--photos", options.photoDir,
+                   "Folder of PNG and JPEG pictures that the photo source offers (default: the house portraits)");
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     app.add_flag("--verbose", options.verbose, "Log to the terminal");
     app.set_version_flag("--version", std::string("tavlin ") + TAVLIN_VERSION);

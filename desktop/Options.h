@@ -11,6 +11,7 @@ namespace desktop {
 struct Options {
     std::string dataDir;    // where settings and downloads live
     std::string serverUrl;  // empty: the local server
+    std::string photoDir;   // the pictures that the photo source offers; empty: the house players' portraits
     eng::Size windowSize;   // 0 x 0: 1600 x 720, or what fits the display
     bool fullscreen = false;
     bool verbose = false;

@@ -238,3 +238,20 @@ TEST(DesktopHost, AScreenshotKeptInTheAlbumIsCopiedUnderItsOwnNameOnly) {
     app.host.callScreenShotFxn({{"funcName", "addToAlbum"}, {"filePath", app.stage.data().dir() + "/missing.png"}});
     EXPECT_FALSE(std::filesystem::exists(app.stage.data().dir() + "/screenshots/missing.png"));
 }
+
+TEST(DesktopHost, ThePhotoSourceOffersAFoldersPicturesElseTheHousePortraits) {
+    namespace fs = std::filesystem;
+    Stage stage;
+    const fs::path folder = fs::path(stage.data().dir()) / "photos";
+    fs::create_directories(folder / "more.png");  // a folder, whatever its name
+    for (const char* name : {"b.jpg", "a.png", "C.JPEG", "notes.txt", "d.gif"}) std::ofstream(folder / name) << "x";
+    EXPECT_EQ(desktop::photoChoices(folder.string()),
+              (std::vector<std::string>{(folder / "C.JPEG").string(), (folder / "a.png").string(),
+                                        (folder / "b.jpg").string()}));
+
+    const auto portraits = desktop::photoChoices("");
+    ASSERT_FALSE(portraits.empty());
+    for (const auto& picture : portraits) EXPECT_TRUE(picture.starts_with("server/avatars/")) << picture;
+    EXPECT_EQ(desktop::photoChoices((folder / "more.png").string()), portraits);  // an empty folder
+    EXPECT_EQ(desktop::photoChoices((folder / "missing").string()), portraits);
+}
