@@ -36,6 +36,15 @@ constexpr const char* kTicker = "chat_list_ticker";
 constexpr eng::Color4 kChosen{255, 209, 102, 255};
 constexpr eng::Color4 kOther{200, 196, 230, 255};
 
+/// The open conversation's status line for a listed partner: a clock time or date from an hour on, else an age.
+std::string lastSeenOf(const ChatUser& user) {
+    constexpr long kHour = 3600;
+    if (user.online == "1") return "online now";
+    if (user.activeAt == 0) return {};
+    const long ago = static_cast<long>(Common::now() - user.activeAt);
+    return ago >= kHour ? Common::getUserLastChat(ago, user.activeDate) : Common::timeCalculator(ago);
+}
+
 }  // namespace
 
 ChatLayer::Partner ChatLayer::Partner::fromRecord(const eng::Json& record) {
@@ -308,10 +317,9 @@ void ChatLayer::openChatWith(const std::string& partnerToken) {
     if (partnerToken.empty()) return;
     const auto found =
         std::find_if(users_.begin(), users_.end(), [&](const ChatUser& user) { return user.token == partnerToken; });
-    Partner partner{partnerToken, {}, partnerToken, {}};
+    Partner partner{partnerToken, {}, partnerToken, {}, {}};
     if (found != users_.end()) {
-        std::string name = found->name;
-        partner = {partnerToken, Common::getUserFirstName(name), found->sessionId, found->blockedToken};
+        partner = {partnerToken, found->name, found->sessionId, found->blockedToken, lastSeenOf(*found)};
     }
     openConversationWith(partner);
 }
@@ -320,7 +328,8 @@ void ChatLayer::openConversationWith(const Partner& partner) {
     if (partner.token.empty()) return;
     if (conversation_) conversation_->removeFromParent();
     conversation_ = nullptr;
-    auto* chat = PersonalChatLayer::create(contentSize(), partner.token, partner.name, partner.sessionId);
+    auto* chat = PersonalChatLayer::create(contentSize(), partner.token, partner.name, partner.sessionId,
+                                           partner.blockedToken, partner.lastSeen);
     if (!chat) return;
     addChild(chat, kConversationZ);
     conversation_ = chat;
@@ -378,6 +387,8 @@ void ChatLayer::updateUserOnlineStatus(const eng::Json& users) {
         for (const auto& row : rows_) {
             if (row && row->getFriendCardChatUserToken() == id) row->setUserOnlineStatus(state);
         }
+        if (conversation_ && state == "1" && Common::checkStringMatch(conversation_->friendToken(), id))
+            conversation_->setStatusLine("online now");
     }
 }
 

@@ -218,7 +218,8 @@ void NewChatLayer::chatLayerScroll() {
 void NewChatLayer::clickOnChatBtn(int index) {
     if (index < 0 || index >= static_cast<int>(friends_.size())) return;
     auto* chat = dynamic_cast<ChatLayer*>(parent());
-    const ChatLayer::Partner partner = ChatLayer::Partner::fromRecord(friends_[index]);
+    ChatLayer::Partner partner = ChatLayer::Partner::fromRecord(friends_[index]);
+    partner.lastSeen = Common::timeCalculator(std::atol(friends_[index]["last_active_time_diff"].text("0").c_str()));
     removeLayer();
     if (chat) chat->openConversationWith(partner);
 }

@@ -240,6 +240,19 @@ void News_Gift_Panel::drawRow(int index, float top) {
         }
         return;
     }
+    // A collected gift keeps its chat icon hidden, named "Admin"; a sender who is no friend, "NoFriend".
+    if (auto* chat = CustomButton::create(
+            "giftPanel/chatIcon.png", "giftPanel/chatIcon.png", "giftPanel/chatIcon.png", "",
+            [this, index](eng::Node* sender) { clickOnFrienChatButton(index, sender->name()); }, "", false)) {
+        chat->setAnimation(false);
+        chat->setTag(index);
+        chat->setName(collected                 ? std::string("Admin")
+                      : entry.isMyFriend == "1" ? entry.referralId
+                                                : std::string("NoFriend"));
+        chat->setVisible(!collected);
+        chat->setPosition(0.65f * w + chat->contentSize().height / 2, 0.5f * h);
+        row->addChild(chat);
+    }
     if (collected) {
         if (auto* done = CustomButton::create("giftPanel/collectBtn_Disable.png", "giftPanel/collectBtn_Disable.png",
                                               "giftPanel/collectBtn_Disable.png", "", nullptr, "", false)) {
@@ -254,15 +267,6 @@ void News_Gift_Panel::drawRow(int index, float top) {
             row->addChild(done);
         }
         return;
-    }
-    if (auto* chat = CustomButton::create(
-            "giftPanel/chatIcon.png", "giftPanel/chatIcon.png", "giftPanel/chatIcon.png", "",
-            [this, index](eng::Node*) { clickOnFrienChatButton(index); }, "", false)) {
-        chat->setAnimation(false);
-        chat->setTag(index);
-        chat->setName(entry.isMyFriend == "1" ? entry.referralId : std::string("NoFriend"));
-        chat->setPosition(0.65f * w + chat->contentSize().height / 2, 0.5f * h);
-        row->addChild(chat);
     }
     std::string picture = Common::checkStringMatch(entry.senderImage, "no-image") ? std::string() : entry.senderImage;
     const std::string referral = entry.referralId;
@@ -337,10 +341,25 @@ void News_Gift_Panel::onCollectBtnCompleted(const std::string& body) {
         ApiFunctions::getUserDetails("user_token", 4), false, false, false);
 }
 
-void News_Gift_Panel::clickOnFrienChatButton(int index) {
+bool News_Gift_Panel::checkIsMyFriend(const std::string& referralId) {
+    const auto friends = eng::Json::parse(ApiFunctions::getUserDetails("friends", ApiFunctions::kArrayMember));
+    if (!friends) return false;
+    for (const eng::Json& item : friends->elements()) {
+        if (Common::checkStringMatch(item["user_referral_id"].text(), referralId)) return true;
+    }
+    return false;
+}
+
+void News_Gift_Panel::clickOnFrienChatButton(int index, const std::string& iconName) {
     if (index < 0 || index >= static_cast<int>(entries_.size())) return;
     const TransferedListInfo& entry = entries_[index];
-    if (entry.isMyFriend != "1") {
+    if (Common::checkStringMatch(iconName, "Admin")) {
+        auto* popup = CustomPopUpLayer::create("Messages", "Cant this is your admin.", "OK", "", "SGreen-btn.png", "",
+                                               1, CustomPopUpLayer::removePopUp, nullptr, nullptr);
+        Common::showLayerOnScene(popup);
+        return;
+    }
+    if (Common::checkStringMatch(iconName, "NoFriend")) {
         const std::string text =
             entry.senderName +
             " is not your friend. To initiate chat you need to be friends first. Send a Friend Request.";

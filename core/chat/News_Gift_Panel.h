@@ -38,7 +38,10 @@ public:
     void getTotalUpdates();
     void onCompleteGetGiftOfferCompleted(const std::string& body);
     void clickOnCollectButton(int index);
-    void clickOnFrienChatButton(int index);
+    /// The chat icon of a row, by its name: "NoFriend", "Admin" or the friend's referral id.
+    void clickOnFrienChatButton(int index, const std::string& iconName);
+    /// Whether the own record's friends hold that referral id (any case).
+    static bool checkIsMyFriend(const std::string& referralId);
     void clickOnUserDetails(const std::string& referralId);
     /// Cancels the row photos still waiting for their download.
     void cencelHttpsRequests();

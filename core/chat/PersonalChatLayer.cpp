@@ -1,6 +1,7 @@
 #include "core/chat/PersonalChatLayer.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 
 #include <fmt/format.h>
@@ -10,10 +11,12 @@
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/net/ApiFunctions.h"
 #include "core/net/CustomHttpRequest.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
+#include "engine/render/ColorLayer.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
@@ -28,6 +31,10 @@ constexpr float kBarHeight = 100;
 constexpr float kInputHeight = 110;
 constexpr float kBubblePad = 22;
 constexpr float kGap = 18;
+constexpr int kPopupZ = 10;
+constexpr const char* kMenuName = "chatMenu";
+constexpr const char* kUnblockPopup = "unblockToChat";
+constexpr const char* kMenuItem = "chatLayer/menuItem.png";
 
 std::string utcNow(const char* format) {
     const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
@@ -53,11 +60,15 @@ bool sameMessage(const PersonalChatLayer::ChatRecord& a, const PersonalChatLayer
 }  // namespace
 
 PersonalChatLayer* PersonalChatLayer::create(eng::Size size, const std::string& friendToken,
-                                             const std::string& friendName, const std::string& friendSessionId) {
+                                             const std::string& friendName, const std::string& friendSessionId,
+                                             const std::string& blockedToken, const std::string& lastSeen) {
     auto* screen = make<PersonalChatLayer>();
     screen->friendToken_ = friendToken;
-    screen->friendName_ = friendName;
+    std::string name = Common::descaped(friendName);
+    screen->friendName_ = Common::getUserFirstName(name);
     screen->friendSessionId_ = friendSessionId;
+    screen->blockedToken_ = blockedToken;
+    screen->lastSeen_ = lastSeen;
     if (!screen->init(size)) return nullptr;
     return screen;
 }
@@ -80,11 +91,22 @@ bool PersonalChatLayer::init(eng::Size size) {
         bar->setPosition(size.width / 2, size.height);
         addChild(bar);
     }
-    std::string name = friendName_;
-    std::erase(name, '\\');
-    auto* title = Common::makeLabel(name.c_str(), kBold, 36, {size.width / 2, size.height - kBarHeight / 2},
+    auto* title = Common::makeLabel(friendName_.c_str(), kBold, 36, {size.width / 2, size.height - kBarHeight * 0.38f},
                                     {255, 255, 255}, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
+    title->setName("lblName");
     addChild(title, 2);
+    auto* status =
+        Common::makeLabel(lastSeen_.c_str(), kRegular, 24, {size.width / 2, size.height - kBarHeight * 0.75f},
+                          {185, 178, 240}, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
+    status->setName("lblDesc");
+    addChild(status, 2);
+    status_ = status;
+    if (auto* menu = CustomButton::create(
+            "chatLayer/menu.png", "chatLayer/menu.png", "", "", [this](eng::Node*) { showMenu(); }, "", false)) {
+        menu->setName("btnMenu");
+        menu->setPosition(size.width - 60, size.height - kBarHeight / 2);
+        addChild(menu, 2);
+    }
     if (auto* back = CustomButton::create(
             "friendsLayer/close.png", "friendsLayer/close.png", "", "", [this](eng::Node*) { close(); }, "", false)) {
         back->setName("btnBack");
@@ -105,7 +127,10 @@ bool PersonalChatLayer::init(eng::Size size) {
         input->setName("chatInput");
         input->setPlaceholder("Type a message");
         input->setMultiline(true);
-        input->onReturn([this](eng::EditBox*) { sendChat(); });
+        input->onReturn([this](eng::EditBox*) {
+            if (isBlockedByMe()) return askToUnblock();
+            sendChat();
+        });
         addChild(input, 2);
         input_ = input;
     }
@@ -117,7 +142,13 @@ bool PersonalChatLayer::init(eng::Size size) {
         addChild(mic, 2);
     }
     if (auto* send = CustomButton::create(
-            "SGreen-btn.png", "SGreen-btn.png", "SGreen-btn.png", "", [this](eng::Node*) { sendChat(); }, "", false)) {
+            "SGreen-btn.png", "SGreen-btn.png", "SGreen-btn.png", "",
+            [this](eng::Node*) {
+                if (isBlockedByMe()) return askToUnblock();
+                sendChat();
+            },
+            "", false)) {
+        send->setName("btnSend");
         send->setScale(220 / send->contentSize().width);
         send->setPosition(size.width - 140, kInputHeight / 2);
         send->addLabel("SEND", kBold, 80, {send->contentSize().width / 2, send->contentSize().height / 2},
@@ -260,7 +291,8 @@ void PersonalChatLayer::addChatMessage() {
         bubbles.emplace_back(bubble, own);
         total += bubble->contentSize().height + 30 + kGap;
     }
-    const float inner = std::max(view_->contentSize().height, total);
+    constexpr float kNoticeRoom = 60;
+    const float inner = std::max(view_->contentSize().height, total + kNoticeRoom);
     view_->setInnerContainerSize({width, inner});
     float y = inner - kGap;
     for (auto& [bubble, own] : bubbles) {
@@ -270,5 +302,123 @@ void PersonalChatLayer::addChatMessage() {
         view_->addChild(bubble);
         y -= box.height + 30 + kGap;
     }
+    // The notice under the last message, shown while the player blocks the friend.
+    auto* notice = Common::makeLabel("", kBold, 28, {width / 2, 30}, {255, 107, 139}, 1, false, false, {0, 0, 0, 255},
+                                     {0, 0, 0, 255});
+    view_->addChild(notice, 1);
+    blockedNotice_ = notice;
+    showBlockedNotice();
     view_->jumpToBottom();
+}
+
+bool PersonalChatLayer::isBlockedByMe() const {
+    const std::string own = ApiFunctions::getUserDetails("user_token", 4);
+    return !own.empty() && Common::checkStringMatch(blockedToken_, own);
+}
+
+void PersonalChatLayer::setStatusLine(const std::string& text) {
+    lastSeen_ = text;
+    if (status_) status_->setText(text);
+}
+
+std::string PersonalChatLayer::statusLine() const {
+    return lastSeen_;
+}
+
+void PersonalChatLayer::askToUnblock() {
+    // Nothing is sent, and the typed text stays for after the unblock.
+    if (eng::Node* open = childByName(kUnblockPopup)) open->removeFromParent();
+    auto* popup = CustomPopUpLayer::create(
+        "Messages", "You need to Unblock this user to initiate Chat. ", "Cancel", "Unblock", "", "", 2,
+        CustomPopUpLayer::removePopUp,
+        [this](eng::Node* sender) {
+            CustomPopUpLayer::removePopUp(sender);
+            changeBlock(true);
+        },
+        nullptr);
+    if (!popup) return;
+    popup->setBackEnableStatus(false);
+    popup->setName(kUnblockPopup);
+    popup->setAnchor({0, 0});
+    addChild(popup, kPopupZ);
+}
+
+void PersonalChatLayer::showMenu() {
+    if (childByName(kMenuName)) return;
+    // A tap outside the box closes the menu.
+    auto* overlay = eng::ColorLayer::create({0, 0, 0, 0}, contentSize());
+    overlay->setName(kMenuName);
+    claimAllTouches(overlay, [overlay] { overlay->removeFromParent(); });
+    addChild(overlay, kPopupZ);
+    const bool unblock = isBlockedByMe();
+    const std::array<std::pair<const char*, std::function<void()>>, 2> items = {
+        std::pair<const char*, std::function<void()>>{"Clear chat", [this] { chatLayerActionsClick(); }},
+        std::pair<const char*, std::function<void()>>{unblock ? "Unblock" : "Block",
+                                                      [this, unblock] { changeBlock(unblock); }}};
+    float y = contentSize().height - kBarHeight - 70;
+    for (const auto& [title, action] : items) {
+        auto* item = CustomButton::create(
+            kMenuItem, kMenuItem, "", "",
+            [overlay, action = action](eng::Node*) {
+                action();
+                overlay->removeFromParent();
+            },
+            "", false);
+        if (!item) continue;
+        item->setName(title);
+        item->setPosition(contentSize().width - 60 - item->contentSize().width / 2, y);
+        item->addLabel(title, kRegular, 36, {item->contentSize().width / 2, item->contentSize().height / 2},
+                       {255, 255, 255}, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
+        overlay->addChild(item);
+        y -= item->contentSize().height + 10;
+    }
+}
+
+void PersonalChatLayer::chatLayerActionsClick() {
+    auto* popup = CustomPopUpLayer::create(
+        "Delete Chat", "Are you sure want to clear messages in this chat ?", "No", "Yes", "", "", 2,
+        CustomPopUpLayer::removePopUp,
+        [this](eng::Node* sender) {
+            CustomPopUpLayer::removePopUp(sender);
+            ApiFunctions().sendDeleteFriendChatRequest(
+                onReply(this,
+                        [this](const eng::HttpResponse& reply) {
+                            onDeleteFriendChatRequestCompleted(ApiFunctions::getResponseDataIntoChar(reply));
+                        }),
+                friendToken_);
+        },
+        nullptr);
+    if (!popup) return;
+    popup->setAnchor({0, 0});
+    addChild(popup, kPopupZ);
+}
+
+void PersonalChatLayer::onDeleteFriendChatRequestCompleted(const std::string& body) {
+    if (!isAlive_ || !ApiFunctions::checkResponseDataValid(body)) return;
+    records_.clear();
+    early_.clear();
+    if (view_) view_->removeAllChildren();
+    blockedNotice_ = nullptr;
+}
+
+void PersonalChatLayer::changeBlock(bool unblock) {
+    if (eng::Node* open = childByName(kUnblockPopup)) open->removeFromParent();
+    ApiFunctions().sendUserBlockUnblockCall(onReply(this,
+                                                    [this, unblock](const eng::HttpResponse& reply) {
+                                                        onBlockChanged(ApiFunctions::getResponseDataIntoChar(reply),
+                                                                       unblock);
+                                                    }),
+                                            friendToken_, unblock);
+}
+
+void PersonalChatLayer::onBlockChanged(const std::string& body, bool unblock) {
+    if (!isAlive_ || !ApiFunctions::checkResponseDataValid(body)) return;
+    blockedToken_ = unblock ? std::string() : ApiFunctions::getUserDetails("user_token", 4);
+    showBlockedNotice();
+}
+
+void PersonalChatLayer::showBlockedNotice() {
+    if (!blockedNotice_) return;  // after a clearing the next drawing shows it
+    blockedNotice_->setText(friendName_ + " is Blocked");
+    blockedNotice_->setVisible(isBlockedByMe());
 }

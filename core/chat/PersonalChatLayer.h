@@ -9,6 +9,7 @@
 
 namespace eng {
 class EditBox;
+class Label;
 class ScrollView;
 }  // namespace eng
 
@@ -19,8 +20,10 @@ public:
     using ChatRecord = std::map<std::string, std::string>;
 
     /// The conversation with the user whose token is given; it asks for the stored history at once.
+    /// blockedToken: who blocked whom (the own user token when the player did); lastSeen: the status line.
     static PersonalChatLayer* create(eng::Size size, const std::string& friendToken, const std::string& friendName,
-                                     const std::string& friendSessionId);
+                                     const std::string& friendSessionId, const std::string& blockedToken = {},
+                                     const std::string& lastSeen = {});
     ~PersonalChatLayer() override;
 
     /// Appends a blank and the text to the message being typed.
@@ -35,6 +38,18 @@ public:
     void sendTyped(const std::string& text);
     /// Back and the back button: leaves the conversation.
     void close();
+    /// The menu of "btnMenu": "Clear chat", and "Block" or "Unblock".
+    void showMenu();
+    /// Asks whether to clear the conversation; Yes clears it for the player.
+    void chatLayerActionsClick();
+    void onDeleteFriendChatRequestCompleted(const std::string& body);
+    /// Blocks or unblocks the friend.
+    void changeBlock(bool unblock);
+    void onBlockChanged(const std::string& body, bool unblock);
+    [[nodiscard]] bool isBlockedByMe() const;
+    /// The line under the name: "online now" or the last-seen text.
+    void setStatusLine(const std::string& text);
+    [[nodiscard]] std::string statusLine() const;
     /// Asks for the stored history again.
     void reload();
     [[nodiscard]] const std::vector<ChatRecord>& records() const { return records_; }
@@ -48,11 +63,16 @@ private:
     void addChatMessage();
     void onSent(const std::string& body);
 
+    void showBlockedNotice();
+    void askToUnblock();
+
     bool isAlive_ = false;
     bool historyLoaded_ = false;
-    std::string friendToken_, friendName_, friendSessionId_;
+    std::string friendToken_, friendName_, friendSessionId_, blockedToken_, lastSeen_;
     std::vector<ChatRecord> records_;
     std::vector<ChatRecord> early_;  ///< messages that arrived before the history
     eng::Handle<eng::ScrollView> view_;
     eng::Handle<eng::EditBox> input_;
+    eng::Handle<eng::Label> status_;
+    eng::Handle<eng::Label> blockedNotice_;
 };

@@ -153,3 +153,44 @@ TEST(ChatJourney, TheNewcomersGiftIsCollectedOnceFromTheNewsTab) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChatJourney, BlockFromTheMenuStopsSendingUntilUnblockedAndClearChatEmptiesForGood) {
+    Driver app(atHome());
+    app.tap(Target::text("chat-btn.png"));
+    app.tap(Target::text("NEW CHAT"));
+    const auto friends = eng::Json::parse(ApiFunctions::getUserDetails("friends", ApiFunctions::kArrayMember));
+    ASSERT_TRUE(friends && friends->size() > 0);
+    const std::string token = friends->at(0)["user_token"].text();
+    app.expect(Target::text(token));
+    app.tap(Target::text(token));
+    ASSERT_TRUE(waitFor(app, 5, [] { return conversation() && conversation()->historyLoaded(); }));
+    say(app, "first word");
+    ASSERT_TRUE(waitFor(app, 5, [] { return received(conversation()) == 1; }));
+
+    app.tap(Target::text("btnMenu"));
+    app.tap(Target::text("Block"));
+    ASSERT_TRUE(waitFor(app, 3, [] { return conversation()->isBlockedByMe(); }));
+    std::string name = friends->at(0)["name"].text();
+    app.expect(Target::text(Common::getUserFirstName(name) + " is Blocked"), 2);
+    const std::size_t before = conversation()->records().size();
+    say(app, "while blocked");
+    app.expect(Target::text("You need to Unblock this user to initiate Chat. "), 2);
+    EXPECT_EQ(conversation()->records().size(), before);
+    EXPECT_EQ(conversation()->typedText(), "while blocked");
+    app.tap(Target::text("Unblock"));
+    ASSERT_TRUE(waitFor(app, 3, [] { return !conversation()->isBlockedByMe(); }));
+    app.tap(Target::text("SEND"));
+    ASSERT_TRUE(waitFor(app, 3, [&] { return conversation()->records().size() > before; }));
+
+    app.tap(Target::text("btnMenu"));
+    app.tap(Target::text("Clear chat"));
+    app.tap(Target::text("Yes"));
+    ASSERT_TRUE(waitFor(app, 3, [] { return conversation()->records().empty(); }));
+    conversation()->reload();
+    app.wait(1);
+    EXPECT_TRUE(conversation()->records().empty());
+}
+
+}  // namespace

@@ -99,7 +99,7 @@ eng::Scene* giftNotFriendSample() {
                     R"("transfered_list":[{"transfer_id":"1","transfer_type":"user","collection_type":"user",)"
                     R"("chips_amount":"2500","diff":"300","name":"Maya Lind","user_referral_id":"sample",)"
                     R"("is_friend":"0"}]}})");
-                gifts->clickOnFrienChatButton(0);
+                gifts->clickOnFrienChatButton(0, "NoFriend");
             },
             kAfterTheList);
     });
