@@ -178,6 +178,11 @@ bool EditSelfProfileLayer::slotTouchBegan(eng::Sprite* slot, const eng::Touch& t
     }
     // Locked while a photo is held, so that dragging it does not scroll the editor.
     if (scroll_) scroll_->setTouchEnabled(selected_ == nullptr);
+    if (selected_) {
+        Common::printCall("jghfg fg jf f j 111...22");
+    } else {
+        Common::printCall("jghfg fg jf f j 111");
+    }
     return true;
 }
 
