@@ -38,15 +38,6 @@ std::string ownToken() {
     return ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
 }
 
-/// The profile's privacy choice as the server's form wants it: a non-zero number is "Yes".
-std::string hiddenFlag(const char* key) {
-    std::string stored = ApiFunctions::getUserDetails(key, ApiFunctions::kTextMember);
-    std::size_t digits = 0;
-    while (digits < stored.size() && std::isdigit(static_cast<unsigned char>(stored[digits]))) ++digits;
-    bool hidden = digits > 0 && stored.find_first_not_of('0', 0) < digits;
-    return hidden ? "Yes" : "No";
-}
-
 bool profileIncomplete() {
     std::string dob = ApiFunctions::getUserDetails("dob", ApiFunctions::kTextMember);
     std::string gender = ApiFunctions::getUserDetails("gender", ApiFunctions::kTextMember);
@@ -230,10 +221,10 @@ void ConnectionScene::updateUserLocation() {
         return;
     std::string locationType = ApiFunctions::getUserDetails("location_type", ApiFunctions::kTextMember);
     if (!locationType.empty() && locationType != "current") return;  // a place the user chose by hand
-    ApiFunctions().sendLocationInfoUpdateRequest(bound(&ConnectionScene::onLocationInfoUpdateComplete), "current",
-                                                 Common::selfUserLatitude, Common::selfUserLongitude,
-                                                 Common::selfUserCity, Common::selfUserCountry,
-                                                 hiddenFlag("hide_location"), hiddenFlag("hide_distance"), false);
+    ApiFunctions().sendLocationInfoUpdateRequest(
+        bound(&ConnectionScene::onLocationInfoUpdateComplete), "current", Common::selfUserLatitude,
+        Common::selfUserLongitude, Common::selfUserCity, Common::selfUserCountry,
+        ApiFunctions::storedHideFlag("hide_location"), ApiFunctions::storedHideFlag("hide_distance"), false);
 }
 
 void ConnectionScene::onLocationInfoUpdateComplete(Reply) {

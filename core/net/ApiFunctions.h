@@ -197,6 +197,9 @@ public:
     static void saveUserDetails(const std::string& text);
     /// Kind 4: a text member, empty when missing. Kind 5: an array member as JSON text, "[]" when missing.
     static std::string getUserDetails(const std::string& key, int kind);
+    /// A hide flag of the own record ("hide_location", "hide_distance") as the location update sends it:
+    /// "Yes" for a stored "Yes" or a number other than 0, else "No".
+    static std::string storedHideFlag(const std::string& key);
     /// Changes one existing member and saves; a key the record lacks is never added.
     static void updateUserDetails(const std::string& value, const std::string& key, int kind);
     /// The record format: string and array members only, arrays of flat objects of strings and whole numbers.

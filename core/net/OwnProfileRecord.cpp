@@ -1,4 +1,6 @@
 // The own profile record: its format, its writer, and reading and changing it.
+#include <cctype>
+
 #include "core/common/Common.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Json.h"
@@ -93,6 +95,15 @@ std::string ApiFunctions::getUserDetails(const std::string& key, int kind) {
     if (kind == kTextMember) return value.isString() ? value.text() : std::string();
     if (kind == kArrayMember) return value.isArray() ? convertJsonObjectArrayToString(value) : "[]";
     return {};
+}
+
+std::string ApiFunctions::storedHideFlag(const std::string& key) {
+    const std::string stored = getUserDetails(key, kTextMember);
+    std::size_t digits = 0;
+    while (digits < stored.size() && std::isdigit(static_cast<unsigned char>(stored[digits]))) ++digits;
+    const bool hidden =
+        (digits > 0 && stored.find_first_not_of('0') < digits) || Common::checkStringMatch(stored, "Yes");
+    return hidden ? "Yes" : "No";
 }
 
 void ApiFunctions::updateUserDetails(const std::string& value, const std::string& key, int kind) {

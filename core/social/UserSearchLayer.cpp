@@ -1,10 +1,12 @@
 #include "core/social/UserSearchLayer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
+#include "core/common/RowTap.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/DisableLayer.h"
@@ -56,12 +58,6 @@ bool complete(const std::string& a, const std::string& b, const std::string& c, 
 
 std::string ownValue(const char* key) {
     return ApiFunctions::getUserDetails(key, ApiFunctions::kTextMember);
-}
-
-/// The own profile's hide flag as the location update speaks it.
-std::string hideFlag(const char* key) {
-    const std::string stored = ownValue(key);
-    return stored == "1" || Common::checkStringMatch(stored, "yes") ? "Yes" : "No";
 }
 
 void cascade(eng::Node* node) {
@@ -728,8 +724,8 @@ void UserSearchLayer::updateUserLocation() {
                 [](const eng::HttpResponse& reply) {
                     ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply));
                 }),
-        "current", currentLatitude_, currentLongitude_, currentCity_, currentCountry_, hideFlag("hide_location"),
-        hideFlag("hide_distance"), true);
+        "current", currentLatitude_, currentLongitude_, currentCity_, currentCountry_,
+        ApiFunctions::storedHideFlag("hide_location"), ApiFunctions::storedHideFlag("hide_distance"), true);
 }
 
 // ---- results ----
@@ -893,14 +889,34 @@ void UserSearchLayer::showUserSearchList() {
 
 void UserSearchLayer::showFriendDetails(eng::Node* card) {
     if (isFilterPanelOpen_ || !card) return;
+    openOrCloseProfile(card->name());
+}
+
+void UserSearchLayer::openOrCloseProfile(const std::string& token) {
     eng::Scene* home = runningSceneNamed(kHomeScene);
     if (!home) return;
     if (eng::Node* open = childNamed(home, UserProfileLayer::kNodeName)) {
         open->removeFromParent();
         return;
     }
-    if (auto* profile = UserProfileLayer::create(1, 0, card->name())) {
+    if (auto* profile = UserProfileLayer::create(1, 0, token)) {
         profile->setAnchor({0, 0});
         home->addChild(profile, kProfileZ);
     }
+}
+
+void UserSearchLayer::addSpriteTouchEvents(eng::Node* sprite) {
+    if (!sprite) return;
+    if (sprite->name() == "bg") {
+        eng::TouchListener closer;
+        closer.began = [this](const eng::Touch&) {
+            if (nearbyPopup_) nearbyPopup_->setVisible(false);
+            return false;
+        };
+        sprite->addTouchListener(std::move(closer));
+        return;
+    }
+    addRowTap(sprite, nullptr, [](eng::Node* tapped) {
+        if (tapped->name() != "bgNearBy") openOrCloseProfile(tapped->name());
+    });
 }

@@ -82,6 +82,8 @@ public:
     void searchFriendScrollListner(eng::ScrollView* sender, eng::ScrollEvent event);
     void showUserSearchList();
     void showFriendDetails(eng::Node* card);
+    /// Makes a sprite named by a user token open that user's profile when tapped; "bg" closes the sort popup.
+    void addSpriteTouchEvents(eng::Node* sprite);
 
     // ---- read-outs ----
     [[nodiscard]] const std::string& interest() const { return interest_; }
@@ -125,6 +127,8 @@ private:
     void showWholeCountryLabel();
     void setPlaceText(eng::RichText* text, const std::string& city, const std::string& country, eng::Color3 cityColour);
     [[nodiscard]] bool placeForNearby(bool warn);
+    /// On the home scene: closes an open profile, or opens the one of token.
+    static void openOrCloseProfile(const std::string& token);
     void flyPanel(bool open, std::function<void()> then);
     /// The search as it stands now; empty request type when it needs a place that is missing.
     [[nodiscard]] UserSearch captureSearch() const;
