@@ -1,0 +1,76 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/common/Common.h"
+#include "core/common/RunningScene.h"
+#include "core/net/ApiFunctions.h"
+#include "core/profile/GameStats.h"
+#include "core/profile/UserProfileLayer.h"
+#include "engine/io/Json.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "tools/drive/Driver.h"
+
+namespace {
+
+using drive::Driver;
+using drive::Target;
+
+Driver::Options atHome() {
+    Driver::Options options;
+    options.home = true;
+    return options;
+}
+
+GameStats* openStats() {
+    auto* profile = childNamed<UserProfileLayer>(eng::Director::get().runningScene(), UserProfileLayer::kNodeName);
+    return profile ? profile->child<GameStats>(GameStats::kNodeName) : nullptr;
+}
+
+TEST(StatsJourney, TheOwnProfilesStatisticsShowOneColumn) {
+    Driver app(atHome());
+    app.wait(1);
+    // The home screen's profile box shows the own first name.
+    std::string name = ApiFunctions::getUserDetails("name", ApiFunctions::kTextMember);
+    app.tap(Target::text(Common::getUserFirstName(name)));
+    app.expect(Target::text("btnGameState"));
+    app.tap(Target::text("btnGameState"));
+    app.expect(Target::text("Your statistics"), 5);
+    GameStats* stats = openStats();
+    ASSERT_TRUE(stats);
+    EXPECT_TRUE(stats->isSelf());
+    EXPECT_FALSE(stats->find<eng::Node>("Canvas/StatsCompare/statsCompair")->isVisible());
+    app.tap(Target::text("btnBack"));
+    app.wait(0.5);
+    EXPECT_FALSE(openStats());
+    EXPECT_FALSE(GameStats::isLayerOpen);
+}
+
+TEST(StatsJourney, AnotherPlayersStatisticsShowTwoColumnsFromHisHands) {
+    Driver app(atHome());
+    app.wait(1);
+    const auto online = eng::Json::parse(ApiFunctions::getUserDetails("online", ApiFunctions::kArrayMember));
+    ASSERT_TRUE(online && online->size() > 0);
+    app.tap(Target::text(recordText(online->at(0), "user_token")));
+    app.expect(Target::text("btnMore"));
+    app.tap(Target::text("btnGameState"));
+    app.expect(Target::text("Statistics"), 5);
+    GameStats* stats = openStats();
+    ASSERT_TRUE(stats);
+    EXPECT_FALSE(stats->isSelf());
+    auto* mid = stats->find<eng::ScrollView>("Canvas/StatsCompare/statsCompair/midScroll");
+    ASSERT_TRUE(mid);
+    auto* own = mid->child<eng::Node>("selfData");
+    auto* other = mid->child<eng::Node>("selfOppData");
+    EXPECT_EQ(own->child<eng::Label>("lblName")->text(), "You");
+    EXPECT_EQ(own->child<eng::Label>("lblHandsPlayed")->text(), "0");  // a newcomer
+    // A house player has hands behind him.
+    EXPECT_NE(other->child<eng::Label>("lblHandsPlayed")->text(), "0");
+    app.tap(Target::text("Teen Patti"));
+    app.wait(0.5);
+    EXPECT_EQ(stats->selectedGame(), GameStats::kTeenPatti);
+}
+
+}  // namespace
