@@ -63,7 +63,8 @@ int refuse(const std::string& why) {
 }
 
 // The game server: the one named by --server, else the local one in a process of its own on a fixed port,
-// whose address the app keeps from one run to the next.
+// whose address the app keeps from one run to the next. The local one is only launched here: the window opens
+// while it starts.
 std::optional<ServerAddresses> reachServer(const Options& options, std::unique_ptr<ServerProcess>* local,
                                            std::string* error) {
     if (!options.serverUrl.empty()) {
@@ -73,8 +74,8 @@ std::optional<ServerAddresses> reachServer(const Options& options, std::unique_p
         return addresses;
     }
     auto serverData = std::filesystem::path(options.dataDir) / "server";
-    *local =
-        ServerProcess::start(ServerProcess::besideThisProgram(), srv::kDefaultPort, serverData, options.verbose, error);
+    *local = ServerProcess::launch(ServerProcess::besideThisProgram(), srv::kDefaultPort, serverData, options.verbose,
+                                   error);
     if (!*local) return std::nullopt;
     return ServerAddresses::fromGameAddress(fmt::format("http://127.0.0.1:{}/", srv::kDefaultPort));
 }
@@ -117,6 +118,7 @@ int runApp(const Options& options) {
     Window::Config config{.title = "Tavlin", .size = options.windowSize, .fullscreen = options.fullscreen};
     auto window = HostWindow::open(config, &error);
     if (!window) return refuse(error);
+    if (localServer && !localServer->ready(&error)) return refuse(error);
 
     SocketLink link(addresses->linkHost, addresses->linkPort, addresses->linkTarget);
     DesktopHost host(options.dataDir, *addresses, link, appCore());

@@ -96,6 +96,14 @@ bool ServerProcess::portBusy(std::uint16_t port) {
 std::unique_ptr<ServerProcess> ServerProcess::start(const std::filesystem::path& program, std::uint16_t port,
                                                     const std::filesystem::path& dataDir, bool verbose,
                                                     std::string* error) {
+    auto server = launch(program, port, dataDir, verbose, error);
+    if (!server || !server->ready(error)) return nullptr;
+    return server;
+}
+
+std::unique_ptr<ServerProcess> ServerProcess::launch(const std::filesystem::path& program, std::uint16_t port,
+                                                     const std::filesystem::path& dataDir, bool verbose,
+                                                     std::string* error) {
     if (portBusy(port)) {
         *error = fmt::format(
             "port {0} on 127.0.0.1 is in use, perhaps by another Tavlin; close it, or play against its server "
@@ -119,34 +127,43 @@ std::unique_ptr<ServerProcess> ServerProcess::start(const std::filesystem::path&
         *error = fmt::format("cannot start the local server: {}", std::strerror(errno));
         return nullptr;
     }
-    std::string said;
-    if (!waitUntilListening(pipeEnds[0], &said)) {
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-        close(pipeEnds[0]);
-        *error = lastLine(said);
-        return nullptr;
-    }
-    if (verbose) std::fputs(said.c_str(), stderr);
     return std::make_unique<ServerProcess>(Token{}, pid, pipeEnds[0], verbose);
 }
 
-ServerProcess::ServerProcess(const Token&, int pid, int output, bool verbose) : pid_(pid) {
-    drain_ = std::thread([output, verbose] {
+ServerProcess::ServerProcess(const Token&, int pid, int output, bool verbose)
+    : pid_(pid), output_(output), verbose_(verbose) {}
+
+bool ServerProcess::ready(std::string* error) {
+    if (listening_) return true;
+    if (pid_ < 0) return false;
+    std::string said;
+    if (!waitUntilListening(output_, &said)) {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+        *error = lastLine(said);
+        return false;
+    }
+    if (verbose_) std::fputs(said.c_str(), stderr);
+    listening_ = true;
+    drain_ = std::thread([output = output_, verbose = verbose_] {
         char chunk[512];
         for (ssize_t n; (n = read(output, chunk, sizeof chunk)) != 0;) {
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) break;
             if (verbose) std::fwrite(chunk, 1, std::size_t(n), stderr);
         }
-        close(output);
     });
+    return true;
 }
 
 ServerProcess::~ServerProcess() {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-    drain_.join();
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    if (drain_.joinable()) drain_.join();
+    close(output_);
 }
 
 std::unique_ptr<DataFolderLock> DataFolderLock::take(const std::filesystem::path& folder, std::string* error) {

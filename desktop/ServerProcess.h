@@ -15,6 +15,12 @@ public:
     /// Starts the server and waits until it listens; null with one line in *error that says what to do.
     static std::unique_ptr<ServerProcess> start(const std::filesystem::path& program, std::uint16_t port,
                                                 const std::filesystem::path& dataDir, bool verbose, std::string* error);
+    /// Starts the server without waiting for it, so that the window can open meanwhile; ready() waits.
+    static std::unique_ptr<ServerProcess> launch(const std::filesystem::path& program, std::uint16_t port,
+                                                 const std::filesystem::path& dataDir, bool verbose,
+                                                 std::string* error);
+    /// Waits until the launched server listens; false, with one line in *error, when it ended instead.
+    bool ready(std::string* error);
     /// The server program beside this one.
     static std::filesystem::path besideThisProgram();
     /// Stops the server and waits for it.
@@ -30,7 +36,10 @@ public:
 
 private:
     int pid_;
-    std::thread drain_;  // keeps reading the server's output, so that it never blocks on a full pipe
+    int output_;
+    bool verbose_;
+    bool listening_ = false;
+    std::thread drain_;  // once it listens, keeps reading its output, so that it never blocks on a full pipe
 };
 
 /// Keeps a second desktop host away from a data folder. Null with one line in *error when it is in use.
