@@ -56,7 +56,8 @@ Backend::Backend(ServerConfig config, const Clock& clock, Random& random)
       messages(settings.dataDir),
       apiServer(
           ApiContext{*db, userStore, chipLedger, gameHub, clock, random, settings, pictureFiles, messages, chipsDesk}),
-      cardRoom(TableServices{gameHub, chipLedger, *db, random, settings.publicBase}) {
+      cardRoom(TableServices{gameHub, chipLedger, *db, random, settings.publicBase}),
+      pushBook(*db, userStore, settings) {
     returnedStacks = chipLedger.returnAllTableChips();
     seedHousePlayers(*db, userStore, chipLedger, random);
     poker::openHoldemTables(cardRoom);
@@ -64,6 +65,7 @@ Backend::Backend(ServerConfig config, const Clock& clock, Random& random)
     cardRoom.setPresence(&gameHub);
     gameHub.setTables(&cardRoom);
     gameHub.setChipsDesk(&chipsDesk);
+    gameHub.setPushBook(&pushBook);
 }
 
 }  // namespace srv

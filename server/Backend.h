@@ -6,6 +6,7 @@
 #include "server/Config.h"
 #include "server/Random.h"
 #include "server/api/ApiServer.h"
+#include "server/api/PlayerPushBook.h"
 #include "server/economy/ChipsDesk.h"
 #include "server/files/Outbox.h"
 #include "server/files/Pictures.h"
@@ -71,6 +72,7 @@ private:
     Outbox messages;
     ApiServer apiServer;
     CardRoom cardRoom;
+    api::PlayerPushBook pushBook;
     int returnedStacks = 0;
 };
 

@@ -162,6 +162,9 @@ public:
     void sendGetFriendsListCall(Callback callback, int pageIndex, int perPageItems, bool showLoader,
                                 bool sendImmediate);
     void getChatFriendList(Callback callback, int pageIndex, int perPageItems, bool showLoader, bool sendImmediate);
+    /// The chat friends who are "online" or "offline" (filterType): result.friends_list and friends_count.
+    void getInviteFriendList(Callback callback, int pageIndex, int perPageItems, const std::string& filterType,
+                             bool showLoader, bool sendImmediate);
     void sendSearchUsersCall(Callback callback, const UserSearch& search, int pageIndex, int perPageItems,
                              bool showLoader, bool sendImmediate);
     void sendGetLeaderboardTopListCall(Callback callback);

@@ -95,6 +95,13 @@ void ApiFunctions::getChatFriendList(Callback callback, int pageIndex, int perPa
     postUsersList(std::move(callback), "chat_friend_list", pageIndex, perPageItems, showLoader, sendImmediate);
 }
 
+void ApiFunctions::getInviteFriendList(Callback callback, int pageIndex, int perPageItems,
+                                       const std::string& filterType, bool showLoader, bool sendImmediate) {
+    ApiForm form = usersList("chat_friend_list", pageIndex, perPageItems);
+    form.emplace("filter_type", filterType);
+    post(std::move(form), std::move(callback), showLoader, sendImmediate);
+}
+
 void ApiFunctions::sendSearchUsersCall(Callback callback, const UserSearch& search, int pageIndex, int perPageItems,
                                        bool showLoader, bool sendImmediate) {
     ApiForm form = usersList("search_user_list", pageIndex, perPageItems);

@@ -15,6 +15,7 @@
 #include "core/profile/ReportPopUpLayer.h"
 #include "core/profile/UserProfileLayer.h"
 #include "core/profile/UserProfileMoreOption.h"
+#include "core/social/FriendRequestPopUpLayer.h"
 #include "core/table/overlays/TransferChipsPopUpLayer.h"
 #include "engine/io/Http.h"
 #include "engine/scene/Director.h"
@@ -206,8 +207,11 @@ void UserProfileLayer::showUserFriendRequest() {
         openMessages(ChatLayer::kRequestsTab, false);
         return;
     }
-    // TODO: FriendRequestPopUpLayer::create(isFriend, userRecord) at z-order 10000, tag 1001, once the
-    // friends screens offer it; its success calls updateFriendStatus.
+    if (auto* popup = FriendRequestPopUpLayer::create(isFriend, userRecord)) {
+        popup->setAnchor({0, 0});
+        popup->setTag(FriendRequestPopUpLayer::kTag);
+        addChild(popup, kPopupZ);
+    }
 }
 
 void UserProfileLayer::onGetRequestCancelCompleted(const eng::HttpResponse& reply) {

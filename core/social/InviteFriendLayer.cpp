@@ -1,6 +1,391 @@
 #include "core/social/InviteFriendLayer.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/common/Common.h"
+#include "core/common/Modal.h"
+#include "core/common/StencilledPhoto.h"
+#include "core/common/widgets/CustomButton.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/common/widgets/DisableLayer.h"
+#include "core/net/ApiFunctions.h"
+#include "core/social/FriendPushes.h"
+#include "engine/action/Action.h"
+#include "engine/io/Http.h"
+#include "engine/io/Json.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+
+namespace {
+
+constexpr std::uint8_t kDimAlpha = 120;
+constexpr float kRowPitch = 162;
+constexpr float kTopGap = 0.004f;
+constexpr int kRowTag = 1, kPhotoTag = 2, kInviteLabelTag = 100, kSpinnerTag = 1232;
+constexpr float kPause = 0.3f;
+constexpr float kSpinnerScale = 0.4f;
+constexpr const char* kRegular = "Roboto-Regular.ttf";
+constexpr const char* kMedium = "Roboto-Medium.ttf";
+constexpr const char* kInviteButton = "creator/inviteUser/invite butten.png";
+constexpr const char* kInvitedMark = "yellow-checkbox.png";
+constexpr const char* kTableName = "VAZEV OZUZE";
+
+eng::Label* rowLabel(const std::string& text, const char* font, float size, eng::Size box) {
+    auto* label = Common::makeLabel(text.c_str(), font, size, {}, {255, 255, 255}, 1, false, false, {0, 0, 0, 255},
+                                    {0, 0, 0, 255});
+    label->setDimensions(box);
+    label->setAnchor({0, 0.5f});
+    label->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
+    return label;
+}
+
+std::string countText(bool online, std::int64_t count) {
+    char text[48];
+    std::snprintf(text, sizeof text, online ? "Online : %2lld" : "Offline : %2lld", static_cast<long long>(count));
+    return text;
+}
+
+}  // namespace
+
+InviteLIstInfo InviteLIstInfo::fromReply(const eng::Json& item) {
+    InviteLIstInfo user;
+    user.invitUserToken = item["user_token"].text();
+    user.blockedToken = item["is_blocked"].text();
+    user.userImage = item["profile_image"].text();
+    user.userName = item["name"].text();
+    user.userChipsBalance = item["chips_amount"].text();
+    user.UserSessionId = item["session_id"].text();
+    user.userReferralId = item["user_referral_id"].text();
+    return user;
+}
+
 InviteFriendLayer* InviteFriendLayer::create() {
-    // TODO: the friends list with an invite button each
-    return nullptr;
+    auto* layer = make<InviteFriendLayer>();
+    if (!layer->init()) return nullptr;
+    return layer;
+}
+
+InviteFriendLayer::~InviteFriendLayer() {
+    isAlive_ = false;
+}
+
+bool InviteFriendLayer::init() {
+    setContentSize(eng::Director::get().visibleSize());
+    setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    isAlive_ = true;
+    claimAllTouches(this);
+    consumeBackKey(this, [this] { removeLayer(nullptr); });
+    setName(kLayerName);
+    createComponents();
+    return true;
+}
+
+void InviteFriendLayer::createComponents() {
+    auto* blocker = DisableLayer::create(contentSize(), false, nullptr);
+    blocker->setOpacity(0);
+    addChild(blocker);
+    eng::Node* canvas = adoptCanvas(blocker, "creator/InviteUser.ccreator");
+    eng::Node* root = canvas ? canvas->child<eng::Node>("InviteUser") : nullptr;
+    if (!root) return;
+    if (auto* back = root->find<eng::Button>("bg/btnBack")) back->onTap([this] { removeLayer(nullptr); });
+    for (const bool online : {true, false}) {
+        auto* panel = root->child<eng::Node>(online ? "onlinePanel" : "offlinePanel");
+        if (!panel) continue;
+        FriendList& friends = list(online);
+        friends.count = panel->child<eng::Label>("lblOnline");
+        if (auto* view = panel->child<eng::ScrollView>("scroll")) {
+            view->setBounceEnabled(false);
+            view->setDirection(eng::ScrollView::Direction::Vertical);
+            view->onScroll([this, online](eng::ScrollView*, eng::ScrollEvent) { onListScrolled(online); });
+            friends.view = view;
+        }
+    }
+    rowTemplate_ = root->child<eng::Sprite>("tempBlock");
+    invitedTemplate_ = root->child<eng::Sprite>("tempBlock2");
+    for (eng::Sprite* hidden : {rowTemplate_.get(), invitedTemplate_.get()}) {
+        if (hidden) hidden->setVisible(false);
+    }
+    requestPage(true, false, true);
+    requestPage(false, false, false);
+}
+
+eng::ScrollView* InviteFriendLayer::listView(bool online) const {
+    return list(online).view.get();
+}
+
+void InviteFriendLayer::requestPage(bool online, bool sendImmediately, bool showLoader) {
+    FriendList& friends = list(online);
+    if (!friends.mayRequest) return;
+    friends.mayRequest = false;
+    ApiFunctions().getInviteFriendList(onReply(this,
+                                               [this, online](const eng::HttpResponse& reply) {
+                                                   onFriendPage(online, ApiFunctions::getResponseDataIntoChar(reply));
+                                               }),
+                                       friends.pageIndex, kPageSize, online ? "online" : "offline", showLoader,
+                                       sendImmediately);
+}
+
+void InviteFriendLayer::showCount(bool online, const eng::Json& result) {
+    if (eng::Label* count = list(online).count.get())
+        count->setText(countText(online, static_cast<std::int64_t>(result["friends_count"].number())));
+}
+
+void InviteFriendLayer::onFriendPage(bool online, const std::string& body) {
+    if (!isAlive_) return;
+    // A refused page keeps the rows shown; the list asks for nothing more while the popup is open.
+    if (!ApiFunctions::checkResponseDataValid(body)) return;
+    const auto envelope = eng::Json::parse(body);
+    if (!envelope) return;
+    const eng::Json& result = (*envelope)["result"];
+    const eng::Json& page = result["friends_list"];
+    FriendList& friends = list(online);
+    if (!page.isArray() || page.elements().empty()) {
+        showCount(online, result);
+        friends.armed = false;
+        friends.more = false;
+        redraw(online);
+        return;
+    }
+    for (const eng::Json& item : page.elements()) friends.rows.push_back(InviteLIstInfo::fromReply(item));
+    friends.more = friends.rows.size() % kPageSize == 0;
+    if (friends.pageIndex != 1) {
+        friends.armed = true;
+        friends.mayRequest = true;
+        if (friends.pageIndex == 2 && friends.view) {
+            const eng::ScrollView* view = friends.view.get();
+            friends.keptOffset = (view->innerContainerSize().height - view->contentSize().height) *
+                                 view->scrolledPercentVertical() / 100.f;
+        }
+        redraw(online);
+        ++friends.pageIndex;
+        return;
+    }
+    showCount(online, result);
+    redraw(online);
+    friends.mayRequest = true;
+    friends.pageIndex = 2;
+    requestPage(online, true, false);
+}
+
+void InviteFriendLayer::onListScrolled(bool online) {
+    FriendList& friends = list(online);
+    const eng::ScrollView* view = friends.view.get();
+    if (!friends.armed || !view || view->scrolledPercentVertical() != 100.f || !friends.mayRequest) return;
+    friends.armed = false;
+    if (friends.rows.size() % kPageSize != 0) {
+        friends.mayRequest = false;  // the list is complete
+        return;
+    }
+    friends.keptOffset = view->innerContainerSize().height - view->contentSize().height;
+    friends.mayRequest = true;
+    requestPage(online, true, false);
+}
+
+void InviteFriendLayer::redraw(bool online) {
+    eng::ScrollView* view = list(online).view.get();
+    if (!view) return;
+    // The list takes no touch until its new rows have settled.
+    run(eng::sequence(eng::call([view = eng::Handle(view)] {
+                          if (!view) return;
+                          view->setTouchEnabled(false);
+                          view->setEnabled(false);
+                      }),
+                      eng::call([this, online] { drawRows(online); }), eng::delay(kPause),
+                      eng::call([view = eng::Handle(view)] {
+                          if (!view) return;
+                          view->setEnabled(true);
+                          view->setTouchEnabled(true);
+                      })));
+}
+
+void InviteFriendLayer::drawRows(bool online) {
+    FriendList& friends = list(online);
+    eng::ScrollView* view = friends.view.get();
+    if (!view || !rowTemplate_) return;
+    if (eng::Node* spinner = view->childByTag(kSpinnerTag)) spinner->stopActions();
+    view->stopActions();
+    view->removeAllChildren();
+    const eng::Size area = view->contentSize();
+    const float inner = std::max(area.height, static_cast<float>(friends.rows.size() + 1) * kRowPitch);
+    view->setInnerContainerSize({area.width, inner});
+    float y = inner - kTopGap * area.height;
+    const float rowHeight = rowTemplate_->contentSize().height;
+    for (const InviteLIstInfo& user : friends.rows) {
+        addRow(online, user, y);
+        y -= rowHeight;
+    }
+    if (friends.more) {
+        if (auto* spinner = eng::Sprite::create("loaderSecond.png")) {
+            spinner->setScale(kSpinnerScale);
+            spinner->setPosition(area.width / 2, y - spinner->boundingBox().size.height / 2);
+            view->addChild(spinner, 0, kSpinnerTag);
+            spinner->run(eng::forever(eng::rotateBy(2, 360)));
+        }
+    }
+    if (inner > area.height)
+        view->jumpToPercentVertical(std::clamp(friends.keptOffset / (inner - area.height) * 100.f, 0.f, 100.f));
+}
+
+void InviteFriendLayer::addRow(bool online, const InviteLIstInfo& user, float top) {
+    eng::ScrollView* view = list(online).view.get();
+    const eng::Sprite* model = rowTemplate_.get();
+    auto* row = eng::Sprite::create(eng::Ref<eng::Texture>(model->texture()));
+    const eng::Size box = row->contentSize();
+    row->setPosition(box.width / 2, top - box.height / 2);
+    row->setName(user.invitUserToken);
+    row->setTag(kRowTag);
+    view->addChild(row);
+
+    std::string photoAddress = user.userImage;
+    if (!photoAddress.empty()) photoAddress = Common::getThumbProfileImage(photoAddress, "thumbs");
+    auto tap = [this](eng::Node* sender) { clickOnCard(sender); };
+    float nameX = box.width * 0.2f;
+    const auto* icon = model->child<eng::Sprite>("userIcon");
+    if (auto* photo = CustomButton::create("dflt_img_100.png", "dflt_img_100.png", "dflt_img_100.png", photoAddress,
+                                           tap, "img-border-100.png", false);
+        photo && icon) {
+        photo->setPosition(icon->position());
+        photo->setName(user.invitUserToken);
+        photo->setTag(kPhotoTag);
+        photo->setAnimation(false);
+        const float width = photo->contentSize().width;
+        if (width > 0) photo->setScale(icon->contentSize().width / width);
+        addStencilledPhoto(row, icon, photo);
+        nameX = photo->position().x + width * 0.9f;
+    }
+    if (const auto* place = model->child<eng::Node>("btnInvite")) {
+        if (auto* invite = CustomButton::create(kInviteButton, kInviteButton, "", "", tap, "", false)) {
+            invite->setPosition(place->position());
+            invite->setName(user.invitUserToken);
+            invite->setTag(online ? kOnlineInviteTag : kOfflineInviteTag);
+            invite->addLabel("Invite", kRegular, 48,
+                             {invite->contentSize().width / 2, invite->contentSize().height / 2}, {255, 255, 255}, 1,
+                             false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
+            for (const auto& child : invite->children()) {
+                if (dynamic_cast<eng::Label*>(child.get())) child->setTag(kInviteLabelTag);
+            }
+            row->addChild(invite);
+        }
+    }
+    std::string first = user.userName;
+    first = Common::descaped(Common::getUserFirstName(first));
+    auto* name =
+        rowLabel(first, kMedium, Common::checkUserNameLength(first) ? 36 : 48, {box.width * 0.5f, box.height * 0.3f});
+    const auto* nameSlot = model->child<eng::Node>("lblName");
+    name->setPosition(nameX, nameSlot ? nameSlot->position().y : box.height * 0.62f);
+    row->addChild(name);
+    const auto chips = std::strtoll(user.userChipsBalance.c_str(), nullptr, 10);
+    auto* balance = rowLabel(Common::convertNumberIntoNumberString(chips, true, 1), kRegular, 40,
+                             {box.width * 0.5f, box.height * 0.2256f});
+    const auto* balanceSlot = model->child<eng::Node>("lblBalance");
+    balance->setPosition(nameX, balanceSlot ? balanceSlot->position().y : box.height * 0.32f);
+    row->addChild(balance);
+}
+
+void InviteFriendLayer::clickOnCard(eng::Node* sender) {
+    if (!sender || (sender->tag() != kOnlineInviteTag && sender->tag() != kOfflineInviteTag)) return;
+    eng::Node* row = sender->parent();
+    if (!row) return;
+    const auto& rows = list(sender->tag() == kOnlineInviteTag).rows;
+    const auto user = std::find_if(rows.begin(), rows.end(), [&](const InviteLIstInfo& info) {
+        return Common::checkStringMatch(info.invitUserToken, row->name());
+    });
+    if (user == rows.end()) return;
+    const std::string own = ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
+    if (!user->blockedToken.empty() && Common::checkStringMatch(user->blockedToken, own)) {
+        askToUnblock(user->invitUserToken);
+        return;
+    }
+    markInvited(row, sender);
+    sendInvitation(*user);
+}
+
+void InviteFriendLayer::markInvited(eng::Node* row, eng::Node* button) {
+    button->setVisible(false);
+    if (auto* invite = dynamic_cast<CustomButton*>(button)) {
+        if (eng::Node* label = invite->childByTag(kInviteLabelTag)) label->removeFromParent();
+        invite->loadPictures(kInvitedMark, kInvitedMark);
+    }
+    const eng::Sprite* model = invitedTemplate_.get();
+    auto* look = dynamic_cast<eng::Sprite*>(row);
+    if (!model || !look) return;
+    look->setTexture(eng::Ref<eng::Texture>(model->texture()));
+    if (const auto* slot = model->child<eng::Label>("lblInvited")) {
+        auto* invited = Common::makeLabel("Invited", kRegular, 48, slot->position(), {255, 255, 255}, 1, false, false,
+                                          {0, 0, 0, 255}, {0, 0, 0, 255});
+        invited->setTextColor(slot->textColor());
+        row->addChild(invited);
+    }
+    if (const auto* tick = model->child<eng::Sprite>("tic")) {
+        auto* mark = eng::Sprite::create(eng::Ref<eng::Texture>(tick->texture()));
+        mark->setPosition(tick->position());
+        row->addChild(mark);
+    }
+}
+
+void InviteFriendLayer::sendInvitation(const InviteLIstInfo& user) {
+    const std::string first = FriendPushes::ownFirstName();
+    FriendPushes::send(
+        user.invitUserToken, user.UserSessionId, FriendPushes::kTableInvitation, fmt::format("{} INVITES", first),
+        fmt::format("YOU TO {}", kTableName),
+        {{"friendName", first},
+         {"inviteFriendId", ApiFunctions::getUserDetails("user_referral_id", ApiFunctions::kTextMember)},
+         {"inviteFriendSessionId", ApiFunctions::getUserDetails("session_id", ApiFunctions::kTextMember)}});
+}
+
+void InviteFriendLayer::askToUnblock(const std::string& token) {
+    closeUnblockPopup();
+    auto* popup = CustomPopUpLayer::create(
+        "Messages", "You need to Unblock this user to invite on this table.", "Cancel", "Unblock", "SOrange-btn.png",
+        "SGreen-btn.png", 2, CustomPopUpLayer::removePopUp,
+        [this, self = eng::Handle<eng::Node>(this), token](eng::Node*) {
+            if (self) callToUnblockUser(token);
+        },
+        nullptr);
+    if (!popup) return;
+    unblockPopup_ = popup;
+    popup->setBackEnableStatus(false);
+    popup->hideCloseBtn();
+    Common::showLayerOnScene(popup);
+}
+
+void InviteFriendLayer::closeUnblockPopup() {
+    if (CustomPopUpLayer* popup = unblockPopup_.get()) popup->removeFromParent();
+    unblockPopup_.reset();
+}
+
+void InviteFriendLayer::callToUnblockUser(const std::string& blockedToken) {
+    // The token travels in the callback: the reply must name whom it concerns.
+    ApiFunctions().sendUserBlockUnblockCall(onReply(this,
+                                                    [this, blockedToken](const eng::HttpResponse& reply) {
+                                                        onUnblockRequestCompleted(
+                                                            blockedToken, ApiFunctions::getResponseDataIntoChar(reply));
+                                                    }),
+                                            blockedToken, true);
+}
+
+void InviteFriendLayer::onUnblockRequestCompleted(const std::string& token, const std::string& body) {
+    if (!isAlive_ || !ApiFunctions::checkResponseDataValid(body)) return;
+    const auto reply = eng::Json::parse(body);
+    if (!reply) return;
+    for (bool online : {true, false}) {
+        for (InviteLIstInfo& row : list(online).rows) {
+            if (Common::checkStringMatch(row.invitUserToken, token)) row.blockedToken.clear();
+        }
+    }
+    Common::showLayerOnScene(CustomPopUpLayer::create((*reply)["messageTitle"].text().c_str(),
+                                                      (*reply)["message"].text().c_str(), "OK", "", "SGreen-btn.png",
+                                                      "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
+    closeUnblockPopup();
+}
+
+void InviteFriendLayer::removeLayer(eng::Node*) {
+    closeUnblockPopup();
+    isAlive_ = false;
+    removeFromParent();
 }

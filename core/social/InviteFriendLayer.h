@@ -1,11 +1,89 @@
 #pragma once
-// The list of friends to invite to the current table.
+// The popup in which a seated player invites friends to the table: the online and the offline friends, each
+// list paged ten at a time, each row with an Invite button. A friend whom the player blocked is offered an
+// unblock first. Node "INVITE_FRIEND_LAYER": the table slides it away during the own turn.
+
+#include <string>
+#include <vector>
 
 #include "engine/render/ColorLayer.h"
+
+namespace eng {
+class Json;
+class Label;
+class ScrollView;
+class Sprite;
+}  // namespace eng
+class CustomPopUpLayer;
+
+/// One friend of an invite list.
+struct InviteLIstInfo {
+    std::string invitUserToken;  ///< names the row and its buttons; the invitation's addressee
+    std::string blockedToken;    ///< who blocked whom: the own token when the player blocked this friend
+    std::string userImage, userName, userChipsBalance;
+    std::string UserSessionId;
+    std::string userIsUserOnline;  ///< never filled
+    std::string userReferralId;
+
+    static InviteLIstInfo fromReply(const eng::Json& item);
+};
 
 class InviteFriendLayer : public eng::ColorLayer {
 public:
     static constexpr const char* kLayerName = "INVITE_FRIEND_LAYER";
-    /// The caller sizes, places and adds it. Null while the list is not built.
+    static constexpr int kPageSize = 10;
+    static constexpr int kOnlineInviteTag = 3;
+    static constexpr int kOfflineInviteTag = 4;
+
+    /// The caller sizes, places and adds it.
     static InviteFriendLayer* create();
+    ~InviteFriendLayer() override;
+
+    void removeLayer(eng::Node* sender);
+    /// Tap handler of every row's photo and Invite button: only Invite buttons act.
+    void clickOnCard(eng::Node* sender);
+    void callToUnblockUser(const std::string& blockedToken);
+
+    /// A reply to one page of a list; exposed for the popup's tests.
+    void onFriendPage(bool online, const std::string& body);
+    void onUnblockRequestCompleted(const std::string& token, const std::string& body);
+    /// Runs a list's paging check as its scroll listener does.
+    void onListScrolled(bool online);
+
+    [[nodiscard]] const std::vector<InviteLIstInfo>& friends(bool online) const { return list(online).rows; }
+    [[nodiscard]] int nextPage(bool online) const { return list(online).pageIndex; }
+    [[nodiscard]] bool moreToCome(bool online) const { return list(online).more; }
+    [[nodiscard]] eng::ScrollView* listView(bool online) const;
+
+private:
+    /// The paging of one list; the two lists never share it.
+    struct FriendList {
+        std::vector<InviteLIstInfo> rows;
+        int pageIndex = 1;
+        bool mayRequest = true;
+        bool armed = false;
+        bool more = true;
+        float keptOffset = 0;
+        eng::Handle<eng::ScrollView> view;
+        eng::Handle<eng::Label> count;
+    };
+
+    bool init();
+    void createComponents();
+    FriendList& list(bool online) { return online ? online_ : offline_; }
+    [[nodiscard]] const FriendList& list(bool online) const { return online ? online_ : offline_; }
+    void requestPage(bool online, bool sendImmediately, bool showLoader);
+    void showCount(bool online, const eng::Json& result);
+    void redraw(bool online);
+    void drawRows(bool online);
+    void addRow(bool online, const InviteLIstInfo& user, float top);
+    void markInvited(eng::Node* row, eng::Node* button);
+    void sendInvitation(const InviteLIstInfo& user);
+    void askToUnblock(const std::string& token);
+    void closeUnblockPopup();
+
+    FriendList online_, offline_;
+    eng::Handle<eng::Sprite> rowTemplate_, invitedTemplate_;
+    eng::Handle<CustomPopUpLayer> unblockPopup_;
+    bool isAlive_ = false;
 };

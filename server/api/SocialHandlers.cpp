@@ -24,6 +24,10 @@ boost::json::value usersList(ApiContext& context, const ApiRequest& request) {
     }
     query.page = request.number("page_index", 1, kLastPage);
     query.perPage = request.number("per_page_items", 1, kMostPerPage);
+    if (const std::string presence = request.text("filter_type");
+        query.type == "chat_friend_list" && !presence.empty()) {
+        return invitableFriends(context, request.user(), request.token(), query, presence == "online");
+    }
     std::vector<UserId> users;
     if (query.type == kSearchList) {
         PeopleSearch search = readPeopleSearch(request, query.page, query.perPage);

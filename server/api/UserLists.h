@@ -19,5 +19,8 @@ inline constexpr const char* kSearchList = "search_user_list";
 
 bool isKnownList(const std::string& type);
 std::vector<UserId> listPage(ApiContext& context, UserId viewer, const ListQuery& query);
+/// A page of the viewer's friends who are online (or offline), with "friends_count" of them all.
+boost::json::object invitableFriends(ApiContext& context, UserId viewer, const std::string& viewerToken,
+                                     const ListQuery& query, bool online);
 
 }  // namespace srv::api

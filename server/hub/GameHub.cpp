@@ -78,6 +78,7 @@ void GameHub::dispatch(ConnectionId id, const Record& command) {
     if (name == "getUserBalance") return answerBalance(player);
     if (name == kVideoWatchedCommand) return noteWatchedVideo(player);
     if (name == kPurchaseCommand) return openPurchase(player, command);
+    if (name == kPushCommand) return forwardPush(player, command);
     if (tables && tables->handle(player, command)) return;
     refuseWithoutTables(player, command);
 }

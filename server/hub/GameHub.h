@@ -6,6 +6,7 @@
 #include "server/Presence.h"
 #include "server/economy/ChipsDesk.h"
 #include "server/hub/Table.h"
+#include "server/hub/UserPushes.h"
 #include "server/store/Users.h"
 
 namespace srv {
@@ -38,6 +39,8 @@ public:
     void setTables(TableDirectory* directory) { tables = directory; }
     /// The till for the device's rewarded videos and store purchases; without it the device's reports are dropped.
     void setChipsDesk(ChipsDesk* desk) { chips = desk; }
+    /// Who may push to whom; without it, pushes between players are dropped.
+    void setPushBook(PushBook* book) { pushes = book; }
 
     void send(ConnectionId connection, const Event& event) override;
     bool isConnected(UserId user) const override;
@@ -59,12 +62,14 @@ private:
     void refuseWithoutTables(const Player& player, const Record& command);
     void noteWatchedVideo(const Player& player);
     void openPurchase(const Player& player, const Record& command);
+    void forwardPush(const Player& player, const Record& command);
 
     Users& users;
     Ledger& ledger;
     const Clock& clock;
     TableDirectory* tables = nullptr;
     ChipsDesk* chips = nullptr;
+    PushBook* pushes = nullptr;
     std::map<ConnectionId, Connection> connections;
     ConnectionId nextId = 1;
 };

@@ -45,6 +45,9 @@ public:
     virtual bool handle(const Player& player, const Record& command) = 0;
     /// The connection is going: it leaves every table (its chips go back to its wallet).
     virtual void leaveAll(const Player& player) = 0;
+    /// A house player follows an invitation to the inviter's table, when a chair is free there and he is in
+    /// no hand elsewhere.
+    virtual void acceptInvitation(UserId /*house*/, UserId /*inviter*/) {}
     virtual void tick(Moment now) = 0;
 };
 

@@ -78,6 +78,17 @@ void CardRoom::leaveAll(const Player& player) {
     for (auto& table : open_) table->leave(player);
 }
 
+void CardRoom::acceptInvitation(UserId house, UserId inviter) {
+    CardTable* wanted = tableOf(inviter);
+    if (!wanted || wanted->isMember(house) || wanted->seats().freeChairs().empty()) return;
+    if (CardTable* current = tableOf(house)) {
+        if (current->holdsCards(house)) return;  // he finishes his hand and stays
+        current->removeHousePlayer(house);
+    }
+    const RoomInfo& room = wanted->room();
+    wanted->seatHousePlayer(house, std::min(room.limits.least * 2, room.limits.most));
+}
+
 void CardRoom::tick(Moment now) {
     lastTick = now;
     for (auto& table : open_) {

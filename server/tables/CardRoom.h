@@ -36,6 +36,7 @@ public:
 
     bool handle(const Player& player, const Record& command) override;
     void leaveAll(const Player& player) override;
+    void acceptInvitation(UserId house, UserId inviter) override;
     void tick(Moment now) override;
 
     CardTable* table(const std::string& roomName);

@@ -69,6 +69,8 @@ public:
     bool seatHousePlayer(UserId user, std::int64_t buyIn);
     /// The same at a given chair.
     bool seatHousePlayerAt(UserId user, int chair, std::int64_t buyIn);
+    /// True while the user holds cards in the hand being dealt.
+    bool holdsCards(UserId user) const { return isInHand(user); }
     /// A house player leaves the table, his chips back to his wallet; every member is told.
     void removeHousePlayer(UserId user);
 

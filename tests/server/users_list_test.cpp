@@ -111,3 +111,75 @@ TEST_F(UsersList, SearchMatchesNamesLiterally) {
 
 }  // namespace
 }  // namespace srv::testing
+
+namespace srv::testing {
+namespace {
+
+class InviteList : public ServerTest {
+protected:
+    boost::json::object friendsPage(const std::string& token, const char* presence, int index) {
+        return call({{"purpose", "getUsersList"},
+                     {"class_name", "Account"},
+                     {"user_token", token},
+                     {"list_type", "chat_friend_list"},
+                     {"filter_type", presence},
+                     {"page_index", std::to_string(index)},
+                     {"per_page_items", "10"}});
+    }
+    /// Befriends n house players (always online) and returns their public ids.
+    std::vector<std::string> befriendHouse(const std::string& token, int n) {
+        std::vector<std::string> ids;
+        SQLite::Statement query(backend.database().sql(),
+                                "SELECT public_id FROM users WHERE kind = 'house' ORDER BY id LIMIT ?");
+        query.bind(1, n);
+        while (query.executeStep()) {
+            ids.push_back(query.getColumn(0).getString());
+            call({{"purpose", "addAsFriend"}, {"user_token", token}, {"friend_token", ids.back()}});
+        }
+        return ids;
+    }
+};
+
+TEST_F(InviteList, OnlineAndOfflineFriendsPageApartAndKeepBlockedOnes) {
+    const auto own = signUpGuest();
+    const std::string token = text(own, "user_token");
+    const auto member = [](const boost::json::value& row, const char* key) {
+        return std::string(row.at(key).as_string());
+    };
+    /// Every friend of one list, page by page, by public id; checks the pages and the count on the way.
+    const auto everyone = [&](const char* presence) {
+        std::map<std::string, std::string> blocked;
+        std::int64_t count = -1;
+        for (int index = 1;; ++index) {
+            const auto reply = friendsPage(token, presence, index);
+            EXPECT_EQ(reply.at("status").as_int64(), 1);
+            const auto& result = reply.at("result").as_object();
+            count = result.at("friends_count").as_int64();
+            const auto& rows = result.at("friends_list").as_array();
+            EXPECT_LE(rows.size(), 10u);
+            for (const auto& row : rows) blocked[member(row, "user_token")] = member(row, "is_blocked");
+            if (rows.size() < 10u) break;
+        }
+        EXPECT_EQ(count, static_cast<std::int64_t>(blocked.size())) << presence;
+        return blocked;
+    };
+    const auto house = befriendHouse(token, 12);
+    const auto away = signUpGuest();  // no link is open for him: offline
+    call({{"purpose", "addAsFriend"},
+          {"user_token", text(away, "user_token")},
+          {"friend_token", text(own, "user_referral_id")}});
+    call({{"purpose", "addAsFriend"}, {"user_token", token}, {"friend_token", text(away, "user_referral_id")}});
+    call({{"purpose", "blockUser"}, {"user_token", token}, {"blocked_user_token", house[1]}});
+
+    const auto online = everyone("online");
+    const auto offline = everyone("offline");
+    for (const auto& id : house) EXPECT_NE(online.contains(id), offline.contains(id)) << id;
+    for (const auto& [id, mark] : online) EXPECT_FALSE(offline.contains(id)) << id;
+    EXPECT_TRUE(offline.contains(text(away, "user_referral_id")));
+    const auto& lists = online.contains(house[1]) ? online : offline;
+    EXPECT_EQ(lists.at(house[1]), token);  // the viewer's own token: the table offers to lift the block
+    EXPECT_EQ((online.contains(house[2]) ? online : offline).at(house[2]), "");
+}
+
+}  // namespace
+}  // namespace srv::testing

@@ -44,6 +44,9 @@ public:
     void setTabButton(bool on) { tabMode_ = on; }
     void setTapSound(bool on) { tapSound_ = on; }
     void setAnimation(bool on) { pressAnimation_ = on; }
+    /// A free text of the owner's (a join button keeps the inviter's session id in it); the button never reads it.
+    void setExtraText(std::string text) { extraText_ = std::move(text); }
+    [[nodiscard]] const std::string& getExtraText() const { return extraText_; }
     /// Kept for the callers' sake; nothing reads it.
     void setIsRemoveDefaultImage(bool on) { removeDefaultImage_ = on; }
 
@@ -95,6 +98,7 @@ private:
     bool removeDefaultImage_ = false;
     eng::Handle<eng::Sprite> frame_;
     std::string address_;
+    std::string extraText_;
     eng::Handle<eng::Label> label_;
     eng::Http::RequestId request_ = 0;
     bool urgent_ = false;

@@ -1,0 +1,113 @@
+#include "core/social/FriendRequestPopUpLayer.h"
+
+#include "core/chat/ChatLayer.h"
+#include "core/common/Common.h"
+#include "core/common/Modal.h"
+#include "core/common/RunningScene.h"
+#include "core/home/HomeScene.h"
+#include "core/net/ApiFunctions.h"
+#include "core/profile/UserProfileLayer.h"
+#include "core/social/FriendPushes.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+constexpr std::uint8_t kDimAlpha = 127;
+constexpr int kChanged = 201;
+constexpr eng::Size kMessageBox{800, 300};
+
+}  // namespace
+
+FriendRequestPopUpLayer* FriendRequestPopUpLayer::create(int isFriend, const eng::Json& user) {
+    auto* popup = make<FriendRequestPopUpLayer>();
+    if (!popup->init(isFriend, user)) return nullptr;
+    return popup;
+}
+
+FriendRequestPopUpLayer::~FriendRequestPopUpLayer() {
+    isLayerOpen = false;
+}
+
+bool FriendRequestPopUpLayer::init(int isFriend, const eng::Json& user) {
+    setContentSize(eng::Director::get().visibleSize());
+    // Clear until the answer comes: while it is asked the loader covers the scene, and a transfer that fails
+    // must not leave a dimmed layer behind.
+    setColors({0, 0, 0, 0}, {0, 0, 0, 0});
+    user_ = user;
+    addRequest_ = isFriend == 0;
+    isLayerOpen = true;
+    consumeBackKey(this, [this] { closePopup(); });
+    friendToken_ = recordText(user_, "user_token");
+    callAddDeleteFriendRequest();
+    return true;
+}
+
+void FriendRequestPopUpLayer::closePopup() {
+    isLayerOpen = false;
+    removeFromParent();
+}
+
+void FriendRequestPopUpLayer::clickOnRatusBtn(eng::Node* sender) {
+    if (!sender) return;
+    if (sender->tag() == 1 || sender->tag() == 3) closePopup();
+    if (sender->tag() == 2) callAddDeleteFriendRequest();
+}
+
+void FriendRequestPopUpLayer::callAddDeleteFriendRequest() {
+    friendStatusResult_ = addRequest_ ? kSentRequest : kRemoved;
+    ApiFunctions().sendAddDeleteFriendRequest(
+        onReply(this,
+                [this](const eng::HttpResponse& reply) {
+                    onAddDeleteFriendRequestCompleted(ApiFunctions::getResponseDataIntoChar(reply));
+                }),
+        friendToken_, addRequest_);
+}
+
+void FriendRequestPopUpLayer::onAddDeleteFriendRequestCompleted(const std::string& body) {
+    if (!isLayerOpen) return;
+    // A refusal shows the server's popup; this one has nothing left to say.
+    if (!ApiFunctions::checkResponseDataValid(body)) return closePopup();
+    const auto reply = eng::Json::parse(body);
+    if (!reply) return closePopup();
+    if (static_cast<int>((*reply)["statusCode"].number()) == kChanged) applyAcceptedChange(*reply);
+    showResult(recordText(*reply, "message"));
+}
+
+void FriendRequestPopUpLayer::applyAcceptedChange(const eng::Json& reply) {
+    if (addRequest_) {
+        FriendPushes::send(friendToken_, recordText(user_, "session_id"), FriendPushes::kFriendRequest,
+                           FriendPushes::ownFirstName(), "WANTS TO BE YOUR FRIEND");
+    }
+    // A reply without its list keeps the stored one.
+    const eng::Json& friends = reply["result"];
+    if (friends.isArray()) {
+        ApiFunctions::updateUserDetails(ApiFunctions::convertJsonObjectArrayToString(friends), "friends",
+                                        ApiFunctions::kArrayMember);
+    }
+    if (auto* home = runningSceneAs<HomeScene>("HOME_SCENE")) home->showPageViewItems("friend_list");
+    eng::Node* owner = parent();
+    if (!owner) return;
+    if (Common::checkStringMatch(owner->name(), UserProfileLayer::kNodeName)) {
+        if (auto* profile = dynamic_cast<UserProfileLayer*>(owner)) profile->updateFriendStatus(friendStatusResult_);
+    } else if (Common::checkStringMatch(owner->name(), ChatLayer::kNodeName)) {
+        if (auto* chat = dynamic_cast<ChatLayer*>(owner)) chat->refreshChats();
+    }
+}
+
+void FriendRequestPopUpLayer::showResult(const std::string& message) {
+    setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    claimAllTouches(this);
+    eng::Node* root = adoptCanvas(this, "creator/MessagePopups.ccreator");
+    // The layout is drawn for the whole design; this layer starts at the visible corner.
+    if (root) root->setPosition(eng::Vec2{} - eng::Director::get().visibleOrigin());
+    eng::Node* panel = root ? root->find<eng::Node>("MessagePopups/friendRequest") : nullptr;
+    if (!panel) return;
+    panel->setVisible(true);
+    if (auto* title = panel->child<eng::Label>("lblTitle")) {
+        title->setDimensions(kMessageBox);
+        title->setText(message);
+    }
+    if (auto* okay = panel->child<eng::Button>("btnOkay")) okay->onTap([this] { closePopup(); });
+}

@@ -1,0 +1,39 @@
+#pragma once
+// One change of friendship with the user whose profile is open: a friend request or the end of a friendship.
+// It asks the moment it is made and shows the server's answer with an OK button.
+
+#include <string>
+
+#include "engine/io/Json.h"
+#include "engine/render/ColorLayer.h"
+
+class FriendRequestPopUpLayer : public eng::ColorLayer {
+public:
+    static constexpr int kTag = 1001;
+    static constexpr int kSentRequest = 1;
+    static constexpr int kRemoved = 2;
+    /// True while a popup is open; a reply is also tied to the popup that asked.
+    static inline bool isLayerOpen = false;
+
+    /// isFriend 0 sends a request; otherwise the friendship ends. user is the viewed user's profile record.
+    static FriendRequestPopUpLayer* create(int isFriend, const eng::Json& user);
+    ~FriendRequestPopUpLayer() override;
+
+    void closePopup();
+    /// By the sender's tag: 1 or 3 close, 2 asks again.
+    void clickOnRatusBtn(eng::Node* sender);
+    /// The reply to the request; exposed for the popup's tests.
+    void onAddDeleteFriendRequestCompleted(const std::string& body);
+    [[nodiscard]] int friendStatusResult() const { return friendStatusResult_; }
+
+private:
+    bool init(int isFriend, const eng::Json& user);
+    void callAddDeleteFriendRequest();
+    void applyAcceptedChange(const eng::Json& reply);
+    void showResult(const std::string& message);
+
+    eng::Json user_;
+    bool addRequest_ = true;
+    std::string friendToken_;
+    int friendStatusResult_ = 0;
+};

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/net/ApiFunctions.h"
+#include "core/social/FriendRequestPopUpLayer.h"
+#include "core/social/InviteFriendLayer.h"
+#include "engine/io/Json.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "tests/core/bridge/BridgeFixture.h"
+#include "tests/support/Stage.h"
+
+namespace {
+
+constexpr const char* kOwnRecord =
+    R"({"user_token":"own-secret","name":"Ana\\ Maria Lopez","profile_image":"http://pics/ana.png",)"
+    R"("user_referral_id":"ana-id","session_id":"ana-session","friends":[{"user_token":"old"}]})";
+
+std::string envelope(int statusCode, const std::string& message, const std::string& result) {
+    return R"({"status":1,"statusCode":)" + std::to_string(statusCode) + R"(,"messageTitle":"Friends","message":")" +
+           message + R"(")" + (result.empty() ? "" : R"(,"result":)" + result) + "}";
+}
+
+std::string storedFriends() {
+    return ApiFunctions::getUserDetails("friends", ApiFunctions::kArrayMember);
+}
+
+class Invitations : public ::testing::Test {
+protected:
+    Invitations() { ApiFunctions::saveUserDetails(kOwnRecord); }
+    Stage stage;
+    RecordingHost host;
+};
+
+TEST_F(Invitations, FriendRequestRepliesChangeTheRecordAndPushOnlyWhenAccepted) {
+    const eng::Json viewed = *eng::Json::parse(R"({"user_token":"bo-id","session_id":"bo-session"})");
+    struct Case {
+        int isFriend;
+        std::string reply;
+        bool pushes;
+        bool replacesFriends;
+        bool staysOpen;
+    };
+    const std::string newFriends = R"([{"user_token":"bo-id","name":"Bo"}])";
+    for (const Case& c : {
+             Case{0, envelope(201, "Your friend request has been sent.", newFriends), true, true, true},
+             Case{1, envelope(201, "You are no longer friends.", "[]"), false, true, true},
+             Case{0, envelope(201, "Sent.", ""), true, false, true},  // no list: the stored one stays
+             Case{0, envelope(200, "Not now.", newFriends), false, false, true},
+             Case{0, R"({"status":0,"statusCode":409,"messageTitle":"Friends","message":"No."})", false, false, false},
+             Case{0, "", false, false, false},
+         }) {
+        ApiFunctions::saveUserDetails(kOwnRecord);
+        host.sent.clear();
+        auto* popup = FriendRequestPopUpLayer::create(c.isFriend, viewed);
+        stage.scene()->addChild(popup, 10000);
+        const eng::Handle<eng::Node> alive(popup);
+        popup->onAddDeleteFriendRequestCompleted(c.reply);
+        const HostCommand* push = host.last("sendNotificationToSpecificUser");
+        ASSERT_EQ(push != nullptr, c.pushes) << c.reply;
+        if (push) {
+            EXPECT_EQ(*push, (HostCommand{{"funcName", "sendNotificationToSpecificUser"},
+                                          {"friendReferralId", "bo-id"},
+                                          {"friendSessionId", "bo-session"},
+                                          {"image", "http://pics/ana.png"},
+                                          {"title", "Ana"},
+                                          {"text", "WANTS TO BE YOUR FRIEND"},
+                                          {"typeOfNotification", "SEND_FRIEND_REQUEST"}}));
+        }
+        const bool replaced = storedFriends().find("old") == std::string::npos;
+        EXPECT_EQ(replaced, c.replacesFriends) << c.reply;
+        stage.frames(1);
+        EXPECT_EQ(static_cast<bool>(alive), c.staysOpen) << c.reply;
+        EXPECT_EQ(FriendRequestPopUpLayer::isLayerOpen, c.staysOpen) << c.reply;
+        if (alive) {
+            popup->closePopup();
+            stage.frames(1);
+        }
+    }
+}
+
+TEST_F(Invitations, AReplyAfterThePopupClosedChangesNothing) {
+    auto* popup = FriendRequestPopUpLayer::create(0, *eng::Json::parse(R"({"user_token":"bo-id"})"));
+    stage.scene()->addChild(popup);
+    popup->closePopup();
+    popup->onAddDeleteFriendRequestCompleted(envelope(201, "Sent.", "[]"));
+    EXPECT_EQ(host.last("sendNotificationToSpecificUser"), nullptr);
+    EXPECT_NE(storedFriends().find("old"), std::string::npos);
+}
+
+std::string friendsPage(int first, int count, std::int64_t total, const std::string& blocked = "") {
+    std::string rows;
+    for (int i = first; i < first + count; ++i) {
+        if (!rows.empty()) rows += ",";
+        rows += R"({"user_token":"f)" + std::to_string(i) + R"(","session_id":"s)" + std::to_string(i) +
+                R"(","name":"Friend )" + std::to_string(i) + R"(","chips_amount":"12500","is_blocked":")" +
+                (i == first ? blocked : "") + R"("})";
+    }
+    return R"({"status":1,"statusCode":200,"messageTitle":"","message":"","result":{"friends_list":[)" + rows +
+           R"(],"friends_count":)" + std::to_string(total) + "}}";
+}
+
+class InvitePopup : public Invitations {
+protected:
+    InvitePopup() {
+        layer = InviteFriendLayer::create();
+        stage.scene()->addChild(layer, 10000);
+    }
+    eng::Node* inviteButton(bool online, const std::string& token) {
+        eng::Node* row = layer->listView(online)->childByName(token);
+        if (!row) return nullptr;
+        for (const auto& child : row->children()) {
+            const int tag = child->tag();
+            if (tag == InviteFriendLayer::kOnlineInviteTag || tag == InviteFriendLayer::kOfflineInviteTag)
+                return child.get();
+        }
+        return nullptr;
+    }
+    InviteFriendLayer* layer = nullptr;
+};
+
+TEST_F(InvitePopup, PagesComeTenAtATimeUntilAShortOrEmptyOne) {
+    struct Case {
+        std::vector<int> pages;  // rows of each reply in turn
+        std::size_t rows;
+        bool more;
+        int nextPage;
+    };
+    for (const Case& c : {Case{{0}, 0, false, 1}, Case{{3, 0}, 3, false, 2}, Case{{10, 0}, 10, false, 2},
+                          Case{{10, 10}, 20, true, 3}, Case{{10, 10, 5}, 25, false, 4}}) {
+        auto* fresh = InviteFriendLayer::create();
+        stage.scene()->addChild(fresh, 10000);
+        int first = 0;
+        for (int rows : c.pages) {
+            fresh->onFriendPage(true, friendsPage(first, rows, 25));
+            first += rows;
+            stage.frames(2);
+            // A later page is asked for only at the very end of the list.
+            if (fresh->moreToCome(true) && fresh->nextPage(true) > 2) {
+                fresh->listView(true)->jumpToBottom();
+                fresh->onListScrolled(true);
+            }
+        }
+        EXPECT_EQ(fresh->friends(true).size(), c.rows);
+        EXPECT_EQ(fresh->moreToCome(true), c.more);
+        EXPECT_EQ(fresh->nextPage(true), c.nextPage);
+        EXPECT_TRUE(fresh->friends(false).empty());  // the other list has its own pages
+        fresh->removeLayer(nullptr);
+        stage.frames(1);
+    }
+}
+
+TEST_F(InvitePopup, AnInvitationNamesTheOwnPlayerAndMarksTheRowOnce) {
+    layer->onFriendPage(true, friendsPage(1, 3, 3));
+    stage.frames(2);
+    eng::Node* invite = inviteButton(true, "f2");
+    ASSERT_NE(invite, nullptr);
+    layer->clickOnCard(invite);
+    const HostCommand* push = host.last("sendNotificationToSpecificUser");
+    ASSERT_NE(push, nullptr);
+    EXPECT_EQ(*push, (HostCommand{{"funcName", "sendNotificationToSpecificUser"},
+                                  {"friendReferralId", "f2"},
+                                  {"friendSessionId", "s2"},
+                                  {"title", "Ana INVITES"},
+                                  {"text", "YOU TO VAZEV OZUZE"},
+                                  {"typeOfNotification", "INVITE_FRIEND_ON_TABLE"},
+                                  {"friendName", "Ana"},
+                                  {"image", "http://pics/ana.png"},
+                                  {"inviteFriendId", "ana-id"},
+                                  {"inviteFriendSessionId", "ana-session"}}));
+    EXPECT_FALSE(invite->isVisible());
+    stage.tap(invite);  // a hidden button takes no tap
+    EXPECT_EQ(host.sent.size(), 1u);
+}
+
+TEST_F(InvitePopup, ABlockedFriendIsOfferedAnUnblockBeforeAnyInvitation) {
+    layer->onFriendPage(false, friendsPage(1, 2, 2, "own-secret"));
+    stage.frames(2);
+    layer->clickOnCard(inviteButton(false, "f1"));
+    EXPECT_EQ(host.last("sendNotificationToSpecificUser"), nullptr);
+    EXPECT_EQ(layer->friends(false)[0].blockedToken, "own-secret");
+    layer->onUnblockRequestCompleted("f1", R"({"status":0,"messageTitle":"Block","message":"Not now."})");
+    EXPECT_EQ(layer->friends(false)[0].blockedToken, "own-secret");
+    layer->onUnblockRequestCompleted("f1", R"({"status":1,"messageTitle":"Unblocked","message":"Done."})");
+    EXPECT_EQ(layer->friends(false)[0].blockedToken, "");
+    layer->clickOnCard(inviteButton(false, "f1"));
+    ASSERT_NE(host.last("sendNotificationToSpecificUser"), nullptr);
+    EXPECT_EQ(host.last("sendNotificationToSpecificUser")->at("friendReferralId"), "f1");
+}
+
+}  // namespace
