@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/UserProfileLayer.h"
+#include "core/social/FriendPushes.h"
+#include "core/table/GamePlay.h"
 #include "engine/io/Http.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -22,6 +26,21 @@ constexpr const char* kBold = "Roboto-Bold.ttf";
 constexpr float kHeaderHeight = 70;
 constexpr float kRowGap = 16;
 constexpr int kProfileZ = 50;
+constexpr const char* kInviteLog = "po_table_invites";
+constexpr float kJoinRight = 60;
+
+/// The stored table invitations, oldest first; an unreadable log holds none.
+eng::Json storedInvitations() {
+    const std::string log = Common::getUserDefaultStringValue(kInviteLog, "");
+    if (log.empty()) return eng::Json();
+    auto parsed = eng::Json::parse("[" + log + "]");
+    return parsed && parsed->isArray() ? *parsed : eng::Json();
+}
+
+void showOneButtonPopup(const char* message) {
+    Common::showLayerOnScene(CustomPopUpLayer::create("", message, "OK", "", "SGreen-btn.png", "", 1,
+                                                      CustomPopUpLayer::removePopUp, nullptr, nullptr));
+}
 
 eng::Label* rowLabel(const std::string& text, const char* font, float size, eng::Color3 colour) {
     auto* label =
@@ -89,15 +108,18 @@ void FriendsRequestLayer::answer(const std::string& purpose, const std::string& 
     if (requestToken.empty()) return;
     ApiFunctions().callFriendRequestAcceptedDeclined(
         onReply(this,
-                [this](const eng::HttpResponse& reply) { onAnswered(ApiFunctions::getResponseDataIntoChar(reply)); }),
+                [this, accepted = purpose == "acceptFriendshipRequest"](const eng::HttpResponse& reply) {
+                    onAnswered(ApiFunctions::getResponseDataIntoChar(reply), accepted);
+                }),
         purpose, requestToken);
 }
 
-void FriendsRequestLayer::onAnswered(const std::string& body) {
+void FriendsRequestLayer::onAnswered(const std::string& body, bool accepted) {
     if (!isAlive_ || !ApiFunctions::checkResponseDataValid(body)) return;
     const auto envelope = eng::Json::parse(body);
     if (!envelope) return;
     Common::totalNotifications = std::max(0, Common::totalNotifications - 1);
+    if (accepted) welcomeNewFriend((*envelope)["result"]);
     keepLists((*envelope)["result"]);
     redraw();
 }
@@ -169,15 +191,19 @@ void FriendsRequestLayer::redraw() {
     const eng::Json pending = lists_ ? (*lists_)["pendingRequests"] : none;
     const eng::Json accepted = lists_ ? (*lists_)["acceptedRequests"] : none;
     const auto rows = [](const eng::Json& list) { return list.isArray() ? list.elements().size() : 0u; };
+    const eng::Json invitations = storedInvitations();
     float rowHeight = 162;
     if (auto* sample = eng::Sprite::create("friendsLayer/requestRow.png")) {
         rowHeight = sample->contentSize().height * std::min(1.f, (area.width - 40) / sample->contentSize().width);
     }
-    const float used = 3 * kHeaderHeight + static_cast<float>(rows(pending) + rows(accepted)) * (rowHeight + kRowGap);
+    const float used = 3 * kHeaderHeight +
+                       static_cast<float>(rows(pending) + rows(accepted) + rows(invitations)) * (rowHeight + kRowGap);
     const float inner = std::max(area.height, used + 40);
     view_->setInnerContainerSize({area.width, inner});
+    drawnInvitations_ = 0;
     float y = addSection("Friends Requests", pending, true, inner);
-    if (drawnPending_ == 0) {
+    y = addInvitations(invitations, y);
+    if (drawnPending_ == 0 && drawnInvitations_ == 0) {
         auto* empty = rowLabel("No friend requests right now.", kRegular, 28, {200, 196, 230});
         empty->setPosition(30, y - 30);
         view_->addChild(empty);
@@ -200,8 +226,82 @@ void FriendsRequestLayer::openSender(eng::Node* photo) {
     }
 }
 
+void FriendsRequestLayer::welcomeNewFriend(const eng::Json& result) {
+    const eng::Json& other = result["accepted_user_details"];
+    FriendPushes::send(other["user_referral_id"].text(), other["session_id"].text(), FriendPushes::kFriendAccepted,
+                       FriendPushes::ownFirstName(), "IS NOW YOUR FRIEND");
+    // A reply without the list keeps the stored one.
+    if (result["friends_list"].isArray()) {
+        ApiFunctions::updateUserDetails(ApiFunctions::convertJsonObjectArrayToString(result["friends_list"]), "friends",
+                                        ApiFunctions::kArrayMember);
+        if (auto* home = runningSceneAs<HomeScene>("HOME_SCENE")) home->showPageViewItems("friend_list");
+    }
+}
+
+float FriendsRequestLayer::addInvitations(const eng::Json& invitations, float y) {
+    if (!invitations.isArray()) return y;
+    const float width = view_->contentSize().width;
+    for (const eng::Json& invitation : invitations.elements()) {
+        auto* row = eng::Sprite::create("friendsLayer/requestRow.png");
+        if (!row) break;
+        const eng::Size box = row->contentSize();
+        row->setScale(std::min(1.f, (width - 40) / box.width));
+        row->setPosition(width / 2, y - box.height * row->scale() / 2);
+        view_->addChild(row);
+        // The invitation names no one the photo could open: it shows the inviter and takes no tap.
+        if (auto* photo =
+                CustomButton::create("friend-default-image.png", "friend-default-image.png", "friend-default-image.png",
+                                     invitation["image"].text(), nullptr, "", false)) {
+            photo->setAnimation(false);
+            photo->setTouchEnabled(false);
+            const float side = std::max(1.f, photo->contentSize().height);
+            photo->setScale(120 / side);
+            photo->setPosition(90, box.height / 2);
+            row->addChild(photo);
+        }
+        std::string name = invitation["friendName"].text();
+        auto* nameLabel = rowLabel(Common::getUserFirstName(name), kBold, 32, {255, 255, 255});
+        nameLabel->setPosition(180, box.height / 2);
+        row->addChild(nameLabel);
+        if (auto* join = CustomButton::create(
+                "invitePlayButton.png", "invitePlayButton.png", "invitePlayButton.png", "",
+                [this](eng::Node* sender) { tablePlayClick(sender); }, "", false)) {
+            join->setName(invitation["inviteFriendId"].text());
+            join->setExtraText(invitation["inviteFriendSessionId"].text());
+            join->setAnimation(false);
+            join->setAnchor({1, 0.5f});
+            join->setPosition(box.width - kJoinRight, box.height / 2);
+            const eng::Size size = join->contentSize();
+            join->addLabel("Play", kBold, 30, {size.width / 2, size.height / 2}, {255, 255, 255}, 1, false, false,
+                           {0, 0, 0, 255}, {0, 0, 0, 255});
+            row->addChild(join);
+        }
+        ++drawnInvitations_;
+        y -= box.height * row->scale() + kRowGap;
+    }
+    return y;
+}
+
+void FriendsRequestLayer::tablePlayClick(eng::Node* sender) {
+    auto* join = dynamic_cast<CustomButton*>(sender);
+    if (!join) return;
+    auto* table = runningSceneAs<GamePlay>(GamePlay::kSceneName);
+    if (table && table->ownPlayer()) {
+        showOneButtonPopup("You can't join table, you are already playing.");
+        return;
+    }
+    // The badge drops only for a join that goes to the host, and never below nothing.
+    Common::totalNotifications = std::max(0, Common::totalNotifications - 1);
+    CppToAndroid::getUserZoneAndRoom(join->name(), join->getExtraText());
+    Common::setUserDefaultStringValue(kInviteLog, "");
+}
+
+void FriendsRequestLayer::showFriendInvite(HostEventRecord record) {
+    Common::updateInvitefriendJson(record);
+    redraw();
+}
+
 void FriendsRequestLayer::showPlayerNotAvailPopUp() {
-    Common::showLayerOnScene(
-        CustomPopUpLayer::create("Not playing", "The friend who invited you is not playing on the table now", "OK", "",
-                                 "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
+    redraw();
+    showOneButtonPopup("The friend who invited you is not playing on the table now");
 }

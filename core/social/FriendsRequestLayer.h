@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/app/bridge/HostRecords.h"
 #include "engine/io/Json.h"
 #include "engine/render/ColorLayer.h"
 
@@ -20,21 +21,30 @@ public:
     ~FriendsRequestLayer() override;
 
     void showPlayerNotAvailPopUp();
+    /// Stores a table invitation that arrived while the list shows, and lists it.
+    void showFriendInvite(HostEventRecord record);
+    /// The join button of an invitation: asks the host where the inviter plays, unless the player sits at a
+    /// table; every stored invitation goes.
+    void tablePlayClick(eng::Node* sender);
     /// A reply of "getFriendshipRequestLists"; exposed for the list's tests.
     void onRequestLists(const std::string& body);
     /// A reply to an accept or decline; the badge drops only when the server took the answer.
-    void onAnswered(const std::string& body);
+    /// An accepted request also tells the new friend and stores the friends list the reply carries.
+    void onAnswered(const std::string& body, bool accepted = false);
     /// Answers one waiting request ("acceptFriendshipRequest" or "declineFriendshipRequest").
     void answer(const std::string& purpose, const std::string& requestToken);
     /// Waiting and accepted requests as drawn.
     [[nodiscard]] int drawnPending() const { return drawnPending_; }
     [[nodiscard]] int drawnAccepted() const { return drawnAccepted_; }
+    [[nodiscard]] int drawnInvitations() const { return drawnInvitations_; }
 
 private:
     bool init(eng::Size size, int origin);
     void keepLists(const eng::Json& result);
     void redraw();
     float addSection(const char* title, const eng::Json& entries, bool waiting, float y);
+    float addInvitations(const eng::Json& invitations, float y);
+    void welcomeNewFriend(const eng::Json& result);
     void openSender(eng::Node* photo);
 
     bool isAlive_ = false;
@@ -42,5 +52,6 @@ private:
     std::optional<eng::Json> lists_;
     int drawnPending_ = 0;
     int drawnAccepted_ = 0;
+    int drawnInvitations_ = 0;
     eng::Handle<eng::ScrollView> view_;
 };

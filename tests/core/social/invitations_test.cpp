@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "core/chat/ChatLayer.h"
+#include "core/common/Common.h"
+#include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/net/ApiFunctions.h"
 #include "core/social/FriendRequestPopUpLayer.h"
+#include "core/social/FriendsRequestLayer.h"
 #include "core/social/InviteFriendLayer.h"
+#include "core/social/ShowTableInvite.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
@@ -187,6 +192,71 @@ TEST_F(InvitePopup, ABlockedFriendIsOfferedAnUnblockBeforeAnyInvitation) {
     layer->clickOnCard(inviteButton(false, "f1"));
     ASSERT_NE(host.last("sendNotificationToSpecificUser"), nullptr);
     EXPECT_EQ(host.last("sendNotificationToSpecificUser")->at("friendReferralId"), "f1");
+}
+
+eng::Node* findNamed(eng::Node* node, const std::string& name) {
+    if (node->name() == name) return node;
+    for (const auto& child : node->children()) {
+        if (eng::Node* found = findNamed(child.get(), name)) return found;
+    }
+    return nullptr;
+}
+
+HostEventRecord invitationFrom(const std::string& who) {
+    return {{"typeOfNotification", "INVITE_FRIEND_ON_TABLE"},
+            {"friendName", who + " Smith"},
+            {"image", ""},
+            {"inviteFriendId", who + "-id"},
+            {"inviteFriendSessionId", who + "-session"},
+            {"title", who + " INVITES"}};
+}
+
+TEST_F(Invitations, OneJoinAsksForThatInviterAndEmptiesEveryInvitation) {
+    stage.scene()->setName("HOME_SCENE");
+    auto* chat = ChatLayer::create(1, ChatLayer::kRequestsTab);
+    ASSERT_NE(chat, nullptr);
+    stage.scene()->addChild(chat, 10, ChatLayer::kNodeName);
+    auto* list = childNamed<FriendsRequestLayer>(chat, FriendsRequestLayer::kNodeName);
+    ASSERT_NE(list, nullptr);
+    ShowTableInvite().showTableInvite(invitationFrom("Maya"));
+    ShowTableInvite().showTableInvite(invitationFrom("Omar"));
+    EXPECT_EQ(list->drawnInvitations(), 2);
+
+    eng::Node* join = findNamed(list, "Omar-id");
+    ASSERT_NE(join, nullptr);
+    for (int badge : {1, 0}) {
+        Common::totalNotifications = badge;
+        host.sent.clear();
+        list->tablePlayClick(join);
+        ASSERT_NE(host.last("getUserZoneAndRoom"), nullptr);
+        EXPECT_EQ(host.last("getUserZoneAndRoom")->at("userReferralId"), "Omar-id");
+        EXPECT_EQ(host.last("getUserZoneAndRoom")->at("userSessionId"), "Omar-session");
+        EXPECT_EQ(Common::totalNotifications, 0);  // never below nothing
+        EXPECT_EQ(Common::getUserDefaultStringValue("po_table_invites", "x"), "");
+    }
+    list->showPlayerNotAvailPopUp();
+    EXPECT_EQ(list->drawnInvitations(), 0);
+}
+
+TEST_F(Invitations, AnAcceptedRequestTellsTheNewFriendAndKeepsAListlessRecord) {
+    auto* list = FriendsRequestLayer::create({1000, 600}, 1);
+    stage.scene()->addChild(list);
+    const std::string lists = R"("list":{"pendingRequests":[]},"accepted_user_details":{"user_referral_id":"bo-id",)"
+                              R"("session_id":"bo-session"})";
+    list->onAnswered(R"({"status":1,"statusCode":200,"result":{)" + lists + "}}", true);
+    const HostCommand* push = host.last("sendNotificationToSpecificUser");
+    ASSERT_NE(push, nullptr);
+    EXPECT_EQ(push->at("friendReferralId"), "bo-id");
+    EXPECT_EQ(push->at("typeOfNotification"), "ACCEPT_FRIEND_REQUEST");
+    EXPECT_EQ(push->at("text"), "IS NOW YOUR FRIEND");
+    EXPECT_EQ(push->at("title"), "Ana");
+    EXPECT_NE(storedFriends().find("old"), std::string::npos);
+    list->onAnswered(
+        R"({"status":1,"statusCode":200,"result":{)" + lists + R"(,"friends_list":[{"user_token":"bo-id"}]}})", true);
+    EXPECT_EQ(storedFriends().find("old"), std::string::npos);
+    host.sent.clear();
+    list->onAnswered(R"({"status":1,"statusCode":200,"result":{)" + lists + "}}", false);
+    EXPECT_EQ(host.last("sendNotificationToSpecificUser"), nullptr);  // a decline tells nobody
 }
 
 }  // namespace
