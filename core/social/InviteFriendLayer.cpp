@@ -75,8 +75,14 @@ InviteFriendLayer::~InviteFriendLayer() {
 }
 
 bool InviteFriendLayer::init() {
-    setContentSize(eng::Director::get().visibleSize());
-    setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    // The layout's size: the opener scales it to fit the visible area. The dim reaches past it, so that the
+    // strips the scaled layout leaves free are dimmed too.
+    const eng::Size design = eng::Director::get().designSize();
+    setContentSize(design);
+    setColors({0, 0, 0, 0}, {0, 0, 0, 0});
+    auto* dim = eng::ColorLayer::create({0, 0, 0, kDimAlpha}, {design.width * 3, design.height * 3});
+    dim->setPosition(-design.width, -design.height);
+    addChild(dim, -1);
     isAlive_ = true;
     claimAllTouches(this);
     consumeBackKey(this, [this] { removeLayer(nullptr); });

@@ -5,8 +5,10 @@
 #include "core/common/Common.h"
 #include "core/net/ApiFunctions.h"
 #include "core/net/CustomHttpRequest.h"
+#include "core/social/FriendRequestPopUpLayer.h"
 #include "core/social/FriendsLayer.h"
 #include "core/social/FriendsRequestLayer.h"
+#include "core/social/InviteFriendLayer.h"
 #include "core/social/UserSearchLayer.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
@@ -158,6 +160,68 @@ eng::Scene* chatListSample(int tab) {
                     [scene, tab](const eng::HttpResponse&) { addChatList(scene, tab); }, false, false);
             },
             1, 20, false, true);
+    });
+    return scene;
+}
+
+eng::Scene* inviteFriendsSample() {
+    auto* scene = lobbyBackdrop();
+    asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene)] {
+        if (!scene) return;
+        auto* invite = InviteFriendLayer::create();
+        if (!invite) return;
+        // As the table's empty seat places it.
+        Common::setScreenDimension(invite);
+        invite->setAnchor({0, 0});
+        Common::setScreenPosition(invite);
+        scene->addChild(invite, 10000);
+    });
+    return scene;
+}
+
+eng::Scene* friendRequestPopupSample() {
+    auto* scene = lobbyBackdrop();
+    asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene)] {
+        if (!scene) return;
+        // A player of the online list who is no friend yet: a house player, who says yes at once.
+        ApiFunctions().sendGetOnlinePlayersListCall(
+            [scene](const eng::HttpResponse& reply) {
+                const auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply));
+                if (!scene || !body) return;
+                const std::string friends = ApiFunctions::getUserDetails("friends", ApiFunctions::kArrayMember);
+                for (const eng::Json& user : (*body)["result"].elements()) {
+                    if (friends.find(user["user_token"].text()) != std::string::npos) continue;
+                    if (auto* popup = FriendRequestPopUpLayer::create(0, user)) {
+                        popup->setPosition(eng::Director::get().visibleOrigin());
+                        scene->addChild(popup, 10000);
+                    }
+                    return;
+                }
+            },
+            1, 30);
+    });
+    return scene;
+}
+
+eng::Scene* tableInvitationsSample() {
+    auto* scene = lobbyBackdrop();
+    asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene)] {
+        if (!scene) return;
+        for (const auto& [name, id] : {std::pair{"Meera Kapoor", "TAV-51877"}, std::pair{"Omar Haddad", "TAV-51878"}}) {
+            Common::updateInvitefriendJson({{"typeOfNotification", "INVITE_FRIEND_ON_TABLE"},
+                                            {"title", "INVITES"},
+                                            {"text", "YOU TO VAZEV OZUZE"},
+                                            {"friendName", name},
+                                            {"image", ""},
+                                            {"inviteFriendId", id},
+                                            {"inviteFriendSessionId", id}});
+        }
+        const eng::Size visible = eng::Director::get().visibleSize();
+        auto* list = FriendsRequestLayer::create({visible.width * 0.8f, visible.height * 0.8f}, 1);
+        if (!list) return;
+        const eng::Vec2 origin = eng::Director::get().visibleOrigin();
+        list->setPosition(origin.x + visible.width * 0.1f, origin.y + visible.height * 0.1f);
+        scene->addChild(list, 100);
     });
     return scene;
 }

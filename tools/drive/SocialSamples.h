@@ -19,5 +19,11 @@ eng::Scene* friendRequestsSample();
 eng::Scene* conversationSample();
 /// The chat panel on a tab (1 chats, 2 requests, 3 news); on the chats tab, after a word with two house players.
 eng::Scene* chatListSample(int tab);
+/// The table's invite popup over the newcomer's friends, online and offline.
+eng::Scene* inviteFriendsSample();
+/// The friend request popup after a request to a house player, who accepts at once.
+eng::Scene* friendRequestPopupSample();
+/// The friend requests list holding two table invitations.
+eng::Scene* tableInvitationsSample();
 
 }  // namespace drive
