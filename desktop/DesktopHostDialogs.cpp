@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kTag = "host";
 constexpr std::size_t kPortraits = 8;
+constexpr const char* kUploadFailed = "The photo could not be sent. Please try again.";
 
 std::string valueIn(const HostCommand& record, const char* key) {
     auto it = record.find(key);
@@ -137,6 +138,8 @@ void DesktopHost::reportUpload(const std::string& body) {
         faces = record["gallery_face_area"].text();
     }
     later([done, message, images, faces](CoreEntry& core) {
+        // The core keeps nothing of a refused upload; like a phone's own photo service, the host says why.
+        if (!done) cards::notice("Photo not uploaded", message.empty() ? kUploadFailed : message);
         core.imageUpload("profile_image", done ? "1" : "0", message, images, faces);
     });
 }

@@ -84,6 +84,13 @@ int lastYear() {
     return local.tm_year + 1900 - kYoungest;
 }
 
+void addMessage(const Card& card, const std::string& message) {
+    auto* text = eng::Label::create(message, "Roboto-Regular.ttf", 40, {0.85f * card.size.width, 0});
+    text->setTextColor({0xe4, 0xe0, 0xff, 255});
+    text->setPosition(card.size.width / 2, 0.55f * card.size.height);
+    card.panel->addChild(text);
+}
+
 }  // namespace
 
 const char* monthName(int monthIndex) {
@@ -182,10 +189,7 @@ void confirm(const std::string& title, const std::string& message, const std::st
              std::function<void(bool)> done) {
     auto card = openCard(title);
     if (!card) return;
-    auto* text = eng::Label::create(message, "Roboto-Regular.ttf", 40, {0.85f * card->size.width, 0});
-    text->setTextColor({0xe4, 0xe0, 0xff, 255});
-    text->setPosition(card->size.width / 2, 0.55f * card->size.height);
-    card->panel->addChild(text);
+    addMessage(*card, message);
     eng::Handle<eng::Node> layer = card->layer;
     addButton(card->panel, kCancel, "Cancel", {0.27f * card->size.width, 110}, 46, [layer, done] {
         if (layer) layer->removeFromParent();
@@ -194,6 +198,16 @@ void confirm(const std::string& title, const std::string& message, const std::st
     addButton(card->panel, kGo, yes, {0.73f * card->size.width, 110}, 46, [layer, done] {
         if (layer) layer->removeFromParent();
         done(true);
+    });
+}
+
+void notice(const std::string& title, const std::string& message) {
+    auto card = openCard(title);
+    if (!card) return;
+    addMessage(*card, message);
+    eng::Handle<eng::Node> layer = card->layer;
+    addButton(card->panel, kGo, "OK", {0.5f * card->size.width, 110}, 46, [layer] {
+        if (layer) layer->removeFromParent();
     });
 }
 

@@ -24,6 +24,9 @@ void portraits(const std::vector<std::string>& pictures, std::function<void(cons
 void confirm(const std::string& title, const std::string& message, const std::string& yes,
              std::function<void(bool)> done);
 
+/// A message with one OK button, as the system shows what went wrong in a service of its own.
+void notice(const std::string& title, const std::string& message);
+
 /// A box to type what the microphone would have heard; done hears the text, and nothing comes when the card
 /// is cancelled or left empty.
 void dictation(std::function<void(const std::string&)> done);

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "desktop/DesktopHost.h"
+#include "engine/io/Http.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "tests/desktop/RecordingCore.h"
+#include "tests/support/HttpReplies.h"
 #include "tests/support/Stage.h"
 
 namespace {
@@ -254,4 +258,62 @@ TEST(DesktopHost, ThePhotoSourceOffersAFoldersPicturesElseTheHousePortraits) {
     for (const auto& picture : portraits) EXPECT_TRUE(picture.starts_with("server/avatars/")) << picture;
     EXPECT_EQ(desktop::photoChoices((folder / "more.png").string()), portraits);  // an empty folder
     EXPECT_EQ(desktop::photoChoices((folder / "missing").string()), portraits);
+}
+
+namespace {
+
+/// Answers every web request with one body, and keeps the forms it was sent.
+class OneAnswer final : public eng::HttpTransport {
+public:
+    explicit OneAnswer(std::string body) : body_(std::move(body)) {}
+    eng::HttpResponse perform(const eng::HttpRequest& request) override {
+        if (request.body) forms.push_back(*request.body);
+        return reply(200, body_);
+    }
+    std::vector<std::string> forms;
+
+private:
+    std::string body_;
+};
+
+eng::Label* labelIn(eng::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<eng::Label*>(node); label && label->text() == text) return label;
+    for (const auto& child : node->children())
+        if (eng::Label* found = labelIn(child.get(), text)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(DesktopHost, ARefusedPhotoUploadSaysWhyAndChangesNothingInTheCore) {
+    HostOnStage app;
+    auto server = std::make_shared<OneAnswer>(
+        R"({"status":0,"message":"Only whole PNG and JPEG pictures can be uploaded.","messageTitle":"Invalid picture"})");
+    eng::Http::get().setTransport(server);
+    eng::Http::get().setSynchronous(true);
+    app.host.callFromCForCamera({{"token", "own-token"}, {"purpose", "addGalleryImage"}, {"type", "Gallery"}});
+    app.stage.frames(2);
+    eng::Node* card = eng::Director::get().runningScene()->childByName("DEVICE_CARD");
+    ASSERT_TRUE(card);
+    eng::Button* first = nullptr;
+    std::function<void(eng::Node*)> findPicture = [&](eng::Node* node) {
+        for (const auto& child : node->children()) {
+            if (auto* button = dynamic_cast<eng::Button*>(child.get()); button && !first && button->titleText().empty())
+                first = button;
+            findPicture(child.get());
+        }
+    };
+    findPicture(card);
+    ASSERT_TRUE(first);
+    app.stage.tap(first);
+    app.stage.frames(3);
+    eng::Http::get().setTransport(nullptr);
+    eng::Http::get().setSynchronous(false);
+
+    ASSERT_EQ(server->forms.size(), 1u);
+    EXPECT_NE(server->forms[0].find("purpose=addGalleryImage"), std::string::npos);
+    EXPECT_EQ(app.core.calls, (std::vector<std::string>{"upload profile_image|0|"}));
+    eng::Node* notice = eng::Director::get().runningScene()->childByName("DEVICE_CARD");
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(labelIn(notice, "Only whole PNG and JPEG pictures can be uploaded."));
 }
