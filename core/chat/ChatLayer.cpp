@@ -20,6 +20,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/ScrollView.h"
 
 namespace {
@@ -32,6 +33,7 @@ constexpr float kTabWidth = 240;
 constexpr float kRowGap = 12;
 constexpr int kConversationZ = 20;
 constexpr int kPickerZ = 10000;
+constexpr float kSearchHeight = 110;
 constexpr const char* kTicker = "chat_list_ticker";
 constexpr eng::Color4 kChosen{255, 209, 102, 255};
 constexpr eng::Color4 kOther{200, 196, 230, 255};
@@ -104,11 +106,12 @@ void ChatLayer::createTabBar(eng::Size size) {
         auto* button = CustomButton::create(
             "Transparent-box.png", "Transparent-box.png", "", "",
             [this, which](eng::Node*) {
-                if (which != tab_) showTab(which);
+                if (which != tab_ && !searchOut_) showTab(which);
             },
             "", false);
         if (!button) continue;
         button->setAnimation(false);
+        button->setName("tab" + std::to_string(which));
         button->setScale(std::min(kTabWidth / button->contentSize().width, 80 / button->contentSize().height));
         button->setPosition(firstTab + i * kTabWidth, size.height - kBarHeight / 2);
         bar->addChild(button, 2);
@@ -154,6 +157,81 @@ void ChatLayer::createTabBar(eng::Size size) {
         bar->addChild(newChat, 3);
         newChat_ = newChat;
     }
+    if (auto* search = CustomButton::create(
+            "chatLayer/search.png", "chatLayer/search.png", "", "", [this](eng::Node*) { openSearch(); }, "", false)) {
+        search->setName("btnSearch");
+        search->setPosition(size.width - 180, size.height - kBarHeight / 2);
+        bar->addChild(search, 3);
+        search_ = search;
+    }
+    createSearchPanel(size);
+    updateNotificationTag();
+}
+
+void ChatLayer::createSearchPanel(eng::Size size) {
+    auto* panel = eng::Node::create();
+    panel->setName("searchPanel");
+    panel->setContentSize({size.width, kSearchHeight});
+    panel->setPosition(0, size.height - kBarHeight - kSearchHeight);
+    panel->setVisible(false);
+    addChild(panel, 3);
+    searchPanel_ = panel;
+    if (auto* box = eng::EditBox::create({size.width * 0.6f, 76}, "text_field_bg.png")) {
+        box->setName("editbox");
+        box->setPosition({size.width / 2, kSearchHeight / 2});
+        box->setPlaceholder("Search chats by name or id");
+        box->onTextChanged([this](eng::EditBox*, const std::string& text) { updateChatUserList(text); });
+        box->onReturn([this](eng::EditBox* typed) { updateChatUserList(typed->text()); });
+        panel->addChild(box);
+        searchBox_ = box;
+    }
+    if (auto* cancel = CustomButton::create(
+            "friendsLayer/close.png", "friendsLayer/close.png", "", "", [this](eng::Node*) { closeSearch(); }, "",
+            false)) {
+        cancel->setName("btnCanal");
+        cancel->setPosition(size.width * 0.8f + 70, kSearchHeight / 2);
+        panel->addChild(cancel);
+    }
+}
+
+void ChatLayer::openSearch() {
+    if (tab_ != kChatsTab || searchOut_ || !searchPanel_) return;
+    searchOut_ = true;
+    searchPanel_->setVisible(true);
+    if (newChat_) newChat_->setVisible(false);
+    if (view_) {
+        const eng::Size area = view_->contentSize();
+        view_->setContentSize({area.width, area.height - kSearchHeight});
+    }
+    updateChatUserList(searchBox_ ? searchBox_->text() : std::string());
+}
+
+void ChatLayer::closeSearch() {
+    if (!searchOut_) return;
+    // The typed text stays in the box for the next search; the whole list comes afresh.
+    searchOut_ = false;
+    if (searchPanel_) searchPanel_->setVisible(false);
+    showTab(kChatsTab);
+}
+
+void ChatLayer::updateChatUserList(const std::string& filter) {
+    if (!view_) return;
+    std::vector<ChatUser> shown;
+    for (const ChatUser& user : users_) {
+        if (filter.empty() || Common::checkStringIsAvailable(filter, user.name) ||
+            Common::checkStringIsAvailable(filter, user.referralId))
+            shown.push_back(user);
+    }
+    if (shown.empty()) {
+        view_->removeAllChildren();
+        rows_.clear();
+        return;
+    }
+    drawRowsOf(shown);
+    // The badge counts the rows shown; the next fetch counts them all again.
+    int unread = 0;
+    for (const ChatUser& user : shown) unread += user.unread;
+    Common::totalUnreadChatCounter = unread;
     updateNotificationTag();
 }
 
@@ -181,6 +259,7 @@ void ChatLayer::showTab(int tab) {
     view_ = nullptr;
     rows_.clear();
     if (newChat_) newChat_->setVisible(tab == kChatsTab);
+    if (search_) search_->setVisible(tab == kChatsTab);
     const eng::Size area{contentSize().width - 80, contentSize().height - kBarHeight - 30};
     if (tab == kChatsTab) {
         auto* view = eng::ScrollView::create(area, eng::ScrollView::Direction::Vertical);
@@ -222,7 +301,8 @@ void ChatLayer::onChatUsers(const std::string& body) {
     for (const ChatUser& user : users_) unread += user.unread;
     Common::totalUnreadChatCounter = unread;
     updateNotificationTag();
-    if (tab_ == kChatsTab) drawRows();
+    if (tab_ == kChatsTab && !searchOut_) drawRows();
+    if (tab_ == kChatsTab && searchOut_) updateChatUserList(searchBox_ ? searchBox_->text() : std::string());
     if (partner_) {
         const Partner partner = *partner_;
         partner_.reset();  // once: closing the conversation fetches the list again
@@ -231,11 +311,15 @@ void ChatLayer::onChatUsers(const std::string& body) {
 }
 
 void ChatLayer::drawRows() {
+    drawRowsOf(users_);
+}
+
+void ChatLayer::drawRowsOf(const std::vector<ChatUser>& users) {
     if (!view_) return;
     view_->removeAllChildren();
     rows_.clear();
     const eng::Size area = view_->contentSize();
-    if (users_.empty()) {
+    if (users.empty()) {
         view_->setInnerContainerSize(area);
         auto* none =
             Common::makeLabel("You don't have any chats.", "Roboto-Medium.ttf", 50, {area.width / 2, area.height / 2},
@@ -244,7 +328,7 @@ void ChatLayer::drawRows() {
         return;
     }
     std::vector<std::string> seen;
-    for (const ChatUser& user : users_) {
+    for (const ChatUser& user : users) {
         if (std::find(seen.begin(), seen.end(), user.token) != seen.end()) continue;  // a repeat keeps the first
         seen.push_back(user.token);
         auto* row = ChatFriendCard::create(area.width, user, [this](ChatFriendCard* card) {

@@ -13,6 +13,7 @@
 #include "engine/render/ColorLayer.h"
 
 namespace eng {
+class EditBox;
 class Label;
 class ScrollView;
 class Sprite;
@@ -64,6 +65,11 @@ public:
     void updateNotificationTag();
     /// Opens the new chat picker over the chats tab.
     void newChatIconClick();
+    /// The search panel under the top bar: rows whose name or referral id holds the text (any case).
+    void openSearch();
+    void closeSearch();
+    void updateChatUserList(const std::string& filter);
+    [[nodiscard]] bool isSearchOut() const { return searchOut_; }
     /// The picker has closed: the tab bar and the list show again.
     void showListAgain();
     [[nodiscard]] const std::vector<ChatUser>& chatUsers() const { return users_; }
@@ -78,10 +84,13 @@ private:
     void createTabBar(eng::Size size);
     void getUsersChatList();
     void drawRows();
+    void drawRowsOf(const std::vector<ChatUser>& users);
+    void createSearchPanel(eng::Size size);
     void layoutRows();
     void updateFriendChatLastTime();
 
     bool isAlive_ = false;
+    bool searchOut_ = false;
     int origin_ = 0;
     int tab_ = kChatsTab;
     std::optional<Partner> partner_;
@@ -91,6 +100,9 @@ private:
     eng::Handle<eng::Node> page_;
     eng::Handle<eng::Node> bar_;
     eng::Handle<eng::Node> newChat_;
+    eng::Handle<eng::Node> search_;
+    eng::Handle<eng::Node> searchPanel_;
+    eng::Handle<eng::EditBox> searchBox_;
     eng::Handle<eng::Sprite> selectLine_;
     std::vector<eng::Handle<eng::Label>> tabLabels_;
     std::vector<eng::Handle<eng::Sprite>> badges_;  ///< chats, requests

@@ -132,6 +132,43 @@ TEST(ChatList, AnUnreadSumOfZeroHidesTheChatsBadge) {
     stage.frames(2);
 }
 
+TEST(ChatList, TheSearchShowsMatchingRowsAndTheirUnreadSumAndHoldsTheTabs) {
+    Stage stage;
+    auto* chat = ChatLayer::create(1, ChatLayer::kChatsTab);
+    stage.scene()->addChild(chat);
+    chat->onChatUsers(R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"users":[)"
+                      R"({"recpt_token":"1","name":"Anna","unread_count":"2"},)"
+                      R"({"recpt_token":"2","name":"DANIEL","unread_count":"3"},)"
+                      R"({"recpt_token":"3","name":"Zoe","user_referral_id":"xanx","unread_count":"4"},)"
+                      R"({"recpt_token":"4","name":"Omar","unread_count":"5"}]}})");
+    EXPECT_EQ(Common::totalUnreadChatCounter, 14);
+    chat->openSearch();
+    ASSERT_TRUE(chat->isSearchOut());
+    struct Case {
+        const char* filter;
+        std::size_t rows;
+        int unread;
+    };
+    for (const Case& c : {Case{"a", 4, 14}, Case{"an", 3, 9}, Case{"AN", 3, 9}, Case{"omar", 1, 5}, Case{"", 4, 14}}) {
+        chat->updateChatUserList(c.filter);
+        EXPECT_EQ(chat->rows().size(), c.rows) << c.filter;
+        EXPECT_EQ(Common::totalUnreadChatCounter, c.unread) << c.filter;
+    }
+    chat->updateChatUserList("nobody");  // no match: the counters stay
+    EXPECT_TRUE(chat->rows().empty());
+    EXPECT_EQ(Common::totalUnreadChatCounter, 14);
+
+    for (const char* tab : {"topBar/tab2", "topBar/tab3"}) {
+        ASSERT_NE(chat->findPath(tab), nullptr) << tab;
+        stage.tap(chat->findPath(tab));
+        EXPECT_EQ(chat->currentTab(), ChatLayer::kChatsTab) << tab;  // held while the search is out
+    }
+    chat->closeSearch();
+    EXPECT_FALSE(chat->isSearchOut());
+    EXPECT_EQ(chat->currentTab(), ChatLayer::kChatsTab);
+    stage.frames(2);
+}
+
 std::string friendsPage(int first, int count) {
     std::string body = R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":[)";
     for (int i = first; i < first + count; ++i) {
