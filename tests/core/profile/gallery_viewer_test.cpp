@@ -78,6 +78,18 @@ TEST_F(Viewer, WaitsForEveryPhotoAndCountsAFailedOneAsFinished) {
     EXPECT_FALSE(viewer());
 }
 
+TEST_F(Viewer, BackClosesItWhileThePhotosAreStillOnTheirWay) {
+    server->hold();
+    GallerySliderLayer::show(0, kThree, false, false);
+    stage.wait(1.5f);
+    ASSERT_TRUE(viewer());
+    stage.key(eng::Key::Back);
+    stage.frames(2);
+    EXPECT_FALSE(viewer());
+    server->release();
+    settle(stage);
+}
+
 TEST_F(Viewer, ArrowsStepFromThePageThatShowsAndDimAtTheEnds) {
     auto* v = GallerySliderLayer::show(1, kThree, false, true);
     settle(stage);
