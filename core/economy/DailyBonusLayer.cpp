@@ -1,5 +1,6 @@
 #include "core/economy/DailyBonusLayer.h"
 
+#include <charconv>
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -28,6 +29,7 @@ constexpr std::uint8_t kDimAlpha = 120;
 constexpr float kCountdownTick = 1;
 constexpr float kClaimPatience = 20;  // seconds without a reply before a claim button may be tapped again
 constexpr float kPhotoSide = 128;
+constexpr int kBoardDays = 7;
 constexpr std::uint8_t kBrightCaption = 218;
 constexpr eng::Color4 kDullCaption{141, 131, 131, 255};
 constexpr const char* kClaimSound = "Daily bonus claimed.mp3";
@@ -71,6 +73,16 @@ std::optional<int> clockSeconds(const std::string& text) {
     char tail = 0;
     if (std::sscanf(text.c_str(), "%d:%d:%d%c", &hours, &minutes, &seconds, &tail) != 3) return std::nullopt;
     return hours * 3600 + minutes * 60 + seconds;
+}
+
+/// The picture of a day of the week's board, or nothing when the server's text names no such day: the name
+/// is made from that text, which must never reach outside the seven pictures.
+std::optional<std::string> dayPicture(const std::string& dayNumber) {
+    int day = 0;
+    const char* end = dayNumber.data() + dayNumber.size();
+    auto [stop, failure] = std::from_chars(dayNumber.data(), end, day);
+    if (failure != std::errc() || stop != end || day < 1 || day > kBoardDays) return std::nullopt;
+    return fmt::format("DailyBonus/chips_day_{}.png", day);
 }
 
 void addDayGlow(eng::Node* icon, const std::string& dayNumber) {
@@ -217,7 +229,7 @@ void DailyBonusLayer::drawCell(const eng::Json& option, eng::Node* cell, bool fi
         dropShadow(title);
     }
     if (auto* icon = cell->child<eng::Sprite>("icon")) {
-        icon->setTexture("DailyBonus/chips_day_" + dayNumber + ".png");
+        if (auto picture = dayPicture(dayNumber)) icon->setTexture(*picture);
         if (firstDrawing) {
             if (eng::Node* old = icon->child<eng::Node>("partical")) old->removeFromParent();
             addDayGlow(icon, dayNumber);

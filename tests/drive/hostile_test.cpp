@@ -4,10 +4,12 @@
 #include <fstream>
 #include <set>
 
+#include <boost/json.hpp>
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 #include <unistd.h>
 
+#include "engine/io/Http.h"
 #include "tests/support/TempData.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Mutator.h"
@@ -117,4 +119,20 @@ TEST(HostilePeer, AFileNamedByAHostilePathBesideTheDataFolderIsFound) {
     auto found = app.escapedFiles();
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found.front(), std::filesystem::weakly_canonical(outside).string());
+}
+
+// The board's pictures are named by the server's day numbers; one that names no day of the seven must not
+// become a picture's name, least of all one that climbs out of the assets.
+TEST(HostilePeer, ADailyBonusDayThatIsNoDayNamesNoPicture) {
+    Driver app({.home = true});
+    for (const char* day : {"../../../../etc/passwd", "5.0", "", "8", "0", "-1", "%s%n"}) {
+        app.setReplyFilter([day](const eng::HttpRequest& request, eng::HttpResponse& response) {
+            if (request.body.value_or("").find("purpose=getDailyBonusOptions") == std::string::npos) return;
+            auto reply = boost::json::parse(response.body);
+            for (auto& option : reply.at("result").at("daily_bonus_options").as_array())
+                option.as_object()["day_number"] = day;
+            response.body = boost::json::serialize(reply);
+        });
+        EXPECT_NO_THROW(app.open("daily-bonus")) << day;
+    }
 }

@@ -144,6 +144,11 @@ void Driver::serverCatchUp() {
 
 void Driver::failOnMissingAssets() {
     if (s_->missing.empty()) return;
+    if (s_->noted) {
+        s_->noted->insert(s_->missing.begin(), s_->missing.end());
+        s_->missing.clear();
+        return;
+    }
     std::string first = s_->missing.front();
     s_->missing.clear();
     throw DriverError(first);

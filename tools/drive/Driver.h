@@ -10,6 +10,7 @@
 // app asked for a picture that does not exist.
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -21,6 +22,8 @@
 #include "engine/input/Input.h"
 
 namespace eng {
+struct HttpRequest;
+struct HttpResponse;
 class Node;
 class Scene;
 }  // namespace eng
@@ -111,11 +114,16 @@ public:
         int eventKinds = 0;  // commands among the events that the server sent
         int screens = 0;     // screens of the catalogue opened under fire
         int restarts = 0;    // the app ended (as it does on an answer that is not JSON) and was started again
+        /// Assets that the app asked for and that do not exist, each once: under changed answers these are
+        /// noted, not failed on, since a screen may fairly name a picture by what the server said.
+        std::vector<std::string> missing;
     };
+    /// Sees, and may change, each web answer before the app does; null for none.
+    void setReplyFilter(std::function<void(const eng::HttpRequest&, eng::HttpResponse&)> filter);
     /// Plays the app, as the monkey does and opening the catalogue's screens, against a server whose web
     /// answers and host events are changed on the way until `mutations` changes were made; changed copies
-    /// of the events seen are handed over too. Fails, naming the seed and the step, as the monkey does, and
-    /// when a file or folder named by a hostile path is found outside the data folder (escapedFiles).
+    /// of the events seen are handed over too. Fails, naming the seed and the step, when a file or folder named
+    /// by a hostile path is found outside the data folder (escapedFiles) or the monkey finds a dead end.
     HostileResult hostile(int mutations);
     /// Files and folders whose names hold Mutator::kEscapeMarker beside the data folder, the working folder
     /// and the assets, or above them, or in the temporary folder or the home folder.

@@ -52,6 +52,10 @@ std::string commandOf(const srv::Event& event) {
 
 }  // namespace
 
+void Driver::setReplyFilter(std::function<void(const eng::HttpRequest&, eng::HttpResponse&)> filter) {
+    s_->server->setReplyFilter(std::move(filter));
+}
+
 std::vector<std::string> Driver::escapedFiles() const {
     auto dataDir = std::filesystem::weakly_canonical(s_->dataDir);
     std::set<std::filesystem::path> places{std::filesystem::temp_directory_path(), "/"};
@@ -100,13 +104,17 @@ Driver::HostileResult Driver::hostile(int mutations) {
         ++result.events;
         ++result.mutations;
     });
+    std::set<std::string> missing;
+    s_->noted = &missing;
     struct Unhook {
         DriverServer& server;
+        std::set<std::string>*& noted;
         ~Unhook() {
             server.setReplyFilter(nullptr);
             server.setEventFilter(nullptr);
+            noted = nullptr;
         }
-    } unhook{server};
+    } unhook{server, s_->noted};
 
     const auto& catalogue = screenCatalogue();
     for (int step = 0; result.mutations < mutations; ++step) {
@@ -144,6 +152,7 @@ Driver::HostileResult Driver::hostile(int mutations) {
             throw DriverError(fmt::format("hostile peer, seed {}, step {}: {}", s_->options.seed, step + 1, e.what()));
         }
     }
+    result.missing.assign(missing.begin(), missing.end());
     if (auto escaped = escapedFiles(); !escaped.empty())
         throw DriverError(fmt::format("hostile peer, seed {}: a file outside the data folder: {}", s_->options.seed,
                                       escaped.front()));

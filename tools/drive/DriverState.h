@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,9 @@ struct Driver::State {
     std::mt19937_64 random;
     DriverPlatform platform;
     desktop::Lifecycle lifecycle;
-    std::vector<std::string> missing;  // one line for each asset asked for that does not exist
-    bool launchedApp = false;          // the app's own first scene, not one a test gave
+    std::vector<std::string> missing;        // one line for each asset asked for that does not exist
+    std::set<std::string>* noted = nullptr;  // where missing assets go instead of failing, while set
+    bool launchedApp = false;                // the app's own first scene, not one a test gave
     std::unique_ptr<DriverServer> server;
 };
 
