@@ -414,12 +414,11 @@ void EditSelfProfileLayer::takeOption(eng::Button* row, const std::string& featu
         break;
     }
     ApiFunctions().sendUserOptionUpdateRequest(
-        onReply(this,
-                [this](const eng::HttpResponse& reply) {
-                    if (!alive_) return;
-                    // A refusal shows the server's popup; the
-                    // choice stays as the player made it.
-                    ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply));
-                }),
-        feature, choice);
+        onReply(this, [this](const eng::HttpResponse& reply) { onUserOptionUpdateComplete(reply); }), feature, choice);
+}
+
+void EditSelfProfileLayer::onUserOptionUpdateComplete(const eng::HttpResponse& reply) {
+    if (!alive_) return;
+    // A refusal shows the server's popup; the choice stays as the player made it.
+    ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply));
 }

@@ -119,6 +119,7 @@ public:
     void showOtherPanel(eng::Node* panel);
     /// The option picker's answer for a row: shown at once and sent on its own.
     void takeOption(eng::Button* row, const std::string& feature, int id);
+    void onUserOptionUpdateComplete(const eng::HttpResponse& reply);
 
     // ---- host answers ----
     void getUserLocation(const std::string& country, const std::string& city, const std::string& longitude,

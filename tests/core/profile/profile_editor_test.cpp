@@ -67,6 +67,12 @@ protected:
         stage.tap(node);
         run(0.1f);
     }
+    /// Done's save, sent now: what reached the server.
+    ApiForm saveNow(EditSelfProfileLayer* editor) {
+        editor->eachPortionSaveCall(nullptr);
+        run(0.1f);
+        return lastSave();
+    }
     ApiForm lastSave() {
         auto sent = server->sentWith("updateUserDetails");
         return sent.empty() ? ApiForm{} : sent.back().form;
@@ -402,9 +408,7 @@ TEST_F(ProfileEditor, ADifferentPlaceFromTheSearchAndTheHideTicksReachTheSave) {
     EXPECT_EQ(picture(find(editor, "chkDontShow")), "creator/editProfile/green tick.png");
     EXPECT_EQ(picture(find(editor, "chkdistance")), "creator/editProfile/checkBox.png");
 
-    editor->eachPortionSaveCall(nullptr);
-    run(0.1f);
-    const ApiForm form = lastSave();
+    const ApiForm form = saveNow(editor);
     ASSERT_FALSE(form.empty());
     EXPECT_EQ(form.at("location_type"), "static");
     EXPECT_EQ(form.at("city"), "Oslo");
@@ -434,9 +438,7 @@ TEST_F(ProfileEditor, MyLocationTakesAKnownDevicePlaceAtOnceOrAsksTheHost) {
         EXPECT_EQ(editor->locationLoader() != nullptr, !known);
         if (!known) editor->getUserCurrentLocation("Spain", "Madrid", "-3.7", "40.4");
         EXPECT_FALSE(editor->locationLoader());
-        editor->eachPortionSaveCall(nullptr);
-        run(0.1f);
-        const ApiForm form = lastSave();
+        const ApiForm form = saveNow(editor);
         ASSERT_FALSE(form.empty());
         EXPECT_EQ(form.at("location_type"), "current");
         EXPECT_EQ(form.at("city"), known ? "Oslo" : "Madrid");
@@ -531,9 +533,7 @@ TEST_F(ProfileEditor, TheFixedListsFillTheirTextsAndTheGenderIsSaved) {
     pick(EditSelfProfileLayer::kRelationshipTag, 1);
     EXPECT_EQ(editor->relationship(), "Relationship");
     pick(EditSelfProfileLayer::kGenderListTag, 2);
-    editor->eachPortionSaveCall(nullptr);
-    run(0.1f);
-    EXPECT_EQ(lastSave().at("gender"), "Transgender");
+    EXPECT_EQ(saveNow(editor).at("gender"), "Transgender");
 }
 
 TEST_F(ProfileEditor, TheIconPickerShowsTheOptionsIconAndTheOwnPhotoAndSkipChoosesNothing) {
