@@ -33,6 +33,7 @@ boost::json::value usersList(ApiContext& context, const ApiRequest& request) {
         PeopleSearch search = readPeopleSearch(request, query.page, query.perPage);
         search.text = search.text.substr(0, kMaxSearch);
         users = searchPeople(context, request.user(), search);
+        if (users.empty()) context.reply.message = "No players match your search.";
     } else {
         users = listPage(context, request.user(), query);
     }

@@ -135,6 +135,7 @@ TEST_F(PeopleSearchTest, PagesFollowTheFirstOrderEndEmptyAndKeepHiddenPlacesHidd
     const auto past = search({}, 3, 2);
     EXPECT_EQ(past.at("status").as_int64(), 1);
     EXPECT_TRUE(past.at("result").as_array().empty());
+    EXPECT_EQ(past.at("message"), "No players match your search.");  // the empty list's own text
 
     const auto everyone = search({});
     for (const auto& row : everyone.at("result").as_array()) {
