@@ -35,7 +35,7 @@ TEST(DesktopOptions, WindowSizesAreWidthByHeightInPositivePixels) {
 TEST(DesktopOptions, ParsesTheCommandLine) {
     std::vector<std::string> words{
         "tavlin",   "--data-dir",   "/tmp/player two", "--server", "http://127.0.0.1:8123", "--size",
-        "1280x640", "--fullscreen", "--verbose",       "--photos", "/tmp/my photos"};
+        "1280x640", "--fullscreen", "--verbose",       "--photos", "/home/ann/my photos"};
     std::vector<char*> argv;
     for (auto& w : words) argv.push_back(w.data());
     auto parsed = desktop::parseOptions(int(argv.size()), argv.data());
@@ -45,7 +45,7 @@ TEST(DesktopOptions, ParsesTheCommandLine) {
     EXPECT_EQ(parsed.options->windowSize, (eng::Size{1280, 640}));
     EXPECT_TRUE(parsed.options->fullscreen);
     EXPECT_TRUE(parsed.options->verbose);
-    EXPECT_EQ(parsed.options->photoDir, "/tmp/my photos");
+    EXPECT_EQ(parsed.options->photoDir, "/home/ann/my photos");
 }
 
 TEST(DesktopOptions, DataLivesUnderXdgDataHome) {
