@@ -1,6 +1,6 @@
 // tavlin-bench: prints the app's performance figures against their targets. A benchmark, never a test: a miss
 // is printed as one, and the exit code says only whether every measurement could be made.
-#include <iostream>
+#include <string>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -12,17 +12,20 @@ int main(int argc, char** argv) {
                  "tavlin-bench"};
     bench::Amounts amounts;
     bool quick = false;
+    std::string only;
     cli.add_option("--hands", amounts.hands, "Hands played for the growth over hands");
     cli.add_option("--trips", amounts.trips, "Trips from home to the table and back for the growth over trips");
     cli.add_flag("--quick", quick, "A short run that only shows that every measurement works");
+    cli.add_option("--only", only, "Measure one group only, e.g. for a profiler")
+        ->check(CLI::IsMember({"table", "screens", "process"}));
     CLI11_PARSE(cli, argc, argv);
     if (quick) amounts = {.frames = 300, .hands = 3, .trips = 2};
 
     std::vector<bench::Figure> figures;
     try {
-        bench::tableFigures(amounts, figures);
-        bench::screenFigures(figures);
-        bench::processFigures(figures);
+        if (only.empty() || only == "table") bench::tableFigures(amounts, figures);
+        if (only.empty() || only == "screens") bench::screenFigures(figures);
+        if (only.empty() || only == "process") bench::processFigures(figures);
     } catch (const std::exception& e) {
         bench::print(figures);
         fmt::print(stderr, "tavlin-bench: {}\n", e.what());

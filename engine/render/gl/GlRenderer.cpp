@@ -227,6 +227,17 @@ void GlRenderer::endFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, s_->windowFramebuffer);
 }
 
+namespace {
+
+// Corners all of alpha 0 blend to nothing (colours are premultiplied), unless the blend overwrites or a shader of
+// its own may ignore the colour: invisible layers cost no fill.
+bool leavesNoMark(std::span<const Vertex> vertices, Blend blend, const Shader* shader) {
+    if (shader || blend == Blend::Opaque) return false;
+    return std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a == 0; });
+}
+
+}  // namespace
+
 void GlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices,
                                std::span<const std::uint16_t> indices, Blend blend, Shader* shader) {
     State& s = *s_;
@@ -238,6 +249,7 @@ void GlRenderer::drawTriangles(Texture* texture, std::span<const Vertex> vertice
     }
     if (texture && texture->image().empty()) texture = nullptr;
     if (shader && shader->gpuFailed) shader = nullptr;
+    if (leavesNoMark(vertices, blend, shader) && !s.drawingStencil) return;
     const bool sameState = texture == s.batchTexture.get() && blend == s.batchBlend && shader == s.batchShader.get();
     if (!sameState) {
         s.flush();

@@ -87,3 +87,19 @@ TEST_F(Layers, ARadialGradientWithARadiusKeepsTheOuterColourBeyondIt) {
     EXPECT_TRUE(near(at(frame, 85, 60), kBlack, 2));
     EXPECT_TRUE(near(at(frame, 50, 95), kBlack, 2));
 }
+
+TEST_F(Layers, AWhollyTransparentLayerCostsNoDrawUnlessItsBlendOverwrites) {
+    auto* root = Node::create();
+    auto* below = ColorLayer::create({0, 0, 255, 255}, {50, 40});
+    auto* clear = ColorLayer::create({255, 0, 0, 0}, {200, 120});
+    root->addChild(below);
+    root->addChild(clear);
+    Image frame = draw(*root);
+    EXPECT_EQ(renderer().drawCalls(), 1u);
+    EXPECT_TRUE(near(at(frame, 20, 20), kBlue));
+
+    // An opaque blend writes what it is given, alpha 0 included: it still draws, and covers the blue.
+    clear->setBlend(Blend::Opaque);
+    frame = draw(*root);
+    EXPECT_FALSE(near(at(frame, 20, 20), kBlue));
+}
