@@ -95,6 +95,7 @@ bool ChatFriendCard::init(float width, const ChatUser& user, std::function<void(
     if (auto* photo = maskedPhoto("defaultProfileImg.png", picture, "mainImage.png", kPhotoScale)) {
         photo->setPosition(kPhotoX, middle);
         addChild(photo, 2);
+        photo_ = photo;
     }
     if (auto* photoTap = CustomButton::create(
             "Transparent-box.png", "Transparent-box.png", "Transparent-box.png", "",
@@ -171,6 +172,18 @@ void ChatFriendCard::setTotalUnreadCount(int count) {
 
 long ChatFriendCard::getLastMessageTimeDiff() const {
     return user_.messageAt == 0 ? 0 : static_cast<long>(Common::now() - user_.messageAt);
+}
+
+long ChatFriendCard::getLastActiveTimeDiff() const {
+    return user_.activeAt == 0 ? 0 : static_cast<long>(Common::now() - user_.activeAt);
+}
+
+void ChatFriendCard::setUserActiveTimeDiff(long seconds) {
+    user_.activeAt = Common::now() - seconds;
+}
+
+std::uint64_t ChatFriendCard::pictureRequest() const {
+    return maskedPhotoRequest(photo_.get());
 }
 
 void ChatFriendCard::setUserChatTimeDiff(long seconds) {

@@ -2,6 +2,7 @@
 // One row of the conversation list: the partner's round photo (a tap opens or closes the profile), first name,
 // last message, the time of that message or an online dot, a red "Blocked" mark and an unread badge.
 
+#include <cstdint>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -43,6 +44,12 @@ public:
     [[nodiscard]] int getTotalUnreadCount() const { return user_.unread; }
     void setTotalUnreadCount(int count);
     [[nodiscard]] long getLastMessageTimeDiff() const;
+    [[nodiscard]] long getLastActiveTimeDiff() const;
+    void setUserActiveTimeDiff(long seconds);
+    [[nodiscard]] const std::string& getLastMessageDate() const { return user_.messageDate; }
+    [[nodiscard]] const std::string& getLastActiveDate() const { return user_.activeDate; }
+    /// The photo's download still under way, 0 when none.
+    [[nodiscard]] std::uint64_t pictureRequest() const;
     /// The last message arrived seconds ago.
     void setUserChatTimeDiff(long seconds);
     void setUserOnlineStatus(const std::string& status);
@@ -59,6 +66,7 @@ private:
     void showState();
 
     ChatUser user_;
+    eng::Handle<eng::Node> photo_;
     eng::Handle<eng::Label> message_, time_, blocked_, count_;
     eng::Handle<eng::Sprite> dot_, badge_;
 };

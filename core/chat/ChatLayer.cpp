@@ -223,6 +223,7 @@ void ChatLayer::updateChatUserList(const std::string& filter) {
             shown.push_back(user);
     }
     if (shown.empty()) {
+        cencelHttpsRequests();
         view_->removeAllChildren();
         rows_.clear();
         return;
@@ -257,6 +258,7 @@ void ChatLayer::showTab(int tab) {
     if (page_) page_->removeFromParent();
     page_ = nullptr;
     view_ = nullptr;
+    cencelHttpsRequests();
     rows_.clear();
     if (newChat_) newChat_->setVisible(tab == kChatsTab);
     if (search_) search_->setVisible(tab == kChatsTab);
@@ -314,8 +316,15 @@ void ChatLayer::drawRows() {
     drawRowsOf(users_);
 }
 
+void ChatLayer::cencelHttpsRequests() {
+    for (const auto& row : rows_) {
+        if (row && row->pictureRequest() != 0) eng::Http::get().cancel(row->pictureRequest());
+    }
+}
+
 void ChatLayer::drawRowsOf(const std::vector<ChatUser>& users) {
     if (!view_) return;
+    cencelHttpsRequests();
     view_->removeAllChildren();
     rows_.clear();
     const eng::Size area = view_->contentSize();
@@ -364,7 +373,11 @@ void ChatLayer::layoutRows() {
 
 void ChatLayer::updateFriendChatLastTime() {
     for (const auto& row : rows_) {
-        if (row) row->refreshTime();
+        if (!row) continue;
+        row->refreshTime();
+        const bool partner =
+            conversation_ && Common::checkStringMatch(conversation_->friendToken(), row->getFriendCardChatUserToken());
+        if (partner && row->user().online == "0") conversation_->setStatusLine(lastSeenOf(row->user()));
     }
 }
 
@@ -450,6 +463,7 @@ void ChatLayer::removeLayer() {
         if (auto* lobby = dynamic_cast<GameTableSelectionScene*>(parent())) lobby->updateUnreadChatCounter();
     }
     if (auto* home = dynamic_cast<HomeScene*>(parent())) home->updateUserInformations();
+    cencelHttpsRequests();
     isAlive_ = false;
     removeFromParent();
 }

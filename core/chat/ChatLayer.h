@@ -85,6 +85,8 @@ private:
     void getUsersChatList();
     void drawRows();
     void drawRowsOf(const std::vector<ChatUser>& users);
+    /// Cancels the row photos still waiting for their download.
+    void cencelHttpsRequests();
     void createSearchPanel(eng::Size size);
     void layoutRows();
     void updateFriendChatLastTime();

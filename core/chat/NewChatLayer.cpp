@@ -141,8 +141,14 @@ void NewChatLayer::storeFriends() const {
     if (HomeScene* home = HomeScene::running()) home->showPageViewItems("friend_list");
 }
 
+void NewChatLayer::cencelHttpsRequests() {
+    for (const auto request : downloads_) eng::Http::get().cancel(request);
+    downloads_.clear();
+}
+
 void NewChatLayer::showFriendsListToChat(const std::string& filter) {
     if (!view_ || friends_.empty()) return;
+    cencelHttpsRequests();
     view_->removeAllChildren();
     const eng::Size area = view_->contentSize();
     std::vector<int> shown;
@@ -185,6 +191,7 @@ void NewChatLayer::showFriendsListToChat(const std::string& filter) {
         if (auto* photo = maskedPhoto("defaultProfileImg.png", picture, "mainImage.png", 1.05f)) {
             photo->setPosition(90, middle);
             view_->addChild(photo, 2);
+            if (const auto request = maskedPhotoRequest(photo)) downloads_.push_back(request);
         }
         std::string name = Common::descaped(record["name"].text());
         auto* nameLabel = Common::makeLabel(Common::descaped(Common::getUserFirstName(name)).c_str(), kBold, 34, {},
@@ -226,6 +233,7 @@ void NewChatLayer::clickOnChatBtn(int index) {
 
 void NewChatLayer::removeLayer() {
     active_ = false;
+    cencelHttpsRequests();
     if (auto* chat = dynamic_cast<ChatLayer*>(parent())) chat->showListAgain();
     removeFromParent();
 }

@@ -3,6 +3,7 @@
 // id as the player types; a tap opens the conversation with that friend. Node "newChatLayer", a child of the
 // chat panel.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     /// Opens the conversation with the friend at that place of the list and closes the picker.
     void clickOnChatBtn(int index);
     void removeLayer();
+    /// Cancels the row photos still waiting for their download.
+    void cencelHttpsRequests();
     [[nodiscard]] const std::vector<eng::Json>& friends() const { return friends_; }
     [[nodiscard]] int nextPage() const { return pageIndex_; }
 
@@ -47,6 +50,7 @@ private:
     int lastCount_ = 0;
     float savedHeight_ = 0;
     std::vector<eng::Json> friends_;  ///< every page so far, in reply order
+    std::vector<std::uint64_t> downloads_;
     eng::Handle<eng::ScrollView> view_;
     eng::Handle<eng::EditBox> search_;
     eng::Handle<eng::Label> empty_;

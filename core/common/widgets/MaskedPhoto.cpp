@@ -21,3 +21,11 @@ eng::Node* maskedPhoto(const std::string& placeholder, const std::string& addres
     }
     return clip;
 }
+
+eng::Http::RequestId maskedPhotoRequest(const eng::Node* photo) {
+    if (!photo) return 0;
+    for (const auto& child : photo->children()) {
+        if (const auto* button = dynamic_cast<const CustomButton*>(child.get())) return button->pictureRequest();
+    }
+    return 0;
+}

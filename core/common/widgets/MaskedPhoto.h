@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/io/Http.h"
+
 namespace eng {
 class Node;
 }
@@ -12,3 +14,6 @@ class Node;
 /// An empty address keeps the placeholder. Null when the mask picture is missing.
 eng::Node* maskedPhoto(const std::string& placeholder, const std::string& address, const std::string& mask,
                        float maskScale = 1, float alphaThreshold = 0.05f);
+
+/// The download under way for a masked photo, 0 when none: lists cancel those of rows they rebuild.
+eng::Http::RequestId maskedPhotoRequest(const eng::Node* photo);
