@@ -13,6 +13,7 @@
 namespace {
 
 constexpr std::uint8_t kDimAlpha = 127;
+constexpr float kDimReach = 3;  // the dim's size in canvas sizes, centred on the canvas
 constexpr const char* kBackground = "EditProfileImg/bgOptionPopup.png";
 constexpr const char* kRow = "EditProfileImg/optionsClick.png";
 constexpr const char* kClose = "popupClose.png";
@@ -28,8 +29,14 @@ ChooseOptionsPopup* ChooseOptionsPopup::create(const std::string& title, int cou
                                                const std::vector<std::string>& items, Callback onChoose) {
     auto* popup = make<ChooseOptionsPopup>();
     popup->title_ = title;
-    popup->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
     popup->setContentSize({Common::dimension_width, Common::dimension_height});
+    // The picker is laid out on that canvas and fitted into the window by its opener; the dim reaches
+    // past the canvas so that a window of another shape is dimmed to its edges too.
+    popup->setColors({0, 0, 0, 0}, {0, 0, 0, 0});
+    const eng::Size canvas = popup->contentSize();
+    auto* dim = eng::ColorLayer::create({0, 0, 0, kDimAlpha}, {kDimReach * canvas.width, kDimReach * canvas.height});
+    dim->setPosition({-(kDimReach - 1) / 2 * canvas.width, -(kDimReach - 1) / 2 * canvas.height});
+    popup->addChild(dim, -1);
     consumeBackKey(popup, [popup] { popup->removePopUp(nullptr); });
     claimAllTouches(popup);
     popup->createComponents(count, items, std::move(onChoose));
