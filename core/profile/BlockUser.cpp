@@ -52,7 +52,7 @@ void BlockUser::createComponent() {
     panel->setVisible(true);
     if (auto* block = panel->child<eng::Button>("blockBtn")) {
         block->setTag(1);
-        block->onTap([this] { callToUnblockUser(); });
+        block->onTap([this] { btnBlockClicked(); });
     }
     if (auto* cancel = panel->child<eng::Button>("cancelBtn")) {
         cancel->setTag(2);
@@ -81,6 +81,10 @@ void BlockUser::createComponent() {
         info->setDimensions({1300, 240});
         info->setOverflow(eng::Overflow::Resize);
     }
+}
+
+void BlockUser::btnBlockClicked() {
+    callToUnblockUser();
 }
 
 void BlockUser::callToUnblockUser() {

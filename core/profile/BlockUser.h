@@ -13,6 +13,8 @@ public:
 
 private:
     void createComponent();
+    /// The block button's tap: sends the block.
+    void btnBlockClicked();
     void callToUnblockUser();
     void onUnblockRequestCompleted(const eng::Json& reply);
 

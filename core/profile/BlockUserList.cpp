@@ -62,13 +62,14 @@ void BlockUserList::createComponents() {
 
 void BlockUserList::getUsersBlockList() {
     if (scrollView) scrollView->removeAllChildren();
-    ApiFunctions().sendGetBlockedUserList(onResult(this,
-                                                   [this](const eng::Json& result) {
-                                                       if (!result.isArray()) return;
-                                                       listRecord = result;
-                                                       showBlockList();
-                                                   }),
-                                          1, kPerPage);
+    ApiFunctions().sendGetBlockedUserList(
+        onResult(this, [this](const eng::Json& result) { onCompleteGetBlockUsersList(result); }), 1, kPerPage);
+}
+
+void BlockUserList::onCompleteGetBlockUsersList(const eng::Json& result) {
+    if (!result.isArray()) return;
+    listRecord = result;
+    showBlockList();
 }
 
 void BlockUserList::showBlockList() {
@@ -140,13 +141,16 @@ void BlockUserList::UnblockUserCall(eng::Node* sender) {
     ApiFunctions().sendUserBlockUnblockCall(
         onReply(this,
                 [this](const eng::HttpResponse& reply) {
-                    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-                    if (!ApiFunctions::checkResponseDataValid(body)) return;
-                    const eng::Json parsed = *eng::Json::parse(body);
-                    Common::showLayerOnScene(CustomPopUpLayer::create(
-                        recordText(parsed, "messageTitle").c_str(), recordText(parsed, "message").c_str(), "OK", "",
-                        "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
-                    getUsersBlockList();
+                    onUnblockUserCompleted(ApiFunctions::getResponseDataIntoChar(reply));
                 }),
         sender->name(), true);
+}
+
+void BlockUserList::onUnblockUserCompleted(const std::string& body) {
+    if (!ApiFunctions::checkResponseDataValid(body)) return;
+    const eng::Json parsed = *eng::Json::parse(body);
+    Common::showLayerOnScene(CustomPopUpLayer::create(recordText(parsed, "messageTitle").c_str(),
+                                                      recordText(parsed, "message").c_str(), "OK", "", "SGreen-btn.png",
+                                                      "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
+    getUsersBlockList();
 }

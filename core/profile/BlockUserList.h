@@ -13,16 +13,15 @@ public:
     static BlockUserList* create();
     void removeLayer(eng::Node* sender);
     /// Builds the rows from a list "result" array at hand, as the list reply does.
-    void showRecord(const eng::Json& result) {
-        listRecord = result;
-        showBlockList();
-    }
+    void showRecord(const eng::Json& result) { onCompleteGetBlockUsersList(result); }
 
 private:
     void createComponents();
     void getUsersBlockList();
     void showBlockList();
+    void onCompleteGetBlockUsersList(const eng::Json& result);
     void UnblockUserCall(eng::Node* sender);
+    void onUnblockUserCompleted(const std::string& body);
 
     eng::Json listRecord;
     float nextRowTop = 0;
