@@ -32,7 +32,7 @@ constexpr int kCheckBoxHitMode = 2;
 constexpr const char* kAmountTagImage = "black-trans-textbg.png";
 constexpr float kAmountTagWidth = 0.85f;  // of the button's width
 constexpr float kAmountTagHeight = 1.1f;  // of the tag picture's own height
-constexpr float kAmountTagRaise = 1.1f;   // centre, in button heights: low enough to clear the chair above
+constexpr float kAmountTagGap = 6;        // between the button's top and the tag, low enough to clear the chair above
 
 struct CheckBoxRow {
     int code;
@@ -221,8 +221,8 @@ void GamePlayButtonsLayer::showCallAmountTag(eng::Sprite* callButton, std::int64
     auto* tag = eng::Sprite::create(kAmountTagImage);
     if (!tag) return;
     eng::Size button = callButton->contentSize();
-    tag->setPosition(0.5f * button.width, kAmountTagRaise * button.height);
     tag->setContentSize({kAmountTagWidth * button.width, kAmountTagHeight * tag->contentSize().height});
+    tag->setPosition(0.5f * button.width, button.height + kAmountTagGap + 0.5f * tag->contentSize().height);
     callButton->addChild(tag);
     std::string text = " " + Common::convertNumberIntoNumberString(amount, true, 1);
     auto* label = Common::makeLabel(text.c_str(), kFont, kFontSize, {}, kWhite, 0, false, false, {}, {});
