@@ -1,9 +1,11 @@
 #include "tools/drive/Driver.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <thread>
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -95,7 +97,12 @@ void Driver::start(eng::Scene* first) {
             fmt::format("the app asked for a layout that cannot be loaded: \"{}\" ({})", file, why));
     });
 
-    s_->server = std::make_unique<DriverServer>(s_->dataDir, s_->options.seed);
+    if (s_->options.server.empty()) {
+        s_->server = std::make_unique<DriverServer>(s_->dataDir, s_->options.seed);
+    } else {
+        s_->remote = RemoteServer::connect(s_->dataDir, s_->options.server, s_->options.seed);
+        if (!s_->remote) throw DriverError(fmt::format("--server: not a server address: \"{}\"", s_->options.server));
+    }
 
     auto& director = eng::Director::get();
     director.setPlatform(&s_->platform);
@@ -108,7 +115,8 @@ void Driver::start(eng::Scene* first) {
         s_->launchedApp = true;
         desktop::launchCore();
         // After the first-run defaults, which would say that nobody has signed up here.
-        if (s_->options.home) seedHomePlayer(*s_->server);
+        // On a shared server each device signs up a player of its own; alone, the one player.
+        if (s_->options.home) seedHomePlayer(homePost(), s_->remote ? s_->options.seed : 1);
     }
     frame();
     if (s_->options.home) expectScene(kHomeScene, kHomeStartSeconds);
@@ -117,6 +125,7 @@ void Driver::start(eng::Scene* first) {
 Driver::~Driver() {
     s_->lifecycle.shutDown();
     s_->server.reset();
+    s_->remote.reset();
     auto& director = eng::Director::get();
     director.reset();
     director.setRenderer(nullptr);
@@ -139,7 +148,24 @@ void Driver::frame() {
 }
 
 void Driver::serverCatchUp() {
-    s_->server->advanceTo(eng::Director::get().time());
+    if (s_->server) {
+        s_->server->advanceTo(eng::Director::get().time());
+    } else {
+        // Another process's server answers in real time: a frame lasts as long as it says.
+        std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(kFrameSeconds * 1e6)));
+    }
+}
+
+std::function<std::string(const std::string&)> Driver::homePost() {
+    if (s_->remote) return [remote = s_->remote.get()](const std::string& body) { return remote->post(body); };
+    return [server = s_->server.get()](const std::string& body) {
+        return server->backend().answer("POST", "/api", body).body;
+    };
+}
+
+DriverServer& Driver::State::localServer() {
+    if (!server) throw DriverError("this needs the game server in the driver's own process, not --server");
+    return *server;
 }
 
 void Driver::failOnMissingAssets() {
@@ -234,18 +260,18 @@ void Driver::restartApp() {
     desktop::openSettings(s_->dataDir);
     s_->platform.quitRequested = false;
     s_->lifecycle = desktop::Lifecycle{};
-    s_->server->restartHost();
+    s_->localServer().restartHost();
     desktop::launchCore();
     frame();
 }
 
 void Driver::setOnline(bool online) {
-    s_->server->setOnline(online);
+    s_->localServer().setOnline(online);
     frame();
 }
 
 void Driver::say(const std::string& text) {
-    s_->server->host().setSpokenText(text);
+    (s_->remote ? s_->remote->host() : s_->localServer().host()).setSpokenText(text);
 }
 
 void Driver::background() {
@@ -265,7 +291,7 @@ std::uint64_t Driver::seed() const {
     return s_->options.seed;
 }
 srv::Backend& Driver::server() {
-    return s_->server->backend();
+    return s_->localServer().backend();
 }
 const std::vector<std::string>& Driver::openedUrls() const {
     return s_->platform.opened;

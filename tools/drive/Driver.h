@@ -55,6 +55,7 @@ public:
         eng::Size size{2400, 1080};  // the pretended window, in pixels
         std::string dataDir;         // empty: a temporary folder, removed afterwards
         bool home = false;           // start signed up on the home screen
+        std::string server;          // a game server in another process ("http://127.0.0.1:47801/"); empty: in this one
     };
 
     static constexpr float kFrameSeconds = 1.0f / 60;
@@ -152,6 +153,8 @@ public:
     void frame();
     /// Lets the in-process server run up to the app's clock, as frame() does after the app's part of a frame.
     void serverCatchUp();
+    /// The web API as --home asks it: in this process, or over the network.
+    std::function<std::string(const std::string&)> homePost();
     /// The frontmost visible node that the target names, or null.
     [[nodiscard]] eng::Node* find(const Target& target) const;
     [[nodiscard]] const std::string& dataDir() const;

@@ -2,6 +2,7 @@
 // date, made through the server's own web API, whose profile record and sign-in state the app then
 // finds in its settings as after an earlier sign-up on this device.
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -28,23 +29,38 @@ std::string encoded(const std::string& text) {
     return out;
 }
 
-eng::Json call(DriverServer& server, const Form& form) {
+using Post = std::function<std::string(const std::string&)>;
+
+eng::Json call(const Post& post, const Form& form) {
     std::string body;
     for (const auto& [key, value] : form) body += (body.empty() ? "" : "&") + encoded(key) + "=" + encoded(value);
-    auto answer = server.backend().answer("POST", "/api", body);
-    auto reply = eng::Json::parse(answer.body);
+    const std::string answer = post(body);
+    auto reply = eng::Json::parse(answer);
     if (!reply || (*reply)["status"].integer() != 1)
-        throw DriverError(fmt::format("--home: the server refused \"{}\": {}", form.at("purpose"), answer.body));
+        throw DriverError(fmt::format("--home: the server refused \"{}\": {}", form.at("purpose"), answer));
     return *reply;
+}
+
+// The first seed is the player of every single-device run; others, on a shared server, are players of their own.
+struct HomePlayer {
+    std::string email, name, dob, gender;
+};
+HomePlayer homePlayer(std::uint64_t seed) {
+    if (seed <= 1) return {"player@tavlin.test", "Asha Rao", "1994-5-12", "female"};
+    static const char* const kNames[] = {"Omar Haddad", "Lena Berg", "Tomas Reyes"};
+    return {fmt::format("player-{}@tavlin.test", seed), kNames[seed % 3], "1990-8-21",
+            seed % 3 == 1 ? "female" : "male"};
 }
 
 }  // namespace
 
-void seedHomePlayer(DriverServer& server) {
+void seedHomePlayer(const Post& server, std::uint64_t seed) {
+    const HomePlayer player = homePlayer(seed);
+    const std::string device = seed <= 1 ? std::string("driver-device") : fmt::format("driver-device-{}", seed);
     eng::Json made = call(server, {{"purpose", "signUp"},
                                    {"class_name", "Accounts\\User"},
-                                   {"device_id", "driver-device"},
-                                   {"email_id", "player@tavlin.test"},
+                                   {"device_id", device},
+                                   {"email_id", player.email},
                                    {"password", "cards-and-chips"},
                                    {"user_token", ""}});
     const std::string token = made["result"]["user_token"].text();
@@ -52,10 +68,10 @@ void seedHomePlayer(DriverServer& server) {
                   {"class_name", "Accounts\\User"},
                   {"request_type", "basic_info"},
                   {"user_token", token},
-                  {"name", "Asha Rao"},
-                  {"dob", "1994-5-12"},
+                  {"name", player.name},
+                  {"dob", player.dob},
                   {"hide_dob", "0"},
-                  {"gender", "female"}});
+                  {"gender", player.gender}});
     // Today's daily bonus is taken, so that the home screen opens with no popup over it.
     eng::Json bonus = call(
         server,
@@ -70,10 +86,9 @@ void seedHomePlayer(DriverServer& server) {
                       {"daily_bonus_day", option["day_number"].text()}});
         break;
     }
-    eng::Json profile = call(server, {{"purpose", "userDetails"},
-                                      {"user_token", token},
-                                      {"request_user_token", token},
-                                      {"device_id", "driver-device"}});
+    eng::Json profile =
+        call(server,
+             {{"purpose", "userDetails"}, {"user_token", token}, {"request_user_token", token}, {"device_id", device}});
     auto& settings = eng::Settings::get();
     settings.setText("po_user_details", profile["result"].write());
     settings.setText("po_is_user_logged_in", "true");

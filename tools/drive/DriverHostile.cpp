@@ -85,7 +85,7 @@ Driver::HostileResult Driver::hostile(int mutations) {
         if (seenText.insert(srv::encodeEvent(event)).second) seen.push_back(event);
     };
     auto coin = [&] { return mutator.below(2) == 0; };
-    auto& server = *s_->server;
+    auto& server = s_->localServer();
     server.setReplyFilter([&](const eng::HttpRequest&, eng::HttpResponse& response) {
         if (mutator.below(kNotJsonOneIn) == 0) {
             response.body = "<html>502 Bad Gateway</html>";

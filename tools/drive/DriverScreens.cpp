@@ -34,7 +34,7 @@ void Driver::event(const std::string& json) {
             "event: expected one JSON object of texts, or {\"list\":[...]}, {\"tables\":[[...]]} or "
             "{\"snapshot\":{\"users\":[...],\"extras\":[...]}}");
     }
-    s_->server->host().deliver(std::move(*event));
+    (s_->remote ? s_->remote->host() : s_->localServer().host()).deliver(std::move(*event));
     for (int i = 0; i < kFramesToAnAnswer; ++i) frame();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The driver's insides, shared by the files that implement Driver.
 
+#include <functional>
 #include <memory>
 #include <random>
 #include <set>
@@ -11,6 +12,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Node.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/DriverRemote.h"
 #include "tools/drive/DriverServer.h"
 
 namespace drive {
@@ -42,10 +44,16 @@ struct Driver::State {
     std::set<std::string>* noted = nullptr;  // where missing assets go instead of failing, while set
     bool launchedApp = false;                // the app's own first scene, not one a test gave
     std::unique_ptr<DriverServer> server;
+    std::unique_ptr<RemoteServer> remote;  // instead of server, when the game server runs elsewhere
+
+    /// The server in this process; a driver against another process's has none.
+    DriverServer& localServer();
 };
 
-/// Makes a signed-up player on the server and stores the sign-in on the device, as --home starts.
-void seedHomePlayer(DriverServer& server);
+/// Makes a signed-up player on the server and stores the sign-in on the device, as --home starts. The web API is
+/// asked through post (a form body in, the reply body out). Seed 1 is the usual player; others are players of
+/// their own, for devices that share a server.
+void seedHomePlayer(const std::function<std::string(const std::string&)>& post, std::uint64_t seed);
 
 /// The centre of a node's box in design points.
 eng::Vec2 centreOf(const eng::Node& node);

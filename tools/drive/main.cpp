@@ -28,6 +28,9 @@ std::optional<Arguments> parse(int argc, char** argv, int* exitCode) {
         return desktop::parseWindowSize(text) ? std::string() : std::string("expected WIDTHxHEIGHT");
     });
     app.add_option("--data-dir", args.options.dataDir, "Data folder (default: a temporary one)");
+    app.add_option("--server", args.options.server,
+                   "A running game server, e.g. http://127.0.0.1:47801/ (default: one inside the driver); time then "
+                   "passes as on a wall clock");
     app.add_option("script", args.script, "The script (default: standard input)");
     try {
         app.parse(argc, argv);
