@@ -11,41 +11,18 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "tests/desktop/ChildProcess.h"
+#include "tests/desktop/VirtualDisplay.h"
 
 namespace {
 
 using desktop_test::ChildProcess;
+using desktop_test::findWindow;
 using desktop_test::runToEnd;
+using desktop_test::VirtualDisplay;
+using desktop_test::xdotool;
 using namespace std::chrono_literals;
 
-constexpr int kDisplayFd = 3;
 constexpr eng::Size kProbeWindow{800, 400};
-
-// Xvfb on a display that it picks itself, so that tests running side by side never collide.
-class VirtualDisplay {
-public:
-    VirtualDisplay()
-        : server_({"Xvfb", "-displayfd", std::to_string(kDisplayFd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-                  kDisplayFd) {
-        if (auto number = server_.readExtraLine(20s)) name_ = ":" + *number;
-    }
-    [[nodiscard]] const std::string& name() const { return name_; }
-
-private:
-    ChildProcess server_;
-    std::string name_;
-};
-
-bool xdotool(std::vector<std::string> args) {
-    args.insert(args.begin(), "xdotool");
-    return runToEnd(std::move(args), 20s).has_value();
-}
-
-std::optional<std::string> findWindow(const std::string& title) {
-    auto found = runToEnd({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}, 20s);
-    if (!found || found->empty()) return std::nullopt;
-    return found->substr(0, found->find('\n'));
-}
 
 // The design point under a window pixel, as the engine maps it for a window of this size.
 eng::Vec2 designPointAt(eng::Size window, float x, float y) {
