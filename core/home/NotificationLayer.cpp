@@ -1,11 +1,16 @@
 #include "core/home/NotificationLayer.h"
 
 #include "core/common/Common.h"
+#include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/home/HomeScene.h"
 #include "core/home/NotificationCalculator.h"
 #include "core/home/UnreadChatMessageCalculator.h"
+#include "core/lobby/GameTableSelectionScene.h"
+#include "core/net/ApiFunctions.h"
 #include "engine/action/Action.h"
+#include "engine/io/Http.h"
+#include "engine/io/Json.h"
 #include "engine/render/Clip.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/Sprite.h"
@@ -18,6 +23,7 @@ constexpr float kRecountDelay = 0.05f;
 constexpr float kRestSeconds = 3.0f;
 constexpr const char* kBubble = "chatLayer/text_bubble.png";
 constexpr const char* kFrame = "mainImage.png";
+constexpr int kFriendsPerPage = 50;
 
 std::string field(const HostEventRecord& record, const char* key) {
     auto found = record.find(key);
@@ -143,4 +149,26 @@ void NotificationLayer::clickOnCrossBtn(eng::Node*) {
 
 void NotificationLayer::clickOnNotification(eng::Node*) {
     removeNotificationLayer();
+}
+
+void NotificationLayer::updateFriendList() {
+    ApiFunctions().sendGetFriendsListCall(
+        onReply(this, [](const eng::HttpResponse& reply) { onGetUserFriendRequestCompleted(reply); }), 1,
+        kFriendsPerPage, true, true);
+}
+
+void NotificationLayer::onGetUserFriendRequestCompleted(const eng::HttpResponse& reply) {
+    std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+    if (!ApiFunctions::checkResponseDataValid(body)) return;
+    auto document = eng::Json::parse(body);
+    if (!document) return;
+    const eng::Json& friends = (*document)["result"];
+    // Anything but a list leaves the stored friends as they are.
+    if (!friends.isArray()) return;
+    ApiFunctions::updateUserDetails(ApiFunctions::convertJsonObjectArrayToString(friends), "friends",
+                                    ApiFunctions::kArrayMember);
+    if (HomeScene* home = HomeScene::running())
+        home->showPageViewItems("friend_list");
+    else if (auto* lobby = runningSceneAs<GameTableSelectionScene>(GameTableSelectionScene::kSceneName))
+        lobby->showOnlineBookMarkBadge();
 }

@@ -10,6 +10,7 @@
 #include "engine/render/ColorLayer.h"
 
 namespace eng {
+struct HttpResponse;
 class Label;
 class NineSlice;
 }  // namespace eng
@@ -27,6 +28,10 @@ public:
     void removeNotificationLayer();
     void clickOnCrossBtn(eng::Node* sender);
     void clickOnNotification(eng::Node* sender);
+    /// Asks for the own friends (first page of 50); the reply replaces "friends" of the own record
+    /// and refreshes the home friends strip or the lobby's corner badges.
+    void updateFriendList();
+    static void onGetUserFriendRequestCompleted(const eng::HttpResponse& reply);
 
     /// The text shown: the title's first word, a blank and the text.
     [[nodiscard]] const std::string& shownText() const { return shownText_; }

@@ -4,6 +4,7 @@
 
 #include "core/common/Common.h"
 #include "core/home/HomeScene.h"
+#include "core/home/NotificationLayer.h"
 #include "core/net/ApiFunctions.h"
 #include "tests/core/app/AppFixture.h"
 
@@ -60,6 +61,40 @@ TEST_F(HomeRefresh, TheEmojiSetFollowsTheGenderOnlyUntilItIsChosen) {
         ApiFunctions::saveUserDetails(std::string(R"({"user_token":"own-token","gender":")") + c.gender + "\"}");
         ASSERT_TRUE(HomeScene::createScene());
         EXPECT_EQ(Common::getUserDefaultIntegerValue("po_show_girl_emoji", -1), c.expected) << c.gender;
+    }
+}
+
+TEST_F(HomeRefresh, TheBannersFriendListReplacesTheStoredFriendsOnlyWhenTheServerSendsThem) {
+    ApiFunctions::saveUserDetails(R"({"user_token":"own-token","friends":[{"user_token":"old","name":"Old"}]})");
+    struct Case {
+        const char* body;
+        const char* friends;
+    };
+    for (
+        const Case& c :
+        {Case{R"({"status":0,"statusCode":200,"message":"No","messageTitle":"No","result":[]})",
+              R"([{"user_token":"old","name":"Old"}])"},
+         Case{R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{}})",
+              R"([{"user_token":"old","name":"Old"}])"},
+         Case{
+             R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":[{"user_token":"f1","name":"Ravi"}]})",
+             R"([{"user_token":"f1","name":"Ravi"}])"}}) {
+        server->onPurpose("getUsersList", 200, c.body);
+        HomeScene* home = HomeScene::createScene();
+        ASSERT_TRUE(home);
+        eng::Director::get().replaceScene(home);
+        run(0.2f);
+        auto* banner = NotificationLayer::create({{"title", "Ravi"}, {"text", "is online"}, {"image", ""}});
+        ASSERT_TRUE(banner);
+        home->addChild(banner);
+        const std::size_t asked = server->sentWith("getUsersList").size();
+        banner->updateFriendList();
+        run(0.3f);
+        auto sent = server->sentWith("getUsersList");
+        ASSERT_GT(sent.size(), asked);
+        EXPECT_EQ(sent.back().form["list_type"], "friend_list");
+        EXPECT_EQ(sent.back().form["per_page_items"], "50");
+        EXPECT_EQ(ApiFunctions::getUserDetails("friends", 5), c.friends) << c.body;
     }
 }
 
