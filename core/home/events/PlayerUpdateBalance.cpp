@@ -34,7 +34,8 @@ void PlayerUpdateBalance::playerUpdateBalance(HostEventRecord record) {
     if (!home) return;
     home->updateUserChipsBalanceHomePage();
     home->updateOnlinePlayerCount();
-    if (auto* profile = dynamic_cast<UserProfileLayer*>(home->childByName(UserProfileLayer::kNodeName))) {
+    // Only the player's own profile shows this balance; another player's keeps theirs.
+    auto* profile = dynamic_cast<UserProfileLayer*>(home->childByName(UserProfileLayer::kNodeName));
+    if (profile && profile->isSelfProfile())
         profile->updateUserBalance(ApiFunctions::getUserDetails("chips_amount", ApiFunctions::kTextMember));
-    }
 }
