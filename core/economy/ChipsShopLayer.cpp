@@ -41,14 +41,6 @@ long long ownBalance() {
     return std::atoll(ApiFunctions::getUserDetails("chips_amount", 4).c_str());
 }
 
-const OfferDetailInfo* activeOffer() {
-    if (!OfferDetail::offerDetail) return nullptr;
-    for (const auto& offer : *OfferDetail::offerDetail) {
-        if (Common::checkStringMatch(offer.bannerType, "offer")) return &offer;
-    }
-    return nullptr;
-}
-
 eng::Label* displayLabel(const std::string& text, float size) {
     return Common::makeLabel(text.c_str(), kDisplayFont, size, {}, {255, 255, 255}, 1, false, false, {0, 0, 0, 255},
                              {0, 0, 0, 255});
@@ -78,6 +70,17 @@ ChipsShopLayer::~ChipsShopLayer() {
 
 std::string ChipsShopLayer::balanceText() {
     return Common::convertNumberIntoNumberString(ownBalance(), true, 1);
+}
+
+const OfferDetailInfo* ChipsShopLayer::activeOffer() {
+    if (!OfferDetail::offerDetail) return nullptr;
+    for (const auto& offer : *OfferDetail::offerDetail) {
+        if (!Common::checkStringMatch(offer.bannerType, "offer")) continue;
+        // An offer with a countdown that has run out multiplies nothing any more.
+        if (!offer.timeDifference.empty() && offer.remainingSeconds <= 0) continue;
+        return &offer;
+    }
+    return nullptr;
 }
 
 std::string ChipsShopLayer::offerAmountText(long long amount, double factor) {

@@ -30,6 +30,8 @@ public:
     [[nodiscard]] eng::Label* balanceLabel() const { return balanceLabel_.get(); }
     /// The own balance as the shop shows it: the short amount with the currency sign.
     static std::string balanceText();
+    /// The first offer of type "offer" still running, which multiplies the packs' chips; none without one.
+    static const OfferDetailInfo* activeOffer();
     /// The amount text of a pack card while an offer multiplies it: 3000000 at factor 2 reads "6.0M".
     static std::string offerAmountText(long long amount, double factor);
 
