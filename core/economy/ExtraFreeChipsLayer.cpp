@@ -58,6 +58,8 @@ void ExtraFreeChipsLayer::clickOnButtons(eng::Node* sender) {
 }
 
 void ExtraFreeChipsLayer::removeLayer(eng::Node*) {
-    // The table's handle to the popup reads null from here on.
+    // Declined, the offer ends the buy-in it answered, so that the table's next request is heard. The
+    // table's handle to the popup reads null from here on.
+    if (GamePlay* table = GamePlay::runningTable()) table->isBuyInPending = false;
     removeFromParent();
 }

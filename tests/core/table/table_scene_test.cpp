@@ -10,6 +10,7 @@
 #include "core/table/GamePlayButtonsLayer.h"
 #include "core/table/overlays/GamePlayChatLayer.h"
 #include "core/table/overlays/TransferChipsPopUpLayer.h"
+#include "engine/io/Json.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "tests/core/bridge/BridgeFixture.h"
@@ -335,6 +336,26 @@ TEST(TableScene, NoChipsAtAllShowsNotEnoughChipsAndLeavingTheSeatEndsThePendingB
     EXPECT_EQ(f.named(GamePlay::kBuyInPopupName), nullptr);
 
     f.table->setOwnPlayer(own);
+    f.table->openTakeIntoGamePopUp(buyInRequest());
+    f.stage.wait(5.2f);
+    EXPECT_NE(f.named(GamePlay::kBuyInPopupName), nullptr);
+}
+
+TEST(TableScene, DecliningTheCasinosBonusByBackLetsTheNextBuyInOpen) {
+    TableFixture f;
+    f.seat(3, true);
+    f.table->isBuyInPending = true;  // the bonus answers a buy-in request
+    f.table->onCompleteGetNewUserFreeChipsCompleted(
+        *eng::Json::parse(R"({"benefit_amount":"50000","remaining_counts":"4"})"));
+    f.stage.frames(2);
+    ASSERT_NE(f.table->extraFreeChipsOffer(), nullptr);
+    EXPECT_TRUE(sceneShows("5/5 BONUS FROM THE CASINO"));
+
+    f.stage.key(eng::Key::Back);
+    f.stage.frames(2);
+    EXPECT_EQ(f.table->extraFreeChipsOffer(), nullptr);
+    EXPECT_FALSE(f.table->isBuyInPending);
+    EXPECT_EQ(f.sentCount("setPlayerTableLimit"), 0) << "declined, the bonus buys nothing in";
     f.table->openTakeIntoGamePopUp(buyInRequest());
     f.stage.wait(5.2f);
     EXPECT_NE(f.named(GamePlay::kBuyInPopupName), nullptr);
