@@ -1,5 +1,6 @@
 #include "core/economy/FreeChipsPanel.h"
 
+#include "core/chat/ChatLayer.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/economy/FreeChipsPopUp.h"
@@ -56,8 +57,8 @@ void FreeChipsPanel::clickOnGetChips(eng::Node*) {
     if (!scene) return;
     for (const char* name : {"HOME_SCENE", "LOBBY_SCENE", "GAME_PLAY_SCENE"}) {
         if (!Common::checkStringMatch(scene->name(), name)) continue;
-        // The messages screen goes with all its pages, this one among them.
-        if (eng::Node* chat = scene->childByName("USER_CHAT_LAYER")) chat->removeFromParent();
+        // The messages screen closes as by its own Back, giving back what it hid; this page goes with it.
+        if (auto* chat = dynamic_cast<ChatLayer*>(scene->childByName(ChatLayer::kNodeName))) chat->removeLayer();
         return;
     }
 }

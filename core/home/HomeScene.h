@@ -153,6 +153,8 @@ public:
     bool isLobbyRequested = false;
     /// The background picture, which holds the daily-bonus popup.
     [[nodiscard]] eng::Node* backgroundPicture() const { return homeBg.get(); }
+    /// What hideContentForPopup hides and showContentForPopup shows again.
+    [[nodiscard]] std::vector<eng::Node*> contentToHide() const;
     [[nodiscard]] eng::Node* disconnectPopupNode() const;
     [[nodiscard]] eng::Node* loaderNode() const;
     [[nodiscard]] eng::Node* exitPopupNode() const;
@@ -177,7 +179,6 @@ private:
     void chooseEmojiSet();
     void showInstallBonus();
     void refreshFromRecord();
-    [[nodiscard]] std::vector<eng::Node*> contentToHide() const;
     void toggleOwnProfile(eng::Node* sender);
     void openChatList(int tab, int z);
     void openFriends(int origin, int tab, int z);
