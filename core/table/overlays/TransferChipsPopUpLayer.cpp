@@ -261,6 +261,10 @@ void TransferChipsPopUpLayer::notifyReceiver(std::int64_t amount) {
 }
 
 void TransferChipsPopUpLayer::onTransferChipsRequestCompleted(const eng::Json& result) {
+    // The profile the transfer was opened from shows what the receiver holds now.
+    if (auto* profile = dynamic_cast<UserProfileLayer*>(parent())) {
+        profile->updateUserBalance(result["receiver_chips_balance"].text("0"));
+    }
     const std::string ownBalance = result["chips_balance"].text("0");
     ApiFunctions::updateUserDetails(ownBalance, "chips_amount", 4);
     CppToAndroid::callUserGetBalance(true);
