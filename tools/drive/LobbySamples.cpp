@@ -80,7 +80,10 @@ GameTableSelectionScene* filledLobby(const char* lastZone, bool pro, bool teenPa
     Common::gameType = teenPatti ? 2 : 1;
     if (teenPatti) Common::setUserDefaultStringValue("GAME_TYPE", "TP_CLASSIC");
     Common::setUserDefaultStringValue("currentZoneName", lastZone);
-    ApiFunctions::saveUserDetails(R"({"user_token":"sample","first_name":"Asha","chips_amount":"150000"})");
+    // The signed-in player's token stays, so that the driver's server answers the lobby's badge counts.
+    std::string token = ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
+    if (token.empty()) token = "sample";
+    ApiFunctions::saveUserDetails(R"({"user_token":")" + token + R"(","first_name":"Asha","chips_amount":"150000"})");
     auto* lobby = dynamic_cast<GameTableSelectionScene*>(GameTableSelectionScene::createScene());
     if (!lobby) return nullptr;
     eng::Handle<GameTableSelectionScene> scene(lobby);
