@@ -79,14 +79,19 @@ void CardRoom::leaveAll(const Player& player) {
 }
 
 void CardRoom::acceptInvitation(UserId house, UserId inviter) {
+    if (!followInvitation(house, inviter)) invitations[house] = inviter;
+}
+
+bool CardRoom::followInvitation(UserId house, UserId inviter) {
     CardTable* wanted = tableOf(inviter);
-    if (!wanted || wanted->isMember(house) || wanted->seats().freeChairs().empty()) return;
+    if (!wanted || wanted->isMember(house) || wanted->seats().freeChairs().empty()) return true;  // nothing to do
     if (CardTable* current = tableOf(house)) {
-        if (current->holdsCards(house)) return;  // he finishes his hand and stays
+        if (current->holdsCards(house)) return false;  // he finishes his hand first
         current->removeHousePlayer(house);
     }
     const RoomInfo& room = wanted->room();
     wanted->seatHousePlayer(house, std::min(room.limits.least * 2, room.limits.most));
+    return true;
 }
 
 void CardRoom::tick(Moment now) {
@@ -99,6 +104,8 @@ void CardRoom::tick(Moment now) {
         }
     }
     closeEmptyPrivateRooms();
+    std::erase_if(invitations,
+                  [this](const auto& invitation) { return followInvitation(invitation.first, invitation.second); });
     if (now >= nextHouseArrival) {
         seatHousePlayers();
         nextHouseArrival = now + kHouseArrivalGap;

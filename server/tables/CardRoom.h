@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -64,6 +65,8 @@ private:
     void findPlayer(const Player& player, const Record& command);
     CardTable* tableOf(UserId user);
     void seatHousePlayers();
+    /// False while the house player is in a hand elsewhere: he comes when it is over.
+    bool followInvitation(UserId house, UserId inviter);
 
     TableServices services;
     const Presence* online = nullptr;
@@ -76,6 +79,7 @@ private:
     std::vector<std::unique_ptr<CardTable>> open_;
     Moment lastTick{};
     Moment nextHouseArrival{};
+    std::map<UserId, UserId> invitations;  ///< house players who are to follow an invitation, to the inviter
 };
 
 }  // namespace srv

@@ -92,10 +92,9 @@ TEST_F(UserPushTest, AnInvitedHousePlayerComesToTheInvitersTable) {
     invited.publicId = backend.users().publicId(house);
     send(alice, invitation(invited, "SEND_FRIEND_REQUEST"));
     EXPECT_FALSE(table.isMember(house));
-    for (int tries = 0; tries < 200 && !table.isMember(house); ++tries) {
-        send(alice, invitation(invited));
-        pass(1s);  // one in a hand elsewhere comes once it is over
-    }
+    send(alice, invitation(invited));
+    // One in a hand elsewhere comes once it is over.
+    for (int waited = 0; waited < 200 && !table.isMember(house); ++waited) pass(1s);
     EXPECT_TRUE(table.isMember(house));
     EXPECT_TRUE(table.seats().find(house));
 }

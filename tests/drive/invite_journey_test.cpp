@@ -1,0 +1,49 @@
+// Inviting from the table by taps: an empty seat's invite button, the online friends, Invite. A house player
+// follows the invitation to the table.
+#include <gtest/gtest.h>
+
+#include "engine/scene/Node.h"
+#include "server/Backend.h"
+#include "tools/drive/Driver.h"
+
+namespace {
+
+using drive::Driver;
+using drive::Target;
+
+const srv::CardTable* tableOf(srv::Backend& server, srv::UserId user) {
+    for (const auto& open : server.tables().tables()) {
+        if (open->isMember(user)) return open.get();
+    }
+    return nullptr;
+}
+
+TEST(InviteJourney, AnInvitedHousePlayerComesToTheTable) {
+    Driver app({.home = true});
+    app.tap(Target::text("poker_playNow.png"));
+    app.expect(Target::text("btnPlay"), 20);
+    app.tap(Target::text("btnPlay"));
+    app.wait(4);
+    app.expect(Target::text("Add_Icon.png"), 20);
+    app.tap(Target::text("Add_Icon.png"));
+    app.expect(Target::text("INVITE FRIENDS"), 10);
+    app.wait(3);
+    app.tap(Target::at(1030, 692));  // the Invite button of the online list's first row
+    app.expect(Target::text("Invited"), 5);
+
+    // The row is named by the friend's public id.
+    const eng::Node* invited = app.find(Target::text("Invited"));
+    ASSERT_NE(invited, nullptr);
+    ASSERT_NE(invited->parent(), nullptr);
+    srv::Backend& server = app.server();
+    const auto house = server.users().userForPublicId(invited->parent()->name());
+    const auto own = server.users().userForEmail("player@tavlin.test");
+    ASSERT_TRUE(house && own);
+    const srv::CardTable* table = tableOf(server, *own);
+    ASSERT_NE(table, nullptr);
+    // One in a hand elsewhere comes when it is over.
+    for (int waited = 0; waited < 120 && !table->isMember(*house); ++waited) app.wait(1);
+    EXPECT_TRUE(table->isMember(*house));
+}
+
+}  // namespace
