@@ -56,7 +56,9 @@ void TextPageLayer::build(const Look& look) {
     panel->addChild(view);
     fill(*view, box);
 
-    float titleX = look.titleOverView ? look.titleXShare * view->contentSize().width : look.titleXShare * page.width;
+    // Both titles stand over the middle of the page: the privacy text's view is narrower than the page, and a
+    // title centred on the view alone would sit to the left of the frame's middle.
+    float titleX = page.width / 2;
     eng::Label* title = Common::makeLabel(look.title, "Roboto-Regular.ttf", kTitleSize,
                                           {titleX, kTitleHeightShare * page.height - kTitleDrop}, {255, 255, 255}, 1,
                                           false, false, {}, {});
@@ -87,7 +89,7 @@ void TextPageLayer::removeLayer(eng::Node*) {
 
 Term_of_service* Term_of_service::create() {
     auto* page = make<Term_of_service>();
-    page->build({"Terms Of Service", 0.5f, false, 0.8f, 0.1f, true});
+    page->build({"Terms Of Service", 0.8f, 0.1f, true});
     return page;
 }
 
@@ -107,7 +109,7 @@ void Term_of_service::fill(eng::ScrollView& view, eng::Size) {
 
 Privacy_Policy_Layer* Privacy_Policy_Layer::create() {
     auto* page = make<Privacy_Policy_Layer>();
-    page->build({"Privacy Policy", 0.5f, false, 1.0f, 0.0f, false});
+    page->build({"Privacy Policy", 1.0f, 0.0f, false});
     return page;
 }
 

@@ -16,9 +16,7 @@ public:
 
 protected:
     struct Look {
-        const char* title;
-        float titleXShare;  // of the page's width (terms) or of the scroll view's (privacy)
-        bool titleOverView;
+        const char* title;  // centred over the page
         float viewWidthShare, viewXShare;
         bool arrowAnimation;
     };
