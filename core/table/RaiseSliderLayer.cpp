@@ -5,7 +5,6 @@
 
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
-#include "core/common/RunningScene.h"
 #include "core/common/SoundFunctions.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/table/GamePlay.h"
@@ -174,9 +173,14 @@ void RaiseSliderLayer::createComponents() {
     });
 }
 
+GamePlay* RaiseSliderLayer::table() const {
+    // The panel serves the table it lies on; the lesson lays it on a scene that is none.
+    return dynamic_cast<GamePlay*>(parent());
+}
+
 std::int64_t RaiseSliderLayer::tablePot() const {
-    auto* table = runningSceneAs<GamePlay>(GamePlay::kSceneName);
-    return table ? table->potAmount : 0;
+    GamePlay* gamePlay = table();
+    return gamePlay ? gamePlay->potAmount : 0;
 }
 
 bool RaiseSliderLayer::isPotAmountUsable(std::int64_t amount) const {
@@ -303,9 +307,9 @@ void RaiseSliderLayer::clickOnConfirmBtn(eng::Node* sender, eng::TouchPhase phas
 
 void RaiseSliderLayer::finishWith(std::int64_t amount) {
     Common::turnAmount = amount;
-    auto* table = runningSceneAs<GamePlay>(GamePlay::kSceneName);
+    GamePlay* gamePlay = table();
     // The lesson shows the panel without a table; then nothing is sent.
-    if (table && table->actionBar) table->actionBar->callPlayerTurnCompleteMethod(TurnAction::kRaise, true);
+    if (gamePlay && gamePlay->actionBar) gamePlay->actionBar->callPlayerTurnCompleteMethod(TurnAction::kRaise, true);
     closeRaiseSlider();
 }
 

@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 
+class GamePlay;
+
 class RaiseSliderLayer : public eng::ColorLayer {
 public:
     static constexpr const char* kLayerName = "RAISE_SLIDER_LAYER";
@@ -67,6 +69,7 @@ private:
     void showValueText(int percent);
     void stepPercent(int step);
     void finishWith(std::int64_t amount);
+    [[nodiscard]] GamePlay* table() const;
     [[nodiscard]] std::int64_t tablePot() const;
 
     eng::Handle<eng::Slider> slider_;

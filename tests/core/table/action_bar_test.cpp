@@ -268,6 +268,24 @@ TEST(RaiseSlider, PotButtonsOutsideTheRaiseRangeAreGreyedAndIgnored) {
     }
 }
 
+TEST(RaiseSlider, PotButtonsReadThePotOfTheTableThePanelLiesOn) {
+    BarTable t;
+    t.table->potAmount = 1000;
+    eng::Ref<GamePlay> other(eng::Node::make<GamePlay>());  // a table that is not the one showing, its pot empty
+    struct Case {
+        GamePlay* table;
+        bool greyed;
+    };
+    for (Case c : {Case{t.table, false}, Case{other.get(), true}}) {
+        auto* panel = RaiseSliderLayer::create(100000, 100, 5000);
+        c.table->addChild(panel);
+        panel->checkAllBtnsCall();
+        for (int tag : {RaiseSliderLayer::kHalfPotTag, RaiseSliderLayer::kFullPotTag})
+            EXPECT_EQ(panel->buttonWithTag(tag)->describe().picture == "chipsSlider/disbleBtnSlider.png", c.greyed)
+                << tag;
+    }
+}
+
 TEST(RaiseSlider, ASecondTapWhileThePanelSlidesOutSendsNothingMore) {
     BarTable t;
     t.bar->updateButtons(GamePlayButtonsLayer::kTurnMode, kCallTurn, "");
