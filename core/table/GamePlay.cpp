@@ -32,6 +32,8 @@ bool GamePlay::init() {
     setName(kSceneName);
     CppToAndroid::setFireBaseScreen("GamePlay", "GamePlay");
     Common::setUserDefaultStringValue("po_player_gift_icon", "");
+    // Set by the menu's stand-up and kept for the visit: a snapshot's reset must not make later seats jump.
+    isStoodUpFromMenu = false;
     initializeVariables();
     setLayout();
     scheduleOnce(
@@ -44,7 +46,6 @@ void GamePlay::initializeVariables() {
     seatPositionCount = kSeatPositions;
     ownChairId = 1;
     setOwnPlayer(nullptr);
-    isStoodUpFromMenu = false;
     potAmount = 0;
     raiseCount = 0;
     ownHandType = 0;

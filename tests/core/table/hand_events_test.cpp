@@ -112,6 +112,23 @@ TEST(HandEvents, SeatsThatChangeWhileASnapshotWaitsStayChanged) {
     }
 }
 
+TEST(HandEvents, AfterAStandUpSeatsStillGlideOnceASnapshotHasRebuiltTheTable) {
+    HandTable t;
+    t.table->isStoodUpFromMenu = true;
+    HostEventRecord ravi = HandTable::sitRecord(3, "ravi", "300");
+    ravi.erase("cmd");
+    AndroidToCpp::callFromAndroidMapsArray({ravi}, {});
+    t.stage.wait(3.5f);
+    ASSERT_NE(t.seat(3), nullptr);
+    eng::Vec2 before = t.seat(3)->position();
+    t.sit(6, "me", "5000", true);
+    eng::Vec2 early = t.seat(3)->position();
+    t.stage.wait(0.5f);
+    eng::Vec2 settled = t.seat(3)->position();
+    EXPECT_NE(settled.x, before.x) << "the seats turn round the own chair";
+    EXPECT_NE(early.x, settled.x) << "they glide there rather than jump";
+}
+
 TEST(HandEvents, ASnapshotWithoutATableRecordStillRemovesTheLoader) {
     HandTable t;
     t.table->showGameConnectionLoader();
