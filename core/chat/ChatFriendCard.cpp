@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/chat/ChatText.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/MaskedPhoto.h"
@@ -16,22 +17,14 @@
 
 namespace {
 
-constexpr const char* kRegular = "Roboto-Regular.ttf";
-constexpr const char* kBold = "Roboto-Bold.ttf";
+using chat::kBold;
+using chat::kRegular;
 constexpr float kPhotoX = 90;
 constexpr float kTextX = 180;
 constexpr float kRightPad = 60;
 constexpr float kPhotoScale = 1.05f;
-constexpr int kProfileZ = 10000;
 constexpr eng::Color3 kQuiet{185, 178, 240};
 constexpr eng::Color3 kRed{255, 107, 139};
-
-eng::Label* text(const std::string& value, const char* font, float size, eng::Color3 colour) {
-    auto* label =
-        Common::makeLabel(value.c_str(), font, size, {}, colour, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
-    label->setAnchor({0, 0.5f});
-    return label;
-}
 
 }  // namespace
 
@@ -106,24 +99,24 @@ bool ChatFriendCard::init(float width, const ChatUser& user, std::function<void(
         addChild(photoTap, 3);
     }
     std::string name = user.name;
-    auto* nameLabel = text(Common::descaped(Common::getUserFirstName(name)), kBold, 34, {255, 255, 255});
+    auto* nameLabel = chat::plainLabel(Common::descaped(Common::getUserFirstName(name)), kBold, 34, {255, 255, 255});
     nameLabel->setName("Friend_name_tag");
     nameLabel->setPosition(kTextX, kHeight * 0.66f);
     addChild(nameLabel, 2);
-    auto* message = text(Common::getTextWithLength(user.message, 15, true), kRegular, 28, kQuiet);
+    auto* message = chat::plainLabel(Common::getTextWithLength(user.message, 15, true), kRegular, 28, kQuiet);
     message->setPosition(kTextX, kHeight * 0.33f);
     message->setDimensions({width * 0.55f, 40});
     message->setOverflow(eng::Overflow::Clamp);
     addChild(message, 2);
     message_ = message;
 
-    auto* time = text("", kRegular, 28, kQuiet);
+    auto* time = chat::plainLabel("", kRegular, 28, kQuiet);
     time->setAnchor({1, 0.5f});
     time->setName(kTimeName);
     time->setPosition(width - kRightPad, kHeight * 0.66f);
     addChild(time, 2);
     time_ = time;
-    auto* blocked = text("", kBold, 28, kRed);
+    auto* blocked = chat::plainLabel("", kBold, 28, kRed);
     blocked->setAnchor({1, 0.5f});
     blocked->setPosition(width - kRightPad, kHeight * 0.66f);
     addChild(blocked, 2);
@@ -213,14 +206,5 @@ void ChatFriendCard::refreshTime() {
 }
 
 void ChatFriendCard::showProfilePhoto() {
-    eng::Scene* scene = eng::Director::get().runningScene();
-    if (!scene) return;
-    if (auto* open = dynamic_cast<UserProfileLayer*>(scene->childByName(UserProfileLayer::kNodeName))) {
-        open->removeFromParent();
-        return;
-    }
-    auto* profile = UserProfileLayer::create(1, 0, user_.token);
-    if (!profile) return;
-    profile->setAnchor({0, 0});
-    scene->addChild(profile, kProfileZ);
+    chat::toggleProfile(user_.token);
 }

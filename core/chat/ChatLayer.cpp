@@ -53,6 +53,7 @@ ChatLayer::Partner ChatLayer::Partner::fromRecord(const eng::Json& record) {
     Partner partner{record["user_token"].text(), Common::descaped(record["name"].text()), record["session_id"].text(),
                     record["is_blocked"].text()};
     if (partner.sessionId.empty()) partner.sessionId = partner.token;
+    partner.picture = record["profile_image"].text();
     return partner;
 }
 
@@ -416,7 +417,8 @@ void ChatLayer::openChatWith(const std::string& partnerToken) {
         std::find_if(users_.begin(), users_.end(), [&](const ChatUser& user) { return user.token == partnerToken; });
     Partner partner{partnerToken, {}, partnerToken, {}, {}};
     if (found != users_.end()) {
-        partner = {partnerToken, found->name, found->sessionId, found->blockedToken, lastSeenOf(*found)};
+        partner = {partnerToken,        found->name,        found->sessionId,
+                   found->blockedToken, lastSeenOf(*found), found->profileImage};
     }
     openConversationWith(partner);
 }
@@ -426,7 +428,7 @@ void ChatLayer::openConversationWith(const Partner& partner) {
     if (conversation_) conversation_->removeFromParent();
     conversation_ = nullptr;
     auto* chat = PersonalChatLayer::create(contentSize(), partner.token, partner.name, partner.sessionId,
-                                           partner.blockedToken, partner.lastSeen);
+                                           partner.blockedToken, partner.lastSeen, partner.picture);
     if (!chat) return;
     addChild(chat, kConversationZ);
     conversation_ = chat;

@@ -28,9 +28,9 @@ public:
 
     /// The partner a conversation opens with: from a profile, a gift's sender, or a picked friend.
     struct Partner {
-        std::string token, name, sessionId, blockedToken, lastSeen;
+        std::string token, name, sessionId, blockedToken, lastSeen, picture;
         /// Reads a user-details or friend-list record ("user_token", "name", "session_id", "is_blocked",
-        /// "last_active").
+        /// "last_active", "profile_image").
         static Partner fromRecord(const eng::Json& record);
     };
 

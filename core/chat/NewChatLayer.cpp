@@ -1,6 +1,7 @@
 #include "core/chat/NewChatLayer.h"
 
 #include "core/chat/ChatLayer.h"
+#include "core/chat/ChatText.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
@@ -10,14 +11,15 @@
 #include "engine/io/Http.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ScrollView.h"
 
 namespace {
 
-constexpr const char* kRegular = "Roboto-Regular.ttf";
-constexpr const char* kBold = "Roboto-Bold.ttf";
+using chat::kBold;
+using chat::kRegular;
 constexpr float kBarHeight = 110;
 constexpr float kRowHeight = 150;
 constexpr float kRowGap = 12;
@@ -94,7 +96,7 @@ void NewChatLayer::createComponents() {
     view->setPosition({40, 15});
     view->setBounceEnabled(false);
     view->setScrollBarEnabled(false);
-    view->onScroll([this](eng::ScrollView*, eng::ScrollEvent) { chatLayerScroll(); });
+    view->onScroll([this](eng::ScrollView*, eng::ScrollEvent) { ChatLayerScroll(); });
     addChild(view, 1);
     view_ = view;
 }
@@ -194,15 +196,12 @@ void NewChatLayer::showFriendsListToChat(const std::string& filter) {
             if (const auto request = maskedPhotoRequest(photo)) downloads_.push_back(request);
         }
         std::string name = Common::descaped(record["name"].text());
-        auto* nameLabel = Common::makeLabel(Common::descaped(Common::getUserFirstName(name)).c_str(), kBold, 34, {},
-                                            {255, 255, 255}, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
-        nameLabel->setAnchor({0, 0.5f});
+        auto* nameLabel =
+            chat::plainLabel(Common::descaped(Common::getUserFirstName(name)), kBold, 34, {255, 255, 255});
         nameLabel->setPosition(180, y - kRowHeight * 0.36f);
         view_->addChild(nameLabel, 2);
         const std::string status = statusText(record);
-        auto* statusLabel = Common::makeLabel(status.c_str(), kRegular, 28, {}, status == "Blocked" ? kRed : kQuiet, 1,
-                                              false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
-        statusLabel->setAnchor({0, 0.5f});
+        auto* statusLabel = chat::plainLabel(status, kRegular, 28, status == "Blocked" ? kRed : kQuiet);
         statusLabel->setDimensions({area.width - 240, 40});
         statusLabel->setOverflow(eng::Overflow::Clamp);
         statusLabel->setPosition(180, y - kRowHeight * 0.66f);
@@ -216,7 +215,7 @@ void NewChatLayer::showFriendsListToChat(const std::string& filter) {
     if (lastCount_ < kPageSize) keepPosition_ = false;
 }
 
-void NewChatLayer::chatLayerScroll() {
+void NewChatLayer::ChatLayerScroll() {
     if (!view_ || pagesBlocked_ || view_->scrolledPercentVertical() < 100) return;
     savedHeight_ = view_->innerContainerSize().height;
     getUserFriendsList();
@@ -229,6 +228,15 @@ void NewChatLayer::clickOnChatBtn(int index) {
     partner.lastSeen = Common::timeCalculator(std::atol(friends_[index]["last_active_time_diff"].text("0").c_str()));
     removeLayer();
     if (chat) chat->openConversationWith(partner);
+}
+
+void NewChatLayer::searchFriendClick(eng::Node* sender) {
+    if (!sender || !sender->parent()) return;
+    eng::Node* holder = sender->parent();
+    auto* home = dynamic_cast<HomeScene*>(holder->parent());
+    if (!home) home = dynamic_cast<HomeScene*>(eng::Director::get().runningScene());
+    holder->removeFromParent();
+    if (home) home->showFriendsLayer(0);
 }
 
 void NewChatLayer::removeLayer() {

@@ -12,6 +12,7 @@
 
 namespace eng {
 class EditBox;
+class Node;
 class Label;
 class ScrollView;
 }  // namespace eng
@@ -31,6 +32,8 @@ public:
     /// Opens the conversation with the friend at that place of the list and closes the picker.
     void clickOnChatBtn(int index);
     void removeLayer();
+    /// Removes the sender's parent and opens the friends screen on its Search tab over the home screen.
+    void searchFriendClick(eng::Node* sender);
     /// Cancels the row photos still waiting for their download.
     void cencelHttpsRequests();
     [[nodiscard]] const std::vector<eng::Json>& friends() const { return friends_; }
@@ -40,7 +43,7 @@ private:
     bool init(eng::Size size);
     void createComponents();
     void getUserFriendsList();
-    void chatLayerScroll();
+    void ChatLayerScroll();
     void storeFriends() const;
 
     bool active_ = false;

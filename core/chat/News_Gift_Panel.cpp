@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/chat/ChatLayer.h"
+#include "core/chat/ChatText.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
@@ -23,28 +24,20 @@
 
 namespace {
 
-constexpr const char* kRegular = "Roboto-Regular.ttf";
-constexpr const char* kBold = "Roboto-Bold.ttf";
+using chat::kBold;
+using chat::kRegular;
 constexpr const char* kRowImage = "giftPanel/giftPanelsBg.png";
 constexpr float kRowGap = 80;
 constexpr float kFirstRowGap = 70;
 constexpr int kChatZ = 100;
 /// The shared Collect pictures are drawn for the referral rows' smaller scale.
 constexpr float kButtonScale = 1.5f;
-constexpr int kProfileZ = 10000;
 constexpr eng::Color3 kGold{255, 209, 102};
 constexpr eng::Color3 kBody{228, 224, 255};
 constexpr eng::Color3 kQuiet{185, 178, 240};
 
 std::int64_t number(const eng::Json& item, const char* key, const char* fallback) {
     return std::atoll(item[key].text(fallback).c_str());
-}
-
-eng::Label* line(const std::string& text, const char* font, float size, eng::Color3 colour, eng::Vec2 at) {
-    auto* label =
-        Common::makeLabel(text.c_str(), font, size, at, colour, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
-    label->setAnchor({0, 0.5f});
-    return label;
 }
 
 /// The scale that fits a picture of that width into room, with a margin; pictures never grow.
@@ -143,7 +136,7 @@ void News_Gift_Panel::createComponents() {
         header->setScale(fitted(box.width, size.width));
         addChild(header);
         headerHeight = box.height * header->scale();
-        auto* title = line("YOUR GIFTS", kBold, 48, kGold, {0.08f * box.width, box.height / 2});
+        auto* title = chat::plainLabel("YOUR GIFTS", kBold, 48, kGold, {0.08f * box.width, box.height / 2});
         header->addChild(title);
     }
     auto* view =
@@ -206,8 +199,8 @@ void News_Gift_Panel::drawRow(int index, float top) {
     row->setPosition(view_->contentSize().width / 2, top);
     view_->addChild(row);
 
-    auto* time = line(Common::getUserLastChat(static_cast<long>(entry.giftTime), entry.sendDate), kRegular, 34, kQuiet,
-                      {0.97f * w, h + 30});
+    auto* time = chat::plainLabel(Common::getUserLastChat(static_cast<long>(entry.giftTime), entry.sendDate), kRegular,
+                                  34, kQuiet, {0.97f * w, h + 30});
     time->setAnchor({1, 0.5f});
     row->addChild(time);
     const bool user = entry.isUserRow();
@@ -215,10 +208,11 @@ void News_Gift_Panel::drawRow(int index, float top) {
     const std::string headline =
         user ? fmt::format("{} chips", Common::convertNumberIntoNumberString(entry.chips, true, 1))
              : std::string("A gift from the Tavlin!");
-    row->addChild(line(headline, kBold, 52, kGold, {0.25f * w, 0.7f * h}));
-    row->addChild(line(user ? fmt::format("Gift from {} recieved", Common::getUserFirstName(first)) : entry.title,
-                       kRegular, 34, kBody, {0.25f * w, 0.4f * h}));
-    if (!user) row->addChild(line(entry.expiry, kRegular, 30, kQuiet, {0.25f * w, 0.2f * h}));
+    row->addChild(chat::plainLabel(headline, kBold, 52, kGold, {0.25f * w, 0.7f * h}));
+    row->addChild(
+        chat::plainLabel(user ? fmt::format("Gift from {} recieved", Common::getUserFirstName(first)) : entry.title,
+                         kRegular, 34, kBody, {0.25f * w, 0.4f * h}));
+    if (!user) row->addChild(chat::plainLabel(entry.expiry, kRegular, 30, kQuiet, {0.25f * w, 0.2f * h}));
 
     const bool collected = user && entry.isCollectedLook();
     if (auto* icon = eng::Sprite::create(user && !collected ? "giftPanel/friendGift.png" : "giftPanel/adminGift.png")) {
@@ -401,14 +395,5 @@ void News_Gift_Panel::onGetPersonalUserDetailsComplete(const eng::Json& result) 
 }
 
 void News_Gift_Panel::clickOnUserDetails(const std::string& referralId) {
-    eng::Scene* scene = eng::Director::get().runningScene();
-    if (!chatScene(scene) || referralId.empty()) return;
-    if (eng::Node* open = scene->childByName(UserProfileLayer::kNodeName)) {
-        open->removeFromParent();
-        return;
-    }
-    auto* profile = UserProfileLayer::create(1, 0, referralId);
-    if (!profile) return;
-    profile->setAnchor({0, 0});
-    scene->addChild(profile, kProfileZ);
+    if (chatScene(eng::Director::get().runningScene())) chat::toggleProfile(referralId);
 }

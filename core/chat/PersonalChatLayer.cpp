@@ -8,12 +8,17 @@
 
 #include "core/app/bridge/CppToAndroid.h"
 #include "core/chat/ChatLayer.h"
+#include "core/chat/ChatText.h"
+#include "core/chat/ShowPersonalChatMsg.h"
+#include "core/common/ClockText.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/common/widgets/MaskedPhoto.h"
 #include "core/net/ApiFunctions.h"
 #include "core/net/CustomHttpRequest.h"
+#include "engine/action/Action.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/render/ColorLayer.h"
@@ -25,8 +30,8 @@
 
 namespace {
 
-constexpr const char* kRegular = "Roboto-Regular.ttf";
-constexpr const char* kBold = "Roboto-Bold.ttf";
+using chat::kBold;
+using chat::kRegular;
 constexpr float kBarHeight = 100;
 constexpr float kInputHeight = 110;
 constexpr float kBubblePad = 22;
@@ -35,6 +40,16 @@ constexpr int kPopupZ = 10;
 constexpr const char* kMenuName = "chatMenu";
 constexpr const char* kUnblockPopup = "unblockToChat";
 constexpr const char* kMenuItem = "chatLayer/menuItem.png";
+constexpr const char* kHeart = "chatLayer/likeMessageHeart.png";
+constexpr const char* kHeartLiked = "chatLayer/likeHeartSelelcted.png";
+constexpr float kClockRoom = 30;   ///< the clock line under each bubble
+constexpr float kDayRoom = 56;     ///< a day separator's line
+constexpr float kNoticeRoom = 60;  ///< the blocked notice under the newest message
+constexpr float kShrinkSeconds = 0.1f;
+constexpr float kSendSlide = 172;
+constexpr eng::Color3 kDayColour{160, 154, 205};
+constexpr std::array<const char*, 12> kMonths = {"Jan",  "Feb", "Mar", "Apr", "May", "June",
+                                                 "July", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 std::string utcNow(const char* format) {
     const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
@@ -48,11 +63,32 @@ std::string utcNow(const char* format) {
     return fmt::format("{:02d}:{:02d}:{:02d}", clock.hours().count(), clock.minutes().count(), clock.seconds().count());
 }
 
+std::string value(const PersonalChatLayer::ChatRecord& record, const char* key) {
+    const auto it = record.find(key);
+    return it == record.end() ? std::string() : it->second;
+}
+
+bool received(const PersonalChatLayer::ChatRecord& record) {
+    return Common::checkStringMatch(value(record, "chatType"), "receive");
+}
+
+/// The local moment of a record; a record without a date counts as of today.
+std::tm localMoment(const PersonalChatLayer::ChatRecord& record, const std::string& today) {
+    std::string date = value(record, "chatTime");
+    if (Common::getDateFromString(date).year <= 0) date = today;
+    return Common::getChatTime(date, value(record, "message_timing"));
+}
+
+std::string numericDay(const std::tm& t) {
+    return fmt::format("{:04d}-{:02d}-{:02d}", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+}
+
+std::string namedDay(const std::tm& t) {
+    return fmt::format("{:02d}-{}-{:04d}", t.tm_mday, kMonths[static_cast<std::size_t>(t.tm_mon % 12)],
+                       t.tm_year + 1900);
+}
+
 bool sameMessage(const PersonalChatLayer::ChatRecord& a, const PersonalChatLayer::ChatRecord& b) {
-    const auto value = [](const PersonalChatLayer::ChatRecord& r, const char* key) {
-        const auto it = r.find(key);
-        return it == r.end() ? std::string() : it->second;
-    };
     return value(a, "chatMsg") == value(b, "chatMsg") && value(a, "chatType") == value(b, "chatType") &&
            value(a, "chatTime") == value(b, "chatTime");
 }
@@ -61,7 +97,8 @@ bool sameMessage(const PersonalChatLayer::ChatRecord& a, const PersonalChatLayer
 
 PersonalChatLayer* PersonalChatLayer::create(eng::Size size, const std::string& friendToken,
                                              const std::string& friendName, const std::string& friendSessionId,
-                                             const std::string& blockedToken, const std::string& lastSeen) {
+                                             const std::string& blockedToken, const std::string& lastSeen,
+                                             const std::string& friendPicture) {
     auto* screen = make<PersonalChatLayer>();
     screen->friendToken_ = friendToken;
     std::string name = Common::descaped(friendName);
@@ -69,6 +106,7 @@ PersonalChatLayer* PersonalChatLayer::create(eng::Size size, const std::string& 
     screen->friendSessionId_ = friendSessionId;
     screen->blockedToken_ = blockedToken;
     screen->lastSeen_ = lastSeen;
+    screen->friendPicture_ = friendPicture;
     if (!screen->init(size)) return nullptr;
     return screen;
 }
@@ -113,6 +151,7 @@ bool PersonalChatLayer::init(eng::Size size) {
         back->setPosition(60, size.height - kBarHeight / 2);
         addChild(back, 2);
     }
+    addPartnerPhoto({150, size.height - kBarHeight / 2});
     auto* view = eng::ScrollView::create({size.width - 40, size.height - kBarHeight - kInputHeight - 20},
                                          eng::ScrollView::Direction::Vertical);
     view->setPosition({20, kInputHeight + 10});
@@ -127,6 +166,8 @@ bool PersonalChatLayer::init(eng::Size size) {
         input->setName("chatInput");
         input->setPlaceholder("Type a message");
         input->setMultiline(true);
+        input->onEditingDidBegin([this](eng::EditBox*) { resizeTextBox(true); });
+        input->onEditingDidEnd([this](eng::EditBox*) { resizeTextBox(false); });
         input->onReturn([this](eng::EditBox*) {
             if (isBlockedByMe()) return askToUnblock();
             sendChat();
@@ -140,6 +181,7 @@ bool PersonalChatLayer::init(eng::Size size) {
         mic->setName("btnMic");
         mic->setPosition(size.width - 320, kInputHeight / 2);
         addChild(mic, 2);
+        mic_ = mic;
     }
     if (auto* send = CustomButton::create(
             "SGreen-btn.png", "SGreen-btn.png", "SGreen-btn.png", "",
@@ -154,6 +196,7 @@ bool PersonalChatLayer::init(eng::Size size) {
         send->addLabel("SEND", kBold, 80, {send->contentSize().width / 2, send->contentSize().height / 2},
                        {255, 255, 255}, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
         addChild(send, 2);
+        send_ = send;
     }
     reload();
     return true;
@@ -190,6 +233,8 @@ void PersonalChatLayer::onChatRequestCompleted(const std::string& body) {
     if (!envelope) return;
     std::vector<ChatRecord> history;
     const eng::Json chats = (*envelope)["result"]["chats"];
+    // The conversation is read once its history has arrived, whatever the history holds.
+    sendChatReadMark(friendToken_);
     if (chats.isArray()) {
         for (const eng::Json& item : chats.elements()) {
             history.push_back({{"chatMsg", item["message"].text()},
@@ -205,7 +250,9 @@ void PersonalChatLayer::onChatRequestCompleted(const std::string& body) {
             history.push_back(early);
     }
     early_.clear();
-    records_ = std::move(history);
+    records_.clear();
+    details_.clear();
+    for (ChatRecord& record : history) appendRecord(std::move(record));
     historyLoaded_ = true;
     addChatMessage();
 }
@@ -218,7 +265,7 @@ void PersonalChatLayer::addIncoming(const ChatRecord& record) {
         early_.push_back(std::move(incoming));
         return;
     }
-    records_.push_back(std::move(incoming));
+    appendRecord(std::move(incoming));
     addChatMessage();
 }
 
@@ -226,11 +273,11 @@ void PersonalChatLayer::sendChat() {
     const std::string text = typedText();
     if (input_) input_->setText("");
     if (text.empty()) return;
-    records_.push_back({{"chatMsg", text},
-                        {"chatTime", utcNow("date")},
-                        {"chatType", "send"},
-                        {"friendReferralId", friendToken_},
-                        {"message_timing", utcNow("clock")}});
+    appendRecord({{"chatMsg", text},
+                  {"chatTime", utcNow("date")},
+                  {"chatType", "send"},
+                  {"friendReferralId", friendToken_},
+                  {"message_timing", utcNow("clock")}});
     addChatMessage();
     CppToAndroid::callAndroidMethod("sendPersonalChat", {{"funcName", "sendPersonalChat"},
                                                          {"chatMsg", text},
@@ -259,56 +306,135 @@ void PersonalChatLayer::callBackSpeechToTextRecognization(const std::string& tex
     input_->setText(input_->text() + " " + text);
 }
 
+void PersonalChatLayer::appendRecord(ChatRecord record) {
+    PersonalUserMessageDetail detail;
+    detail.setUserMessage(value(record, "chatMsg"));
+    detail.setUserMessageType(value(record, "chatType"));
+    detail.setUserMessageTime(value(record, "chatTime"));
+    records_.push_back(std::move(record));
+    details_.push_back(std::move(detail));
+}
+
+eng::Node* PersonalChatLayer::makeBubble(const ChatRecord& record, bool firstOfRun, std::size_t index,
+                                         const std::string& clock) {
+    const float width = view_->contentSize().width;
+    const bool own = !received(record);
+    auto* label = chat::plainLabel(value(record, "chatMsg"), kRegular, 30, {255, 255, 255}, {}, {0.5f, 0.5f});
+    const bool wide = label->contentSize().width > width * 0.75f;
+    if (wide) label->setDimensions({width * 0.65f, 0});
+    // The first message of a run from one side takes the pointed bubble; the oldest message starts no run.
+    const char* picture = own ? (wide || firstOfRun ? "chatLayer/textBubbleSmall2.png" : "chatLayer/textBubbleBig2.png")
+                              : (firstOfRun ? "chatLayer/textBubbleSmall1.png" : "chatLayer/textBubbleBig1.png");
+    auto* bubble = eng::NineSlice::create(picture, {28, 28, 28, 28});
+    if (!bubble) return nullptr;
+    bubble->setName(picture);
+    const eng::Size text = label->contentSize();
+    bubble->setContentSize({text.width + 2 * kBubblePad, text.height + 2 * kBubblePad});
+    label->setPosition(bubble->contentSize().width / 2, bubble->contentSize().height / 2);
+    bubble->addChild(label);
+    auto* time = chat::plainLabel(clock, kRegular, 20, {190, 186, 220}, {own ? bubble->contentSize().width : 0.f, -4},
+                                  {own ? 1.f : 0.f, 1});
+    bubble->addChild(time);
+    const bool liked = index < details_.size() && Common::checkStringMatch(details_[index].getUserMessageLike(), "Yes");
+    const char* heartPicture = liked ? kHeartLiked : kHeart;
+    if (auto* heart = CustomButton::create(
+            heartPicture, heartPicture, heartPicture, "",
+            [this](eng::Node* sender) { clickOnMsgLikeBtn(dynamic_cast<CustomButton*>(sender)); }, "", false)) {
+        heart->setTag(static_cast<int>(index) + 1);
+        heart->setName("likeButton");
+        heart->setAnimation(false);
+        const float side = heart->contentSize().width / 2 + 12;
+        heart->setPosition(own ? -side : bubble->contentSize().width + side, bubble->contentSize().height / 2);
+        bubble->addChild(heart);
+    }
+    return bubble;
+}
+
 void PersonalChatLayer::addChatMessage() {
     if (!view_) return;
     view_->removeAllChildren();
-    const float width = view_->contentSize().width;
-    const float most = width * 0.62f;
-    std::vector<std::pair<eng::Node*, bool>> bubbles;
-    float total = kGap;
-    for (const ChatRecord& record : records_) {
-        const auto find = [&](const char* key) {
-            const auto it = record.find(key);
-            return it == record.end() ? std::string() : it->second;
-        };
-        const bool own = find("chatType") != "receive";
-        auto* label = Common::makeLabel(find("chatMsg").c_str(), kRegular, 30, {}, {255, 255, 255}, 0, false, false,
-                                        {0, 0, 0, 255}, {0, 0, 0, 255});
-        if (label->contentSize().width > most) label->setDimensions({most, 0});
-        const eng::Size text = label->contentSize();
-        const char* picture = own ? "chatLayer/textBubbleSmall2.png" : "chatLayer/textBubbleBig1.png";
-        auto* bubble = eng::NineSlice::create(picture, {28, 28, 28, 28});
-        if (!bubble) continue;
-        bubble->setContentSize({text.width + 2 * kBubblePad, text.height + 2 * kBubblePad});
-        label->setAnchor({0.5f, 0.5f});
-        label->setPosition(bubble->contentSize().width / 2, bubble->contentSize().height / 2);
-        bubble->addChild(label);
-        auto* clock = Common::makeLabel(find("message_timing").substr(0, 5).c_str(), kRegular, 20, {}, {190, 186, 220},
-                                        1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
-        clock->setAnchor({own ? 1.f : 0.f, 1});
-        clock->setPosition(own ? bubble->contentSize().width : 0.f, -4);
-        bubble->addChild(clock);
-        bubbles.emplace_back(bubble, own);
-        total += bubble->contentSize().height + 30 + kGap;
+    const eng::Size area = view_->contentSize();
+    const float width = area.width;
+    const std::string today = utcNow("date");
+    // Laid out from the newest message at the bottom up to the oldest; y is the bottom of what comes next.
+    float y = kNoticeRoom;
+    const auto addDay = [&](const std::string& text) {
+        auto* day = chat::plainLabel(text, kRegular, 24, kDayColour, {width / 2, y + kDayRoom / 2}, {0.5f, 0.5f});
+        day->setName("daySeparator");
+        view_->addChild(day);
+        y += kDayRoom;
+    };
+    for (std::size_t i = records_.size(); i-- > 0;) {
+        const ChatRecord& record = records_[i];
+        const std::tm moment = localMoment(record, today);
+        const bool firstOfRun = i > 0 && received(records_[i - 1]) != received(record);
+        eng::Node* bubble = makeBubble(record, firstOfRun, i, twelveHourClock(moment.tm_hour, moment.tm_min));
+        if (bubble) {
+            const bool own = !received(record);
+            bubble->setAnchor({own ? 1.f : 0.f, 0});
+            bubble->setPosition(own ? width - 70 : 70.f, y + kClockRoom);
+            view_->addChild(bubble);
+            y += bubble->contentSize().height + kClockRoom + kGap;
+        }
+        // A day's messages sit under its date: the month's name between days, the plain date above the oldest.
+        if (i == 0) {
+            addDay(numericDay(moment));
+        } else if (const std::tm older = localMoment(records_[i - 1], today); numericDay(older) != numericDay(moment)) {
+            addDay(namedDay(moment));
+        }
     }
-    constexpr float kNoticeRoom = 60;
-    const float inner = std::max(view_->contentSize().height, total + kNoticeRoom);
-    view_->setInnerContainerSize({width, inner});
-    float y = inner - kGap;
-    for (auto& [bubble, own] : bubbles) {
-        const eng::Size box = bubble->contentSize();
-        bubble->setAnchor({own ? 1.f : 0.f, 1});
-        bubble->setPosition(own ? width - 10 : 10.f, y);
-        view_->addChild(bubble);
-        y -= box.height + 30 + kGap;
-    }
-    // The notice under the last message, shown while the player blocks the friend.
-    auto* notice = Common::makeLabel("", kBold, 28, {width / 2, 30}, {255, 107, 139}, 1, false, false, {0, 0, 0, 255},
-                                     {0, 0, 0, 255});
+    view_->setInnerContainerSize({width, std::max(area.height, y + 20)});
+    // The notice under the newest message, shown while the player blocks the friend.
+    auto* notice = chat::plainLabel("", kBold, 28, {255, 107, 139}, {width / 2, 30}, {0.5f, 0.5f});
     view_->addChild(notice, 1);
     blockedNotice_ = notice;
     showBlockedNotice();
     view_->jumpToBottom();
+}
+
+void PersonalChatLayer::clickOnMsgLikeBtn(CustomButton* heart) {
+    if (!heart) return;
+    const int index = heart->tag() - 1;
+    if (index < 0 || index >= static_cast<int>(details_.size())) return;
+    PersonalUserMessageDetail& detail = details_[static_cast<std::size_t>(index)];
+    const bool like = Common::checkStringMatch(detail.getUserMessageLike(), "No");
+    detail.setUserMessageLike(like ? "Yes" : "No");
+    const char* picture = like ? kHeartLiked : kHeart;
+    heart->loadPictures(picture, picture, picture);
+}
+
+void PersonalChatLayer::resizeTextBox(bool shrink) {
+    // A second "began" narrows nothing more, and an "ended" without a "began" moves nothing.
+    if (shrink == inputShrunk_ || !input_) return;
+    inputShrunk_ = shrink;
+    const float slide = shrink ? -kSendSlide : kSendSlide;
+    input_->stopActions();
+    input_->run(eng::scaleTo(kShrinkSeconds, shrink ? 0.9f : 1.f, 1.f));
+    for (eng::Node* node : {send_.get(), mic_.get()}) {
+        if (node) node->run(eng::moveBy(kShrinkSeconds, {slide, 0}));
+    }
+}
+
+void PersonalChatLayer::addPartnerPhoto(eng::Vec2 at) {
+    eng::Node* photo = maskedPhoto("defaultProfileImg.png", friendPicture_, "mainImage.png", 0.7f);
+    auto* button = CustomButton::create(
+        "defaultProfileImg.png", "defaultProfileImg.png", "defaultProfileImg.png", "",
+        [this](eng::Node*) { showProfilePhoto(); }, "", false);
+    if (!button) return;
+    button->setName("btnPhoto");
+    button->setAnimation(false);
+    button->setScale(70 / button->contentSize().height);
+    button->setPosition(at);
+    button->setOpacity(0);  // the masked photo above shows; the button only takes the tap
+    addChild(button, 2);
+    if (photo) {
+        photo->setPosition(at);
+        addChild(photo, 3);
+    }
+}
+
+void PersonalChatLayer::showProfilePhoto() {
+    chat::toggleProfile(friendToken_);
 }
 
 bool PersonalChatLayer::isBlockedByMe() const {
@@ -395,7 +521,12 @@ void PersonalChatLayer::chatLayerActionsClick() {
 
 void PersonalChatLayer::onDeleteFriendChatRequestCompleted(const std::string& body) {
     if (!isAlive_ || !ApiFunctions::checkResponseDataValid(body)) return;
+    removeAllChatMessage();
+}
+
+void PersonalChatLayer::removeAllChatMessage() {
     records_.clear();
+    details_.clear();
     early_.clear();
     if (view_) view_->removeAllChildren();
     blockedNotice_ = nullptr;

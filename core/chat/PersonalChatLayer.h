@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/chat/PersonalUserMessageDetail.h"
 #include "engine/render/ColorLayer.h"
+
+class CustomButton;
 
 namespace eng {
 class EditBox;
@@ -23,7 +26,7 @@ public:
     /// blockedToken: who blocked whom (the own user token when the player did); lastSeen: the status line.
     static PersonalChatLayer* create(eng::Size size, const std::string& friendToken, const std::string& friendName,
                                      const std::string& friendSessionId, const std::string& blockedToken = {},
-                                     const std::string& lastSeen = {});
+                                     const std::string& lastSeen = {}, const std::string& friendPicture = {});
     ~PersonalChatLayer() override;
 
     /// Appends a blank and the text to the message being typed.
@@ -53,6 +56,17 @@ public:
     /// Asks for the stored history again.
     void reload();
     [[nodiscard]] const std::vector<ChatRecord>& records() const { return records_; }
+    /// One per record, at the same place.
+    [[nodiscard]] const std::vector<PersonalUserMessageDetail>& details() const { return details_; }
+    /// The heart of a message (tag: its place plus 1) turns the player's like of it on or off, on this device only.
+    void clickOnMsgLikeBtn(CustomButton* heart);
+    /// While the player types the input box narrows and Send slides left; both return when typing ends.
+    void resizeTextBox(bool shrink);
+    [[nodiscard]] bool isInputShrunk() const { return inputShrunk_; }
+    /// The partner's photo: opens the partner's profile, or closes a profile already open.
+    void showProfilePhoto();
+    /// Empties the conversation on the screen: records, details and every drawn element.
+    void removeAllChatMessage();
     /// Whether the stored history has arrived.
     [[nodiscard]] bool historyLoaded() const { return historyLoaded_; }
     [[nodiscard]] const std::string& friendToken() const { return friendToken_; }
@@ -61,6 +75,10 @@ public:
 private:
     bool init(eng::Size size);
     void addChatMessage();
+    void appendRecord(ChatRecord record);
+    void addPartnerPhoto(eng::Vec2 at);
+    [[nodiscard]] eng::Node* makeBubble(const ChatRecord& record, bool firstOfRun, std::size_t index,
+                                        const std::string& clock);
     void onSent(const std::string& body);
 
     void showBlockedNotice();
@@ -68,11 +86,15 @@ private:
 
     bool isAlive_ = false;
     bool historyLoaded_ = false;
-    std::string friendToken_, friendName_, friendSessionId_, blockedToken_, lastSeen_;
+    bool inputShrunk_ = false;
+    std::string friendToken_, friendName_, friendSessionId_, blockedToken_, lastSeen_, friendPicture_;
     std::vector<ChatRecord> records_;
+    std::vector<PersonalUserMessageDetail> details_;
     std::vector<ChatRecord> early_;  ///< messages that arrived before the history
     eng::Handle<eng::ScrollView> view_;
     eng::Handle<eng::EditBox> input_;
+    eng::Handle<eng::Node> send_;
+    eng::Handle<eng::Node> mic_;
     eng::Handle<eng::Label> status_;
     eng::Handle<eng::Label> blockedNotice_;
 };

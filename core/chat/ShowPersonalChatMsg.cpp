@@ -65,15 +65,20 @@ void ShowPersonalChatMsg::showPersonalChatMsg(HostEventRecord record) {
     showBanner(record);
 }
 
-void ShowPersonalChatMsg::postReadMark(const std::string& sender) {
-    auto self = shared_from_this();
+void sendChatReadMark(const std::string& friendToken, ApiCallback done) {
+    if (!done) done = [](const eng::HttpResponse&) {};  // the reply changes nothing
     std::make_shared<CustomHttpRequest>()->sendRequestToGetData(
         ApiFunctions::getApiBASEURL(),
         {{"purpose", "changeChatReadStatus"},
          {"class_name", "Accounts\\Chat"},
          {"user_token", ApiFunctions::getUserDetails("user_token", 4)},
-         {"friend_user_token", sender}},
-        [self](const eng::HttpResponse& reply) { self->onUpdateReadStatusCallBack(reply); }, false, false);
+         {"friend_user_token", friendToken}},
+        std::move(done), false, false);
+}
+
+void ShowPersonalChatMsg::postReadMark(const std::string& sender) {
+    auto self = shared_from_this();
+    sendChatReadMark(sender, [self](const eng::HttpResponse& reply) { self->onUpdateReadStatusCallBack(reply); });
 }
 
 void ShowPersonalChatMsg::onUpdateReadStatusCallBack(const eng::HttpResponse&) {

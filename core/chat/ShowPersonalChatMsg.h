@@ -6,10 +6,10 @@
 #include <string>
 
 #include "core/app/bridge/HostRecords.h"
+#include "core/net/ApiFunctions.h"
 
-namespace eng {
-struct HttpResponse;
-}
+/// Marks the conversation with that user read, queued behind earlier requests and without the loader.
+void sendChatReadMark(const std::string& friendToken, ApiCallback done = {});
 
 class ShowPersonalChatMsg : public std::enable_shared_from_this<ShowPersonalChatMsg> {
 public:

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "core/common/ClockText.h"
 #include "core/common/Common.h"
 #include "fmt/format.h"
 
@@ -26,12 +27,12 @@ std::tm utcTime(std::time_t t) {
     return out;
 }
 
+}  // namespace
+
 std::string twelveHourClock(int hour, int minute) {
     if (hour < 12) return fmt::format("{:02}:{:02} am", hour, minute);
     return fmt::format("{:02}:{:02} pm", hour == 12 ? 12 : hour - 12, minute);
 }
-
-}  // namespace
 
 void Common::setClock(std::function<std::time_t()> clock) {
     clockSource() = std::move(clock);

@@ -1,8 +1,14 @@
 #include "tools/drive/SocialSamples.h"
 
+#include <array>
+#include <ctime>
+
+#include <fmt/format.h>
+
 #include "core/chat/ChatLayer.h"
 #include "core/chat/PersonalChatLayer.h"
 #include "core/common/Common.h"
+#include "core/common/widgets/CustomButton.h"
 #include "core/net/ApiFunctions.h"
 #include "core/net/CustomHttpRequest.h"
 #include "core/social/FriendRequestPopUpLayer.h"
@@ -15,6 +21,7 @@
 #include "engine/render/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/EditBox.h"
 #include "tools/drive/EconomySamples.h"
 
 namespace drive {
@@ -96,6 +103,78 @@ eng::Scene* friendRequestsSample() {
     return scene;
 }
 
+namespace {
+
+eng::Node* firstNamed(eng::Node* node, std::string_view name) {
+    for (const auto& child : node->children()) {
+        if (child->name() == name) return child.get();
+        if (eng::Node* found = firstNamed(child.get(), name)) return found;
+    }
+    return nullptr;
+}
+
+/// Three days of talk, as a history reply: the day separators, runs from both sides and a wrapped message.
+std::string threeDayHistory() {
+    const std::time_t now = Common::now();
+    const auto day = [now](int back) {
+        const std::time_t then = now - back * 86400;
+        std::tm t{};
+        gmtime_r(&then, &t);
+        return fmt::format("{:04d}-{:02d}-{:02d}", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+    };
+    const std::array<std::array<std::string, 4>, 7> items = {{
+        {"receive", day(2), "18:04:00", "Good game last night! That river card was brutal."},
+        {"send", day(2), "18:06:00", "Ha, I knew you had the flush."},
+        {"receive", day(1), "09:15:00", "Are you playing the Teen Patti tables today?"},
+        {"receive", day(1), "09:15:30", "I'll bring chips."},
+        {"send", day(1), "11:40:00",
+         "Maybe later tonight, after dinner. Save me a seat at the high table and don't bet it all before I come!"},
+        {"send", day(0), "08:02:00", "Morning!"},
+        {"receive", day(0), "08:03:00", "See you at the table."},
+    }};
+    std::string chats;
+    for (const auto& [type, date, clock, text] : items) {
+        if (!chats.empty()) chats += ",";
+        chats += fmt::format(R"({{"message":"{}","type":"{}","message_time":"{}","message_timing":"{}"}})", text, type,
+                             date, clock);
+    }
+    return R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"chats":[)" + chats + "]}}";
+}
+
+}  // namespace
+
+eng::Scene* conversationDaysSample() {
+    auto* scene = lobbyBackdrop();
+    asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene)] {
+        if (!scene) return;
+        ApiFunctions().sendGetFriendsListCall(
+            [scene](const eng::HttpResponse& reply) {
+                const auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply));
+                if (!scene || !body || (*body)["result"].elements().empty()) return;
+                const eng::Json first = (*body)["result"].elements().front();
+                auto* chat = PersonalChatLayer::create(eng::Director::get().visibleSize(), first["user_token"].text(),
+                                                       first["name"].text(), first["session_id"].text(), {},
+                                                       "online now", first["profile_image"].text());
+                if (!chat) return;
+                chat->setPosition(eng::Director::get().visibleOrigin());
+                scene->addChild(chat, 100);
+                // After the stored history, a longer one; one message liked, the input being typed in.
+                chat->scheduleOnce(
+                    "days",
+                    [chat] {
+                        chat->onChatRequestCompleted(threeDayHistory());
+                        chat->resizeTextBox(true);
+                        if (auto* heart = dynamic_cast<CustomButton*>(firstNamed(chat, "likeButton"))) {
+                            chat->clickOnMsgLikeBtn(heart);
+                        }
+                    },
+                    1.0f);
+            },
+            1, 20, false, true);
+    });
+    return scene;
+}
+
 eng::Scene* conversationSample() {
     auto* scene = lobbyBackdrop();
     asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene)] {
@@ -125,25 +204,38 @@ eng::Scene* conversationSample() {
 
 namespace {
 
-void addChatList(const eng::Handle<eng::Scene>& scene, int tab) {
+void addChatList(const eng::Handle<eng::Scene>& scene, int tab, const std::string& filter) {
     if (!scene) return;
     auto* chat = ChatLayer::create(1, tab);
     if (!chat) return;
     chat->setPosition(eng::Director::get().visibleOrigin());
     scene->addChild(chat, 100);
+    if (filter.empty()) return;
+    // Once the rows are in, the search panel with a few letters typed.
+    chat->scheduleOnce(
+        "search",
+        [chat, filter] {
+            chat->openSearch();
+            if (auto* box = chat->find<eng::EditBox>("searchPanel/editbox")) box->setText(filter);
+            chat->updateChatUserList(filter);
+        },
+        1.0f);
 }
 
 }  // namespace
 
-eng::Scene* chatListSample(int tab) {
+eng::Scene* chatListSample(int tab, bool searching) {
     auto* scene = lobbyBackdrop();
-    asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene), tab] {
-        if (tab != ChatLayer::kChatsTab) return addChatList(scene, tab);
+    asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene), tab, searching] {
+        if (tab != ChatLayer::kChatsTab) return addChatList(scene, tab, {});
         ApiFunctions().sendGetFriendsListCall(
-            [scene, tab](const eng::HttpResponse& reply) {
+            [scene, tab, searching](const eng::HttpResponse& reply) {
                 const auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply));
                 const auto friends = body ? (*body)["result"].elements() : std::vector<eng::Json>{};
                 const char* const words[] = {"Good game yesterday!", "Are you at the tables tonight?"};
+                // The search types the start of the first partner's name.
+                const std::string filter =
+                    searching && !friends.empty() ? friends.front()["name"].text().substr(0, 3) : std::string();
                 for (std::size_t i = 0; i < friends.size() && i < 2; ++i) {
                     std::make_shared<CustomHttpRequest>()->sendRequestToGetData(
                         ApiFunctions::getApiBASEURL(),
@@ -157,7 +249,7 @@ eng::Scene* chatListSample(int tab) {
                 // Queued behind the two messages.
                 std::make_shared<CustomHttpRequest>()->sendRequestToGetData(
                     ApiFunctions::getApiBASEURL(), {{"purpose", "getAppVersion"}},
-                    [scene, tab](const eng::HttpResponse&) { addChatList(scene, tab); }, false, false);
+                    [scene, tab, filter](const eng::HttpResponse&) { addChatList(scene, tab, filter); }, false, false);
             },
             1, 20, false, true);
     });

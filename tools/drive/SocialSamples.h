@@ -18,7 +18,8 @@ eng::Scene* friendRequestsSample();
 /// A conversation with a house player after one message and its answer.
 eng::Scene* conversationSample();
 /// The chat panel on a tab (1 chats, 2 requests, 3 news); on the chats tab, after a word with two house players.
-eng::Scene* chatListSample(int tab);
+eng::Scene* chatListSample(int tab, bool searching = false);
+eng::Scene* conversationDaysSample();
 /// The table's invite popup over the newcomer's friends, online and offline.
 eng::Scene* inviteFriendsSample();
 /// The friend request popup after a request to a house player, who accepts at once.
