@@ -28,6 +28,8 @@ constexpr int kBannerZ = 100;
 constexpr eng::Color4 kBannerBack{0x1b, 0x17, 0x38, 255};
 constexpr int kFrameZ = 1000;
 constexpr int kCountdownZ = 20;
+constexpr const char* kCountdownName = "offerCountdown";
+constexpr float kCountdownHeight = 0.65f;  // of the picture's height, from its bottom
 constexpr int kDotsZ = 2000;
 constexpr int kPresentationTag = 12001;
 constexpr float kTapSlop = 10;
@@ -41,6 +43,26 @@ void fitInto(eng::Sprite* picture, eng::Size banner) {
     eng::Size own = picture->contentSize();
     if (own.width <= 0 || own.height <= 0) return;
     picture->setScale(std::min(banner.width / own.width, banner.height / own.height));
+}
+
+/// An offer's countdown stands on its picture: at the same height on it, and shrunk with it when the banner's shape
+/// leaves bands above and below the picture.
+void placeCountdown(eng::Node* banner, const eng::Sprite* picture) {
+    auto* countdown =
+        banner && picture ? dynamic_cast<eng::ColorLayer*>(banner->child<eng::Node>(kCountdownName)) : nullptr;
+    if (!countdown) return;
+    const eng::Size size = banner->contentSize();
+    const float shown = picture->contentSize().height * picture->scaleY();
+    if (size.height <= 0 || shown <= 0) return;
+    // Its lower left corner at the middle of the banner and at that height on the picture, as on a banner the
+    // picture fills; scaled about its centre.
+    const float k = std::min(1.0f, shown / size.height);
+    const eng::Size own = countdown->contentSize();
+    countdown->setPlacedByCorner(false);
+    countdown->setAnchor({0.5f, 0.5f});
+    countdown->setScale(k);
+    countdown->setPosition(size.width * 0.5f + 0.5f * own.width * k,
+                           size.height * 0.5f + (kCountdownHeight - 0.5f) * shown + 0.5f * own.height * k);
 }
 
 float distance(eng::Vec2 a, eng::Vec2 b) {
@@ -131,8 +153,9 @@ void HomeScene::buildBanner(OfferDetailInfo& record, int n) {
         newOfferloadImage(base + kOffersFolder + record.bannerImage, n);
         if (!record.timeDifference.empty())
             if (auto* countdown = CountDownLayer::create(record.timeDifference, record.bannerType)) {
-                countdown->setPosition(size.width * 0.5f, size.height * 0.65f);
+                countdown->setName(kCountdownName);
                 banner->addChild(countdown, kCountdownZ);
+                placeCountdown(banner, picture);
             }
     } else if (Common::checkStringMatch(record.bannerType, "referrals")) {
         picture->setTexture(eng::TextureCache::get().load("Ad_reward_1.jpg"));
@@ -170,6 +193,7 @@ void HomeScene::showBannerPicture(int index, eng::Ref<eng::Texture> texture) {
         if (banner.picture && banner.picture->tag() == index) {
             banner.picture->setTexture(texture);
             if (banner.layer) fitInto(banner.picture, banner.layer->contentSize());
+            placeCountdown(banner.layer.get(), banner.picture.get());
         }
 }
 
