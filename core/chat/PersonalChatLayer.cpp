@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "core/app/bridge/CppToAndroid.h"
+#include "core/chat/ChatFriendCard.h"
 #include "core/chat/ChatLayer.h"
 #include "core/chat/ChatText.h"
 #include "core/chat/ShowPersonalChatMsg.h"
@@ -52,7 +53,7 @@ constexpr std::array<const char*, 12> kMonths = {"Jan",  "Feb", "Mar", "Apr", "M
                                                  "July", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 std::string utcNow(const char* format) {
-    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    const auto now = std::chrono::system_clock::from_time_t(Common::now());
     const auto day = std::chrono::floor<std::chrono::days>(now);
     const std::chrono::year_month_day date(day);
     const std::chrono::hh_mm_ss clock(now - day);
@@ -294,6 +295,15 @@ void PersonalChatLayer::sendChat() {
         ApiFunctions::getApiBASEURL(), form,
         onReply(this, [this](const eng::HttpResponse& reply) { onSent(ApiFunctions::getResponseDataIntoChar(reply)); }),
         false, false);
+    markRowAnswered();
+}
+
+void PersonalChatLayer::markRowAnswered() const {
+    auto* list = dynamic_cast<ChatLayer*>(parent());
+    if (!list) return;
+    for (ChatFriendCard* row : list->rows()) {
+        if (row && Common::checkStringMatch(row->user().token, friendToken_)) row->setUserChatTimeDiff(0);
+    }
 }
 
 void PersonalChatLayer::onSent(const std::string& body) {
@@ -544,6 +554,10 @@ void PersonalChatLayer::changeBlock(bool unblock) {
 
 void PersonalChatLayer::onBlockChanged(const std::string& body, bool unblock) {
     if (!isAlive_ || !ApiFunctions::checkResponseDataValid(body)) return;
+    if (const auto reply = eng::Json::parse(body)) {
+        const std::string title = (*reply)["messageTitle"].text(), message = (*reply)["message"].text();
+        if (!title.empty() || !message.empty()) Common::showErrorMessage(message, title);
+    }
     blockedToken_ = unblock ? std::string() : ApiFunctions::getUserDetails("user_token", 4);
     showBlockedNotice();
 }

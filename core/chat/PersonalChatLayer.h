@@ -18,7 +18,7 @@ class ScrollView;
 
 class PersonalChatLayer : public eng::ColorLayer {
 public:
-    static constexpr const char* kNodeName = "PersonalChatLayer";
+    static constexpr const char* kNodeName = "PERSONAL_CHAT_LAYER";
     /// A chat message record: "chatMsg", "chatTime", "chatType", "message_timing" and the partner's key.
     using ChatRecord = std::map<std::string, std::string>;
 
@@ -80,6 +80,8 @@ private:
     [[nodiscard]] eng::Node* makeBubble(const ChatRecord& record, bool firstOfRun, std::size_t index,
                                         const std::string& clock);
     void onSent(const std::string& body);
+    /// The list row of the partner, when the list has one, shows the message just sent as new.
+    void markRowAnswered() const;
 
     void showBlockedNotice();
     void askToUnblock();

@@ -172,6 +172,9 @@ TEST(ChatJourney, BlockFromTheMenuStopsSendingUntilUnblockedAndClearChatEmptiesF
     app.tap(Target::text("btnMenu"));
     app.tap(Target::text("Block"));
     ASSERT_TRUE(waitFor(app, 3, [] { return conversation()->isBlockedByMe(); }));
+    // The server's word on the block shows until the player takes it away.
+    app.expect(Target::text("You will no longer see this player."), 2);
+    app.tap(Target::text("OK"));
     std::string name = friends->at(0)["name"].text();
     app.expect(Target::text(Common::getUserFirstName(name) + " is Blocked"), 2);
     const std::size_t before = conversation()->records().size();
@@ -181,6 +184,8 @@ TEST(ChatJourney, BlockFromTheMenuStopsSendingUntilUnblockedAndClearChatEmptiesF
     EXPECT_EQ(conversation()->typedText(), "while blocked");
     app.tap(Target::text("Unblock"));
     ASSERT_TRUE(waitFor(app, 3, [] { return !conversation()->isBlockedByMe(); }));
+    app.expect(Target::text("The player is no longer blocked."), 2);
+    app.tap(Target::text("OK"));
     app.tap(Target::text("SEND"));
     ASSERT_TRUE(waitFor(app, 3, [&] { return conversation()->records().size() > before; }));
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <ctime>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -143,63 +144,59 @@ std::string threeDayHistory() {
 
 }  // namespace
 
-eng::Scene* conversationDaysSample() {
+namespace {
+
+/// A lobby with a conversation open with the first of the own friends (all house players for a newcomer);
+/// then fills it in.
+eng::Scene* conversationWithFirstFriend(const std::string& lastSeen, std::function<void(PersonalChatLayer*)> then) {
     auto* scene = lobbyBackdrop();
-    asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene)] {
+    asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene), lastSeen, then] {
         if (!scene) return;
         ApiFunctions().sendGetFriendsListCall(
-            [scene](const eng::HttpResponse& reply) {
+            [scene, lastSeen, then](const eng::HttpResponse& reply) {
                 const auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply));
                 if (!scene || !body || (*body)["result"].elements().empty()) return;
                 const eng::Json first = (*body)["result"].elements().front();
                 auto* chat = PersonalChatLayer::create(eng::Director::get().visibleSize(), first["user_token"].text(),
-                                                       first["name"].text(), first["session_id"].text(), {},
-                                                       "online now", first["profile_image"].text());
+                                                       first["name"].text(), first["session_id"].text(), {}, lastSeen,
+                                                       first["profile_image"].text());
                 if (!chat) return;
                 chat->setPosition(eng::Director::get().visibleOrigin());
                 scene->addChild(chat, 100);
-                // After the stored history, a longer one; one message liked, the input being typed in.
-                chat->scheduleOnce(
-                    "days",
-                    [chat] {
-                        chat->onChatRequestCompleted(threeDayHistory());
-                        chat->resizeTextBox(true);
-                        if (auto* heart = dynamic_cast<CustomButton*>(firstNamed(chat, "likeButton"))) {
-                            chat->clickOnMsgLikeBtn(heart);
-                        }
-                    },
-                    1.0f);
+                then(chat);
             },
             1, 20, false, true);
     });
     return scene;
 }
 
-eng::Scene* conversationSample() {
-    auto* scene = lobbyBackdrop();
-    asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene)] {
-        if (!scene) return;
-        // The first of the own friends, all house players for a newcomer; one message for them to answer.
-        ApiFunctions().sendGetFriendsListCall(
-            [scene](const eng::HttpResponse& reply) {
-                const auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply));
-                if (!scene || !body || (*body)["result"].elements().empty()) return;
-                const eng::Json first = (*body)["result"].elements().front();
-                const eng::Size visible = eng::Director::get().visibleSize();
-                auto* chat = PersonalChatLayer::create(visible, first["user_token"].text(), first["name"].text(),
-                                                       first["session_id"].text());
-                if (!chat) return;
-                chat->setPosition(eng::Director::get().visibleOrigin());
-                scene->addChild(chat, 100);
-                chat->scheduleOnce(
-                    "say", [chat] { chat->sendTyped("Hello there! Fancy a game tonight?"); }, 0.5f);
-                // The answer is stored at once; reading the history again shows it.
-                chat->scheduleOnce(
-                    "reread", [chat] { chat->reload(); }, 1.5f);
+}  // namespace
+
+eng::Scene* conversationDaysSample() {
+    return conversationWithFirstFriend("online now", [](PersonalChatLayer* chat) {
+        // After the stored history, a longer one; one message liked, the input being typed in.
+        chat->scheduleOnce(
+            "days",
+            [chat] {
+                chat->onChatRequestCompleted(threeDayHistory());
+                chat->resizeTextBox(true);
+                if (auto* heart = dynamic_cast<CustomButton*>(firstNamed(chat, "likeButton"))) {
+                    chat->clickOnMsgLikeBtn(heart);
+                }
             },
-            1, 20, false, true);
+            1.0f);
     });
-    return scene;
+}
+
+eng::Scene* conversationSample() {
+    return conversationWithFirstFriend({}, [](PersonalChatLayer* chat) {
+        // One message for the house player to answer; the answer is stored at once, so reading the history
+        // again shows it.
+        chat->scheduleOnce(
+            "say", [chat] { chat->sendTyped("Hello there! Fancy a game tonight?"); }, 0.5f);
+        chat->scheduleOnce(
+            "reread", [chat] { chat->reload(); }, 1.5f);
+    });
 }
 
 namespace {
