@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "server/Backend.h"
+#include "server/tables/CardTable.h"
 #include "tools/drive/Driver.h"
 
 namespace {
@@ -163,3 +164,44 @@ TEST(Profile, APhotoOfTheOwnProfileOpensTheViewerAndItsArrowsPage) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The server's id of the player with this public id.
+srv::UserId userWithPublicId(srv::Backend& server, const std::string& publicId) {
+    SQLite::Statement query(server.database().sql(), "SELECT id FROM users WHERE public_id = ?");
+    query.bind(1, publicId);
+    return query.executeStep() ? query.getColumn(0).getInt64() : 0;
+}
+
+/// Seats the player at the first Hold'em table with a free chair, unless he sits at one already.
+void seatAtSomeTable(srv::Backend& server, srv::UserId user) {
+    SQLite::Statement seated(server.database().sql(), "SELECT COUNT(*) FROM table_chips WHERE user_id = ?");
+    seated.bind(1, user);
+    if (seated.executeStep() && seated.getColumn(0).getInt() > 0) return;
+    for (const auto& table : server.tables().tables()) {
+        if (table->room().gameType != "POKER" || table->seats().freeChairs().empty()) continue;
+        const std::int64_t buyIn = table->room().limits.least;
+        server.ledger().credit(user, buyIn, "test");
+        if (table->seatHousePlayer(user, buyIn)) return;
+    }
+    FAIL() << "no Hold'em table had a free chair";
+}
+
+}  // namespace
+
+TEST(Profile, AFriendAtATableIsJoinedFromHisProfile) {
+    Driver app(atHome());
+    app.wait(1);
+    const auto friends = eng::Json::parse(ApiFunctions::getUserDetails("friends", 5));
+    ASSERT_TRUE(friends && friends->size() > 0) << "a newcomer has house friends";
+    const std::string token = recordText(friends->at(0), "user_token");
+    const srv::UserId user = userWithPublicId(app.server(), token);
+    ASSERT_NE(user, 0);
+    seatAtSomeTable(app.server(), user);
+
+    app.tap(Target::text(token));
+    app.expect(Target::text("btnJoin"));
+    app.tap(Target::text("btnJoin"));
+    app.expectScene("GAME_PLAY_SCENE", 20);
+}
