@@ -61,6 +61,9 @@ bool gold(Colour c) {
 bool rose(Colour c) {
     return c.r - c.g > 80 && c.r > 150;
 }
+bool violet(Colour c) {
+    return c.b > 200 && c.b - c.g > 80;
+}
 bool grey(Colour c) {
     return c.r > 90 && std::abs(c.r - c.g) < 20 && std::abs(c.g - c.b) < 30;
 }
@@ -81,6 +84,7 @@ constexpr Spot kWelcomeClaim{1200, 236}, kWelcomeClaimFace{1020, 236};
 constexpr Spot kDailyClaim{442, 231}, kDailyClaimFace{360, 231};
 constexpr Spot kDailyClose{2058, 922};
 constexpr Spot kPlayNow{2044, 660}, kPlayNowFace{1815, 705};
+constexpr Spot kTeenPattiTab{2178, 836}, kTeenPattiTabFace{2078, 836};
 constexpr Spot kBuyInPlay{1462, 244};  // clear of the seats below, so that a tap before the popup does nothing
 constexpr Spot kCheckOrFold{1563, 87};
 
@@ -217,12 +221,8 @@ private:
     std::string failure_;
 };
 
-}  // namespace
-
-TEST(Newcomer, SignsUpAsAGuestAndFinishesAHoldemHandByClicks) {
-    NewcomerSession app;
-    ASSERT_EQ(app.failure(), "");
-
+// From the welcome screen through the sign-up and home's two bonus popups to the home screen itself.
+void signUpAsAGuestAndReachHome(NewcomerSession& app) {
     ASSERT_TRUE(app.waitForLook(kPlayAsGuestFace, gold, 40s)) << "the welcome screen's Play as Guest did not show";
     ASSERT_TRUE(app.tap(kPlayAsGuest));
     ASSERT_TRUE(app.waitForServer(kGuests, 1, 20s)) << "Play as Guest made no guest at the server";
@@ -250,11 +250,34 @@ TEST(Newcomer, SignsUpAsAGuestAndFinishesAHoldemHandByClicks) {
     ASSERT_TRUE(app.waitForLook(kDailyClaimFace, rose, 20s)) << "the daily bonus's claim was not taken";
     ASSERT_TRUE(app.tap(kDailyClose));
     ASSERT_TRUE(app.waitForLook(kPlayNowFace, gold, 20s)) << "closing the daily bonus did not leave the home screen";
+}
+
+}  // namespace
+
+TEST(Newcomer, SignsUpAsAGuestAndFinishesAHoldemHandByClicks) {
+    NewcomerSession app;
+    ASSERT_EQ(app.failure(), "");
+    ASSERT_NO_FATAL_FAILURE(signUpAsAGuestAndReachHome(app));
 
     ASSERT_TRUE(app.tap(kPlayNow));
     ASSERT_TRUE(app.waitForServer(kGuestsTableChips, 1, 40s, kBuyInPlay))
-        << "Play Now and the buy-in's PLAY put no chips on a table";
+        << "Play Now and the buy-in's PLAY put no chips on a Hold'em table";
     ASSERT_TRUE(app.waitForServer(kGuestsHoldemHands, 1, 60s, kCheckOrFold))
         << "no Hold'em hand with the guest dealt in finished at the server";
+    EXPECT_TRUE(app.stillRunning()) << "the app ended during the hand";
+}
+
+TEST(Newcomer, SignsUpAsAGuestAndBuysIntoATeenPattiTableByClicks) {
+    NewcomerSession app;
+    ASSERT_EQ(app.failure(), "");
+    ASSERT_NO_FATAL_FAILURE(signUpAsAGuestAndReachHome(app));
+
+    ASSERT_TRUE(app.tap(kTeenPattiTab));
+    ASSERT_TRUE(app.waitForLook(kTeenPattiTabFace, violet, 10s)) << "the Teen Patti tab was not chosen";
+    ASSERT_TRUE(app.tap(kPlayNow));
+    ASSERT_TRUE(app.waitForServer(kGuestsTableChips, 1, 40s, kBuyInPlay))
+        << "Play Now and the buy-in's PLAY put no chips on a Teen Patti table";
+    // TODO: a finished Teen Patti hand: left alone at the table the guest was still in no finished hand after 70 s;
+    // answer the own turns on the table's buttons instead.
     EXPECT_TRUE(app.stillRunning()) << "the app ended during the hand";
 }

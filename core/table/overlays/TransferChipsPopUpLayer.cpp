@@ -15,6 +15,12 @@
 
 namespace {
 
+/// The stake that a zone's name begins with: Teen Patti's zones add their game ("250_teenpatti", "Pro_hukum").
+std::string stakeOfZone(const std::string& zone) {
+    std::string stake = zone.substr(0, zone.find('_'));
+    return stake == "Pro" ? stake : Common::addCurrency(stake);
+}
+
 constexpr std::uint8_t kDimAlpha = 127;
 constexpr int kMinusTag = 1, kPlusTag = 2;
 constexpr int kAutoBuyTag = 1, kBuyMaxTag = 2;
@@ -126,8 +132,7 @@ bool TransferChipsPopUpLayer::createComponents() {
 void TransferChipsPopUpLayer::showAtTableHalf(eng::Node* panel) {
     panel->findPath("adMoney")->setVisible(true);
     panel->findPath("transferMoney")->setVisible(false);
-    setText(panel->findPath("adMoney/centerBox/imgArrowBox/lblBets"),
-            std::string("Bets: ") + Common::addCurrency(zoneName_));
+    setText(panel->findPath("adMoney/centerBox/imgArrowBox/lblBets"), "Bets: " + stakeOfZone(zoneName_));
     autoBuyBox_ = panel->findPath("adMoney/centerBox/btnAutoBuy");
     buyMaxBox_ = panel->findPath("adMoney/centerBox/btnBuyMax");
     onTapOf(autoBuyBox_.get(), kAutoBuyTag, [this](eng::Node* sender) { onClickCheckBox(sender); });

@@ -11,8 +11,8 @@ namespace {
 constexpr const char* kCentre = "Canvas/TakeIntoGame/adMoney/centerBox/";
 
 TransferChipsPopUpLayer* openBuyIn(GamePlay* table, const char* min, const char* max, const char* balance,
-                                   int type = TransferChipsPopUpLayer::kFirstBuyIn) {
-    auto* popup = TransferChipsPopUpLayer::create(min, max, true, "", "50/100", balance, type);
+                                   int type = TransferChipsPopUpLayer::kFirstBuyIn, const char* zone = "50/100") {
+    auto* popup = TransferChipsPopUpLayer::create(min, max, true, "", zone, balance, type);
     table->addChild(popup, 10000, GamePlay::kBuyInPopupTag);
     return popup;
 }
@@ -54,6 +54,24 @@ TEST(BuyIn, TheSliderRunsFromTheMinimumToWhatTheUserCanSpend) {
         EXPECT_EQ(labelText(popup, std::string(kCentre) + "lblMaxAmount"), c.maxLabel);
         EXPECT_EQ(labelText(popup, std::string(kCentre) + "imgArrowBox/lblAmount"),
                   Common::convertNumberIntoNumberString(c.amount, true));
+    }
+}
+
+TEST(BuyIn, TheBetsLineNamesTheStakeWithoutTheGameOfTheZone) {
+    struct Case {
+        const char *zone, *bets;
+    } cases[] = {
+        {"250", "Bets: $250"},
+        {"250_teenpatti", "Bets: $250"},
+        {"50K_hukum", "Bets: $50K"},
+        {"Pro_teenpatti", "Bets: Pro"},
+    };
+    for (const auto& c : cases) {
+        Stage stage;
+        auto* popup =
+            openBuyIn(runningTable(), "1000", "100000", "50000", TransferChipsPopUpLayer::kFirstBuyIn, c.zone);
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(labelText(popup, std::string(kCentre) + "imgArrowBox/lblBets"), c.bets) << c.zone;
     }
 }
 
