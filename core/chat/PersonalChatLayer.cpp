@@ -435,11 +435,12 @@ void PersonalChatLayer::addPartnerPhoto(eng::Vec2 at) {
     button->setAnimation(false);
     button->setScale(70 / button->contentSize().height);
     button->setPosition(at);
-    button->setOpacity(0);  // the masked photo above shows; the button only takes the tap
-    addChild(button, 2);
+    // Over the photo, whose own picture button would take the tap, and unseen.
+    button->setOpacity(0);
+    addChild(button, 3);
     if (photo) {
         photo->setPosition(at);
-        addChild(photo, 3);
+        addChild(photo, 2);
     }
 }
 

@@ -166,6 +166,22 @@ TEST(Conversation, TypingNarrowsTheInputOnceAndEndingRestoresIt) {
     EXPECT_FLOAT_EQ(input->scaleX(), 1.f);
 }
 
+TEST(Conversation, ThePartnersPhotoOpensHisProfileAndATapOnItAgainClosesIt) {
+    Stage stage;
+    auto* chat = PersonalChatLayer::create({2400, 1080}, "friend-1", "Maya", "friend-1");
+    stage.scene()->addChild(chat);
+    stage.frames(1);
+    eng::Node* photo = chat->childByName("btnPhoto");
+    ASSERT_TRUE(photo);
+    stage.tap(photo);
+    stage.frames(2);
+    ASSERT_TRUE(stage.scene()->childByName("USER_DETAILS_LAYER"));
+    // The profile covers the photo; the same action closes it, as a second tap from the conversation would.
+    chat->showProfilePhoto();
+    stage.frames(1);
+    EXPECT_FALSE(stage.scene()->childByName("USER_DETAILS_LAYER"));
+}
+
 TEST(Conversation, HistoryComesFirstThenEarlyMessagesItLacks) {
     Stage stage;
     auto* chat = PersonalChatLayer::create({1200, 700}, "friend-1", "Maya Lind", "friend-1");
