@@ -2,11 +2,15 @@
 // A player's gallery as the gallery's handlers read and write it.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "server/api/ApiRequest.h"
 
 namespace srv::api {
+
+/// The face area of a photo in which no face was found.
+inline constexpr std::string_view kNoFaceArea = "x1:0#y1:0#x2:0#y2:0";
 
 /// Photo addresses and, at the same index, each one's face area.
 struct Photos {

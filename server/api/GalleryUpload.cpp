@@ -22,7 +22,6 @@ constexpr std::size_t kMaxGallery = 9;
 constexpr std::size_t kNameBytes = 8;
 constexpr std::string_view kGalleryFolder = "gallery/";
 // The face area of a photo in which none was looked for: the device only centres it.
-constexpr std::string_view kNoFaceArea = "x1:0#y1:0#x2:0#y2:0";
 constexpr std::size_t kMaxFaceArea = 80;
 
 std::string decodedPicture(const std::string& base64) {

@@ -11,6 +11,7 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include "server/api/GalleryPhotos.h"
 #include "server/api/UserLists.h"
 
 namespace srv::api {
@@ -197,6 +198,11 @@ boost::json::object publicProfile(ApiContext& context, UserId subject) {
     profile["is_online"] = isOnline(context, subject) ? "1" : "0";
     profile["user_type"] = row.at("kind") == "house" ? "house" : "player";
     copyMembers(profile, row, kSharedMembers);
+    // A house player has no photos of his own: his portrait is his gallery, so that his profile shows his face.
+    if (row.at("kind") == "house" && row.at("gallery_images").empty() && !row.at("picture").empty()) {
+        profile["gallery_images"] = pictureAddress(context.config, row.at("picture"));
+        profile["gallery_face_area"] = kNoFaceArea;
+    }
     profile["hide_location"] = flag(row.at("hide_location"));
     profile["hide_distance"] = flag(row.at("hide_distance"));
     if (row.at("hide_dob") != "0") profile["dob"] = "0000-00-00";

@@ -117,4 +117,15 @@ TEST_F(ProfileActions, OptionsCarryTheChoiceOrNA) {
 }
 
 }  // namespace
+TEST_F(ProfileActions, AHousePlayersPortraitIsHisGalleryAndAPlayersOwnGalleryStaysHis) {
+    SQLite::Statement house(backend.database().sql(), "SELECT public_id FROM users WHERE kind = 'house' LIMIT 1");
+    ASSERT_TRUE(house.executeStep());
+    const auto bot = details(house.getColumn(0).getString(), viewer);
+    EXPECT_FALSE(text(bot, "gallery_images").empty());
+    EXPECT_EQ(text(bot, "gallery_images"), text(bot, "profile_image"));
+    EXPECT_EQ(text(bot, "gallery_face_area"), "x1:0#y1:0#x2:0#y2:0");
+    // A player who has added no photos has none.
+    EXPECT_EQ(text(details(otherPublic, viewer), "gallery_images"), "");
+}
+
 }  // namespace srv::testing
