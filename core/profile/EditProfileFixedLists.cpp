@@ -14,6 +14,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/ScrollView.h"
 
 namespace {
@@ -98,6 +99,61 @@ void EditSelfProfileLayer::checkGenderFields() {
 
 void EditSelfProfileLayer::onGenderInfooUpdateComplete(const eng::HttpResponse& reply) {
     showUpdated(reply);
+}
+
+void EditSelfProfileLayer::setJobFields(eng::EditBox* jobTitle, eng::EditBox* company, eng::EditBox* school,
+                                        eng::EditBox* university, eng::Button* save) {
+    jobFields_ = {eng::Handle<eng::EditBox>(jobTitle), eng::Handle<eng::EditBox>(company),
+                  eng::Handle<eng::EditBox>(school), eng::Handle<eng::EditBox>(university)};
+    jobSave_ = save;
+    using Handler = void (EditSelfProfileLayer::*)();
+    const std::array<Handler, 4> handlers{
+        &EditSelfProfileLayer::editJobTitleBoxCallBack, &EditSelfProfileLayer::editCompanyBoxCallBack,
+        &EditSelfProfileLayer::editSchoolBoxCallBack, &EditSelfProfileLayer::editUniversityBoxCallBack};
+    for (std::size_t i = 0; i < jobFields_.size(); ++i) {
+        if (!jobFields_[i]) continue;
+        jobFields_[i]->onReturn(
+            [editor = eng::Handle<EditSelfProfileLayer>(this), handler = handlers[i]](eng::EditBox*) {
+                if (editor) (editor.get()->*handler)();
+            });
+    }
+    checkJobFields();
+}
+
+void EditSelfProfileLayer::checkJobFields() {
+    if (!jobSave_) return;
+    bool nothing = true;
+    for (const auto& box : jobFields_) {
+        if (box && !Common::checkStringMatch(box->text(), "")) nothing = false;
+    }
+    const char* picture = nothing ? kSaveOff : kSaveOn;
+    jobSave_->loadPictures(picture, picture);
+    jobSave_->setEnabled(!nothing);
+}
+
+void EditSelfProfileLayer::jobBoxDone(std::size_t index) {
+    checkJobFields();
+    if (index + 1 >= jobFields_.size()) return;
+    const auto& box = jobFields_[index];
+    const auto& next = jobFields_[index + 1];
+    // Moving on from the keyboard opens the next box as a touch on it would.
+    if (box && next && box->lastEndAction() == eng::EndAction::Next) next->openKeyboard();
+}
+
+void EditSelfProfileLayer::editJobTitleBoxCallBack() {
+    jobBoxDone(0);
+}
+
+void EditSelfProfileLayer::editCompanyBoxCallBack() {
+    jobBoxDone(1);
+}
+
+void EditSelfProfileLayer::editSchoolBoxCallBack() {
+    jobBoxDone(2);
+}
+
+void EditSelfProfileLayer::editUniversityBoxCallBack() {
+    jobBoxDone(3);
 }
 
 void EditSelfProfileLayer::onJobInfoUpdateComplete(const eng::HttpResponse& reply) {

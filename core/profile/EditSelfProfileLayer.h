@@ -3,6 +3,7 @@
 // A fixed title bar with back and Done over a scrolling stack of sections. The sections keep what the
 // player changes as pending values; Done sends them all in one save. The about-me text is saved on its own.
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -90,6 +91,17 @@ public:
     [[nodiscard]] eng::Sprite* photoSlot(int number) const;
 
     void showJobLayer() {}
+    /// The older layout's job section: job title, company, school and university boxes and their save.
+    /// No layout of the editor builds it; whoever builds it hands its boxes over here.
+    void setJobFields(eng::EditBox* jobTitle, eng::EditBox* company, eng::EditBox* school, eng::EditBox* university,
+                      eng::Button* save);
+    /// The save shows as disabled while all four boxes are empty.
+    void checkJobFields();
+    /// Each checks the save; the first three move on to the next box when their editing ended with Next.
+    void editJobTitleBoxCallBack();
+    void editCompanyBoxCallBack();
+    void editSchoolBoxCallBack();
+    void editUniversityBoxCallBack();
 
     // ---- location ----
     static constexpr int kCountryTag = 1, kCityTag = 2, kGenderListTag = 3, kOrientationTag = 4, kRelationshipTag = 5;
@@ -220,5 +232,9 @@ private:
     // The gender section of the fixed list pickers, which the editor does not build.
     eng::Handle<eng::Label> genderValue_, orientationValue_, relationshipValue_;
     eng::Handle<eng::Button> genderSave_;
+    // The older layout's job section, in box order: job title, company, school, university.
+    std::array<eng::Handle<eng::EditBox>, 4> jobFields_;
+    eng::Handle<eng::Button> jobSave_;
+    void jobBoxDone(std::size_t index);
     eng::Handle<eng::EditBox> nameBox_, aboutBox_, jobBox_, eduBox_;
 };

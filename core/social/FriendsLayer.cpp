@@ -12,6 +12,7 @@
 #include "core/net/ApiFunctions.h"
 #include "core/profile/UserProfileLayer.h"
 #include "core/social/UserSearchLayer.h"
+#include "engine/action/Action.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/render/Sprite.h"
@@ -26,6 +27,7 @@ constexpr std::array<const char*, 4> kTabNames = {"SEARCH", "BOOKMARKS", "FRIEND
 constexpr float kBarHeight = 110;
 constexpr float kTabWidth = 220;
 constexpr int kProfileZ = 50;
+constexpr float kRedrawPause = 0.3f;
 constexpr eng::Color4 kChosen{255, 200, 74, 255};
 constexpr eng::Color4 kOther{200, 196, 230, 255};
 
@@ -39,6 +41,7 @@ FriendsLayer* FriendsLayer::create(int origin, int tab) {
 
 FriendsLayer::~FriendsLayer() {
     isAlive_ = false;
+    cancelPendingImages(pendingImageRequests_);
 }
 
 bool FriendsLayer::init(int origin, int tab) {
@@ -51,7 +54,8 @@ bool FriendsLayer::init(int origin, int tab) {
     claimAllTouches(this);
     consumeBackKey(this, [this] { removeLayer(nullptr); });
     createComponents();
-    menuBarItemCall(tab >= kSearchTab && tab <= kRecentTab ? tab : kFriendsTab);
+    // Any tab but the three lists opens on the search.
+    menuBarItemCall(tab >= kBookmarksTab && tab <= kRecentTab ? tab : kSearchTab);
     return true;
 }
 
@@ -101,55 +105,72 @@ void FriendsLayer::createComponents() {
     view->setPosition({40, 15});
     view->setBounceEnabled(true);
     view->setScrollBarEnabled(true);
-    view->onScroll([this](eng::ScrollView*, eng::ScrollEvent event) {
-        if (event == eng::ScrollEvent::ScrollToBottom) onScrolled();
-    });
+    view->onScroll([this](eng::ScrollView*, eng::ScrollEvent) { friendScrollListner(); });
     addChild(view, 1);
     view_ = view;
-}
-
-FriendsLayer::ListState& FriendsLayer::state(int tab) {
-    if (tab == kBookmarksTab) return bookmarks_;
-    if (tab == kRecentTab) return recent_;
-    return friends_;
 }
 
 const std::vector<FriendsInfo>& FriendsLayer::shownUsers() const {
     if (currentTab_ == kBookmarksTab) return bookmarks_.users;
     if (currentTab_ == kFriendsTab) return friends_.users;
-    if (currentTab_ == kRecentTab) return recent_.users;
+    if (currentTab_ == kRecentTab) return recent_;
     return none_;
 }
 
 void FriendsLayer::menuBarItemCall(int tab) {
-    if (tab < kSearchTab || tab > kRecentTab) return;
-    if (view_ && currentTab_ != tab) state(currentTab_).scrollOffset = 0;
+    if (tab == currentTab_) return;
+    if (tab < kSearchTab || tab > kRecentTab) {
+        currentTab_ = tab;
+        return;
+    }
+    cancelPendingImages(pendingImageRequests_);
     currentTab_ = tab;
-    ++generation_;  // replies of the tab's earlier openings are dropped
     for (int i = 0; i < static_cast<int>(tabLabels_.size()); ++i) {
         if (tabLabels_[i]) tabLabels_[i]->setTextColor(i + 1 == tab ? kChosen : kOther);
     }
     if (selectLine_ && tab - 1 < static_cast<int>(tabLabels_.size()) && tabLabels_[tab - 1]) {
         selectLine_->setPositionX(tabLabels_[tab - 1]->position().x);
     }
-    showSearch(tab == kSearchTab);
-    if (tab == kSearchTab) return;
-    ListState& list = state(tab);
-    list = ListState{};
-    redraw();
-    if (tab == kRecentTab) {
-        CppToAndroid::setFireBaseScreen("recentUser", "recentUser");
-        requestPage(tab, 1);
+    showSearchLayer(tab == kSearchTab);
+    if (view_) view_->removeAllChildren();
+    if (tab == kSearchTab) {
+        currentList_ = "search";
+    } else if (tab == kBookmarksTab) {
+        currentList_ = "bookMark";
+        ++bookmarkChoice_;  // replies of the tab's earlier choices are dropped
+        bookmarks_ = ListState{};
+        getUserBookMarkList(true, true);
+    } else if (tab == kFriendsTab) {
+        currentList_ = "friend";
+        choose(friends_);
+    } else {
+        currentList_ = "recent";
+        if (!recentReply_.empty()) {
+            showRecentUserList();
+        } else {
+            getRecentCoUserList();
+        }
+    }
+}
+
+// Friends stay loaded: a later visit shows them again and pages on from where they end.
+void FriendsLayer::choose(ListState& list) {
+    list.scrollOffset = 0;
+    list.lastPageFull = false;
+    list.pagingArmed = false;
+    list.canRequest = true;
+    if (list.users.empty()) {
+        list.pageIndex = 1;
+        getUserFriendsList(true, true);
         return;
     }
-    CppToAndroid::setFireBaseScreen("FriendScreen", tab == kFriendsTab ? "FriendScreen" : "BookMarkScreen");
-    // The second page is asked for at once: the list is usually longer than one page.
-    requestPage(tab, 1);
-    requestPage(tab, 2);
+    list.pagingArmed = true;
+    list.pageIndex = static_cast<int>(list.users.size()) / kPerPage + 1;
+    showUserFriendList();
 }
 
 // The search lives only while its tab shows: leaving the tab drops its pages and late replies with it.
-void FriendsLayer::showSearch(bool show) {
+void FriendsLayer::showSearchLayer(bool show) {
     if (view_) view_->setVisible(!show);
     if (!show) {
         if (search_) search_->removeLayer(nullptr);
@@ -157,6 +178,7 @@ void FriendsLayer::showSearch(bool show) {
         return;
     }
     if (search_) return;
+    CppToAndroid::setFireBaseScreen("searchScreen", "searchScreen");
     const eng::Size size = contentSize();
     auto* search = UserSearchLayer::create({size.width, size.height - kBarHeight});
     if (!search) return;
@@ -166,68 +188,158 @@ void FriendsLayer::showSearch(bool show) {
     search_ = search;
 }
 
-void FriendsLayer::requestPage(int tab, int page) {
-    ListState& list = state(tab);
-    list.requestedPage = page;
-    const int generation = generation_;
-    auto reply = onReply(this, [this, tab, generation, page](const eng::HttpResponse& response) {
-        onListPage(tab, generation, page, ApiFunctions::getResponseDataIntoChar(response));
-    });
-    if (tab == kRecentTab) {
-        ApiFunctions().sendGetRecentUserlistCall(std::move(reply), 1, kRecentCount);
-    } else if (tab == kFriendsTab) {
-        ApiFunctions().sendGetFriendsListCall(std::move(reply), page, kPerPage, page == 1, false);
-    } else {
-        ApiFunctions().sendGetBookMarkedFriendsListCall(std::move(reply), page, kPerPage, page == 1, false);
-    }
+void FriendsLayer::getUserFriendsList(bool showLoader, bool sendImmediately) {
+    askPage(friends_, true, showLoader, sendImmediately);
 }
 
-void FriendsLayer::onListPage(int tab, int generation, int page, const std::string& body) {
-    if (!isAlive_ || tab != currentTab_ || generation != generation_) return;
-    ListState& list = state(tab);
-    if (page != list.nextPage) return;
-    if (!ApiFunctions::checkResponseDataValid(body)) {
-        list.more = false;
-        redraw();
+void FriendsLayer::getUserBookMarkList(bool showLoader, bool sendImmediately) {
+    askPage(bookmarks_, false, showLoader, sendImmediately);
+}
+
+void FriendsLayer::askPage(ListState& list, bool friends, bool showLoader, bool sendImmediately) {
+    if (!list.canRequest) return;
+    list.canRequest = false;
+    const int page = list.pageIndex;
+    CppToAndroid::setFireBaseScreen("FriendScreen", friends ? "FriendScreen" : "BookMarkScreen");
+    if (friends) {
+        ApiFunctions().sendGetFriendsListCall(onReply(this,
+                                                      [this, page](const eng::HttpResponse& response) {
+                                                          onGetUserFriendRequestCompleted(
+                                                              page, ApiFunctions::getResponseDataIntoChar(response));
+                                                      }),
+                                              page, kPerPage, showLoader, sendImmediately);
         return;
     }
+    const int choice = bookmarkChoice_;
+    ApiFunctions().sendGetBookMarkedFriendsListCall(
+        onReply(this,
+                [this, choice, page](const eng::HttpResponse& response) {
+                    onGetUserBookMarkRequestCompleted(choice, page, ApiFunctions::getResponseDataIntoChar(response));
+                }),
+        page, kPerPage, showLoader, sendImmediately);
+}
+
+void FriendsLayer::getRecentCoUserList() {
+    CppToAndroid::setFireBaseScreen("recentUser", "recentUser");
+    ApiFunctions().sendGetRecentUserlistCall(
+        onReply(this,
+                [this](const eng::HttpResponse& response) {
+                    onGetUserRecentListCompleted(ApiFunctions::getResponseDataIntoChar(response));
+                }),
+        1, kRecentCount);
+}
+
+void FriendsLayer::onGetUserFriendRequestCompleted(int page, const std::string& body) {
+    if (!isAlive_) return;
+    takePage(friends_, true, page, body);
+}
+
+void FriendsLayer::onGetUserBookMarkRequestCompleted(int choice, int page, const std::string& body) {
+    if (!isAlive_ || choice != bookmarkChoice_) return;
+    takePage(bookmarks_, false, page, body);
+}
+
+void FriendsLayer::takePage(ListState& list, bool friends, int page, const std::string& body) {
+    // Only the page awaited: a repeated or superseded reply would skip or double a page.
+    if (list.canRequest || page != list.pageIndex) return;
+    if (!ApiFunctions::checkResponseDataValid(body)) return;
     const auto envelope = eng::Json::parse(body);
     if (!envelope) return;
     const eng::Json& result = (*envelope)["result"];
-    list.message = (*envelope)["message"].text();
-    list.nextPage = page + 1;
-    if (!result.isArray()) {
-        // A success without its list leaves what is shown.
-        list.more = false;
-        redraw();
+    list.listMessage = (*envelope)["message"].text();
+    auto show = [this, friends] { friends ? showUserFriendList() : showUserBookMarkList(); };
+    // A page without users, or a success without its list, ends the list and keeps what came before.
+    if (!result.isArray() || result.elements().empty()) {
+        list.pagingArmed = false;
+        list.lastPageFull = false;
+        show();
         return;
     }
-    std::size_t added = 0;
-    for (const eng::Json& item : result.elements()) {
-        list.users.push_back(FriendsInfo::fromReply(item));
-        ++added;
+    for (const eng::Json& item : result.elements()) list.users.push_back(FriendsInfo::fromReply(item));
+    list.lastPageFull = list.users.size() % kPerPage == 0;
+    if (page == 1) {
+        show();
+        list.canRequest = true;
+        list.pageIndex = 2;
+        // The second page is asked for at once: the list is usually longer than one page.
+        askPage(list, friends, false, true);
+        return;
     }
-    list.more = tab != kRecentTab && added == static_cast<std::size_t>(kPerPage);
-    if (view_) {
+    list.pagingArmed = true;
+    list.canRequest = true;
+    if (page == 2 && view_ && list.users.size() > static_cast<std::size_t>(kPerPage)) {
         const float travel = view_->innerContainerSize().height - view_->contentSize().height;
-        list.scrollOffset = travel > 0 ? travel * (1 - view_->scrolledPercentVertical() / 100.f) : 0;
+        list.scrollOffset = travel > 0 ? travel * view_->scrolledPercentVertical() / 100.f : 0;
     }
-    redraw();
+    show();
+    list.pageIndex = page + 1;
 }
 
-void FriendsLayer::redraw() {
-    if (!view_ || currentTab_ == kSearchTab) return;
-    const ListState& list = state(currentTab_);
-    drawUserCards(view_.get(), list.users, list.message, list.more, list.scrollOffset,
-                  [this](eng::Node* card) { showFriendDetails(card); });
+void FriendsLayer::onGetUserRecentListCompleted(const std::string& body) {
+    if (!isAlive_ || !ApiFunctions::checkResponseDataValid(body)) return;
+    const auto envelope = eng::Json::parse(body);
+    if (!envelope) return;
+    recentReply_ = body;
+    recent_.clear();
+    for (const eng::Json& item : (*envelope)["result"].elements()) recent_.push_back(FriendsInfo::fromReply(item));
+    recentMessage_ = (*envelope)["message"].text();
+    recentHeader_ = (*envelope)["messageTitle"].text() == "Recent Co-Players List";
+    showRecentUserList();
 }
 
-void FriendsLayer::onScrolled() {
-    if (currentTab_ != kBookmarksTab && currentTab_ != kFriendsTab) return;
-    ListState& list = state(currentTab_);
-    // The next page goes out once the one before it has come, and only while pages come full.
-    if (!list.more || list.requestedPage >= list.nextPage) return;
-    requestPage(currentTab_, list.nextPage);
+void FriendsLayer::friendScrollListner() {
+    ListState* list = currentList_ == "friend" ? &friends_ : currentList_ == "bookMark" ? &bookmarks_ : nullptr;
+    if (!list || !view_ || !list->pagingArmed || !list->canRequest) return;
+    if (view_->scrolledPercentVertical() != 100.f) return;
+    list->pagingArmed = false;
+    if (list->users.size() % kPerPage != 0) {
+        list->canRequest = false;  // the last page came short: the list has ended
+        return;
+    }
+    list->scrollOffset = std::max(0.f, view_->innerContainerSize().height - view_->contentSize().height);
+    askPage(*list, list == &friends_, false, true);
+}
+
+void FriendsLayer::showUserFriendList() {
+    drawList("friend");
+}
+
+void FriendsLayer::showUserBookMarkList() {
+    drawList("bookMark");
+}
+
+void FriendsLayer::showRecentUserList() {
+    if (currentList_ != "recent" || !view_) return;
+    view_->jumpToTop();
+    drawList("recent");
+}
+
+void FriendsLayer::drawList(const char* listName) {
+    eng::ScrollView* view = view_.get();
+    if (currentList_ != listName || !view) return;
+    view->stopActions();
+    const std::string name = listName;
+    view->run(eng::sequence(eng::call([view] {
+                                view->setTouchEnabled(false);
+                                view->setEnabled(false);
+                            }),
+                            eng::call([this, name] {
+                                // Drawn a frame later: by then another tab may show.
+                                if (currentList_ != name || !view_) return;
+                                auto onTap = [this](eng::Node* card) { showFriendDetails(card); };
+                                if (name == "recent") {
+                                    drawUserCards(view_.get(), recent_, recentMessage_, false, 0, onTap,
+                                                  &pendingImageRequests_, recentHeader_);
+                                    return;
+                                }
+                                const ListState& list = name == "friend" ? friends_ : bookmarks_;
+                                drawUserCards(view_.get(), list.users, list.listMessage, list.lastPageFull,
+                                              list.scrollOffset, onTap, &pendingImageRequests_);
+                            }),
+                            eng::delay(kRedrawPause), eng::call([view] {
+                                view->setEnabled(true);
+                                view->setTouchEnabled(true);
+                            })));
 }
 
 void FriendsLayer::showFriendDetails(eng::Node* card) {
@@ -246,9 +358,11 @@ void FriendsLayer::showFriendDetails(eng::Node* card) {
 }
 
 void FriendsLayer::removeLayer(eng::Node*) {
-    if (origin_ == 0) {
-        if (auto* home = dynamic_cast<HomeScene*>(eng::Director::get().runningScene())) home->showContentForPopup();
-    }
+    cancelPendingImages(pendingImageRequests_);
+    auto* home = runningSceneAs<HomeScene>(HomeScene::kSceneName);
+    if (origin_ == 0 && home) home->showContentForPopup();
+    // Whatever opened it, the home boxes take what changed here (friends, bookmarks).
+    if (home) home->updateUserInformations();
     isAlive_ = false;
     removeFromParent();
 }

@@ -30,46 +30,72 @@ public:
     static FriendsLayer* create(int origin, int tab);
     ~FriendsLayer() override;
 
-    /// Switches to a tab (1 to 4); the list tabs load their first pages.
+    /// Switches to a tab (1 to 4). Bookmarks load again from page 1; friends stay loaded for the screen's life;
+    /// the recent co-players are asked for until a valid reply came.
     void menuBarItemCall(int tab);
     [[nodiscard]] int currentTab() const { return currentTab_; }
+    /// "search", "bookMark", "friend" or "recent": the list the grid belongs to.
+    [[nodiscard]] const std::string& currentList() const { return currentList_; }
     /// The people search while its tab shows.
     [[nodiscard]] UserSearchLayer* searchPanel() const { return search_.get(); }
     /// The users the tab's grid holds now.
     [[nodiscard]] const std::vector<FriendsInfo>& shownUsers() const;
+    [[nodiscard]] const std::vector<FriendsInfo>& friendList() const { return friends_.users; }
+    [[nodiscard]] const std::vector<FriendsInfo>& bookmarkList() const { return bookmarks_.users; }
+    [[nodiscard]] const std::string& recentReply() const { return recentReply_; }
+    /// The photo downloads of the cards on screen.
+    [[nodiscard]] const PendingImageRequests& pendingImageRequests() const { return pendingImageRequests_; }
     void removeLayer(eng::Node* sender);
 
-    /// A reply to one page of a list; exposed for the screen's tests. Replies for another tab, an older opening
-    /// of the same tab, or a page other than the next are dropped.
-    void onListPage(int tab, int generation, int page, const std::string& body);
-    /// Counts the openings of tabs; a reply names the one it was asked for.
-    [[nodiscard]] int generation() const { return generation_; }
+    /// Page requests of Friends and Bookmarks: each sends the list's next page while no reply is awaited.
+    void getUserFriendsList(bool showLoader, bool sendImmediately);
+    void getUserBookMarkList(bool showLoader, bool sendImmediately);
+    void getRecentCoUserList();
+    /// Replies to one page; a reply is taken only for the page its list awaits, and for Bookmarks only for the
+    /// latest choice of the tab. A list not shown is filled but not drawn.
+    void onGetUserFriendRequestCompleted(int page, const std::string& body);
+    void onGetUserBookMarkRequestCompleted(int choice, int page, const std::string& body);
+    void onGetUserRecentListCompleted(const std::string& body);
+    /// At the very bottom of the grid, the next page of the list shown, while pages came full.
+    void friendScrollListner();
+    void showUserFriendList();
+    void showUserBookMarkList();
+    void showRecentUserList();
+    /// Counts the choices of the Bookmarks tab; a reply names the one it was asked for.
+    [[nodiscard]] int bookmarkChoice() const { return bookmarkChoice_; }
 
 private:
-    /// Paging of one list; the lists never share it.
+    /// Paging of one list; Friends and Bookmarks never share it.
     struct ListState {
         std::vector<FriendsInfo> users;
-        std::string message;
-        int nextPage = 1;       ///< the page the next reply must be
-        int requestedPage = 0;  ///< the last page asked for
-        bool more = false;
+        std::string listMessage;
+        int pageIndex = 1;  ///< the page asked for next, or awaited while a request is out
+        bool canRequest = true;
+        bool pagingArmed = false;
+        bool lastPageFull = false;
         float scrollOffset = 0;
     };
 
     bool init(int origin, int tab);
     void createComponents();
-    ListState& state(int tab);
-    void requestPage(int tab, int page);
-    void redraw();
-    void onScrolled();
+    void showSearchLayer(bool show);
+    void choose(ListState& list);
+    void askPage(ListState& list, bool friends, bool showLoader, bool sendImmediately);
+    void takePage(ListState& list, bool friends, int page, const std::string& body);
+    /// The list's grid in the timed redraw: the view takes no touches while it is built and for 0.3 s after.
+    void drawList(const char* listName);
     void showFriendDetails(eng::Node* card);
-    void showSearch(bool show);
 
     int origin_ = 0;
-    int currentTab_ = 1;
-    int generation_ = 0;
+    int currentTab_ = 0;
+    std::string currentList_;
+    int bookmarkChoice_ = 0;
     bool isAlive_ = false;
-    ListState bookmarks_, friends_, recent_;
+    ListState bookmarks_, friends_;
+    std::vector<FriendsInfo> recent_;
+    std::string recentReply_, recentMessage_;
+    bool recentHeader_ = false;
+    PendingImageRequests pendingImageRequests_;
     std::vector<FriendsInfo> none_;
     eng::Handle<eng::ScrollView> view_;
     eng::Handle<UserSearchLayer> search_;

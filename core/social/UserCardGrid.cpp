@@ -22,6 +22,9 @@ eng::Label* cardLabel(const std::string& text, const char* font, float size, eng
     return Common::makeLabel(text.c_str(), font, size, {}, colour, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
 }
 
+constexpr int kNameChars = 12;
+constexpr float kHeaderHeight = 60;
+
 std::string cutAtCharacter(const std::string& text, std::size_t bytes) {
     if (text.size() <= bytes) return text;
     std::size_t end = bytes;
@@ -52,13 +55,26 @@ int cardAge(const FriendsInfo& user) {
 }
 
 std::string cardPlace(const FriendsInfo& user) {
-    return Common::getUserLocation(cutAtCharacter(user.userCity, kPlaceBytes),
-                                   cutAtCharacter(user.userCountry, kPlaceBytes));
+    const std::string place = Common::getUserLocation(user.userCity, user.userCountry);
+    if (place.size() <= kPlaceBytes) return place;
+    return cutAtCharacter(place, kPlaceBytes) + "...";
+}
+
+std::string cardName(const FriendsInfo& user) {
+    std::string name = Common::descaped(user.userName);
+    return Common::getTextWithLength(Common::getUserFirstName(name), kNameChars, false);
+}
+
+void cancelPendingImages(PendingImageRequests& requests) {
+    for (const eng::Http::RequestId id : requests) eng::Http::get().cancel(id);
+    requests.clear();
 }
 
 void drawUserCards(eng::ScrollView* view, const std::vector<FriendsInfo>& users, const std::string& emptyText,
-                   bool more, float scrollOffset, const std::function<void(eng::Node* card)>& onTap) {
+                   bool more, float scrollOffset, const std::function<void(eng::Node* card)>& onTap,
+                   PendingImageRequests* pending, bool header) {
     if (!view) return;
+    if (pending) cancelPendingImages(*pending);
     view->removeAllChildren();
     const eng::Size area = view->contentSize();
     if (users.empty()) {
@@ -74,7 +90,8 @@ void drawUserCards(eng::ScrollView* view, const std::vector<FriendsInfo>& users,
     const int columns = std::max(1, static_cast<int>((area.width + kGap) / (card.width + kGap)));
     const int rows = static_cast<int>((users.size() + columns - 1) / columns);
     const float spinner = more ? 100.f : 0.f;
-    const float inner = std::max(area.height, rows * (card.height + kGap) + kGap + spinner);
+    const float top = header ? kHeaderHeight : 0.f;
+    const float inner = std::max(area.height, top + rows * (card.height + kGap) + kGap + spinner);
     view->setInnerContainerSize({area.width, inner});
     const float left = (area.width - columns * card.width - (columns - 1) * kGap) / 2;
     for (std::size_t i = 0; i < users.size(); ++i) {
@@ -82,10 +99,12 @@ void drawUserCards(eng::ScrollView* view, const std::vector<FriendsInfo>& users,
         const int row = static_cast<int>(i) / columns, column = static_cast<int>(i) % columns;
         auto* back = eng::Sprite::create("friendsLayer/cardBg.png");
         back->setPosition(left + column * (card.width + kGap) + card.width / 2,
-                          inner - kGap - row * (card.height + kGap) - card.height / 2);
+                          inner - top - kGap - row * (card.height + kGap) - card.height / 2);
         view->addChild(back);
+        std::string address = user.userImage;
+        if (!address.empty()) address = Common::getThumbProfileImage(address, "medium");
         if (auto* photo = CustomButton::create(
-                "friend-default-image.png", "friend-default-image.png", "friend-default-image.png", user.userImage,
+                "friend-default-image.png", "friend-default-image.png", "friend-default-image.png", address,
                 [onTap](eng::Node* sender) { onTap(sender); }, "", false)) {
             photo->setName(user.userToken);
             photo->setAnimation(false);
@@ -93,6 +112,7 @@ void drawUserCards(eng::ScrollView* view, const std::vector<FriendsInfo>& users,
             if (side > 0) photo->setScale(120.f / side);
             photo->setPosition(card.width / 2, card.height - 82);
             back->addChild(photo);
+            if (pending && photo->pictureRequest() != 0) pending->push_back(photo->pictureRequest());
         }
         if (user.userIsOnline == "1") {
             if (auto* dot = eng::Sprite::create("friendsLayer/onlineDot.png")) {
@@ -100,9 +120,7 @@ void drawUserCards(eng::ScrollView* view, const std::vector<FriendsInfo>& users,
                 back->addChild(dot);
             }
         }
-        std::string name = user.userName;
-        std::erase(name, '\\');
-        auto* nameLabel = cardLabel(Common::getUserFirstName(name), kBold, 30, {255, 200, 74});
+        auto* nameLabel = cardLabel(cardName(user), kBold, 30, {255, 200, 74});
         nameLabel->setPosition(card.width / 2, 78);
         back->addChild(nameLabel);
         const int age = cardAge(user);
@@ -111,6 +129,13 @@ void drawUserCards(eng::ScrollView* view, const std::vector<FriendsInfo>& users,
         auto* place = cardLabel(line, kRegular, 22, {220, 216, 245});
         place->setPosition(card.width / 2, 38);
         back->addChild(place);
+    }
+    if (header) {
+        const std::string text = "Recently Played with " + std::to_string(users.size()) + " Players";
+        auto* title = cardLabel(text, kRegular, 32, {230, 226, 255});
+        title->setAnchor({0, 0.5f});
+        title->setPosition(left + 10, inner - kHeaderHeight / 2);
+        view->addChild(title);
     }
     if (more) {
         if (auto* wait = eng::Sprite::create("friendsLayer/spinner.png")) {

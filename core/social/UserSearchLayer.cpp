@@ -83,6 +83,10 @@ UserSearchLayer* UserSearchLayer::create(eng::Size size) {
     return panel;
 }
 
+UserSearchLayer::~UserSearchLayer() {
+    cancelPendingImages(pendingImageRequests_);
+}
+
 bool UserSearchLayer::init(eng::Size size) {
     setColors({0, 0, 0, 0}, {0, 0, 0, 0});
     setOpacity(0);
@@ -303,6 +307,7 @@ void UserSearchLayer::buildSort(eng::Node* popup) {
 
 void UserSearchLayer::removeLayer(eng::Node*) {
     alive_ = false;
+    cancelPendingImages(pendingImageRequests_);
     removeFromParent();
 }
 
@@ -878,8 +883,9 @@ void UserSearchLayer::showUserSearchList() {
                             }),
                             eng::call([this, search] {
                                 if (search != searchNumber_ || !resultScrollView_) return;
-                                drawUserCards(resultScrollView_, searchResults_, listMessage_, lastPageFull_,
-                                              scrollOffset_, [this](eng::Node* card) { showFriendDetails(card); });
+                                drawUserCards(
+                                    resultScrollView_, searchResults_, listMessage_, lastPageFull_, scrollOffset_,
+                                    [this](eng::Node* card) { showFriendDetails(card); }, &pendingImageRequests_);
                             }),
                             eng::delay(kRedrawPause), eng::call([view] {
                                 view->setEnabled(true);

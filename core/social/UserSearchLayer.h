@@ -41,6 +41,7 @@ public:
 
     /// Null only when the panel cannot be made.
     static UserSearchLayer* create(eng::Size size);
+    ~UserSearchLayer() override;
     /// The "Canvas" of the search layout, handed over before createComponentsNew.
     void setSceneRoot(eng::Node* root) { sceneRoot_ = root; }
     void createComponentsNew();
@@ -103,6 +104,8 @@ public:
     [[nodiscard]] int pageIndex() const { return pageIndex_; }
     [[nodiscard]] int searchNumber() const { return searchNumber_; }
     [[nodiscard]] bool lastPageFull() const { return lastPageFull_; }
+    /// The photo downloads of the result cards on screen; closing the panel cancels them.
+    [[nodiscard]] const PendingImageRequests& pendingImageRequests() const { return pendingImageRequests_; }
     [[nodiscard]] eng::ScrollView* resultView() const { return resultScrollView_.get(); }
     [[nodiscard]] eng::Node* filterPanel() const { return searchPanel_.get(); }
     [[nodiscard]] eng::Node* sortPopup() const { return nearbyPopup_.get(); }
@@ -172,6 +175,7 @@ private:
     int pageIndex_ = 1;
     std::vector<SearchFriendInfo> searchResults_;
     std::string listMessage_;
+    PendingImageRequests pendingImageRequests_;
     bool canRequest_ = true;
     bool pagingArmed_ = false;
     bool lastPageFull_ = false;

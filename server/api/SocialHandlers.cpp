@@ -37,6 +37,11 @@ boost::json::value usersList(ApiContext& context, const ApiRequest& request) {
     } else {
         users = listPage(context, request.user(), query);
     }
+    // The friends screen heads the recent co-players with their count under exactly this title.
+    if (query.type == "recent_coplayers") {
+        context.reply.title = "Recent Co-Players List";
+        if (users.empty()) context.reply.message = "You have not played with anyone yet.";
+    }
     boost::json::array rows = userRows(context, users, request.user(), request.token());
     if (query.type == "blocked_users") addBlockDates(context, request.user(), rows);
     return rows;

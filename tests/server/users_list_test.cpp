@@ -77,6 +77,10 @@ TEST_F(UsersList, ANewcomerMeetsHousePlayers) {
             const auto reply = page(token, list, static_cast<int>(i + 1));
             EXPECT_EQ(reply.at("status").as_int64(), 1) << list;
             EXPECT_EQ(reply.at("result").as_array().size(), pages[i]) << list << " page " << i + 1;
+            // Only the recent co-players carry the title their header needs.
+            EXPECT_EQ(reply.at("messageTitle").as_string() == "Recent Co-Players List",
+                      std::string(list) == "recent_coplayers")
+                << list;
         }
     }
     EXPECT_EQ(own.at("friends").as_array().size(), 9u);

@@ -693,5 +693,46 @@ TEST(ProfileEditValues, TextRules) {
     EXPECT_EQ(values.dateText(), "--");
 }
 
+TEST_F(ProfileEditor, TheOlderJobFieldsEnableTheirSaveAndMoveOnWithNext) {
+    EditSelfProfileLayer* editor = open();
+    std::vector<eng::EditBox*> boxes;
+    for (int i = 0; i < 4; ++i) {
+        boxes.push_back(eng::EditBox::create({300, 60}));
+        boxes.back()->setPosition(100, 100 + 80 * i);
+        editor->addChild(boxes.back(), 5000);
+    }
+    auto* save = eng::Button::create("EditProfileImg/save.png");
+    editor->addChild(save, 5000);
+    editor->setJobFields(boxes[0], boxes[1], boxes[2], boxes[3], save);
+    EXPECT_FALSE(save->isEnabled());  // all four empty
+
+    // Each box alone enables the save; emptied again, it is off.
+    for (eng::EditBox* box : boxes) {
+        box->setText("Teacher");
+        editor->checkJobFields();
+        EXPECT_TRUE(save->isEnabled());
+        box->setText("");
+        editor->checkJobFields();
+        EXPECT_FALSE(save->isEnabled());
+    }
+
+    // Next moves on to the following box; another end leaves it; the last box moves nowhere.
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        boxes[i]->openKeyboard();
+        boxes[i]->endEditing(eng::EndAction::Next);
+        run(0.05f);
+        for (std::size_t j = 0; j < boxes.size(); ++j)
+            EXPECT_EQ(boxes[j]->isEditing(), i + 1 < boxes.size() && j == i + 1) << i << " " << j;
+        if (i + 1 < boxes.size()) boxes[i + 1]->endEditing(eng::EndAction::Return);
+        run(0.05f);
+    }
+    boxes[1]->setText("School");
+    boxes[0]->openKeyboard();
+    boxes[0]->endEditing(eng::EndAction::Return);
+    run(0.05f);
+    EXPECT_FALSE(boxes[1]->isEditing());
+    EXPECT_TRUE(save->isEnabled());  // the end checked the fields
+}
+
 }  // namespace
 }  // namespace apptest
