@@ -201,14 +201,19 @@ void FriendsRequestLayer::redraw() {
     const float inner = std::max(area.height, used + 40);
     view_->setInnerContainerSize({area.width, inner});
     drawnInvitations_ = 0;
+    emptyText_ = nullptr;
+    // Declined entries are never drawn: with nothing else the list says it is empty instead of staying blank.
+    if (rows(pending) + rows(accepted) + rows(invitations) == 0) {
+        view_->setInnerContainerSize(area);
+        auto* empty = rowLabel(kEmptyText, kRegular, 34, {201, 201, 205});
+        empty->setAnchor({0.5f, 0.5f});
+        empty->setPosition(area.width / 2, area.height / 2);
+        view_->addChild(empty);
+        emptyText_ = empty;
+        return;
+    }
     float y = addSection("Friends Requests", pending, true, inner);
     y = addInvitations(invitations, y);
-    if (drawnPending_ == 0 && drawnInvitations_ == 0) {
-        auto* empty = rowLabel("No friend requests right now.", kRegular, 28, {200, 196, 230});
-        empty->setPosition(30, y - 30);
-        view_->addChild(empty);
-        y -= 70;
-    }
     addSection("Friends Requests Accepted", accepted, false, y);
     view_->jumpToTop();
 }

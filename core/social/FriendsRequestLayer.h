@@ -37,6 +37,9 @@ public:
     [[nodiscard]] int drawnPending() const { return drawnPending_; }
     [[nodiscard]] int drawnAccepted() const { return drawnAccepted_; }
     [[nodiscard]] int drawnInvitations() const { return drawnInvitations_; }
+    static constexpr const char* kEmptyText = "You haven't recieved any Friend Request yet.";
+    /// Shown only while no request, acceptance or invitation is drawn.
+    [[nodiscard]] bool showsEmptyText() const { return emptyText_ != nullptr; }
 
 private:
     bool init(eng::Size size, int origin);
@@ -54,4 +57,5 @@ private:
     int drawnAccepted_ = 0;
     int drawnInvitations_ = 0;
     eng::Handle<eng::ScrollView> view_;
+    eng::Handle<eng::Node> emptyText_;
 };

@@ -57,9 +57,15 @@ TEST_F(FriendRequestsTest, RepliesWithoutListsKeepTheRowsAndDeclinedOnesAreNotDr
     EXPECT_EQ(list->drawnPending(), 2);
     list->onRequestLists("{broken");
     EXPECT_EQ(list->drawnPending(), 2);
+    EXPECT_FALSE(list->showsEmptyText());
     list->onRequestLists(kOnlyDeclined);
     EXPECT_EQ(list->drawnPending(), 0);
     EXPECT_EQ(list->drawnAccepted(), 0);
+    EXPECT_TRUE(list->showsEmptyText());  // not a blank page
+    // The next redraw with rows takes the empty text away.
+    list->onRequestLists(kTwoWaiting);
+    EXPECT_EQ(list->drawnPending(), 2);
+    EXPECT_FALSE(list->showsEmptyText());
 }
 
 }  // namespace
