@@ -62,6 +62,8 @@ constexpr std::array kRoutes = {
     Route{"unblockUser", Access::SignedIn, Envelope::Plain, api::unblockUser},
     Route{"getTransferChipsDetails", Access::SignedIn, Envelope::Plain, api::transferChipsDetails},
     Route{"reportUser", Access::SignedIn, Envelope::Plain, api::reportUser},
+    Route{"getLeaderBoard", Access::SignedIn, Envelope::Plain, api::leaderBoard},
+    Route{"getTopTenUsers", Access::SignedIn, Envelope::Plain, api::topTenUsers},
     Route{"getFriendshipRequestLists", Access::SignedIn, Envelope::Plain, api::friendshipRequestLists},
     Route{"addAsFriend", Access::SignedIn, Envelope::Plain, api::addAsFriend},
     Route{"removeAsFriend", Access::SignedIn, Envelope::Plain, api::removeAsFriend},

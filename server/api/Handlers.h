@@ -32,6 +32,10 @@ boost::json::value replaceProfilePhoto(ApiContext&, const ApiRequest&);
 boost::json::value deleteGalleryImage(ApiContext&, const ApiRequest&);
 boost::json::value userStats(ApiContext&, const ApiRequest&);
 boost::json::value profileOptions(ApiContext&, const ApiRequest&);
+/// Every player ranked by chips held, then hands won and played: the stretch around the caller.
+boost::json::value leaderBoard(ApiContext&, const ApiRequest&);
+/// The first ten of that ranking.
+boost::json::value topTenUsers(ApiContext&, const ApiRequest&);
 /// The "profile_options" change of "updateUserDetails".
 boost::json::value chooseProfileOption(ApiContext&, const ApiRequest&);
 boost::json::value addBookmark(ApiContext&, const ApiRequest&);
