@@ -62,13 +62,15 @@ boost::json::array entries(ApiContext& context, const ApiRequest& request, const
 
 boost::json::value leaderBoard(ApiContext& context, const ApiRequest& request) {
     const auto players = ranking(context);
-    const auto own = std::find_if(players.begin(), players.end(),
-                                  [&](const Ranked& player) { return player.id == request.user(); });
+    const auto own =
+        std::find_if(players.begin(), players.end(), [&](const Ranked& player) { return player.id == request.user(); });
     const std::size_t at = static_cast<std::size_t>(own - players.begin());
     // The caller stands about a third of the way down, unless the ranking's top or end is nearer.
     std::size_t first = at > kBoardLength / 3 ? at - kBoardLength / 3 : 0;
-    if (players.size() > kBoardLength) first = std::min(first, players.size() - kBoardLength);
-    else first = 0;
+    if (players.size() > kBoardLength)
+        first = std::min(first, players.size() - kBoardLength);
+    else
+        first = 0;
     return entries(context, request, players, first, first + kBoardLength);
 }
 

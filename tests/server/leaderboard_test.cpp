@@ -50,8 +50,11 @@ TEST_F(LeaderBoard, TopTenRanksEveryPlayerByChipsHeldIncludingTables) {
 
 TEST_F(LeaderBoard, HandsWonBreakATieOfChips) {
     setChips("UPDATE users SET chips = 5000");
-    const std::string leader = std::string(
-        backend.database().sql().execAndGet("SELECT public_id FROM users WHERE kind = 'house' ORDER BY id DESC").getString());
+    const std::string leader =
+        std::string(backend.database()
+                        .sql()
+                        .execAndGet("SELECT public_id FROM users WHERE kind = 'house' ORDER BY id DESC")
+                        .getString());
     backend.database().sql().exec(
         "UPDATE stats SET hands_won = 1000000 WHERE user_id = (SELECT id FROM users WHERE public_id = '" + leader +
         "')");

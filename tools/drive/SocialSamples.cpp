@@ -10,12 +10,16 @@
 #include "core/chat/PersonalChatLayer.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
+#include "core/economy/DailyBonusLayer.h"
+#include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/net/CustomHttpRequest.h"
+#include "core/social/FriendCard.h"
 #include "core/social/FriendRequestPopUpLayer.h"
 #include "core/social/FriendsLayer.h"
 #include "core/social/FriendsRequestLayer.h"
 #include "core/social/InviteFriendLayer.h"
+#include "core/social/LeaderboardLayer.h"
 #include "core/social/UserSearchLayer.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
@@ -311,6 +315,55 @@ eng::Scene* tableInvitationsSample() {
         const eng::Vec2 origin = eng::Director::get().visibleOrigin();
         list->setPosition(origin.x + visible.width * 0.1f, origin.y + visible.height * 0.1f);
         scene->addChild(list, 100);
+    });
+    return scene;
+}
+
+eng::Scene* leaderboardSample(int tab) {
+    HomeScene* home = HomeScene::createScene();
+    if (!home) return nullptr;
+    asSignedUpPlayer([home = eng::Handle<HomeScene>(home), tab] {
+        if (!home) return;
+        auto* board = LeaderboardLayer::create();
+        if (!board) return;
+        home->hideContentForPopup();
+        // The sample player's daily bonus would show through the ranking's clear corners.
+        if (eng::Node* bg = home->backgroundPicture()) {
+            if (auto* bonus = bg->find<eng::Node>(DailyBonusLayer::kLayerName)) bonus->removeFromParent();
+        }
+        home->addChild(board, 100);
+        if (tab == LeaderboardLayer::kTopTenTab) board->clickOnTab(board->tabButton(tab));
+    });
+    return home;
+}
+
+eng::Scene* bookmarkCardsSample() {
+    auto* scene = lobbyBackdrop();
+    asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene)] {
+        if (!scene) return;
+        // Players of the online list, the first one bookmarked; the last card shows a name and place cut short.
+        ApiFunctions().sendGetOnlinePlayersListCall(
+            [scene](const eng::HttpResponse& reply) {
+                const auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply));
+                if (!scene || !body) return;
+                const eng::Size visible = eng::Director::get().visibleSize();
+                const eng::Vec2 origin = eng::Director::get().visibleOrigin();
+                int shown = 0;
+                for (const eng::Json& user : (*body)["result"].elements()) {
+                    if (shown == 3) break;
+                    const bool last = shown == 2;
+                    const std::string name = last ? "Alexandria Konstantinou" : user["name"].text();
+                    const std::string place = last ? "Thiruvananthapuram" : user["city"].text();
+                    auto* card = FriendCard::create(user["profile_image"].text(), nullptr, name, place,
+                                                    shown == 0 ? 1 : 0, shown == 1 ? 0 : 1, user["user_token"].text());
+                    if (!card) continue;
+                    card->setPosition(origin.x + visible.width / 2,
+                                      origin.y + visible.height * (0.75f - 0.25f * static_cast<float>(shown)));
+                    scene->addChild(card, 10);
+                    ++shown;
+                }
+            },
+            1, 30);
     });
     return scene;
 }

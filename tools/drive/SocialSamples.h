@@ -26,5 +26,9 @@ eng::Scene* inviteFriendsSample();
 eng::Scene* friendRequestPopupSample();
 /// The friend requests list holding two table invitations.
 eng::Scene* tableInvitationsSample();
+/// The leaderboards over home, on their Leaderboard (0) or Top 10 (1) list, ranked by the driver's server.
+eng::Scene* leaderboardSample(int tab);
+/// Three bookmark cards of players of the online list: bookmarked, offline, and one whose name and place are cut.
+eng::Scene* bookmarkCardsSample();
 
 }  // namespace drive

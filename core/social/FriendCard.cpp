@@ -1,0 +1,148 @@
+#include "core/social/FriendCard.h"
+
+#include "core/common/Common.h"
+#include "core/common/RunningScene.h"
+#include "core/common/widgets/CustomButton.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/home/HomeScene.h"
+#include "core/lobby/GameTableSelectionScene.h"
+#include "core/net/ApiFunctions.h"
+#include "engine/io/Http.h"
+#include "engine/io/Json.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+
+namespace {
+
+constexpr eng::Color3 kWhite{255, 255, 255};
+constexpr int kShownChars = 12;
+constexpr const char* kCard = "search_Scereen/userCard.png";
+constexpr const char* kTouch = "search_Scereen/userClickTrans.png";
+constexpr const char* kNoPhoto = "friend-default-image.png";
+constexpr const char* kMarked = "search_Scereen/selectBookmark.png";
+constexpr const char* kUnmarked = "search_Scereen/unselectBookmark.png";
+
+eng::Label* cardLabel(const std::string& text, const char* font, float size, eng::Size box) {
+    auto* label = Common::makeLabel(text.c_str(), font, size, {}, kWhite, 1, false, false, {}, {});
+    label->setDimensions(box);
+    label->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
+    return label;
+}
+
+}  // namespace
+
+FriendCard* FriendCard::create(const std::string& image, Callback callback, const std::string& name,
+                               const std::string& place, int bookmarked, int online, std::string token) {
+    auto* card = make<FriendCard>();
+    return card->initObject(image, std::move(callback), name, place, bookmarked, online, std::move(token)) ? card
+                                                                                                           : nullptr;
+}
+
+FriendCard::~FriendCard() {
+    alive_ = false;
+}
+
+bool FriendCard::initObject(const std::string& image, Callback callback, const std::string& name,
+                            const std::string& place, int bookmarked, int online, std::string token) {
+    loadPictures(kCard, kCard, kCard);
+    const eng::Size card = contentSize();
+    alive_ = true;
+    bookmarkToken_ = std::move(token);
+    bookmarked_ = bookmarked;
+    online_ = online;
+
+    auto* touch = eng::Button::create(kTouch, kTouch, kTouch);
+    const eng::Size area = touch->contentSize();
+    touch->setPosition(area.width / 2, area.height / 2);
+    touch->setName(bookmarkToken_);
+    touch->onTap([callback, touch] {
+        if (callback) callback(touch);
+    });
+    addChild(touch);
+
+    float x = card.width * 0.0378f + card.width * 0.0541f;
+    if (auto* photo = CustomButton::create(kNoPhoto, kNoPhoto, kNoPhoto, image, callback, "", false)) {
+        photo->setScale(0.9f);
+        photo->setPosition(photo->contentSize().width * 0.45f + card.width * 0.0378f, area.height / 2);
+        photo->setName(bookmarkToken_);
+        photo->setAnimation(false);
+        touch->addChild(photo);
+        x += photo->contentSize().width * 0.9f;
+    }
+    if (auto* mark = eng::Sprite::create(online_ ? "search_Scereen/usrOnline.png" : "search_Scereen/usrOffline.png")) {
+        mark->setPosition(x + mark->contentSize().width / 2, area.height * 0.68f);
+        touch->addChild(mark);
+    }
+    auto* nameLabel = cardLabel(Common::getTextWithLength(name, kShownChars, true), "Roboto-Medium.ttf", 26,
+                                {area.width * 0.6f, area.height * 0.3f});
+    nameLabel->setPosition(x + 27 + nameLabel->contentSize().width / 2, area.height * 0.68f);
+    touch->addChild(nameLabel);
+
+    float iconWidth = 0, iconHeight = area.height * 0.2f;
+    if (auto* pin = eng::Sprite::create("search_Scereen/location.png")) {
+        iconWidth = pin->contentSize().width;
+        iconHeight = pin->contentSize().height;
+        pin->setPosition(x + iconWidth / 2, area.height * 0.36f);
+        touch->addChild(pin);
+    }
+    auto* placeLabel = cardLabel(Common::getTextWithLength(place, kShownChars, true), "Roboto-Regular.ttf", 22,
+                                 {area.width * 0.5f, iconHeight});
+    placeLabel->setPosition(x + iconWidth + card.width * 0.012f + placeLabel->contentSize().width / 2,
+                            area.height * 0.36f);
+    touch->addChild(placeLabel);
+
+    const char* switchImage = bookmarked_ ? kMarked : kUnmarked;
+    if (auto* button = CustomButton::create(
+            switchImage, switchImage, "", "", [this](eng::Node* sender) { updateBookmarkFriend(sender); }, "", false)) {
+        button->setPosition(card.width * 0.85f + button->contentSize().width / 2, card.height / 2);
+        button->setAnimation(false);
+        addChild(button);
+        bookmarkButton_ = button;
+    }
+    return true;
+}
+
+void FriendCard::updateBookmarkFriend(eng::Node*) {
+    callUpdateBookmarkFriendRequest();
+}
+
+void FriendCard::callUpdateBookmarkFriendRequest() {
+    ApiFunctions().sendUpdateBookmarkStatus(
+        onReply(this,
+                [this](const eng::HttpResponse& reply) {
+                    onBookmarkRequestCompleted(ApiFunctions::getResponseDataIntoChar(reply));
+                }),
+        bookmarkToken_, bookmarked_ != 0);
+}
+
+void FriendCard::onBookmarkRequestCompleted(const std::string& body) {
+    if (!alive_) return;
+    if (!ApiFunctions::checkResponseDataValid(body)) return;
+    const auto reply = eng::Json::parse(body);
+    if (!reply) return;
+    storeBookmarks((*reply)["result"]);
+    bookmarked_ = bookmarked_ ? 0 : 1;
+    if (bookmarkButton_) {
+        const char* image = bookmarked_ ? kMarked : kUnmarked;
+        bookmarkButton_->loadPictures(image, image);
+    }
+    const std::string title = (*reply)["messageTitle"].text();
+    const std::string message = (*reply)["message"].text();
+    auto* popup = CustomPopUpLayer::create(
+        title.c_str(), message.c_str(), "OK", "", "SGreen-btn.png", "", 1,
+        [](eng::Node* sender) { CustomPopUpLayer::removePopUp(sender); }, nullptr, nullptr);
+    Common::showLayerOnScene(popup);
+}
+
+void FriendCard::storeBookmarks(const eng::Json& result) {
+    // An object's members count as the list's elements; a reply without a list keeps the stored one.
+    if (result.isArray() || result.isObject()) {
+        ApiFunctions::updateUserDetails(ApiFunctions::convertJsonObjectArrayToString(result), "bookmarks",
+                                        ApiFunctions::kArrayMember);
+    }
+    if (auto* home = runningSceneAs<HomeScene>("HOME_SCENE")) {
+        home->showPageViewItems("bookmark_list");
+    } else if (auto* lobby = runningSceneAs<GameTableSelectionScene>("LOBBY_SCENE")) {
+        lobby->showOnlineBookMarkBadge();
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+// A user card with a bookmark switch: photo, online mark, name and place, and a button that adds the user to the
+// signed-in player's bookmarks or takes him out, then refreshes what shows bookmarks.
+
+#include <functional>
+#include <string>
+
+#include "core/common/widgets/CustomButton.h"
+#include "engine/base/Object.h"
+#include "engine/ui/Button.h"
+
+namespace eng {
+class Json;
+}
+
+class FriendCard : public eng::Button {
+public:
+    using Callback = std::function<void(eng::Node* sender)>;
+
+    static FriendCard* create(const std::string& image, Callback callback, const std::string& name,
+                              const std::string& place, int bookmarked, int online, std::string token);
+    ~FriendCard() override;
+    bool initObject(const std::string& image, Callback callback, const std::string& name, const std::string& place,
+                    int bookmarked, int online, std::string token);
+
+    void updateBookmarkFriend(eng::Node* sender);
+    void callUpdateBookmarkFriendRequest();
+    /// The reply body; a refusal has shown the server's popup and changes nothing.
+    void onBookmarkRequestCompleted(const std::string& body);
+
+    /// Stores an accepted reply's bookmark list in the own profile record (a reply without one keeps the stored
+    /// list) and refreshes the home strip or the lobby's badges, whichever runs.
+    static void storeBookmarks(const eng::Json& result);
+
+    [[nodiscard]] int bookmarked() const { return bookmarked_; }
+    [[nodiscard]] const std::string& bookmarkToken() const { return bookmarkToken_; }
+    [[nodiscard]] CustomButton* bookmarkButton() const { return bookmarkButton_.get(); }
+
+private:
+    bool alive_ = false;
+    int bookmarked_ = 0;
+    int online_ = 0;
+    std::string bookmarkToken_;
+    eng::Handle<CustomButton> bookmarkButton_;
+};
