@@ -12,6 +12,7 @@
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
 
@@ -19,6 +20,7 @@ namespace {
 
 constexpr eng::Color3 kWhite{255, 255, 255};
 constexpr eng::Color3 kRankColour{255, 228, 0};
+constexpr eng::Color4 kShade{12, 10, 29, 235};
 constexpr int kColumns = 3;
 constexpr int kProfileZ = 10000;
 constexpr const char* kTabOff = "tab-unselected-s2.png";
@@ -125,6 +127,12 @@ bool LeaderboardLayer::init() {
     Common::setScreenPosition(this);
     consumeBackKey(this, [this] { removeLayer(nullptr); });
     claimAllTouches(this);
+    // A shade over the whole screen: what home still shows beside its hidden content would read through the tabs.
+    const float scale = this->scale() > 0 ? this->scale() : 1.f;
+    const eng::Size visible = eng::Director::get().visibleSize();
+    auto* shade = eng::ColorLayer::create(kShade, {visible.width / scale, visible.height / scale});
+    shade->setPosition((eng::Director::get().visibleOrigin() - position()) * (1.f / scale));
+    addChild(shade, -1);
 
     float y = bg.height - bg.height * 0.0333f;
     if (auto* bar = eng::Sprite::create("home-title-bg.png")) {

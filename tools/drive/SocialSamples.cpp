@@ -328,10 +328,18 @@ eng::Scene* leaderboardSample(int tab) {
         if (!board) return;
         home->hideContentForPopup();
         // The sample player's daily bonus would show through the ranking's clear corners.
-        if (eng::Node* bg = home->backgroundPicture()) {
-            if (auto* bonus = bg->find<eng::Node>(DailyBonusLayer::kLayerName)) bonus->removeFromParent();
-        }
         home->addChild(board, 100);
+        // The sample player's daily bonus, which home opens on its own, would show through the ranking's clear
+        // corners: it goes once it is there.
+        board->schedule(
+            "sampleWithoutBonus",
+            [home](float) {
+                eng::Node* bg = home ? home->backgroundPicture() : nullptr;
+                if (auto* bonus = bg ? bg->find<eng::Node>(DailyBonusLayer::kLayerName) : nullptr) {
+                    bonus->removeFromParent();
+                }
+            },
+            0.2f);
         if (tab == LeaderboardLayer::kTopTenTab) board->clickOnTab(board->tabButton(tab));
     });
     return home;
