@@ -9,12 +9,12 @@
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/home/HomeScene.h"
-#include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/GameStats.h"
 #include "core/profile/ReportPopUpLayer.h"
 #include "core/profile/UserProfileLayer.h"
 #include "core/profile/UserProfileMoreOption.h"
+#include "core/social/FriendCard.h"
 #include "core/social/FriendRequestPopUpLayer.h"
 #include "core/table/overlays/TransferChipsPopUpLayer.h"
 #include "engine/io/Http.h"
@@ -182,17 +182,10 @@ void UserProfileLayer::updateBookmarkstatus() {
 }
 
 void UserProfileLayer::onBookmarkRequestCompleted(const eng::Json& result, const eng::Json& reply) {
-    if (result.isArray()) {
-        ApiFunctions::updateUserDetails(ApiFunctions::convertJsonObjectArrayToString(result), "bookmarks", 5);
-    }
     isBookmarked = !isBookmarked;
     if (bookmarkLabel) bookmarkLabel->setText(isBookmarked ? "Delete Bookmark" : "Add Bookmark");
     showMessage(recordText(reply, "messageTitle"), recordText(reply, "message"));
-    if (auto* home = runningSceneAs<HomeScene>("HOME_SCENE")) {
-        home->showPageViewItems("bookmark_list");
-    } else if (auto* lobby = runningSceneAs<GameTableSelectionScene>("LOBBY_SCENE")) {
-        lobby->showOnlineBookMarkBadge();
-    }
+    FriendCard::storeBookmarks(result);
 }
 
 // ---- friend ----

@@ -135,8 +135,9 @@ void FriendCard::onBookmarkRequestCompleted(const std::string& body) {
 }
 
 void FriendCard::storeBookmarks(const eng::Json& result) {
-    // An object's members count as the list's elements; a reply without a list keeps the stored one.
-    if (result.isArray() || result.isObject()) {
+    // An object's members count as the list's elements; a reply without a list, or with an empty object in its
+    // place, keeps the stored one.
+    if (result.isArray() || (result.isObject() && !result.empty())) {
         ApiFunctions::updateUserDetails(ApiFunctions::convertJsonObjectArrayToString(result), "bookmarks",
                                         ApiFunctions::kArrayMember);
     }
