@@ -105,7 +105,8 @@ Child device(const std::string& server, const TempData& data, const char* name, 
 constexpr int kOmar = 3, kLena = 4;
 
 // Omar waits for Lena's request, which the server names as hers, and accepts it on the chat panel's requests tab,
-// where the newest request comes first. The tabs answer once the panel's first list has come.
+// where the newest request comes first. The tabs answer once the panel's first list has come. Then he finds her
+// in the new chat picker by name and writes to her; his own bubble shows once the server has taken it.
 constexpr const char* kOmarScript = R"(expect-scene HOME_SCENE 60
 expect "Lena WANTS TO BE YOUR FRIEND" 90
 tap 1905 980
@@ -115,9 +116,27 @@ tap 1198 1026
 expect "friendsLayer/acceptBtn.png" 20
 tap 1408 806
 wait 5
+tap "CHATS"
+wait 2
+tap "NEW CHAT"
+expect "editbox" 10
+wait 3
+tap "editbox"
+type "Lena"
+key enter
+wait 2
+tap 1200 884
+expect "chatInput" 10
+wait 3
+tap "chatInput"
+type "hello from omar"
+tap "SEND"
+expect "hello from omar" 10
+wait 2
 )";
 
-// Lena opens the newest player online, Omar, and asks him; his answer comes back as a banner.
+// Lena opens the newest player online, Omar, and asks him; his answer comes back as a banner. She closes his
+// profile and, once he has had time to write, finds his message on her chat list's row.
 constexpr const char* kLenaScript = R"(expect-scene HOME_SCENE 60
 wait 3
 tap 190 650
@@ -127,11 +146,16 @@ expect "Your friend request has been sent." 20
 tap "OK"
 expect "Cancel Request" 10
 expect "Omar IS NOW YOUR FRIEND" 90
+key back
+wait 25
+tap "chat-btn.png"
+expect "hello from omar" 20
 )";
 
 }  // namespace
 
 TEST(TwoDevices, BecomeFriendsThroughOneServerOverRealSockets) {
+    // After becoming friends, one writes and the other reads it on her chat list.
     TempData data;
     const int port = freePort();
     Child server({TAVLIN_SERVER, "--port", std::to_string(port), "--data-dir", data.dir() + "/server"});
