@@ -27,8 +27,12 @@ void PlayerUpdateBalance::playerUpdateBalance(HostEventRecord record) {
     if (auto session = present(record, "userSessionId")) Common::updateUserSessionId(*session);
     if (auto wallet = present(record, "userChips")) {
         auto table = present(record, "userTableChips");
-        std::int64_t sum = Common::convertStringValueInt(*wallet) + (table ? Common::convertStringValueInt(*table) : 0);
-        ApiFunctions::updateUserDetails(std::to_string(sum), "chips_amount", ApiFunctions::kTextMember);
+        const std::int64_t inWallet = Common::convertStringValueInt(*wallet);
+        const std::int64_t onTable = table ? Common::convertStringValueInt(*table) : 0;
+        // A sum beyond what a balance can hold is no balance: the stored one stays.
+        std::int64_t sum = 0;
+        if (!__builtin_add_overflow(inWallet, onTable, &sum))
+            ApiFunctions::updateUserDetails(std::to_string(sum), "chips_amount", ApiFunctions::kTextMember);
     }
     HomeScene* home = HomeScene::running();
     if (!home) return;

@@ -5,6 +5,7 @@
 #include "core/common/Common.h"
 #include "core/home/HomeScene.h"
 #include "core/home/NotificationLayer.h"
+#include "core/home/events/PlayerUpdateBalance.h"
 #include "core/net/ApiFunctions.h"
 #include "tests/core/app/AppFixture.h"
 
@@ -99,4 +100,11 @@ TEST_F(HomeRefresh, TheBannersFriendListReplacesTheStoredFriendsOnlyWhenTheServe
 }
 
 }  // namespace
+TEST_F(HomeRefresh, ABalanceEventAddsTheTableToTheWalletUnlessTheSumCannotBeABalance) {
+    PlayerUpdateBalance().playerUpdateBalance({{"userChips", "700"}, {"userTableChips", "50"}});
+    EXPECT_EQ(ApiFunctions::getUserDetails("chips_amount", ApiFunctions::kTextMember), "750");
+    PlayerUpdateBalance().playerUpdateBalance({{"userChips", "9223372036854775807"}, {"userTableChips", "527000"}});
+    EXPECT_EQ(ApiFunctions::getUserDetails("chips_amount", ApiFunctions::kTextMember), "750");
+}
+
 }  // namespace apptest
