@@ -20,21 +20,6 @@ namespace {
 using drive::Driver;
 using drive::Target;
 
-Driver::Options atHome() {
-    Driver::Options options;
-    options.home = true;
-    return options;
-}
-
-template <class Done>
-bool waitFor(Driver& app, double seconds, Done done) {
-    for (double t = 0; t < seconds; t += Driver::kFrameSeconds) {
-        if (done()) return true;
-        app.frame();
-    }
-    return done();
-}
-
 ChatLayer* chatPanel() {
     eng::Scene* scene = eng::Director::get().runningScene();
     return scene ? dynamic_cast<ChatLayer*>(scene->childByName(ChatLayer::kNodeName)) : nullptr;
@@ -60,7 +45,7 @@ void say(Driver& app, const std::string& text) {
 }
 
 TEST(ChatJourney, MessageOnAProfileOpensTheConversationAndAHousePlayerAnswersLive) {
-    Driver app(atHome());
+    Driver app({.home = true});
     app.wait(1);
     // A friend's profile: Message is for friends.
     const auto friends = eng::Json::parse(ApiFunctions::getUserDetails("friends", ApiFunctions::kArrayMember));
@@ -69,9 +54,9 @@ TEST(ChatJourney, MessageOnAProfileOpensTheConversationAndAHousePlayerAnswersLiv
     app.tap(Target::text(token));
     app.expect(Target::text("btnMessage"));
     app.tap(Target::text("btnMessage"));
-    ASSERT_TRUE(waitFor(app, 5, [] { return conversation() != nullptr; }));
+    ASSERT_TRUE(app.waitUntil(5, [] { return conversation() != nullptr; }));
     EXPECT_EQ(conversation()->friendToken(), token);
-    ASSERT_TRUE(waitFor(app, 5, [] { return conversation()->historyLoaded(); }));
+    ASSERT_TRUE(app.waitUntil(5, [] { return conversation()->historyLoaded(); }));
 
     // Dictation: the desktop's card types what was said into the box; a cancelled card types nothing.
     app.tap(Target::text("btnMic"));
@@ -80,23 +65,23 @@ TEST(ChatJourney, MessageOnAProfileOpensTheConversationAndAHousePlayerAnswersLiv
     app.tap(Target::text("dictation"));
     app.type("deal me in");
     app.tap(Target::text("Speak"));
-    ASSERT_TRUE(waitFor(app, 2, [] { return conversation()->typedText() == " deal me in"; }));
+    ASSERT_TRUE(app.waitUntil(2, [] { return conversation()->typedText() == " deal me in"; }));
     conversation()->child<eng::EditBox>("chatInput")->setText("");
 
     say(app, "hello there");
-    ASSERT_TRUE(waitFor(app, 5, [] { return received(conversation()) == 1; }));
+    ASSERT_TRUE(app.waitUntil(5, [] { return received(conversation()) == 1; }));
     EXPECT_EQ(conversation()->records().front().at("chatMsg"), "hello there");
     EXPECT_EQ(eng::Director::get().runningScene()->childByName(NotificationLayer::kLayerName), nullptr);
 
     // Back: the list holds the partner's row at the top, with his answer; read, so no unread.
     app.key(eng::Key::Back);
-    ASSERT_TRUE(waitFor(app, 5, [] { return chatPanel() && !chatPanel()->rows().empty(); }));
+    ASSERT_TRUE(app.waitUntil(5, [] { return chatPanel() && !chatPanel()->rows().empty(); }));
     EXPECT_EQ(chatPanel()->rows().front()->getFriendCardChatUserToken(), token);
     EXPECT_EQ(chatPanel()->rows().front()->getTotalUnreadCount(), 0);
 }
 
 TEST(ChatJourney, TheNewChatPickerStartsAConversationAndAnAnswerRaisesTheBannerOnTheList) {
-    Driver app(atHome());
+    Driver app({.home = true});
     app.tap(Target::text("chat-btn.png"));
     app.expect(Target::text("NEW CHAT"));
     app.tap(Target::text("NEW CHAT"));
@@ -105,13 +90,13 @@ TEST(ChatJourney, TheNewChatPickerStartsAConversationAndAnAnswerRaisesTheBannerO
     const std::string token = friends->at(0)["user_token"].text();
     app.expect(Target::text(token));
     app.tap(Target::text(token));
-    ASSERT_TRUE(waitFor(app, 5, [] { return conversation() && conversation()->historyLoaded(); }));
+    ASSERT_TRUE(app.waitUntil(5, [] { return conversation() && conversation()->historyLoaded(); }));
     EXPECT_EQ(conversation()->friendToken(), token);
 
     say(app, "a game tonight?");
-    ASSERT_TRUE(waitFor(app, 5, [] { return received(conversation()) == 1; }));
+    ASSERT_TRUE(app.waitUntil(5, [] { return received(conversation()) == 1; }));
     app.key(eng::Key::Back);
-    ASSERT_TRUE(waitFor(app, 5, [] { return chatPanel() && !chatPanel()->rows().empty(); }));
+    ASSERT_TRUE(app.waitUntil(5, [] { return chatPanel() && !chatPanel()->rows().empty(); }));
 
     // The next answer lands while only the list shows: the row counts it and the banner slides in.
     const int before = Common::totalUnreadChatCounter;
@@ -121,9 +106,8 @@ TEST(ChatJourney, TheNewChatPickerStartsAConversationAndAnAnswerRaisesTheBannerO
                  {"message", "from another device"},
                  {"friend_user_token", token}};
     app.server().api().handle(form);
-    ASSERT_TRUE(waitFor(app, 3, [] {
-        return eng::Director::get().runningScene()->childByName(NotificationLayer::kLayerName) != nullptr;
-    }));
+    ASSERT_TRUE(app.waitUntil(
+        3, [] { return eng::Director::get().runningScene()->childByName(NotificationLayer::kLayerName) != nullptr; }));
     ChatFriendCard* top = chatPanel()->rows().front();
     EXPECT_EQ(top->getFriendCardChatUserToken(), token);
     EXPECT_EQ(top->getTotalUnreadCount(), 1);
@@ -131,7 +115,7 @@ TEST(ChatJourney, TheNewChatPickerStartsAConversationAndAnAnswerRaisesTheBannerO
 }
 
 TEST(ChatJourney, TheNewcomersGiftIsCollectedOnceFromTheNewsTab) {
-    Driver app(atHome());
+    Driver app({.home = true});
     app.tap(Target::text("chat-btn.png"));
     app.tap(Target::text("NEWS"));
     app.expect(Target::text("Free Chips"));
@@ -149,7 +133,7 @@ TEST(ChatJourney, TheNewcomersGiftIsCollectedOnceFromTheNewsTab) {
     EXPECT_EQ(app.find(Target::text("Collect")), nullptr);
     // The house friend's transfer offers its conversation.
     app.tap(Target::text("giftPanel/chatIcon.png"));
-    ASSERT_TRUE(waitFor(app, 5, [] { return conversation() != nullptr; }));
+    ASSERT_TRUE(app.waitUntil(5, [] { return conversation() != nullptr; }));
 }
 
 }  // namespace
@@ -157,7 +141,7 @@ TEST(ChatJourney, TheNewcomersGiftIsCollectedOnceFromTheNewsTab) {
 namespace {
 
 TEST(ChatJourney, BlockFromTheMenuStopsSendingUntilUnblockedAndClearChatEmptiesForGood) {
-    Driver app(atHome());
+    Driver app({.home = true});
     app.tap(Target::text("chat-btn.png"));
     app.tap(Target::text("NEW CHAT"));
     const auto friends = eng::Json::parse(ApiFunctions::getUserDetails("friends", ApiFunctions::kArrayMember));
@@ -165,13 +149,13 @@ TEST(ChatJourney, BlockFromTheMenuStopsSendingUntilUnblockedAndClearChatEmptiesF
     const std::string token = friends->at(0)["user_token"].text();
     app.expect(Target::text(token));
     app.tap(Target::text(token));
-    ASSERT_TRUE(waitFor(app, 5, [] { return conversation() && conversation()->historyLoaded(); }));
+    ASSERT_TRUE(app.waitUntil(5, [] { return conversation() && conversation()->historyLoaded(); }));
     say(app, "first word");
-    ASSERT_TRUE(waitFor(app, 5, [] { return received(conversation()) == 1; }));
+    ASSERT_TRUE(app.waitUntil(5, [] { return received(conversation()) == 1; }));
 
     app.tap(Target::text("btnMenu"));
     app.tap(Target::text("Block"));
-    ASSERT_TRUE(waitFor(app, 3, [] { return conversation()->isBlockedByMe(); }));
+    ASSERT_TRUE(app.waitUntil(3, [] { return conversation()->isBlockedByMe(); }));
     // The server's word on the block shows until the player takes it away.
     app.expect(Target::text("You will no longer see this player."), 2);
     app.tap(Target::text("OK"));
@@ -183,16 +167,16 @@ TEST(ChatJourney, BlockFromTheMenuStopsSendingUntilUnblockedAndClearChatEmptiesF
     EXPECT_EQ(conversation()->records().size(), before);
     EXPECT_EQ(conversation()->typedText(), "while blocked");
     app.tap(Target::text("Unblock"));
-    ASSERT_TRUE(waitFor(app, 3, [] { return !conversation()->isBlockedByMe(); }));
+    ASSERT_TRUE(app.waitUntil(3, [] { return !conversation()->isBlockedByMe(); }));
     app.expect(Target::text("The player is no longer blocked."), 2);
     app.tap(Target::text("OK"));
     app.tap(Target::text("SEND"));
-    ASSERT_TRUE(waitFor(app, 3, [&] { return conversation()->records().size() > before; }));
+    ASSERT_TRUE(app.waitUntil(3, [&] { return conversation()->records().size() > before; }));
 
     app.tap(Target::text("btnMenu"));
     app.tap(Target::text("Clear chat"));
     app.tap(Target::text("Yes"));
-    ASSERT_TRUE(waitFor(app, 3, [] { return conversation()->records().empty(); }));
+    ASSERT_TRUE(app.waitUntil(3, [] { return conversation()->records().empty(); }));
     conversation()->reload();
     app.wait(1);
     EXPECT_TRUE(conversation()->records().empty());

@@ -22,12 +22,6 @@ namespace {
 using drive::Driver;
 using drive::Target;
 
-Driver::Options atHome() {
-    Driver::Options options;
-    options.home = true;
-    return options;
-}
-
 HomeScene* home() {
     return dynamic_cast<HomeScene*>(eng::Director::get().runningScene());
 }
@@ -43,7 +37,7 @@ bool showsPicture(const Driver& app, const std::string& picture) {
 }
 
 TEST(Home, ShowsTheSignedUpPlayersFirstNameAndChips) {
-    Driver app(atHome());
+    Driver app({.home = true});
     app.expect(Target::text("Asha"));
     long long chips = Common::convertStringValueInt(stored("chips_amount"));
     ASSERT_GT(chips, 0);
@@ -53,7 +47,7 @@ TEST(Home, ShowsTheSignedUpPlayersFirstNameAndChips) {
 }
 
 TEST(Home, TheLiveBalanceCountsTableChipsAndKeepsWhatTheEventLeftOut) {
-    Driver app(atHome());
+    Driver app({.home = true});
     app.event(R"({"cmd":"get-user-balance","userChips":"5000000000","userTableChips":"250",)"
               R"("totalUsersOnline":"7","userSessionId":"s-1"})");
     app.wait(0.1);
@@ -70,7 +64,7 @@ TEST(Home, TheLiveBalanceCountsTableChipsAndKeepsWhatTheEventLeftOut) {
 }
 
 TEST(Home, TheGameSwitchChangesTheArtAndIsStored) {
-    Driver app(atHome());
+    Driver app({.home = true});
     ASSERT_TRUE(showsPicture(app, "poker_playNow.png"));
     app.tap(Target::text("selectedGamePoker.png"));
     app.wait(0.2);
@@ -85,7 +79,7 @@ TEST(Home, TheGameSwitchChangesTheArtAndIsStored) {
 }
 
 TEST(Home, TheLobbyButtonOpensTheLobbyOfTheSelectedGame) {
-    Driver app(atHome());
+    Driver app({.home = true});
     app.tap(Target::text("poker_lobby.png"));
     EXPECT_TRUE(home()->isLobbyRequested);
     EXPECT_TRUE(home()->loaderNode());
@@ -100,7 +94,7 @@ int popupsTitled(const Driver& app, const std::string& title) {
 }
 
 TEST(Home, AnUnreachableServerOffersRetryOnceAtATime) {
-    Driver app(atHome());
+    Driver app({.home = true});
     for (int i = 0; i < 3; ++i) {
         app.event(R"({"cmd":"connection","connectionStatus":"false"})");
         app.wait(0.2);
@@ -116,7 +110,7 @@ TEST(Home, AnUnreachableServerOffersRetryOnceAtATime) {
 }
 
 TEST(Home, WithTeenPattiSelectedTheLobbyButtonOpensItsChooser) {
-    Driver app(atHome());
+    Driver app({.home = true});
     app.tap(Target::text("selectedGamePoker.png"));
     app.tap(Target::text("teen_lobby.png"));
     app.wait(1);
@@ -127,7 +121,7 @@ TEST(Home, WithTeenPattiSelectedTheLobbyButtonOpensItsChooser) {
 }
 
 TEST(Home, TheFirstPlayNowGoesToTheSmallestStakesAndAsksForAChair) {
-    Driver app(atHome());
+    Driver app({.home = true});
     ASSERT_EQ(Common::getUserDefaultStringValue("pd_is_show_game_play_popup", "false"), "false");
     app.tap(Target::text("poker_playNow.png"));
     EXPECT_TRUE(Common::isSitDirectChair);
@@ -135,7 +129,7 @@ TEST(Home, TheFirstPlayNowGoesToTheSmallestStakesAndAsksForAChair) {
 }
 
 TEST(Home, TheBadgesShowFriendRequestsAndStoredInvitationsTogether) {
-    Driver app(atHome());
+    Driver app({.home = true});
     app.wait(1);
     // The server's newcomer has one friend request waiting.
     ASSERT_TRUE(home()->messagesBadge()->isVisible());
@@ -148,7 +142,7 @@ TEST(Home, TheBadgesShowFriendRequestsAndStoredInvitationsTogether) {
 }
 
 TEST(Home, BackOpensOneExitPopupWhoseNoClosesIt) {
-    Driver app(atHome());
+    Driver app({.home = true});
     app.key(eng::Key::Back);
     app.wait(0.1);
     eng::Node* first = home()->exitPopupNode();
@@ -198,7 +192,7 @@ void openSettings(Driver& app) {
 TEST(Settings, CurrencyAndSoundSurviveARestartWhichGoesStraightHome) {
     DeviceFolder device;
     {
-        Driver::Options options = atHome();
+        Driver::Options options{.home = true};
         options.dataDir = device.path;
         Driver app(options);
         openSettings(app);
@@ -222,7 +216,7 @@ TEST(Settings, CurrencyAndSoundSurviveARestartWhichGoesStraightHome) {
 }
 
 TEST(Settings, ASwitchStoresItsChoiceAndTheTabsShowOnePanelEach) {
-    Driver app(atHome());
+    Driver app({.home = true});
     openSettings(app);
     app.tap(Target::text("General"));
     ASSERT_EQ(Common::getUserDefaultIntegerValue("po_vibration", -1), 1);
@@ -239,7 +233,7 @@ TEST(Settings, ASwitchStoresItsChoiceAndTheTabsShowOnePanelEach) {
 }
 
 TEST(Settings, SigningOutClearsTheDeviceAndShowsTheLoginScreen) {
-    Driver app(atHome());
+    Driver app({.home = true});
     Common::setUserDefaultStringValue("po_table_invites", R"({"a":"1"})");
     const std::string signedIn = stored("user_token");
     openSettings(app);
@@ -253,7 +247,7 @@ TEST(Settings, SigningOutClearsTheDeviceAndShowsTheLoginScreen) {
 }
 
 TEST(Settings, ASignOutRepliedAfterTheScreenClosedStillSignsOut) {
-    Driver app(atHome());
+    Driver app({.home = true});
     const std::string signedIn = stored("user_token");
     openSettings(app);
     app.tap(Target::text("Sign out"));
@@ -264,7 +258,7 @@ TEST(Settings, ASignOutRepliedAfterTheScreenClosedStillSignsOut) {
 }
 
 TEST(Settings, ClosingRestoresTheHomeContent) {
-    Driver app(atHome());
+    Driver app({.home = true});
     openSettings(app);
     EXPECT_FALSE(app.find(Target::text("poker_playNow.png")));
     app.tap(Target::text("setting_close.png"));
@@ -285,7 +279,7 @@ int bannersShown(const Driver& app) {
 }
 
 TEST(Notification, AnInvitationSlidesInIsKeptAndCountedThenSlidesAway) {
-    Driver app(atHome());
+    Driver app({.home = true});
     app.wait(1);
     const int before = NotificationCalculator::totalPandingCount;
     app.event(R"({"cmd":"show-notification","title":"Meera Iyer Rao","text":"invites you to her table",)"
@@ -300,7 +294,7 @@ TEST(Notification, AnInvitationSlidesInIsKeptAndCountedThenSlidesAway) {
 }
 
 TEST(Notification, TheNewestBannerReplacesAnEarlierOneAtOnce) {
-    Driver app(atHome());
+    Driver app({.home = true});
     app.event(R"({"cmd":"show-notification","title":"Ravi","text":"accepted","image":"",)"
               R"("typeOfNotification":"ACCEPT_FRIEND_REQUEST"})");
     app.wait(1);
@@ -318,7 +312,7 @@ TEST(Notification, TheNewestBannerReplacesAnEarlierOneAtOnce) {
 namespace {
 
 TEST(OffersBanner, DraggingTheFrontOfferAwayLightsTheNextDotAndATapActsByItsKind) {
-    Driver app(atHome());
+    Driver app({.home = true});
     ASSERT_TRUE(OfferDetail::offerDetail);
     const auto& offers = *OfferDetail::offerDetail;
     ASSERT_GE(offers.size(), 2u) << "the server offers at least two banners";
@@ -345,7 +339,7 @@ TEST(OffersBanner, DraggingTheFrontOfferAwayLightsTheNextDotAndATapActsByItsKind
 namespace {
 
 TEST(Settings, CopyPutsTheOwnIdOnTheClipboard) {
-    Driver app(atHome());
+    Driver app({.home = true});
     const std::string id = stored("user_referral_id");
     ASSERT_FALSE(id.empty());
     openSettings(app);

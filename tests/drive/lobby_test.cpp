@@ -18,12 +18,6 @@ using drive::Target;
 constexpr float kSliderY = 140;
 constexpr float kTableY = 600;
 
-Driver::Options atHome() {
-    Driver::Options options;
-    options.home = true;
-    return options;
-}
-
 GameTableSelectionScene* lobby() {
     return dynamic_cast<GameTableSelectionScene*>(eng::Director::get().runningScene());
 }
@@ -65,7 +59,7 @@ void slideTo(Driver& app, const std::string& zone) {
 }
 
 TEST(LobbyJourney, FromHomeToATableAtTheChosenStakeAndBackOnIt) {
-    Driver app(atHome());
+    Driver app({.home = true});
     openLobby(app);
     EXPECT_EQ(lobby()->selectedZone(), "250");
     ASSERT_TRUE(lobby()->tableCarousel());
@@ -94,7 +88,7 @@ TEST(LobbyJourney, FromHomeToATableAtTheChosenStakeAndBackOnIt) {
 }
 
 TEST(LobbyJourney, APrivateTableAtTheStakeTheArrowsChoseWithNineSeats) {
-    Driver app(atHome());
+    Driver app({.home = true});
     openLobby(app);
     app.tap(Target::text("creator/createPrivateTable/icon.png"));
     app.wait(5);  // a first run also shows what private tables are, then closes it

@@ -26,15 +26,6 @@ GamePlay* table() {
     return dynamic_cast<GamePlay*>(eng::Director::get().runningScene());
 }
 
-template <class Done>
-bool waitFor(Driver& app, double seconds, Done done) {
-    for (double t = 0; t < seconds; t += Driver::kFrameSeconds) {
-        if (done()) return true;
-        app.frame();
-    }
-    return done();
-}
-
 void typeInto(Driver& app, const char* field, const std::string& value) {
     app.tap(Target::text(field));
     app.type(value);
@@ -80,7 +71,7 @@ TEST(LogSecrets, AWholeJourneysLogHoldsNoTokenPasswordPrivateMessageOrHoleCard) 
         Driver app({.home = true});
         secrets.emplace_back("token", ownToken());
         std::string partner;
-        ASSERT_TRUE(waitFor(app, 10, [&] { return !(partner = aShownPlayer(app)).empty(); }));
+        ASSERT_TRUE(app.waitUntil(10, [&] { return !(partner = aShownPlayer(app)).empty(); }));
         auto* chat = PersonalChatLayer::create(eng::Director::get().visibleSize(), partner, "House", "");
         eng::Director::get().runningScene()->addChild(chat, 100);
         app.wait(1);
@@ -99,16 +90,16 @@ TEST(LogSecrets, AWholeJourneysLogHoldsNoTokenPasswordPrivateMessageOrHoleCard) 
         app.wait(0.5);
         if (app.find(Target::text("OK"))) app.tap(Target::text("OK"));
         ASSERT_TRUE(
-            waitFor(app, 60, [] { return table() && table()->ownPlayer() && table()->ownPlayer()->firstHoleCard; }));
+            app.waitUntil(60, [] { return table() && table()->ownPlayer() && table()->ownPlayer()->firstHoleCard; }));
         holeCards = table()->ownPlayer()->holeCardsText;
         std::size_t dealt = log.text.rfind("your-cards");
         ASSERT_NE(dealt, std::string::npos);
         // Folded, the cards are never shown: wherever this hand's log holds them, it leaked them. (Other hands
         // deal the same cards openly.)
-        ASSERT_TRUE(waitFor(app, 90, [&] { return app.find(Target::text("gameplayIcon/fold.png")) != nullptr; }));
+        ASSERT_TRUE(app.waitUntil(90, [&] { return app.find(Target::text("gameplayIcon/fold.png")) != nullptr; }));
         app.wait(0.6);
         app.tap(Target::text("gameplayIcon/fold.png"));
-        ASSERT_TRUE(waitFor(app, 90, [&] { return log.text.find("game-over", dealt) != std::string::npos; }));
+        ASSERT_TRUE(app.waitUntil(90, [&] { return log.text.find("game-over", dealt) != std::string::npos; }));
         app.wait(5);
         std::size_t nextDeal = log.text.find("your-cards", log.text.find("game-over", dealt));
         handLog = log.text.substr(dealt, nextDeal == std::string::npos ? std::string::npos : nextDeal - dealt);

@@ -24,15 +24,6 @@ GamePlay* table() {
     return dynamic_cast<GamePlay*>(eng::Director::get().runningScene());
 }
 
-template <class Done>
-bool waitFor(Driver& app, double seconds, Done done) {
-    for (double t = 0; t < seconds; t += Driver::kFrameSeconds) {
-        if (done()) return true;
-        app.frame();
-    }
-    return done();
-}
-
 bool shows(const Driver& app, const char* text) {
     return app.find(Target::text(text)) != nullptr;
 }
@@ -46,20 +37,14 @@ Player* seatedWithChips(Driver& app) {
     app.expect(Target::text("Your chips balance will be updated in next round."), 2);
     app.tap(Target::text("OK"));
     EXPECT_TRUE(
-        waitFor(app, 20, [] { return table() && table()->ownPlayer() && table()->ownPlayer()->tableChips() > 0; }));
+        app.waitUntil(20, [] { return table() && table()->ownPlayer() && table()->ownPlayer()->tableChips() > 0; }));
     return table() ? table()->ownPlayer() : nullptr;
-}
-
-Driver::Options atHome() {
-    Driver::Options options;
-    options.home = true;
-    return options;
 }
 
 }  // namespace
 
 TEST(OverlaysJourney, TypedAndReadyMadeChatReachTheSeatAndTheLog) {
-    Driver app(atHome());
+    Driver app({.home = true});
     Player* own = seatedWithChips(app);
     ASSERT_TRUE(own);
     app.tap(Target::text("gameplayIcon/chatIcon.png"));
@@ -70,7 +55,7 @@ TEST(OverlaysJourney, TypedAndReadyMadeChatReachTheSeatAndTheLog) {
     app.tap(Target::at(box.x, box.y));
     app.type("hello table");
     app.key(eng::Key::Enter);
-    ASSERT_TRUE(waitFor(app, 3, [&] { return chat->lines().size() == 1; }));
+    ASSERT_TRUE(app.waitUntil(3, [&] { return chat->lines().size() == 1; }));
     EXPECT_NE(std::string(chat->lines()[0]->text()).find("hello table"), std::string::npos);
     EXPECT_FALSE(chat->isVisible());
     EXPECT_TRUE(shows(app, "hello table"));  // the bubble at the own seat
@@ -78,12 +63,12 @@ TEST(OverlaysJourney, TypedAndReadyMadeChatReachTheSeatAndTheLog) {
     app.tap(Target::text("gameplayIcon/chatIcon.png"));
     app.wait(0.3);
     app.tap(Target::text("Nice hand!"));
-    ASSERT_TRUE(waitFor(app, 3, [&] { return chat->lines().size() == 2; }));
+    ASSERT_TRUE(app.waitUntil(3, [&] { return chat->lines().size() == 2; }));
     EXPECT_NE(std::string(chat->lines()[1]->text()).find("Nice hand!"), std::string::npos);
 }
 
 TEST(OverlaysJourney, AGiftForAllCostsItsPriceForEverySeatAndTheHistoryThenTheLobby) {
-    Driver app(atHome());
+    Driver app({.home = true});
     Player* own = seatedWithChips(app);
     ASSERT_TRUE(own);
     srv::Backend& server = app.server();
@@ -99,7 +84,7 @@ TEST(OverlaysJourney, AGiftForAllCostsItsPriceForEverySeatAndTheHistoryThenTheLo
     app.tap(Target::text(forAll.c_str()));
     EXPECT_FALSE(table()->childByName(GiftLayer::kNodeName));
     // Every seat shows the coffee once the server has charged the wallet.
-    ASSERT_TRUE(waitFor(app, 3, [] { return table()->seatedPlayers.front()->giftImageName == "Drinks/1.png"; }));
+    ASSERT_TRUE(app.waitUntil(3, [] { return table()->seatedPlayers.front()->giftImageName == "Drinks/1.png"; }));
     for (const auto& seat : table()->seatedPlayers) EXPECT_EQ(seat->giftImageName, "Drinks/1.png");
     // The server charges for the seats it holds, which may include a player whose seat is still on its way.
     const auto* held = server.tables().table(Common::roomName);

@@ -20,12 +20,6 @@ namespace {
 using drive::Driver;
 using drive::Target;
 
-Driver::Options atHome() {
-    Driver::Options options;
-    options.home = true;
-    return options;
-}
-
 UserProfileLayer* profile() {
     return childNamed<UserProfileLayer>(eng::Director::get().runningScene(), UserProfileLayer::kNodeName);
 }
@@ -43,7 +37,7 @@ std::string openOtherProfile(Driver& app) {
 }
 
 TEST(Profile, AnotherPlayersProfileShowsHisNameAndABookmarkReachesTheOwnRecord) {
-    Driver app(atHome());
+    Driver app({.home = true});
     const std::string token = openOtherProfile(app);
     ASSERT_TRUE(profile());
     EXPECT_FALSE(profile()->isSelfProfile());
@@ -54,7 +48,7 @@ TEST(Profile, AnotherPlayersProfileShowsHisNameAndABookmarkReachesTheOwnRecord) 
 }
 
 TEST(Profile, ABlockFromMoreStopsChipsUntilTheUnblock) {
-    Driver app(atHome());
+    Driver app({.home = true});
     openOtherProfile(app);
     app.tap(Target::text("btnMore"));
     app.tap(Target::text("Block"));
@@ -73,7 +67,7 @@ TEST(Profile, ABlockFromMoreStopsChipsUntilTheUnblock) {
 }
 
 TEST(Profile, ABlockedPlayerIsListedInTheSettingsUntilUnblockedThere) {
-    Driver app(atHome());
+    Driver app({.home = true});
     openOtherProfile(app);
     std::string name = recordText(profile()->record(), "name");
     const std::string first = Common::getUserFirstName(name);
@@ -97,7 +91,7 @@ TEST(Profile, ABlockedPlayerIsListedInTheSettingsUntilUnblockedThere) {
 }
 
 TEST(Profile, BackClosesTheTopmostOnly) {
-    Driver app(atHome());
+    Driver app({.home = true});
     openOtherProfile(app);
     app.tap(Target::text("btnMore"));
     app.expect(Target::text("Report"));
@@ -110,7 +104,7 @@ TEST(Profile, BackClosesTheTopmostOnly) {
 }
 
 TEST(Profile, AReportForSpamIsConfirmedAndTheReportStaysOpen) {
-    Driver app(atHome());
+    Driver app({.home = true});
     openOtherProfile(app);
     app.tap(Target::text("btnMore"));
     app.tap(Target::text("Report"));
@@ -121,7 +115,7 @@ TEST(Profile, AReportForSpamIsConfirmedAndTheReportStaysOpen) {
 }
 
 TEST(Profile, APhotoOfTheOwnProfileOpensTheViewerAndItsArrowsPage) {
-    Driver app(atHome());
+    Driver app({.home = true});
     app.wait(1);
     // Three photos in the own gallery, of pictures the server keeps.
     std::string gallery;
@@ -191,7 +185,7 @@ void seatAtSomeTable(srv::Backend& server, srv::UserId user) {
 }  // namespace
 
 TEST(Profile, AFriendAtATableIsJoinedFromHisProfile) {
-    Driver app(atHome());
+    Driver app({.home = true});
     app.wait(1);
     const auto friends = eng::Json::parse(ApiFunctions::getUserDetails("friends", 5));
     ASSERT_TRUE(friends && friends->size() > 0) << "a newcomer has house friends";

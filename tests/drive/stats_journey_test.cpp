@@ -18,19 +18,13 @@ namespace {
 using drive::Driver;
 using drive::Target;
 
-Driver::Options atHome() {
-    Driver::Options options;
-    options.home = true;
-    return options;
-}
-
 GameStats* openStats() {
     auto* profile = childNamed<UserProfileLayer>(eng::Director::get().runningScene(), UserProfileLayer::kNodeName);
     return profile ? profile->child<GameStats>(GameStats::kNodeName) : nullptr;
 }
 
 TEST(StatsJourney, TheOwnProfilesStatisticsShowOneColumn) {
-    Driver app(atHome());
+    Driver app({.home = true});
     app.wait(1);
     // The home screen's profile box shows the own first name.
     std::string name = ApiFunctions::getUserDetails("name", ApiFunctions::kTextMember);
@@ -49,7 +43,7 @@ TEST(StatsJourney, TheOwnProfilesStatisticsShowOneColumn) {
 }
 
 TEST(StatsJourney, AnotherPlayersStatisticsShowTwoColumnsFromHisHands) {
-    Driver app(atHome());
+    Driver app({.home = true});
     app.wait(1);
     const auto online = eng::Json::parse(ApiFunctions::getUserDetails("online", ApiFunctions::kArrayMember));
     ASSERT_TRUE(online && online->size() > 0);

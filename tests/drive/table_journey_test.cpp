@@ -15,24 +15,8 @@ namespace {
 using drive::Driver;
 using drive::Target;
 
-Driver::Options atHome() {
-    Driver::Options options;
-    options.home = true;
-    return options;
-}
-
 GamePlay* table() {
     return dynamic_cast<GamePlay*>(eng::Director::get().runningScene());
-}
-
-/// Waits, a frame at a time, until done says so or the seconds run out.
-template <class Done>
-bool waitFor(Driver& app, double seconds, Done done) {
-    for (double t = 0; t < seconds; t += Driver::kFrameSeconds) {
-        if (done()) return true;
-        app.frame();
-    }
-    return done();
 }
 
 bool shows(const Driver& app, const char* text) {
@@ -62,24 +46,24 @@ void callOrCheck(Driver& app) {
 }  // namespace
 
 TEST(TableJourney, PlayNowBuysInSeatsTheUserAtTheBottomAndDealsAHand) {
-    Driver app(atHome());
+    Driver app({.home = true});
     buyInByPlayNow(app);
-    ASSERT_TRUE(waitFor(app, 20, [] { return table() && table()->ownPlayer(); }));
+    ASSERT_TRUE(app.waitUntil(20, [] { return table() && table()->ownPlayer(); }));
 
     GamePlay* t = table();
     Player* own = t->ownPlayer();
     EXPECT_TRUE(t->isOwnPlayerSeated);
     EXPECT_EQ(t->seatPositionOf(own->chairId), 1);
-    ASSERT_TRUE(waitFor(app, 6, [&] { return std::abs(own->position().x - t->seatPlace(1).x) < 1; }));
+    ASSERT_TRUE(app.waitUntil(6, [&] { return std::abs(own->position().x - t->seatPlace(1).x) < 1; }));
     EXPECT_NEAR(own->position().y, t->seatPlace(1).y, 1);
     EXPECT_EQ(t->childByName(GamePlay::kLoaderName), nullptr);
 
-    ASSERT_TRUE(waitFor(app, 40, [&] { return bool(own->firstHoleCard); }));
+    ASSERT_TRUE(app.waitUntil(40, [&] { return bool(own->firstHoleCard); }));
     EXPECT_EQ(Common::splitString(own->holeCardsText, ',').size(), 2u);
 
     // Call or check every own turn until the flop lies on the board; the pot then shows what it holds.
     int actions = 0;
-    bool flop = waitFor(app, 120, [&] {
+    bool flop = app.waitUntil(120, [&] {
         if (ownTurnShows(app)) {
             app.wait(0.6);
             callOrCheck(app);
@@ -97,20 +81,20 @@ TEST(TableJourney, PlayNowBuysInSeatsTheUserAtTheBottomAndDealsAHand) {
 }
 
 TEST(TableJourney, TheHandRankingsPanelMakesWayForTheOwnTurnAndComesBack) {
-    Driver app(atHome());
+    Driver app({.home = true});
     buyInByPlayNow(app);
-    ASSERT_TRUE(waitFor(app, 20, [] { return table() && table()->ownPlayer(); }));
+    ASSERT_TRUE(app.waitUntil(20, [] { return table() && table()->ownPlayer(); }));
     GamePlay* t = table();
     // Right after an own action, open the panel; at the next own turn it leaves, and after the action it returns.
     auto ownTurn = [&] { return ownTurnShows(app); };
-    ASSERT_TRUE(waitFor(app, 90, ownTurn));
+    ASSERT_TRUE(app.waitUntil(90, ownTurn));
     app.wait(0.6);
     callOrCheck(app);
-    ASSERT_TRUE(waitFor(app, 1, [&] { return !ownTurnShows(app); }));
+    ASSERT_TRUE(app.waitUntil(1, [&] { return !ownTurnShows(app); }));
     app.tap(Target::text("gameplayIcon/hands.png"));
     app.wait(0.3);
     ASSERT_NE(t->childByName(GamePlay::kHandRankingsName), nullptr);
-    ASSERT_TRUE(waitFor(app, 90, ownTurn));
+    ASSERT_TRUE(app.waitUntil(90, ownTurn));
     app.wait(0.6);
     EXPECT_EQ(t->childByName(GamePlay::kHandRankingsName), nullptr);
     EXPECT_EQ(t->slidOutLayerName, GamePlay::kHandRankingsName);

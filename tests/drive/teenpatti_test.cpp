@@ -19,12 +19,6 @@ namespace {
 using drive::Driver;
 using drive::Target;
 
-Driver::Options atHome() {
-    Driver::Options options;
-    options.home = true;
-    return options;
-}
-
 srv::UserId ownUser(Driver& app) {
     const std::string publicId = ApiFunctions::getUserDetails("user_referral_id", ApiFunctions::kTextMember);
     return app.server().users().userForPublicId(publicId).value_or(0);
@@ -86,7 +80,7 @@ bool tapOwnButton(Driver& app, unsigned roll) {
 }
 
 TEST(TeenPatti, HandsPlayedByTapsShowTheServersBalanceAndPotAndNeverMakeOrLoseAChip) {
-    Driver app(atHome());
+    Driver app({.home = true});
     const std::int64_t chips = allChips(app);
     sitAtTeenPatti(app, "classic.png");
     const srv::teenpatti::TeenPattiTable* table = ownTable(app);
@@ -139,7 +133,7 @@ TEST(TeenPatti, HandsPlayedByTapsShowTheServersBalanceAndPotAndNeverMakeOrLoseAC
 }
 
 TEST(TeenPatti, BackFromTheBackgroundMidHandTheTableIsRebuiltAsTheServerHasIt) {
-    Driver app(atHome());
+    Driver app({.home = true});
     sitAtTeenPatti(app, "classic.png");
     const auto* table = ownTable(app);
     ASSERT_TRUE(table);
@@ -177,7 +171,7 @@ TEST(TeenPatti, BackFromTheBackgroundMidHandTheTableIsRebuiltAsTheServerHasIt) {
 }
 
 TEST(TeenPatti, HukumAsksForItsOwnZonesAndSeatsAtAHukumTable) {
-    Driver app(atHome());
+    Driver app({.home = true});
     sitAtTeenPatti(app, "hukum.png");
     EXPECT_EQ(Common::getUserDefaultStringValue("GAME_TYPE", ""), "TP_HUKUM");
     const auto* table = ownTable(app);

@@ -147,6 +147,14 @@ void Driver::frame() {
     failOnMissingAssets();
 }
 
+bool Driver::waitUntil(double seconds, const std::function<bool()>& done) {
+    for (double t = 0; t < seconds; t += kFrameSeconds) {
+        if (done()) return true;
+        frame();
+    }
+    return done();
+}
+
 void Driver::serverCatchUp() {
     if (s_->server) {
         s_->server->advanceTo(eng::Director::get().time());

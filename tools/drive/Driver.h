@@ -76,6 +76,8 @@ public:
     void type(const std::string& text);
     void key(eng::Key key);
     void wait(double seconds);
+    /// Runs frames until done says so or the seconds run out; whether done said so.
+    bool waitUntil(double seconds, const std::function<bool()>& done);
     void expect(const Target& target, double seconds = kDefaultExpectSeconds);
     void expectScene(const std::string& name, double seconds = kDefaultExpectSeconds);
     void shot(const std::string& file);
