@@ -1,6 +1,6 @@
 // A newcomer's first evening, as a person would have it: a fresh app in a real window under Xvfb, against a
 // game server of its own, from the welcome screen through the guest sign-up and the home screen's popups to a
-// bought-in seat and a finished Hold'em hand. Every tap is xdotool's click at a button's design point; what
+// bought-in seat and a finished hand of either game. Every tap is xdotool's click at a button's design point; what
 // the player sees is read from the screen's pixels, and what happened from the server's database.
 #include <cstdio>
 #include <cstdlib>
@@ -87,6 +87,7 @@ constexpr Spot kPlayNow{2044, 660}, kPlayNowFace{1815, 705};
 constexpr Spot kTeenPattiTab{2178, 836}, kTeenPattiTabFace{2078, 836};
 constexpr Spot kBuyInPlay{1462, 244};  // clear of the seats below, so that a tap before the popup does nothing
 constexpr Spot kCheckOrFold{1563, 87};
+constexpr Spot kBlindOrChaal{2005, 90};  // Teen Patti's stake button, bottom right
 
 eng::Vec2 windowPixel(Spot spot) {
     auto& director = eng::Director::get();
@@ -111,6 +112,9 @@ constexpr const char* kGuestsTableChips =
 constexpr const char* kGuestsHoldemHands =
     "SELECT COALESCE(SUM(s.hands_played), 0) FROM stats s JOIN users u ON u.id = s.user_id "
     "WHERE u.kind = 'guest' AND s.game = 'poker'";
+constexpr const char* kGuestsTeenPattiHands =
+    "SELECT COALESCE(SUM(s.hands_played), 0) FROM stats s JOIN users u ON u.id = s.user_id "
+    "WHERE u.kind = 'guest' AND s.game = 'teenpatti'";
 
 // The app in its window on a display of its own, with a server of its own.
 class NewcomerSession {
@@ -267,7 +271,7 @@ TEST(Newcomer, SignsUpAsAGuestAndFinishesAHoldemHandByClicks) {
     EXPECT_TRUE(app.stillRunning()) << "the app ended during the hand";
 }
 
-TEST(Newcomer, SignsUpAsAGuestAndBuysIntoATeenPattiTableByClicks) {
+TEST(Newcomer, SignsUpAsAGuestAndFinishesATeenPattiHandByClicks) {
     NewcomerSession app;
     ASSERT_EQ(app.failure(), "");
     ASSERT_NO_FATAL_FAILURE(signUpAsAGuestAndReachHome(app));
@@ -277,7 +281,7 @@ TEST(Newcomer, SignsUpAsAGuestAndBuysIntoATeenPattiTableByClicks) {
     ASSERT_TRUE(app.tap(kPlayNow));
     ASSERT_TRUE(app.waitForServer(kGuestsTableChips, 1, 40s, kBuyInPlay))
         << "Play Now and the buy-in's PLAY put no chips on a Teen Patti table";
-    // TODO: a finished Teen Patti hand: left alone at the table the guest was still in no finished hand after 70 s;
-    // answer the own turns on the table's buttons instead.
+    ASSERT_TRUE(app.waitForServer(kGuestsTeenPattiHands, 1, 90s, kBlindOrChaal))
+        << "no Teen Patti hand with the guest dealt in finished at the server";
     EXPECT_TRUE(app.stillRunning()) << "the app ended during the hand";
 }
