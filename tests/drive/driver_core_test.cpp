@@ -123,6 +123,8 @@ TEST(DriverScreens, TheGalleryShootsEveryBuiltScreenAndNamesTheOthers) {
         bool named = said.str().find(name + ": not built yet\n") != std::string::npos;
         EXPECT_NE(shot, named) << name;
     }
+    // Samples that stand for the own player use the signed-in player's token, which the server knows.
+    EXPECT_EQ(said.str().find("signed the player out"), std::string::npos) << said.str();
 }
 
 TEST(DriverMonkey, TheSameSeedGivesTheSameInputsAndMostLandOnButtons) {

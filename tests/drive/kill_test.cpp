@@ -230,8 +230,13 @@ TEST(Kills, TheServerKilledAmidTransfersKeepsEveryChipAndBothAccounts) {
     TempData folder;
     ServerProcess server{folder.dir() + "/server"};
     ASSERT_TRUE(server.start());
-    auto [first, firstId] = playerWithChips(server.port, "device-one");
-    auto [second, secondId] = playerWithChips(server.port, "device-two");
+    // Plain references, not structured bindings: the lambdas below capture them, which clang refuses for bindings.
+    const auto one = playerWithChips(server.port, "device-one");
+    const auto two = playerWithChips(server.port, "device-two");
+    const std::string& first = one.first;
+    const std::string& firstId = one.second;
+    const std::string& second = two.first;
+    const std::string& secondId = two.second;
     ASSERT_FALSE(firstId.empty());
     ASSERT_FALSE(secondId.empty());
     const std::string database = server.dataDir + "/server.sqlite";

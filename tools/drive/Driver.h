@@ -83,6 +83,8 @@ public:
     void shot(const std::string& file);
     /// One JSON line per visible node: kind, name, text, picture, box ([x, y, width, height] in design points).
     [[nodiscard]] std::vector<std::string> tree() const;
+    /// Whether a visible node's line of tree() holds text.
+    [[nodiscard]] bool showsText(std::string_view text) const;
     /// What the microphone hears at the next table voice recording.
     void say(const std::string& text);
     void background();

@@ -5,11 +5,14 @@
 
 #include <fmt/format.h>
 
+#include "core/net/ApiFunctions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "server/hub/Wire.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/DriverState.h"
+#include "tools/drive/EconomySamples.h"
+#include "tools/drive/SampleScenes.h"
 #include "tools/drive/ScreenCatalogue.h"
 
 namespace drive {
@@ -19,8 +22,18 @@ namespace {
 constexpr int kFramesToAnAnswer = 2;
 // Frames that a new scene needs to be the running one and to lay itself out.
 constexpr double kSettleSeconds = 1.0;
+// What the server's refusal of an unknown token puts on the screen.
+constexpr std::string_view kSignedOut = "Your session has ended";
+// Long enough for the driver's server to sign a guest up.
+constexpr double kSignUpSeconds = 10.0;
 
 }  // namespace
+
+bool Driver::showsText(std::string_view text) const {
+    for (const auto& line : tree())
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
 
 void Driver::event(const std::string& json) {
     std::optional<srv::Event> event;
@@ -57,6 +70,9 @@ void Driver::gallery(const std::string& dir, std::ostream& out) {
     std::error_code failure;
     std::filesystem::create_directories(dir, failure);
     if (failure) throw DriverError(fmt::format("gallery: cannot make {}: {}", dir, failure.message()));
+    // The samples' requests go out as a player the server knows, so that none of them ends in a sign-out.
+    asSignedUpPlayer([] {});
+    waitUntil(kSignUpSeconds, [] { return signedInToken() != "sample-token"; });
     for (const auto& sample : screenCatalogue()) {
         eng::Scene* scene = sample.make();
         if (!scene) {
@@ -66,6 +82,7 @@ void Driver::gallery(const std::string& dir, std::ostream& out) {
         eng::Director::get().replaceScene(scene);
         wait(kSettleSeconds);
         shot((std::filesystem::path(dir) / (sample.name + ".png")).string());
+        if (showsText(kSignedOut)) out << sample.name << ": the server signed the player out\n";
     }
     out.flush();
 }

@@ -20,6 +20,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "server/Config.h"
+#include "tools/drive/SampleScenes.h"
 
 namespace drive {
 namespace {
@@ -29,12 +30,10 @@ constexpr int kBonusZ = 10000;
 
 // The economy's popups refresh balances and take the device's video events over home, the lobby and the
 // table; the samples stand over a lobby without tables.
-eng::Scene* sceneWithBackdrop() {
-    auto* scene = eng::Scene::create();
+// The economy's screens open over the lobby as well as over home; the backdrop carries the lobby's name.
+eng::Scene* lobbyBackdrop() {
+    auto* scene = sceneWithBackdrop();
     scene->setName("LOBBY_SCENE");
-    auto* backdrop = eng::ColorLayer::radial({0x34, 0x28, 0x6b, 255}, {0x0c, 0x0a, 0x1d, 255});
-    backdrop->setPosition(eng::Director::get().visibleOrigin());
-    scene->addChild(backdrop, -1);
     return scene;
 }
 
@@ -88,7 +87,7 @@ eng::Scene* installBonusSample() {
 }
 
 eng::Scene* extraFreeChipsSample() {
-    auto* scene = sceneWithBackdrop();
+    auto* scene = lobbyBackdrop();
     scene->addChild(ExtraFreeChipsLayer::create(), 100);
     return scene;
 }
@@ -96,9 +95,10 @@ eng::Scene* extraFreeChipsSample() {
 eng::Scene* referralSample(bool redeemTab) {
     knowTheApi();
     if (ApiFunctions::getUserDetails("referral_id", 4).empty()) {
-        ApiFunctions::saveUserDetails(R"({"user_token":"","referral_id":"TAV7Q2K9","chips_amount":"2450000"})");
+        ApiFunctions::saveUserDetails(R"({"user_token":")" + signedInToken() +
+                                      R"(","referral_id":"TAV7Q2K9","chips_amount":"2450000"})");
     }
-    auto* scene = sceneWithBackdrop();
+    auto* scene = lobbyBackdrop();
     auto* screen = Layer_ReferralCode::create();
     scene->addChild(screen, 100);
     if (redeemTab) screen->showTab(false);
@@ -106,7 +106,7 @@ eng::Scene* referralSample(bool redeemTab) {
 }
 
 eng::Scene* referralRewardsSample(bool codeEntry) {
-    auto* scene = sceneWithBackdrop();
+    auto* scene = lobbyBackdrop();
     asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene), codeEntry] {
         if (!scene) return;
         auto* rewards = AddUserReferral::create();
@@ -120,7 +120,7 @@ eng::Scene* referralRewardsSample(bool codeEntry) {
 }
 
 eng::Scene* olderStoreSample(bool terms) {
-    auto* scene = sceneWithBackdrop();
+    auto* scene = lobbyBackdrop();
     auto* store = StoreLayer::create(1, 20000000);
     Common::setScreenPosition(store);
     store->setAnchor({0, 0});
@@ -134,7 +134,7 @@ eng::Scene* olderStoreSample(bool terms) {
 }
 
 eng::Scene* freeChipsPageSample() {
-    auto* scene = sceneWithBackdrop();
+    auto* scene = lobbyBackdrop();
     scene->addChild(FreeChipsPanel::create({1200, 600}), 100);
     if (eng::Node* page = scene->childByName(FreeChipsPanel::kLayerName)) page->setPosition(600, 240);
     return scene;
@@ -150,14 +150,14 @@ eng::Scene* chipsShopSample(bool withOffer) {
         offer.benefit = "2";
         OfferDetail::offerDetail->push_back(offer);
     }
-    auto* scene = sceneWithBackdrop();
+    auto* scene = lobbyBackdrop();
     scene->addChild(ChipsShopLayer::create(20000000), 100);
     return scene;
 }
 
 eng::Scene* freeChipsSample() {
     giveSampleBalance();
-    auto* scene = sceneWithBackdrop();
+    auto* scene = lobbyBackdrop();
     scene->addChild(FreeChipsPopUp::create(), 100);
     return scene;
 }

@@ -14,6 +14,7 @@
 #include "engine/io/Http.h"
 #include "engine/scene/Scene.h"
 #include "server/Config.h"
+#include "tools/drive/SampleScenes.h"
 
 namespace drive {
 namespace {
@@ -37,7 +38,7 @@ std::string sampleGallery(std::size_t count) {
 EditSelfProfileLayer* sampleEditor(HomeScene*& home, std::size_t photos = 0,
                                    const std::string& locationType = "static") {
     ApiFunctions::saveUserDetails(fmt::format(
-        R"({{"user_token":"sample-token","name":"Asha Rao","gender":"Female","dob":"1994-05-12","hide_dob":"1",)"
+        R"({{"user_token":"{}","name":"Asha Rao","gender":"Female","dob":"1994-05-12","hide_dob":"1",)"
         R"("about":"Weekend player, Hold'em mostly. Always up for a friendly table.","job_title":"Architect",)"
         R"("university_name":"Riverside University","chips_amount":"1250000","user_referral_id":"TAV-40215",)"
         R"("location_type":"{}","city":"Lisbon","country":"Portugal","latitude":"38.72","longitude":"-9.14",)"
@@ -45,7 +46,7 @@ EditSelfProfileLayer* sampleEditor(HomeScene*& home, std::size_t photos = 0,
         R"("from_city":"Pune","from_country":"India",)"
         R"("profile_image":"","gallery_images":"{}","gallery_face_area":"","session_id":"",)"
         R"("email_id":"asha@tavlin.test","fb_id":"","ap_id":"","online":[],"bookmarks":[],"friends":[]}})",
-        locationType, sampleGallery(photos)));
+        signedInToken(), locationType, sampleGallery(photos)));
     Common::setUserDefaultStringValue("po_is_user_logged_in", "true");
     home = HomeScene::createScene();
     if (!home) return nullptr;
@@ -163,7 +164,8 @@ eng::Scene* fixedListSample() {
 }
 
 eng::Scene* olderEditorSample() {
-    ApiFunctions::saveUserDetails(R"({"user_token":"sample-token","name":"Asha Rao","friends":[],"bookmarks":[]})");
+    ApiFunctions::saveUserDetails(R"({"user_token":")" + signedInToken() +
+                                  R"(","name":"Asha Rao","friends":[],"bookmarks":[]})");
     auto* home = HomeScene::createScene();
     if (!home) return nullptr;
     home->hideContentForPopup();

@@ -11,6 +11,7 @@
 #include "core/home/events/ShowNotification.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/scene/Scene.h"
+#include "tools/drive/SampleScenes.h"
 
 namespace drive {
 namespace {
@@ -20,8 +21,7 @@ constexpr float kSettle = 0.5f;  // seconds for home's first answers
 
 void storeSamplePlayer(bool guest) {
     // A player the driver's server knows keeps his token, so that home's requests are answered.
-    std::string token = ApiFunctions::getUserDetails("user_token", 4);
-    if (token.empty()) token = "sample-token";
+    std::string token = signedInToken();
     std::string record = R"({"user_token":")" + token +
                          R"(","name":"Asha Rao","gender":"female","dob":"1994-05-12",)"
                          R"("chips_amount":"1250000","user_referral_id":"TAV-40215","profile_image":"",)"

@@ -11,6 +11,7 @@
 #include "core/net/ApiFunctions.h"
 #include "engine/action/Action.h"
 #include "server/Config.h"
+#include "tools/drive/SampleScenes.h"
 
 namespace drive {
 namespace {
@@ -81,8 +82,7 @@ GameTableSelectionScene* filledLobby(const char* lastZone, bool pro, bool teenPa
     if (teenPatti) Common::setUserDefaultStringValue("GAME_TYPE", "TP_CLASSIC");
     Common::setUserDefaultStringValue("currentZoneName", lastZone);
     // The signed-in player's token stays, so that the driver's server answers the lobby's badge counts.
-    std::string token = ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
-    if (token.empty()) token = "sample";
+    std::string token = signedInToken();
     ApiFunctions::saveUserDetails(R"({"user_token":")" + token + R"(","first_name":"Asha","chips_amount":"150000"})");
     auto* lobby = dynamic_cast<GameTableSelectionScene*>(GameTableSelectionScene::createScene());
     if (!lobby) return nullptr;

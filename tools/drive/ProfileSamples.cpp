@@ -27,6 +27,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "server/Config.h"
+#include "tools/drive/SampleScenes.h"
 
 namespace drive {
 namespace {
@@ -41,7 +42,7 @@ const char* const kOptions = R"([
    "options":[{"id":"1","meta_state":"Friends"},{"id":"3","meta_state":"Poker partners"}]},
   {"feature":{"id":"3","meta_state":"Plays","icon":"plays.png","choice":"NA"},"options":[]}])";
 
-std::string otherRecord(const char* blocked) {
+std::string otherRecord(const std::string& blocked) {
     return std::string(R"({"user_token":"TAV-51877","session_id":"TAV-51877","name":"Meera Kapoor","gender":"Female",)"
                        R"("dob":"1996-03-09","hide_dob":"0","about":"Weekend grinder, friendly at the table. )"
                        R"(Always up for a heads-up match after work.","profile_image":"","gallery_images":"",)"
@@ -55,7 +56,8 @@ std::string otherRecord(const char* blocked) {
 
 void storeViewer() {
     ApiFunctions::saveUserDetails(
-        R"({"user_token":"sample-token","name":"Asha Rao","gender":"Female","dob":"1994-05-12",)"
+        R"({"user_token":")" + signedInToken() +
+        R"(","name":"Asha Rao","gender":"Female","dob":"1994-05-12",)"
         R"("chips_amount":"1250000","user_referral_id":"TAV-40215","profile_image":"","about":"",)"
         R"("gallery_images":"","gallery_face_area":"","session_id":"","city":"Mumbai","country":"India",)"
         R"("online":[],"bookmarks":[],"friends":[]})");
@@ -90,7 +92,7 @@ const char* const kStats = R"({
 /// The statistics over a profile, drawn from the sample reply as the server's would be.
 void statsOn(UserProfileLayer* profile, bool self) {
     if (!profile) return;
-    auto* stats = GameStats::create(self, "sample-token", self ? "sample-token" : "TAV-51877");
+    auto* stats = GameStats::create(self, signedInToken(), self ? signedInToken() : "TAV-51877");
     stats->setViewedName("Meera");
     stats->setAnchor({0, 0});
     profile->addChild(stats, kMenuZ);
@@ -110,11 +112,12 @@ std::string sampleGallery() {
 HomeScene* viewerOnProfile(std::function<void(GallerySliderLayer*)> then) {
     HomeScene* home = nullptr;
     UserProfileLayer* profile =
-        profileOnHome(home, "sample-token",
-                      R"({"user_token":"sample-token","name":"Asha Rao","gender":"Female","dob":"1994-05-12",)"
-                      R"("hide_dob":"0","about":"Poker on the train home.","city":"Mumbai","country":"India",)"
-                      R"("live_city":"Mumbai","live_country":"India","live_country_code":"IN","is_online":"1",)"
-                      R"("gallery_images":")" +
+        profileOnHome(home, signedInToken(),
+                      R"({"user_token":")" + signedInToken() +
+                          R"(","name":"Asha Rao","gender":"Female","dob":"1994-05-12",)"
+                          R"("hide_dob":"0","about":"Poker on the train home.","city":"Mumbai","country":"India",)"
+                          R"("live_city":"Mumbai","live_country":"India","live_country_code":"IN","is_online":"1",)"
+                          R"("gallery_images":")" +
                           sampleGallery() + R"(","gallery_face_area":"","bookmarks":[],"friends":[],"online":[]})");
     if (!profile) return home;
     profile->run(eng::sequence(eng::delay(0.1f), eng::call([then = std::move(then), gallery = sampleGallery()] {
@@ -148,7 +151,8 @@ UserSelectionLayer* sampleCard(const char* name, const char* line, eng::Size siz
 
 eng::Scene* statsOwnSample() {
     HomeScene* home = nullptr;
-    statsOn(profileOnHome(home, "sample-token", R"({"user_token":"sample-token","name":"Asha Rao"})"), true);
+    statsOn(profileOnHome(home, signedInToken(), R"({"user_token":")" + signedInToken() + R"(","name":"Asha Rao"})"),
+            true);
     return home;
 }
 
@@ -162,11 +166,12 @@ eng::Scene* selfProfileSample() {
     storeViewer();
     HomeScene* home = HomeScene::createScene();
     if (!home) return nullptr;
-    auto* page = SelfProfileLayer::create(1, 0, "sample-token");
+    auto* page = SelfProfileLayer::create(1, 0, signedInToken());
     page->setAnchor({0, 0});
     home->addChild(page, kProfileZ);
     page->showUserDetails(*eng::Json::parse(
-        R"({"user_token":"sample-token","name":"Asha Rao","user_referral_id":"TAV-40215","gender":"Female",)"
+        R"({"user_token":")" + signedInToken() +
+        R"(","name":"Asha Rao","user_referral_id":"TAV-40215","gender":"Female",)"
         R"("orientation":"Straight","relationship_status":"Single","dob":"1994-05-12","hide_dob":"0",)"
         R"("company_name":"Architect at Studio Nine","university_name":"Mumbai University","city":"Mumbai",)"
         R"("country":"India","hide_location":"0","about":"Poker on the train home. Weekend tournaments with )"
@@ -201,18 +206,19 @@ eng::Scene* profileOtherSample() {
 eng::Scene* profileOwnSample() {
     HomeScene* home = nullptr;
     storeViewer();
-    profileOnHome(home, "sample-token",
-                  R"({"user_token":"sample-token","name":"Asha Rao","gender":"Female","dob":"1994-05-12",)"
-                  R"("hide_dob":"0","about":"Poker on the train home.","city":"Mumbai","country":"India",)"
-                  R"("distance":"","live_city":"Mumbai","live_country":"India","live_country_code":"IN",)"
-                  R"("from_city":"","from_country":"","is_online":"1","gallery_images":"","gallery_face_area":"",)"
-                  R"("bookmarks":[],"friends":[],"online":[]})");
+    profileOnHome(home, signedInToken(),
+                  R"({"user_token":")" + signedInToken() +
+                      R"(","name":"Asha Rao","gender":"Female","dob":"1994-05-12",)"
+                      R"("hide_dob":"0","about":"Poker on the train home.","city":"Mumbai","country":"India",)"
+                      R"("distance":"","live_city":"Mumbai","live_country":"India","live_country_code":"IN",)"
+                      R"("from_city":"","from_country":"","is_online":"1","gallery_images":"","gallery_face_area":"",)"
+                      R"("bookmarks":[],"friends":[],"online":[]})");
     return home;
 }
 
 eng::Scene* profileBlockedSample() {
     HomeScene* home = nullptr;
-    UserProfileLayer* profile = profileOnHome(home, "TAV-51877", otherRecord("sample-token"));
+    UserProfileLayer* profile = profileOnHome(home, "TAV-51877", otherRecord(signedInToken()));
     if (!profile) return home;
     // The popup goes on the running scene, so the tap waits until the scene runs.
     profile->run(eng::sequence(

@@ -1,5 +1,6 @@
 #include "tools/drive/SampleScenes.h"
 
+#include "core/net/ApiFunctions.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -22,6 +23,15 @@ eng::Scene* sceneWithTable(eng::Vec2 tableCentre) {
         scene->addChild(table);
     }
     return scene;
+}
+
+std::string signedInToken() {
+    static constexpr const char* kMadeUp = "sample-token";
+    // Remembered, because some samples stand for a player with no token yet and write the record without one.
+    static std::string known;
+    std::string stored = ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
+    if (!stored.empty() && stored != kMadeUp) known = stored;
+    return known.empty() ? kMadeUp : known;
 }
 
 }  // namespace drive

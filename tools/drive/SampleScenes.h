@@ -1,6 +1,8 @@
 #pragma once
 // What the screen samples stand on: the game's backdrop, and the table picture on it.
 
+#include <string>
+
 #include "engine/base/Geometry.h"
 
 namespace eng {
@@ -13,5 +15,10 @@ namespace drive {
 eng::Scene* sceneWithBackdrop();
 /// The same with the table picture centred at tableCentre.
 eng::Scene* sceneWithTable(eng::Vec2 tableCentre);
+
+/// The token of the player the driver signed in, for a sample that writes its own record: the driver's server knows
+/// it and answers the screen's requests, where a made-up token would sign the player out. "sample-token" when nobody
+/// has signed in yet.
+std::string signedInToken();
 
 }  // namespace drive

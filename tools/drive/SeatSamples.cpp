@@ -8,6 +8,7 @@
 #include "core/table/Player.h"
 #include "engine/io/Files.h"
 #include "tools/drive/GamePlaySamples.h"
+#include "tools/drive/SampleScenes.h"
 
 namespace drive {
 namespace {
@@ -47,7 +48,7 @@ eng::Scene* seatsSample() {
     downloadEmoji("girl", "love");
     Common::setUserDefaultStringValue("Girl_emo_list", "love");
     Common::setUserDefaultIntegerValue("po_displaygifts", 1);
-    ApiFunctions::saveUserDetails(R"({"user_token":"sample","user_referral_id":"sample-own-id"})");
+    ApiFunctions::saveUserDetails(R"({"user_token":")" + signedInToken() + R"(","user_referral_id":"sample-own-id"})");
     GamePlay* table = quietTable(9);
     if (!table || !table->tableSprite) return table;
     const SampleSeat seats[] = {

@@ -7,13 +7,15 @@
 #include "core/tutorial/TutorialScene.h"
 #include "engine/scene/Director.h"
 #include "tools/drive/GamePlaySamples.h"
+#include "tools/drive/SampleScenes.h"
 
 namespace drive {
 namespace {
 
 TutorialScene* lesson() {
     stageThemeArt();
-    ApiFunctions::saveUserDetails(R"({"user_token":"sample","name":"Asha Rao","profile_image":""})");
+    ApiFunctions::saveUserDetails(R"({"user_token":")" + signedInToken() +
+                                  R"(","name":"Asha Rao","profile_image":""})");
     return TutorialScene::createScene();
 }
 
