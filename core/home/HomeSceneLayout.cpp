@@ -476,6 +476,7 @@ void HomeScene::callNewsCounter(eng::Node* sender) {
     Common::setScreenPosition(column);
     addChild(column, 0);
     column->setPositionY(column->position().y - kNewsColumnDrop);
+    column->addCounterLabel();
 }
 
 void HomeScene::getShortMessages() {

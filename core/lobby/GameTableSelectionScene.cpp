@@ -340,12 +340,12 @@ void GameTableSelectionScene::goHome() {
 
 void GameTableSelectionScene::openQuickMenu(eng::Node* messagesButton) {
     messageBadge->setVisible(false);
-    // The column puts the unread count on its chat icon itself.
     auto* menu = MoreIconsLayer::create(MoreIconsLayer::kLobby, messagesButton->position());
     if (!menu) return;
     Common::setScreenPosition(menu);
     menu->setAnchor({0, 0});
     addChild(menu, kQuickMenuZ);
+    menu->addCounterLabel();
 }
 
 void GameTableSelectionScene::clickOnFrndBtns(eng::Node* sender) {

@@ -102,6 +102,7 @@ void GamePlay::openQuickMenu(eng::Node* sender) {
     if (!column) return;
     Common::setScreenPosition(column);
     addAtCorner(this, column, 0);
+    column->addCounterLabel();
 }
 
 void GamePlay::openEmojiPicker() {

@@ -1,6 +1,8 @@
 // What a seated player does at the table besides betting, by taps: chat, gifts, emoji, the hand history and
 // the way back to the lobby.
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "core/common/Common.h"
@@ -9,6 +11,7 @@
 #include "core/table/overlays/GamePlayChatLayer.h"
 #include "core/table/overlays/GiftLayer.h"
 #include "core/table/overlays/HandHistoryLayer.h"
+#include "core/table/overlays/MoreIconsLayer.h"
 #include "core/table/overlays/TransferChipsPopUpLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -106,4 +109,39 @@ TEST(OverlaysJourney, AGiftForAllCostsItsPriceForEverySeatAndTheHistoryThenTheLo
     app.expectScene("LOBBY_SCENE", 5);
     app.wait(5);
     app.expectScene("LOBBY_SCENE", 1);
+}
+
+TEST(OverlaysJourney, TheQuickMenuColumnCountsWhatWaitsOnItsMessagesIcon) {
+    struct Place {
+        const char* where;
+        std::function<void(Driver&)> openColumn;
+    };
+    const Place places[] = {
+        {"home", [](Driver& app) { app.tap(Target::text("newsDots.png")); }},
+        {"lobby",
+         [](Driver& app) {
+             app.tap(Target::text("poker_lobby.png"));
+             app.expectScene("LOBBY_SCENE", 10);
+             app.wait(1);
+             app.tap(Target::text("LobbyScreen/new/left upper butten 2.png"));
+         }},
+        {"table",
+         [](Driver& app) {
+             ASSERT_TRUE(seatedWithChips(app));
+             app.tap(Target::text("gameplayIcon/newsIcon.png"));
+         }},
+    };
+    for (const Place& place : places) {
+        Driver app({.home = true});
+        // A newcomer finds a friend request waiting.
+        ASSERT_TRUE(app.waitUntil(10, [] { return MoreIconsLayer::badgeCount() > 0; })) << place.where;
+        place.openColumn(app);
+        app.expect(Target::text("more-icon3.png"), 2);
+        eng::Node* badge = app.find(Target::text("chat/number_bg2.png"));
+        ASSERT_TRUE(badge) << place.where;
+        ASSERT_FALSE(badge->children().empty()) << place.where;
+        auto* count = dynamic_cast<eng::Label*>(badge->children().front().get());
+        ASSERT_TRUE(count) << place.where;
+        EXPECT_EQ(std::string(count->text()), MoreIconsLayer::badgeText(MoreIconsLayer::badgeCount())) << place.where;
+    }
 }
