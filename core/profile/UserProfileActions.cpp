@@ -274,6 +274,8 @@ void UserProfileLayer::onTransferDetailsRequestCompleted(const eng::Json& result
                                                       fmt::format("{}", Common::getPlayerCurrentBalance()),
                                                       TransferChipsPopUpLayer::kTransfer);
         if (popup) {
+            // The push that tells the receiver of the chips is addressed by these.
+            popup->setReceiverIds(recordText(userRecord, "user_referral_id"), recordText(userRecord, "session_id"));
             popup->setTag(1003);
             addChild(popup, kPopupZ);
         }
