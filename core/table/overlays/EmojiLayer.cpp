@@ -5,6 +5,7 @@
 #include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
+#include "core/common/SoundFunctions.h"
 #include "core/table/GamePlay.h"
 #include "engine/action/Action.h"
 #include "engine/render/Sprite.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr float kVanishSeconds = 0.1f;
+constexpr float kBackScale = 0.8f;  // of a wheel item at the top of the wheel
 constexpr float kDropStep = 1.1687f, kOvershoot = 10, kSettleSeconds = 0.2f, kStaggerSeconds = 0.02f;
 constexpr float kRestHeight = 0.49f;  // of a drop-down button
 
@@ -24,10 +26,66 @@ EmojiLayer* EmojiLayer::create(int) {
 }
 
 bool EmojiLayer::init() {
+    consumeBackKey(this, [this] { removeLayer(); });
+    eng::TouchListener touches;
+    touches.swallow = true;
+    touches.began = [](const eng::Touch&) { return true; };
+    touches.ended = [this](const eng::Touch& touch) { onTouchEnded(touch); };
+    addTouchListener(std::move(touches));
     setName(kNodeName);
     intializeVariables();
     createComponents();
     return true;
+}
+
+void EmojiLayer::onTouchEnded(const eng::Touch& touch) {
+    // A swipe across closes the layer; a drag that turned the wheel does not.
+    const bool swipe = std::abs(touch.location.x - touch.start.x) > kSwipeToClose;
+    const bool turned = dragging_;
+    dragging_ = false;
+    if (swipe && !turned) removeLayer();
+}
+
+void EmojiLayer::touchEvent(eng::Node*, eng::TouchPhase phase) {
+    if (phase == eng::TouchPhase::Began) SoundFunctions::playEffectSound("Emoji.mp3");
+}
+
+void EmojiLayer::addSpriteTouchEvents(eng::Sprite* sprite) {
+    if (!sprite) return;
+    eng::TouchListener listener;
+    listener.began = [this, held = eng::Handle<eng::Sprite>(sprite)](const eng::Touch& touch) {
+        if (!held || !held->isShown() || !held->parent()) return false;
+        if (!held->boundingBox().contains(held->parent()->toLocal(touch.location))) return false;
+        dragging_ = true;
+        rotationAtDrag_ = wheel_ ? wheel_->rotation() : 0;
+        return true;
+    };
+    listener.moved = [this, held = eng::Handle<eng::Sprite>(sprite)](const eng::Touch& touch) {
+        if (!held || held->tag() == kFixedTag || !wheel_) return;
+        const float turn = rotationAtDrag_ + (touch.location.x - touch.start.x) * kTurnPerPoint;
+        wheel_->setRotation(turn);
+        for (const auto& item : wheelItems_) item->setRotation(-turn);
+    };
+    sprite->addTouchListener(std::move(listener));
+}
+
+void EmojiLayer::setPositionOnWheel(eng::Node* node, float degrees) {
+    if (node && wheel_) node->setPosition(setPositionOnWheel(wheel_->contentSize(), degrees));
+}
+
+void EmojiLayer::setAllMenus() {
+    if (!wheel_ || wheelItems_.empty()) return;
+    const float turn = wheel_->rotation();
+    const float step = 360.0f / static_cast<float>(wheelItems_.size());
+    for (std::size_t i = 0; i < wheelItems_.size(); ++i) {
+        eng::Node* item = wheelItems_[i].get();
+        const float degrees = step * static_cast<float>(i);
+        setPositionOnWheel(item, degrees);
+        // Nearer the bottom of the wheel as it stands now, larger: the wheel reads as turning in depth.
+        const float shown = (degrees - turn) * static_cast<float>(M_PI) / 180;
+        item->setScale(kBackScale + (1 - kBackScale) * (1 - std::sin(shown)) / 2);
+        item->setRotation(-turn);
+    }
 }
 
 void EmojiLayer::showBalance() {

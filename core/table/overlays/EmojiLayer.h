@@ -3,8 +3,11 @@
 // which builds nothing of its own, and the drop-down column of chat icons.
 
 #include <array>
+#include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/render/ColorLayer.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 
@@ -24,10 +27,29 @@ public:
     void clickOnTakeGameIcon(eng::Node* sender);
     /// A point of the wheel's ellipse at an angle in degrees.
     static eng::Vec2 setPositionOnWheel(eng::Size wheel, float degrees);
+    /// Puts the node on the wheel's ellipse at an angle in degrees; nothing without a wheel.
+    void setPositionOnWheel(eng::Node* node, float degrees);
+    /// Places and scales the wheel items around the wheel by its rotation.
+    void setAllMenus();
+    /// "Emoji.mp3" when a touch begins on the sender.
+    void touchEvent(eng::Node* sender, eng::TouchPhase phase);
+    /// A drag that starts on the sprite turns the wheel (unless its tag is 1001), the items staying upright.
+    void addSpriteTouchEvents(eng::Sprite* sprite);
+    [[nodiscard]] bool isDragging() const { return dragging_; }
 
 private:
+    static constexpr float kSwipeToClose = 30;  // points across that close the layer when no drag turns the wheel
+    static constexpr float kTurnPerPoint = 1.0f / 20;  // degrees of wheel per point dragged
+    static constexpr int kFixedTag = 1001;
+
     bool init();
+    void onTouchEnded(const eng::Touch& touch);
+
     eng::Handle<eng::Label> balanceLabel_;
+    bool dragging_ = false;
+    float rotationAtDrag_ = 0;
+    eng::Handle<eng::Node> wheel_;
+    std::vector<eng::Ref<eng::Node>> wheelItems_;
 };
 
 class ChatIconsLayer : public eng::ColorLayer {

@@ -90,3 +90,31 @@ TEST(ChatIcons, OpensAColumnAndAnyTapClosesAndRemovesIt) {
     stage.wait(0.5f);
     EXPECT_EQ(table->children().size(), 0u);
 }
+
+TEST(EmojiWheel, TheBackKeyOrASwipeAcrossClosesItAndATapDoesNot) {
+    struct Case {
+        const char* what;
+        eng::Vec2 from, to;  // equal: a tap; none: the back key
+        bool closes;
+    } cases[] = {
+        {"a tap", {1200, 540}, {1200, 540}, false},
+        {"a short slide", {1200, 540}, {1225, 540}, false},
+        {"a slide upwards", {1200, 300}, {1200, 900}, false},
+        {"a swipe to the left", {1200, 540}, {1160, 540}, true},
+        {"a swipe to the right", {1200, 540}, {1400, 600}, true},
+        {"the back key", {}, {}, true},
+    };
+    for (const Case& c : cases) {
+        Stage stage;
+        auto* table = runningTable();
+        table->addChild(EmojiLayer::create(0));
+        if (c.from == eng::Vec2{})
+            stage.key(eng::Key::Back);
+        else if (c.from == c.to)
+            stage.tap(c.from);
+        else
+            stage.drag(c.from, c.to);
+        stage.wait(0.3f);
+        EXPECT_EQ(table->childByName(EmojiLayer::kNodeName) == nullptr, c.closes) << c.what;
+    }
+}
