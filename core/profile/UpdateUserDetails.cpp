@@ -1,5 +1,7 @@
 #include "core/profile/UpdateUserDetails.h"
 
+#include <fmt/format.h>
+
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
@@ -231,8 +233,11 @@ void UpdateUserDetails::openKeyBoardToSetLocation() {
     if (countryField_) countryField_->openKeyboard();
 }
 
-void UpdateUserDetails::onChangedRadioButtonSelect(eng::RadioButton*, bool) {
-    // Only the buttons' states matter; Submit reads them.
+void UpdateUserDetails::onChangedRadioButtonSelect(eng::RadioButton* button, bool selected) {
+    // Only the buttons' states matter, and Submit reads them; the change is noted in the debug log.
+    const std::string text =
+        fmt::format("RadioButton {} : {}", button ? button->tag() : 0, selected ? "Selected" : "Unselected");
+    Common::printCall("DEBUGG::RADIO TEXT::%s", text.c_str());
 }
 
 void UpdateUserDetails::removeLayer(eng::Node*) {
