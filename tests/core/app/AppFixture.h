@@ -169,6 +169,15 @@ public:
     void openUrl(const std::string& url) override { opened.push_back(url); }
 };
 
+/// The first node of that name under node, itself included, that shows: hidden branches are skipped.
+inline eng::Node* findShown(eng::Node* node, const std::string& name) {
+    if (!node->isVisible()) return nullptr;
+    if (node->name() == name) return node;
+    for (const auto& child : node->children())
+        if (eng::Node* found = findShown(child.get(), name)) return found;
+    return nullptr;
+}
+
 inline const char* kNoAction = R"("response":{"type":"no_action"})";
 
 inline std::string accountReply(const std::string& token, const std::string& extra = {}) {

@@ -43,14 +43,6 @@ const std::string kOtherStats =
          R"("poker_best_strength":"","poker_best_strength_val":"2","teenpatti_game_played":"6",)"
          R"("teenpatti_game_won":"6","started_playing":"20 Dec 2026")");
 
-eng::Node* findShown(eng::Node* node, const std::string& name) {
-    if (!node->isVisible()) return nullptr;
-    if (node->name() == name) return node;
-    for (const auto& child : node->children())
-        if (eng::Node* found = findShown(child.get(), name)) return found;
-    return nullptr;
-}
-
 class Statistics : public AppTest {
 protected:
     Statistics() {

@@ -25,14 +25,6 @@ const std::string kMoved = R"({"status":1,"message":"","messageTitle":"","result
                            R"("receiver_chips_balance":"10550"}})";
 const std::string kRefused = R"({"status":0,"message":"Not today.","messageTitle":"Transfer","result":{}})";
 
-eng::Node* findShown(eng::Node* node, const std::string& name) {
-    if (!node->isVisible()) return nullptr;
-    if (node->name() == name) return node;
-    for (const auto& child : node->children())
-        if (eng::Node* found = findShown(child.get(), name)) return found;
-    return nullptr;
-}
-
 class ProfileChips : public AppTest {
 protected:
     ProfileChips() {
