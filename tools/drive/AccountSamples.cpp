@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "tools/drive/SampleScenes.h"
 
 namespace drive {
 namespace {
@@ -31,9 +32,10 @@ eng::Node* canvasOf(eng::Node* layer) {
 }
 
 void recordProfile(bool knowsBirthDate) {
-    ApiFunctions::saveUserDetails(knowsBirthDate
-                                      ? R"({"user_token":"","name":"Asha","dob":"1994-3-5","gender":"Female"})"
-                                      : R"({"user_token":"","name":"Guest 4821","dob":"","gender":""})");
+    // A player on the sign-up panels has signed up as a guest already: the record carries his token.
+    ApiFunctions::saveUserDetails(R"({"user_token":")" + signedInToken() +
+                                  (knowsBirthDate ? R"(","name":"Asha","dob":"1994-3-5","gender":"Female"})"
+                                                  : R"(","name":"Guest 4821","dob":"","gender":""})"));
 }
 
 }  // namespace
@@ -79,6 +81,9 @@ eng::Scene* textPageSample(bool terms) {
 eng::Scene* signUpSample(const std::string& panel) {
     recordProfile(panel == "gender" || panel == "gender-list");
     auto* scene = dynamic_cast<UserSignUpPanels*>(UserSignUpPanels::createScene());
+    // The rules panel promises the welcome to the next home screen; that belongs to a real sign-up, not to the
+    // samples opened after this one.
+    Common::isShowInstallBanner = false;
     if (!scene || panel == "rules") return scene;
     scene->onPokernInstructionCallBack();
     if (panel == "gender-list") {

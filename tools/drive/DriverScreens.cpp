@@ -22,6 +22,8 @@ namespace {
 constexpr int kFramesToAnAnswer = 2;
 // Frames that a new scene needs to be the running one and to lay itself out.
 constexpr double kSettleSeconds = 1.0;
+// The gallery waits a little longer: some samples open their popup a second after their screen.
+constexpr double kGallerySettleSeconds = 1.5;
 // What the server's refusal of an unknown token puts on the screen.
 constexpr std::string_view kSignedOut = "Your session has ended";
 // Long enough for the driver's server to sign a guest up.
@@ -80,7 +82,7 @@ void Driver::gallery(const std::string& dir, std::ostream& out) {
             continue;
         }
         eng::Director::get().replaceScene(scene);
-        wait(kSettleSeconds);
+        wait(kGallerySettleSeconds);
         shot((std::filesystem::path(dir) / (sample.name + ".png")).string());
         if (showsText(kSignedOut)) out << sample.name << ": the server signed the player out\n";
     }
