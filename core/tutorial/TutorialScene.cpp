@@ -22,6 +22,9 @@ constexpr float kWideAspect = 1.8f;
 constexpr float kWideRightMargin = 90, kWideSideMargin = 95, kNarrowSideMargin = 5;
 constexpr float kBoxScale = 1.4f, kDealerScale = 1.4f;
 constexpr float kBoxTop = 0.9f;
+constexpr float kSmallestBoxScale = 1.0f;
+constexpr float kBoxGap = 12;  // between the message box and the seat to its left
+constexpr float kTextGap = 6;  // between the lesson text and the buttons below it
 constexpr eng::Color3 kWhite{255, 255, 255};
 constexpr std::uint8_t kDimmedLabel = 120, kFullLabel = 255;
 constexpr int kCardsButtonTag = 104, kMoreButtonTag = 105;
@@ -140,6 +143,7 @@ void TutorialScene::setLayout() {
     addCornerButtons(rightMargin);
     addStrengthBox();
     addTableChairs();
+    keepMessageBoxBesideSeats();
 }
 
 void TutorialScene::addMessageBox(float rightEdge) {
@@ -152,21 +156,12 @@ void TutorialScene::addMessageBox(float rightEdge) {
     messageBox_ = box;
     eng::Size size = box->contentSize();
 
-    auto* label = Common::makeLabel(lessonText(stepCounter).c_str(), "Roboto-Regular.ttf", 24, {}, kWhite, 1, false,
-                                    false, {}, {});
-    label->setBreakInsideWords(false);
-    label->setDimensions({0.7796f * size.width, 0.6f * size.height});
-    label->setOverflow(eng::Overflow::Shrink);  // the longest texts keep clear of the buttons
-    label->setAlignment(eng::HAlign::Left, eng::VAlign::Top);
-    label->setAnchor({0, 0});
-    label->setPosition(0.1102f * size.width, 0.25f * size.height);
-    box->addChild(label);
-    messageLabel_ = label;
-
+    float buttonsTop = 0;
     if (auto* back = boxButton("Back", "", [this](eng::Node* sender) { clickOnBackBtn(sender); })) {
         back->setPosition(0.0545f * size.width, 0.125f * size.height);
         box->addChild(back);
         backButton_ = back;
+        buttonsTop = back->position().y + back->contentSize().height;
     }
     setPrevBtnEnable(false);
     if (auto* next =
@@ -175,7 +170,35 @@ void TutorialScene::addMessageBox(float rightEdge) {
         box->addChild(next);
         nextButton_ = next;
     }
+
+    // The text stands above the buttons, whose art reaches higher than a quarter of the box; the longest
+    // texts shrink to the room left.
+    float textBottom = std::max(0.25f * size.height, buttonsTop + kTextGap);
+    auto* label = Common::makeLabel(lessonText(stepCounter).c_str(), "Roboto-Regular.ttf", 24, {}, kWhite, 1, false,
+                                    false, {}, {});
+    label->setBreakInsideWords(false);
+    label->setDimensions({0.7796f * size.width, 0.85f * size.height - textBottom});
+    label->setOverflow(eng::Overflow::Shrink);
+    label->setAlignment(eng::HAlign::Left, eng::VAlign::Top);
+    label->setAnchor({0, 0});
+    label->setPosition(0.1102f * size.width, textBottom);
+    box->addChild(label);
+    messageLabel_ = label;
     setNextBtnEnable(true);
+}
+
+// On a narrower view the box at the top right would cover Daniel's seat, whose moves the lesson tells
+// of: it then shrinks to stand beside the seat.
+void TutorialScene::keepMessageBoxBesideSeats() {
+    eng::Sprite* box = messageBox_.get();
+    eng::Sprite* table = table_.get();
+    if (!box || !table || chairsArray.empty()) return;
+    // The chairs are made in the order 1, 5, 6: the last is Daniel's.
+    eng::Rect chair = table->localTransform().applyToRect(chairsArray.back()->boundingBox());
+    float seatRight = chair.midX() + 0.5f * kSeatWidth * table->scale();
+    float room = box->position().x - seatRight - kBoxGap;
+    float width = box->contentSize().width;
+    if (room < kBoxScale * width) box->setScale(std::max(kSmallestBoxScale, room / width));
 }
 
 void TutorialScene::addBottomBar(float sideMargin) {

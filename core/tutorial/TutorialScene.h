@@ -81,6 +81,7 @@ public:
     [[nodiscard]] const std::vector<eng::Handle<Player>>& seats() const { return playersArray; }
     [[nodiscard]] const std::vector<eng::Ref<CustomCardSprite>>& boardCards() const { return tableCardsArray; }
     [[nodiscard]] Player* seat(int seatIndex) const;
+    [[nodiscard]] eng::Sprite* messageBox() const { return messageBox_.get(); }
     [[nodiscard]] eng::Label* messageLabel() const { return messageLabel_.get(); }
     [[nodiscard]] CustomButton* backButton() const { return backButton_.get(); }
     [[nodiscard]] CustomButton* nextButton() const { return nextButton_.get(); }
@@ -106,6 +107,7 @@ private:
     void initializeVariables();
     void setLayout();
     void addMessageBox(float rightEdge);
+    void keepMessageBoxBesideSeats();
     void addBottomBar(float sideMargin);
     void addCornerButtons(float rightMargin);
     void addStrengthBox();

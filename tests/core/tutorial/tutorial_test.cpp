@@ -1,5 +1,8 @@
 // The Hold'em lesson played by taps on Next and Back, and its way out.
 
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "core/common/Common.h"
@@ -152,6 +155,28 @@ TEST_F(Lesson, TheRaiseDemonstrationStopsAtFiftyAndTakesNoTouch) {
     run(6);
     EXPECT_FALSE(scene->background()->child<RaiseSliderLayer>(RaiseSliderLayer::kLayerName));
     EXPECT_EQ(scene->seat(0)->roundBetAmount, 20 + 40 + 50) << "the lesson's bets add up over the hand";
+}
+
+/// Where a node lies on the screen.
+eng::Rect screenRect(const eng::Node* node) {
+    eng::Vec2 low = node->toWorld({0, 0});
+    eng::Vec2 high = node->toWorld({node->contentSize().width, node->contentSize().height});
+    return {{std::min(low.x, high.x), std::min(low.y, high.y)}, {std::abs(high.x - low.x), std::abs(high.y - low.y)}};
+}
+
+TEST_F(Lesson, TheMessageBoxShowsItsWholeTextAndLeavesEverySeatInView) {
+    for (eng::Size window : {eng::Size{2400, 1080}, eng::Size{1920, 1080}}) {
+        SCOPED_TRACE(window.width);
+        eng::Director::get().setWindowSize(window);
+        open();
+        nextTo(16);  // the longest texts start here, with every seat taken
+        eng::Rect text = scene->messageLabel()->boundingBox();
+        for (const CustomButton* button : {scene->backButton(), scene->nextButton()})
+            EXPECT_GE(text.minY(), button->boundingBox().maxY()) << "the buttons cover the last line";
+        eng::Rect box = screenRect(scene->messageBox());
+        for (int seat = 0; seat < 3; ++seat)
+            EXPECT_FALSE(box.intersects(screenRect(scene->seat(seat)->profileButton.get()))) << "seat " << seat;
+    }
 }
 
 TEST_F(Lesson, ExitAndPlayEndWithExactlyOneLiveScene) {
