@@ -256,6 +256,7 @@ void ChatLayer::showTab(int tab) {
         selectLine_->setPositionX(tabLabels_[tab - 1]->position().x);
     }
     if (eng::Node* picker = childByName(NewChatLayer::kNodeName)) picker->removeFromParent();
+    if (auto* requests = dynamic_cast<FriendsRequestLayer*>(page_.get())) requests->cencelHttpsRequests();
     if (page_) page_->removeFromParent();
     page_ = nullptr;
     view_ = nullptr;
@@ -277,7 +278,7 @@ void ChatLayer::showTab(int tab) {
     } else if (tab == kRequestsTab) {
         if (auto* requests = FriendsRequestLayer::create(area, origin_)) {
             requests->setPosition(40, 15);
-            addChild(requests, 1);
+            addChild(requests, 1, FriendsRequestLayer::kNodeName);
             page_ = requests;
         }
     } else if (auto* news = NewNewsChatLayer::create(area)) {

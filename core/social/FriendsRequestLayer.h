@@ -1,61 +1,125 @@
 #pragma once
-// Friend requests and table invitations; node "FriendsRequestLayer" in the chat panel.
+// The requests tab of the chat panel: friend requests waiting for an answer and table invitations in one
+// section, requests that others accepted in another, each collapsed to a few rows and a strip of faces until
+// its strip is tapped. The chat panel names it "FriendsRequestLayer".
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/app/bridge/HostRecords.h"
+#include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/render/ColorLayer.h"
 
 namespace eng {
 class ScrollView;
 }
+class CustomButton;
 
 class FriendsRequestLayer : public eng::ColorLayer {
 public:
+    /// The name under which the chat panel holds the list, and host events and invitations find it.
     static constexpr const char* kNodeName = "FriendsRequestLayer";
+    /// The list's own name until its holder renames it.
+    static constexpr const char* kOwnName = "NEWS_LAYER";
+    static constexpr const char* kEmptyText = "You haven't recieved any Friend Request yet.";
+    static constexpr const char* kRequestStrip = "Request_Scroll";
+    static constexpr const char* kAcceptedStrip = "Accept_Scroll";
+    /// Bits of the expanded sections.
+    static constexpr int kRequestsExpanded = 1;
+    static constexpr int kAcceptedExpanded = 2;
 
     /// The list over an area of the given size; it asks for the request lists at once.
     static FriendsRequestLayer* create(eng::Size size, int origin);
     ~FriendsRequestLayer() override;
 
-    void showPlayerNotAvailPopUp();
-    /// Stores a table invitation that arrived while the list shows, and lists it.
-    void showFriendInvite(HostEventRecord record);
+    // ---- replies ("getFriendshipRequestLists", "declineFriendshipRequest", "acceptFriendshipRequest") ----
+    void onGetUserFriendRequestListCompleted(const std::string& body);
+    void onFriendRequestStatusDeclined(const std::string& body);
+    /// Also stores the friends list the reply carries and tells the new friend.
+    void onFriendRequestStatusAccepted(const std::string& body);
+
+    /// Redraws everything from lists (absent before the first reply) and the stored table invitations.
+    void showFriendsRequestList(const eng::Json* lists);
+
+    // ---- taps ----
+    void acceptFriendRequestStatus(eng::Node* sender);
+    void declineFriendRequestStatus(eng::Node* sender);
+    /// Expands the section of the tapped strip for as long as the list lives, keeping the view where it was.
+    void onClickarrowBtn(eng::Node* sender);
+    /// Opens the profile the photo names on the home screen, or closes the one open there.
+    void userDetailClickProfile(eng::Node* sender);
     /// The join button of an invitation: asks the host where the inviter plays, unless the player sits at a
     /// table; every stored invitation goes.
     void tablePlayClick(eng::Node* sender);
-    /// A reply of "getFriendshipRequestLists"; exposed for the list's tests.
-    void onRequestLists(const std::string& body);
-    /// A reply to an accept or decline; the badge drops only when the server took the answer.
-    /// An accepted request also tells the new friend and stores the friends list the reply carries.
-    void onAnswered(const std::string& body, bool accepted = false);
-    /// Answers one waiting request ("acceptFriendshipRequest" or "declineFriendshipRequest").
-    void answer(const std::string& purpose, const std::string& requestToken);
-    /// Waiting and accepted requests as drawn.
+
+    /// One answer fewer waits: the pending count and an open chat panel's badges drop, never below 0.
+    static void updateNotifications();
+    /// Cancels the photo downloads of the rows drawn so far.
+    void cencelHttpsRequests();
+    void showPlayerNotAvailPopUp();
+    /// Stores a table invitation that arrived while the list shows, and lists it.
+    void showFriendInvite(HostEventRecord record);
+
+    /// Entries the two sections list, as full rows or as faces and counts of their strips.
     [[nodiscard]] int drawnPending() const { return drawnPending_; }
     [[nodiscard]] int drawnAccepted() const { return drawnAccepted_; }
     [[nodiscard]] int drawnInvitations() const { return drawnInvitations_; }
-    static constexpr const char* kEmptyText = "You haven't recieved any Friend Request yet.";
+    [[nodiscard]] int expandedSections() const { return expanded_; }
     /// Shown only while no request, acceptance or invitation is drawn.
-    [[nodiscard]] bool showsEmptyText() const { return emptyText_ != nullptr; }
+    [[nodiscard]] bool showsEmptyText() const { return emptyText_.get() != nullptr; }
+    [[nodiscard]] eng::ScrollView* scrollView() const;
+    [[nodiscard]] std::size_t pictureRequests() const { return pictureRequests_.size(); }
 
 private:
     bool init(eng::Size size, int origin);
-    void keepLists(const eng::Json& result);
-    void redraw();
-    float addSection(const char* title, const eng::Json& entries, bool waiting, float y);
-    float addInvitations(const eng::Json& invitations, float y);
-    void welcomeNewFriend(const eng::Json& result);
-    void openSender(eng::Node* photo);
+    void initializeVariables();
+    void createComponents();
+    void getFriendRequestList();
+    /// The request lists of a reply that passed the check, or none.
+    std::optional<eng::Json> listsOf(const std::string& body);
+    void keepAndRedraw(const eng::Json& result);
+    void answer(const std::string& purpose, eng::Node* sender);
+    void storeNewFriends(const eng::Json& result);
+
+    // ---- drawing ----
+    void showEmptyText();
+    void makeScrollView(float innerHeight);
+    [[nodiscard]] float innerHeight(std::size_t requests, std::size_t accepted) const;
+    void showRequestList(const eng::Json& pending, const std::string& text, int number);
+    void showAcceptedList(const eng::Json& accepted, const std::string& text, int number);
+    void addHeader(const std::string& title);
+    /// A full row placed at the layout cursor, which moves below it.
+    eng::Node* addRow();
+    /// A strip placed at the layout cursor; offsetStart is the first face's offset as a share of its width.
+    CustomButton* addStrip(const char* name, float offsetStart);
+    void addFace(CustomButton* strip, const std::string& picture);
+    void finishStrip(CustomButton* strip, const std::string& label);
+    void addPersonRow(const eng::Json& entry, bool waiting, bool expanded);
+    void addInviteRow(const eng::Json& invitation, bool expanded);
+    void addRowPhoto(eng::Node* row, const std::string& picture, const std::string& name, bool tappable);
+    void addRequestButtons(eng::Node* row, const std::string& token, bool expanded);
+    void place(eng::Node* element, float height);
+    void recordPicture(const CustomButton* button);
 
     bool isAlive_ = false;
     int origin_ = 0;
+    eng::Handle<eng::ColorLayer> frame_;
+    eng::Handle<eng::Node> emptyText_;
     std::optional<eng::Json> lists_;
+    eng::Json invitations_;
+    eng::Handle<eng::ColorLayer> container_;
+    eng::Handle<eng::ScrollView> view_;
+    float cursor_ = 0;
+    /// Rows are laid out 2400 points wide and shrunk by this to the list's width.
+    float fit_ = 1;
+    int expanded_ = 0;
+    float savedOffset_ = 0;
+    float stripOffset_ = 0;
+    int stripFaces_ = 0;
+    std::vector<eng::Http::RequestId> pictureRequests_;
     int drawnPending_ = 0;
     int drawnAccepted_ = 0;
     int drawnInvitations_ = 0;
-    eng::Handle<eng::ScrollView> view_;
-    eng::Handle<eng::Node> emptyText_;
 };

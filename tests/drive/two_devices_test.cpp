@@ -113,8 +113,8 @@ tap 1905 980
 expect "REQUESTS" 15
 wait 3
 tap 1198 1026
-expect "friendsLayer/acceptBtn.png" 20
-tap 1408 806
+expect "NewsLayer/acceptFriendBtn.png" 20
+tap "NewsLayer/acceptFriendBtn.png"
 wait 5
 tap "CHATS"
 wait 2

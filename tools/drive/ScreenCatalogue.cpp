@@ -21,6 +21,7 @@
 #include "tools/drive/LobbySamples.h"
 #include "tools/drive/OverlaySamples.h"
 #include "tools/drive/ProfileSamples.h"
+#include "tools/drive/RequestSamples.h"
 #include "tools/drive/SeatSamples.h"
 #include "tools/drive/SocialSamples.h"
 #include "tools/drive/TableSamples.h"
@@ -224,6 +225,14 @@ const std::vector<ScreenSample>& screenCatalogue() {
          inviteFriendsSample},
         {"friend-request-popup", "the friend request popup: the server's answer and OK", friendRequestPopupSample},
         {"table-invitations", "the friend requests list with two table invitations to join", tableInvitationsSample},
+        {"requests-empty", "the chat panel's requests tab with nothing received",
+         [] { return requestsTabSample(RequestsSample::Empty); }},
+        {"requests-few", "the requests tab: one request waiting and two accepted",
+         [] { return requestsTabSample(RequestsSample::Few); }},
+        {"requests-many", "the requests tab collapsed: six requests, three table invitations, six accepted",
+         [] { return requestsTabSample(RequestsSample::Many); }},
+        {"requests-expanded", "the requests tab with both sections expanded by their strips",
+         [] { return requestsTabSample(RequestsSample::Expanded); }},
         {"leaderboard", "the leaderboards over home on their Leaderboard list", [] { return leaderboardSample(0); }},
         {"leaderboard-top", "the leaderboards on their Top 10 list", [] { return leaderboardSample(1); }},
         {"bookmark-cards", "three bookmark cards: bookmarked, offline, a name and place cut short",

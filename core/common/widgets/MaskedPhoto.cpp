@@ -22,6 +22,17 @@ eng::Node* maskedPhoto(const std::string& placeholder, const std::string& addres
     return clip;
 }
 
+eng::Node* maskedButton(CustomButton* button, const std::string& mask, float alphaThreshold) {
+    auto* stencil = button ? eng::Sprite::create(mask) : nullptr;
+    if (!stencil) return nullptr;
+    auto* clip = eng::Clip::create(stencil);
+    clip->setAlphaThreshold(alphaThreshold);
+    const float own = button->contentSize().height;
+    if (own > 0) button->setScale(stencil->contentSize().height / own);
+    clip->addChild(button);
+    return clip;
+}
+
 eng::Http::RequestId maskedPhotoRequest(const eng::Node* photo) {
     if (!photo) return 0;
     for (const auto& child : photo->children()) {

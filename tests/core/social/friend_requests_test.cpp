@@ -1,8 +1,16 @@
+#include <algorithm>
+#include <cctype>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "core/common/Common.h"
+#include "core/common/RunningScene.h"
+#include "core/common/widgets/CustomButton.h"
 #include "core/social/FriendsRequestLayer.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/support/Stage.h"
 
 namespace {
@@ -29,7 +37,7 @@ protected:
     FriendRequestsTest() {
         list = FriendsRequestLayer::create({1000, 600}, 1);
         stage.scene()->addChild(list, 10);
-        list->onRequestLists(kTwoWaiting);
+        list->onGetUserFriendRequestListCompleted(kTwoWaiting);
     }
     Stage stage;
     FriendsRequestLayer* list = nullptr;
@@ -45,7 +53,7 @@ TEST_F(FriendRequestsTest, BadgeDropsOnlyForAnswersTheServerTook) {
     for (const Case& c :
          {Case{kRefused, 2, 2, 2}, Case{"", 2, 2, 2}, Case{kOneWaiting, 2, 1, 1}, Case{kOneWaiting, 0, 0, 1}}) {
         Common::totalNotifications = c.badgeBefore;
-        list->onAnswered(c.reply);
+        list->onFriendRequestStatusDeclined(c.reply);
         EXPECT_EQ(Common::totalNotifications, c.badgeAfter) << c.reply;
         EXPECT_EQ(list->drawnPending(), c.pendingAfter) << c.reply;
     }
@@ -53,19 +61,238 @@ TEST_F(FriendRequestsTest, BadgeDropsOnlyForAnswersTheServerTook) {
 }
 
 TEST_F(FriendRequestsTest, RepliesWithoutListsKeepTheRowsAndDeclinedOnesAreNotDrawn) {
-    list->onRequestLists(R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{}})");
+    list->onGetUserFriendRequestListCompleted(
+        R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{}})");
     EXPECT_EQ(list->drawnPending(), 2);
-    list->onRequestLists("{broken");
+    list->onGetUserFriendRequestListCompleted("{broken");
     EXPECT_EQ(list->drawnPending(), 2);
     EXPECT_FALSE(list->showsEmptyText());
-    list->onRequestLists(kOnlyDeclined);
+    list->onGetUserFriendRequestListCompleted(kOnlyDeclined);
     EXPECT_EQ(list->drawnPending(), 0);
     EXPECT_EQ(list->drawnAccepted(), 0);
     EXPECT_TRUE(list->showsEmptyText());  // not a blank page
     // The next redraw with rows takes the empty text away.
-    list->onRequestLists(kTwoWaiting);
+    list->onGetUserFriendRequestListCompleted(kTwoWaiting);
     EXPECT_EQ(list->drawnPending(), 2);
     EXPECT_FALSE(list->showsEmptyText());
+}
+
+}  // namespace
+
+namespace {
+
+/// A reply with the given numbers of waiting and accepted requests, every sender born on dob.
+std::string requestLists(int pending, int accepted, const std::string& dob = "1990-05-01") {
+    const auto entries = [&dob](const char* prefix, int count) {
+        std::string out;
+        for (int i = 0; i < count; ++i) {
+            if (!out.empty()) out += ",";
+            const std::string id = prefix + std::to_string(i);
+            out += R"({"friendship_request_token":"t-)" + id +
+                   R"(","time_diff":7200,"sender_details":{"name":"Player\\ )" + id + R"( Long","user_token":"u-)" +
+                   id + R"(","gender":"female","relationship_status":"Single","dob":")" + dob +
+                   R"(","profile_image":"http://127.0.0.1:9/pics/)" + id + R"(.png"}})";
+        }
+        return out;
+    };
+    return R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"list":{"pendingRequests":[)" +
+           entries("p", pending) + R"(],"acceptedRequests":[)" + entries("a", accepted) + "]}}}";
+}
+
+void collect(eng::Node* node, const std::function<bool(eng::Node*)>& wanted, std::vector<eng::Node*>& found) {
+    for (const auto& child : node->children()) {
+        if (wanted(child.get())) found.push_back(child.get());
+        collect(child.get(), wanted, found);
+    }
+}
+
+/// The buttons showing picture.
+std::vector<eng::Node*> withPicture(eng::Node* root, const std::string& picture) {
+    std::vector<eng::Node*> found;
+    collect(
+        root,
+        [&picture](eng::Node* node) {
+            return dynamic_cast<CustomButton*>(node) && node->describe().picture == picture;
+        },
+        found);
+    return found;
+}
+
+std::vector<std::string> texts(eng::Node* root) {
+    std::vector<eng::Node*> labels;
+    collect(
+        root, [](eng::Node* node) { return dynamic_cast<eng::Label*>(node) != nullptr; }, labels);
+    std::vector<std::string> out;
+    for (eng::Node* label : labels) out.push_back(static_cast<eng::Label*>(label)->text());
+    return out;
+}
+
+eng::Node* strip(FriendsRequestLayer* list, const char* name) {
+    std::vector<eng::Node*> found;
+    collect(
+        list, [name](eng::Node* node) { return node->name() == name; }, found);
+    return found.empty() ? nullptr : found.front();
+}
+
+void storeInvitations(int count) {
+    for (int i = 0; i < count; ++i) {
+        const std::string id = "inv" + std::to_string(i);
+        Common::updateInvitefriendJson({{"friendName", "Host " + id},
+                                        {"image", "http://127.0.0.1:9/pics/" + id + ".png"},
+                                        {"inviteFriendId", id + "-id"},
+                                        {"inviteFriendSessionId", id + "-session"}});
+    }
+}
+
+constexpr const char* kAccept = "NewsLayer/acceptFriendBtn.png";
+constexpr const char* kDecline = "NewsLayer/declineFriendBtn.png";
+constexpr const char* kFace = "u-details-default-image.png";
+
+TEST(FriendRequestSections, CollapsedSectionsShowAFewRowsAndAStripOfFacesWithTheRestCounted) {
+    struct Case {
+        int pending, invitations, accepted;
+        std::size_t requestRows, inviteRows, requestFaces;
+        const char* requestText;
+        float stripStart;
+        std::size_t acceptedFaces;
+        const char* acceptedText;
+    };
+    for (const Case& c : {
+             Case{1, 0, 0, 1, 0, 0, nullptr, 0, 0, nullptr},
+             Case{6, 0, 0, 1, 0, 4, "and 5 Others sent you requests", 0.05f, 0, nullptr},
+             Case{1, 3, 0, 1, 0, 3, "and 3 Others sent you requests", 0.0243f, 0, nullptr},
+             Case{0, 2, 3, 0, 1, 1, "and 1 Others sent you requests", 0.0243f, 0, nullptr},
+             Case{0, 0, 5, 0, 0, 0, nullptr, 0, 2, " And 2 Others sent you a friend request"},
+             Case{2, 0, 9, 1, 0, 1, "and 1 Others sent you requests", 0.05f, 4,
+                  " And 6 Others sent you a friend request"},
+         }) {
+        Stage stage;
+        storeInvitations(c.invitations);
+        auto* list = FriendsRequestLayer::create({1000, 600}, 1);
+        stage.scene()->addChild(list);
+        list->onGetUserFriendRequestListCompleted(requestLists(c.pending, c.accepted));
+        const std::string what =
+            std::to_string(c.pending) + "/" + std::to_string(c.invitations) + "/" + std::to_string(c.accepted);
+        EXPECT_FALSE(list->showsEmptyText()) << what;
+        EXPECT_EQ(withPicture(list, kAccept).size(), c.requestRows) << what;
+        EXPECT_EQ(withPicture(list, "invitePlayButton.png").size(), c.inviteRows) << what;
+        // Full rows of the collapsed form: accept first, then decline; at most three accepted rows.
+        for (eng::Node* accept : withPicture(list, kAccept)) EXPECT_FLOAT_EQ(accept->position().x, 1850) << what;
+        for (eng::Node* decline : withPicture(list, kDecline)) EXPECT_FLOAT_EQ(decline->position().x, 2113) << what;
+        const std::size_t fullRows = withPicture(list, "NewsLayer/friendDefaultIMage.png").size();
+        EXPECT_EQ(fullRows, c.requestRows + c.inviteRows + std::min(c.accepted, 3)) << what;
+
+        eng::Node* requests = strip(list, FriendsRequestLayer::kRequestStrip);
+        ASSERT_EQ(requests != nullptr, c.requestText != nullptr) << what;
+        if (requests) {
+            EXPECT_EQ(withPicture(requests, kFace).size(), c.requestFaces) << what;
+            const auto words = texts(requests);
+            EXPECT_NE(std::find(words.begin(), words.end(), c.requestText), words.end()) << what;
+            // The first face's offset starts at a share of the strip's width, depending on what it shows.
+            const eng::Node* first = withPicture(requests, kFace).front();
+            const float faceWidth = first->contentSize().width * first->scale();
+            EXPECT_NEAR(first->parent()->position().x - faceWidth, c.stripStart * requests->contentSize().width, 0.5f)
+                << what;
+        }
+        eng::Node* accepted = strip(list, FriendsRequestLayer::kAcceptedStrip);
+        ASSERT_EQ(accepted != nullptr, c.acceptedText != nullptr) << what;
+        if (accepted) {
+            EXPECT_EQ(withPicture(accepted, kFace).size(), c.acceptedFaces) << what;
+            const auto words = texts(accepted);
+            EXPECT_NE(std::find(words.begin(), words.end(), c.acceptedText), words.end()) << what;
+        }
+        Common::setUserDefaultStringValue("po_table_invites", "");
+    }
+}
+
+TEST(FriendRequestSections, AStripExpandsItsSectionForGoodAndTheViewStaysWhereItWas) {
+    Stage stage;
+    auto* list = FriendsRequestLayer::create({1000, 600}, 1);
+    stage.scene()->addChild(list);
+    list->onGetUserFriendRequestListCompleted(requestLists(6, 5));
+    eng::ScrollView* view = list->scrollView();
+    ASSERT_NE(view, nullptr);
+    view->jumpToPercentVertical(60);
+    const auto offset = [](eng::ScrollView* v) {
+        return v->scrolledPercentVertical() * (v->innerContainerSize().height - v->contentSize().height) / 100;
+    };
+    const float before = offset(view);
+    ASSERT_GT(before, 0);
+    list->onClickarrowBtn(strip(list, FriendsRequestLayer::kRequestStrip));
+    EXPECT_EQ(list->expandedSections(), FriendsRequestLayer::kRequestsExpanded);
+    EXPECT_EQ(strip(list, FriendsRequestLayer::kRequestStrip), nullptr);
+    ASSERT_EQ(withPicture(list, kAccept).size(), 6u);
+    // The expanded form swaps the buttons: decline first, then accept.
+    for (eng::Node* accept : withPicture(list, kAccept)) EXPECT_FLOAT_EQ(accept->position().x, 2113);
+    for (eng::Node* decline : withPicture(list, kDecline)) EXPECT_FLOAT_EQ(decline->position().x, 1850);
+    EXPECT_NEAR(offset(list->scrollView()), before, 1);
+
+    list->onClickarrowBtn(strip(list, FriendsRequestLayer::kAcceptedStrip));
+    EXPECT_EQ(list->expandedSections(),
+              FriendsRequestLayer::kRequestsExpanded | FriendsRequestLayer::kAcceptedExpanded);
+    EXPECT_EQ(withPicture(list, "NewsLayer/friendDefaultIMage.png").size(), 11u);
+    // A new reply keeps both sections open.
+    list->onGetUserFriendRequestListCompleted(requestLists(2, 4));
+    EXPECT_EQ(withPicture(list, "NewsLayer/friendDefaultIMage.png").size(), 6u);
+    EXPECT_EQ(strip(list, FriendsRequestLayer::kAcceptedStrip), nullptr);
+}
+
+TEST(FriendRequestSections, AnUnknownBirthdayShowsNoAgeInAnyRow) {
+    for (const auto& [dob, showsAge] :
+         {std::pair{"0000-00-00", false}, std::pair{"", false}, std::pair{"1990-05-01", true}}) {
+        Stage stage;
+        auto* list = FriendsRequestLayer::create({1000, 600}, 1);
+        stage.scene()->addChild(list);
+        list->onGetUserFriendRequestListCompleted(requestLists(2, 1, dob));
+        for (int expand : {0, 1}) {
+            if (expand) list->onClickarrowBtn(strip(list, FriendsRequestLayer::kRequestStrip));
+            int descriptions = 0;
+            for (const std::string& text : texts(list)) {
+                if (text.find("Single") == std::string::npos) continue;
+                ++descriptions;
+                EXPECT_EQ(std::isdigit(static_cast<unsigned char>(text.front())) != 0, showsAge) << dob << " " << text;
+            }
+            EXPECT_EQ(descriptions, expand ? 3 : 2) << dob;
+        }
+    }
+}
+
+TEST(FriendRequestSections, PhotosAreAskedForOnceAndAcceptedOnesAsThumbnails) {
+    Stage stage;
+    auto* list = FriendsRequestLayer::create({1000, 600}, 1);
+    stage.scene()->addChild(list);
+    list->onGetUserFriendRequestListCompleted(requestLists(3, 1));
+    // A row photo each for the first request and the acceptance, two faces for the other requests.
+    EXPECT_EQ(list->pictureRequests(), 4u);
+    std::vector<eng::Node*> photos = withPicture(list, "NewsLayer/friendDefaultIMage.png");
+    ASSERT_EQ(photos.size(), 2u);
+    EXPECT_EQ(static_cast<CustomButton*>(photos[0])->pictureAddress(), "http://127.0.0.1:9/pics/p0.png");
+    EXPECT_EQ(static_cast<CustomButton*>(photos[1])->pictureAddress(), "http://127.0.0.1:9/pics/thumbs/a0.png");
+    list->onGetUserFriendRequestListCompleted(requestLists(1, 0));
+    EXPECT_EQ(list->pictureRequests(), 1u);  // the old rows' downloads went with them
+}
+
+TEST(FriendRequestSections, APhotoOnHomeOpensTheSendersProfileOrClosesTheOpenOne) {
+    Stage stage;
+    stage.scene()->setName("HOME_SCENE");
+    auto* list = FriendsRequestLayer::create({1000, 600}, 1);
+    stage.scene()->addChild(list);
+    list->onGetUserFriendRequestListCompleted(requestLists(1, 0));
+    std::vector<eng::Node*> photos = withPicture(list, "NewsLayer/friendDefaultIMage.png");
+    ASSERT_EQ(photos.size(), 1u);
+    EXPECT_EQ(photos[0]->name(), "u-p0");
+    list->userDetailClickProfile(photos[0]);
+    stage.frames(1);
+    auto* profile = childNamed<eng::Node>(stage.scene(), "USER_DETAILS_LAYER");
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->localZ(), 10000);
+    list->userDetailClickProfile(photos[0]);
+    stage.frames(1);
+    EXPECT_EQ(childNamed<eng::Node>(stage.scene(), "USER_DETAILS_LAYER"), nullptr);
+    // Elsewhere than home the photo opens nothing.
+    stage.scene()->setName("LOBBY_SCENE");
+    list->userDetailClickProfile(photos[0]);
+    EXPECT_EQ(childNamed<eng::Node>(stage.scene(), "USER_DETAILS_LAYER"), nullptr);
 }
 
 }  // namespace

@@ -221,6 +221,9 @@ TEST_F(Invitations, OneJoinAsksForThatInviterAndEmptiesEveryInvitation) {
     ShowTableInvite().showTableInvite(invitationFrom("Maya"));
     ShowTableInvite().showTableInvite(invitationFrom("Omar"));
     EXPECT_EQ(list->drawnInvitations(), 2);
+    // Collapsed, the second invitation is a face on the strip; expanded, it has its own row.
+    EXPECT_EQ(findNamed(list, "Omar-id"), nullptr);
+    list->onClickarrowBtn(findNamed(list, FriendsRequestLayer::kRequestStrip));
 
     eng::Node* join = findNamed(list, "Omar-id");
     ASSERT_NE(join, nullptr);
@@ -243,7 +246,7 @@ TEST_F(Invitations, AnAcceptedRequestTellsTheNewFriendAndKeepsAListlessRecord) {
     stage.scene()->addChild(list);
     const std::string lists = R"("list":{"pendingRequests":[]},"accepted_user_details":{"user_referral_id":"bo-id",)"
                               R"("session_id":"bo-session"})";
-    list->onAnswered(R"({"status":1,"statusCode":200,"result":{)" + lists + "}}", true);
+    list->onFriendRequestStatusAccepted(R"({"status":1,"statusCode":200,"result":{)" + lists + "}}");
     const HostCommand* push = host.last("sendNotificationToSpecificUser");
     ASSERT_NE(push, nullptr);
     EXPECT_EQ(push->at("friendReferralId"), "bo-id");
@@ -251,11 +254,11 @@ TEST_F(Invitations, AnAcceptedRequestTellsTheNewFriendAndKeepsAListlessRecord) {
     EXPECT_EQ(push->at("text"), "IS NOW YOUR FRIEND");
     EXPECT_EQ(push->at("title"), "Ana");
     EXPECT_NE(storedFriends().find("old"), std::string::npos);
-    list->onAnswered(
-        R"({"status":1,"statusCode":200,"result":{)" + lists + R"(,"friends_list":[{"user_token":"bo-id"}]}})", true);
+    list->onFriendRequestStatusAccepted(R"({"status":1,"statusCode":200,"result":{)" + lists +
+                                        R"(,"friends_list":[{"user_token":"bo-id"}]}})");
     EXPECT_EQ(storedFriends().find("old"), std::string::npos);
     host.sent.clear();
-    list->onAnswered(R"({"status":1,"statusCode":200,"result":{)" + lists + "}}", false);
+    list->onFriendRequestStatusDeclined(R"({"status":1,"statusCode":200,"result":{)" + lists + "}}");
     EXPECT_EQ(host.last("sendNotificationToSpecificUser"), nullptr);  // a decline tells nobody
 }
 
