@@ -27,6 +27,8 @@ Counts countsOf(RequestsSample what) {
             return {0, 0, 0};
         case RequestsSample::Few:
             return {1, 2, 0};
+        case RequestsSample::Invitations:
+            return {0, 1, 2};
         case RequestsSample::Many:
         case RequestsSample::Expanded:
             break;

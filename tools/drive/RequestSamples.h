@@ -8,7 +8,7 @@ class Scene;
 namespace drive {
 
 /// What the requests tab shows of a sample set of requests.
-enum class RequestsSample { Empty, Few, Many, Expanded };
+enum class RequestsSample { Empty, Few, Invitations, Many, Expanded };
 /// The chat panel on its requests tab over a lobby, the list filled with house players' requests, acceptances
 /// and table invitations.
 eng::Scene* requestsTabSample(RequestsSample what);

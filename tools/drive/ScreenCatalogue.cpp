@@ -229,6 +229,8 @@ const std::vector<ScreenSample>& screenCatalogue() {
          [] { return requestsTabSample(RequestsSample::Empty); }},
         {"requests-few", "the requests tab: one request waiting and two accepted",
          [] { return requestsTabSample(RequestsSample::Few); }},
+        {"requests-invitations", "the requests tab led by a table invitation to join, then one accepted",
+         [] { return requestsTabSample(RequestsSample::Invitations); }},
         {"requests-many", "the requests tab collapsed: six requests, three table invitations, six accepted",
          [] { return requestsTabSample(RequestsSample::Many); }},
         {"requests-expanded", "the requests tab with both sections expanded by their strips",

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/chat/ChatLayer.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomButton.h"
@@ -293,6 +294,27 @@ TEST(FriendRequestSections, APhotoOnHomeOpensTheSendersProfileOrClosesTheOpenOne
     stage.scene()->setName("LOBBY_SCENE");
     list->userDetailClickProfile(photos[0]);
     EXPECT_EQ(childNamed<eng::Node>(stage.scene(), "USER_DETAILS_LAYER"), nullptr);
+}
+
+TEST(FriendRequestSections, AnAnswerTheServerTookLowersTheOpenChatPanelsBadge) {
+    Stage stage;
+    stage.scene()->setName("HOME_SCENE");
+    auto* chat = ChatLayer::create(1, ChatLayer::kRequestsTab);
+    ASSERT_NE(chat, nullptr);
+    stage.scene()->addChild(chat, 10, ChatLayer::kNodeName);
+    auto* list = childNamed<FriendsRequestLayer>(chat, FriendsRequestLayer::kNodeName);
+    ASSERT_NE(list, nullptr);
+    list->onGetUserFriendRequestListCompleted(requestLists(2, 0));
+    Common::totalNotifications = 2;
+    chat->updateNotificationTag();
+    auto* count = chat->find<eng::Label>("topBar/requestsBadge/txt");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text(), "2");
+    list->onFriendRequestStatusDeclined(kRefused);
+    EXPECT_EQ(count->text(), "2");
+    list->onFriendRequestStatusDeclined(requestLists(1, 0));
+    EXPECT_EQ(Common::totalNotifications, 1);
+    EXPECT_EQ(count->text(), "1");
 }
 
 }  // namespace
