@@ -81,9 +81,6 @@ eng::Scene* textPageSample(bool terms) {
 eng::Scene* signUpSample(const std::string& panel) {
     recordProfile(panel == "gender" || panel == "gender-list");
     auto* scene = dynamic_cast<UserSignUpPanels*>(UserSignUpPanels::createScene());
-    // The rules panel promises the welcome to the next home screen; that belongs to a real sign-up, not to the
-    // samples opened after this one.
-    Common::isShowInstallBanner = false;
     if (!scene || panel == "rules") return scene;
     scene->onPokernInstructionCallBack();
     if (panel == "gender-list") {

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "core/common/Common.h"
+#include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -28,6 +30,15 @@ constexpr double kGallerySettleSeconds = 1.5;
 constexpr std::string_view kSignedOut = "Your session has ended";
 // Long enough for the driver's server to sign a guest up.
 constexpr double kSignUpSeconds = 10.0;
+
+// A sample's scene, or null while it is not built. Home greets a player with the welcome or the day's bonus
+// board; a sample shows its own screen instead.
+eng::Scene* makeSample(const ScreenSample& sample) {
+    Common::isShowInstallBanner = false;
+    eng::Scene* scene = sample.make();
+    if (auto* home = dynamic_cast<HomeScene*>(scene)) home->unschedule("showDailyPopupWanner");
+    return scene;
+}
 
 }  // namespace
 
@@ -62,7 +73,7 @@ std::vector<std::string> Driver::screens() const {
 void Driver::open(const std::string& name) {
     const ScreenSample* sample = findScreen(name);
     if (!sample) throw DriverError(fmt::format("open: no screen is called \"{}\"; `screens` lists them", name));
-    eng::Scene* scene = sample->make();
+    eng::Scene* scene = makeSample(*sample);
     if (!scene) throw DriverError(fmt::format("open: \"{}\" is not built yet", name));
     eng::Director::get().replaceScene(scene);
     wait(kSettleSeconds);
@@ -76,7 +87,7 @@ void Driver::gallery(const std::string& dir, std::ostream& out) {
     asSignedUpPlayer([] {});
     waitUntil(kSignUpSeconds, [] { return signedInToken() != "sample-token"; });
     for (const auto& sample : screenCatalogue()) {
-        eng::Scene* scene = sample.make();
+        eng::Scene* scene = makeSample(sample);
         if (!scene) {
             out << sample.name << ": not built yet\n";
             continue;
