@@ -5,6 +5,7 @@
 
 #include "core/chat/NewChatLayer.h"
 #include "core/chat/NewNewsChatLayer.h"
+#include "core/chat/News_Gift_Panel.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
@@ -248,40 +249,85 @@ void ChatLayer::updateNotificationTag() {
 }
 
 void ChatLayer::showTab(int tab) {
+    if (tab == kRequestsTab) return showTabFriendRequestLayer();
+    if (tab == kNewsTab) return showTabNewsLayer();
+    showTabChatLayer();
+}
+
+void ChatLayer::selectTab(int tab) {
     tab_ = tab;
     for (int i = 0; i < static_cast<int>(tabLabels_.size()); ++i) {
         if (tabLabels_[i]) tabLabels_[i]->setTextColor(i + 1 == tab ? kChosen : kOther);
     }
-    if (selectLine_ && tab - 1 < static_cast<int>(tabLabels_.size()) && tabLabels_[tab - 1]) {
+    if (selectLine_ && tab >= 1 && tab - 1 < static_cast<int>(tabLabels_.size()) && tabLabels_[tab - 1]) {
         selectLine_->setPositionX(tabLabels_[tab - 1]->position().x);
+    }
+}
+
+void ChatLayer::resetLayerData() {
+    cencelHttpsRequests();
+    if (auto* news = dynamic_cast<NewNewsChatLayer*>(page_.get())) {
+        if (eng::Node* area = news->panelArea()) {
+            if (auto* gifts = area->child<News_Gift_Panel>(News_Gift_Panel::kNodeName)) gifts->cencelHttpsRequests();
+        }
     }
     if (eng::Node* picker = childByName(NewChatLayer::kNodeName)) picker->removeFromParent();
     if (auto* requests = dynamic_cast<FriendsRequestLayer*>(page_.get())) requests->cencelHttpsRequests();
     if (page_) page_->removeFromParent();
     page_ = nullptr;
     view_ = nullptr;
-    cencelHttpsRequests();
     rows_.clear();
-    if (newChat_) newChat_->setVisible(tab == kChatsTab);
-    if (search_) search_->setVisible(tab == kChatsTab);
-    const eng::Size area{contentSize().width - 80, contentSize().height - kBarHeight - 30};
-    if (tab == kChatsTab) {
-        auto* view = eng::ScrollView::create(area, eng::ScrollView::Direction::Vertical);
-        view->setPosition({40, 15});
-        view->setBounceEnabled(true);
-        view->setScrollBarEnabled(true);
-        addChild(view, 1);
-        view_ = view;
-        page_ = view;
-        drawRows();
-        getUsersChatList();
-    } else if (tab == kRequestsTab) {
-        if (auto* requests = FriendsRequestLayer::create(area, origin_)) {
-            requests->setPosition(40, 15);
-            addChild(requests, 1, FriendsRequestLayer::kNodeName);
-            page_ = requests;
-        }
-    } else if (auto* news = NewNewsChatLayer::create(area)) {
+}
+
+eng::Size ChatLayer::pageArea() const {
+    return {contentSize().width - 80, contentSize().height - kBarHeight - 30};
+}
+
+void ChatLayer::showTabChatLayer() {
+    if (searchOut_) return;
+    if (newChat_) newChat_->setVisible(true);
+    if (search_) search_->setVisible(true);
+    selectTab(kChatsTab);
+    resetLayerData();
+    auto* view = eng::ScrollView::create(pageArea(), eng::ScrollView::Direction::Vertical);
+    view->setPosition({40, 15});
+    view->setBounceEnabled(true);
+    view->setScrollBarEnabled(true);
+    addChild(view, 1);
+    view_ = view;
+    page_ = view;
+    showChatList();
+    getUsersChatList();
+}
+
+void ChatLayer::showTabFriendRequestLayer() {
+    if (searchOut_) return;
+    if (newChat_) newChat_->setVisible(false);
+    if (search_) search_->setVisible(false);
+    selectTab(kRequestsTab);
+    resetLayerData();
+    showRequestLayer();
+}
+
+void ChatLayer::showTabNewsLayer() {
+    if (searchOut_) return;
+    if (newChat_) newChat_->setVisible(false);
+    if (search_) search_->setVisible(false);
+    selectTab(kNewsTab);
+    resetLayerData();
+    showNewsLayer();
+}
+
+void ChatLayer::showRequestLayer() {
+    if (auto* requests = FriendsRequestLayer::create(pageArea(), origin_)) {
+        requests->setPosition(40, 15);
+        addChild(requests, 1, FriendsRequestLayer::kNodeName);
+        page_ = requests;
+    }
+}
+
+void ChatLayer::showNewsLayer() {
+    if (auto* news = NewNewsChatLayer::create(pageArea())) {
         news->setPosition(40, 15);
         addChild(news, 1);
         page_ = news;
@@ -289,11 +335,12 @@ void ChatLayer::showTab(int tab) {
 }
 
 void ChatLayer::getUsersChatList() {
-    ApiFunctions().sendRequestToGetChatUsersList(onReply(
-        this, [this](const eng::HttpResponse& reply) { onChatUsers(ApiFunctions::getResponseDataIntoChar(reply)); }));
+    ApiFunctions().sendRequestToGetChatUsersList(onReply(this, [this](const eng::HttpResponse& reply) {
+        onCompleteGetChatUsersList(ApiFunctions::getResponseDataIntoChar(reply));
+    }));
 }
 
-void ChatLayer::onChatUsers(const std::string& body) {
+void ChatLayer::onCompleteGetChatUsersList(const std::string& body) {
     if (!isAlive_ || !ApiFunctions::checkResponseDataValid(body)) return;
     const auto envelope = eng::Json::parse(body);
     if (!envelope) return;
@@ -305,7 +352,7 @@ void ChatLayer::onChatUsers(const std::string& body) {
     for (const ChatUser& user : users_) unread += user.unread;
     Common::totalUnreadChatCounter = unread;
     updateNotificationTag();
-    if (tab_ == kChatsTab && !searchOut_) drawRows();
+    if (tab_ == kChatsTab && !searchOut_) showChatList();
     if (tab_ == kChatsTab && searchOut_) updateChatUserList(searchBox_ ? searchBox_->text() : std::string());
     if (partner_) {
         const Partner partner = *partner_;
@@ -314,8 +361,16 @@ void ChatLayer::onChatUsers(const std::string& body) {
     }
 }
 
-void ChatLayer::drawRows() {
+void ChatLayer::showChatList() {
     drawRowsOf(users_);
+}
+
+void ChatLayer::showFriendChatDetails(ChatFriendCard* row) {
+    if (!row) return;
+    const std::string token = row->getFriendCardChatUserToken();
+    Common::totalUnreadChatCounter = std::max(0, Common::totalUnreadChatCounter - row->getTotalUnreadCount());
+    updateNotificationTag();
+    openChatWith(token);
 }
 
 void ChatLayer::cencelHttpsRequests() {
@@ -342,24 +397,20 @@ void ChatLayer::drawRowsOf(const std::vector<ChatUser>& users) {
     for (const ChatUser& user : users) {
         if (std::find(seen.begin(), seen.end(), user.token) != seen.end()) continue;  // a repeat keeps the first
         seen.push_back(user.token);
-        auto* row = ChatFriendCard::create(area.width, user, [this](ChatFriendCard* card) {
-            const std::string token = card->getFriendCardChatUserToken();
-            Common::totalUnreadChatCounter = std::max(0, Common::totalUnreadChatCounter - card->getTotalUnreadCount());
-            updateNotificationTag();
-            openChatWith(token);
-        });
+        auto* row =
+            ChatFriendCard::create(area.width, user, [this](ChatFriendCard* card) { showFriendChatDetails(card); });
         if (!row) continue;
         const std::string online = onlineState(user.token);
         if (!online.empty()) row->setUserOnlineStatus(online);
         view_->addChild(row);
         rows_.emplace_back(row);
     }
-    layoutRows();
+    resetUserChatList();
     schedule(
         kTicker, [this](float) { updateFriendChatLastTime(); }, 1.0f);
 }
 
-void ChatLayer::layoutRows() {
+void ChatLayer::resetUserChatList() {
     if (!view_) return;
     const eng::Size area = view_->contentSize();
     const float step = ChatFriendCard::kHeight + kRowGap;
@@ -371,6 +422,14 @@ void ChatLayer::layoutRows() {
         row->setPosition(area.width / 2, y - ChatFriendCard::kHeight / 2);
         y -= step;
     }
+}
+
+void ChatLayer::resetUserChatFriendCard() {
+    std::stable_sort(rows_.begin(), rows_.end(), [](const auto& a, const auto& b) {
+        if (!a || !b) return static_cast<bool>(a) && !b;
+        return a->getLastMessageTimeDiff() < b->getLastMessageTimeDiff();
+    });
+    resetUserChatList();
 }
 
 void ChatLayer::updateFriendChatLastTime() {
@@ -409,7 +468,7 @@ void ChatLayer::noteIncoming(const std::string& sender, const std::string& messa
     if (row == rows_.end()) return;
     (*row)->showArrived(message);
     std::rotate(rows_.begin(), row, row + 1);
-    layoutRows();
+    resetUserChatList();
 }
 
 void ChatLayer::openChatWith(const std::string& partnerToken) {

@@ -46,10 +46,20 @@ public:
     void updateUserOnlineStatus(const eng::Json& users);
     /// The online text a row shows for a partner ("1" online).
     [[nodiscard]] std::string onlineState(const std::string& partnerToken) const;
+    /// Shows one of the three tabs; nothing happens while the search panel is out.
     void showTab(int tab);
+    void showTabChatLayer();
+    void showTabFriendRequestLayer();
+    void showTabNewsLayer();
+    /// The chosen tab's look: its label lit and the line under it.
+    void selectTab(int tab);
     [[nodiscard]] int currentTab() const { return tab_; }
+    /// Rebuilds the rows from the conversations last received.
+    void showChatList();
+    /// Opens the conversation of a tapped row; its unread leave the badge.
+    void showFriendChatDetails(ChatFriendCard* row);
     /// The reply of "getUserChatListNew"; rows are laid out only while the chats tab shows.
-    void onChatUsers(const std::string& body);
+    void onCompleteGetChatUsersList(const std::string& body);
     /// Opens the conversation with a listed partner.
     void openChatWith(const std::string& partnerToken);
     /// Opens the conversation with anyone, replacing the open one.
@@ -73,6 +83,9 @@ public:
     /// The picker has closed: the tab bar and the list show again.
     void showListAgain();
     [[nodiscard]] const std::vector<ChatUser>& chatUsers() const { return users_; }
+    /// Re-sorts the rows by the age of their last message, newest first (equal ages keep their order), and lays
+    /// them out again; no row is built anew.
+    void resetUserChatFriendCard();
     /// The rows in list order.
     [[nodiscard]] std::vector<ChatFriendCard*> rows() const;
 
@@ -83,12 +96,18 @@ private:
     bool init(int origin, int tab);
     void createTabBar(eng::Size size);
     void getUsersChatList();
-    void drawRows();
     void drawRowsOf(const std::vector<ChatUser>& users);
     /// Cancels the row photos still waiting for their download.
     void cencelHttpsRequests();
     void createSearchPanel(eng::Size size);
-    void layoutRows();
+    /// Lays the rows out again in their order, from the top down.
+    void resetUserChatList();
+    /// Empties the tab's content: row photos cancelled, the gifts panel's requests cancelled, pages removed.
+    void resetLayerData();
+    void showRequestLayer();
+    /// The size of a tab's content, under the tab bar.
+    [[nodiscard]] eng::Size pageArea() const;
+    void showNewsLayer();
     void updateFriendChatLastTime();
 
     bool isAlive_ = false;

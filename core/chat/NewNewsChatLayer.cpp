@@ -71,10 +71,14 @@ bool NewNewsChatLayer::init(eng::Size size) {
     area->setPosition(buttonWidth - kOverlap, 5);
     addChild(area, 2);
     area_ = area;
-    // Free Chips shows at first without counting as chosen, so that its first tap builds it anew.
-    markButton(kFreeChipsTab);
-    if (auto* panel = freeChips(area->contentSize())) area->addChild(panel);
+    forDefaultClick(buttons_[kFreeChipsTab].get());
     return true;
+}
+
+void NewNewsChatLayer::forDefaultClick(CustomButton* button) {
+    if (!button || !area_) return;
+    markButton(button->tag());
+    if (auto* panel = freeChips(area_->contentSize())) area_->addChild(panel);
 }
 
 void NewNewsChatLayer::markButton(int tab) {
@@ -99,16 +103,16 @@ void NewNewsChatLayer::showPanel(int tab) {
     eng::Node* panel = nullptr;
     switch (tab) {
         case 0:
-            panel = NewsTextPanel::createAppUpdates(size);
+            panel = News_AppUpdate_panel::create(size);
             break;
         case kGiftsTab:
             panel = News_Gift_Panel::create(size);
             break;
         case 2:
-            panel = NewsTextPanel::createSale(size);
+            panel = NEWS_Sale_Panel::create(size);
             break;
         case 3:
-            panel = NewsTextPanel::createTournament(size);
+            panel = NEWS_Tournament_Panel::create(size);
             break;
         case kFreeChipsTab:
             panel = freeChips(size);
@@ -125,8 +129,9 @@ FreeChipsPanel* NewNewsChatLayer::freeChipsPanel() const {
 
 namespace {
 
-NewsTextPanel* textPanel(eng::Size size, const char* name) {
-    auto* panel = eng::Node::make<NewsTextPanel>();
+template <class Panel>
+Panel* textPanel(eng::Size size, const char* name) {
+    auto* panel = eng::Node::make<Panel>();
     panel->setColor({0, 0, 0});
     panel->setOpacity(0);
     panel->setContentSize(size);
@@ -134,8 +139,9 @@ NewsTextPanel* textPanel(eng::Size size, const char* name) {
     return panel;
 }
 
-NewsTextPanel* centredLine(eng::Size size, const char* name, const char* text) {
-    auto* panel = textPanel(size, name);
+template <class Panel>
+Panel* centredLine(eng::Size size, const char* name, const char* text) {
+    auto* panel = textPanel<Panel>(size, name);
     auto* label = Common::makeLabel(text, kBold, 60, {size.width / 2, size.height / 2}, {255, 255, 255}, 1, false,
                                     false, {0, 0, 0, 255}, {0, 0, 0, 255});
     label->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
@@ -146,9 +152,9 @@ NewsTextPanel* centredLine(eng::Size size, const char* name, const char* text) {
 
 }  // namespace
 
-NewsTextPanel* NewsTextPanel::createAppUpdates(eng::Size size) {
+News_AppUpdate_panel* News_AppUpdate_panel::create(eng::Size size) {
     // "SALE_PANEL" too: the name other code looks for is the sale panel's, and nothing tells them apart.
-    auto* panel = textPanel(size, "SALE_PANEL");
+    auto* panel = textPanel<News_AppUpdate_panel>(size, "SALE_PANEL");
     auto* back = eng::Sprite::create("giftPanel/appUpdateBg.png");
     if (!back) return panel;
     back->setAnchor({0.5f, 1});
@@ -175,10 +181,11 @@ NewsTextPanel* NewsTextPanel::createAppUpdates(eng::Size size) {
     return panel;
 }
 
-NewsTextPanel* NewsTextPanel::createSale(eng::Size size) {
-    return centredLine(size, "SALE_PANEL", "No Offers at the moment");
+NEWS_Sale_Panel* NEWS_Sale_Panel::create(eng::Size size) {
+    return centredLine<NEWS_Sale_Panel>(size, "SALE_PANEL", "No Offers at the moment");
 }
 
-NewsTextPanel* NewsTextPanel::createTournament(eng::Size size) {
-    return centredLine(size, "TOURNMANET_PANEL", "SIT & GO\nSPIN & WIN\nTournament Modes\nComing soon");
+NEWS_Tournament_Panel* NEWS_Tournament_Panel::create(eng::Size size) {
+    return centredLine<NEWS_Tournament_Panel>(size, "TOURNMANET_PANEL",
+                                              "SIT & GO\nSPIN & WIN\nTournament Modes\nComing soon");
 }

@@ -21,6 +21,8 @@ public:
 
     /// The tab switch; a tap on the chosen tab does nothing.
     void clickOnBtn(int tab);
+    /// Shows the default tab with its button at opening, without counting it as chosen: its first tap builds it anew.
+    void forDefaultClick(CustomButton* button);
     [[nodiscard]] int selectedTab() const { return selected_; }
     /// The area that holds the chosen tab's panel.
     [[nodiscard]] eng::Node* panelArea() const { return area_.get(); }
@@ -36,10 +38,20 @@ private:
     eng::Handle<eng::ColorLayer> area_;
 };
 
-/// A panel of one fixed text: the app's updates, or the placeholders of sales and tournaments.
-class NewsTextPanel : public eng::ColorLayer {
+/// The app's updates: a fixed text and the support address. Node "SALE_PANEL", as the sale panel's.
+class News_AppUpdate_panel : public eng::ColorLayer {
 public:
-    static NewsTextPanel* createAppUpdates(eng::Size size);
-    static NewsTextPanel* createSale(eng::Size size);
-    static NewsTextPanel* createTournament(eng::Size size);
+    static News_AppUpdate_panel* create(eng::Size size);
+};
+
+/// The sales' placeholder line. Node "SALE_PANEL".
+class NEWS_Sale_Panel : public eng::ColorLayer {
+public:
+    static NEWS_Sale_Panel* create(eng::Size size);
+};
+
+/// The tournaments' placeholder lines. Node "TOURNMANET_PANEL".
+class NEWS_Tournament_Panel : public eng::ColorLayer {
+public:
+    static NEWS_Tournament_Panel* create(eng::Size size);
 };

@@ -58,40 +58,40 @@ bool chatScene(const eng::Scene* scene) {
 
 TransferedListInfo TransferedListInfo::fromCollection(const eng::Json& item) {
     TransferedListInfo info;
-    info.collectionType = item["collection_type"].text();
-    info.transferType = item["transfer_type"].text();
-    info.title = item["collection_title"].text();
-    info.giftTime = number(item, "diff", "0");
-    info.expiry = item["expire_in"].text("Unlimited");
-    info.isCollected = static_cast<int>(item["is_collected"].integer());
-    info.transferId = static_cast<int>(number(item, "transfer_id", "0"));
-    info.sendDate = item["send_date"].text();
+    info.setCollectionType(item["collection_type"].text());
+    info.setTransferType(item["transfer_type"].text());
+    info.setGiftTitle(item["collection_title"].text());
+    info.setGiftTime(number(item, "diff", "0"));
+    info.setGiftGetExpiryTime(item["expire_in"].text("Unlimited"));
+    info.setGiftIsCollected(static_cast<int>(item["is_collected"].integer()));
+    info.setGiftTransferId(static_cast<int>(number(item, "transfer_id", "0")));
+    info.setSenderDate(item["send_date"].text());
     return info;
 }
 
 TransferedListInfo TransferedListInfo::fromTransfer(const eng::Json& item) {
     TransferedListInfo info;
-    info.collectionType = item["collection_type"].text();
-    info.transferType = item["transfer_type"].text("user");
-    info.chips = number(item, "chips_amount", "0");
-    info.giftTime = number(item, "diff", "0");
-    info.senderImage = item["profile_image"].text();
-    info.senderId = static_cast<int>(number(item, "sender_id", "0"));
-    info.senderName = item["name"].text();
-    info.isCollected = static_cast<int>(number(item, "is_collected", "0"));
-    info.transferId = static_cast<int>(number(item, "transfer_id", "0"));
-    info.referralId = item["user_referral_id"].text();
-    info.sendDate = item["send_date"].text();
-    info.isMyFriend = item["is_friend"].text("0");
+    info.setCollectionType(item["collection_type"].text());
+    info.setTransferType(item["transfer_type"].text("user"));
+    info.setGiftChipsAmount(number(item, "chips_amount", "0"));
+    info.setGiftTime(number(item, "diff", "0"));
+    info.setGiftSenderImgUrl(item["profile_image"].text());
+    info.setGiftSenderId(static_cast<int>(number(item, "sender_id", "0")));
+    info.setGiftSenderName(item["name"].text());
+    info.setGiftIsCollected(static_cast<int>(number(item, "is_collected", "0")));
+    info.setGiftTransferId(static_cast<int>(number(item, "transfer_id", "0")));
+    info.setReferalId(item["user_referral_id"].text());
+    info.setSenderDate(item["send_date"].text());
+    info.setIsMyFriend(item["is_friend"].text("0"));
     return info;
 }
 
 bool TransferedListInfo::isUserRow() const {
-    return Common::checkStringMatch(transferType, "user");
+    return Common::checkStringMatch(transferType_, "user");
 }
 
 bool TransferedListInfo::isCollectedLook() const {
-    return Common::checkStringMatch(collectionType, "admin");
+    return Common::checkStringMatch(collectionType_, "admin");
 }
 
 News_Gift_Panel* News_Gift_Panel::create(eng::Size size) {
@@ -115,7 +115,7 @@ bool News_Gift_Panel::init(eng::Size size) {
         if (Common::showLayerOnScene(loader)) loader_ = loader;
     }
     scheduleOnce(
-        "gift_list", [this] { getTotalUpdates(); }, kFirstRequestDelay);
+        "gift_list", [this] { appUpdateSchedule(kFirstRequestDelay); }, kFirstRequestDelay);
     return true;
 }
 
@@ -199,20 +199,22 @@ void News_Gift_Panel::drawRow(int index, float top) {
     row->setPosition(view_->contentSize().width / 2, top);
     view_->addChild(row);
 
-    auto* time = chat::plainLabel(Common::getUserLastChat(static_cast<long>(entry.giftTime), entry.sendDate), kRegular,
-                                  34, kQuiet, {0.97f * w, h + 30});
+    auto* time =
+        chat::plainLabel(Common::getUserLastChat(static_cast<long>(entry.getGiftTime()), entry.getSenderDate()),
+                         kRegular, 34, kQuiet, {0.97f * w, h + 30});
     time->setAnchor({1, 0.5f});
     row->addChild(time);
     const bool user = entry.isUserRow();
-    std::string first = entry.senderName;
+    std::string first = entry.getGiftSenderName();
     const std::string headline =
-        user ? fmt::format("{} chips", Common::convertNumberIntoNumberString(entry.chips, true, 1))
+        user ? fmt::format("{} chips", Common::convertNumberIntoNumberString(entry.getGiftChipsAmount(), true, 1))
              : std::string("A gift from the Tavlin!");
     row->addChild(chat::plainLabel(headline, kBold, 52, kGold, {0.25f * w, 0.7f * h}));
-    row->addChild(
-        chat::plainLabel(user ? fmt::format("Gift from {} recieved", Common::getUserFirstName(first)) : entry.title,
-                         kRegular, 34, kBody, {0.25f * w, 0.4f * h}));
-    if (!user) row->addChild(chat::plainLabel(entry.expiry, kRegular, 30, kQuiet, {0.25f * w, 0.2f * h}));
+    row->addChild(chat::plainLabel(
+        user ? fmt::format("Gift from {} recieved", Common::getUserFirstName(first)) : entry.getGiftTitle(), kRegular,
+        34, kBody, {0.25f * w, 0.4f * h}));
+    if (!user)
+        row->addChild(chat::plainLabel(entry.getGiftGetExpiryTime(), kRegular, 30, kQuiet, {0.25f * w, 0.2f * h}));
 
     const bool collected = user && entry.isCollectedLook();
     if (auto* icon = eng::Sprite::create(user && !collected ? "giftPanel/friendGift.png" : "giftPanel/adminGift.png")) {
@@ -240,9 +242,9 @@ void News_Gift_Panel::drawRow(int index, float top) {
             [this, index](eng::Node* sender) { clickOnFrienChatButton(index, sender->name()); }, "", false)) {
         chat->setAnimation(false);
         chat->setTag(index);
-        chat->setName(collected                 ? std::string("Admin")
-                      : entry.isMyFriend == "1" ? entry.referralId
-                                                : std::string("NoFriend"));
+        chat->setName(collected                      ? std::string("Admin")
+                      : entry.getIsMyFriend() == "1" ? entry.getReferalId()
+                                                     : std::string("NoFriend"));
         chat->setVisible(!collected);
         chat->setPosition(0.65f * w + chat->contentSize().height / 2, 0.5f * h);
         row->addChild(chat);
@@ -262,11 +264,12 @@ void News_Gift_Panel::drawRow(int index, float top) {
         }
         return;
     }
-    std::string picture = Common::checkStringMatch(entry.senderImage, "no-image") ? std::string() : entry.senderImage;
-    const std::string referral = entry.referralId;
+    std::string picture =
+        Common::checkStringMatch(entry.getGiftSenderImgUrl(), "no-image") ? std::string() : entry.getGiftSenderImgUrl();
+    const std::string referral = entry.getReferalId();
     if (auto* photo = CustomButton::create(
             "userSlideDefault.png", "userSlideDefault.png", "userSlideDefault.png", picture,
-            [this, referral](eng::Node*) { clickOnUserDetails(referral); }, "", false)) {
+            [referral](eng::Node*) { clickOnUserDetails(referral); }, "", false)) {
         photo->setAnimation(false);
         photo->setName(referral);
         photo->setAnchor({1, 0.5f});
@@ -294,8 +297,8 @@ void News_Gift_Panel::clickOnCollectButton(int index) {
     ApiForm form{{"purpose", "collectChips"},
                  {"class_name", "Accounts\\Chips"},
                  {"user_token", ApiFunctions::getUserDetails("user_token", 4)},
-                 {"transfer_id", std::to_string(entry.transferId)},
-                 {"collection_type", entry.transferType}};
+                 {"transfer_id", std::to_string(entry.getGiftTransferId())},
+                 {"collection_type", entry.getTransferType()}};
     // Not bound to the panel: the popup and the balance come even when the panel has closed meanwhile.
     eng::Handle<News_Gift_Panel> panel(this);
     std::make_shared<CustomHttpRequest>()->sendRequestToGetData(
@@ -355,23 +358,27 @@ void News_Gift_Panel::clickOnFrienChatButton(int index, const std::string& iconN
     }
     if (Common::checkStringMatch(iconName, "NoFriend")) {
         const std::string text =
-            entry.senderName +
+            entry.getGiftSenderName() +
             " is not your friend. To initiate chat you need to be friends first. Send a Friend Request.";
-        const std::string referral = entry.referralId;
+        const std::string referral = entry.getReferalId();
         auto* popup = CustomPopUpLayer::create(
             "Messages", text.c_str(), "OK", "Cancel", "SGreen-btn.png", "", 2,
-            [this, referral](eng::Node* sender) {
+            [self = eng::Handle<News_Gift_Panel>(this), referral](eng::Node* sender) {
+                if (self) return self->addFriendPopUp(sender);
+                // The panel has gone with its tab: the popup still opens the profile.
                 clickOnUserDetails(referral);
                 CustomPopUpLayer::removePopUp(sender);
             },
             CustomPopUpLayer::removePopUp, nullptr);
+        if (!popup) return;
         popup->setName(referral);
         Common::showLayerOnScene(popup);
+        popup_ = popup;
         return;
     }
     ApiFunctions().sendGetUserDetailsCall(
-        onResult(this, [this](const eng::Json& result) { onGetPersonalUserDetailsComplete(result); }), entry.referralId,
-        false, true, true);
+        onResult(this, [this](const eng::Json& result) { onGetPersonalUserDetailsComplete(result); }),
+        entry.getReferalId(), false, true, true);
 }
 
 void News_Gift_Panel::onGetPersonalUserDetailsComplete(const eng::Json& result) {
@@ -392,6 +399,21 @@ void News_Gift_Panel::onGetPersonalUserDetailsComplete(const eng::Json& result) 
     chat->setAnchor({0, 0});
     chat->setPosition(eng::Director::get().visibleOrigin());
     scene->addChild(chat, home ? kChatZ : 0);
+}
+
+void News_Gift_Panel::addFriendPopUp(eng::Node* sender) {
+    if (popup_) clickOnUserDetails(popup_->name());
+    if (popup_) {
+        popup_->removeFromParent();
+    } else {
+        CustomPopUpLayer::removePopUp(sender);
+    }
+    popup_ = nullptr;
+}
+
+void News_Gift_Panel::appUpdateSchedule(float elapsed) {
+    (void)elapsed;
+    getTotalUpdates();
 }
 
 void News_Gift_Panel::clickOnUserDetails(const std::string& referralId) {

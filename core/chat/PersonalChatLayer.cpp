@@ -25,7 +25,9 @@
 #include "engine/render/ColorLayer.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ScrollView.h"
 
@@ -33,21 +35,24 @@ namespace {
 
 using chat::kBold;
 using chat::kRegular;
-constexpr float kBarHeight = 100;
-constexpr float kInputHeight = 110;
 constexpr float kBubblePad = 22;
 constexpr float kGap = 18;
 constexpr int kPopupZ = 10;
-constexpr const char* kMenuName = "chatMenu";
-constexpr const char* kUnblockPopup = "unblockToChat";
-constexpr const char* kMenuItem = "chatLayer/menuItem.png";
+constexpr int kMenuZ = 200;
+constexpr int kMenuBoxZ = 22;
+constexpr float kMenuSlop = 10;  ///< a touch that moves farther than this from its start taps nothing
+constexpr eng::Size kMenuBox{350, 320};
+constexpr eng::Size kMenuItem{350, 150};
+constexpr const char* kMenuPicture = "chatLayer/WhiteBackground.png";
+constexpr const char* kPhotoMask = "creator/editProfile/face profile.png";
+constexpr float kPhotoMaskScale = 0.35f;
 constexpr const char* kHeart = "chatLayer/likeMessageHeart.png";
 constexpr const char* kHeartLiked = "chatLayer/likeHeartSelelcted.png";
 constexpr float kClockRoom = 30;   ///< the clock line under each bubble
 constexpr float kDayRoom = 56;     ///< a day separator's line
 constexpr float kNoticeRoom = 60;  ///< the blocked notice under the newest message
 constexpr float kShrinkSeconds = 0.1f;
-constexpr float kSendSlide = 172;
+constexpr float kSendSlide = 172;  ///< Send, while typing; the input box moves half as far
 constexpr eng::Color3 kDayColour{160, 154, 205};
 constexpr std::array<const char*, 12> kMonths = {"Jan",  "Feb", "Mar", "Apr", "May", "June",
                                                  "July", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -100,15 +105,15 @@ PersonalChatLayer* PersonalChatLayer::create(eng::Size size, const std::string& 
                                              const std::string& friendName, const std::string& friendSessionId,
                                              const std::string& blockedToken, const std::string& lastSeen,
                                              const std::string& friendPicture) {
+    (void)size;  // the conversation always covers the window
     auto* screen = make<PersonalChatLayer>();
     screen->friendToken_ = friendToken;
-    std::string name = Common::descaped(friendName);
-    screen->friendName_ = Common::getUserFirstName(name);
+    screen->friendName_ = Common::descaped(friendName);
     screen->friendSessionId_ = friendSessionId;
     screen->blockedToken_ = blockedToken;
     screen->lastSeen_ = lastSeen;
     screen->friendPicture_ = friendPicture;
-    if (!screen->init(size)) return nullptr;
+    if (!screen->init()) return nullptr;
     return screen;
 }
 
@@ -116,106 +121,17 @@ PersonalChatLayer::~PersonalChatLayer() {
     isAlive_ = false;
 }
 
-bool PersonalChatLayer::init(eng::Size size) {
-    // Covers the list below and takes its touches: the conversation has no blocker of its own beyond this.
-    setColors({0x14, 0x11, 0x2b, 255}, {0x14, 0x11, 0x2b, 255});
-    setContentSize(size);
+bool PersonalChatLayer::init() {
+    // Transparent and without controls until the history arrives; the request's loader covers the window.
+    setColors({0, 100, 100, 0}, {0, 100, 100, 0});
+    setContentSize(eng::Director::get().visibleSize());
     setName(kNodeName);
     isAlive_ = true;
-    claimAllTouches(this);
-    consumeBackKey(this, [this] { close(); });
-    if (auto* bar = eng::Sprite::create("friendsLayer/topBar.png")) {
-        bar->setAnchor({0.5f, 1});
-        bar->setScale(size.width / bar->contentSize().width, kBarHeight / bar->contentSize().height);
-        bar->setPosition(size.width / 2, size.height);
-        addChild(bar);
-    }
-    auto* title = Common::makeLabel(friendName_.c_str(), kBold, 36, {size.width / 2, size.height - kBarHeight * 0.38f},
-                                    {255, 255, 255}, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
-    title->setName("lblName");
-    addChild(title, 2);
-    auto* status =
-        Common::makeLabel(lastSeen_.c_str(), kRegular, 24, {size.width / 2, size.height - kBarHeight * 0.75f},
-                          {185, 178, 240}, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
-    status->setName("lblDesc");
-    addChild(status, 2);
-    status_ = status;
-    if (auto* menu = CustomButton::create(
-            "chatLayer/menu.png", "chatLayer/menu.png", "", "", [this](eng::Node*) { showMenu(); }, "", false)) {
-        menu->setName("btnMenu");
-        menu->setPosition(size.width - 60, size.height - kBarHeight / 2);
-        addChild(menu, 2);
-    }
-    if (auto* back = CustomButton::create(
-            "friendsLayer/close.png", "friendsLayer/close.png", "", "", [this](eng::Node*) { close(); }, "", false)) {
-        back->setName("btnBack");
-        back->setPosition(60, size.height - kBarHeight / 2);
-        addChild(back, 2);
-    }
-    addPartnerPhoto({150, size.height - kBarHeight / 2});
-    auto* view = eng::ScrollView::create({size.width - 40, size.height - kBarHeight - kInputHeight - 20},
-                                         eng::ScrollView::Direction::Vertical);
-    view->setPosition({20, kInputHeight + 10});
-    view->setBounceEnabled(true);
-    view->setScrollBarEnabled(true);
-    addChild(view, 1);
-    view_ = view;
-    auto* input = eng::EditBox::create({size.width - 420, 80}, "text_field_bg.png");
-    if (input) {
-        input->setAnchor({0, 0.5f});
-        input->setPosition({30, kInputHeight / 2});
-        input->setName("chatInput");
-        input->setPlaceholder("Type a message");
-        input->setMultiline(true);
-        input->onEditingDidBegin([this](eng::EditBox*) { resizeTextBox(true); });
-        input->onEditingDidEnd([this](eng::EditBox*) { resizeTextBox(false); });
-        input->onReturn([this](eng::EditBox*) {
-            if (isBlockedByMe()) return askToUnblock();
-            sendChat();
-        });
-        addChild(input, 2);
-        input_ = input;
-    }
-    if (auto* mic = CustomButton::create(
-            "chatLayer/mic.png", "chatLayer/mic.png", "", "", [](eng::Node*) { CppToAndroid::speechToTextCall(); }, "",
-            false)) {
-        mic->setName("btnMic");
-        mic->setPosition(size.width - 320, kInputHeight / 2);
-        addChild(mic, 2);
-        mic_ = mic;
-    }
-    if (auto* send = CustomButton::create(
-            "SGreen-btn.png", "SGreen-btn.png", "SGreen-btn.png", "",
-            [this](eng::Node*) {
-                if (isBlockedByMe()) return askToUnblock();
-                sendChat();
-            },
-            "", false)) {
-        send->setName("btnSend");
-        send->setScale(220 / send->contentSize().width);
-        send->setPosition(size.width - 140, kInputHeight / 2);
-        send->addLabel("SEND", kBold, 80, {send->contentSize().width / 2, send->contentSize().height / 2},
-                       {255, 255, 255}, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
-        addChild(send, 2);
-        send_ = send;
-    }
-    reload();
+    callGetUserChat();
     return true;
 }
 
-void PersonalChatLayer::close() {
-    // The chat panel forgets it and fetches its list again, which now holds this conversation's last word.
-    if (auto* chat = dynamic_cast<ChatLayer*>(parent())) return chat->removePersonalChatLayer();
-    removeFromParent();
-}
-
-void PersonalChatLayer::sendTyped(const std::string& text) {
-    if (!input_) return;
-    input_->setText(text);
-    sendChat();
-}
-
-void PersonalChatLayer::reload() {
+void PersonalChatLayer::callGetUserChat() {
     ApiFunctions().sendGetUserPersonalChatListCall(
         onReply(this,
                 [this](const eng::HttpResponse& reply) {
@@ -224,18 +140,30 @@ void PersonalChatLayer::reload() {
         friendToken_);
 }
 
-std::string PersonalChatLayer::typedText() const {
-    return input_ ? input_->text() : std::string();
-}
-
 void PersonalChatLayer::onChatRequestCompleted(const std::string& body) {
     if (!isAlive_ || !ApiFunctions::checkResponseDataValid(body)) return;
     const auto envelope = eng::Json::parse(body);
     if (!envelope) return;
+    createComponents((*envelope)["result"]["chats"]);
+}
+
+void PersonalChatLayer::createComponents(const eng::Json& chats) {
+    if (!canvas_) {
+        eng::Node* canvas = adoptCanvas(this, kLayoutFile);
+        eng::Node* panel = canvas ? canvas->childByName("chatPanel") : nullptr;
+        if (!panel) return;
+        canvas_ = canvas;
+        // Built, the conversation covers the list beneath and takes its touches and its Back key.
+        setColors({0x14, 0x11, 0x2b, 255}, {0x14, 0x11, 0x2b, 255});
+        claimAllTouches(this);
+        consumeBackKey(this, [this] { close(); });
+        view_ = panel->find<eng::ScrollView>("midPanel/scrollview");
+        if (view_) view_->setBounceEnabled(false);
+        fitToDisplay(panel);
+        if (eng::Node* top = panel->childByName("topPanel")) createTopPanel(top);
+        if (eng::Node* footer = panel->childByName("footerPanel")) createFooter(footer);
+    }
     std::vector<ChatRecord> history;
-    const eng::Json chats = (*envelope)["result"]["chats"];
-    // The conversation is read once its history has arrived, whatever the history holds.
-    sendChatReadMark(friendToken_);
     if (chats.isArray()) {
         for (const eng::Json& item : chats.elements()) {
             history.push_back({{"chatMsg", item["message"].text()},
@@ -256,6 +184,113 @@ void PersonalChatLayer::onChatRequestCompleted(const std::string& body) {
     for (ChatRecord& record : history) appendRecord(std::move(record));
     historyLoaded_ = true;
     addChatMessage();
+    // The conversation is read once its history has arrived, whatever the history holds.
+    sendChatReadMark(friendToken_);
+}
+
+void PersonalChatLayer::fitToDisplay(eng::Node* panel) {
+    // Narrower displays show the panel a little smaller, its top bar at the top and its footer at the bottom;
+    // the message list takes the height gained.
+    const eng::Size window = contentSize();
+    const float panelWidth = std::floor(panel->contentSize().width);
+    if (panelWidth <= 0 || !canvas_) return;
+    const float scale = std::min(1.f, window.width / panelWidth + 0.05f);
+    const eng::Size design = canvas_->contentSize();
+    canvas_->setScale(scale);
+    canvas_->setPosition((window.width - design.width * scale) / 2, window.height - design.height * scale);
+    eng::Node* top = panel->childByName("topPanel");
+    eng::Node* middle = panel->childByName("midPanel");
+    if (top && middle) {
+        middle->setPositionY(top->position().y - top->contentSize().height / 2 - middle->contentSize().height / 2);
+    }
+    const float gained = (window.height - design.height * scale) / scale;
+    if (gained <= 0) return;
+    if (view_) {
+        view_->setContentSize({view_->contentSize().width, view_->contentSize().height + gained});
+        view_->setPositionY(view_->position().y - gained);
+    }
+    if (eng::Node* footer = panel->childByName("footerPanel")) footer->setPositionY(footer->position().y - gained);
+    if (eng::Node* backdrop = panel->childByName("bg")) {
+        const float height = backdrop->contentSize().height * backdrop->scaleY();
+        if (height > 0) backdrop->setScaleY(backdrop->scaleY() * (height + gained) / height);
+        backdrop->setPositionY(backdrop->position().y - gained / 2);
+    }
+}
+
+void PersonalChatLayer::createTopPanel(eng::Node* top) {
+    friendName_ = Common::getUserFirstName(friendName_);
+    if (auto* name = top->child<eng::Label>("lblName")) name->setText(friendName_);
+    status_ = top->child<eng::Label>("lblDesc");
+    if (status_) status_->setText(lastSeen_);
+    if (auto* back = top->child<eng::Button>("btnBack")) back->onTap([this] { close(); });
+    if (auto* menu = top->child<eng::Button>("btnMenu")) {
+        menu->onTap([this] { showDeleteChatLayer(); });
+        menuButton_ = menu;
+    }
+    eng::Node* icon = top->childByName("icon");
+    if (!icon) return;
+    // The icon only marks the place of the partner's photo, which shows in the mask's round shape.
+    icon->setVisible(false);
+    if (eng::Node* photo = maskedPhoto("defaultProfileImg.png", friendPicture_, kPhotoMask, kPhotoMaskScale, 0)) {
+        photo->setName("cliping");
+        photo->setPosition(icon->position());
+        top->addChild(photo, 1);
+    }
+    auto* tap = CustomButton::create(
+        "defaultProfileImg.png", "defaultProfileImg.png", "defaultProfileImg.png", "",
+        [this](eng::Node*) { showProfilePhoto(); }, "defaultProfileBorder.png", false);
+    if (!tap) return;
+    // Over the photo, whose own picture button would take the tap; only its frame shows, round the photo.
+    tap->setName("btnPhoto");
+    tap->setAnimation(false);
+    tap->setFrameIndex(-1);
+    tap->setScale(icon->contentSize().height * kPhotoMaskScale * 1.2f / tap->contentSize().height);
+    tap->setPosition(icon->position());
+    tap->setOpacity(0);
+    top->addChild(tap, 2);
+}
+
+void PersonalChatLayer::createFooter(eng::Node* footer) {
+    footer_ = footer;
+    if (auto* mic = footer->child<eng::Button>("btnMic")) mic->onTap([this] { callSpeechRecognization(); });
+    inputBg_ = footer->childByName("inputBg");
+    if (inputBg_) input_ = inputBg_->child<eng::EditBox>("editbox");
+    if (input_) {
+        input_->setName(kInputName);
+        input_->setInputMode(eng::EditBox::InputMode::Any);
+        input_->setMultiline(true);
+        input_->setReturnType(eng::EditBox::ReturnType::Next);
+        input_->setDelegate(this);
+    }
+    if (auto* send = footer->child<eng::Button>("btnSend")) {
+        send->onTap([this] { onSendClicked(); });
+        send_ = send;
+    }
+}
+
+void PersonalChatLayer::close() {
+    // The chat panel forgets it and fetches its list again, which now holds this conversation's last word.
+    if (auto* chat = dynamic_cast<ChatLayer*>(parent())) return chat->removePersonalChatLayer();
+    removeFromParent();
+}
+
+void PersonalChatLayer::onSendClicked() {
+    if (isBlockedByMe()) return askToUnblock();
+    sendChat();
+}
+
+void PersonalChatLayer::sendTyped(const std::string& text) {
+    if (!input_) return;
+    input_->setText(text);
+    onSendClicked();
+}
+
+eng::ScrollView* PersonalChatLayer::messageList() const {
+    return view_.get();
+}
+
+std::string PersonalChatLayer::typedText() const {
+    return input_ ? input_->text() : std::string();
 }
 
 void PersonalChatLayer::addIncoming(const ChatRecord& record) {
@@ -267,7 +302,7 @@ void PersonalChatLayer::addIncoming(const ChatRecord& record) {
         return;
     }
     appendRecord(std::move(incoming));
-    addChatMessage();
+    appendChatMessage();
 }
 
 void PersonalChatLayer::sendChat() {
@@ -279,7 +314,7 @@ void PersonalChatLayer::sendChat() {
                   {"chatType", "send"},
                   {"friendReferralId", friendToken_},
                   {"message_timing", utcNow("clock")}});
-    addChatMessage();
+    appendChatMessage();
     CppToAndroid::callAndroidMethod("sendPersonalChat", {{"funcName", "sendPersonalChat"},
                                                          {"chatMsg", text},
                                                          {"friendReferralId", friendToken_},
@@ -293,7 +328,10 @@ void PersonalChatLayer::sendChat() {
     // Without the loader, queued behind earlier requests.
     std::make_shared<CustomHttpRequest>()->sendRequestToGetData(
         ApiFunctions::getApiBASEURL(), form,
-        onReply(this, [this](const eng::HttpResponse& reply) { onSent(ApiFunctions::getResponseDataIntoChar(reply)); }),
+        onReply(this,
+                [this](const eng::HttpResponse& reply) {
+                    onSendChatMsgRequestCompleted(ApiFunctions::getResponseDataIntoChar(reply));
+                }),
         false, false);
     markRowAnswered();
 }
@@ -306,14 +344,38 @@ void PersonalChatLayer::markRowAnswered() const {
     }
 }
 
-void PersonalChatLayer::onSent(const std::string& body) {
+void PersonalChatLayer::onSendChatMsgRequestCompleted(const std::string& body) {
     // A refusal shows the server's popup; the envelope check does that.
     if (isAlive_) ApiFunctions::checkResponseDataValid(body);
+}
+
+void PersonalChatLayer::callSpeechRecognization() {
+    CppToAndroid::speechToTextCall();
 }
 
 void PersonalChatLayer::callBackSpeechToTextRecognization(const std::string& text) {
     if (!input_ || text.empty()) return;
     input_->setText(input_->text() + " " + text);
+}
+
+void PersonalChatLayer::showChatLayer() {
+    if (input_) input_->openKeyboard();
+}
+
+void PersonalChatLayer::resetUserList() {
+    if (auto* list = dynamic_cast<ChatLayer*>(parent())) list->resetUserChatFriendCard();
+}
+
+void PersonalChatLayer::editBoxEditingDidBegin(eng::EditBox*) {
+    resizeTextBox(true);
+}
+
+void PersonalChatLayer::editBoxEditingDidEnd(eng::EditBox*) {
+    resizeTextBox(false);
+}
+
+void PersonalChatLayer::editBoxReturn(eng::EditBox*) {
+    editBoxSendChatCallBack();
 }
 
 void PersonalChatLayer::appendRecord(ChatRecord record) {
@@ -360,45 +422,75 @@ eng::Node* PersonalChatLayer::makeBubble(const ChatRecord& record, bool firstOfR
     return bubble;
 }
 
+float PersonalChatLayer::placeMessage(std::size_t index, float bottom, const std::string& today) {
+    const ChatRecord& record = records_[index];
+    const float width = view_->contentSize().width;
+    const std::tm moment = localMoment(record, today);
+    const bool firstOfRun = index > 0 && received(records_[index - 1]) != received(record);
+    float y = bottom;
+    if (eng::Node* bubble = makeBubble(record, firstOfRun, index, twelveHourClock(moment.tm_hour, moment.tm_min))) {
+        const bool own = !received(record);
+        bubble->setAnchor({own ? 1.f : 0.f, 0});
+        bubble->setPosition(own ? width - 70 : 70.f, y + kClockRoom);
+        messages_->addChild(bubble);
+        y += bubble->contentSize().height + kClockRoom + kGap;
+    }
+    // A day's messages sit under its date: the month's name between days, the plain date above the oldest.
+    std::string day;
+    if (index == 0) {
+        day = numericDay(moment);
+    } else if (numericDay(localMoment(records_[index - 1], today)) != numericDay(moment)) {
+        day = namedDay(moment);
+    }
+    if (!day.empty()) {
+        auto* label = chat::plainLabel(day, kRegular, 24, kDayColour, {width / 2, y + kDayRoom / 2}, {0.5f, 0.5f});
+        label->setName("daySeparator");
+        messages_->addChild(label);
+        y += kDayRoom;
+    }
+    return y - bottom;
+}
+
 void PersonalChatLayer::addChatMessage() {
     if (!view_) return;
     view_->removeAllChildren();
-    const eng::Size area = view_->contentSize();
-    const float width = area.width;
+    auto* messages = eng::Node::create();
+    messages->setName("messages");
+    view_->addChild(messages);
+    messages_ = messages;
     const std::string today = utcNow("date");
-    // Laid out from the newest message at the bottom up to the oldest; y is the bottom of what comes next.
+    // Laid out from the newest message at the bottom up to the oldest.
     float y = kNoticeRoom;
-    const auto addDay = [&](const std::string& text) {
-        auto* day = chat::plainLabel(text, kRegular, 24, kDayColour, {width / 2, y + kDayRoom / 2}, {0.5f, 0.5f});
-        day->setName("daySeparator");
-        view_->addChild(day);
-        y += kDayRoom;
-    };
-    for (std::size_t i = records_.size(); i-- > 0;) {
-        const ChatRecord& record = records_[i];
-        const std::tm moment = localMoment(record, today);
-        const bool firstOfRun = i > 0 && received(records_[i - 1]) != received(record);
-        eng::Node* bubble = makeBubble(record, firstOfRun, i, twelveHourClock(moment.tm_hour, moment.tm_min));
-        if (bubble) {
-            const bool own = !received(record);
-            bubble->setAnchor({own ? 1.f : 0.f, 0});
-            bubble->setPosition(own ? width - 70 : 70.f, y + kClockRoom);
-            view_->addChild(bubble);
-            y += bubble->contentSize().height + kClockRoom + kGap;
-        }
-        // A day's messages sit under its date: the month's name between days, the plain date above the oldest.
-        if (i == 0) {
-            addDay(numericDay(moment));
-        } else if (const std::tm older = localMoment(records_[i - 1], today); numericDay(older) != numericDay(moment)) {
-            addDay(namedDay(moment));
-        }
-    }
-    view_->setInnerContainerSize({width, std::max(area.height, y + 20)});
+    for (std::size_t i = records_.size(); i-- > 0;) y += placeMessage(i, y, today);
+    drawnHeight_ = y;
+    const eng::Size area = view_->contentSize();
+    view_->setInnerContainerSize({area.width, std::max(area.height, drawnHeight_ + 20)});
     // The notice under the newest message, shown while the player blocks the friend.
-    auto* notice = chat::plainLabel("", kBold, 28, {255, 107, 139}, {width / 2, 30}, {0.5f, 0.5f});
+    auto* notice = chat::plainLabel("", kBold, 28, {255, 107, 139}, {area.width / 2, 30}, {0.5f, 0.5f});
     view_->addChild(notice, 1);
     blockedNotice_ = notice;
     showBlockedNotice();
+    view_->jumpToBottom();
+}
+
+void PersonalChatLayer::appendChatMessage() {
+    // A long conversation is not drawn again for each new message: those drawn move up to make room.
+    if (!view_ || !messages_ || records_.size() < 2) return addChatMessage();
+    const std::size_t newest = records_.size() - 1;
+    auto* probe = eng::Node::create();
+    eng::Handle<eng::Node> drawn = messages_;
+    messages_ = probe;
+    const float height = placeMessage(newest, kNoticeRoom, utcNow("date"));
+    messages_ = drawn;
+    drawn->setPositionY(drawn->position().y + height);
+    for (const auto& child : std::vector<eng::Ref<eng::Node>>(probe->children())) {
+        child->removeFromParent(false);
+        child->setPositionY(child->position().y - drawn->position().y);
+        drawn->addChild(child.get());
+    }
+    drawnHeight_ += height;
+    const eng::Size area = view_->contentSize();
+    view_->setInnerContainerSize({area.width, std::max(area.height, drawnHeight_ + 20)});
     view_->jumpToBottom();
 }
 
@@ -415,33 +507,12 @@ void PersonalChatLayer::clickOnMsgLikeBtn(CustomButton* heart) {
 
 void PersonalChatLayer::resizeTextBox(bool shrink) {
     // A second "began" narrows nothing more, and an "ended" without a "began" moves nothing.
-    if (shrink == inputShrunk_ || !input_) return;
+    if (shrink == inputShrunk_ || !inputBg_) return;
     inputShrunk_ = shrink;
     const float slide = shrink ? -kSendSlide : kSendSlide;
-    input_->stopActions();
-    input_->run(eng::scaleTo(kShrinkSeconds, shrink ? 0.9f : 1.f, 1.f));
-    for (eng::Node* node : {send_.get(), mic_.get()}) {
-        if (node) node->run(eng::moveBy(kShrinkSeconds, {slide, 0}));
-    }
-}
-
-void PersonalChatLayer::addPartnerPhoto(eng::Vec2 at) {
-    eng::Node* photo = maskedPhoto("defaultProfileImg.png", friendPicture_, "mainImage.png", 0.7f);
-    auto* button = CustomButton::create(
-        "defaultProfileImg.png", "defaultProfileImg.png", "defaultProfileImg.png", "",
-        [this](eng::Node*) { showProfilePhoto(); }, "", false);
-    if (!button) return;
-    button->setName("btnPhoto");
-    button->setAnimation(false);
-    button->setScale(70 / button->contentSize().height);
-    button->setPosition(at);
-    // Over the photo, whose own picture button would take the tap, and unseen.
-    button->setOpacity(0);
-    addChild(button, 3);
-    if (photo) {
-        photo->setPosition(at);
-        addChild(photo, 2);
-    }
+    inputBg_->run(eng::spawn(
+        {eng::scaleTo(kShrinkSeconds, shrink ? 0.9f : 1.f, 1.f), eng::moveBy(kShrinkSeconds, {slide / 2, 0})}));
+    if (send_) send_->run(eng::moveBy(kShrinkSeconds, {slide, 0}));
 }
 
 void PersonalChatLayer::showProfilePhoto() {
@@ -464,70 +535,121 @@ std::string PersonalChatLayer::statusLine() const {
 
 void PersonalChatLayer::askToUnblock() {
     // Nothing is sent, and the typed text stays for after the unblock.
-    if (eng::Node* open = childByName(kUnblockPopup)) open->removeFromParent();
+    if (unblockPopup_) unblockPopup_->removeFromParent();
     auto* popup = CustomPopUpLayer::create(
         "Messages", "You need to Unblock this user to initiate Chat. ", "Cancel", "Unblock", "", "", 2,
-        CustomPopUpLayer::removePopUp,
-        [this](eng::Node* sender) {
-            CustomPopUpLayer::removePopUp(sender);
-            changeBlock(true);
-        },
-        nullptr);
+        CustomPopUpLayer::removePopUp, [this](eng::Node*) { callToUnblockUser(); }, nullptr);
     if (!popup) return;
     popup->setBackEnableStatus(false);
-    popup->setName(kUnblockPopup);
-    popup->setAnchor({0, 0});
-    addChild(popup, kPopupZ);
+    Common::showLayerOnScene(popup);
+    unblockPopup_ = popup;
 }
 
-void PersonalChatLayer::showMenu() {
-    if (childByName(kMenuName)) return;
-    // A tap outside the box closes the menu.
-    auto* overlay = eng::ColorLayer::create({0, 0, 0, 0}, contentSize());
-    overlay->setName(kMenuName);
-    claimAllTouches(overlay, [overlay] { overlay->removeFromParent(); });
-    addChild(overlay, kPopupZ);
+void PersonalChatLayer::showDeleteChatLayer() {
+    if (menuOverlay_ || !menuButton_) return;
+    auto* overlay = eng::ColorLayer::create({100, 200, 100, 0}, contentSize());
+    overlay->setName("chatMenu");
+    overlay->setPosition(0, 0);
+    addChild(overlay, kMenuZ);
+    menuOverlay_ = overlay;
+    addLayerTouchEvents(overlay);
+    auto* box = eng::NineSlice::create(kMenuPicture);
+    if (!box) return;
+    box->setPreferredSize(kMenuBox);
+    box->setAnchor({1, 1});
+    const eng::Rect button = menuButton_->worldBox();
+    box->setPosition(overlay->toLocal({button.center().x, button.center().y + button.size.height / 2}));
+    overlay->addChild(box, kMenuBoxZ);
+    menuBox_ = box;
     const bool unblock = isBlockedByMe();
-    const std::array<std::pair<const char*, std::function<void()>>, 2> items = {
-        std::pair<const char*, std::function<void()>>{"Clear chat", [this] { chatLayerActionsClick(); }},
-        std::pair<const char*, std::function<void()>>{unblock ? "Unblock" : "Block",
-                                                      [this, unblock] { changeBlock(unblock); }}};
-    float y = contentSize().height - kBarHeight - 70;
-    for (const auto& [title, action] : items) {
-        auto* item = CustomButton::create(
-            kMenuItem, kMenuItem, "", "",
-            [overlay, action = action](eng::Node*) {
-                action();
-                overlay->removeFromParent();
-            },
-            "", false);
+    const std::array<std::pair<const char*, float>, 2> items = {std::pair{"Clear chat", 240.f},
+                                                                std::pair{unblock ? "Unblock" : "Block", 80.f}};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        auto* item = eng::NineSlice::create(kMenuPicture);
         if (!item) continue;
-        item->setName(title);
-        item->setPosition(contentSize().width - 60 - item->contentSize().width / 2, y);
-        item->addLabel(title, kRegular, 36, {item->contentSize().width / 2, item->contentSize().height / 2},
-                       {255, 255, 255}, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
-        overlay->addChild(item);
-        y -= item->contentSize().height + 10;
+        const auto& [title, y] = items[i];
+        item->setPreferredSize(kMenuItem);
+        item->setPosition(kMenuBox.width / 2, y);
+        item->setTag(static_cast<int>(i) + 1);
+        if (i == 1) item->setName(title);
+        auto* label = Common::makeLabel(title, kRegular, 40, {kMenuItem.width / 2, kMenuItem.height / 2}, {0, 0, 0}, 1,
+                                        false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
+        item->addChild(label);
+        box->addChild(item, kMenuBoxZ);
+        addSpriteTouchEvents(item);
     }
+}
+
+void PersonalChatLayer::addSpriteTouchEvents(eng::NineSlice* item) {
+    eng::TouchListener listener;
+    listener.began = [this, item = eng::Handle<eng::NineSlice>(item)](const eng::Touch& touch) {
+        if (!item || !item->isShown() || !eng::Rect{{}, item->contentSize()}.contains(item->toLocal(touch.location)))
+            return false;
+        itemArmed_ = true;
+        return true;
+    };
+    listener.moved = [this](const eng::Touch& touch) {
+        if (touch.location.distance(touch.start) > kMenuSlop) itemArmed_ = false;
+    };
+    listener.ended = [this, item = eng::Handle<eng::NineSlice>(item)](const eng::Touch&) {
+        if (!itemArmed_ || !item) return;
+        itemArmed_ = false;
+        runMenuItem(item.get());
+        closeMenu();
+    };
+    item->addTouchListener(std::move(listener));
+}
+
+void PersonalChatLayer::addLayerTouchEvents(eng::ColorLayer* overlay) {
+    // Nothing here holds a touch back: what lies beneath the menu gets it too.
+    eng::TouchListener listener;
+    listener.began = [this](const eng::Touch&) {
+        overlayArmed_ = true;
+        return true;
+    };
+    listener.moved = [this](const eng::Touch& touch) {
+        if (touch.location.distance(touch.start) > kMenuSlop) overlayArmed_ = false;
+    };
+    listener.ended = [this](const eng::Touch& touch) {
+        if (!overlayArmed_) return;
+        overlayArmed_ = false;
+        if (!menuBox_ || !menuBox_->worldBox().contains(touch.location)) closeMenu();
+    };
+    overlay->addTouchListener(std::move(listener));
+}
+
+void PersonalChatLayer::runMenuItem(eng::Node* item) {
+    if (item->tag() == 1) return chatLayerActionsClick();
+    if (item->name() == "Unblock") return callToUnblockUser();
+    callToBlockUser();
+}
+
+void PersonalChatLayer::closeMenu() {
+    overlayArmed_ = itemArmed_ = false;
+    if (menuOverlay_) menuOverlay_->removeFromParent();
+    menuOverlay_ = nullptr;
+    menuBox_ = nullptr;
 }
 
 void PersonalChatLayer::chatLayerActionsClick() {
     auto* popup = CustomPopUpLayer::create(
         "Delete Chat", "Are you sure want to clear messages in this chat ?", "No", "Yes", "", "", 2,
-        CustomPopUpLayer::removePopUp,
-        [this](eng::Node* sender) {
-            CustomPopUpLayer::removePopUp(sender);
-            ApiFunctions().sendDeleteFriendChatRequest(
-                onReply(this,
-                        [this](const eng::HttpResponse& reply) {
-                            onDeleteFriendChatRequestCompleted(ApiFunctions::getResponseDataIntoChar(reply));
-                        }),
-                friendToken_);
-        },
-        nullptr);
+        CustomPopUpLayer::removePopUp, [this](eng::Node*) { deleteChatConfirmedClicked(friendToken_); }, nullptr);
     if (!popup) return;
     popup->setAnchor({0, 0});
     addChild(popup, kPopupZ);
+    clearPopup_ = popup;
+}
+
+void PersonalChatLayer::deleteChatConfirmedClicked(const std::string& friendToken) {
+    if (clearPopup_) clearPopup_->removeFromParent();
+    clearPopup_ = nullptr;
+    ApiFunctions().sendDeleteFriendChatRequest(
+        onReply(this,
+                [this](const eng::HttpResponse& reply) {
+                    onDeleteFriendChatRequestCompleted(ApiFunctions::getResponseDataIntoChar(reply));
+                }),
+        friendToken);
 }
 
 void PersonalChatLayer::onDeleteFriendChatRequestCompleted(const std::string& body) {
@@ -540,26 +662,49 @@ void PersonalChatLayer::removeAllChatMessage() {
     details_.clear();
     early_.clear();
     if (view_) view_->removeAllChildren();
+    messages_ = nullptr;
     blockedNotice_ = nullptr;
+    drawnHeight_ = 0;
 }
 
-void PersonalChatLayer::changeBlock(bool unblock) {
-    if (eng::Node* open = childByName(kUnblockPopup)) open->removeFromParent();
-    ApiFunctions().sendUserBlockUnblockCall(onReply(this,
-                                                    [this, unblock](const eng::HttpResponse& reply) {
-                                                        onBlockChanged(ApiFunctions::getResponseDataIntoChar(reply),
-                                                                       unblock);
-                                                    }),
-                                            friendToken_, unblock);
+void PersonalChatLayer::callToBlockUser() {
+    ApiFunctions().sendUserBlockUnblockCall(
+        onReply(this,
+                [this](const eng::HttpResponse& reply) {
+                    onblockRequestCompleted(ApiFunctions::getResponseDataIntoChar(reply));
+                }),
+        friendToken_, false);
 }
 
-void PersonalChatLayer::onBlockChanged(const std::string& body, bool unblock) {
-    if (!isAlive_ || !ApiFunctions::checkResponseDataValid(body)) return;
+void PersonalChatLayer::callToUnblockUser() {
+    if (unblockPopup_) unblockPopup_->removeFromParent();
+    unblockPopup_ = nullptr;
+    ApiFunctions().sendUserBlockUnblockCall(
+        onReply(this,
+                [this](const eng::HttpResponse& reply) {
+                    onUnblockRequestCompleted(ApiFunctions::getResponseDataIntoChar(reply));
+                }),
+        friendToken_, true);
+}
+
+bool PersonalChatLayer::onBlockReply(const std::string& body) {
+    if (!isAlive_ || !ApiFunctions::checkResponseDataValid(body)) return false;
     if (const auto reply = eng::Json::parse(body)) {
         const std::string title = (*reply)["messageTitle"].text(), message = (*reply)["message"].text();
         if (!title.empty() || !message.empty()) Common::showErrorMessage(message, title);
     }
-    blockedToken_ = unblock ? std::string() : ApiFunctions::getUserDetails("user_token", 4);
+    return true;
+}
+
+void PersonalChatLayer::onblockRequestCompleted(const std::string& body) {
+    if (!onBlockReply(body)) return;
+    blockedToken_ = ApiFunctions::getUserDetails("user_token", 4);
+    showBlockedNotice();
+}
+
+void PersonalChatLayer::onUnblockRequestCompleted(const std::string& body) {
+    if (!onBlockReply(body)) return;
+    blockedToken_.clear();
     showBlockedNotice();
 }
 

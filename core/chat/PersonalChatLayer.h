@@ -1,5 +1,5 @@
 #pragma once
-// One open one-to-one conversation.
+// One open one-to-one conversation, laid out by "creator/ChatPanel.ccreator" once its history has arrived.
 
 #include <map>
 #include <string>
@@ -7,96 +7,155 @@
 
 #include "core/chat/PersonalUserMessageDetail.h"
 #include "engine/render/ColorLayer.h"
+#include "engine/ui/EditBox.h"
 
 class CustomButton;
+class CustomPopUpLayer;
 
 namespace eng {
-class EditBox;
+class Json;
 class Label;
+class NineSlice;
 class ScrollView;
 }  // namespace eng
 
-class PersonalChatLayer : public eng::ColorLayer {
+class PersonalChatLayer : public eng::ColorLayer, public eng::EditBoxDelegate {
 public:
     static constexpr const char* kNodeName = "PERSONAL_CHAT_LAYER";
+    static constexpr const char* kLayoutFile = "creator/ChatPanel.ccreator";
+    static constexpr const char* kInputName = "chat_screen_text_box";
     /// A chat message record: "chatMsg", "chatTime", "chatType", "message_timing" and the partner's key.
     using ChatRecord = std::map<std::string, std::string>;
 
-    /// The conversation with the user whose token is given; it asks for the stored history at once.
-    /// blockedToken: who blocked whom (the own user token when the player did); lastSeen: the status line.
+    /// The conversation with the user whose token is given; it asks for the stored history at once and lays
+    /// itself out when the history arrives. blockedToken: who blocked whom (the own user token when the player
+    /// did); lastSeen: the status line. size is ignored: the screen covers the window.
     static PersonalChatLayer* create(eng::Size size, const std::string& friendToken, const std::string& friendName,
                                      const std::string& friendSessionId, const std::string& blockedToken = {},
                                      const std::string& lastSeen = {}, const std::string& friendPicture = {});
     ~PersonalChatLayer() override;
 
-    /// Appends a blank and the text to the message being typed.
-    void callBackSpeechToTextRecognization(const std::string& text);
+    /// Asks for the stored history; its reply builds the screen the first time and replaces the records.
+    void callGetUserChat();
     /// The history reply; messages that came before it and that it lacks stay after it.
     void onChatRequestCompleted(const std::string& body);
+    /// Lays the screen out (once) and puts the history's items in place of the records.
+    void createComponents(const eng::Json& chats);
+    [[nodiscard]] bool isBuilt() const { return canvas_.get() != nullptr; }
+
     /// A message pushed by the host for this conversation.
     void addIncoming(const ChatRecord& record);
+    /// The Send button: asks to unblock first when the player blocks the friend, else sends.
+    void onSendClicked();
     /// Sends the text of the input box: shown at once, to the partner's live session and to the stored history.
     void sendChat();
     /// Puts text in the input box and sends it, as typing and Send would.
     void sendTyped(const std::string& text);
+    /// A refused message shows the server's word; nothing else follows its reply.
+    void onSendChatMsgRequestCompleted(const std::string& body);
     /// Back and the back button: leaves the conversation.
     void close();
+
     /// The menu of "btnMenu": "Clear chat", and "Block" or "Unblock".
-    void showMenu();
+    void showDeleteChatLayer();
     /// Asks whether to clear the conversation; Yes clears it for the player.
     void chatLayerActionsClick();
+    void deleteChatConfirmedClicked(const std::string& friendToken);
     void onDeleteFriendChatRequestCompleted(const std::string& body);
-    /// Blocks or unblocks the friend.
-    void changeBlock(bool unblock);
-    void onBlockChanged(const std::string& body, bool unblock);
+    /// Empties the conversation on the screen: records, details and every drawn element.
+    void removeAllChatMessage();
+
+    /// Blocks the friend; the reply shows the server's word and the notice under the newest message.
+    void callToBlockUser();
+    void callToUnblockUser();
+    void onblockRequestCompleted(const std::string& body);
+    void onUnblockRequestCompleted(const std::string& body);
     [[nodiscard]] bool isBlockedByMe() const;
+
     /// The line under the name: "online now" or the last-seen text.
     void setStatusLine(const std::string& text);
     [[nodiscard]] std::string statusLine() const;
-    /// Asks for the stored history again.
-    void reload();
     [[nodiscard]] const std::vector<ChatRecord>& records() const { return records_; }
     /// One per record, at the same place.
     [[nodiscard]] const std::vector<PersonalUserMessageDetail>& details() const { return details_; }
     /// The heart of a message (tag: its place plus 1) turns the player's like of it on or off, on this device only.
     void clickOnMsgLikeBtn(CustomButton* heart);
+
+    /// The microphone: the host listens, and its answer comes to callBackSpeechToTextRecognization.
+    void callSpeechRecognization();
+    /// Appends a blank and the text to the message being typed; dropped before the screen is built.
+    void callBackSpeechToTextRecognization(const std::string& text);
     /// While the player types the input box narrows and Send slides left; both return when typing ends.
     void resizeTextBox(bool shrink);
     [[nodiscard]] bool isInputShrunk() const { return inputShrunk_; }
     /// The partner's photo: opens the partner's profile, or closes a profile already open.
     void showProfilePhoto();
-    /// Empties the conversation on the screen: records, details and every drawn element.
-    void removeAllChatMessage();
+    /// Opens the keyboard on the input box, as a tap on it would.
+    void showChatLayer();
+    /// Has the parent list re-sort its rows by their last message.
+    void resetUserList();
+    /// Nothing follows a finished edit: the return key does not send.
+    void editBoxSendChatCallBack() {}
+
     /// Whether the stored history has arrived.
     [[nodiscard]] bool historyLoaded() const { return historyLoaded_; }
     [[nodiscard]] const std::string& friendToken() const { return friendToken_; }
     [[nodiscard]] std::string typedText() const;
+    [[nodiscard]] eng::EditBox* inputBox() const { return input_.get(); }
+    [[nodiscard]] eng::ScrollView* messageList() const;
+
+    void editBoxEditingDidBegin(eng::EditBox* box) override;
+    void editBoxEditingDidEnd(eng::EditBox* box) override;
+    void editBoxReturn(eng::EditBox* box) override;
 
 private:
-    bool init(eng::Size size);
+    bool init();
+    void fitToDisplay(eng::Node* panel);
+    void createTopPanel(eng::Node* top);
+    void createFooter(eng::Node* footer);
+    /// Draws every record again, from the newest at the bottom up.
     void addChatMessage();
+    /// Draws the newest record under those drawn, moving them up rather than drawing them again.
+    void appendChatMessage();
     void appendRecord(ChatRecord record);
-    void addPartnerPhoto(eng::Vec2 at);
+    /// One record's bubble and the day line above it where its day begins; returns the height they take.
+    float placeMessage(std::size_t index, float bottom, const std::string& today);
     [[nodiscard]] eng::Node* makeBubble(const ChatRecord& record, bool firstOfRun, std::size_t index,
                                         const std::string& clock);
-    void onSent(const std::string& body);
     /// The list row of the partner, when the list has one, shows the message just sent as new.
     void markRowAnswered() const;
 
+    void addSpriteTouchEvents(eng::NineSlice* item);
+    void addLayerTouchEvents(eng::ColorLayer* overlay);
+    void runMenuItem(eng::Node* item);
+    void closeMenu();
     void showBlockedNotice();
     void askToUnblock();
+    /// A block or unblock reply: the server's word, then the new blocked token.
+    bool onBlockReply(const std::string& body);
 
     bool isAlive_ = false;
     bool historyLoaded_ = false;
     bool inputShrunk_ = false;
+    bool overlayArmed_ = false;
+    bool itemArmed_ = false;
     std::string friendToken_, friendName_, friendSessionId_, blockedToken_, lastSeen_, friendPicture_;
     std::vector<ChatRecord> records_;
     std::vector<PersonalUserMessageDetail> details_;
     std::vector<ChatRecord> early_;  ///< messages that arrived before the history
+    float drawnHeight_ = 0;          ///< how high the drawn messages reach in the list
+    eng::Handle<eng::Node> canvas_;
+    eng::Handle<eng::Node> footer_;
+    eng::Handle<eng::Node> inputBg_;
     eng::Handle<eng::ScrollView> view_;
+    eng::Handle<eng::Node> messages_;  ///< the drawn messages inside the list
     eng::Handle<eng::EditBox> input_;
     eng::Handle<eng::Node> send_;
-    eng::Handle<eng::Node> mic_;
+    eng::Handle<eng::Node> menuButton_;
     eng::Handle<eng::Label> status_;
     eng::Handle<eng::Label> blockedNotice_;
+    eng::Handle<eng::ColorLayer> menuOverlay_;
+    eng::Handle<eng::NineSlice> menuBox_;
+    eng::Handle<CustomPopUpLayer> clearPopup_;
+    eng::Handle<CustomPopUpLayer> unblockPopup_;
 };

@@ -37,7 +37,7 @@ std::size_t received(const PersonalChatLayer* chat) {
 
 /// Types into the open conversation's box and taps Send, as the player would.
 void say(Driver& app, const std::string& text) {
-    auto* box = conversation()->child<eng::EditBox>("chatInput");
+    auto* box = conversation()->inputBox();
     ASSERT_NE(box, nullptr);
     app.tap(Target::at(box->worldBox().center().x, box->worldBox().center().y));
     app.type(text);
@@ -66,7 +66,7 @@ TEST(ChatJourney, MessageOnAProfileOpensTheConversationAndAHousePlayerAnswersLiv
     app.type("deal me in");
     app.tap(Target::text("Speak"));
     ASSERT_TRUE(app.waitUntil(2, [] { return conversation()->typedText() == " deal me in"; }));
-    conversation()->child<eng::EditBox>("chatInput")->setText("");
+    conversation()->inputBox()->setText("");
 
     say(app, "hello there");
     ASSERT_TRUE(app.waitUntil(5, [] { return received(conversation()) == 1; }));
@@ -177,7 +177,7 @@ TEST(ChatJourney, BlockFromTheMenuStopsSendingUntilUnblockedAndClearChatEmptiesF
     app.tap(Target::text("Clear chat"));
     app.tap(Target::text("Yes"));
     ASSERT_TRUE(app.waitUntil(3, [] { return conversation()->records().empty(); }));
-    conversation()->reload();
+    conversation()->callGetUserChat();
     app.wait(1);
     EXPECT_TRUE(conversation()->records().empty());
 }

@@ -77,7 +77,7 @@ TEST(LogSecrets, AWholeJourneysLogHoldsNoTokenPasswordPrivateMessageOrHoleCard) 
         app.wait(1);
         chat->sendTyped(kPrivateWords);
         app.wait(2);
-        chat->reload();
+        chat->callGetUserChat();
         app.wait(2);
         for (const auto& record : chat->records())
             if (record.at("chatType") != "send") secrets.emplace_back("private message", record.at("chatMsg"));

@@ -126,9 +126,9 @@ type "Lena"
 key enter
 wait 2
 tap 1200 884
-expect "chatInput" 10
+expect "chat_screen_text_box" 10
 wait 3
-tap "chatInput"
+tap "chat_screen_text_box"
 type "hello from omar"
 tap "SEND"
 expect "hello from omar" 10

@@ -1,5 +1,7 @@
 #include "tools/drive/ChatSamples.h"
 
+#include <fmt/format.h>
+
 #include "core/app/bridge/CppToAndroid.h"
 #include "core/chat/ChatLayer.h"
 #include "core/chat/NewNewsChatLayer.h"
@@ -117,6 +119,54 @@ eng::Scene* dictationSample() {
             if (chat)
                 chat->scheduleOnce(
                     "listen", [] { CppToAndroid::speechToTextCall(); }, 1.0f);
+        });
+    });
+    return scene;
+}
+
+namespace {
+
+std::string longHistory(int count) {
+    std::string chats;
+    for (int i = 0; i < count; ++i) {
+        if (i) chats += ",";
+        chats +=
+            fmt::format(R"({{"message":"Message {} of a long evening at the tables","message_time":"2026-12-{:02}",)"
+                        R"("type":"{}","message_timing":"{:02}:{:02}:00"}})",
+                        i, 20 + i / 100, i % 3 ? "send" : "receive", (i / 4) % 24, i % 60);
+    }
+    return R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"chats":[)" + chats + "]}}";
+}
+
+}  // namespace
+
+eng::Scene* conversationStateSample(const std::string& state) {
+    auto* scene = sceneWithBackdrop();
+    scene->setName("HOME_SCENE");
+    asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene), state] {
+        withFirstFriend(scene, [scene, state](const eng::Json& friendRecord) {
+            if (!scene) return;
+            ChatLayer::Partner partner = ChatLayer::Partner::fromRecord(friendRecord);
+            if (state == "blocked") partner.blockedToken = ApiFunctions::getUserDetails("user_token", 4);
+            auto* chat = addChatPanel(scene.get(), ChatLayer::kChatsTab, partner);
+            if (!chat) return;
+            chat->scheduleOnce(
+                "state",
+                [chat, state] {
+                    PersonalChatLayer* open = chat->openConversation();
+                    if (!open) return;
+                    if (state == "empty") {
+                        open->onChatRequestCompleted(
+                            R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"chats":[]}})");
+                    } else if (state == "long") {
+                        open->onChatRequestCompleted(longHistory(500));
+                    } else if (state == "blocked") {
+                        open->sendTyped("Are you there?");
+                    } else if (state == "menu") {
+                        open->showDeleteChatLayer();
+                    }
+                },
+                1.5f);
         });
     });
     return scene;

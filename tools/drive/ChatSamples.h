@@ -1,6 +1,8 @@
 #pragma once
 // Sample scenes of the chat panel's picker and news tabs, the reply banner and the dictation card.
 
+#include <string>
+
 namespace eng {
 class Scene;
 }
@@ -17,5 +19,8 @@ eng::Scene* chatReplyBannerSample();
 eng::Scene* giftNotFriendSample();
 /// A conversation asking for dictation: the desktop's card for typing what was said.
 eng::Scene* dictationSample();
+/// A conversation over the chat panel, opened from its list: "empty" (no word yet), "long" (500 messages),
+/// "blocked" (the player blocks the partner and tries to write) or "menu" (its menu open).
+eng::Scene* conversationStateSample(const std::string& state);
 
 }  // namespace drive

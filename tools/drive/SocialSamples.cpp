@@ -199,7 +199,7 @@ eng::Scene* conversationSample() {
         chat->scheduleOnce(
             "say", [chat] { chat->sendTyped("Hello there! Fancy a game tonight?"); }, 0.5f);
         chat->scheduleOnce(
-            "reread", [chat] { chat->reload(); }, 1.5f);
+            "reread", [chat] { chat->callGetUserChat(); }, 1.5f);
     });
 }
 

@@ -25,7 +25,7 @@ TEST(ChatList, UnreadSumOnlineStatesAndMalformedReplies) {
     auto* chat = ChatLayer::create(1, ChatLayer::kChatsTab);
     stage.scene()->addChild(chat);
     Common::totalUnreadChatCounter = 9;
-    chat->onChatUsers(kTwoPartners);
+    chat->onCompleteGetChatUsersList(kTwoPartners);
     ASSERT_EQ(chat->chatUsers().size(), 2u);
     EXPECT_EQ(Common::totalUnreadChatCounter, 2);
 
@@ -37,13 +37,13 @@ TEST(ChatList, UnreadSumOnlineStatesAndMalformedReplies) {
 
     // No conversations: the server's bare array; broken bodies change nothing.
     for (const char* body : {"", "{", R"({"status":1,"result":{"users":{}}})"}) {
-        chat->onChatUsers(body);
+        chat->onCompleteGetChatUsersList(body);
     }
-    chat->onChatUsers(R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":[]})");
+    chat->onCompleteGetChatUsersList(R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":[]})");
     EXPECT_TRUE(chat->chatUsers().empty());
     EXPECT_EQ(Common::totalUnreadChatCounter, 0);
 
-    chat->onChatUsers(kTwoPartners);
+    chat->onCompleteGetChatUsersList(kTwoPartners);
     chat->openChatWith("a");
     ASSERT_NE(chat->openConversation(), nullptr);
     EXPECT_EQ(chat->openConversation()->friendToken(), "a");
@@ -57,7 +57,7 @@ TEST(ChatList, AnIncomingMessageLandsInTheOpenConversationWithItsSenderOnly) {
     stage.scene()->setName("LOBBY_SCENE");
     auto* chat = ChatLayer::create(1, ChatLayer::kChatsTab);
     stage.scene()->addChild(chat, 5, ChatLayer::kNodeName);
-    chat->onChatUsers(kTwoPartners);
+    chat->onCompleteGetChatUsersList(kTwoPartners);
     chat->openChatWith("a");
     ASSERT_NE(chat->openConversation(), nullptr);
     chat->openConversation()->onChatRequestCompleted(
@@ -95,7 +95,7 @@ TEST(ChatList, AnIncomingMessageMovesItsRowOrRaisesTheBannerByWhatShows) {
 
     auto* chat = ChatLayer::create(1, ChatLayer::kChatsTab);
     stage.scene()->addChild(chat, 5, ChatLayer::kNodeName);
-    chat->onChatUsers(kTwoPartners);
+    chat->onCompleteGetChatUsersList(kTwoPartners);
     ASSERT_EQ(chat->rows().size(), 2u);
     const int before = Common::totalUnreadChatCounter;
     receive("b", "a whole message, not shortened");
@@ -121,8 +121,9 @@ TEST(ChatList, AnUnreadSumOfZeroHidesTheChatsBadge) {
     Common::totalUnreadChatCounter = 4;
     auto* chat = ChatLayer::create(1, ChatLayer::kChatsTab);
     stage.scene()->addChild(chat);
-    chat->onChatUsers(R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"users":[)"
-                      R"({"recpt_token":"a","name":"Maya","unread_count":"0","message_time":"bad"}]}})");
+    chat->onCompleteGetChatUsersList(
+        R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"users":[)"
+        R"({"recpt_token":"a","name":"Maya","unread_count":"0","message_time":"bad"}]}})");
     EXPECT_EQ(Common::totalUnreadChatCounter, 0);
     ASSERT_EQ(chat->rows().size(), 1u);
     EXPECT_EQ(chat->rows().front()->child<eng::Label>(ChatFriendCard::kTimeName)->text(), "");  // a malformed time
@@ -136,11 +137,12 @@ TEST(ChatList, TheSearchShowsMatchingRowsAndTheirUnreadSumAndHoldsTheTabs) {
     Stage stage;
     auto* chat = ChatLayer::create(1, ChatLayer::kChatsTab);
     stage.scene()->addChild(chat);
-    chat->onChatUsers(R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"users":[)"
-                      R"({"recpt_token":"1","name":"Anna","unread_count":"2"},)"
-                      R"({"recpt_token":"2","name":"DANIEL","unread_count":"3"},)"
-                      R"({"recpt_token":"3","name":"Zoe","user_referral_id":"xanx","unread_count":"4"},)"
-                      R"({"recpt_token":"4","name":"Omar","unread_count":"5"}]}})");
+    chat->onCompleteGetChatUsersList(
+        R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"users":[)"
+        R"({"recpt_token":"1","name":"Anna","unread_count":"2"},)"
+        R"({"recpt_token":"2","name":"DANIEL","unread_count":"3"},)"
+        R"({"recpt_token":"3","name":"Zoe","user_referral_id":"xanx","unread_count":"4"},)"
+        R"({"recpt_token":"4","name":"Omar","unread_count":"5"}]}})");
     EXPECT_EQ(Common::totalUnreadChatCounter, 14);
     chat->openSearch();
     ASSERT_TRUE(chat->isSearchOut());
@@ -237,9 +239,9 @@ TEST(GiftsPanel, ReadsBothListsAndNeverLeavesItsLoader) {
         R"({"transfer_id":"6","transfer_type":"USER","collection_type":"Admin"}]}})");
     ASSERT_EQ(gifts->entries().size(), 3u);
     EXPECT_FALSE(gifts->entries()[0].isUserRow());
-    EXPECT_EQ(gifts->entries()[0].expiry, "Unlimited");
+    EXPECT_EQ(gifts->entries()[0].getGiftGetExpiryTime(), "Unlimited");
     EXPECT_TRUE(gifts->entries()[1].isUserRow());  // a transfer without its type
-    EXPECT_EQ(gifts->entries()[1].chips, 2000);
+    EXPECT_EQ(gifts->entries()[1].getGiftChipsAmount(), 2000);
     EXPECT_TRUE(gifts->entries()[2].isUserRow());
     EXPECT_TRUE(gifts->entries()[2].isCollectedLook());
     stage.frames(2);
