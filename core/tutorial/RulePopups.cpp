@@ -39,6 +39,16 @@ eng::Node* addBlocker(eng::Node* popup, eng::Size size) {
     return blocker;
 }
 
+/// The visible area around a popup that is scaled to fit it and centred on it, in the popup's points: a
+/// wider or taller screen leaves bands beside the popup, which its dim and its blocker must reach too.
+eng::Rect visibleAround(const eng::Node* popup) {
+    eng::Size page = popup->contentSize();
+    eng::Size visible = eng::Director::get().visibleSize();
+    float scale = popup->scale() > 0 ? popup->scale() : 1;
+    eng::Size reach{std::max(page.width, visible.width / scale), std::max(page.height, visible.height / scale)};
+    return {{(page.width - reach.width) / 2, (page.height - reach.height) / 2}, reach};
+}
+
 }  // namespace
 
 eng::ScrollView* addPictureScroll(eng::Node* parent, eng::Size size, const std::vector<std::string>& pictures,
@@ -86,15 +96,12 @@ bool TeenPatti_TutorialLayer::init() {
     consumeBackKey(this, [this] { removeLayer(nullptr); });
     claimAllTouches(this);
     eng::Size page = contentSize();
-    // The canvas is scaled to the visible height; on a wider screen the dim and the blocker reach the sides too.
-    eng::Size visible = eng::Director::get().visibleSize();
-    float scale = this->scale() > 0 ? this->scale() : 1;
-    eng::Size reach{std::max(page.width, visible.width / scale), std::max(page.height, visible.height / scale)};
-    auto* dim = eng::ColorLayer::create({0, 0, 0, 120}, reach);
-    dim->setPosition((page.width - reach.width) / 2, (page.height - reach.height) / 2);
+    eng::Rect around = visibleAround(this);
+    auto* dim = eng::ColorLayer::create({0, 0, 0, 120}, around.size);
+    dim->setPosition(around.origin);
     addChild(dim);
-    auto* blocker = addBlocker(this, reach);
-    blocker->setPosition(dim->position());
+    auto* blocker = addBlocker(this, around.size);
+    blocker->setPosition(around.origin);
     blocker_ = blocker;
 
     if (auto* backdrop = eng::Sprite::create("Sign_Up_panels/MainBg2.png")) {
@@ -274,9 +281,9 @@ bool T_TutorialLayer::init(int origin, int tab) {
     setAnchor({0, 0});
     Common::setScreenDimension(this);
     Common::setScreenPosition(this);
-    auto* blocker = DisableLayer::create(bg, false, nullptr);
-    blocker->setOpacity(0);
-    addChild(blocker);
+    eng::Rect around = visibleAround(this);
+    auto* blocker = addBlocker(this, around.size);
+    blocker->setPosition(around.origin);
     blocker_ = blocker;
 
     y_ = bg.height - 0.0333f * bg.height;

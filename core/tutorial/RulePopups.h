@@ -21,6 +21,8 @@ public:
     static TeenPatti_TutorialLayer* create();
     void removeLayer(eng::Node* sender);
     [[nodiscard]] eng::ScrollView* scrollView() const { return scroll_.get(); }
+    /// Under the content, as large as the visible area.
+    [[nodiscard]] eng::Node* blocker() const { return blocker_.get(); }
 
 private:
     bool init();
@@ -67,6 +69,8 @@ public:
 
     [[nodiscard]] int selectedTab() const { return selectedTab_; }
     [[nodiscard]] eng::Node* contentLayer() const { return content_.get(); }
+    /// Under the content, as large as the visible area.
+    [[nodiscard]] eng::Node* blocker() const { return blocker_.get(); }
 
 private:
     bool init(int origin, int tab);

@@ -80,9 +80,7 @@ eng::Node* pokerRulesSample(int tab) {
 }
 
 eng::Node* tutorialBoxSample() {
-    auto* box = T_TutorialLayer::create(1, 1);
-    if (box) box->setPosition(eng::Director::get().visibleOrigin());
-    return box;
+    return T_TutorialLayer::create(1, 1);  // it centres itself on the visible area
 }
 
 }  // namespace drive

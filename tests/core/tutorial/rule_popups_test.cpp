@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/common/Common.h"
 #include "core/tutorial/RulePopups.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
@@ -78,6 +79,34 @@ TEST(HelpPopups, BackClosesOnlyThePopupAndTouchesStayOnIt) {
     stage.frames(2);
     EXPECT_FALSE(popup);
     EXPECT_TRUE(below->parent());
+}
+
+// Scaled to fit a screen of another shape, a popup leaves bands beside it: its dim and blocker reach them.
+TEST(HelpPopups, TheDimAndTheBlockerCoverTheWholeVisibleArea) {
+    for (eng::Size window : {eng::Size{2400, 1080}, eng::Size{1920, 1080}, eng::Size{1600, 1200}}) {
+        Stage stage;
+        auto& director = eng::Director::get();
+        director.setWindowSize(window);
+        eng::Rect visible{director.visibleOrigin(), director.visibleSize()};
+        auto* help = TeenPatti_TutorialLayer::create();
+        auto* box = T_TutorialLayer::create(1, 1);
+        ASSERT_TRUE(help && box);
+        help->setAnchor({0, 0});  // placed as the settings screen places it
+        Common::setScreenPosition(help);
+        stage.scene()->addChild(help);
+        stage.scene()->addChild(box);
+        stage.frames(1);
+        for (eng::Node* blocker : {help->blocker(), box->blocker()}) {
+            ASSERT_TRUE(blocker);
+            eng::Vec2 low = blocker->toWorld({0, 0});
+            eng::Vec2 high = blocker->toWorld({blocker->contentSize().width, blocker->contentSize().height});
+            constexpr float kSlack = 0.5f;
+            EXPECT_LE(low.x, visible.minX() + kSlack) << window.width << "x" << window.height;
+            EXPECT_LE(low.y, visible.minY() + kSlack) << window.width << "x" << window.height;
+            EXPECT_GE(high.x, visible.maxX() - kSlack) << window.width << "x" << window.height;
+            EXPECT_GE(high.y, visible.maxY() - kSlack) << window.width << "x" << window.height;
+        }
+    }
 }
 
 TEST(TutorialBox, OriginDecidesTheTitleAndTheDimAndTabDecidesTheContent) {
