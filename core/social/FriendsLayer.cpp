@@ -1,13 +1,12 @@
 #include "core/social/FriendsLayer.h"
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 
 #include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/RunningScene.h"
-#include "core/common/widgets/CustomButton.h"
 #include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/UserProfileLayer.h"
@@ -15,21 +14,38 @@
 #include "engine/action/Action.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/ScrollView.h"
 
 namespace {
 
-constexpr const char* kBold = "Roboto-Bold.ttf";
-constexpr std::array<const char*, 4> kTabNames = {"SEARCH", "BOOKMARKS", "FRIENDS", "RECENT"};
-constexpr float kBarHeight = 110;
-constexpr float kTabWidth = 220;
-constexpr int kProfileZ = 50;
+constexpr const char* kTabFont = "Roboto-Medium.ttf";
+constexpr float kTabSize = 70;
+constexpr float kOtherScale = 0.75f;
+// The chosen tab stays fully readable after a change, over the bar's light ground.
+constexpr std::uint8_t kOtherOpacity = 150, kFirstLookOpacity = 200, kChosenOpacity = 255;
+constexpr eng::Color3 kChosen{167, 123, 28};
+constexpr eng::Color3 kOther{158, 140, 116};
+constexpr float kSearchLineShift = 50;
+constexpr float kNarrowGrowth = 100;
+constexpr float kScaleAllowance = 0.1f;
+constexpr int kProfileZ = 10000;
 constexpr float kRedrawPause = 0.3f;
-constexpr eng::Color4 kChosen{255, 200, 74, 255};
-constexpr eng::Color4 kOther{200, 196, 230, 255};
+constexpr int kRedrawTag = 0x6752;
+
+struct TabPlace {
+    int tab;
+    const char* placeholder;
+    const char* text;
+};
+constexpr TabPlace kTabs[] = {{FriendsLayer::kSearchTab, "lblSearch", "Search"},
+                              {FriendsLayer::kBookmarksTab, "lblBookmarks", "Bookmarks"},
+                              {FriendsLayer::kFriendsTab, "lblFriends", "Friends"},
+                              {FriendsLayer::kRecentTab, "lblRecent", "Recent"}};
 
 }  // namespace
 
@@ -41,73 +57,142 @@ FriendsLayer* FriendsLayer::create(int origin, int tab) {
 
 FriendsLayer::~FriendsLayer() {
     isAlive_ = false;
+    if (search_) search_->abandonSearch();
     cancelPendingImages(pendingImageRequests_);
 }
 
 bool FriendsLayer::init(int origin, int tab) {
-    origin_ = origin;
     setColors({0, 0, 0, 0}, {0, 0, 0, 0});
     // Full screen: the opener places it at the visible area's corner.
     setContentSize(eng::Director::get().visibleSize());
     setName(kNodeName);
     isAlive_ = true;
-    claimAllTouches(this);
     consumeBackKey(this, [this] { removeLayer(nullptr); });
-    createComponents();
-    // Any tab but the three lists opens on the search.
-    menuBarItemCall(tab >= kBookmarksTab && tab <= kRecentTab ? tab : kSearchTab);
+    claimAllTouches(this);
+    origin_ = origin;
+    openTab_ = tab;
+    intializeVariables();
+    createComponentsNew();
     return true;
 }
 
-void FriendsLayer::createComponents() {
-    const eng::Size size = contentSize();
-    if (auto* back = eng::Sprite::create("friendsLayer/screenBg.png")) {
-        back->setPosition(size.width / 2, size.height / 2);
-        back->setScale(std::max(size.width / back->contentSize().width, size.height / back->contentSize().height));
-        addChild(back);
+void FriendsLayer::intializeVariables() {
+    currentTab_ = kSearchTab;
+}
+
+void FriendsLayer::createComponentsNew() {
+    eng::Node* canvas = adoptCanvas(this, kLayoutFile);
+    eng::Node* option = canvas ? canvas->childByName("SearchOption") : nullptr;
+    if (!option) return;
+    sceneRoot_ = canvas;
+    resultPanel_ = option->childByName("ResultPanel");
+    searchPanel_ = option->childByName("SearchPanel");
+    view_ = option->find<eng::ScrollView>("ResultPanel/scrollview");
+    fitToScreen(option);
+    if (eng::ScrollView* view = view_) {
+        view->setBounceEnabled(false);
+        view->setDirection(eng::ScrollView::Direction::Vertical);
+        view->onScroll([this](eng::ScrollView*, eng::ScrollEvent) { friendScrollListner(); });
     }
-    if (auto* bar = eng::Sprite::create("friendsLayer/topBar.png")) {
-        bar->setAnchor({0.5f, 1});
-        bar->setScaleX(size.width / bar->contentSize().width);
-        bar->setPosition(size.width / 2, size.height);
-        addChild(bar);
+    eng::Node* topBar = option->childByName("topBar");
+    if (topBar) {
+        filterButton_ = topBar->childByName("btnFilter");
+        if (auto* cross = topBar->child<eng::Button>("btnCross")) cross->onTap([this] { removeLayer(nullptr); });
+        createTabs(topBar);
+        selectLine_ = topBar->childByName("selectLine");
     }
-    const float firstTab = size.width / 2 - kTabWidth * 1.5f;
-    for (int i = 0; i < static_cast<int>(kTabNames.size()); ++i) {
-        const int tab = i + 1;
-        auto* button = CustomButton::create(
-            "Transparent-box.png", "Transparent-box.png", "", "", [this, tab](eng::Node*) { menuBarItemCall(tab); }, "",
-            false);
-        if (!button) continue;
-        button->setAnimation(false);
-        button->setScale(std::min(kTabWidth / button->contentSize().width, 80 / button->contentSize().height));
-        button->setPosition(firstTab + i * kTabWidth, size.height - kBarHeight / 2);
-        addChild(button, 2);
-        auto* label = Common::makeLabel(kTabNames[i], kBold, 30, {}, {255, 255, 255}, 1, false, false, {0, 0, 0, 255},
-                                        {0, 0, 0, 255});
-        label->setPosition(button->position());
-        addChild(label, 3);
-        tabLabels_.emplace_back(label);
+    styleTab(kSearchTab, true, kFirstLookOpacity);
+    showSearchLayer();
+    if (openTab_ >= kBookmarksTab && openTab_ <= kRecentTab) menuBarItemCall(openTab_);
+}
+
+// The layout is made for the narrowest wide screen: a narrower one shrinks it and gives the grid the height
+// that the shrinking frees.
+void FriendsLayer::fitToScreen(eng::Node* option) {
+    eng::Node* root = sceneRoot_;
+    const eng::Size screen = contentSize();
+    const float width = std::floor(option->contentSize().width);
+    float scale = width > 0 ? screen.width / width + kScaleAllowance : 1;
+    float lift = 0;
+    if (scale > 1) {
+        scale = 1;
+    } else if (eng::ScrollView* view = view_) {
+        const eng::Size size = view->contentSize();
+        view->setContentSize({size.width, size.height + kNarrowGrowth});
+        view->setPositionY(view->position().y - kNarrowGrowth / 2);
+        lift = kNarrowGrowth / 2;
     }
-    if (auto* line = eng::Sprite::create("friendsLayer/tabLine.png")) {
-        line->setPosition(firstTab, size.height - kBarHeight + 8);
-        addChild(line, 3);
-        selectLine_ = line;
+    const eng::Size design = root->contentSize();
+    root->setScale(scale);
+    root->setPosition((screen.width - design.width * scale) / 2, (screen.height - design.height * scale) / 2 + lift);
+}
+
+void FriendsLayer::createTabs(eng::Node* topBar) {
+    std::vector<eng::MenuItem*> items;
+    for (const TabPlace& place : kTabs) {
+        eng::Node* placeholder = topBar->childByName(place.placeholder);
+        auto* label = Common::makeLabel(place.text, kTabFont, kTabSize, {}, {255, 255, 255}, 1, false, false,
+                                        {0, 0, 0, 255}, {0, 0, 0, 255});
+        auto* item = eng::MenuItemLabel::create(label, [this](eng::MenuItem* sender) { menuBarItemCall(sender); });
+        item->setTag(place.tab);
+        item->setCascadeColor(true);
+        item->setCascadeOpacity(true);
+        if (placeholder) {
+            placeholder->setVisible(false);
+            item->setPosition(placeholder->position());
+        }
+        items.push_back(item);
     }
-    if (auto* close = CustomButton::create(
-            "friendsLayer/close.png", "friendsLayer/close.png", "", "",
-            [this](eng::Node* sender) { removeLayer(sender); }, "", false)) {
-        close->setPosition(size.width - 70, size.height - kBarHeight / 2);
-        addChild(close, 3);
+    searchTab_ = dynamic_cast<eng::MenuItemLabel*>(items[0]);
+    bookmarksTab_ = dynamic_cast<eng::MenuItemLabel*>(items[1]);
+    friendsTab_ = dynamic_cast<eng::MenuItemLabel*>(items[2]);
+    recentTab_ = dynamic_cast<eng::MenuItemLabel*>(items[3]);
+    auto* menu = eng::Menu::create(items);
+    menu->setPosition(0, 0);
+    topBar->addChild(menu, 1);
+    for (const TabPlace& place : kTabs) {
+        if (place.tab != kSearchTab) styleTab(place.tab, false, 0);
     }
-    auto* view =
-        eng::ScrollView::create({size.width - 80, size.height - kBarHeight - 30}, eng::ScrollView::Direction::Vertical);
-    view->setPosition({40, 15});
-    view->setBounceEnabled(true);
-    view->setScrollBarEnabled(true);
-    view->onScroll([this](eng::ScrollView*, eng::ScrollEvent) { friendScrollListner(); });
-    addChild(view, 1);
-    view_ = view;
+}
+
+eng::MenuItemLabel* FriendsLayer::tabItem(int tab) const {
+    switch (tab) {
+        case kSearchTab:
+            return searchTab_.get();
+        case kBookmarksTab:
+            return bookmarksTab_.get();
+        case kFriendsTab:
+            return friendsTab_.get();
+        case kRecentTab:
+            return recentTab_.get();
+        default:
+            return nullptr;
+    }
+}
+
+void FriendsLayer::styleTab(int tab, bool chosen, std::uint8_t chosenOpacity) {
+    eng::MenuItemLabel* item = tabItem(tab);
+    if (!item) return;
+    item->setColor(chosen ? kChosen : kOther);
+    item->setOpacity(chosen ? chosenOpacity : kOtherOpacity);
+    item->setScale(chosen ? 1 : kOtherScale);
+}
+
+void FriendsLayer::underline(int tab) {
+    eng::MenuItemLabel* item = tabItem(tab);
+    if (!selectLine_ || !item) return;
+    selectLine_->setPositionX(item->position().x + (tab == kSearchTab ? kSearchLineShift : 0));
+}
+
+// The search panel lives as long as the screen: it shares the scene file and the scroll view.
+void FriendsLayer::showSearchLayer() {
+    CppToAndroid::setFireBaseScreen("searchScreen", "searchScreen");
+    auto* search = UserSearchLayer::create(contentSize());
+    if (!search) return;
+    search->setSceneRoot(sceneRoot_);
+    search->createComponentsNew();
+    addChild(search, 1);
+    search_ = search;
 }
 
 const std::vector<FriendsInfo>& FriendsLayer::shownUsers() const {
@@ -117,24 +202,32 @@ const std::vector<FriendsInfo>& FriendsLayer::shownUsers() const {
     return none_;
 }
 
+void FriendsLayer::menuBarItemCall(eng::Node* sender) {
+    if (sender) menuBarItemCall(sender->tag());
+}
+
 void FriendsLayer::menuBarItemCall(int tab) {
     if (tab == currentTab_) return;
     if (tab < kSearchTab || tab > kRecentTab) {
         currentTab_ = tab;
         return;
     }
+    // A search left behind draws nothing more: its late pages are dropped, its photos cancelled.
+    if (search_) search_->abandonSearch();
     cancelPendingImages(pendingImageRequests_);
+    if (search_ && search_->searchBox()) search_->searchBox()->setVisible(false);
+    for (const TabPlace& place : kTabs) styleTab(place.tab, false, 0);
+    if (filterButton_) filterButton_->setVisible(false);
+    if (tab != kSearchTab) {
+        styleTab(tab, true, kChosenOpacity);
+        underline(tab);
+        if (searchPanel_) searchPanel_->setVisible(false);
+        // Every list tab pages through the screen's own listener; the search's is never left behind.
+        if (view_) view_->onScroll([this](eng::ScrollView*, eng::ScrollEvent) { friendScrollListner(); });
+    }
     currentTab_ = tab;
-    for (int i = 0; i < static_cast<int>(tabLabels_.size()); ++i) {
-        if (tabLabels_[i]) tabLabels_[i]->setTextColor(i + 1 == tab ? kChosen : kOther);
-    }
-    if (selectLine_ && tab - 1 < static_cast<int>(tabLabels_.size()) && tabLabels_[tab - 1]) {
-        selectLine_->setPositionX(tabLabels_[tab - 1]->position().x);
-    }
-    showSearchLayer(tab == kSearchTab);
-    if (view_) view_->removeAllChildren();
     if (tab == kSearchTab) {
-        currentList_ = "search";
+        chooseSearch();
     } else if (tab == kBookmarksTab) {
         currentList_ = "bookMark";
         ++bookmarkChoice_;  // replies of the tab's earlier choices are dropped
@@ -142,7 +235,7 @@ void FriendsLayer::menuBarItemCall(int tab) {
         getUserBookMarkList(true, true);
     } else if (tab == kFriendsTab) {
         currentList_ = "friend";
-        choose(friends_);
+        chooseFriends();
     } else {
         currentList_ = "recent";
         if (!recentReply_.empty()) {
@@ -153,8 +246,34 @@ void FriendsLayer::menuBarItemCall(int tab) {
     }
 }
 
+void FriendsLayer::chooseSearch() {
+    currentList_ = "search";
+    if (search_) {
+        if (eng::EditBox* box = search_->searchBox()) {
+            box->setVisible(true);
+            box->setText("");
+            box->openKeyboard();
+        }
+    }
+    if (filterButton_) filterButton_->setVisible(true);
+    styleTab(kSearchTab, true, kChosenOpacity);
+    underline(kSearchTab);
+    if (eng::Node* panel = searchPanel_) {
+        // In the middle of the screen, whatever its parent.
+        const eng::Vec2 middle{contentSize().width / 2, contentSize().height / 2};
+        if (panel->parent()) panel->setPosition(panel->parent()->toLocal(toWorld(middle)));
+        panel->stopActions();
+        panel->setScale(1);
+        panel->setOpacity(255);
+        panel->setVisible(true);
+    }
+    if (search_) search_->filterPanelShown();
+    if (view_) view_->removeAllChildren();
+}
+
 // Friends stay loaded: a later visit shows them again and pages on from where they end.
-void FriendsLayer::choose(ListState& list) {
+void FriendsLayer::chooseFriends() {
+    ListState& list = friends_;
     list.scrollOffset = 0;
     list.lastPageFull = false;
     list.pagingArmed = false;
@@ -167,25 +286,6 @@ void FriendsLayer::choose(ListState& list) {
     list.pagingArmed = true;
     list.pageIndex = static_cast<int>(list.users.size()) / kPerPage + 1;
     showUserFriendList();
-}
-
-// The search lives only while its tab shows: leaving the tab drops its pages and late replies with it.
-void FriendsLayer::showSearchLayer(bool show) {
-    if (view_) view_->setVisible(!show);
-    if (!show) {
-        if (search_) search_->removeLayer(nullptr);
-        search_ = nullptr;
-        return;
-    }
-    if (search_) return;
-    CppToAndroid::setFireBaseScreen("searchScreen", "searchScreen");
-    const eng::Size size = contentSize();
-    auto* search = UserSearchLayer::create({size.width, size.height - kBarHeight});
-    if (!search) return;
-    search->setSceneRoot(adoptCanvas(search, UserSearchLayer::kLayoutFile));
-    search->createComponentsNew();
-    addChild(search, 1);
-    search_ = search;
 }
 
 void FriendsLayer::getUserFriendsList(bool showLoader, bool sendImmediately) {
@@ -315,37 +415,43 @@ void FriendsLayer::showRecentUserList() {
 }
 
 void FriendsLayer::drawList(const char* listName) {
-    eng::ScrollView* view = view_.get();
-    if (currentList_ != listName || !view) return;
-    view->stopActions();
+    if (currentList_ != listName || !view_) return;
     const std::string name = listName;
-    view->run(eng::sequence(eng::call([view] {
-                                view->setTouchEnabled(false);
-                                view->setEnabled(false);
-                            }),
-                            eng::call([this, name] {
-                                // Drawn a frame later: by then another tab may show.
-                                if (currentList_ != name || !view_) return;
-                                auto onTap = [this](eng::Node* card) { showFriendDetails(card); };
-                                if (name == "recent") {
-                                    drawUserCards(view_.get(), recent_, recentMessage_, false, 0, onTap,
-                                                  &pendingImageRequests_, recentHeader_);
-                                    return;
-                                }
-                                const ListState& list = name == "friend" ? friends_ : bookmarks_;
-                                drawUserCards(view_.get(), list.users, list.listMessage, list.lastPageFull,
-                                              list.scrollOffset, onTap, &pendingImageRequests_);
-                            }),
-                            eng::delay(kRedrawPause), eng::call([view] {
-                                view->setEnabled(true);
-                                view->setTouchEnabled(true);
-                            })));
+    // A later redraw replaces an earlier one still running: its re-enabling step must not come early.
+    stopActionsByTag(kRedrawTag);
+    run(eng::sequence(eng::call([this] {
+                          if (!view_) return;
+                          view_->setTouchEnabled(false);
+                          view_->setEnabled(false);
+                      }),
+                      eng::call([this, name] {
+                          // Drawn a frame later: by then another tab may show.
+                          if (currentList_ != name || !view_) return;
+                          auto onTap = [this](eng::Node* card) { showFriendDetails(card); };
+                          if (name == "recent") {
+                              drawUserCards(view_.get(), recent_, recentMessage_, false, 0, onTap,
+                                            &pendingImageRequests_,
+                                            recentHeader_ ? CardGrid::RecentWithHeader : CardGrid::Recent);
+                              return;
+                          }
+                          const ListState& list = name == "friend" ? friends_ : bookmarks_;
+                          drawUserCards(view_.get(), list.users, list.listMessage, list.lastPageFull, list.scrollOffset,
+                                        onTap, &pendingImageRequests_);
+                      }),
+                      eng::delay(kRedrawPause), eng::call([this] {
+                          if (!view_) return;
+                          view_->setEnabled(true);
+                          view_->setTouchEnabled(true);
+                      }))
+            .tagged(kRedrawTag));
 }
 
 void FriendsLayer::showFriendDetails(eng::Node* card) {
     if (!card) return;
+    eng::Scene* scene = eng::Director::get().runningScene();
+    if (!scene) return;
     // A tap while a profile shows closes it and opens none.
-    if (auto* open = childNamed<eng::Node>(this, UserProfileLayer::kNodeName)) {
+    if (auto* open = childNamed<eng::Node>(scene, UserProfileLayer::kNodeName)) {
         open->removeFromParent();
         return;
     }
@@ -353,16 +459,18 @@ void FriendsLayer::showFriendDetails(eng::Node* card) {
     if (token.empty()) return;
     if (auto* profile = UserProfileLayer::create(1, 0, token)) {
         profile->setAnchor({0, 0});
-        addChild(profile, kProfileZ);
+        scene->addChild(profile, kProfileZ);
     }
 }
 
 void FriendsLayer::removeLayer(eng::Node*) {
+    if (search_) search_->abandonSearch();
     cancelPendingImages(pendingImageRequests_);
-    auto* home = runningSceneAs<HomeScene>(HomeScene::kSceneName);
-    if (origin_ == 0 && home) home->showContentForPopup();
+    if (origin_ == 0) {
+        if (auto* home = dynamic_cast<HomeScene*>(parent())) home->showContentForPopup();
+    }
     // Whatever opened it, the home boxes take what changed here (friends, bookmarks).
-    if (home) home->updateUserInformations();
+    if (auto* home = runningSceneAs<HomeScene>(HomeScene::kSceneName)) home->updateUserInformations();
     isAlive_ = false;
     removeFromParent();
 }

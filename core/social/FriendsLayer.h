@@ -1,5 +1,6 @@
 #pragma once
-// The friends screen: friends, bookmarks and recent co-players; node "USER_FRIENDS_LAYER".
+// The friends screen: the people search, bookmarks, friends and recent co-players, built from the scene file
+// "creator/SearchOption.ccreator"; node "USER_FRIENDS_LAYER".
 
 #include <string>
 #include <vector>
@@ -9,7 +10,8 @@
 #include "engine/render/ColorLayer.h"
 
 namespace eng {
-class Label;
+class MenuItem;
+class MenuItemLabel;
 class ScrollView;
 struct HttpResponse;
 }  // namespace eng
@@ -17,7 +19,8 @@ struct HttpResponse;
 class FriendsLayer : public eng::ColorLayer {
 public:
     static constexpr const char* kNodeName = "USER_FRIENDS_LAYER";
-    /// Where it was opened from: the lobby's closes without telling the home screen.
+    static constexpr const char* kLayoutFile = "creator/SearchOption.ccreator";
+    /// Where it was opened from: 0 the home screen's own buttons, which get their content back on close.
     static constexpr int kFromLobby = 1;
     static constexpr int kSearchTab = 1;
     static constexpr int kBookmarksTab = 2;
@@ -30,14 +33,23 @@ public:
     static FriendsLayer* create(int origin, int tab);
     ~FriendsLayer() override;
 
-    /// Switches to a tab (1 to 4). Bookmarks load again from page 1; friends stay loaded for the screen's life;
-    /// the recent co-players are asked for until a valid reply came.
+    /// Switches to a tab (1 to 4) as a tap on its item does. Bookmarks load again from page 1; friends stay
+    /// loaded for the screen's life; the recent co-players are asked for until a valid reply came.
     void menuBarItemCall(int tab);
+    void menuBarItemCall(eng::Node* sender);
     [[nodiscard]] int currentTab() const { return currentTab_; }
     /// "search", "bookMark", "friend" or "recent": the list the grid belongs to.
     [[nodiscard]] const std::string& currentList() const { return currentList_; }
-    /// The people search while its tab shows.
-    [[nodiscard]] UserSearchLayer* searchPanel() const { return search_.get(); }
+    /// The people search; it lives as long as the screen and shares its scroll view.
+    [[nodiscard]] UserSearchLayer* searchLayer() const { return search_.get(); }
+    /// The scene file's "Canvas" and the nodes the screen works with.
+    [[nodiscard]] eng::Node* sceneRoot() const { return sceneRoot_.get(); }
+    [[nodiscard]] eng::Node* resultPanel() const { return resultPanel_.get(); }
+    [[nodiscard]] eng::Node* searchPanel() const { return searchPanel_.get(); }
+    [[nodiscard]] eng::ScrollView* scrollView() const { return view_.get(); }
+    /// The tab items, Search first.
+    [[nodiscard]] eng::MenuItemLabel* tabItem(int tab) const;
+    [[nodiscard]] eng::Node* selectLine() const { return selectLine_.get(); }
     /// The users the tab's grid holds now.
     [[nodiscard]] const std::vector<FriendsInfo>& shownUsers() const;
     [[nodiscard]] const std::vector<FriendsInfo>& friendList() const { return friends_.users; }
@@ -77,9 +89,16 @@ private:
     };
 
     bool init(int origin, int tab);
-    void createComponents();
-    void showSearchLayer(bool show);
-    void choose(ListState& list);
+    void intializeVariables();
+    void createComponentsNew();
+    void fitToScreen(eng::Node* option);
+    void createTabs(eng::Node* topBar);
+    void showSearchLayer();
+    void styleTab(int tab, bool chosen, std::uint8_t chosenOpacity);
+    void underline(int tab);
+    void leaveSearch();
+    void chooseSearch();
+    void chooseFriends();
     void askPage(ListState& list, bool friends, bool showLoader, bool sendImmediately);
     void takePage(ListState& list, bool friends, int page, const std::string& body);
     /// The list's grid in the timed redraw: the view takes no touches while it is built and for 0.3 s after.
@@ -87,7 +106,8 @@ private:
     void showFriendDetails(eng::Node* card);
 
     int origin_ = 0;
-    int currentTab_ = 0;
+    int openTab_ = kSearchTab;
+    int currentTab_ = kSearchTab;
     std::string currentList_;
     int bookmarkChoice_ = 0;
     bool isAlive_ = false;
@@ -97,8 +117,8 @@ private:
     bool recentHeader_ = false;
     PendingImageRequests pendingImageRequests_;
     std::vector<FriendsInfo> none_;
+    eng::Handle<eng::Node> sceneRoot_, resultPanel_, searchPanel_, filterButton_, selectLine_;
     eng::Handle<eng::ScrollView> view_;
     eng::Handle<UserSearchLayer> search_;
-    eng::Handle<eng::Node> selectLine_;
-    std::vector<eng::Handle<eng::Label>> tabLabels_;
+    eng::Handle<eng::MenuItemLabel> searchTab_, bookmarksTab_, friendsTab_, recentTab_;
 };

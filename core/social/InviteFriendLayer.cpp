@@ -107,7 +107,15 @@ void InviteFriendLayer::createComponents() {
         if (auto* view = panel->child<eng::ScrollView>("scroll")) {
             view->setBounceEnabled(false);
             view->setDirection(eng::ScrollView::Direction::Vertical);
-            view->onScroll([this, online](eng::ScrollView*, eng::ScrollEvent) { onListScrolled(online); });
+            if (online) {
+                view->onScroll([this](eng::ScrollView* sender, eng::ScrollEvent event) {
+                    onlineFriendScrollListner(sender, event);
+                });
+            } else {
+                view->onScroll([this](eng::ScrollView* sender, eng::ScrollEvent event) {
+                    offlineFriendScrollListner(sender, event);
+                });
+            }
             friends.view = view;
         }
     }
@@ -116,8 +124,40 @@ void InviteFriendLayer::createComponents() {
     for (eng::Sprite* hidden : {rowTemplate_.get(), invitedTemplate_.get()}) {
         if (hidden) hidden->setVisible(false);
     }
-    requestPage(true, false, true);
-    requestPage(false, false, false);
+    getOnlineUserFriendsList(false, true);
+    getOfflineUserFriendsList(false, false);
+}
+
+void InviteFriendLayer::getOnlineUserFriendsList(bool sendImmediately, bool showLoader) {
+    requestPage(true, sendImmediately, showLoader);
+}
+
+void InviteFriendLayer::getOfflineUserFriendsList(bool sendImmediately, bool showLoader) {
+    requestPage(false, sendImmediately, showLoader);
+}
+
+void InviteFriendLayer::onOnlineFriendRequestCompleted(const eng::HttpResponse& response) {
+    onFriendPage(true, ApiFunctions::getResponseDataIntoChar(response));
+}
+
+void InviteFriendLayer::onOfflineFriendRequestCompleted(const eng::HttpResponse& response) {
+    onFriendPage(false, ApiFunctions::getResponseDataIntoChar(response));
+}
+
+void InviteFriendLayer::onlineFriendScrollListner(eng::ScrollView*, eng::ScrollEvent) {
+    onListScrolled(true);
+}
+
+void InviteFriendLayer::offlineFriendScrollListner(eng::ScrollView*, eng::ScrollEvent) {
+    onListScrolled(false);
+}
+
+void InviteFriendLayer::showOnlineUserFriend() {
+    redraw(true);
+}
+
+void InviteFriendLayer::showOfflineUserFriend() {
+    redraw(false);
 }
 
 eng::ScrollView* InviteFriendLayer::listView(bool online) const {
@@ -130,7 +170,11 @@ void InviteFriendLayer::requestPage(bool online, bool sendImmediately, bool show
     friends.mayRequest = false;
     ApiFunctions().getInviteFriendList(onReply(this,
                                                [this, online](const eng::HttpResponse& reply) {
-                                                   onFriendPage(online, ApiFunctions::getResponseDataIntoChar(reply));
+                                                   if (online) {
+                                                       onOnlineFriendRequestCompleted(reply);
+                                                   } else {
+                                                       onOfflineFriendRequestCompleted(reply);
+                                                   }
                                                }),
                                        friends.pageIndex, kPageSize, online ? "online" : "offline", showLoader,
                                        sendImmediately);
@@ -154,7 +198,7 @@ void InviteFriendLayer::onFriendPage(bool online, const std::string& body) {
         showCount(online, result);
         friends.armed = false;
         friends.more = false;
-        redraw(online);
+        showList(online);
         return;
     }
     for (const eng::Json& item : page.elements()) friends.rows.push_back(InviteLIstInfo::fromReply(item));
@@ -167,15 +211,15 @@ void InviteFriendLayer::onFriendPage(bool online, const std::string& body) {
             friends.keptOffset = (view->innerContainerSize().height - view->contentSize().height) *
                                  view->scrolledPercentVertical() / 100.f;
         }
-        redraw(online);
+        showList(online);
         ++friends.pageIndex;
         return;
     }
     showCount(online, result);
-    redraw(online);
+    showList(online);
     friends.mayRequest = true;
     friends.pageIndex = 2;
-    requestPage(online, true, false);
+    askNextPage(online);
 }
 
 void InviteFriendLayer::onListScrolled(bool online) {
@@ -189,7 +233,16 @@ void InviteFriendLayer::onListScrolled(bool online) {
     }
     friends.keptOffset = view->innerContainerSize().height - view->contentSize().height;
     friends.mayRequest = true;
-    requestPage(online, true, false);
+    askNextPage(online);
+}
+
+void InviteFriendLayer::showList(bool online) {
+    online ? showOnlineUserFriend() : showOfflineUserFriend();
+}
+
+// Later pages go out at once and without the loader.
+void InviteFriendLayer::askNextPage(bool online) {
+    online ? getOnlineUserFriendsList(true, false) : getOfflineUserFriendsList(true, false);
 }
 
 void InviteFriendLayer::redraw(bool online) {

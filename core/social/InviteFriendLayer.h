@@ -13,6 +13,8 @@ class Json;
 class Label;
 class ScrollView;
 class Sprite;
+struct HttpResponse;
+enum class ScrollEvent;
 }  // namespace eng
 class CustomPopUpLayer;
 
@@ -26,6 +28,23 @@ struct InviteLIstInfo {
     std::string userReferralId;
 
     static InviteLIstInfo fromReply(const eng::Json& item);
+
+    [[nodiscard]] std::string getinvitUserToken() const { return invitUserToken; }
+    void setinvitUserToken(std::string text) { invitUserToken = std::move(text); }
+    [[nodiscard]] std::string getblockedToken() const { return blockedToken; }
+    void setblockedToken(std::string text) { blockedToken = std::move(text); }
+    [[nodiscard]] std::string getuserImage() const { return userImage; }
+    void setuserImage(std::string text) { userImage = std::move(text); }
+    [[nodiscard]] std::string getuserName() const { return userName; }
+    void setuserName(std::string text) { userName = std::move(text); }
+    [[nodiscard]] std::string getuserChipsBalance() const { return userChipsBalance; }
+    void setuserChipsBalance(std::string text) { userChipsBalance = std::move(text); }
+    [[nodiscard]] std::string getUserSessionId() const { return UserSessionId; }
+    void setUserSessionId(std::string text) { UserSessionId = std::move(text); }
+    [[nodiscard]] std::string getuserIsUserOnline() const { return userIsUserOnline; }
+    void setuserIsUserOnline(std::string text) { userIsUserOnline = std::move(text); }
+    [[nodiscard]] std::string getuserReferralId() const { return userReferralId; }
+    void setuserReferralId(std::string text) { userReferralId = std::move(text); }
 };
 
 class InviteFriendLayer : public eng::ColorLayer {
@@ -43,6 +62,18 @@ public:
     /// Tap handler of every row's photo and Invite button: only Invite buttons act.
     void clickOnCard(eng::Node* sender);
     void callToUnblockUser(const std::string& blockedToken);
+
+    /// The next page of the online or the offline friends, while none of that list is awaited.
+    void getOnlineUserFriendsList(bool sendImmediately, bool showLoader);
+    void getOfflineUserFriendsList(bool sendImmediately, bool showLoader);
+    void onOnlineFriendRequestCompleted(const eng::HttpResponse& response);
+    void onOfflineFriendRequestCompleted(const eng::HttpResponse& response);
+    /// The scroll listeners of the two lists: at the very bottom, the next page while pages came full.
+    void onlineFriendScrollListner(eng::ScrollView* sender, eng::ScrollEvent event);
+    void offlineFriendScrollListner(eng::ScrollView* sender, eng::ScrollEvent event);
+    /// Redraws a list in the timed sequence: its view takes no touch until 0.3 s after the rows are drawn.
+    void showOnlineUserFriend();
+    void showOfflineUserFriend();
 
     /// A reply to one page of a list; exposed for the popup's tests.
     void onFriendPage(bool online, const std::string& body);
@@ -74,6 +105,8 @@ private:
     [[nodiscard]] const FriendList& list(bool online) const { return online ? online_ : offline_; }
     void requestPage(bool online, bool sendImmediately, bool showLoader);
     void showCount(bool online, const eng::Json& result);
+    void showList(bool online);
+    void askNextPage(bool online);
     void redraw(bool online);
     void drawRows(bool online);
     void addRow(bool online, const InviteLIstInfo& user, float top);

@@ -5,31 +5,125 @@
 
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
+#include "engine/action/Action.h"
 #include "engine/io/Json.h"
+#include "engine/render/Clip.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 
 namespace {
 
 constexpr const char* kRegular = "Roboto-Regular.ttf";
-constexpr const char* kBold = "Roboto-Bold.ttf";
-constexpr float kGap = 26;
+constexpr const char* kTitling = "big_noodle_titling.ttf";
+constexpr const char* kPhoto = "defaultProfileImg.png";
+constexpr const char* kPhotoFrame = "defaultProfileBorder.png";
 constexpr std::size_t kPlaceBytes = 15;
 constexpr int kOldest = 120;
-
-eng::Label* cardLabel(const std::string& text, const char* font, float size, eng::Color3 colour) {
-    return Common::makeLabel(text.c_str(), font, size, {}, colour, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
-}
-
 constexpr int kNameChars = 12;
-constexpr float kHeaderHeight = 60;
+constexpr float kColumnGap = 20, kRowGap = 10, kGridMargin = 60, kBottomRoom = 100;
+constexpr float kRecentRoom = 100, kHeaderRoom = 150, kHeaderDrop = 50;
+constexpr float kNameY = 170, kPlaceY = 92, kLineHeight = 60;
+constexpr float kTextSize = 50, kNoteSize = 48;
+constexpr float kPhotoX = 0.49f;
+constexpr float kSpinnerScale = 0.4f, kSpinnerTurn = 2;
+constexpr eng::Color3 kWhite{255, 255, 255};
+constexpr eng::Color4 kNameColour{87, 85, 88, 255};
+constexpr eng::Color3 kPlaceColour{109, 88, 19};
+constexpr eng::Color3 kNoteColour{98, 98, 98};
+
+eng::Label* gridLabel(const std::string& text, const char* font, float size) {
+    return Common::makeLabel(text.c_str(), font, size, {}, kWhite, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
+}
 
 std::string cutAtCharacter(const std::string& text, std::size_t bytes) {
     if (text.size() <= bytes) return text;
     std::size_t end = bytes;
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
     return text.substr(0, end);
+}
+
+/// The note in the middle of an empty grid, or the recent grid's header: grey, 0.8 of the view.
+eng::Label* noteLabel(eng::ScrollView* view, const std::string& text) {
+    auto* note = gridLabel(text, kRegular, kNoteSize);
+    const eng::Size area = view->contentSize();
+    note->setDimensions({area.width * 0.8f, area.height * 0.8f});
+    note->setColor(kNoteColour);
+    return note;
+}
+
+/// The photo, clipped to the photo area at the card's top-left corner; the card takes the taps.
+void addPhoto(eng::Node* card, const FriendsInfo& user, const std::function<void(eng::Node*)>& onTap,
+              PendingImageRequests* pending) {
+    auto* area = eng::Sprite::create(CardArt::kPhotoArea);
+    if (!area) return;
+    const eng::Size box = area->contentSize();
+    area->setPosition(box.width / 2, card->contentSize().height - box.height / 2);
+    card->addChild(area);
+    auto* stencil = eng::Sprite::create(CardArt::kPhotoArea);
+    stencil->setPosition(kPhotoX * box.width, 0.5f * box.height);
+    auto* clip = eng::Clip::create(stencil);
+    clip->setAlphaThreshold(0);
+    clip->setName("cliping");
+    area->addChild(clip);
+    std::string address = user.userImage;
+    if (!address.empty()) address = Common::getThumbProfileImage(address, "medium");
+    auto* photo = CustomButton::create(
+        kPhoto, kPhoto, kPhoto, address,
+        [onTap, card = eng::Handle<eng::Node>(card)](eng::Node*) {
+            if (card) onTap(card);
+        },
+        kPhotoFrame, false);
+    if (!photo) return;
+    photo->setPosition(kPhotoX * box.width, 0.5f * box.height);
+    if (photo->contentSize().height > 0) photo->setScale(box.height / photo->contentSize().height);
+    photo->setTouchEnabled(false);
+    photo->setFrameIndex(-1);
+    photo->fitFrameToButton();  // the frame is made for a larger photo
+    photo->setAnimation(false);
+    clip->addChild(photo);
+    if (pending && photo->pictureRequest() != 0) pending->push_back(photo->pictureRequest());
+}
+
+/// The name line, the place line and the online dot; a name too wide for the card shrinks into a box.
+void addTexts(eng::Node* card, const FriendsInfo& user) {
+    const float cardW = card->contentSize().width;
+    auto* name = gridLabel(cardTitle(user), kTitling, kTextSize);
+    name->setAnchor({0.5f, 0.5f});
+    name->setPosition(cardW / 2, kNameY);
+    name->setColor(kWhite);
+    name->setTextColor(kNameColour);
+    card->addChild(name);
+    auto* place = gridLabel(cardPlace(user), kRegular, kTextSize);
+    place->setPosition(cardW / 2, kPlaceY);
+    place->setColor(kPlaceColour);
+    // Wide letters could still carry a 15-byte place past the card's edges.
+    place->setDimensions({cardW * 0.95f, kLineHeight});
+    place->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
+    place->setOverflow(eng::Overflow::Shrink);
+    card->addChild(place);
+    name->setOverflow(eng::Overflow::Shrink);
+    const bool wide = name->contentSize().width > 0.9f * cardW;
+    if (!Common::checkStringMatch(user.userIsOnline, "1")) {
+        if (wide) {
+            name->setDimensions({0.9f * cardW, kLineHeight});
+            name->setOverflow(eng::Overflow::Shrink);
+        }
+        return;
+    }
+    auto* dot = eng::Sprite::create(CardArt::kOnlineDot);
+    if (!dot) return;
+    const float dotW = dot->contentSize().width;
+    const eng::Vec2 at = name->position();
+    if (wide) {
+        name->setDimensions({0.75f * cardW, kLineHeight});
+        dot->setPosition(at.x + 0.375f * cardW + dotW / 2, at.y);
+        name->setOverflow(eng::Overflow::Shrink);
+    } else {
+        dot->setPosition(at.x + name->contentSize().width / 2 + dotW, at.y);
+    }
+    card->addChild(dot);
 }
 
 }  // namespace
@@ -49,7 +143,8 @@ FriendsInfo FriendsInfo::fromReply(const eng::Json& item) {
 }
 
 int cardAge(const FriendsInfo& user) {
-    if (user.userDistance == "1" || user.userDob.empty() || user.userDob.starts_with("0000")) return 0;
+    if (Common::checkStringMatch(user.userDistance, "1") || user.userDob.empty() || user.userDob.starts_with("0000"))
+        return 0;
     const int age = Common::getUserAge(user.userDob);
     return age > 0 && age <= kOldest ? age : 0;
 }
@@ -65,6 +160,11 @@ std::string cardName(const FriendsInfo& user) {
     return Common::getTextWithLength(Common::getUserFirstName(name), kNameChars, false);
 }
 
+std::string cardTitle(const FriendsInfo& user) {
+    const int age = cardAge(user);
+    return age < 1 ? cardName(user) : cardName(user) + ", " + std::to_string(age);
+}
+
 void cancelPendingImages(PendingImageRequests& requests) {
     for (const eng::Http::RequestId id : requests) eng::Http::get().cancel(id);
     requests.clear();
@@ -72,77 +172,83 @@ void cancelPendingImages(PendingImageRequests& requests) {
 
 void drawUserCards(eng::ScrollView* view, const std::vector<FriendsInfo>& users, const std::string& emptyText,
                    bool more, float scrollOffset, const std::function<void(eng::Node* card)>& onTap,
-                   PendingImageRequests* pending, bool header) {
+                   PendingImageRequests* pending, CardGrid kind) {
     if (!view) return;
+    if (eng::Node* spinner = view->childByTag(CardArt::kSpinnerTag)) spinner->stopActions();
+    view->stopActions();
     if (pending) cancelPendingImages(*pending);
     view->removeAllChildren();
     const eng::Size area = view->contentSize();
+    const bool recent = kind != CardGrid::Paged;
     if (users.empty()) {
         view->setInnerContainerSize(area);
-        auto* none = cardLabel(emptyText.empty() ? "No players to show." : emptyText, kRegular, 34, {230, 226, 255});
-        none->setPosition(area.width / 2, area.height * 0.6f);
+        auto* none = noteLabel(view, emptyText);
+        none->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
+        none->setPosition(area.width / 2, area.height / 2);
         view->addChild(none);
         return;
     }
-    auto* sample = eng::Sprite::create("friendsLayer/cardBg.png");
+    auto* sample = eng::Sprite::create(CardArt::kCard);
     if (!sample) return;
     const eng::Size card = sample->contentSize();
-    const int columns = std::max(1, static_cast<int>((area.width + kGap) / (card.width + kGap)));
-    const int rows = static_cast<int>((users.size() + columns - 1) / columns);
-    const float spinner = more ? 100.f : 0.f;
-    const float top = header ? kHeaderHeight : 0.f;
-    const float inner = std::max(area.height, top + rows * (card.height + kGap) + kGap + spinner);
-    view->setInnerContainerSize({area.width, inner});
-    const float left = (area.width - columns * card.width - (columns - 1) * kGap) / 2;
+    const int rows = static_cast<int>((users.size() + CardArt::kColumns - 1) / CardArt::kColumns);
+    const float h0 = static_cast<float>(rows) * (card.height + kRowGap) + kBottomRoom;
+    // The grid stands in the middle of the view, which spans the screen's width.
+    const float left = (area.width - CardArt::kColumns * card.width - kGridMargin) / 2;
+    float cursor = h0, content = h0;
+    if (kind == CardGrid::Paged && h0 <= area.height) {
+        content = cursor = area.height;
+    } else if (kind == CardGrid::Recent) {
+        content = cursor = h0 + kRecentRoom;
+    } else if (kind == CardGrid::RecentWithHeader) {
+        content = h0 + kHeaderRoom;
+        cursor = h0 + kHeaderDrop;
+    }
+    // A content lower than the view is raised to it; places stay measured from its bottom edge.
+    view->setInnerContainerSize({area.width, std::max(content, area.height)});
+    content = std::max(content, area.height);
+
+    eng::Label* header = nullptr;
+    if (recent) {
+        header = noteLabel(view, "");
+        header->setVisible(false);
+        view->addChild(header);
+        if (kind == CardGrid::RecentWithHeader) {
+            header->setVisible(true);
+            header->setAnchor({0, 0.5f});
+            header->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
+            header->setPosition(left + 10, h0 + kRecentRoom);
+        }
+    }
+    float column = 0;
     for (std::size_t i = 0; i < users.size(); ++i) {
         const FriendsInfo& user = users[i];
-        const int row = static_cast<int>(i) / columns, column = static_cast<int>(i) % columns;
-        auto* back = eng::Sprite::create("friendsLayer/cardBg.png");
-        back->setPosition(left + column * (card.width + kGap) + card.width / 2,
-                          inner - top - kGap - row * (card.height + kGap) - card.height / 2);
-        view->addChild(back);
-        std::string address = user.userImage;
-        if (!address.empty()) address = Common::getThumbProfileImage(address, "medium");
-        if (auto* photo = CustomButton::create(
-                "friend-default-image.png", "friend-default-image.png", "friend-default-image.png", address,
-                [onTap](eng::Node* sender) { onTap(sender); }, "", false)) {
-            photo->setName(user.userToken);
-            photo->setAnimation(false);
-            const float side = std::min(photo->contentSize().width, photo->contentSize().height);
-            if (side > 0) photo->setScale(120.f / side);
-            photo->setPosition(card.width / 2, card.height - 82);
-            back->addChild(photo);
-            if (pending && photo->pictureRequest() != 0) pending->push_back(photo->pictureRequest());
+        const int position = static_cast<int>(i) + 1;
+        auto* button = eng::Button::create(CardArt::kCard);
+        button->setPosition(left + card.width / 2 + column, cursor - card.height / 2);
+        button->setTag(position);
+        button->setName(user.userToken);
+        button->onTap([onTap](eng::Widget* sender) { onTap(sender); });
+        if (position % CardArt::kColumns != 0) {
+            column += card.width + kColumnGap;
+        } else {
+            column = 0;
+            cursor -= card.height + kRowGap;
         }
-        if (user.userIsOnline == "1") {
-            if (auto* dot = eng::Sprite::create("friendsLayer/onlineDot.png")) {
-                dot->setPosition(card.width / 2 + 48, card.height - 130);
-                back->addChild(dot);
-            }
-        }
-        auto* nameLabel = cardLabel(cardName(user), kBold, 30, {255, 200, 74});
-        nameLabel->setPosition(card.width / 2, 78);
-        back->addChild(nameLabel);
-        const int age = cardAge(user);
-        std::string line = cardPlace(user);
-        if (age > 0) line = std::to_string(age) + (line.empty() ? "" : ", " + line);
-        auto* place = cardLabel(line, kRegular, 22, {220, 216, 245});
-        place->setPosition(card.width / 2, 38);
-        back->addChild(place);
+        view->addChild(button);
+        addPhoto(button, user, onTap, pending);
+        addTexts(button, user);
     }
-    if (header) {
-        const std::string text = "Recently Played with " + std::to_string(users.size()) + " Players";
-        auto* title = cardLabel(text, kRegular, 32, {230, 226, 255});
-        title->setAnchor({0, 0.5f});
-        title->setPosition(left + 10, inner - kHeaderHeight / 2);
-        view->addChild(title);
-    }
+    if (header) header->setText("Recently Played with " + std::to_string(users.size()) + " Players");
+    if (recent) return;
     if (more) {
-        if (auto* wait = eng::Sprite::create("friendsLayer/spinner.png")) {
-            wait->setPosition(area.width / 2, 50);
-            view->addChild(wait);
+        if (auto* spinner = eng::Sprite::create(CardArt::kSpinner)) {
+            spinner->setScale(kSpinnerScale);
+            spinner->setPosition(area.width / 2, cursor - spinner->boundingBox().size.height / 2);
+            view->addChild(spinner, 0, CardArt::kSpinnerTag);
+            spinner->run(eng::forever(eng::rotateBy(kSpinnerTurn, 360)));
         }
     }
-    const float travel = inner - area.height;
+    const float travel = content - area.height;
     if (travel > 0) view->jumpToPercentVertical(std::clamp(scrollOffset / travel * 100.f, 0.f, 100.f));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The user card grid of the friends screen and the people search: one card per user, photo, first name,
-// age and place, and an online dot; a tap on a card opens that user's profile.
+// The user card grid of the friends screen and the people search: four cards to a row, each with the user's
+// photo, first name and age, place and an online dot; a tap on a card opens that user's profile.
 
 #include <functional>
 #include <string>
@@ -53,10 +53,30 @@ int cardAge(const FriendsInfo& user);
 std::string cardPlace(const FriendsInfo& user);
 /// The name line's name: the first name without backslashes, at most 12 characters.
 std::string cardName(const FriendsInfo& user);
+/// The name line: the first name, and ", age" when the age shows.
+std::string cardTitle(const FriendsInfo& user);
 
-/// Fills the scroll view with cards, keeping scrollOffset from the top; empty users show emptyText. With more,
-/// a spinner follows the last row. The photo downloads of the earlier cards in pending are cancelled and those of
-/// the new cards take their place. With a header, "Recently Played with N Players" stands above the cards.
+/// How a grid stands in its scroll view.
+enum class CardGrid {
+    Paged,             ///< friends, bookmarks, search results: from the top, a spinner while pages come full
+    Recent,            ///< the recent co-players: 100 free above the cards, never a spinner
+    RecentWithHeader,  ///< the same under "Recently Played with N Players"
+};
+
+/// The card pictures: every grid places its cards by their sizes.
+struct CardArt {
+    static constexpr const char* kCard = "search_Scereen/searchUserPanel.png";
+    static constexpr const char* kPhotoArea = "search_Scereen/searchDefaultUser.png";
+    static constexpr const char* kOnlineDot = "search_Scereen/onlineDot.png";
+    static constexpr const char* kSpinner = "loaderSecond.png";
+    static constexpr int kSpinnerTag = 1232;
+    static constexpr int kColumns = 4;
+};
+
+/// Replaces the grid of the scroll view with one card per user, tagged with its place in the list and named
+/// after its user's token. Empty users show emptyText in the middle. With more, a spinner follows the last row,
+/// and the rows that were in view stay in view (scrollOffset from the top). The photo downloads of the earlier
+/// cards in pending are cancelled and those of the new cards take their place.
 void drawUserCards(eng::ScrollView* view, const std::vector<FriendsInfo>& users, const std::string& emptyText,
                    bool more, float scrollOffset, const std::function<void(eng::Node* card)>& onTap,
-                   PendingImageRequests* pending = nullptr, bool header = false);
+                   PendingImageRequests* pending = nullptr, CardGrid kind = CardGrid::Paged);

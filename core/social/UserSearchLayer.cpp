@@ -36,6 +36,7 @@ constexpr float kPlaceWidth = 600;
 constexpr float kFly = 0.2f;
 constexpr float kApplyDelay = 0.1f;
 constexpr float kRedrawPause = 0.3f;
+constexpr int kRedrawTag = 0x5352;
 constexpr int kProfileZ = 10000;
 constexpr int kWholeCountryPercent = 540;
 constexpr int kLastKilometre = 500, kLastCountry = 560;
@@ -131,9 +132,6 @@ CustomPopUpLayer* UserSearchLayer::locationPopup() const {
 void UserSearchLayer::createComponentsNew() {
     eng::Node* option = sceneRoot_ ? sceneRoot_->childByName("SearchOption") : nullptr;
     if (!option) return;
-    // The layout is designed for the narrowest screen; wider ones centre it.
-    sceneRoot_->setPosition((contentSize().width - sceneRoot_->contentSize().width) / 2,
-                            (contentSize().height - sceneRoot_->contentSize().height) / 2);
     eng::Node* panel = option->childByName("SearchPanel");
     searchPanel_ = panel;
     panelHome_ = panel->position();
@@ -303,6 +301,19 @@ void UserSearchLayer::buildSort(eng::Node* popup) {
     onTapOf(box->childByName("btnRecent"), [this] { shortByCall(recentItem_); });
     onTapOf(box->childByName("btnNearBy"), [this] { onNearbyChoice(); });
     onTapOf(box->childByName("btnChips"), [this] { shortByCall(chipsItem_); });
+}
+
+void UserSearchLayer::abandonSearch() {
+    ++searchNumber_;  // its late pages and pending redraws are dropped
+    cancelPendingImages(pendingImageRequests_);
+    canRequest_ = true;
+    pagingArmed_ = false;
+}
+
+void UserSearchLayer::filterPanelShown() {
+    isFilterPanelOpen_ = true;
+    if (searchPanel_) panelHome_ = searchPanel_->position();
+    if (resultScrollView_) resultScrollView_->setTouchEnabled(false);
 }
 
 void UserSearchLayer::removeLayer(eng::Node*) {
@@ -873,24 +884,27 @@ void UserSearchLayer::searchFriendScrollListner(eng::ScrollView*, eng::ScrollEve
 }
 
 void UserSearchLayer::showUserSearchList() {
-    eng::ScrollView* view = resultScrollView_;
-    if (!view) return;
+    if (!resultScrollView_) return;
     const int search = searchNumber_;
-    view->stopActions();
-    view->run(eng::sequence(eng::call([view] {
-                                view->setTouchEnabled(false);
-                                view->setEnabled(false);
-                            }),
-                            eng::call([this, search] {
-                                if (search != searchNumber_ || !resultScrollView_) return;
-                                drawUserCards(
-                                    resultScrollView_, searchResults_, listMessage_, lastPageFull_, scrollOffset_,
-                                    [this](eng::Node* card) { showFriendDetails(card); }, &pendingImageRequests_);
-                            }),
-                            eng::delay(kRedrawPause), eng::call([view] {
-                                view->setEnabled(true);
-                                view->setTouchEnabled(true);
-                            })));
+    // The grid's build stops the view's own actions, so the redraw runs on the panel; a later one replaces it.
+    stopActionsByTag(kRedrawTag);
+    run(eng::sequence(eng::call([this] {
+                          if (!resultScrollView_) return;
+                          resultScrollView_->setTouchEnabled(false);
+                          resultScrollView_->setEnabled(false);
+                      }),
+                      eng::call([this, search] {
+                          if (search != searchNumber_ || !resultScrollView_) return;
+                          drawUserCards(
+                              resultScrollView_, searchResults_, listMessage_, lastPageFull_, scrollOffset_,
+                              [this](eng::Node* card) { showFriendDetails(card); }, &pendingImageRequests_);
+                      }),
+                      eng::delay(kRedrawPause), eng::call([this] {
+                          if (!resultScrollView_) return;
+                          resultScrollView_->setEnabled(true);
+                          resultScrollView_->setTouchEnabled(true);
+                      }))
+            .tagged(kRedrawTag));
 }
 
 void UserSearchLayer::showFriendDetails(eng::Node* card) {

@@ -46,6 +46,10 @@ public:
     void setSceneRoot(eng::Node* root) { sceneRoot_ = root; }
     void createComponentsNew();
     void removeLayer(eng::Node* sender);
+    /// The friends screen left the Search tab: the search under way draws nothing more and its photos stop.
+    void abandonSearch();
+    /// The friends screen shows the filter panel again, where it stands now: the results take no touch under it.
+    void filterPanelShown();
 
     // ---- filters ----
     void setinterest(int kind);

@@ -17,7 +17,7 @@ using drive::Target;
 
 UserSearchLayer* searchPanel() {
     auto* friends = childNamed<FriendsLayer>(eng::Director::get().runningScene(), FriendsLayer::kNodeName);
-    return friends ? friends->searchPanel() : nullptr;
+    return friends ? friends->searchLayer() : nullptr;
 }
 
 TEST(PeopleSearchJourney, FiltersApplyPagesAndAFoundProfileOpens) {

@@ -66,7 +66,7 @@ eng::Scene* peopleSearchSample(SearchSample what) {
         Common::setScreenPosition(friends);
         friends->setAnchor({0, 0});
         scene->addChild(friends, 100);
-        UserSearchLayer* search = friends->searchPanel();
+        UserSearchLayer* search = friends->searchLayer();
         if (!search) return;
         switch (what) {
             case SearchSample::Filters:

@@ -3,12 +3,17 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "core/common/Common.h"
 #include "core/common/Utf8Text.h"
 #include "core/social/FriendsLayer.h"
 #include "core/social/UserCardGrid.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/core/app/AppFixture.h"
 
@@ -59,16 +64,11 @@ protected:
     }
     void scrollToBottom() {
         screen->friendScrollListner();  // not at the bottom: nothing
-        auto* view = dynamic_cast<eng::ScrollView*>(findView(screen));
+        auto* view = screen->scrollView();
         ASSERT_TRUE(view);
         view->jumpToPercentVertical(100);
         screen->friendScrollListner();
         run(0.5f);
-    }
-    static eng::Node* findView(eng::Node* node) {
-        for (const auto& child : node->children())
-            if (dynamic_cast<eng::ScrollView*>(child.get())) return child.get();
-        return nullptr;
     }
     std::vector<std::string> tokens() {
         std::vector<std::string> out;
@@ -78,7 +78,7 @@ protected:
     /// The texts of the labels drawn in the grid.
     std::vector<std::string> gridTexts() {
         std::vector<std::string> out;
-        auto* view = dynamic_cast<eng::ScrollView*>(findView(screen));
+        auto* view = screen->scrollView();
         for (const auto& child : view->innerContainer()->children())
             if (auto* label = dynamic_cast<eng::Label*>(child.get())) out.push_back(label->text());
         return out;
@@ -186,7 +186,7 @@ TEST_F(FriendsLayerTest, AListRepliedForAnotherTabIsFilledButNotDrawn) {
     run(0.5f);
     EXPECT_EQ(screen->friendList().size(), 3u);
     EXPECT_EQ(screen->currentList(), "search");
-    auto* view = dynamic_cast<eng::ScrollView*>(findView(screen));
+    auto* view = screen->scrollView();
     EXPECT_TRUE(view->innerContainer()->children().empty());
 }
 
@@ -204,6 +204,196 @@ TEST_F(FriendsLayerTest, CardPhotosStillOnTheirWayAreCancelledOnTabChangeAndClos
     EXPECT_FALSE(screen->pendingImageRequests().empty());
     screen->menuBarItemCall(FriendsLayer::kSearchTab);
     EXPECT_TRUE(screen->pendingImageRequests().empty());
+}
+
+TEST_F(FriendsLayerTest, TheScreenStandsOnItsSceneFileWithTheTabsInThePlaceholdersPlaces) {
+    open(FriendsLayer::kSearchTab);
+    eng::Node* root = screen->sceneRoot();
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->name(), "Canvas");
+    EXPECT_EQ(root->parent(), screen);
+    EXPECT_EQ(screen->resultPanel()->name(), "ResultPanel");
+    EXPECT_EQ(screen->scrollView()->parent(), screen->resultPanel());
+    // The search works on the same scene file: its filter panel and its results are the screen's.
+    ASSERT_TRUE(screen->searchLayer());
+    EXPECT_EQ(screen->searchLayer()->resultView(), screen->scrollView());
+    EXPECT_EQ(screen->searchLayer()->filterPanel(), screen->searchPanel());
+    EXPECT_EQ(screen->searchLayer()->parent(), screen);
+    EXPECT_TRUE(asked("friend_list").empty());
+
+    eng::Node* topBar = root->findPath("SearchOption/topBar");
+    ASSERT_TRUE(topBar);
+    const struct {
+        int tab;
+        const char* placeholder;
+        const char* text;
+    } tabs[] = {{FriendsLayer::kSearchTab, "lblSearch", "Search"},
+                {FriendsLayer::kBookmarksTab, "lblBookmarks", "Bookmarks"},
+                {FriendsLayer::kFriendsTab, "lblFriends", "Friends"},
+                {FriendsLayer::kRecentTab, "lblRecent", "Recent"}};
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.text);
+        eng::MenuItemLabel* item = screen->tabItem(t.tab);
+        ASSERT_TRUE(item);
+        eng::Node* placeholder = topBar->childByName(t.placeholder);
+        ASSERT_TRUE(placeholder);
+        EXPECT_FALSE(placeholder->isVisible());
+        EXPECT_EQ(item->parent()->parent(), topBar);  // one menu on the bar
+        EXPECT_FLOAT_EQ(item->position().x, placeholder->position().x);
+        EXPECT_EQ(item->label()->text(), t.text);
+        EXPECT_EQ(item->tag(), t.tab);
+        const bool chosen = t.tab == FriendsLayer::kSearchTab;
+        EXPECT_FLOAT_EQ(item->scale(), chosen ? 1.f : 0.75f);
+        EXPECT_EQ(item->opacity(), chosen ? 200 : 150);
+    }
+
+    // A list tab: its item is chosen, the underline under it, the filters and their button away.
+    screen->menuBarItemCall(FriendsLayer::kFriendsTab);
+    run(0.5f);
+    EXPECT_FLOAT_EQ(screen->tabItem(FriendsLayer::kFriendsTab)->scale(), 1.f);
+    EXPECT_FLOAT_EQ(screen->tabItem(FriendsLayer::kSearchTab)->scale(), 0.75f);
+    EXPECT_FLOAT_EQ(screen->selectLine()->position().x, screen->tabItem(FriendsLayer::kFriendsTab)->position().x);
+    EXPECT_FALSE(screen->searchPanel()->isVisible());
+    EXPECT_FALSE(topBar->childByName("btnFilter")->isVisible());
+    EXPECT_FALSE(screen->searchLayer()->searchBox()->isVisible());
+
+    screen->menuBarItemCall(FriendsLayer::kSearchTab);
+    EXPECT_TRUE(screen->searchPanel()->isVisible());
+    EXPECT_TRUE(topBar->childByName("btnFilter")->isVisible());
+    EXPECT_TRUE(screen->searchLayer()->searchBox()->isVisible());
+    EXPECT_FLOAT_EQ(screen->selectLine()->position().x, screen->tabItem(FriendsLayer::kSearchTab)->position().x + 50);
+}
+
+TEST_F(FriendsLayerTest, RecentKeepsNoSearchPagingBehindIt) {
+    auto& search = pages["search_user_list"];
+    search = {page(500, 20), page(520, 20), page(540, 20)};
+    open(FriendsLayer::kSearchTab);
+    UserSearchLayer* panel = screen->searchLayer();
+    panel->onApply();
+    run(1);
+    ASSERT_EQ(asked("search_user_list"), (std::vector<std::string>{"1", "2"}));
+    screen->menuBarItemCall(FriendsLayer::kRecentTab);
+    run(0.5f);
+    scrollToBottom();                                 // through the listener the view holds now
+    EXPECT_EQ(asked("search_user_list").size(), 2u);  // no third page of the search left behind
+    for (const auto& child : screen->scrollView()->innerContainer()->children())
+        EXPECT_NE(child->name().rfind("u5", 0), 0u) << "a search card on Recent: " << child->name();
+}
+
+/// The cards a grid holds, in their order.
+std::vector<eng::Button*> cardsOf(eng::ScrollView* view) {
+    std::vector<eng::Button*> cards;
+    for (const auto& child : view->innerContainer()->children())
+        if (auto* card = dynamic_cast<eng::Button*>(child.get())) cards.push_back(card);
+    return cards;
+}
+
+std::vector<FriendsInfo> users(int count, bool online = false) {
+    std::vector<FriendsInfo> out(count);
+    for (int i = 0; i < count; ++i) {
+        out[i].setuserName(fmt::format("Name{} Second Third", i));
+        out[i].setuserToken(fmt::format("t{}", i));
+        out[i].setuserIsOnline(online ? "1" : "0");
+    }
+    return out;
+}
+
+TEST_F(FriendsLayerTest, CardsStandFourToARowFromTheTopWithTheSpinnerBelowAFullPage) {
+    auto* view = eng::ScrollView::create({1840, 940});
+    running()->addChild(view);
+    auto* sample = eng::Sprite::create(CardArt::kCard);
+    ASSERT_TRUE(sample);
+    const eng::Size card = sample->contentSize();
+    const float left = (1840 - 4 * card.width - 60) / 2;
+    struct Case {
+        int count;
+        bool more;
+    };
+    for (const Case& c : {Case{1, false}, Case{4, false}, Case{5, false}, Case{19, false}, Case{20, true}}) {
+        SCOPED_TRACE(c.count);
+        drawUserCards(view, users(c.count), "", c.more, 0, [](eng::Node*) {});
+        // The rows and 100 below them; a grid lower than the view starts at the view's top all the same.
+        const int rows = (c.count + 3) / 4;
+        const float inner = std::max(940.f, rows * (card.height + 10) + 100);
+        EXPECT_FLOAT_EQ(view->innerContainerSize().height, inner);
+        const auto cards = cardsOf(view);
+        ASSERT_EQ(cards.size(), static_cast<std::size_t>(c.count));
+        for (int i = 0; i < c.count; ++i) {
+            const int row = i / 4, column = i % 4;
+            EXPECT_EQ(cards[i]->tag(), i + 1);
+            EXPECT_EQ(cards[i]->name(), fmt::format("t{}", i));
+            EXPECT_FLOAT_EQ(cards[i]->position().x, left + card.width / 2 + column * (card.width + 20));
+            EXPECT_FLOAT_EQ(cards[i]->position().y, inner - row * (card.height + 10) - card.height / 2);
+        }
+        eng::Node* spinner = view->childByTag(CardArt::kSpinnerTag);
+        EXPECT_EQ(spinner != nullptr, c.more);
+        if (spinner) {
+            EXPECT_LT(spinner->position().y, cards.back()->position().y - card.height / 2);
+        }
+    }
+}
+
+TEST_F(FriendsLayerTest, ACardShowsFirstNameAgePlaceAndTheOnlineDotBesideTheName) {
+    auto* view = eng::ScrollView::create({1840, 940});
+    running()->addChild(view);
+    auto list = users(3, true);
+    list[0].setuserDob(fmt::format("{}-01-01", Common::getUserAge("2000-01-01") + 2000 - 10));
+    list[0].setuserCity("Rome");
+    list[0].setuserCountry("Italy");
+    list[1].setuserDob(list[0].getuserDob());
+    list[1].setuserDistance("1");
+    list[2].setuserIsOnline("0");
+    std::vector<std::string> opened;
+    drawUserCards(view, list, "", false, 0, [&](eng::Node* card) { opened.push_back(card->name()); });
+    const auto cards = cardsOf(view);
+    ASSERT_EQ(cards.size(), 3u);
+    auto texts = [](eng::Node* card) {
+        std::vector<std::string> out;
+        for (const auto& child : card->children())
+            if (auto* label = dynamic_cast<eng::Label*>(child.get())) out.push_back(label->text());
+        return out;
+    };
+    EXPECT_EQ(texts(cards[0]), (std::vector<std::string>{"Name0, 10", "Rome, Italy"}));
+    EXPECT_EQ(texts(cards[1]), (std::vector<std::string>{"Name1", ""}));  // the age hidden
+    auto dotOf = [](eng::Node* card) -> eng::Node* {
+        for (const auto& child : card->children())
+            if (child->describe().picture == CardArt::kOnlineDot) return child.get();
+        return nullptr;
+    };
+    eng::Label* name = nullptr;
+    for (const auto& child : cards[0]->children())
+        if (!name) name = dynamic_cast<eng::Label*>(child.get());
+    ASSERT_TRUE(name);
+    eng::Node* dot = dotOf(cards[0]);
+    ASSERT_TRUE(dot);
+    EXPECT_FLOAT_EQ(dot->position().y, name->position().y);
+    EXPECT_FLOAT_EQ(dot->position().x, name->position().x + name->contentSize().width / 2 + dot->contentSize().width)
+        << name->text() << " " << name->contentSize().width;
+    EXPECT_FALSE(dotOf(cards[2]));  // offline: no dot
+    // A tap on the photo reaches the card: the photo in its clip takes none.
+    stage.tap(cards[0]->toWorld({cards[0]->contentSize().width / 2, cards[0]->contentSize().height - 60}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"t0"}));
+}
+
+TEST_F(FriendsLayerTest, TheRecentGridHasRoomAboveAndItsCountUnderTheRightTitle) {
+    auto* view = eng::ScrollView::create({1840, 940});
+    running()->addChild(view);
+    const float cardH = eng::Sprite::create(CardArt::kCard)->contentSize().height;
+    const float h0 = 2 * (cardH + 10) + 100;
+    for (const CardGrid kind : {CardGrid::Recent, CardGrid::RecentWithHeader}) {
+        drawUserCards(
+            view, users(6), "", true, 0, [](eng::Node*) {}, nullptr, kind);
+        const bool header = kind == CardGrid::RecentWithHeader;
+        eng::Label* title = nullptr;
+        for (const auto& child : view->innerContainer()->children())
+            if (auto* label = dynamic_cast<eng::Label*>(child.get())) title = label;
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->text(), "Recently Played with 6 Players");
+        EXPECT_EQ(title->isVisible(), header);
+        const float top = header ? h0 + 50 : h0 + 100;
+        EXPECT_FLOAT_EQ(cardsOf(view).front()->position().y, top - cardH / 2);
+        EXPECT_FALSE(view->childByTag(CardArt::kSpinnerTag));  // never a spinner on Recent
+    }
 }
 
 TEST(UserCards, AgeNameAndPlaceLines) {

@@ -43,7 +43,7 @@ protected:
         server->onPurpose("updateUserDetails", 200, R"({"status":1,"statusCode":200,"message":"","messageTitle":""})");
         friends = FriendsLayer::create(FriendsLayer::kFromLobby, FriendsLayer::kSearchTab);
         running()->addChild(friends, 10);
-        search = friends->searchPanel();
+        search = friends->searchLayer();
     }
     std::vector<Sent> searches() {
         std::vector<Sent> found;
@@ -125,11 +125,17 @@ TEST_F(UserSearchTest, LeavingTheSearchTabEndsTheSearchAndItsReplies) {
     search->onApply();
     friends->menuBarItemCall(FriendsLayer::kFriendsTab);
     run(1);
-    EXPECT_FALSE(friends->searchPanel());
-    EXPECT_TRUE(searches().empty());  // the delayed request died with the panel
+    EXPECT_TRUE(searches().empty());  // the delayed request of the search left behind never went out
+    // A late page of that search neither joins the results nor draws over the Friends grid.
+    search->onSearchUsersListRequestCompleted(search->searchNumber() - 1, 1, foundPage(0, 3));
+    run(0.5f);
+    EXPECT_TRUE(search->searchResults().empty());
+    EXPECT_TRUE(friends->shownUsers().empty());
     friends->menuBarItemCall(FriendsLayer::kSearchTab);
-    ASSERT_TRUE(friends->searchPanel());
-    EXPECT_TRUE(friends->searchPanel()->searchResults().empty());
+    ASSERT_EQ(friends->searchLayer(), search);  // one panel for the screen's life, on the screen's scene file
+    EXPECT_TRUE(search->isFilterPanelOpen());
+    EXPECT_TRUE(friends->searchPanel()->isVisible());
+    EXPECT_TRUE(friends->scrollView()->innerContainer()->children().empty());
 }
 
 TEST_F(UserSearchTest, AMissingPlaceAsksForOneAndSendsNothing) {
@@ -151,9 +157,11 @@ TEST_F(UserSearchTest, AMissingPlaceAsksForOneAndSendsNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        friends->menuBarItemCall(FriendsLayer::kFriendsTab);
-        friends->menuBarItemCall(FriendsLayer::kSearchTab);
-        search = friends->searchPanel();
+        // The filters live as long as the screen: each case on a screen of its own.
+        friends->removeLayer(nullptr);
+        friends = FriendsLayer::create(FriendsLayer::kFromLobby, FriendsLayer::kSearchTab);
+        running()->addChild(friends, 10);
+        search = friends->searchLayer();
         c.set(*search);
         search->onApply();
         run(1);
