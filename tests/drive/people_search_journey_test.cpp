@@ -26,7 +26,7 @@ TEST(PeopleSearchJourney, FiltersApplyPagesAndAFoundProfileOpens) {
     Driver app(options);
     app.wait(1);
     app.tap(Target::text("friends.png"));
-    app.tap(Target::text("SEARCH"));
+    app.tap(Target::text("Search"));
     app.expect(Target::text("btnAply"));
     ASSERT_TRUE(searchPanel());
 
