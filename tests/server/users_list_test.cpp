@@ -102,6 +102,26 @@ TEST_F(UsersList, FriendRequestsWaitForTheNewcomer) {
     EXPECT_EQ(sender.at("user_token"), sender.at("user_referral_id"));
 }
 
+TEST_F(UsersList, ARequestsSenderKeepsAHiddenBirthdayAndPlaceHidden) {
+    const std::string token = guestToken();
+    struct Case {
+        const char *hideDob, *hideLocation, *dob, *city;
+    };
+    for (const Case& c : {Case{"0", "No", "1990-04-02", "Pune"}, Case{"1", "Yes", "0000-00-00", ""}}) {
+        backend.database().sql().exec(std::string("UPDATE users SET dob = '1990-04-02', city = 'Pune', country = "
+                                                  "'India', hide_dob = '") +
+                                      c.hideDob + "', hide_location = '" + c.hideLocation + "'");
+        const auto reply =
+            call({{"purpose", "getFriendshipRequestLists"}, {"class_name", "Account"}, {"user_token", token}});
+        const auto& pending = reply.at("result").at("list").at("pendingRequests").as_array();
+        ASSERT_EQ(pending.size(), 1u);
+        const auto& sender = pending[0].at("sender_details").as_object();
+        EXPECT_EQ(text(sender, "dob"), c.dob) << c.hideDob;
+        EXPECT_EQ(text(sender, "city"), c.city) << c.hideLocation;
+        EXPECT_EQ(text(sender, "country"), *c.city ? "India" : "") << c.hideLocation;
+    }
+}
+
 TEST_F(UsersList, SearchMatchesNamesLiterally) {
     const std::string token = guestToken();
     const auto found = page(token, "search_user_list", 1, {{"search_name_id", "aara"}}).at("result").as_array();
