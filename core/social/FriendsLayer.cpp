@@ -107,7 +107,8 @@ void FriendsLayer::createComponentsNew() {
 }
 
 // The layout is made for the narrowest wide screen: a narrower one shrinks it and gives the grid the height
-// that the shrinking frees.
+// that the shrinking frees. Shrunk a tenth less than the screen asks, the layout loses about 120 points at each
+// side, where it keeps nothing but its backgrounds.
 void FriendsLayer::fitToScreen(eng::Node* option) {
     eng::Node* root = sceneRoot_;
     const eng::Size screen = contentSize();

@@ -264,6 +264,31 @@ TEST_F(FriendsLayerTest, TheScreenStandsOnItsSceneFileWithTheTabsInThePlaceholde
     EXPECT_FLOAT_EQ(screen->selectLine()->position().x, screen->tabItem(FriendsLayer::kSearchTab)->position().x + 50);
 }
 
+TEST_F(FriendsLayerTest, ANarrowScreenShrinksTheSceneFileAndGivesTheGridTheHeightFreed) {
+    const eng::Size window = eng::Director::get().windowSize();
+    struct Case {
+        float width;
+        float scale;
+        float growth;
+    };
+    // 1920 wide: 1920 / 1920 + 0.1 is more than 1, so no shrinking; 1440 wide: 1440 / 1920 + 0.1.
+    for (const Case& c : {Case{2400, 1, 0}, Case{1920, 1, 0}, Case{1440, 0.85f, 100}}) {
+        SCOPED_TRACE(c.width);
+        eng::Director::get().setWindowSize({c.width, 1080});
+        open(FriendsLayer::kSearchTab);
+        eng::Node* root = screen->sceneRoot();
+        EXPECT_NEAR(root->scale(), c.scale, 1e-4);
+        EXPECT_FLOAT_EQ(screen->scrollView()->contentSize().height, 940 + c.growth);
+        EXPECT_FLOAT_EQ(screen->scrollView()->position().y, 10 - c.growth / 2);
+        // Centred on the screen, lifted by half the growth.
+        EXPECT_NEAR(root->position().x, (c.width - 1920 * c.scale) / 2, 0.01);
+        EXPECT_NEAR(root->position().y, (1080 - 1080 * c.scale) / 2 + c.growth / 2, 0.01);
+        screen->removeLayer(nullptr);
+        run(0.1f);
+    }
+    eng::Director::get().setWindowSize(window);
+}
+
 TEST_F(FriendsLayerTest, RecentKeepsNoSearchPagingBehindIt) {
     auto& search = pages["search_user_list"];
     search = {page(500, 20), page(520, 20), page(540, 20)};
