@@ -170,7 +170,15 @@ void GallerySliderLayer::setArrow(CustomButton* arrow, bool enabled, const char*
 void GallerySliderLayer::showDeleteImageConfirmBox(eng::Node*) {
     auto* popup = CustomPopUpLayer::create(
         "Delete Image ?", "Are you sure you want to delete this image ?", "Delete", "Cancel", "SGreen-btn.png",
-        "SOrange-btn.png", 2, [this](eng::Node* sender) { deleteImageFromGallery(sender); },
+        "SOrange-btn.png", 2,
+        // The popup lies on the scene and may outlive the viewer: then Delete only closes it.
+        [viewer = eng::Handle<GallerySliderLayer>(this)](eng::Node* sender) {
+            if (viewer) {
+                viewer->deleteImageFromGallery(sender);
+            } else {
+                CustomPopUpLayer::removePopUp(sender);
+            }
+        },
         [](eng::Node* sender) { CustomPopUpLayer::removePopUp(sender); }, nullptr);
     deleteConfirmation_ = popup;
     Common::showLayerOnScene(popup);

@@ -153,15 +153,20 @@ struct Delete : Viewer {
                                       R"("gallery_images":")" +
                                       kThree + R"(","gallery_face_area":"f1,f2,f3"})");
     }
+    /// The confirmation's Delete button, or null when no confirmation shows.
+    static eng::Node* confirmButton() {
+        for (eng::Node* child : eng::Director::get().runningScene()->children())
+            if (dynamic_cast<CustomPopUpLayer*>(child))
+                if (eng::Node* yes = child->findPath("Canvas/MessagePopups/ExitPopup/yesBtn")) return yes;
+        return nullptr;
+    }
     /// Opens on page 1, asks to delete it and confirms.
     GallerySliderLayer* deleteSecond() {
         auto* v = GallerySliderLayer::show(1, kThree, true, true);
         settle(stage);
         v->showDeleteImageConfirmBox(nullptr);
         stage.frames(2);
-        eng::Node* yes = nullptr;
-        for (eng::Node* child : eng::Director::get().runningScene()->children())
-            if (dynamic_cast<CustomPopUpLayer*>(child)) yes = child->findPath("Canvas/MessagePopups/ExitPopup/yesBtn");
+        eng::Node* yes = confirmButton();
         EXPECT_TRUE(yes);
         if (yes) stage.tap(yes);
         settle(stage, 0.2f);
@@ -186,6 +191,23 @@ TEST_F(Delete, TheShownPhotoGoesAndTheOwnRecordFollowsTheServer) {
     EXPECT_FALSE(viewer());
     EXPECT_EQ(ApiFunctions::getUserDetails("gallery_images", ApiFunctions::kTextMember), kA + "," + kC);
     EXPECT_EQ(ApiFunctions::getUserDetails("gallery_face_area", ApiFunctions::kTextMember), "f1,f3");
+}
+
+TEST_F(Delete, AConfirmationThatOutlivesTheViewerOnlyCloses) {
+    auto* v = GallerySliderLayer::show(1, kThree, true, true);
+    settle(stage);
+    v->showDeleteImageConfirmBox(nullptr);
+    stage.frames(2);
+    v->removeLayer(nullptr);
+    stage.frames(2);
+    ASSERT_FALSE(viewer());
+    eng::Node* yes = confirmButton();
+    ASSERT_TRUE(yes);
+    stage.tap(yes);
+    settle(stage, 0.2f);
+    EXPECT_FALSE(confirmButton());
+    EXPECT_EQ(sentPicture(), "");
+    EXPECT_EQ(ApiFunctions::getUserDetails("gallery_images", ApiFunctions::kTextMember), kThree);
 }
 
 TEST_F(Delete, ARefusalOrALostReplyLeavesViewerAndRecord) {
