@@ -317,4 +317,28 @@ TEST(FriendRequestSections, AnAnswerTheServerTookLowersTheOpenChatPanelsBadge) {
     EXPECT_EQ(count->text(), "1");
 }
 
+TEST(FriendRequestSections, AnInvitationArrivingWhileTheListShowsJoinsTheStripAfterTheRequests) {
+    Stage stage;
+    auto* list = FriendsRequestLayer::create({1000, 600}, 1);
+    stage.scene()->addChild(list);
+    list->onGetUserFriendRequestListCompleted(requestLists(1, 0));
+    EXPECT_EQ(strip(list, FriendsRequestLayer::kRequestStrip), nullptr);
+    list->showFriendInvite({{"friendName", "Meera Kapoor"},
+                            {"image", "http://127.0.0.1:9/pics/meera.png"},
+                            {"inviteFriendId", "meera-id"},
+                            {"inviteFriendSessionId", "meera-session"}});
+    eng::Node* requests = strip(list, FriendsRequestLayer::kRequestStrip);
+    ASSERT_NE(requests, nullptr);
+    const std::vector<eng::Node*> faces = withPicture(requests, kFace);
+    ASSERT_EQ(faces.size(), 1u);
+    EXPECT_EQ(static_cast<CustomButton*>(faces[0])->pictureAddress(), "http://127.0.0.1:9/pics/meera.png");
+    EXPECT_EQ(list->drawnInvitations(), 1);
+    EXPECT_NE(Common::getUserDefaultStringValue("po_table_invites", "").find("meera-id"), std::string::npos);
+    // Expanded, the invitation has its join button, which carries the inviter's two ids.
+    list->onClickarrowBtn(requests);
+    auto* join = dynamic_cast<CustomButton*>(strip(list, "meera-id"));
+    ASSERT_NE(join, nullptr);
+    EXPECT_EQ(join->getExtraText(), "meera-session");
+}
+
 }  // namespace
