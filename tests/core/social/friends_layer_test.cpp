@@ -289,6 +289,33 @@ TEST_F(FriendsLayerTest, ANarrowScreenShrinksTheSceneFileAndGivesTheGridTheHeigh
     eng::Director::get().setWindowSize(window);
 }
 
+TEST_F(FriendsLayerTest, TheTabAskedForAtCreationShowsAndOnlyAListTabAsksTheServer) {
+    struct Case {
+        int tab;
+        int shown;
+        const char* list;  // the list asked for, or none
+    };
+    for (const Case& c :
+         {Case{0, FriendsLayer::kSearchTab, nullptr}, Case{1, FriendsLayer::kSearchTab, nullptr},
+          Case{5, FriendsLayer::kSearchTab, nullptr}, Case{2, FriendsLayer::kBookmarksTab, "bookmark_list"},
+          Case{3, FriendsLayer::kFriendsTab, "friend_list"}, Case{4, FriendsLayer::kRecentTab, "recent_coplayers"}}) {
+        SCOPED_TRACE(c.tab);
+        const std::size_t before = server->sentWith("getUsersList").size();
+        open(c.tab);
+        EXPECT_EQ(screen->currentTab(), c.shown);
+        EXPECT_EQ(screen->searchPanel()->isVisible(), c.shown == FriendsLayer::kSearchTab);
+        const auto sent = server->sentWith("getUsersList");
+        if (c.list) {
+            ASSERT_GT(sent.size(), before);
+            EXPECT_EQ(sent[before].form.at("list_type"), c.list);
+        } else {
+            EXPECT_EQ(sent.size(), before);
+        }
+        screen->removeLayer(nullptr);
+        run(0.1f);
+    }
+}
+
 TEST_F(FriendsLayerTest, RecentKeepsNoSearchPagingBehindIt) {
     auto& search = pages["search_user_list"];
     search = {page(500, 20), page(520, 20), page(540, 20)};
