@@ -188,15 +188,11 @@ void TutorialScene::addMessageBox(float rightEdge) {
 }
 
 // On a narrower view the box at the top right would cover Daniel's seat, whose moves the lesson tells
-// of: it then shrinks to stand beside the seat.
+// of, and the hand he turns up at the end: it then shrinks to stand beside them.
 void TutorialScene::keepMessageBoxBesideSeats() {
     eng::Sprite* box = messageBox_.get();
-    eng::Sprite* table = table_.get();
-    if (!box || !table || chairsArray.empty()) return;
-    // The chairs are made in the order 1, 5, 6: the last is Daniel's.
-    eng::Rect chair = table->localTransform().applyToRect(chairsArray.back()->boundingBox());
-    float seatRight = chair.midX() + 0.5f * kSeatWidth * table->scale();
-    float room = box->position().x - seatRight - kBoxGap;
+    if (!box) return;
+    float room = box->position().x - danielSeatRight() - kBoxGap;
     float width = box->contentSize().width;
     if (room < kBoxScale * width) box->setScale(std::max(kSmallestBoxScale, room / width));
 }

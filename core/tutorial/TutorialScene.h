@@ -108,6 +108,7 @@ private:
     void setLayout();
     void addMessageBox(float rightEdge);
     void keepMessageBoxBesideSeats();
+    [[nodiscard]] float danielSeatRight() const;
     void addBottomBar(float sideMargin);
     void addCornerButtons(float rightMargin);
     void addStrengthBox();

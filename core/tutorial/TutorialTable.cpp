@@ -154,6 +154,23 @@ void TutorialScene::addPlayer(int chairId) {
     if (chair < chairsArray.size()) chairsArray[chair]->setVisible(false);
 }
 
+// How far to the right Daniel's seat reaches on the background, the hand it turns up at the second
+// showdown included (laid out as playerGameOverCardAnimation lays it out).
+float TutorialScene::danielSeatRight() const {
+    eng::Sprite* table = table_.get();
+    if (!table) return 0;
+    // Measured only, never attached: both go at the end of the frame.
+    Player* probe = Player::create(kDanielChair, {{"userMoney", kSeatMoney}, {"userDisplayName", "Daniel"}});
+    CustomCardSprite* card = CustomCardSprite::create("d_12", false);
+    if (!probe || !card) return 0;
+    eng::Size tableSize = table->contentSize();
+    probe->setPosition(tableSize.width * Common::getPlayerLeftPositionFactor(kDanielChair - 1) * spread(kDanielChair),
+                       tableSize.height * Common::getPlayerTopPositionFactor(kDanielChair - 1));
+    float seatWidth = probe->contentSize().width;
+    float reach = std::max(seatWidth, kDealtScale * (0.8f * seatWidth + card->contentSize().width));
+    return table->localTransform().apply(probe->localTransform().apply({reach, 0})).x;
+}
+
 void TutorialScene::showPlayerBlindAmount(int seatIndex, int step) {
     HostEventRecord blinds;
     for (const Blind& blind : kBlinds)

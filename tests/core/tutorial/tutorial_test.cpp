@@ -176,6 +176,15 @@ TEST_F(Lesson, TheMessageBoxShowsItsWholeTextAndLeavesEverySeatInView) {
         eng::Rect box = screenRect(scene->messageBox());
         for (int seat = 0; seat < 3; ++seat)
             EXPECT_FALSE(box.intersects(screenRect(scene->seat(seat)->profileButton.get()))) << "seat " << seat;
+        nextTo(43);  // Daniel turns up the straight that beats us
+        run(1);
+        auto* shown = dynamic_cast<CustomCardSprite*>(scene->seat(2)->childByTag(Player::kShownCardsTag));
+        ASSERT_TRUE(shown);
+        std::vector<const eng::Node*> hand{shown};
+        for (const auto& child : shown->children())
+            if (dynamic_cast<CustomCardSprite*>(child.get())) hand.push_back(child.get());
+        ASSERT_EQ(hand.size(), 2u);
+        for (const eng::Node* card : hand) EXPECT_FALSE(box.intersects(screenRect(card))) << "Daniel's hand is hidden";
     }
 }
 
