@@ -21,6 +21,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ScrollView.h"
 
@@ -28,16 +29,15 @@ namespace {
 
 constexpr const char* kRegular = "Roboto-Regular.ttf";
 constexpr const char* kBold = "Roboto-Bold.ttf";
-constexpr std::array<const char*, 3> kTabNames = {"CHATS", "REQUESTS", "NEWS"};
-constexpr float kBarHeight = 110;
-constexpr float kTabWidth = 240;
+constexpr const char* kLayoutFile = "creator/MessagePanel.ccreator";
+/// The tab boxes of the bar and their markers, in tab order; the fourth is never shown.
+constexpr std::array<std::pair<const char*, const char*>, 4> kTabBoxes = {
+    std::pair{"chatBox", "selectChat"}, std::pair{"friendRequestBox", "selectFriendRequest"},
+    std::pair{"newsBox", "selectNews"}, std::pair{"feedBox", "selectFeed"}};
 constexpr float kRowGap = 12;
 constexpr int kConversationZ = 20;
 constexpr int kPickerZ = 10000;
-constexpr float kSearchHeight = 110;
 constexpr const char* kTicker = "chat_list_ticker";
-constexpr eng::Color4 kChosen{255, 209, 102, 255};
-constexpr eng::Color4 kOther{200, 196, 230, 255};
 
 /// The open conversation's status line for a listed partner: a clock time or date from an hour on, else an age.
 std::string lastSeenOf(const ChatUser& user) {
@@ -85,115 +85,75 @@ bool ChatLayer::init(int origin, int tab) {
         if (conversation_) return removePersonalChatLayer();
         removeLayer();
     });
-    createTabBar(size);
+    if (!createComponents()) return false;
     showTab(tab >= kChatsTab && tab <= kNewsTab ? tab : kChatsTab);
     return true;
 }
 
-void ChatLayer::createTabBar(eng::Size size) {
-    auto* bar = eng::Node::create();
-    bar->setContentSize(size);
-    bar->setName("topBar");
-    addChild(bar, 2);
+bool ChatLayer::createComponents() {
+    eng::Node* canvas = adoptCanvas(this, kLayoutFile);
+    eng::Node* panel = canvas ? canvas->childByName("MessagePanel") : nullptr;
+    eng::Node* bar = panel ? panel->childByName("topBar") : nullptr;
+    eng::Node* chats = panel ? panel->childByName("chatPanel") : nullptr;
+    if (!bar || !chats) return false;
     bar_ = bar;
-    if (auto* top = eng::Sprite::create("friendsLayer/topBar.png")) {
-        top->setAnchor({0.5f, 1});
-        top->setScaleX(size.width / top->contentSize().width);
-        top->setPosition(size.width / 2, size.height);
-        bar->addChild(top);
+    chatPanel_ = chats;
+    view_ = chats->child<eng::ScrollView>("scrollview");
+    fitToDisplay(canvas, chats);
+    for (std::size_t i = 0; i < kTabBoxes.size(); ++i) {
+        const auto& [boxName, markerName] = kTabBoxes[i];
+        boxes_[i] = bar->childByName(boxName);
+        markers_[i] = bar->childByName(markerName);
+        if (markers_[i]) markers_[i]->setVisible(false);
+        const int tab = static_cast<int>(i) + 1;
+        if (auto* button = boxes_[i] ? boxes_[i]->child<eng::Button>("btn") : nullptr)
+            button->onTap([this, tab] {
+                if (tab != tab_) showTab(tab);
+            });
     }
-    const float firstTab = size.width / 2 - kTabWidth;
-    for (int i = 0; i < static_cast<int>(kTabNames.size()); ++i) {
-        const int which = i + 1;
-        auto* button = CustomButton::create(
-            "Transparent-box.png", "Transparent-box.png", "", "",
-            [this, which](eng::Node*) {
-                if (which != tab_ && !searchOut_) showTab(which);
-            },
-            "", false);
-        if (!button) continue;
-        button->setAnimation(false);
-        button->setName("tab" + std::to_string(which));
-        button->setScale(std::min(kTabWidth / button->contentSize().width, 80 / button->contentSize().height));
-        button->setPosition(firstTab + i * kTabWidth, size.height - kBarHeight / 2);
-        bar->addChild(button, 2);
-        auto* label = Common::makeLabel(kTabNames[i], kBold, 30, button->position(), {255, 255, 255}, 1, false, false,
-                                        {0, 0, 0, 255}, {0, 0, 0, 255});
-        bar->addChild(label, 3);
-        tabLabels_.emplace_back(label);
-        if (i < 2) {
-            auto* badge = eng::Sprite::create("news/green.png");
-            if (!badge) continue;
-            badge->setScale(0.42f);
-            badge->setPosition(label->position().x + label->contentSize().width / 2 + 30, label->position().y + 18);
-            auto* count =
-                Common::makeLabel("", kBold, 60, {badge->contentSize().width / 2, badge->contentSize().height / 2},
-                                  {255, 255, 255}, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
-            count->setName("txt");
-            badge->setName(i == 0 ? "chatsBadge" : "requestsBadge");
-            badge->addChild(count);
-            bar->addChild(badge, 4);
-            badges_.emplace_back(badge);
-        }
-    }
-    if (auto* line = eng::Sprite::create("friendsLayer/tabLine.png")) {
-        line->setPosition(firstTab, size.height - kBarHeight + 8);
-        bar->addChild(line, 3);
-        selectLine_ = line;
-    }
-    if (auto* close = CustomButton::create(
-            "friendsLayer/close.png", "friendsLayer/close.png", "", "", [this](eng::Node*) { removeLayer(); }, "",
-            false)) {
-        close->setName("btnCross");
-        close->setPosition(size.width - 70, size.height - kBarHeight / 2);
-        bar->addChild(close, 3);
-    }
-    if (auto* newChat = CustomButton::create(
-            "SGreen-btn.png", "SGreen-btn.png", "SGreen-btn.png", "", [this](eng::Node*) { newChatIconClick(); }, "",
-            false)) {
-        newChat->setName("btnNewChat");
-        newChat->setScale(260 / newChat->contentSize().width);
-        newChat->setPosition(150, size.height - kBarHeight / 2);
-        newChat->addLabel("NEW CHAT", kBold, 64, {newChat->contentSize().width / 2, newChat->contentSize().height / 2},
-                          {255, 255, 255}, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
-        bar->addChild(newChat, 3);
-        newChat_ = newChat;
-    }
-    if (auto* search = CustomButton::create(
-            "chatLayer/search.png", "chatLayer/search.png", "", "", [this](eng::Node*) { openSearch(); }, "", false)) {
-        search->setName("btnSearch");
-        search->setPosition(size.width - 180, size.height - kBarHeight / 2);
-        bar->addChild(search, 3);
+    // The feed tab is never offered, nor the news tab's badge.
+    if (boxes_[3]) boxes_[3]->setVisible(false);
+    if (eng::Node* newsBadge = boxes_[2] ? boxes_[2]->childByName("bage") : nullptr) newsBadge->setVisible(false);
+    if (auto* close = bar->child<eng::Button>("btnCross")) close->onTap([this] { removeLayer(); });
+    if (auto* search = bar->child<eng::Button>("btnSearch")) {
+        search->onTap([this] { openSearch(); });
         search_ = search;
     }
-    createSearchPanel(size);
+    if (auto* newChat = chats->child<eng::Button>("btnNewChat")) {
+        newChat->onTap([this] { newChatIconClick(); });
+        newChat_ = newChat;
+    }
+    createSearchPanel(bar);
     updateNotificationTag();
+    return true;
 }
 
-void ChatLayer::createSearchPanel(eng::Size size) {
-    auto* panel = eng::Node::create();
-    panel->setName("searchPanel");
-    panel->setContentSize({size.width, kSearchHeight});
-    panel->setPosition(0, size.height - kBarHeight - kSearchHeight);
-    panel->setVisible(false);
-    addChild(panel, 3);
-    searchPanel_ = panel;
-    if (auto* box = eng::EditBox::create({size.width * 0.6f, 76}, "text_field_bg.png")) {
-        box->setName("editbox");
-        box->setPosition({size.width / 2, kSearchHeight / 2});
-        box->setPlaceholder("Search chats by name or id");
+void ChatLayer::fitToDisplay(eng::Node* canvas, eng::Node* chats) {
+    // Narrower displays show the panel a little smaller, its bar at the top; the list takes the height gained.
+    const eng::Size window = contentSize();
+    const eng::Size design = canvas->contentSize();
+    if (design.width <= 0) return;
+    const float scale = std::min(1.f, window.width / design.width + 0.05f);
+    canvas->setScale(scale);
+    canvas->setPosition((window.width - design.width * scale) / 2, window.height - design.height * scale);
+    const float gained = (window.height - design.height * scale) / scale;
+    if (gained <= 0 || !view_) return;
+    view_->setContentSize({view_->contentSize().width, view_->contentSize().height + gained});
+    view_->setPositionY(view_->position().y - gained);
+    (void)chats;
+}
+
+void ChatLayer::createSearchPanel(eng::Node* bar) {
+    searchPanel_ = bar->childByName("searchPanel");
+    if (!searchPanel_) return;
+    searchPanel_->setVisible(false);
+    if (auto* box = searchPanel_->child<eng::EditBox>("editbox")) {
+        box->setReturnType(eng::EditBox::ReturnType::Search);
         box->onTextChanged([this](eng::EditBox*, const std::string& text) { updateChatUserList(text); });
         box->onReturn([this](eng::EditBox* typed) { updateChatUserList(typed->text()); });
-        panel->addChild(box);
         searchBox_ = box;
     }
-    if (auto* cancel = CustomButton::create(
-            "friendsLayer/close.png", "friendsLayer/close.png", "", "", [this](eng::Node*) { closeSearch(); }, "",
-            false)) {
-        cancel->setName("btnCanal");
-        cancel->setPosition(size.width * 0.8f + 70, kSearchHeight / 2);
-        panel->addChild(cancel);
-    }
+    if (auto* cancel = searchPanel_->child<eng::Button>("btnCanal")) cancel->onTap([this] { closeSearch(); });
 }
 
 void ChatLayer::openSearch() {
@@ -203,7 +163,7 @@ void ChatLayer::openSearch() {
     if (newChat_) newChat_->setVisible(false);
     if (view_) {
         const eng::Size area = view_->contentSize();
-        view_->setContentSize({area.width, area.height - kSearchHeight});
+        view_->setContentSize({area.width, area.height - searchPanel_->contentSize().height});
     }
     updateChatUserList(searchBox_ ? searchBox_->text() : std::string());
 }
@@ -213,6 +173,10 @@ void ChatLayer::closeSearch() {
     // The typed text stays in the box for the next search; the whole list comes afresh.
     searchOut_ = false;
     if (searchPanel_) searchPanel_->setVisible(false);
+    if (view_ && searchPanel_) {
+        const eng::Size area = view_->contentSize();
+        view_->setContentSize({area.width, area.height + searchPanel_->contentSize().height});
+    }
     showTab(kChatsTab);
 }
 
@@ -240,10 +204,11 @@ void ChatLayer::updateChatUserList(const std::string& filter) {
 
 void ChatLayer::updateNotificationTag() {
     const std::array<int, 2> counts = {Common::totalUnreadChatCounter, Common::totalNotifications};
-    for (std::size_t i = 0; i < badges_.size() && i < counts.size(); ++i) {
-        if (!badges_[i]) continue;
-        badges_[i]->setVisible(counts[i] > 0);
-        if (auto* count = badges_[i]->find<eng::Label>("txt"))
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        eng::Node* badge = boxes_[i] ? boxes_[i]->childByName("bage") : nullptr;
+        if (!badge) continue;
+        badge->setVisible(counts[i] > 0);
+        if (auto* count = badge->child<eng::Label>("txt"))
             count->setText(counts[i] > 0 ? std::to_string(counts[i]) : std::string());
     }
 }
@@ -256,11 +221,13 @@ void ChatLayer::showTab(int tab) {
 
 void ChatLayer::selectTab(int tab) {
     tab_ = tab;
-    for (int i = 0; i < static_cast<int>(tabLabels_.size()); ++i) {
-        if (tabLabels_[i]) tabLabels_[i]->setTextColor(i + 1 == tab ? kChosen : kOther);
-    }
-    if (selectLine_ && tab >= 1 && tab - 1 < static_cast<int>(tabLabels_.size()) && tabLabels_[tab - 1]) {
-        selectLine_->setPositionX(tabLabels_[tab - 1]->position().x);
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        const bool chosen = static_cast<int>(i) + 1 == tab;
+        if (boxes_[i]) {
+            if (eng::Node* lit = boxes_[i]->childByName("txtSelected")) lit->setVisible(chosen);
+            if (eng::Node* plain = boxes_[i]->childByName("txtDeselected")) plain->setVisible(!chosen);
+        }
+        if (markers_[i]) markers_[i]->setVisible(chosen);
     }
 }
 
@@ -275,12 +242,17 @@ void ChatLayer::resetLayerData() {
     if (auto* requests = dynamic_cast<FriendsRequestLayer*>(page_.get())) requests->cencelHttpsRequests();
     if (page_) page_->removeFromParent();
     page_ = nullptr;
-    view_ = nullptr;
+    if (view_) {
+        view_->removeAllChildren();
+        view_->setVisible(false);
+    }
     rows_.clear();
 }
 
 eng::Size ChatLayer::pageArea() const {
-    return {contentSize().width - 80, contentSize().height - kBarHeight - 30};
+    // Under the tab bar, as wide as the list of chats.
+    const float top = bar_ ? bar_->worldBox().origin.y - worldBox().origin.y : contentSize().height;
+    return {contentSize().width - 80, top - 30};
 }
 
 void ChatLayer::showTabChatLayer() {
@@ -289,13 +261,7 @@ void ChatLayer::showTabChatLayer() {
     if (search_) search_->setVisible(true);
     selectTab(kChatsTab);
     resetLayerData();
-    auto* view = eng::ScrollView::create(pageArea(), eng::ScrollView::Direction::Vertical);
-    view->setPosition({40, 15});
-    view->setBounceEnabled(true);
-    view->setScrollBarEnabled(true);
-    addChild(view, 1);
-    view_ = view;
-    page_ = view;
+    if (view_) view_->setVisible(true);
     showChatList();
     getUsersChatList();
 }
@@ -505,13 +471,13 @@ void ChatLayer::newChatIconClick() {
     auto* picker = NewChatLayer::create(contentSize());
     if (!picker) return;
     if (bar_) bar_->setVisible(false);
-    if (view_) view_->setVisible(false);
+    if (chatPanel_) chatPanel_->setVisible(false);
     addChild(picker, kPickerZ);
 }
 
 void ChatLayer::showListAgain() {
     if (bar_) bar_->setVisible(true);
-    if (view_) view_->setVisible(true);
+    if (chatPanel_) chatPanel_->setVisible(true);
 }
 
 void ChatLayer::removeLayer() {

@@ -2,6 +2,7 @@
 // The chat panel over the home, lobby or table scene; node "USER_CHAT_LAYER". Tabs: chats (the conversation
 // list and New Chat), friend requests, news. It holds at most one open conversation.
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -94,12 +95,14 @@ protected:
 
 private:
     bool init(int origin, int tab);
-    void createTabBar(eng::Size size);
+    /// Takes the layout's canvas and wires its tabs, badges, search and buttons; false without the layout.
+    bool createComponents();
+    void fitToDisplay(eng::Node* canvas, eng::Node* chats);
     void getUsersChatList();
     void drawRowsOf(const std::vector<ChatUser>& users);
     /// Cancels the row photos still waiting for their download.
     void cencelHttpsRequests();
-    void createSearchPanel(eng::Size size);
+    void createSearchPanel(eng::Node* bar);
     /// Lays the rows out again in their order, from the top down.
     void resetUserChatList();
     /// Empties the tab's content: row photos cancelled, the gifts panel's requests cancelled, pages removed.
@@ -124,7 +127,7 @@ private:
     eng::Handle<eng::Node> search_;
     eng::Handle<eng::Node> searchPanel_;
     eng::Handle<eng::EditBox> searchBox_;
-    eng::Handle<eng::Sprite> selectLine_;
-    std::vector<eng::Handle<eng::Label>> tabLabels_;
-    std::vector<eng::Handle<eng::Sprite>> badges_;  ///< chats, requests
+    eng::Handle<eng::Node> chatPanel_;
+    std::array<eng::Handle<eng::Node>, 4> boxes_;    ///< the tab boxes: chats, requests, news, feed
+    std::array<eng::Handle<eng::Node>, 4> markers_;  ///< the line under the chosen tab's box
 };

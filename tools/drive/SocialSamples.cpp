@@ -217,7 +217,8 @@ void addChatList(const eng::Handle<eng::Scene>& scene, int tab, const std::strin
         "search",
         [chat, filter] {
             chat->openSearch();
-            if (auto* box = chat->find<eng::EditBox>("searchPanel/editbox")) box->setText(filter);
+            if (auto* box = chat->find<eng::EditBox>("Canvas/MessagePanel/topBar/searchPanel/editbox"))
+                box->setText(filter);
             chat->updateChatUserList(filter);
         },
         1.0f);

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "core/chat/ChatLayer.h"
@@ -127,7 +129,7 @@ TEST(ChatList, AnUnreadSumOfZeroHidesTheChatsBadge) {
     EXPECT_EQ(Common::totalUnreadChatCounter, 0);
     ASSERT_EQ(chat->rows().size(), 1u);
     EXPECT_EQ(chat->rows().front()->child<eng::Label>(ChatFriendCard::kTimeName)->text(), "");  // a malformed time
-    auto* badge = chat->findPath("topBar/chatsBadge");
+    auto* badge = chat->findPath("Canvas/MessagePanel/topBar/chatBox/bage");
     ASSERT_NE(badge, nullptr);
     EXPECT_FALSE(badge->isVisible());
     stage.frames(2);
@@ -160,7 +162,8 @@ TEST(ChatList, TheSearchShowsMatchingRowsAndTheirUnreadSumAndHoldsTheTabs) {
     EXPECT_TRUE(chat->rows().empty());
     EXPECT_EQ(Common::totalUnreadChatCounter, 14);
 
-    for (const char* tab : {"topBar/tab2", "topBar/tab3"}) {
+    for (const char* tab :
+         {"Canvas/MessagePanel/topBar/friendRequestBox/btn", "Canvas/MessagePanel/topBar/newsBox/btn"}) {
         ASSERT_NE(chat->findPath(tab), nullptr) << tab;
         stage.tap(chat->findPath(tab));
         EXPECT_EQ(chat->currentTab(), ChatLayer::kChatsTab) << tab;  // held while the search is out
@@ -168,6 +171,36 @@ TEST(ChatList, TheSearchShowsMatchingRowsAndTheirUnreadSumAndHoldsTheTabs) {
     chat->closeSearch();
     EXPECT_FALSE(chat->isSearchOut());
     EXPECT_EQ(chat->currentTab(), ChatLayer::kChatsTab);
+    stage.frames(2);
+}
+
+TEST(ChatList, EachTabLightsItsOwnBoxAndMarkerAndOnlyChatsOffersSearchAndNewChat) {
+    Stage stage;
+    auto* chat = ChatLayer::create(1, ChatLayer::kNewsTab);
+    stage.scene()->addChild(chat);
+    const char* bar = "Canvas/MessagePanel/topBar/";
+    const std::array<std::pair<const char*, const char*>, 3> boxes = {
+        std::pair{"chatBox", "selectChat"}, std::pair{"friendRequestBox", "selectFriendRequest"},
+        std::pair{"newsBox", "selectNews"}};
+    EXPECT_FALSE(chat->findPath(std::string(bar) + "feedBox")->isVisible());
+    // A tap on a box's button switches to its tab.
+    stage.tap(chat->findPath(std::string(bar) + "friendRequestBox/btn"));
+    EXPECT_EQ(chat->currentTab(), ChatLayer::kRequestsTab);
+    for (int tab : {ChatLayer::kNewsTab, ChatLayer::kRequestsTab, ChatLayer::kChatsTab}) {
+        chat->showTab(tab);
+        EXPECT_EQ(chat->currentTab(), tab);
+        for (int i = 0; i < 3; ++i) {
+            const bool chosen = i + 1 == tab;
+            const std::string box = std::string(bar) + boxes[i].first;
+            EXPECT_EQ(chat->findPath(box + "/txtSelected")->isVisible(), chosen) << tab << " " << box;
+            EXPECT_EQ(chat->findPath(box + "/txtDeselected")->isVisible(), !chosen) << tab << " " << box;
+            EXPECT_EQ(chat->findPath(std::string(bar) + boxes[i].second)->isVisible(), chosen) << tab;
+        }
+        EXPECT_EQ(chat->findPath(std::string(bar) + "btnSearch")->isVisible(), tab == ChatLayer::kChatsTab) << tab;
+        EXPECT_EQ(chat->findPath("Canvas/MessagePanel/chatPanel/btnNewChat")->isVisible(), tab == ChatLayer::kChatsTab)
+            << tab;
+        EXPECT_EQ(chat->childByName(NewNewsChatLayer::kNodeName) != nullptr, tab == ChatLayer::kNewsTab) << tab;
+    }
     stage.frames(2);
 }
 

@@ -307,7 +307,7 @@ TEST(FriendRequestSections, AnAnswerTheServerTookLowersTheOpenChatPanelsBadge) {
     list->onGetUserFriendRequestListCompleted(requestLists(2, 0));
     Common::totalNotifications = 2;
     chat->updateNotificationTag();
-    auto* count = chat->find<eng::Label>("topBar/requestsBadge/txt");
+    auto* count = chat->find<eng::Label>("Canvas/MessagePanel/topBar/friendRequestBox/bage/txt");
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->text(), "2");
     list->onFriendRequestStatusDeclined(kRefused);
