@@ -815,6 +815,8 @@ void UserSearchLayer::getUserSearchList(bool showLoader, bool sendImmediate) {
     const UserSearch values = applied_;
     searchPanel_->run(
         eng::sequence(eng::delay(kFly), eng::call([this, search, page, values, showLoader, sendImmediate] {
+                          // Left for another tab meanwhile: the search asks for nothing more.
+                          if (search != searchNumber_) return;
                           isFilterPanelOpen_ = false;
                           if (resultScrollView_) resultScrollView_->setTouchEnabled(true);
                           ApiFunctions().sendSearchUsersCall(

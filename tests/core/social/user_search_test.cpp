@@ -122,10 +122,17 @@ TEST_F(UserSearchTest, RepliesOfAnOlderSearchOrPageAreDropped) {
 }
 
 TEST_F(UserSearchTest, LeavingTheSearchTabEndsTheSearchAndItsReplies) {
-    search->onApply();
+    // Left at once, or while the filter panel flies away before the request goes out.
+    for (const float before : {0.f, 0.15f}) {
+        SCOPED_TRACE(before);
+        search->onApply();
+        run(before);
+        friends->menuBarItemCall(FriendsLayer::kFriendsTab);
+        run(1);
+        EXPECT_TRUE(searches().empty());  // the delayed request of the search left behind never went out
+        friends->menuBarItemCall(FriendsLayer::kSearchTab);
+    }
     friends->menuBarItemCall(FriendsLayer::kFriendsTab);
-    run(1);
-    EXPECT_TRUE(searches().empty());  // the delayed request of the search left behind never went out
     // A late page of that search neither joins the results nor draws over the Friends grid.
     search->onSearchUsersListRequestCompleted(search->searchNumber() - 1, 1, foundPage(0, 3));
     run(0.5f);
