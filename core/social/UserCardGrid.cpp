@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "core/common/Common.h"
+#include "core/common/StencilledPhoto.h"
 #include "core/common/widgets/CustomButton.h"
 #include "engine/action/Action.h"
 #include "engine/io/Json.h"
-#include "engine/render/Clip.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -61,12 +61,6 @@ void addPhoto(eng::Node* card, const FriendsInfo& user, const std::function<void
     const eng::Size box = area->contentSize();
     area->setPosition(box.width / 2, card->contentSize().height - box.height / 2);
     card->addChild(area);
-    auto* stencil = eng::Sprite::create(CardArt::kPhotoArea);
-    stencil->setPosition(kPhotoX * box.width, 0.5f * box.height);
-    auto* clip = eng::Clip::create(stencil);
-    clip->setAlphaThreshold(0);
-    clip->setName("cliping");
-    area->addChild(clip);
     std::string address = user.userImage;
     if (!address.empty()) address = Common::getThumbProfileImage(address, "medium");
     auto* photo = CustomButton::create(
@@ -82,7 +76,10 @@ void addPhoto(eng::Node* card, const FriendsInfo& user, const std::function<void
     photo->setFrameIndex(-1);
     photo->fitFrameToButton();  // the frame is made for a larger photo
     photo->setAnimation(false);
-    clip->addChild(photo);
+    // The clip's stencil is a second photo area, where the photo stands.
+    auto* shape = eng::Sprite::create(CardArt::kPhotoArea);
+    shape->setPosition(photo->position());
+    addStencilledPhoto(area, shape, photo);
     if (pending && photo->pictureRequest() != 0) pending->push_back(photo->pictureRequest());
 }
 
