@@ -19,11 +19,8 @@ namespace {
 
 using chat::kBold;
 using chat::kRegular;
-constexpr float kPhotoX = 90;
-constexpr float kTextX = 180;
-constexpr float kRightPad = 60;
-constexpr float kPhotoScale = 1.05f;
-constexpr eng::Color3 kQuiet{185, 178, 240};
+constexpr const char* kPhotoMask = "creator/editProfile/face profile.png";
+constexpr float kPhotoMaskScale = 0.35f;
 constexpr eng::Color3 kRed{255, 107, 139};
 
 }  // namespace
@@ -52,24 +49,27 @@ ChatUser ChatUser::fromReply(const eng::Json& item) {
     return user;
 }
 
-ChatFriendCard* ChatFriendCard::create(float width, const ChatUser& user,
+ChatFriendCard* ChatFriendCard::create(const eng::Node* rowTemplate, const ChatUser& user,
                                        std::function<void(ChatFriendCard*)> onClick) {
+    if (!rowTemplate) return nullptr;
     auto* card = make<ChatFriendCard>();
-    if (!card->init(width, user, std::move(onClick))) return nullptr;
+    if (!card->init(*rowTemplate, user, std::move(onClick))) return nullptr;
     return card;
 }
 
-bool ChatFriendCard::init(float width, const ChatUser& user, std::function<void(ChatFriendCard*)> onClick) {
+bool ChatFriendCard::init(const eng::Node& rowTemplate, const ChatUser& user,
+                          std::function<void(ChatFriendCard*)> onClick) {
     user_ = user;
-    setContentSize({width, kHeight});
+    const eng::Size size = rowTemplate.contentSize();
+    setContentSize(size);
     setAnchor({0.5f, 0.5f});
     setName(user.token);
-    const float middle = kHeight / 2;
-    if (auto* back = eng::NineSlice::create("friendsLayer/requestRow.png", {30, 30, 30, 30})) {
-        back->setContentSize({width, kHeight - 12});
-        back->setAnchor({0.5f, 0.5f});
-        back->setPosition(width / 2, middle);
-        addChild(back);
+    if (const auto* model = dynamic_cast<const eng::Sprite*>(&rowTemplate)) {
+        if (auto* back = eng::Sprite::create(model->file())) {
+            back->setScale(size.width / back->contentSize().width, size.height / back->contentSize().height);
+            back->setPosition(size.width / 2, size.height / 2);
+            addChild(back);
+        }
     }
     auto* row = CustomButton::create(
         "Transparent-box.png", "Transparent-box.png", "Transparent-box.png", "",
@@ -79,14 +79,62 @@ bool ChatFriendCard::init(float width, const ChatUser& user, std::function<void(
         "", false);
     if (!row) return false;
     row->setAnimation(false);
-    row->setScale(width / row->contentSize().width, (kHeight - 12) / row->contentSize().height);
-    row->setPosition(width / 2, middle);
+    row->setScale(size.width / row->contentSize().width, size.height / row->contentSize().height);
+    row->setPosition(size.width / 2, size.height / 2);
     addChild(row, 1);
+    addPhoto(rowTemplate);
 
-    std::string picture = user.profileImage;
+    std::string name = user.name;
+    auto* nameLabel =
+        chat::labelLike(rowTemplate.child<eng::Label>("name"), Common::descaped(Common::getUserFirstName(name)), kBold);
+    nameLabel->setName("Friend_name_tag");
+    addChild(nameLabel, 2);
+    const auto* messageModel = rowTemplate.child<eng::Label>("message");
+    auto* message = chat::labelLike(messageModel, Common::getTextWithLength(user.message, 15, true), kRegular);
+    message->setDimensions({size.width * 0.55f, messageModel ? messageModel->fontSize() * 1.5f : 40.f});
+    message->setOverflow(eng::Overflow::Clamp);
+    addChild(message, 2);
+    message_ = message;
+    // The time ends where the template's time stands, moved 100 to the right; "Blocked" takes its place.
+    const auto* timeModel = rowTemplate.child<eng::Label>("time");
+    for (auto* label : {&time_, &blocked_}) {
+        auto* made = chat::labelLike(timeModel, "", label == &time_ ? kRegular : kBold);
+        made->setAnchor({1, 0.5f});
+        made->setPositionX(made->position().x + 100);
+        addChild(made, 2);
+        *label = made;
+    }
+    time_->setName(kTimeName);
+    blocked_->setTextColor({kRed.r, kRed.g, kRed.b, 255});
+    if (const auto* dotModel = rowTemplate.child<eng::Sprite>("onlineDot")) {
+        if (auto* dot = eng::Sprite::create(dotModel->file())) {
+            dot->setPosition(nameLabel->position().x + nameLabel->contentSize().width + 50, nameLabel->position().y);
+            addChild(dot, 2);
+            dot_ = dot;
+        }
+    }
+    addBadge(rowTemplate);
+    if (const auto* lineModel = rowTemplate.child<eng::Sprite>("line")) {
+        if (auto* line = eng::Sprite::create(lineModel->file())) {
+            line->setPosition(lineModel->position());
+            line->setScale(lineModel->scaleX(), lineModel->scaleY());
+            addChild(line, 10);
+        }
+    }
+    setTotalUnreadCount(user.unread);
+    refreshTime();
+    showState();
+    return true;
+}
+
+void ChatFriendCard::addPhoto(const eng::Node& rowTemplate) {
+    const eng::Node* place = rowTemplate.childByName("img");
+    const eng::Vec2 at = place ? place->position() : eng::Vec2{contentSize().height / 2, contentSize().height / 2};
+    std::string picture = user_.profileImage;
     if (!picture.empty()) Common::getThumbProfileImage(picture, "thumbs");
-    if (auto* photo = maskedPhoto("defaultProfileImg.png", picture, "mainImage.png", kPhotoScale)) {
-        photo->setPosition(kPhotoX, middle);
+    if (auto* photo = maskedPhoto("defaultProfileImg.png", picture, kPhotoMask, kPhotoMaskScale, 0)) {
+        photo->setName("cliping");
+        photo->setPosition(at);
         addChild(photo, 2);
         photo_ = photo;
     }
@@ -94,54 +142,27 @@ bool ChatFriendCard::init(float width, const ChatUser& user, std::function<void(
             "Transparent-box.png", "Transparent-box.png", "Transparent-box.png", "",
             [this](eng::Node*) { showProfilePhoto(); }, "", false)) {
         photoTap->setAnimation(false);
-        photoTap->setScale(110 / photoTap->contentSize().width, 110 / photoTap->contentSize().height);
-        photoTap->setPosition(kPhotoX, middle);
+        const float side = contentSize().height * 0.8f;
+        photoTap->setScale(side / photoTap->contentSize().width, side / photoTap->contentSize().height);
+        photoTap->setPosition(at);
         addChild(photoTap, 3);
     }
-    std::string name = user.name;
-    auto* nameLabel = chat::plainLabel(Common::descaped(Common::getUserFirstName(name)), kBold, 34, {255, 255, 255});
-    nameLabel->setName("Friend_name_tag");
-    nameLabel->setPosition(kTextX, kHeight * 0.66f);
-    addChild(nameLabel, 2);
-    auto* message = chat::plainLabel(Common::getTextWithLength(user.message, 15, true), kRegular, 28, kQuiet);
-    message->setPosition(kTextX, kHeight * 0.33f);
-    message->setDimensions({width * 0.55f, 40});
-    message->setOverflow(eng::Overflow::Clamp);
-    addChild(message, 2);
-    message_ = message;
+}
 
-    auto* time = chat::plainLabel("", kRegular, 28, kQuiet);
-    time->setAnchor({1, 0.5f});
-    time->setName(kTimeName);
-    time->setPosition(width - kRightPad, kHeight * 0.66f);
-    addChild(time, 2);
-    time_ = time;
-    auto* blocked = chat::plainLabel("", kBold, 28, kRed);
-    blocked->setAnchor({1, 0.5f});
-    blocked->setPosition(width - kRightPad, kHeight * 0.66f);
-    addChild(blocked, 2);
-    blocked_ = blocked;
-    if (auto* dot = eng::Sprite::create("friendsLayer/onlineDot.png")) {
-        dot->setPosition(nameLabel->position().x + nameLabel->contentSize().width + 30, nameLabel->position().y);
-        addChild(dot, 2);
-        dot_ = dot;
-    }
-    if (auto* badge = eng::Sprite::create("news/green.png")) {
-        badge->setName(kBadgeName);
-        badge->setScale(0.5f);
-        badge->setPosition(width - kRightPad - 25, kHeight * 0.3f);
-        addChild(badge, 2);
-        badge_ = badge;
-        auto* count =
-            Common::makeLabel("", kBold, 56, {badge->contentSize().width / 2, badge->contentSize().height / 2},
-                              {255, 255, 255}, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
-        badge->addChild(count);
-        count_ = count;
-    }
-    setTotalUnreadCount(user.unread);
-    refreshTime();
-    showState();
-    return true;
+void ChatFriendCard::addBadge(const eng::Node& rowTemplate) {
+    const auto* model = rowTemplate.child<eng::Sprite>("bageBg");
+    if (!model) return;
+    auto* badge = eng::Sprite::create(model->file());
+    if (!badge) return;
+    badge->setName(kBadgeName);
+    badge->setAnchor(model->anchor());
+    badge->setScale(model->scaleX(), model->scaleY());
+    badge->setPosition(model->position());
+    addChild(badge, 2);
+    badge_ = badge;
+    auto* count = chat::labelLike(model->child<eng::Label>("txt"), "", kBold);
+    badge->addChild(count);
+    count_ = count;
 }
 
 bool ChatFriendCard::isBlockedByMe() const {

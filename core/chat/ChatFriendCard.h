@@ -32,10 +32,14 @@ class ChatFriendCard : public eng::Node {
 public:
     static constexpr const char* kTimeName = "Friend_Last_seen_tag";
     static constexpr const char* kBadgeName = "FriendUnreadMessage";
-    static constexpr float kHeight = 150;
+    /// The row template's node name in the chat panel's layout.
+    static constexpr const char* kTemplateName = "chatBlog";
 
-    /// A row width wide; onClick gets the row when it is tapped.
-    static ChatFriendCard* create(float width, const ChatUser& user, std::function<void(ChatFriendCard*)> onClick);
+    /// A row of the template's size, its parts placed and styled as the template's "img", "onlineDot", "name",
+    /// "time", "bageBg" (with "txt"), "line" and "message"; onClick gets the row when it is tapped. Null without
+    /// a template.
+    static ChatFriendCard* create(const eng::Node* rowTemplate, const ChatUser& user,
+                                  std::function<void(ChatFriendCard*)> onClick);
 
     [[nodiscard]] const ChatUser& user() const { return user_; }
     [[nodiscard]] const std::string& getFriendCardChatUserToken() const { return user_.token; }
@@ -62,7 +66,9 @@ public:
     void showProfilePhoto();
 
 private:
-    bool init(float width, const ChatUser& user, std::function<void(ChatFriendCard*)> onClick);
+    bool init(const eng::Node& rowTemplate, const ChatUser& user, std::function<void(ChatFriendCard*)> onClick);
+    void addPhoto(const eng::Node& rowTemplate);
+    void addBadge(const eng::Node& rowTemplate);
     void showState();
 
     ChatUser user_;

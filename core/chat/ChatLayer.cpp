@@ -99,6 +99,8 @@ bool ChatLayer::createComponents() {
     bar_ = bar;
     chatPanel_ = chats;
     view_ = chats->child<eng::ScrollView>("scrollview");
+    rowTemplate_ = chats->childByName(ChatFriendCard::kTemplateName);
+    if (rowTemplate_) rowTemplate_->setVisible(false);
     fitToDisplay(canvas, chats);
     for (std::size_t i = 0; i < kTabBoxes.size(); ++i) {
         const auto& [boxName, markerName] = kTabBoxes[i];
@@ -363,8 +365,8 @@ void ChatLayer::drawRowsOf(const std::vector<ChatUser>& users) {
     for (const ChatUser& user : users) {
         if (std::find(seen.begin(), seen.end(), user.token) != seen.end()) continue;  // a repeat keeps the first
         seen.push_back(user.token);
-        auto* row =
-            ChatFriendCard::create(area.width, user, [this](ChatFriendCard* card) { showFriendChatDetails(card); });
+        auto* row = ChatFriendCard::create(rowTemplate_.get(), user,
+                                           [this](ChatFriendCard* card) { showFriendChatDetails(card); });
         if (!row) continue;
         const std::string online = onlineState(user.token);
         if (!online.empty()) row->setUserOnlineStatus(online);
@@ -379,13 +381,14 @@ void ChatLayer::drawRowsOf(const std::vector<ChatUser>& users) {
 void ChatLayer::resetUserChatList() {
     if (!view_) return;
     const eng::Size area = view_->contentSize();
-    const float step = ChatFriendCard::kHeight + kRowGap;
+    const float height = rowTemplate_ ? rowTemplate_->contentSize().height : 0;
+    const float step = height + kRowGap;
     const float inner = std::max(area.height, static_cast<float>(rows_.size()) * step);
     view_->setInnerContainerSize({area.width, inner});
     float y = inner;
     for (const auto& row : rows_) {
         if (!row) continue;
-        row->setPosition(area.width / 2, y - ChatFriendCard::kHeight / 2);
+        row->setPosition(area.width / 2, y - height / 2);
         y -= step;
     }
 }

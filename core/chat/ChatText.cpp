@@ -20,6 +20,16 @@ eng::Label* plainLabel(const std::string& text, const char* font, float size, en
     return label;
 }
 
+eng::Label* labelLike(const eng::Label* model, const std::string& text, const char* font) {
+    if (!model) return plainLabel(text, font, 30, {255, 255, 255});
+    const eng::Color4 colour = model->textColor();
+    auto* label =
+        plainLabel(text, font, model->fontSize(), {colour.r, colour.g, colour.b}, model->position(), model->anchor());
+    label->setAlignment(model->horizontalAlignment(), model->verticalAlignment());
+    label->setOpacity(model->opacity());
+    return label;
+}
+
 void toggleProfile(const std::string& userKey) {
     eng::Scene* scene = eng::Director::get().runningScene();
     if (!scene || userKey.empty()) return;

@@ -204,6 +204,37 @@ TEST(ChatList, EachTabLightsItsOwnBoxAndMarkerAndOnlyChatsOffersSearchAndNewChat
     stage.frames(2);
 }
 
+TEST(ChatList, RowsTakeTheirSizePlacesAndFontsFromTheLayoutsRowTemplate) {
+    Stage stage;
+    auto* chat = ChatLayer::create(1, ChatLayer::kChatsTab);
+    stage.scene()->addChild(chat);
+    chat->onCompleteGetChatUsersList(kTwoPartners);
+    const eng::Node* model = chat->findPath("Canvas/MessagePanel/chatPanel/chatBlog");
+    ASSERT_NE(model, nullptr);
+    EXPECT_FALSE(model->isVisible());
+    ASSERT_EQ(chat->rows().size(), 2u);
+    for (ChatFriendCard* row : chat->rows()) {
+        EXPECT_EQ(row->contentSize().width, model->contentSize().width);
+        EXPECT_EQ(row->contentSize().height, model->contentSize().height);
+        const auto* name = row->child<eng::Label>("Friend_name_tag");
+        const auto* nameModel = model->child<eng::Label>("name");
+        ASSERT_TRUE(name && nameModel);
+        EXPECT_EQ(name->position().x, nameModel->position().x);
+        EXPECT_EQ(name->fontSize(), nameModel->fontSize());
+        const auto* time = row->child<eng::Label>(ChatFriendCard::kTimeName);
+        ASSERT_NE(time, nullptr);
+        EXPECT_EQ(time->position().x, model->childByName("time")->position().x + 100);
+        EXPECT_NE(row->findPath("cliping"), nullptr);
+    }
+    // "a" has two unread and shows its badge; "b" has none and hides it.
+    EXPECT_TRUE(chat->rows()[0]->childByName(ChatFriendCard::kBadgeName)->isVisible());
+    EXPECT_FALSE(chat->rows()[1]->childByName(ChatFriendCard::kBadgeName)->isVisible());
+    // Rows stack from the top of the list without overlapping.
+    EXPECT_GT(chat->rows()[0]->worldBox().origin.y,
+              chat->rows()[1]->worldBox().origin.y + chat->rows()[1]->worldBox().size.height - 1);
+    stage.frames(2);
+}
+
 std::string friendsPage(int first, int count) {
     std::string body = R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":[)";
     for (int i = first; i < first + count; ++i) {
