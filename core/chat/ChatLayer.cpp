@@ -100,6 +100,8 @@ bool ChatLayer::createComponents() {
     chatPanel_ = chats;
     view_ = chats->child<eng::ScrollView>("scrollview");
     rowTemplate_ = chats->childByName(ChatFriendCard::kTemplateName);
+    pickerPanel_ = panel->childByName("searchUserPanel");
+    if (pickerPanel_) pickerPanel_->setVisible(false);
     if (rowTemplate_) rowTemplate_->setVisible(false);
     fitToDisplay(canvas, chats);
     for (std::size_t i = 0; i < kTabBoxes.size(); ++i) {
@@ -139,10 +141,14 @@ void ChatLayer::fitToDisplay(eng::Node* canvas, eng::Node* chats) {
     canvas->setScale(scale);
     canvas->setPosition((window.width - design.width * scale) / 2, window.height - design.height * scale);
     const float gained = (window.height - design.height * scale) / scale;
-    if (gained <= 0 || !view_) return;
-    view_->setContentSize({view_->contentSize().width, view_->contentSize().height + gained});
-    view_->setPositionY(view_->position().y - gained);
-    (void)chats;
+    if (gained <= 0) return;
+    // The picker's list takes the same height as the list of chats.
+    for (eng::Node* holder : {chats, pickerPanel_.get()}) {
+        auto* view = holder ? holder->child<eng::ScrollView>("scrollview") : nullptr;
+        if (!view) continue;
+        view->setContentSize({view->contentSize().width, view->contentSize().height + gained});
+        view->setPositionY(view->position().y - gained);
+    }
 }
 
 void ChatLayer::createSearchPanel(eng::Node* bar) {
@@ -471,16 +477,18 @@ void ChatLayer::removePersonalChatLayer() {
 
 void ChatLayer::newChatIconClick() {
     if (tab_ != kChatsTab || childByName(NewChatLayer::kNodeName)) return;
-    auto* picker = NewChatLayer::create(contentSize());
+    auto* picker = NewChatLayer::create(contentSize(), pickerPanel_.get(), rowTemplate_.get());
     if (!picker) return;
     if (bar_) bar_->setVisible(false);
     if (chatPanel_) chatPanel_->setVisible(false);
+    pickerPanel_->setVisible(true);
     addChild(picker, kPickerZ);
 }
 
 void ChatLayer::showListAgain() {
     if (bar_) bar_->setVisible(true);
     if (chatPanel_) chatPanel_->setVisible(true);
+    if (pickerPanel_) pickerPanel_->setVisible(false);
 }
 
 void ChatLayer::removeLayer() {

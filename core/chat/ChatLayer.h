@@ -129,6 +129,7 @@ private:
     eng::Handle<eng::EditBox> searchBox_;
     eng::Handle<eng::Node> chatPanel_;
     eng::Handle<eng::Node> rowTemplate_;             ///< the layout's hidden "chatBlog"
+    eng::Handle<eng::Node> pickerPanel_;             ///< "searchUserPanel", shown while the new chat picker is open
     std::array<eng::Handle<eng::Node>, 4> boxes_;    ///< the tab boxes: chats, requests, news, feed
     std::array<eng::Handle<eng::Node>, 4> markers_;  ///< the line under the chosen tab's box
 };

@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ScrollView.h"
 
@@ -20,10 +21,10 @@ namespace {
 
 using chat::kBold;
 using chat::kRegular;
-constexpr float kBarHeight = 110;
-constexpr float kRowHeight = 150;
+constexpr float kRowHeight = 138;
 constexpr float kRowGap = 12;
-constexpr eng::Color3 kQuiet{185, 178, 240};
+constexpr const char* kRowPicture = "chatLayer/selectChatBg_new.png";
+constexpr const char* kPhotoMask = "chatLayer/face profile_new.png";
 constexpr eng::Color3 kRed{255, 107, 139};
 
 bool matches(const eng::Json& record, const std::string& filter) {
@@ -41,9 +42,9 @@ std::string statusText(const eng::Json& record) {
 
 }  // namespace
 
-NewChatLayer* NewChatLayer::create(eng::Size size) {
+NewChatLayer* NewChatLayer::create(eng::Size size, eng::Node* panel, eng::Node* rowTemplate) {
     auto* layer = make<NewChatLayer>();
-    if (!layer->init(size)) return nullptr;
+    if (!layer->init(size, panel, rowTemplate)) return nullptr;
     return layer;
 }
 
@@ -51,54 +52,52 @@ NewChatLayer::~NewChatLayer() {
     active_ = false;
 }
 
-bool NewChatLayer::init(eng::Size size) {
-    setColors({0x14, 0x11, 0x2b, 255}, {0x1d, 0x19, 0x3d, 255});
+bool NewChatLayer::init(eng::Size size, eng::Node* panel, eng::Node* rowTemplate) {
+    if (!panel || !rowTemplate) return false;
+    // Transparent: the chat panel's own picker panel shows beneath, and the chat panel takes stray touches.
+    setColors({0, 0, 0, 0}, {0, 0, 0, 0});
     setContentSize(size);
     setName(kNodeName);
-    claimAllTouches(this);
     active_ = true;
-    // Wired now, on nodes of its own: a failed first page leaves a picker that still closes and searches.
-    createComponents();
+    rowTemplate_ = rowTemplate;
+    // Wired at once: a failed first page leaves a picker that still closes and searches.
+    createComponents(panel);
     getUserFriendsList();
     return true;
 }
 
-void NewChatLayer::createComponents() {
-    const eng::Size size = contentSize();
-    if (auto* bar = eng::Sprite::create("friendsLayer/topBar.png")) {
-        bar->setAnchor({0.5f, 1});
-        bar->setScaleX(size.width / bar->contentSize().width);
-        bar->setPosition(size.width / 2, size.height);
-        addChild(bar);
-    }
-    auto* title = Common::makeLabel("NEW CHAT", kBold, 36, {160, size.height - kBarHeight / 2}, {255, 209, 102}, 1,
-                                    false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
-    addChild(title, 2);
-    if (auto* search = eng::EditBox::create({size.width * 0.45f, 76}, "text_field_bg.png")) {
-        search->setName("editbox");
-        search->setPosition({size.width / 2, size.height - kBarHeight / 2});
-        search->setPlaceholder("Search friends by name or id");
+void NewChatLayer::createComponents(eng::Node* panel) {
+    if (auto* search = panel->find<eng::EditBox>("searchPanel/editbox")) {
         search->onTextChanged([this](eng::EditBox*, const std::string& text) { showFriendsListToChat(text); });
         search->onReturn([this](eng::EditBox* box) { showFriendsListToChat(box->text()); });
-        addChild(search, 2);
         search_ = search;
     }
-    if (auto* cancel = CustomButton::create(
-            "friendsLayer/close.png", "friendsLayer/close.png", "", "", [this](eng::Node*) { removeLayer(); }, "",
-            false)) {
-        cancel->setName("btnCanal");
-        cancel->setPosition(size.width - 70, size.height - kBarHeight / 2);
-        addChild(cancel, 2);
+    if (auto* cancel = panel->find<eng::Button>("searchPanel/btnCanal")) {
+        cancel->onTap([this] { removeLayer(); });
+        cancel_ = cancel;
     }
     consumeBackKey(this, [this] { removeLayer(); });
-    auto* view =
-        eng::ScrollView::create({size.width - 80, size.height - kBarHeight - 30}, eng::ScrollView::Direction::Vertical);
-    view->setPosition({40, 15});
-    view->setBounceEnabled(false);
-    view->setScrollBarEnabled(false);
-    view->onScroll([this](eng::ScrollView*, eng::ScrollEvent) { ChatLayerScroll(); });
-    addChild(view, 1);
-    view_ = view;
+    if (auto* view = panel->child<eng::ScrollView>("scrollview")) {
+        cencelHttpsRequests();
+        view->removeAllChildren();
+        view->setBounceEnabled(false);
+        view->setScrollBarEnabled(false);
+        view->setDirection(eng::ScrollView::Direction::Vertical);
+        view->onScroll([this](eng::ScrollView*, eng::ScrollEvent) { ChatLayerScroll(); });
+        view_ = view;
+    }
+}
+
+void NewChatLayer::unwire() {
+    if (search_) {
+        search_->onTextChanged(nullptr);
+        search_->onReturn(nullptr);
+    }
+    if (auto* cancel = dynamic_cast<eng::Button*>(cancel_.get())) cancel->onTap(std::function<void()>{});
+    if (view_) {
+        view_->onScroll(nullptr);
+        view_->removeAllChildren();
+    }
 }
 
 void NewChatLayer::getUserFriendsList() {
@@ -170,42 +169,7 @@ void NewChatLayer::showFriendsListToChat(const std::string& filter) {
     }
     float y = inner;
     for (const int index : shown) {
-        const eng::Json& record = friends_[index];
-        const float middle = y - kRowHeight / 2;
-        if (auto* back = eng::NineSlice::create("friendsLayer/requestRow.png", {30, 30, 30, 30})) {
-            back->setContentSize({area.width, kRowHeight - kRowGap});
-            back->setAnchor({0.5f, 0.5f});
-            back->setPosition(area.width / 2, middle);
-            view_->addChild(back);
-        }
-        if (auto* row = CustomButton::create(
-                "Transparent-box.png", "Transparent-box.png", "Transparent-box.png", "",
-                [this, index](eng::Node*) { clickOnChatBtn(index); }, "", false)) {
-            row->setAnimation(false);
-            row->setName(record["user_token"].text());
-            row->setTag(index);
-            row->setScale(area.width / row->contentSize().width, (kRowHeight - kRowGap) / row->contentSize().height);
-            row->setPosition(area.width / 2, middle);
-            view_->addChild(row, 1);
-        }
-        std::string picture = record["profile_image"].text();
-        if (!picture.empty()) Common::getThumbProfileImage(picture, "thumbs");
-        if (auto* photo = maskedPhoto("defaultProfileImg.png", picture, "mainImage.png", 1.05f)) {
-            photo->setPosition(90, middle);
-            view_->addChild(photo, 2);
-            if (const auto request = maskedPhotoRequest(photo)) downloads_.push_back(request);
-        }
-        std::string name = Common::descaped(record["name"].text());
-        auto* nameLabel =
-            chat::plainLabel(Common::descaped(Common::getUserFirstName(name)), kBold, 34, {255, 255, 255});
-        nameLabel->setPosition(180, y - kRowHeight * 0.36f);
-        view_->addChild(nameLabel, 2);
-        const std::string status = statusText(record);
-        auto* statusLabel = chat::plainLabel(status, kRegular, 28, status == "Blocked" ? kRed : kQuiet);
-        statusLabel->setDimensions({area.width - 240, 40});
-        statusLabel->setOverflow(eng::Overflow::Clamp);
-        statusLabel->setPosition(180, y - kRowHeight * 0.66f);
-        view_->addChild(statusLabel, 2);
+        addRow(index, y - kRowHeight / 2);
         y -= step;
     }
     // After a further page the rows that were at the bottom stay in view.
@@ -213,6 +177,48 @@ void NewChatLayer::showFriendsListToChat(const std::string& filter) {
         view_->jumpToPercentVertical((savedHeight_ - area.height) / (inner - area.height) * 100);
     }
     if (lastCount_ < kPageSize) keepPosition_ = false;
+}
+
+void NewChatLayer::addRow(int index, float middle) {
+    const eng::Json& record = friends_[index];
+    const eng::Node* model = rowTemplate_.get();
+    if (!model) return;
+    const float width = view_->contentSize().width;
+    // The row's places are the template's, measured from its lower left corner.
+    const eng::Vec2 origin{width / 2 - model->contentSize().width / 2, middle - model->contentSize().height / 2};
+    const auto place = [&](const char* part, eng::Vec2 fallback) {
+        const eng::Node* node = model->childByName(part);
+        return origin + (node ? node->position() : fallback);
+    };
+    if (auto* row = CustomButton::create(
+            kRowPicture, kRowPicture, kRowPicture, "", [this, index](eng::Node*) { clickOnChatBtn(index); }, "",
+            false)) {
+        row->setAnimation(false);
+        row->setName(record["user_token"].text());
+        row->setTag(index);
+        row->setPosition(width / 2, middle);
+        view_->addChild(row, 1);
+    }
+    std::string picture = record["profile_image"].text();
+    if (!picture.empty()) Common::getThumbProfileImage(picture, "thumbs");
+    if (auto* photo = maskedPhoto("defaultProfileImg.png", picture, kPhotoMask, 1, 0)) {
+        photo->setName("cliping");
+        photo->setPosition(place("img", {90, kRowHeight / 2}));
+        view_->addChild(photo, 2);
+        if (const auto request = maskedPhotoRequest(photo)) downloads_.push_back(request);
+    }
+    std::string name = Common::descaped(record["name"].text());
+    auto* nameLabel =
+        chat::labelLike(model->child<eng::Label>("name"), Common::descaped(Common::getUserFirstName(name)), kBold);
+    nameLabel->setPosition(origin + nameLabel->position());
+    view_->addChild(nameLabel, 2);
+    const std::string status = statusText(record);
+    auto* statusLabel = chat::labelLike(model->child<eng::Label>("message"), status, kRegular);
+    if (status == "Blocked") statusLabel->setTextColor({kRed.r, kRed.g, kRed.b, 255});
+    statusLabel->setDimensions({width - 240, 40});
+    statusLabel->setOverflow(eng::Overflow::Clamp);
+    statusLabel->setPosition(origin + statusLabel->position());
+    view_->addChild(statusLabel, 2);
 }
 
 void NewChatLayer::ChatLayerScroll() {
@@ -242,6 +248,7 @@ void NewChatLayer::searchFriendClick(eng::Node* sender) {
 void NewChatLayer::removeLayer() {
     active_ = false;
     cencelHttpsRequests();
+    unwire();
     if (auto* chat = dynamic_cast<ChatLayer*>(parent())) chat->showListAgain();
     removeFromParent();
 }

@@ -22,7 +22,9 @@ public:
     static constexpr const char* kNodeName = "newChatLayer";
     static constexpr int kPageSize = 50;
 
-    static NewChatLayer* create(eng::Size size);
+    /// The picker over the chat panel, on the panel's "searchUserPanel" (its "scrollview" and "searchPanel" with
+    /// "editbox" and "btnCanal"), its rows placed as rowTemplate's parts; null without the panel or the template.
+    static NewChatLayer* create(eng::Size size, eng::Node* panel, eng::Node* rowTemplate);
     ~NewChatLayer() override;
 
     /// Shows the friends whose names or referral ids contain text (any case).
@@ -40,8 +42,11 @@ public:
     [[nodiscard]] int nextPage() const { return pageIndex_; }
 
 private:
-    bool init(eng::Size size);
-    void createComponents();
+    bool init(eng::Size size, eng::Node* panel, eng::Node* rowTemplate);
+    void createComponents(eng::Node* panel);
+    /// The panel's nodes outlive the picker: their handlers go with it.
+    void unwire();
+    void addRow(int index, float middle);
     void getUserFriendsList();
     void ChatLayerScroll();
     void storeFriends() const;
@@ -56,5 +61,7 @@ private:
     std::vector<std::uint64_t> downloads_;
     eng::Handle<eng::ScrollView> view_;
     eng::Handle<eng::EditBox> search_;
+    eng::Handle<eng::Node> cancel_;
+    eng::Handle<eng::Node> rowTemplate_;
     eng::Handle<eng::Label> empty_;
 };

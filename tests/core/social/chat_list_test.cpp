@@ -13,6 +13,7 @@
 #include "engine/io/Json.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
+#include "engine/ui/EditBox.h"
 #include "tests/support/Stage.h"
 
 namespace {
@@ -272,6 +273,31 @@ TEST(NewChat, PagesAddUpAndAPickedFriendOpensTheConversation) {
     EXPECT_EQ(chat->openConversation()->friendToken(), "t7");
     stage.frames(2);
     EXPECT_EQ(chat->child<NewChatLayer>(NewChatLayer::kNodeName), nullptr);
+}
+
+TEST(NewChat, ThePickersPanelWorksWithoutAReplyAndItsControlsLeaveWithThePicker) {
+    Stage stage;
+    auto* chat = ChatLayer::create(1, ChatLayer::kChatsTab);
+    stage.scene()->addChild(chat);
+    eng::Node* panel = chat->findPath("Canvas/MessagePanel/searchUserPanel");
+    eng::Node* chats = chat->findPath("Canvas/MessagePanel/chatPanel");
+    ASSERT_TRUE(panel && chats);
+    EXPECT_FALSE(panel->isVisible());
+    for (int round = 0; round < 2; ++round) {
+        chat->newChatIconClick();
+        ASSERT_NE(chat->child<NewChatLayer>(NewChatLayer::kNodeName), nullptr) << round;
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_FALSE(chats->isVisible());
+        stage.wait(1);  // the friend list is lost: no reply comes
+        stage.tap(panel->findPath("searchPanel/btnCanal"));
+        stage.frames(2);
+        EXPECT_EQ(chat->child<NewChatLayer>(NewChatLayer::kNodeName), nullptr) << round;
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_TRUE(chats->isVisible());
+        // Typing into the panel's box after the picker has gone reaches nothing.
+        if (auto* box = panel->find<eng::EditBox>("searchPanel/editbox")) box->insertText("x");
+        stage.frames(1);
+    }
 }
 
 TEST(NewsPanel, OpensOnFreeChipsAndATabTapShowsOnePanel) {
