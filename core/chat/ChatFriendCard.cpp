@@ -19,6 +19,7 @@ namespace {
 
 using chat::kBold;
 using chat::kRegular;
+constexpr const char* kRowPicture = "chatLayer/selectChatBg.png";
 constexpr const char* kPhotoMask = "creator/editProfile/face profile.png";
 constexpr float kPhotoMaskScale = 0.35f;
 constexpr eng::Color3 kRed{255, 107, 139};
@@ -64,15 +65,9 @@ bool ChatFriendCard::init(const eng::Node& rowTemplate, const ChatUser& user,
     setContentSize(size);
     setAnchor({0.5f, 0.5f});
     setName(user.token);
-    if (const auto* model = dynamic_cast<const eng::Sprite*>(&rowTemplate)) {
-        if (auto* back = eng::Sprite::create(model->file())) {
-            back->setScale(size.width / back->contentSize().width, size.height / back->contentSize().height);
-            back->setPosition(size.width / 2, size.height / 2);
-            addChild(back);
-        }
-    }
+    // The row itself is a button of the row picture, of the template's size.
     auto* row = CustomButton::create(
-        "Transparent-box.png", "Transparent-box.png", "Transparent-box.png", "",
+        kRowPicture, kRowPicture, kRowPicture, "",
         [this, onClick = std::move(onClick)](eng::Node*) {
             if (onClick) onClick(this);
         },
