@@ -95,6 +95,7 @@ void DesktopHost::getUserBornDate() {
 
 void DesktopHost::getUserLocaction() {
     std::vector<CardPlace> list;
+    list.reserve(std::size(kPlaces));
     for (const Place& at : kPlaces) list.push_back({at.country, at.city, at.longitude, at.latitude});
     cards::places(list, [alive = std::weak_ptr(self_)](const CardPlace& at) {
         auto self = alive.lock();

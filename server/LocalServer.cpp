@@ -27,7 +27,7 @@ std::filesystem::path defaultAssetDir() {
     std::error_code error;
     const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
-        const auto beside = program.parent_path().parent_path() / "assets/server";
+        auto beside = program.parent_path().parent_path() / "assets/server";
         if (std::filesystem::is_directory(beside, error)) return beside;
     }
     return std::filesystem::path(TAVLIN_ASSET_DIR) / "server";

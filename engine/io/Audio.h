@@ -10,7 +10,7 @@
 #include <string>
 
 struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
+using Mix_Music = struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): the mixer library names it so
 
 namespace eng {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "server/api/ApiRequest.h"
 
@@ -10,7 +11,7 @@ namespace srv {
 /// The web API: one form in, one JSON reply out. Knows no sockets; the transport and the driver both call it.
 class ApiServer {
 public:
-    explicit ApiServer(ApiContext context) : context(context) {}
+    explicit ApiServer(ApiContext context) : context(std::move(context)) {}
 
     /// A raw form-encoded body, as the transport received it.
     std::string handleBody(std::string_view body);

@@ -22,7 +22,7 @@ struct Card {
     int rank = lowestRank;
     Suit suit = Suit::Clubs;
 
-    std::strong_ordering operator<=>(const Card&) const = default;
+    std::strong_ordering operator<=>(const Card&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 inline constexpr std::size_t deckSize = 52;

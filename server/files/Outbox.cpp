@@ -7,7 +7,7 @@
 
 namespace srv {
 
-Outbox::Outbox(std::filesystem::path dataDir) : directory(dataDir.empty() ? dataDir : dataDir / "outbox") {}
+Outbox::Outbox(const std::filesystem::path& dataDir) : directory(dataDir.empty() ? dataDir : dataDir / "outbox") {}
 
 void Outbox::send(const OutboxMessage& message, std::int64_t atSeconds) {
     ++sequence;

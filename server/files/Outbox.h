@@ -19,7 +19,7 @@ struct OutboxMessage {
 class Outbox {
 public:
     /// `dataDir` empty: the messages stay in memory.
-    explicit Outbox(std::filesystem::path dataDir);
+    explicit Outbox(const std::filesystem::path& dataDir);
 
     /// Throws std::runtime_error when the file cannot be written, so that the caller's change is undone.
     void send(const OutboxMessage& message, std::int64_t atSeconds);

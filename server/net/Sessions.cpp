@@ -47,7 +47,7 @@ public:
         if (connection) backend.hub().close(*connection);
     }
 
-    void start(Request request) {
+    void start(const Request& request) {
         beast::get_lowest_layer(socket).expires_never();
         socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
         socket.read_message_max(kMaxMessage);

@@ -154,7 +154,7 @@ void addStatistics(Database& db, Random& random, UserId user) {
         insert.bind(2, game.name);
         insert.bind(3, played);
         insert.bind(4, played / 5 + random.below(static_cast<std::uint32_t>(played / 5)));
-        insert.bind(5, static_cast<std::int64_t>(1000 + random.below(500'000)));
+        insert.bind(5, std::int64_t{1000} + random.below(500'000));
         insert.bind(6, best.name);
         insert.bind(7, best.cards);
         insert.bind(8, best.strength);

@@ -83,7 +83,7 @@ UserId Users::create(UserKind kind, const std::string& deviceId, const std::stri
 }
 
 std::string Users::openSession(UserId user) {
-    const std::string token = random.hex(kTokenBytes);
+    std::string token = random.hex(kTokenBytes);
     SQLite::Statement insert(db.sql(), "INSERT INTO sessions (token_hash, user_id, created_at) VALUES (?, ?, ?)");
     insert.bind(1, tokenHash(token));
     insert.bind(2, user);

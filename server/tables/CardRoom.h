@@ -28,7 +28,7 @@ using TableMaker = std::function<std::unique_ptr<CardTable>(RoomInfo, TableServi
 /// at public tables so that none stands empty, always leaving a chair free.
 class CardRoom final : public TableDirectory {
 public:
-    explicit CardRoom(TableServices services) : services(std::move(services)) {}
+    explicit CardRoom(TableServices services) : services(services) {}
     /// Who is online, for the lobby's counts of online friends and bookmarks.
     void setPresence(const Presence* presence) { online = presence; }
 

@@ -24,7 +24,7 @@ struct HandRank {
     HandType type = HandType::HighCard;
     std::array<int, 3> tiebreak{};
 
-    std::strong_ordering operator<=>(const HandRank&) const = default;
+    std::strong_ordering operator<=>(const HandRank&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 HandRank rankHand(const ThreeCards& cards);

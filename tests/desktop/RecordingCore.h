@@ -54,7 +54,12 @@ public:
     /// {a=1, b=2}
     static std::string text(const HostCommand& record) {
         std::string out = "{";
-        for (const auto& [key, value] : record) out += (out.size() > 1 ? ", " : "") + key + "=" + value;
+        for (const auto& [key, value] : record) {
+            if (out.size() > 1) out += ", ";
+            out += key;
+            out += "=";
+            out += value;
+        }
         return out + "}";
     }
 

@@ -281,8 +281,8 @@ TEST(Kills, TheServerKilledAmidTransfersKeepsEveryChipAndBothAccounts) {
         }
         ASSERT_TRUE(server.start());
         for (const auto& token : {first, second})
-            EXPECT_TRUE(
-                accepted(api(server.port, "purpose=userDetails&user_token=" + token + "&request_user_token=" + token)));
+            EXPECT_TRUE(accepted(
+                api(server.port, fmt::format("purpose=userDetails&user_token={0}&request_user_token={0}", token))));
     }
     std::printf("%d server kills amid %d transfers\n", kills, transfers);
     EXPECT_GT(transfers, 0);

@@ -84,7 +84,7 @@ TEST(OverlaysJourney, AGiftForAllCostsItsPriceForEverySeatAndTheHistoryThenTheLo
     app.tap(Target::text("$30"));
     app.wait(0.3);
     const std::string forAll = "For all:$" + std::to_string(30 * seats);
-    app.tap(Target::text(forAll.c_str()));
+    app.tap(Target::text(forAll));
     EXPECT_FALSE(table()->childByName(GiftLayer::kNodeName));
     // Every seat shows the coffee once the server has charged the wallet.
     ASSERT_TRUE(app.waitUntil(3, [] { return table()->seatedPlayers.front()->giftImageName == "Drinks/1.png"; }));

@@ -29,7 +29,7 @@ std::string openOtherProfile(Driver& app) {
     app.wait(1);
     // The home strip's boxes are named by the players' public ids.
     const auto online = eng::Json::parse(ApiFunctions::getUserDetails("online", 5));
-    const std::string token = online && online->size() > 0 ? recordText(online->at(0), "user_token") : "";
+    std::string token = online && online->size() > 0 ? recordText(online->at(0), "user_token") : "";
     EXPECT_FALSE(token.empty());
     app.tap(Target::text(token));
     app.expect(Target::text("btnMore"));

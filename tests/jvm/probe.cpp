@@ -13,7 +13,12 @@ namespace {
 
 std::string show(const HostEventRecord& record) {
     std::string out = "{";
-    for (const auto& [key, value] : record) out += (out.size() > 1 ? ";" : "") + key + "=" + value;
+    for (const auto& [key, value] : record) {
+        if (out.size() > 1) out += ";";
+        out += key;
+        out += "=";
+        out += value;
+    }
     return out + "}";
 }
 
@@ -138,7 +143,12 @@ JNIEXPORT void JNICALL Java_com_qv_poker_root_probeHostMethods(JNIEnv*, jclass) 
 // Loaded where no host class exists: every call must come back with its default and nothing pending.
 JNIEXPORT jstring JNICALL Java_tavlin_NoHost_hostMethods(JNIEnv* env, jclass) {
     std::string shown;
-    for (const auto& [key, value] : callEveryHostMethod()) shown += key + "=" + value + ";";
+    for (const auto& [key, value] : callEveryHostMethod()) {
+        shown += key;
+        shown += "=";
+        shown += value;
+        shown += ";";
+    }
     return env->NewStringUTF(shown.c_str());
 }
 

@@ -31,7 +31,7 @@ protected:
         host.user = *backend.users().userForPublicId(host.publicId);
         return host;
     }
-    void send(Host& host, Record command) { backend.hub().receive(host.id, command); }
+    void send(Host& host, const Record& command) { backend.hub().receive(host.id, command); }
     void pass(std::chrono::milliseconds span) {
         for (auto left = span; left > 0ms; left -= 100ms) {
             clock.advance(100ms);

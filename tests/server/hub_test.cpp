@@ -18,7 +18,7 @@ protected:
         host.id = backend.hub().open([&host](const Event& event) { host.events.push_back(event); });
         return host;
     }
-    void send(Host& host, Record command) { backend.hub().receive(host.id, command); }
+    void send(Host& host, const Record& command) { backend.hub().receive(host.id, command); }
     void signIn(Host& host, const std::string& token) {
         send(host, {{"funcName", "setPref"}, {"key", "loginToken"}, {"value", token}});
     }

@@ -175,7 +175,7 @@ TEST_F(PasswordReset, NoCodeForAnAddressWithoutAccount) {
 }
 
 std::filesystem::path outboxTestFolder() {
-    const auto folder = std::filesystem::temp_directory_path() / ("tavlin-outbox-" + std::to_string(::getpid()));
+    auto folder = std::filesystem::temp_directory_path() / ("tavlin-outbox-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     return folder;
 }

@@ -52,7 +52,7 @@ protected:
                                    .as_string());
     }
 
-    boost::json::object search(Form extra, int pageIndex = 1, int perPage = 20) {
+    boost::json::object search(const Form& extra, int pageIndex = 1, int perPage = 20) {
         Form form = {{"purpose", "getUsersList"},
                      {"class_name", "Account"},
                      {"user_token", searcher},

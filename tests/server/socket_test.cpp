@@ -42,7 +42,7 @@ protected:
         beast::flat_buffer buffer;
         http::response<http::string_body> in;
         http::read(stream, buffer, in);
-        return in;
+        return in;  // NOLINT(clang-analyzer-cplusplus.Move): the read fills it; nothing moved it
     }
 
     boost::json::object api(const std::string& body) {

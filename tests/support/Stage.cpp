@@ -1,5 +1,6 @@
 #include "tests/support/Stage.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/io/Files.h"
@@ -33,7 +34,7 @@ void Stage::frames(int count) {
 }
 
 void Stage::wait(float seconds) {
-    frames(int(seconds / kFrame + 0.5f));
+    frames(int(std::lround(seconds / kFrame)));
 }
 
 void Stage::tap(eng::Vec2 point) {

@@ -36,6 +36,7 @@ public:
             dup2(out[1], STDERR_FILENO);
             if (extraFd >= 0) dup2(extra[1], extraFd);
             std::vector<char*> args;
+            args.reserve(argv.size() + 1);
             for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
             args.push_back(nullptr);
             execvp(args[0], args.data());

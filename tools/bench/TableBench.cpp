@@ -123,6 +123,7 @@ std::vector<double> bareGlFrames(eng::OffscreenContext& gl, int count) {
     eng::Ref<eng::Texture> texture = eng::TextureCache::get().load("Add_Icon.png");
     std::mt19937 place(3);
     std::vector<eng::Vec2> origins;
+    origins.reserve(kBareSprites);
     for (int i = 0; i < kBareSprites; ++i)
         origins.push_back({float(place() % int(view.size.width)), float(place() % int(view.size.height))});
     std::vector<double> samples;

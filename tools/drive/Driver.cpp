@@ -148,7 +148,8 @@ void Driver::frame() {
 }
 
 bool Driver::waitUntil(double seconds, const std::function<bool()>& done) {
-    for (double t = 0; t < seconds; t += kFrameSeconds) {
+    const auto frames = long(std::ceil(seconds / kFrameSeconds));
+    for (long i = 0; i < frames; ++i) {
         if (done()) return true;
         frame();
     }

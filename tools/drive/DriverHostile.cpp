@@ -59,7 +59,7 @@ void Driver::setReplyFilter(std::function<void(const eng::HttpRequest&, eng::Htt
 std::vector<std::string> Driver::escapedFiles() const {
     auto dataDir = std::filesystem::weakly_canonical(s_->dataDir);
     std::set<std::filesystem::path> places{std::filesystem::temp_directory_path(), "/"};
-    for (auto start :
+    for (const auto& start :
          {dataDir, std::filesystem::current_path(), std::filesystem::weakly_canonical(eng::Files::get().assetRoot())}) {
         for (auto dir = start; !dir.empty(); dir = dir.parent_path()) {
             places.insert(dir);

@@ -59,6 +59,7 @@ const std::vector<std::string>& hostileTexts() {
         "caf\xe2\x82",
         "\xed\xa0\x80surrogate",
         "\xf4\x90\x80\x80",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): split so that the escape does not take the "b"
         "a\xc0\xaf"
         "b",
         std::string("nul\0inside", 10),

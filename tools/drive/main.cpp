@@ -60,6 +60,10 @@ int main(int argc, char** argv) {
         std::cout.flush();
         fmt::print(stderr, "tavlin-drive: {}\n", e.what());
         return 1;
+    } catch (const std::exception& e) {
+        std::cout.flush();
+        fmt::print(stderr, "tavlin-drive: stopped by an error of its own: {}\n", e.what());
+        return 2;
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 // answers the connection poll, and a platform that records the addresses it is asked to open.
 
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -209,7 +210,7 @@ protected:
     }
     /// Frames of 1/60 s, with every file write and reply delivered before the next.
     void run(float seconds) {
-        int frames = int(seconds * 60 + 0.5f);
+        int frames = int(std::lround(seconds * 60));
         for (int i = 0; i < frames; ++i) {
             eng::Files::get().waitForWrites();
             eng::Http::get().waitIdle();

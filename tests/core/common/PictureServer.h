@@ -28,9 +28,9 @@ public:
     static std::string png(int width, int height) {
         eng::Image image{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4, 200)};
         // Test processes run side by side, so each writes a file of its own.
-        std::string path = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/picture-" +
-                           std::to_string(::getpid()) + "-" + std::to_string(width) + "x" + std::to_string(height) +
-                           ".png";
+        const char* temporary = std::getenv("TMPDIR");
+        std::string path = std::string(temporary ? temporary : "/tmp") + "/picture-" + std::to_string(::getpid()) +
+                           "-" + std::to_string(width) + "x" + std::to_string(height) + ".png";
         image.save(path);
         FILE* f = std::fopen(path.c_str(), "rb");
         std::string body;

@@ -120,6 +120,7 @@ TEST(EditorGallery, FileNamesReorderStepsAndTheSentOrder) {
         }
         moveBefore(shown, &images[c.selected - 1], &images[c.target - 1]);
         std::vector<int> order;
+        order.reserve(shown.size());
         for (const UserImage* image : shown) order.push_back(image->slot);
         EXPECT_EQ(order, c.order) << c.selected << " onto " << c.target;
     }

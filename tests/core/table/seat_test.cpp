@@ -38,7 +38,7 @@ struct SeatTable {
         }
     }
 
-    Player* seat(int chairId, int index, HostEventRecord record = {{"userMoney", "5000"}}, bool own = false) {
+    Player* seat(int chairId, int index, const HostEventRecord& record = {{"userMoney", "5000"}}, bool own = false) {
         Player* player = Player::create(chairId, record);
         player->isSelfPlayer = own;
         player->setPosition(1200, 540);

@@ -117,7 +117,9 @@ TEST_F(Keys, TheWheelGoesFrontToBackUntilAListenerTakesIt) {
     Node* over = box(scene, {{600, 0}, {500, 500}});
     float scrolled = 0;
     std::vector<std::string> asked;
-    for (auto [node, name] : std::vector<std::pair<Node*, std::string>>{{list, "list"}, {over, "over"}}) {
+    for (const auto& each : std::vector<std::pair<Node*, std::string>>{{list, "list"}, {over, "over"}}) {
+        Node* node = each.first;
+        const std::string& name = each.second;
         node->addWheelListener({.scrolled = [&, node, name](Vec2 at, float dy) {
             asked.push_back(name);
             if (!Rect{{}, node->contentSize()}.contains(node->toLocal(at))) return false;

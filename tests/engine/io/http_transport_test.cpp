@@ -38,7 +38,7 @@ std::string answerByPath(const std::string& request) {
 
 class HttpTransportTest : public testing::Test {
 protected:
-    HttpResponse fetch(HttpRequest request) { return curl.perform(request); }
+    HttpResponse fetch(const HttpRequest& request) { return curl.perform(request); }
 
     LoopbackServer server{answerByPath};
     CurlTransport curl;

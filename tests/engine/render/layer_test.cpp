@@ -75,8 +75,8 @@ TEST_F(Layers, TheBackdropIsARadialGradientFromItsCentreToTheCorners) {
     EXPECT_TRUE(near(at(frame, 199, 119), outer, 3));
     // Halfway out it is about halfway between.
     const Color4 halfway = at(frame, 150, 90);
-    EXPECT_NEAR(halfway.r, (inner.r + outer.r) / 2, 4);
-    EXPECT_NEAR(halfway.b, (inner.b + outer.b) / 2, 4);
+    EXPECT_NEAR(halfway.r, (inner.r + outer.r) / 2.0, 4);
+    EXPECT_NEAR(halfway.b, (inner.b + outer.b) / 2.0, 4);
 }
 
 TEST_F(Layers, ARadialGradientWithARadiusKeepsTheOuterColourBeyondIt) {

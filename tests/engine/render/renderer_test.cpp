@@ -197,6 +197,7 @@ TEST_F(Drawing, TheUploadOfAPictureThatDiedIsFreedAtTheNextFrame) {
 TEST_F(Drawing, MoreTrianglesThanOneBatchHoldsAreSplitIntoSeveralCalls) {
     auto* root = Node::create();
     Ref<Texture> red = Texture::fromImage(solid(1, 1, kRed));
+    // NOLINTNEXTLINE(bugprone-integer-division): i / kWidth is the row
     for (int i = 0; i < 20000; ++i) square(root, red, {float(i % kWidth) + 0.5f, float(i / kWidth) + 0.5f});
     Image frame = draw(*root);
     EXPECT_EQ(renderer().drawCalls(), 2u);  // 80000 corners, 65535 at most in one

@@ -20,7 +20,7 @@ protected:
     HoldemTable& openTable() {
         RoomInfo room{"POKER", "recorded", "POKER_recorded_1", 9, {1, 1'000'000'000}, 100, false};
         return dynamic_cast<HoldemTable&>(backend.tables().openTable(room, [](RoomInfo info, TableServices services) {
-            return std::make_unique<HoldemTable>(std::move(info), std::move(services));
+            return std::make_unique<HoldemTable>(std::move(info), services);
         }));
     }
     std::vector<UserId> housePlayers(std::size_t count) {
