@@ -26,7 +26,7 @@ std::string textOf(const eng::Handle<eng::EditBox>& box) {
     return box ? box->text() : std::string();
 }
 
-void postForm(ApiForm form, ApiCallback callback) {
+void postForm(const ApiForm& form, ApiCallback callback) {
     std::make_shared<CustomHttpRequest>()->sendRequestToGetData(ApiFunctions::getApiBASEURL(), form,
                                                                 std::move(callback), true, false);
 }
@@ -114,7 +114,7 @@ void LoginLayer::postRestore(int kind, const char* answer) {
         form.emplace("ap_id", appleId_);
         form.emplace("name", "");
     }
-    postForm(std::move(form),
+    postForm(form,
              onReply(this, [this](const eng::HttpResponse& reply) { onuserUpdateNoCallRequestCompleted(reply); }));
 }
 

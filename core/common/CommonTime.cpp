@@ -70,7 +70,8 @@ long Common::timeToSecondsConversion(const std::string& clock) {
     if (parts.empty() || parts.size() > 3) return 0;
     static const long kWeights[] = {3600, 60, 1};
     long seconds = 0;
-    for (std::size_t i = 0; i < parts.size(); ++i) seconds += std::atol(parts[i].c_str()) * kWeights[i];
+    for (std::size_t i = 0; i < parts.size() && i < std::size(kWeights); ++i)
+        seconds += std::atol(parts[i].c_str()) * kWeights[i];
     return seconds;
 }
 

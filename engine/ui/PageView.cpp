@@ -22,7 +22,7 @@ Image discImage() {
         for (int x = 0; x < kDotPixels; ++x) {
             float d = std::hypot(float(x) + 0.5f - r, float(y) + 0.5f - r);
             float a = std::clamp(r - d, 0.0f, 1.0f);  // one pixel of soft edge
-            img.rgba[std::size_t((y * kDotPixels + x) * 4 + 3)] = std::uint8_t(a * 255);
+            img.rgba[std::size_t(y * kDotPixels + x) * 4 + 3] = std::uint8_t(a * 255);
         }
     return img;
 }
