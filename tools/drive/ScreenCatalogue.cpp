@@ -76,7 +76,13 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"splash", "the first scene, which gives way to the connecting scene",
          [] { return SplashScene::createScene(); }},
         {"connecting", "the connecting scene: splash art, the heart, downloads",
-         [] { return ConnectionScene::createScene(); }},
+         [] {
+             // With the downloads done, a later connecting scene leaves within a frame or two; the sample
+             // stays on its animation.
+             ConnectionScene* scene = ConnectionScene::createScene();
+             if (scene) scene->unschedule("waitForDownloading");
+             return static_cast<eng::Scene*>(scene);
+         }},
         {"update", "the update gate with a forced update", updateGate},
         {"unable-to-connect", "the one-button message popup", over(unableToConnect)},
         {"confirm", "a two-button message popup", over(confirmation)},
