@@ -6,6 +6,7 @@
 #include "core/tutorial/RulePopups.h"
 #include "core/tutorial/TutorialScene.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "tools/drive/GamePlaySamples.h"
 #include "tools/drive/SampleScenes.h"
 
@@ -54,6 +55,7 @@ eng::Scene* tutorialRiverSample() {
     scene->showStrengthText(30, 6);
     scene->showBottomButtons(30);
     scene->showPlayerTimerProgress(0);
+    if (eng::Label* text = scene->messageLabel()) text->setText(TutorialScene::lessonText(30));  // the flush
     return scene;
 }
 
