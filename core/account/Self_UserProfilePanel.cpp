@@ -1,5 +1,6 @@
 #include "core/account/Self_UserProfilePanel.h"
 
+#include "core/account/AccessRequest.h"
 #include "core/account/AvatarCategorySelectionPopUp.h"
 #include "core/account/UserSignUpPanels.h"
 #include "core/app/bridge/CppToAndroid.h"
@@ -10,7 +11,6 @@
 #include "core/net/ApiFunctions.h"
 #include "engine/render/Clip.h"
 #include "engine/render/Sprite.h"
-#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 
 namespace {
@@ -18,13 +18,6 @@ namespace {
 constexpr const char* kScreen = "SignUpUploadImageScreen";
 constexpr const char* kPhotoBox = "creator/FirstTimePopup/photoBox.png";
 constexpr float kPhotoScale = 1.5f;
-constexpr eng::Color4 kDarkQuiet{0, 0, 0, 200};
-
-eng::Label* darkLabel(const char* text, const char* font, float size, eng::Vec2 at) {
-    eng::Label* label = Common::makeLabel(text, font, size, at, {0, 0, 0}, 1, false, false, {}, {});
-    label->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
-    return label;
-}
 
 }  // namespace
 
@@ -104,26 +97,12 @@ void Self_UserProfilePanel::showPermissionPopup() {
     addChild(background);
     popup_ = background;
     eng::Size s = background->contentSize();
-    background->addChild(darkLabel("Photo Access", "Roboto-Bold.ttf", 48, {0.5f * s.width, 0.88f * s.height}));
-    eng::Label* body = darkLabel("To upload photos from your device, Tavlin needs to access your photos.",
-                                 "Roboto-Regular.ttf", 34, {0.5f * s.width, 0.6f * s.height});
-    body->setDimensions({0.9f * s.width, s.height});
-    body->setBreakInsideWords(false);
-    body->setTextColor(kDarkQuiet);
-    background->addChild(body);
-    eng::Label* hint = darkLabel("Please tap \"Allow\" in the next step.", "Roboto-Regular.ttf", 34,
-                                 {0.5f * s.width, 0.4f * s.height});
-    hint->setTextColor(kDarkQuiet);
-    background->addChild(hint);
-    auto* okay = CustomButton::create(
-        "Sign_Up_panels/okay_icon.png", "Sign_Up_panels/okay_icon.png", "", "",
-        [this](eng::Node* sender) { onClickContinueBtn(sender); }, "", false);
+    CustomButton* okay = writeAccessRequest(
+        background,
+        {"Photo Access", "To upload photos from your device, Tavlin needs to access your photos.", 48, 34, 28},
+        [this](eng::Node* sender) { onClickContinueBtn(sender); });
     okay->setTag(kOkayTag);
     okay->setPosition(0.5f * s.width, 0.15f * s.height);
-    eng::Size o = okay->contentSize();
-    okay->addLabel("OKAY", "Roboto-Regular.ttf", 28, {o.width / 2, o.height / 2}, {255, 255, 255}, 1, false, false, {},
-                   {});
-    background->addChild(okay);
 }
 
 void Self_UserProfilePanel::onClickContinueBtn(eng::Node* sender) {
