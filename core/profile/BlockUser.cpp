@@ -2,11 +2,10 @@
 
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
-#include "core/common/StencilledPhoto.h"
-#include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/DisableLayer.h"
 #include "core/net/ApiFunctions.h"
+#include "core/profile/UserCard.h"
 #include "core/profile/UserProfileLayer.h"
 #include "core/profile/UserProfileMoreOption.h"
 #include "engine/render/Sprite.h"
@@ -58,25 +57,7 @@ void BlockUser::createComponent() {
         cancel->setTag(2);
         cancel->onTap([this] { removeLayer(nullptr); });
     }
-    const std::string dob = recordText(record, "dob");
-    const int age = dob.empty() || dob == "0000-00-00" ? 0 : Common::getUserAge(dob);
-    const int hideAge = std::atoi(recordText(record, "hide_dob").c_str());
-    const std::string line =
-        Common::getUserDescription(age, recordText(record, "gender"), recordText(record, "orientation"),
-                                   recordText(record, "relationship_status"), hideAge);
-    if (auto* icon = panel->child<eng::Sprite>("userIcon")) {
-        auto* picture = CustomButton::create("dflt_add_frnd_img.png", "dflt_add_frnd_img.png", "dflt_add_frnd_img.png",
-                                             recordText(record, "profile_image"), nullptr, "", false);
-        if (picture) {
-            picture->setPosition(icon->position());
-            picture->setPressedZoom(0);
-            picture->setScale(icon->contentSize().width / std::max(1.0f, picture->contentSize().width));
-            picture->setTouchEnabled(false);
-            addStencilledPhoto(panel, icon, picture);
-        }
-    }
-    if (auto* name = panel->child<eng::Label>("userName")) name->setText(recordText(record, "name"));
-    if (auto* age = panel->child<eng::Label>("age")) age->setText(line);
+    showUserOnCard(panel, record);
     if (auto* info = panel->child<eng::Label>("info")) {
         info->setDimensions({1300, 240});
         info->setOverflow(eng::Overflow::Resize);

@@ -2,10 +2,9 @@
 
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
-#include "core/common/StencilledPhoto.h"
-#include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/DisableLayer.h"
 #include "core/net/ApiFunctions.h"
+#include "core/profile/UserCard.h"
 #include "core/profile/UserProfileLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -66,24 +65,7 @@ void ReportPopUpLayer::createComponents() {
             button->onTap([this](eng::Widget* sender) { clickOnActionsBtn(sender); });
         }
     }
-    const std::string dob = recordText(record, "dob");
-    const int age = dob.empty() || dob == "0000-00-00" ? 0 : Common::getUserAge(dob);
-    const std::string line = Common::getUserDescription(
-        age, recordText(record, "gender"), recordText(record, "orientation"), recordText(record, "relationship_status"),
-        std::atoi(recordText(record, "hide_dob").c_str()));
-    if (auto* icon = main->child<eng::Sprite>("userIcon")) {
-        auto* picture = CustomButton::create("dflt_add_frnd_img.png", "dflt_add_frnd_img.png", "dflt_add_frnd_img.png",
-                                             recordText(record, "profile_image"), nullptr, "", false);
-        if (picture) {
-            picture->setPosition(icon->position());
-            picture->setPressedZoom(0);
-            picture->setScale(icon->contentSize().width / std::max(1.0f, picture->contentSize().width));
-            picture->setTouchEnabled(false);
-            addStencilledPhoto(main, icon, picture);
-        }
-    }
-    if (auto* name = main->child<eng::Label>("userName")) name->setText(recordText(record, "name"));
-    if (auto* description = main->child<eng::Label>("age")) description->setText(line);
+    showUserOnCard(main, record);
     if (auto* location = main->child<eng::Label>("location")) {
         // A hidden location stays hidden here too.
         location->setText(recordText(record, "hide_location", "0") == "1" ? "" : recordText(record, "location"));

@@ -1,0 +1,30 @@
+#include "core/profile/UserCard.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/common/Common.h"
+#include "core/common/StencilledPhoto.h"
+#include "core/common/widgets/CustomButton.h"
+#include "core/profile/UserProfileLayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+
+void showUserOnCard(eng::Node* card, const eng::Json& record) {
+    const std::string line = Common::getUserDescription(
+        Common::getUserAge(recordText(record, "dob")), recordText(record, "gender"), recordText(record, "orientation"),
+        recordText(record, "relationship_status"), std::atoi(recordText(record, "hide_dob").c_str()));
+    if (auto* icon = card->child<eng::Sprite>("userIcon")) {
+        auto* picture = CustomButton::create("dflt_add_frnd_img.png", "dflt_add_frnd_img.png", "dflt_add_frnd_img.png",
+                                             recordText(record, "profile_image"), nullptr, "", false);
+        if (picture) {
+            picture->setPosition(icon->position());
+            picture->setPressedZoom(0);
+            picture->setScale(icon->contentSize().width / std::max(1.0f, picture->contentSize().width));
+            picture->setTouchEnabled(false);
+            addStencilledPhoto(card, icon, picture);
+        }
+    }
+    if (auto* name = card->child<eng::Label>("userName")) name->setText(recordText(record, "name"));
+    if (auto* age = card->child<eng::Label>("age")) age->setText(line);
+}
