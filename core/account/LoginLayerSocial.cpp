@@ -21,6 +21,25 @@ constexpr const char* kPictureQuery = "width=700&height=700";
 // No name from the social network equals this, so it tells a missing name apart.
 constexpr const char* kNoName = "\x01no name\x01";
 
+// A social login form: the network's id under its own key, the name, this device and the guest account it
+// may take over, with the profile fields empty for the sign-up to fill.
+ApiForm socialLoginForm(const char* idKey, const std::string& id, const std::string& name) {
+    ApiForm form{{"purpose", "login"},
+                 {"class_name", "Accounts\\Login"},
+                 {idKey, id},
+                 {"name", name},
+                 {"guest_token", Common::getUserDefaultStringValue("po_guest_token", "")},
+                 {"device_id", CppToAndroid::getDeviceUniqueId()},
+                 {"device_token", CppToAndroid::getDeviceTokenUniqueId()}};
+    for (const char* key : {"dob", "gender", "location", "city", "country"}) form.emplace(key, "");
+    return form;
+}
+
+void postLoginForm(const ApiForm& form, ApiCallback done) {
+    std::make_shared<CustomHttpRequest>()->sendRequestToGetData(ApiFunctions::getApiBASEURL(), form, std::move(done),
+                                                                true, false);
+}
+
 }  // namespace
 
 void LoginLayer::SigninWithFacebookCall(eng::Node*) {
@@ -84,18 +103,10 @@ void LoginLayer::faceBookDetails(const std::string& id, const std::string& name,
 }
 
 void LoginLayer::postFacebookForm() {
-    ApiForm form{{"app_version_code", "20"},
-                 {"purpose", "login"},
-                 {"class_name", "Accounts\\Login"},
-                 {"fb_id", facebookId_},
-                 {"name", facebookName_},
-                 {"guest_token", Common::getUserDefaultStringValue("po_guest_token", "")},
-                 {"device_id", CppToAndroid::getDeviceUniqueId()},
-                 {"device_token", CppToAndroid::getDeviceTokenUniqueId()}};
-    for (const char* key : {"dob", "gender", "location", "city", "country"}) form.emplace(key, "");
-    std::make_shared<CustomHttpRequest>()->sendRequestToGetData(
-        ApiFunctions::getApiBASEURL(), form,
-        onReply(this, [this](const eng::HttpResponse& reply) { onFacebookCallRequestCompleted(reply); }), true, false);
+    ApiForm form = socialLoginForm("fb_id", facebookId_, facebookName_);
+    form.emplace("app_version_code", "20");
+    postLoginForm(form,
+                  onReply(this, [this](const eng::HttpResponse& reply) { onFacebookCallRequestCompleted(reply); }));
 }
 
 // Bound to this layer: it lands whichever screen the layer lies over, and is dropped once the layer is gone.
@@ -119,17 +130,8 @@ void LoginLayer::uploadFacebookProfile() {
 
 void LoginLayer::itunesDetails(const std::string& appleId, const std::string&, const std::string& name) {
     appleId_ = appleId;
-    ApiForm form{{"purpose", "login"},
-                 {"class_name", "Accounts\\Login"},
-                 {"ap_id", appleId_},
-                 {"name", name},
-                 {"guest_token", Common::getUserDefaultStringValue("po_guest_token", "")},
-                 {"device_id", CppToAndroid::getDeviceUniqueId()},
-                 {"device_token", CppToAndroid::getDeviceTokenUniqueId()}};
-    for (const char* key : {"dob", "gender", "location", "city", "country"}) form.emplace(key, "");
-    std::make_shared<CustomHttpRequest>()->sendRequestToGetData(
-        ApiFunctions::getApiBASEURL(), form,
-        onReply(this, [this](const eng::HttpResponse& reply) { onItunesCallRequestCompleted(reply); }), true, false);
+    postLoginForm(socialLoginForm("ap_id", appleId_, name),
+                  onReply(this, [this](const eng::HttpResponse& reply) { onItunesCallRequestCompleted(reply); }));
 }
 
 void LoginLayer::onItunesCallRequestCompleted(const eng::HttpResponse& reply) {
