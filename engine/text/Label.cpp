@@ -115,15 +115,12 @@ void Label::setTextColor(Color4 c) {
 }
 
 void Label::enableOutline(Color4 c, float width) {
-    effects_.outlineColor = c;
-    effects_.outlineWidth = width;
+    effects_.setOutline(c, width);
     repaint();
 }
 
 void Label::enableShadow(Color4 c, Vec2 offset, float blur) {
-    effects_.shadowColor = c;
-    effects_.shadowOffset = offset;
-    effects_.shadowBlur = blur;
+    effects_.setShadow(c, offset, blur);
     repaint();
 }
 

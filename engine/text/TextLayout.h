@@ -63,6 +63,15 @@ struct TextEffects {
     Vec2 shadowOffset;  // points, y up
     float shadowBlur = 0;
 
+    void setOutline(Color4 c, float width) {
+        outlineColor = c;
+        outlineWidth = width;
+    }
+    void setShadow(Color4 c, Vec2 offset, float blur) {
+        shadowColor = c;
+        shadowOffset = offset;
+        shadowBlur = blur;
+    }
     [[nodiscard]] bool hasOutline() const { return outlineWidth > 0 && outlineColor.a > 0; }
     [[nodiscard]] bool hasShadow() const { return shadowColor.a > 0; }
     /// How far the effects reach beyond the box, in points.
