@@ -1,7 +1,6 @@
 // The fake table of the lesson: seats, blinds, dealt and revealed cards, turn rings, the scripted moves,
 // the raise slider's demonstration, the hand names, the showdowns, the pointing finger and the reset.
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 
 #include "core/app/bridge/AndroidToCpp.h"
@@ -12,6 +11,7 @@
 #include "core/table/Chair.h"
 #include "core/table/ChipAmountLayer.h"
 #include "core/table/CustomCardSprite.h"
+#include "core/table/GamePlay.h"
 #include "core/table/LeftCardLayer.h"
 #include "core/table/Player.h"
 #include "core/table/RaiseSliderLayer.h"
@@ -40,17 +40,6 @@ constexpr std::uint8_t kDimmed = 120;
 constexpr float kSlideSeconds = 0.2f;
 constexpr int kSliderZ = 99, kFingerZ = 100;
 constexpr float kPanelScale = 0.7f;
-
-/// Where a remote seat's face-down card lands, as fractions of the seat's size, by seat position 1 to 9.
-constexpr std::array<eng::Vec2, 9> kBackCardLanding{{{1, 0},
-                                                     {1.25f, 1},
-                                                     {1.25f, 0.8f},
-                                                     {1.25f, 0.35f},
-                                                     {1.25f, 0.2f},
-                                                     {-0.25f, 0.2f},
-                                                     {-0.25f, 0.35f},
-                                                     {-0.25f, 0.8f},
-                                                     {-0.25f, 1}}};
 
 std::string value(const HostEventRecord& record, const char* key) {
     return AndroidToCpp::getValueForAKeyFromMap(record, key);
@@ -281,10 +270,7 @@ void TutorialScene::callBackDistributeCards(const HostEventRecord& deal) {
             card = CustomCardSprite::create("", false);
             if (!card) continue;
             int p = seat->chairId <= 0 ? seat->chairId + 9 : seat->chairId;
-            eng::Vec2 f = kBackCardLanding[static_cast<std::size_t>(std::clamp(p, 1, 9) - 1)];
-            eng::Size c = card->contentSize();
-            target = {home.x - seatSize.width / 2 + seatSize.width * f.x,
-                      home.y - c.height / 2 - seatSize.height / 2 + seatSize.height * f.y};
+            target = GamePlay::dealtCardDestination(std::clamp(p, 1, 9), home, seatSize, card->contentSize().height);
         }
         card->setScale(kDealtScale);
         card->setPosition(centre);
