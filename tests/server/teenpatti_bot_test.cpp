@@ -5,26 +5,14 @@
 
 #include "server/Random.h"
 #include "server/teenpatti/Bot.h"
+#include "tests/server/TeenPattiCards.h"
 
 namespace srv::teenpatti {
 namespace {
 
 constexpr Rules rules{.boot = 10, .chaalLimit = 160, .potLimit = 5'000};
 
-ThreeCards cards(const char* a, const char* b, const char* c) {
-    return {*parseCardCode(a), *parseCardCode(b), *parseCardCode(c)};
-}
-
-std::vector<Card> stackedDeck(const std::vector<ThreeCards>& hands) {
-    std::vector<Card> deck;
-    for (std::size_t k = 0; k < 3 * hands.size(); ++k) deck.push_back(hands[k % hands.size()][k / hands.size()]);
-    return deck;
-}
-
-const ThreeCards trail = cards("s_9", "h_9", "d_9");
 const ThreeCards weakest = cards("h_2", "d_3", "s_5");
-const ThreeCards colour = cards("c_2", "c_7", "c_11");
-const ThreeCards pair = cards("h_5", "d_5", "s_13");
 
 TEST(TeenPattiBot, StrengthRisesWithTheHand) {
     EXPECT_EQ(handStrength(rankHand(weakest)), 0.0);

@@ -8,26 +8,13 @@
 
 #include "server/Random.h"
 #include "server/teenpatti/Hand.h"
+#include "tests/server/TeenPattiCards.h"
 
 namespace srv::teenpatti {
 namespace {
 
 constexpr Rules rules{.boot = 10, .chaalLimit = 80, .potLimit = 100'000};
 
-ThreeCards cards(const char* a, const char* b, const char* c) {
-    return {*parseCardCode(a), *parseCardCode(b), *parseCardCode(c)};
-}
-
-// Hands dealt one card at a time round the table come from the front of the deck in this order.
-std::vector<Card> stackedDeck(const std::vector<ThreeCards>& hands) {
-    std::vector<Card> deck;
-    for (std::size_t k = 0; k < 3 * hands.size(); ++k) deck.push_back(hands[k % hands.size()][k / hands.size()]);
-    return deck;
-}
-
-const ThreeCards trail = cards("s_9", "h_9", "d_9");
-const ThreeCards colour = cards("c_2", "c_7", "c_11");
-const ThreeCards pair = cards("h_5", "d_5", "s_13");
 const ThreeCards samePair = cards("c_5", "s_5", "h_13");
 const ThreeCards highCard = cards("h_2", "d_6", "s_10");
 
