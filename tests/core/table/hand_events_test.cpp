@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,11 +13,10 @@
 #include "core/table/events/GameOver.h"
 #include "engine/scene/Director.h"
 #include "tests/core/bridge/BridgeFixture.h"
+#include "tests/core/table/TableTheme.h"
 #include "tests/support/Stage.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 /// A running table scene that takes its events through the host bridge, as the app does.
 struct HandTable {
@@ -27,8 +25,7 @@ struct HandTable {
     GamePlay* table = nullptr;
 
     explicit HandTable(int chairs = 9) {
-        for (std::string name : {"table.png", "mainBg.jpg", "chair.png"}) copyTheme(name);
-        for (int n = 1; n <= 9; ++n) copyTheme("chair-" + std::to_string(n) + ".png");
+        copyTableThemeArt();
         ApiFunctions::saveUserDetails(R"({"user_token":"tok","name":"Asha"})");
         Common::roomChairCount = chairs;
         Common::zoneName = "Holdem";
@@ -36,14 +33,6 @@ struct HandTable {
         table = GamePlay::createScene();
         eng::Director::get().replaceScene(table);
         stage.frames(2);
-    }
-
-    static void copyTheme(const std::string& name) {
-        fs::path target = Common::getSavedImagePath(0);
-        target.replace_filename(Common::getSelectedTheme() + name);
-        fs::create_directories(target.parent_path());
-        fs::copy_file(fs::path(TAVLIN_ASSET_DIR) / "server/resources_hd/theme1" / name, target,
-                      fs::copy_options::overwrite_existing);
     }
 
     static HostEventRecord sitRecord(int chair, const std::string& token, const std::string& money, bool own = false) {

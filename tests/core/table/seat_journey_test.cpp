@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,11 +9,10 @@
 #include "core/table/GamePlayButtonsLayer.h"
 #include "engine/scene/Director.h"
 #include "tests/core/bridge/BridgeFixture.h"
+#include "tests/core/table/TableTheme.h"
 #include "tests/support/Stage.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 /// A joined nine-chair table with the theme art in place; the own player takes chair 3 by the server's event.
 struct SeatedTable {
@@ -23,8 +21,7 @@ struct SeatedTable {
     GamePlay* table = nullptr;
 
     SeatedTable() {
-        for (std::string name : {"table.png", "mainBg.jpg", "chair.png"}) copyTheme(name);
-        for (int n = 1; n <= 9; ++n) copyTheme("chair-" + std::to_string(n) + ".png");
+        copyTableThemeArt();
         ApiFunctions::saveUserDetails(R"({"user_token":"tok","name":"Asha"})");
         Common::gameType = 1;
         Common::roomChairCount = 9;
@@ -38,14 +35,6 @@ struct SeatedTable {
                                          {"userDisplayName", "Asha"},
                                          {"userPublicToken", "own"}});
         stage.frames(2);
-    }
-
-    static void copyTheme(const std::string& name) {
-        fs::path target = Common::getSavedImagePath(0);
-        target.replace_filename(Common::getSelectedTheme() + name);
-        fs::create_directories(target.parent_path());
-        fs::copy_file(fs::path(TAVLIN_ASSET_DIR) / "server/resources_hd/theme1" / name, target,
-                      fs::copy_options::overwrite_existing);
     }
 
     /// The server names the own seat; checking is free in the first of them.

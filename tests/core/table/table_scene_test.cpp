@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,11 +13,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "tests/core/bridge/BridgeFixture.h"
+#include "tests/core/table/TableTheme.h"
 #include "tests/support/Stage.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 /// A table scene on a 2400 by 1080 stage, the theme's downloaded pictures in place, every command recorded.
 struct TableFixture {
@@ -27,9 +25,7 @@ struct TableFixture {
     GamePlay* table = nullptr;
 
     explicit TableFixture(int chairs = 9, const std::string& profile = R"({"user_token":"tok","name":"Asha"})") {
-        const char* art[] = {"table.png", "mainBg.jpg", "chair.png"};
-        for (const char* name : art) copyTheme(name);
-        for (int n = 1; n <= 9; ++n) copyTheme("chair-" + std::to_string(n) + ".png");
+        copyTableThemeArt();
         ApiFunctions::saveUserDetails(profile);
         Common::roomChairCount = chairs;
         Common::zoneName = "Holdem";
@@ -37,14 +33,6 @@ struct TableFixture {
         table = GamePlay::createScene();
         eng::Director::get().replaceScene(table);
         stage.frames(1);
-    }
-
-    static void copyTheme(const std::string& name) {
-        fs::path target = Common::getSavedImagePath(0);
-        target.replace_filename(Common::getSelectedTheme() + name);
-        fs::create_directories(target.parent_path());
-        fs::copy_file(fs::path(TAVLIN_ASSET_DIR) / "server/resources_hd/theme1" / name, target,
-                      fs::copy_options::overwrite_existing);
     }
 
     Player* seat(int chair, bool own = false, const std::string& token = "") {
@@ -106,7 +94,7 @@ TEST(TableScene, EnteringSendsOneJoinTheFrameAfterTheLayout) {
     Common::setUserDefaultStringValue("po_hand_history", "old hands");
     Stage stage;
     RecordingHost host;
-    TableFixture::copyTheme("table.png");
+    copyTableTheme("table.png");
     ApiFunctions::saveUserDetails(
         R"({"user_token":"tok","name":"As\\ha","chips_amount":"900","profile_image":"p.png"})");
     Common::roomChairCount = 5;
