@@ -98,20 +98,8 @@ eng::Label* amountLabel(const std::string& text) {
     return label;
 }
 
-}  // namespace
-
-void T_GamePlayButtonsLayer::T_updateButtons(int mode, HostEventRecord record, std::string text) {
-    T_showTurnButtons(mode, std::move(record), std::move(text));
-}
-
-void T_GamePlayButtonsLayer::T_showTurnButtons(int mode, HostEventRecord record, std::string text) {
-    for (const auto& [key, value] : record)
-        Common::printCall("DEBUGG::SHOW BUTTONS::KEY:%d:%s,VALUE::%s", mode, key.c_str(), value.c_str());
-    sideShowRequesterId.clear();
-    Build build = readRecord(mode, record, seeCardsBtnStatus, sideShowRequesterId);
-    const bool answering = mode == kSideShowAnswerMode;
-
-    logBuild("DEBUGG::SHOW BUTTONS:before amount:%d,%s,%s,%s,%s,%s,%lld", mode, build);
+/// The own player cannot call more than his chips at the table, nor double what he cannot pay twice.
+void capToOwnBalance(Build& build) {
     GamePlay* table = GamePlay::runningTable();
     if (Player* own = table ? table->ownPlayer() : nullptr; own && own->isSelfPlayer) {
         Common::printCall("DEBUGG::BUTTON AMOUNT CHECK ::%lld,%lld", static_cast<long long>(own->tableBalance),
@@ -119,15 +107,12 @@ void T_GamePlayButtonsLayer::T_showTurnButtons(int mode, HostEventRecord record,
         if (build.amount > own->tableBalance) build.chaal = "false";
         if (own->tableBalance < 2 * build.amount) build.plus = "false";
     }
-    stopActions();
-    removeAllChildren();
-    logBuild("DEBUGG::SHOW BUTTONS:after amount:%d,%s,%s,%s,%s,%s,%lld", mode, build);
-    if (mode == kMessageMode) {
-        seeCardsBtnStatus = build.seeCards;
-        T_showFullButton(text);
-        return;
-    }
+}
 
+/// Pack, Side Show (Show, or Accept while answering), See Cards (Decline while answering) and Chaal along the
+/// bottom right, each shown or hidden by its flag. The Chaal sprite, or null when its picture is missing.
+eng::Sprite* addChoiceButtons(T_GamePlayButtonsLayer& bar, const Build& build, const HostEventRecord& record,
+                              bool answering) {
     auto& director = eng::Director::get();
     const eng::Vec2 origin = director.visibleOrigin();
     const eng::Size visible = director.visibleSize();
@@ -143,24 +128,24 @@ void T_GamePlayButtonsLayer::T_showTurnButtons(int mode, HostEventRecord record,
     };
 
     eng::Sprite* pack = place(image("pack.png"), kPack, seeCardsX - 2 * kSlotGap);
-    T_enableDisableButton(build.pack, pack);
+    bar.T_enableDisableButton(build.pack, pack);
 
     eng::Sprite* side = place(image("slideShow.png"), kSideShow, seeCardsX - kSlotGap);
     if (side && answering) {
         side->setTag(kAccept);
         side->setTexture(image("accept.png"));
-        T_enableDisableButton(build.seeCards, side);
+        bar.T_enableDisableButton(build.seeCards, side);
     } else if (side) {
         if (TeenPattiRecord::matches(record, "isUserShowEnable", "true")) {
             side->setTag(kShow);
             side->setTexture(image("show.png"));
         }
-        T_enableDisableButton(build.sideShow, side);
+        bar.T_enableDisableButton(build.sideShow, side);
     }
 
     eng::Sprite* see = place(image("seeCard.png"), kSeeCards, seeCardsX);
-    seeCardsBtnStatus = build.seeCards;
-    T_enableDisableButton(build.seeCards, see);
+    bar.seeCardsBtnStatus = build.seeCards;
+    bar.T_enableDisableButton(build.seeCards, see);
     if (see && answering) {
         see->setTag(kDecline);
         see->setTexture(image("decling.png"));
@@ -168,16 +153,21 @@ void T_GamePlayButtonsLayer::T_showTurnButtons(int mode, HostEventRecord record,
 
     eng::Sprite* chaal = place(image("blindRed.png"), kChaal, chaalX);
     for (eng::Sprite* sprite : {pack, side, see, chaal})
-        if (sprite) addChild(sprite, 0, sprite->tag());
-    if (!chaal) return;
+        if (sprite) bar.addChild(sprite, 0, sprite->tag());
+    return chaal;
+}
 
+/// The stake on the Chaal button, with minus and plus beside it to choose the single or the doubled stake: red
+/// for blind play, green once the cards are seen. Chaal hides, minus and plus with it, when it may not be played.
+void addChaalStake(T_GamePlayButtonsLayer& bar, eng::Sprite* chaal, const Build& build) {
+    const float chaalX = chaal->position().x;
     const eng::Size chaalSize = chaal->contentSize();
     auto* minus = eng::Button::create(image("redMinus.png"), "", image("minusDisable.png"));
     auto* plus = eng::Button::create(image("pluseRed.png"), "", image("pluseDisable.png"));
     for (auto [button, side_] : {std::pair{minus, -1.0f}, std::pair{plus, 1.0f}}) {
         if (!button) continue;
         button->setPosition(chaalX + side_ * kPlusMinusOffset * chaalSize.width, chaal->position().y);
-        addChild(button);
+        bar.addChild(button);
     }
     auto* plate = eng::Sprite::create(image("transAmountBg.png"));
     eng::Label* amount = amountLabel(build.amountText);
@@ -195,7 +185,7 @@ void T_GamePlayButtonsLayer::T_showTurnButtons(int mode, HostEventRecord record,
     if (plus) plus->setEnabled(true);
 
     if (isSet(build.chaal)) {
-        addSpriteTouchEvents(chaal, kTapKind);
+        bar.addSpriteTouchEvents(chaal, kTapKind);
     } else {
         chaal->setVisible(false);
         if (minus) minus->setVisible(false);
@@ -222,6 +212,32 @@ void T_GamePlayButtonsLayer::T_showTurnButtons(int mode, HostEventRecord record,
         minus->onClick([choose, single = build.amountText](eng::Widget*) { choose(false, single); });
     if (isSet(build.plus) && plus)
         plus->onClick([choose, twice = build.doubleText](eng::Widget*) { choose(true, twice); });
+}
+
+}  // namespace
+
+void T_GamePlayButtonsLayer::T_updateButtons(int mode, HostEventRecord record, std::string text) {
+    T_showTurnButtons(mode, std::move(record), std::move(text));
+}
+
+void T_GamePlayButtonsLayer::T_showTurnButtons(int mode, HostEventRecord record, std::string text) {
+    for (const auto& [key, value] : record)
+        Common::printCall("DEBUGG::SHOW BUTTONS::KEY:%d:%s,VALUE::%s", mode, key.c_str(), value.c_str());
+    sideShowRequesterId.clear();
+    Build build = readRecord(mode, record, seeCardsBtnStatus, sideShowRequesterId);
+
+    logBuild("DEBUGG::SHOW BUTTONS:before amount:%d,%s,%s,%s,%s,%s,%lld", mode, build);
+    capToOwnBalance(build);
+    stopActions();
+    removeAllChildren();
+    logBuild("DEBUGG::SHOW BUTTONS:after amount:%d,%s,%s,%s,%s,%s,%lld", mode, build);
+    if (mode == kMessageMode) {
+        seeCardsBtnStatus = build.seeCards;
+        T_showFullButton(text);
+        return;
+    }
+    if (eng::Sprite* chaal = addChoiceButtons(*this, build, record, mode == kSideShowAnswerMode))
+        addChaalStake(*this, chaal, build);
 }
 
 void T_GamePlayButtonsLayer::T_showFullButton(const std::string& text) {
