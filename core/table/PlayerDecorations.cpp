@@ -44,6 +44,78 @@ BubbleShape bubbleShape(std::size_t bytes, float w, float h) {
     return {{w + 150, 1.25f * h}, 28};
 }
 
+/// Where a chat bubble may stand by a seat, in table points.
+struct BubbleSpots {
+    float above;  // the bubble's top when it stands above the seat
+    float hang;   // its top when it hangs over the seat
+    float left;   // its left edge when it grows to the right
+    float right;  // its right edge when it grows to the left
+};
+
+/// Below the top row the bubble stands above the seat, tail down; on the top row it hangs over the seat, tail up.
+/// On the left half it grows to the right, on the right half to the left.
+void pointBubbleAtSeat(eng::NineSlice* bubble, eng::Sprite* tail, int positionIndex, const BubbleSpots& spots) {
+    const float bw = bubble->contentSize().width;
+    const float bh = bubble->contentSize().height;
+    switch (positionIndex) {
+        case 0:
+        case 1:
+        case 2:
+            bubble->setAnchor({0, 1});
+            bubble->setPosition(spots.left, spots.above);
+            if (tail) {
+                tail->setAnchor({0, 0});
+                tail->setPosition(20, -18);
+                tail->setScaleX(-1);
+            }
+            break;
+        case 3:
+        case 4:
+            bubble->setAnchor({0, 1});
+            bubble->setPosition(spots.left, spots.hang);
+            bubble->setFlip(false, true);
+            if (tail) {
+                tail->setAnchor({0, 0});
+                tail->setPosition(20, bh + 18);
+                tail->setScale(-1, -1);
+            }
+            break;
+        case 5:
+        case 6:
+            bubble->setAnchor({1, 1});
+            bubble->setPosition(spots.right, spots.hang);
+            bubble->setFlip(false, true);
+            if (tail) {
+                tail->setAnchor({1, 0});
+                tail->setPosition(bw - 30, bh + 18);
+                tail->setScaleY(-1);
+            }
+            break;
+        default:
+            bubble->setAnchor({1, 1});
+            bubble->setPosition(spots.right, spots.above);
+            if (tail) {
+                tail->setAnchor({1, 0});
+                tail->setPosition(bw - 20, -18);
+            }
+            break;
+    }
+}
+
+/// The message, left aligned and wrapped between words inside the bubble.
+eng::Label* bubbleLabel(const std::string& text, const BubbleShape& shape) {
+    const float bw = shape.size.width;
+    const float bh = shape.size.height;
+    auto* label = Common::makeLabel(text.c_str(), "Roboto-Regular.ttf", shape.fontSize, {0, 0}, {255, 255, 255}, 1,
+                                    false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
+    label->setBreakInsideWords(false);
+    label->setAnchor({0, 0.5f});
+    label->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
+    label->setDimensions({0.95f * bw, bh});
+    label->setPosition(20, bh / 2);
+    return label;
+}
+
 /// The animation an emoji plays; an unknown name plays the wave.
 std::string emojiAnimation(const std::string& name) {
     static const std::array<std::pair<const char*, const char*>, 12> kAnimations{{
@@ -94,70 +166,16 @@ void Player::showChatMessage(const std::string& message) {
 
     BubbleShape shape = bubbleShape(text.size(), w, h);
     bubble->setPreferredSize(shape.size);
-    const float bw = shape.size.width;
-    const float bh = shape.size.height;
 
     eng::Vec2 at = position();
     eng::Size seat = boundingBox().size;
     const float lift = text.size() <= 20 ? 60.0f : 80.0f;
-    const float above = at.y + seat.height / 2 + tailSize.height + lift;
-    const float hang = at.y + seat.height / 2 - 50;
-    const float left = at.x - seat.width / 2;
-    const float right = at.x + seat.width / 2 + 30;
-    // Below the top row the bubble stands above the seat, tail down; on the top row it hangs over the seat,
-    // tail up. On the left half it grows to the right, on the right half to the left.
-    switch (positionIndex) {
-        case 0:
-        case 1:
-        case 2:
-            bubble->setAnchor({0, 1});
-            bubble->setPosition(left, above);
-            if (tail) {
-                tail->setAnchor({0, 0});
-                tail->setPosition(20, -18);
-                tail->setScaleX(-1);
-            }
-            break;
-        case 3:
-        case 4:
-            bubble->setAnchor({0, 1});
-            bubble->setPosition(left, hang);
-            bubble->setFlip(false, true);
-            if (tail) {
-                tail->setAnchor({0, 0});
-                tail->setPosition(20, bh + 18);
-                tail->setScale(-1, -1);
-            }
-            break;
-        case 5:
-        case 6:
-            bubble->setAnchor({1, 1});
-            bubble->setPosition(right, hang);
-            bubble->setFlip(false, true);
-            if (tail) {
-                tail->setAnchor({1, 0});
-                tail->setPosition(bw - 30, bh + 18);
-                tail->setScaleY(-1);
-            }
-            break;
-        default:
-            bubble->setAnchor({1, 1});
-            bubble->setPosition(right, above);
-            if (tail) {
-                tail->setAnchor({1, 0});
-                tail->setPosition(bw - 20, -18);
-            }
-            break;
-    }
-
-    auto* label = Common::makeLabel(text.c_str(), "Roboto-Regular.ttf", shape.fontSize, {0, 0}, {255, 255, 255}, 1,
-                                    false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
-    label->setBreakInsideWords(false);
-    label->setAnchor({0, 0.5f});
-    label->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
-    label->setDimensions({0.95f * bw, bh});
-    label->setPosition(20, bh / 2);
-    bubble->addChild(label);
+    const BubbleSpots spots{.above = at.y + seat.height / 2 + tailSize.height + lift,
+                            .hang = at.y + seat.height / 2 - 50,
+                            .left = at.x - seat.width / 2,
+                            .right = at.x + seat.width / 2 + 30};
+    pointBubbleAtSeat(bubble, tail, positionIndex, spots);
+    bubble->addChild(bubbleLabel(text, shape));
 
     auto seatHandle = eng::Handle<Player>(this);
     auto bubbleHandle = eng::Handle<eng::NineSlice>(bubble);
