@@ -134,29 +134,8 @@ void T_GameOver::T_showGameOverPlayerCards(int index) {
                             });
     Player* seat = table->playerOnChair(chair);
     if (!seat) return;
-    const eng::Size seatSize = seat->contentSize();
-    auto highlight = [&](CustomCardSprite* card) { T_showGameOverHightLightCards(best, card); };
-    bool showWin = amount > 0;
     if (seat->isSelfPlayer && !seat->isBlindPlay) {
-        if (amount > 0) {
-            if (CustomCardSprite* first = seat->firstHoleCard.get()) {
-                first->setLocalZ(kShownZ);
-                first->setTag(Player::kShownCardsTag);
-                first->run(
-                    eng::moveTo(kGrowSeconds, {first->boundingBox().size.width * 0.49f, seatSize.height * 0.5f}));
-                if (CustomCardSprite* second = seat->secondHoleCard.get()) {
-                    second->setLocalZ(kShownZ);
-                    second->setPosition(seatSize.width * 0.4f + second->contentSize().width * 0.33f,
-                                        first->contentSize().height * 0.5f);
-                    second->run(eng::rotateTo(kGrowSeconds, 0));
-                }
-                if (CustomCardSprite* third = thirdCardOf(first)) third->setLocalZ(kShownZ);
-                highlight(first);
-                highlight(seat->secondHoleCard.get());
-                highlight(thirdCardOf(first));
-                T_removeGameOverCards(first);
-            }
-        }
+        if (amount > 0) T_raiseOwnCards(seat, best);
     } else {
         const bool replace = !seat->isSelfPlayer || threeCards;
         if (replace && seat->firstHoleCard) {
@@ -164,60 +143,85 @@ void T_GameOver::T_showGameOverPlayerCards(int index) {
             seat->firstHoleCard = nullptr;
             seat->secondHoleCard = nullptr;
         }
-        if (threeCards) {
-            auto* a = CustomCardSprite::create(codes[0], false);
-            auto* b = CustomCardSprite::create(codes[1], false);
-            auto* c = CustomCardSprite::create(codes[2], false);
-            a->setAnchor({0, 1});
-            a->setTag(Player::kShownCardsTag);
-            a->setScale(kShownScale);
-            a->setPosition(0, seatSize.height * 0.5f + a->boundingBox().size.height * 0.5f);
-            seat->addChild(a);
-            b->setPosition(a->boundingBox().size.width * 0.5f + seatSize.width * 0.3f,
-                           b->boundingBox().size.height * 0.5f);
-            a->addChild(b);
-            c->setPosition(seatSize.width * 0.9f, c->boundingBox().size.height * 0.5f);
-            a->addChild(c);
-            a->setScale(0);
-            for (CustomCardSprite* card : {a, b, c}) card->setLocalZ(kShownZ);
-            a->setOpacity(0);
-            a->run(eng::spawn(eng::scaleTo(kGrowSeconds, kShownScale), eng::fadeIn(kGrowSeconds)));
-            for (CustomCardSprite* card : {a, b, c}) highlight(card);
-            T_removeGameOverCards(a);
-        }
+        if (threeCards) T_showCardsAtSeat(seat, codes, best);
     }
-    if (showWin) {
-        Common::printCall("DEBUGG::GAME OVER ::%lld,,%s,,%s", static_cast<long long>(amount), handText.c_str(),
-                          seat->getPlayerName().c_str());
-        seat->updateTurnTextLabel(Common::checkStringMatch(handText, kNotFound) ? "" : handText);
-        table->T_showStrengthTextOnTable(table, Common::checkStringMatch(handText, kNotFound) ? "" : handText);
-        if (auto* glow = eng::SkeletonNode::create(kWinFile, kWinAtlas, 1)) {
-            glow->play("animation", true);
-            glow->setPosition(seatSize.width * 0.5f, 0);
-            glow->setOpacity(0);
-            glow->setScale(0.96f, 0.98f);
-            seat->addChild(glow);
-            glow->run(eng::sequence(eng::delay(nextDelay), eng::fadeIn(0), eng::delay(kWinAnimationSeconds),
-                                    eng::removeSelf()));
-        }
-        const float duration = T_playCoinAmountAnimation(seat, nextDelay, amount);
-        // Several winners share the pot: each takes his part of what is left.
-        const std::int64_t remainder = potLeft.value_or(table->potAmount) - amount;
-        potLeft = remainder;
-        Common::printCall("DEBUGG::GAME OVER::%lld,%lld,%lld", static_cast<long long>(remainder),
-                          static_cast<long long>(table->potAmount), static_cast<long long>(amount));
-        const float delay = nextDelay;
-        auto self = shared_from_this();
-        eng::Handle<GamePlay> shown(table);
-        table->run(eng::sequence(eng::delay(delay), eng::call([self, shown, remainder, delay] {
-                                     self->T_playWinSound();
-                                     if (!shown) return;
-                                     shown->playAnimationOfTableAmount(remainder);
-                                     shown->playTableAmountGameWinAnimation(delay);
-                                 })));
-        nextDelay = static_cast<float>(static_cast<double>(nextDelay) + (duration + kAfterCoins));
-    }
+    if (amount > 0) T_payWinner(table, seat, amount, handText);
     if (amount != 0) appendHistory(entry);
+}
+
+void T_GameOver::T_raiseOwnCards(Player* seat, const std::string& best) {
+    CustomCardSprite* first = seat->firstHoleCard.get();
+    if (!first) return;
+    const eng::Size seatSize = seat->contentSize();
+    first->setLocalZ(kShownZ);
+    first->setTag(Player::kShownCardsTag);
+    first->run(eng::moveTo(kGrowSeconds, {first->boundingBox().size.width * 0.49f, seatSize.height * 0.5f}));
+    if (CustomCardSprite* second = seat->secondHoleCard.get()) {
+        second->setLocalZ(kShownZ);
+        second->setPosition(seatSize.width * 0.4f + second->contentSize().width * 0.33f,
+                            first->contentSize().height * 0.5f);
+        second->run(eng::rotateTo(kGrowSeconds, 0));
+    }
+    if (CustomCardSprite* third = thirdCardOf(first)) third->setLocalZ(kShownZ);
+    T_showGameOverHightLightCards(best, first);
+    T_showGameOverHightLightCards(best, seat->secondHoleCard.get());
+    T_showGameOverHightLightCards(best, thirdCardOf(first));
+    T_removeGameOverCards(first);
+}
+
+void T_GameOver::T_showCardsAtSeat(Player* seat, const std::vector<std::string>& codes, const std::string& best) {
+    const eng::Size seatSize = seat->contentSize();
+    auto* a = CustomCardSprite::create(codes[0], false);
+    auto* b = CustomCardSprite::create(codes[1], false);
+    auto* c = CustomCardSprite::create(codes[2], false);
+    a->setAnchor({0, 1});
+    a->setTag(Player::kShownCardsTag);
+    a->setScale(kShownScale);
+    a->setPosition(0, seatSize.height * 0.5f + a->boundingBox().size.height * 0.5f);
+    seat->addChild(a);
+    b->setPosition(a->boundingBox().size.width * 0.5f + seatSize.width * 0.3f, b->boundingBox().size.height * 0.5f);
+    a->addChild(b);
+    c->setPosition(seatSize.width * 0.9f, c->boundingBox().size.height * 0.5f);
+    a->addChild(c);
+    a->setScale(0);
+    for (CustomCardSprite* card : {a, b, c}) card->setLocalZ(kShownZ);
+    a->setOpacity(0);
+    a->run(eng::spawn(eng::scaleTo(kGrowSeconds, kShownScale), eng::fadeIn(kGrowSeconds)));
+    for (CustomCardSprite* card : {a, b, c}) T_showGameOverHightLightCards(best, card);
+    T_removeGameOverCards(a);
+}
+
+void T_GameOver::T_payWinner(GamePlay* table, Player* seat, std::int64_t amount, const std::string& handText) {
+    const eng::Size seatSize = seat->contentSize();
+    Common::printCall("DEBUGG::GAME OVER ::%lld,,%s,,%s", static_cast<long long>(amount), handText.c_str(),
+                      seat->getPlayerName().c_str());
+    seat->updateTurnTextLabel(Common::checkStringMatch(handText, kNotFound) ? "" : handText);
+    table->T_showStrengthTextOnTable(table, Common::checkStringMatch(handText, kNotFound) ? "" : handText);
+    if (auto* glow = eng::SkeletonNode::create(kWinFile, kWinAtlas, 1)) {
+        glow->play("animation", true);
+        glow->setPosition(seatSize.width * 0.5f, 0);
+        glow->setOpacity(0);
+        glow->setScale(0.96f, 0.98f);
+        seat->addChild(glow);
+        glow->run(
+            eng::sequence(eng::delay(nextDelay), eng::fadeIn(0), eng::delay(kWinAnimationSeconds), eng::removeSelf()));
+    }
+    const float duration = T_playCoinAmountAnimation(seat, nextDelay, amount);
+    // Several winners share the pot: each takes his part of what is left.
+    const std::int64_t remainder = potLeft.value_or(table->potAmount) - amount;
+    potLeft = remainder;
+    Common::printCall("DEBUGG::GAME OVER::%lld,%lld,%lld", static_cast<long long>(remainder),
+                      static_cast<long long>(table->potAmount), static_cast<long long>(amount));
+    const float delay = nextDelay;
+    auto self = shared_from_this();
+    eng::Handle<GamePlay> shown(table);
+    table->run(eng::sequence(eng::delay(delay), eng::call([self, shown, remainder, delay] {
+                                 self->T_playWinSound();
+                                 if (!shown) return;
+                                 shown->playAnimationOfTableAmount(remainder);
+                                 shown->playTableAmountGameWinAnimation(delay);
+                             })));
+    nextDelay = static_cast<float>(static_cast<double>(nextDelay) + (duration + kAfterCoins));
 }
 
 float T_GameOver::T_playCoinAmountAnimation(Player* seat, float delay, std::int64_t amount) {

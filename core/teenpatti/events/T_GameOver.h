@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/app/bridge/HostRecords.h"
 #include "engine/base/Object.h"
@@ -19,6 +21,12 @@ public:
     void T_gameOver(HostEventRecords winners);
     /// Entry index of the list, at its seat.
     void T_showGameOverPlayerCards(int index);
+    /// The own seen cards of a winner rise, bordered where they are among the best cards.
+    void T_raiseOwnCards(Player* seat, const std::string& best);
+    /// Three face-up cards of codes grow in at the seat, bordered where they are among the best cards.
+    void T_showCardsAtSeat(Player* seat, const std::vector<std::string>& codes, const std::string& best);
+    /// The hand's name, the win glow, the coin flight and the pot's share for a paid seat, after nextDelay.
+    void T_payWinner(GamePlay* table, Player* seat, std::int64_t amount, const std::string& handText);
     /// Twenty chips fly from the pot to the seat after delay; returns the flight's length in seconds.
     float T_playCoinAmountAnimation(Player* seat, float delay, std::int64_t amount);
     /// A card among the best cards is bordered, any other darkened; nothing for no card.
