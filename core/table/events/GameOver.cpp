@@ -147,6 +147,13 @@ std::string handHistoryEntry(const std::string& gameId, const std::string& time,
            ",\"winningAmount\":" + jsonString(amount) + "}";
 }
 
+void appendHandHistory(const std::string& gameId, const std::string& bestFive, const std::string& userName,
+                       const std::string& amount) {
+    const std::string entry = handHistoryEntry(gameId, clockText(), bestFive, userName, amount);
+    const std::string history = Common::getUserDefaultStringValue("po_hand_history", "");
+    Common::setUserDefaultStringValue("po_hand_history", history.empty() ? entry : history + "," + entry);
+}
+
 GamePlay* GameOver::table() const {
     GamePlay* running = hand::table();
     return running && running == table_.get() ? running : nullptr;
@@ -471,10 +478,8 @@ void GameOver::showGameOverPlayerAnimation(int recordIndex, int count) {
     }
     if (amount == 0) return;
     std::string logged = logBestFive || hand::isTrue(record, "showCards") ? bestFive : "";
-    std::string entry = handHistoryEntry(hand::text(record, "winningGameId"), clockText(), logged,
-                                         hand::text(record, "winnerUserName"), hand::text(record, "winningAmount"));
-    std::string history = Common::getUserDefaultStringValue("po_hand_history", "");
-    Common::setUserDefaultStringValue("po_hand_history", history.empty() ? entry : history + "," + entry);
+    appendHandHistory(hand::text(record, "winningGameId"), logged, hand::text(record, "winnerUserName"),
+                      hand::text(record, "winningAmount"));
 }
 
 void GameOver::endBettingRound(GamePlay& gamePlay) {

@@ -65,3 +65,6 @@ private:
 /// The hand history entry of one presentation, as stored under "po_hand_history".
 std::string handHistoryEntry(const std::string& gameId, const std::string& time, const std::string& bestFive,
                              const std::string& userName, const std::string& amount);
+/// Adds the entry of one presentation, at the local time, to the end of "po_hand_history".
+void appendHandHistory(const std::string& gameId, const std::string& bestFive, const std::string& userName,
+                       const std::string& amount);

@@ -1,7 +1,6 @@
 #include "core/teenpatti/events/T_GameOver.h"
 
 #include <array>
-#include <ctime>
 
 #include "core/common/Common.h"
 #include "core/common/SoundFunctions.h"
@@ -9,6 +8,7 @@
 #include "core/table/GamePlay.h"
 #include "core/table/GamePlayButtonsLayer.h"
 #include "core/table/Player.h"
+#include "core/table/events/GameOver.h"
 #include "core/teenpatti/TeenPattiRecords.h"
 #include "core/teenpatti/events/T_TurnChange.h"
 #include "engine/action/Action.h"
@@ -37,43 +37,9 @@ constexpr const char* kWinAtlas = "winCard/wining card animation.atlas";
 constexpr std::array kCoinImages{"chips-blue.png", "chips-green.png", "chips-red.png", "chips-blue.png",
                                  "chips-green.png"};
 
-std::string jsonString(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            constexpr const char* kHex = "0123456789abcdef";
-            out += "\\u00";
-            out += kHex[c >> 4U];
-            out += kHex[c & 0xFU];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
-
-std::string clockText() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d ", local.tm_hour, local.tm_min);
-    return text;
-}
-
 void appendHistory(const HostEventRecord& entry) {
-    const std::string record = "{" + jsonString("winningGameId") + ":" + jsonString(valueOf(entry, "winningGameId")) +
-                               "," + jsonString("winningTime") + ":" + jsonString(clockText()) + "," +
-                               jsonString("winnerBestFiveCards") + ":" + jsonString(valueOf(entry, "winnerHandCards")) +
-                               "," + jsonString("winnerUserName") + ":" + jsonString(valueOf(entry, "winnerUserName")) +
-                               "," + jsonString("winningAmount") + ":" + jsonString(valueOf(entry, "winningAmount")) +
-                               "}";
-    const std::string old = Common::getUserDefaultStringValue("po_hand_history", "");
-    Common::setUserDefaultStringValue("po_hand_history",
-                                      Common::checkStringMatch(old, "") ? record : old + "," + record);
+    appendHandHistory(valueOf(entry, "winningGameId"), valueOf(entry, "winnerHandCards"),
+                      valueOf(entry, "winnerUserName"), valueOf(entry, "winningAmount"));
 }
 
 CustomCardSprite* thirdCardOf(CustomCardSprite* first) {
