@@ -424,62 +424,71 @@ void GameOver::showGameOverPlayerAnimation(int recordIndex, int count) {
     Common::printCall("DEBUGG::GAME OVER ::amount::%lld,::winning cards::%s,hand text ::%s,::top 5 cards::%s,,%d",
                       static_cast<long long>(amount), bestCards.c_str(), handText.c_str(), bestFive.c_str(), handType);
     bool logBestFive = false;
-    auto self = shared_from_this();
     std::vector<eng::Ref<Player>> seats = gamePlay->seatedPlayers;
     for (const auto& seat : seats) {
         if (seat->chairId != chair || amount == 0) continue;
-        gamePlay->removeRaiseSliderLayer();
-        std::vector<std::string> cards = Common::splitString(hand::text(record, "winnerHandCards"), ',');
-        showWinGlow(*seat);
-        CustomCardSprite* firstCard = nullptr;
-        CustomCardSprite* secondCard = nullptr;
-        if (seat->isSelfPlayer) {
-            seat->updateTurnTextLabel(handText);
-            gamePlay->showHighlighCards(bestCards, handType, true, bestFive);
-            std::vector<std::string> own = Common::splitString(seat->holeCardsText, ',');
-            if (own.size() >= 2) cards.assign(own.begin(), own.begin() + 2);
-            logBestFive = true;
-            if (seat->firstHoleCard && seat->secondHoleCard) {
-                firstCard = seat->firstHoleCard.get();
-                secondCard = seat->secondHoleCard.get();
-                firstCard->setLocalZ(kShownCardZ);
-                secondCard->setLocalZ(kShownCardZ);
-            }
-        } else if (hand::isTrue(record, "showCards") && cards.size() == 2) {
-            seat->updateTurnTextLabel(handText);
-            gamePlay->showHighlighCards(bestCards, handType, true, bestFive);
-            firstCard = dynamic_cast<CustomCardSprite*>(seat->childByTag(kShownCardTag));
-            if (firstCard) {
-                secondCard = dynamic_cast<CustomCardSprite*>(firstCard->childByTag(kShownSecondCardTag));
-                firstCard->setBorder(false);
-                if (secondCard) secondCard->setBorder(false);
-            }
-        }
-        if (firstCard && secondCard && cards.size() == 2) {
-            markSeatCard(*firstCard, cards[0], bestCards, bestFive);
-            markSeatCard(*secondCard, cards[1], bestCards, bestFive);
-        }
-        playCoinAmountAnimation(seat.get(), kPayoutDelay, amount, recordIndex, count);
-        std::int64_t potAfter = gamePlay->potAmount - amount;
-        eng::Handle<GamePlay> heldTable(gamePlay);
-        gamePlay->run(eng::sequence(eng::delay(kPayoutDelay), eng::call([self, heldTable, potAfter] {
-                                        if (!self->table()) return;
-                                        self->playWinSound();
-                                        heldTable->playAnimationOfTableAmount(potAfter);
-                                    })));
-        if (recordIndex == lastWinnerIndex) {
-            if (winnerCount > 1)
-                gamePlay->run(eng::sequence(eng::delay(kLastHighlightRemoval), eng::call([self, recordIndex] {
-                                                self->removeHighCardPreWinner(recordIndex);
-                                            })));
-            gamePlay->run(
-                eng::sequence(eng::delay(kPayoutDelay + kResetAfter), eng::call([self] { self->resetGamePlay(); })));
-        }
+        if (presentWinner(*gamePlay, *seat, record, recordIndex, count)) logBestFive = true;
     }
     if (amount == 0) return;
     std::string logged = logBestFive || hand::isTrue(record, "showCards") ? bestFive : "";
     appendHandHistory(hand::text(record, "winningGameId"), logged, hand::text(record, "winnerUserName"),
                       hand::text(record, "winningAmount"));
+}
+
+bool GameOver::presentWinner(GamePlay& table, Player& seat, const HostEventRecord& record, int recordIndex, int count) {
+    const std::int64_t amount = amountOf(record);
+    const std::string bestCards = hand::text(record, "winnerBestCards");
+    const std::string bestFive = hand::text(record, "winnerBestFiveCards");
+    const std::string handText = hand::text(record, "winningHandText");
+    const int handType = int(hand::number(record, "winnerHandType"));
+    bool logBestFive = false;
+    auto self = shared_from_this();
+    table.removeRaiseSliderLayer();
+    std::vector<std::string> cards = Common::splitString(hand::text(record, "winnerHandCards"), ',');
+    showWinGlow(seat);
+    CustomCardSprite* firstCard = nullptr;
+    CustomCardSprite* secondCard = nullptr;
+    if (seat.isSelfPlayer) {
+        seat.updateTurnTextLabel(handText);
+        table.showHighlighCards(bestCards, handType, true, bestFive);
+        std::vector<std::string> own = Common::splitString(seat.holeCardsText, ',');
+        if (own.size() >= 2) cards.assign(own.begin(), own.begin() + 2);
+        logBestFive = true;
+        if (seat.firstHoleCard && seat.secondHoleCard) {
+            firstCard = seat.firstHoleCard.get();
+            secondCard = seat.secondHoleCard.get();
+            firstCard->setLocalZ(kShownCardZ);
+            secondCard->setLocalZ(kShownCardZ);
+        }
+    } else if (hand::isTrue(record, "showCards") && cards.size() == 2) {
+        seat.updateTurnTextLabel(handText);
+        table.showHighlighCards(bestCards, handType, true, bestFive);
+        firstCard = dynamic_cast<CustomCardSprite*>(seat.childByTag(kShownCardTag));
+        if (firstCard) {
+            secondCard = dynamic_cast<CustomCardSprite*>(firstCard->childByTag(kShownSecondCardTag));
+            firstCard->setBorder(false);
+            if (secondCard) secondCard->setBorder(false);
+        }
+    }
+    if (firstCard && secondCard && cards.size() == 2) {
+        markSeatCard(*firstCard, cards[0], bestCards, bestFive);
+        markSeatCard(*secondCard, cards[1], bestCards, bestFive);
+    }
+    playCoinAmountAnimation(&seat, kPayoutDelay, amount, recordIndex, count);
+    std::int64_t potAfter = table.potAmount - amount;
+    eng::Handle<GamePlay> heldTable(&table);
+    table.run(eng::sequence(eng::delay(kPayoutDelay), eng::call([self, heldTable, potAfter] {
+                                if (!self->table()) return;
+                                self->playWinSound();
+                                heldTable->playAnimationOfTableAmount(potAfter);
+                            })));
+    if (recordIndex == lastWinnerIndex) {
+        if (winnerCount > 1)
+            table.run(eng::sequence(eng::delay(kLastHighlightRemoval),
+                                    eng::call([self, recordIndex] { self->removeHighCardPreWinner(recordIndex); })));
+        table.run(eng::sequence(eng::delay(kPayoutDelay + kResetAfter), eng::call([self] { self->resetGamePlay(); })));
+    }
+    return logBestFive;
 }
 
 void GameOver::endBettingRound(GamePlay& gamePlay) {

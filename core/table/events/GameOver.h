@@ -56,6 +56,9 @@ private:
     void payDepartedWinner(GamePlay& table, int recordIndex, int chair, std::int64_t amount);
     /// Timers, face-down cards, bet piles and the action bar at the first winner's presentation.
     void endBettingRound(GamePlay& table);
+    /// One winner's presentation at his seat: the glow, his marked cards, the payout and, for the last winner, the
+    /// reset. Whether his best five cards go into the history.
+    bool presentWinner(GamePlay& table, Player& seat, const HostEventRecord& record, int recordIndex, int count);
     void markSeatCard(CustomCardSprite& card, const std::string& code, const std::string& bestCards,
                       const std::string& bestFive);
     void showWinGlow(Player& seat);
