@@ -597,6 +597,8 @@ void PersonalChatLayer::addSpriteTouchEvents(eng::NineSlice* item) {
         runMenuItem(item.get());
         closeMenu();
     };
+    // A tap on an item is the item's alone: a heart of the message beneath must not take it as well.
+    listener.swallow = true;
     item->addTouchListener(std::move(listener));
 }
 

@@ -392,6 +392,12 @@ TEST(Conversation, TheMenuTakesOnlyTapsThatStayPutAndClosesOnATapOutside) {
         eng::Node* box = menu->children().front().get();
         EXPECT_NE(box->childByName(std::string(c.blockedToken).empty() ? "Block" : "Unblock"), nullptr) << c.what;
         const eng::Vec2 from = c.onItem ? box->childByTag(1)->worldBox().center() : eng::Vec2{1200, 500};
+        // Something that takes touches lies just under the menu, as a message's heart may lie under an item.
+        bool beneathTouched = false;
+        auto* beneath = eng::Node::create();
+        beneath->setContentSize({2400, 1080});
+        beneath->addTouchListener({.began = [&](const eng::Touch&) { return beneathTouched = true; }});
+        chat->addChild(beneath, menu->localZ() - 1);
         if (c.move > 0) {
             stage.drag(from, {from.x - c.move, from.y}, 4);
         } else {
@@ -402,6 +408,7 @@ TEST(Conversation, TheMenuTakesOnlyTapsThatStayPutAndClosesOnATapOutside) {
         bool asked = false;
         for (const auto& child : chat->children()) asked |= dynamic_cast<CustomPopUpLayer*>(child.get()) != nullptr;
         EXPECT_EQ(asked, c.asksToClear) << c.what;
+        EXPECT_EQ(beneathTouched, !c.onItem) << c.what << ": only a touch off the menu's items goes on beneath";
     }
     ApiFunctions::saveUserDetails(R"({"user_token":""})");
 }
