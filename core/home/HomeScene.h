@@ -187,6 +187,10 @@ private:
     void drawRightColumn();
     void drawLogo();
     void drawBanner();
+    /// The News button at the top left, with its badge; returns its size.
+    eng::Size drawNewsButton();
+    /// The own photo, name, chips and edit button in the box whose left edge is at left.
+    void drawProfileBox(float left);
     eng::Handle<eng::Node> addBadge(eng::Node* button, eng::Vec2 at, eng::Handle<eng::Label>& number);
     eng::Node* drawStripBox(const StripForm& form, eng::Handle<CustomPageView>& strip,
                             eng::Handle<eng::Label>* captionField);

@@ -220,13 +220,17 @@ void HomeScene::drawBanner() {
 // ---- the own profile row ----
 
 void HomeScene::drawPlayerProfileBox() {
+    const eng::Size H = homeBg->contentSize();
+    topOffset = H.height * 0.017f;
+    const eng::Size ns = drawNewsButton();
+    drawProfileBox(leftMargin + ns.width + 23);
+    topOffset += ns.height + H.height * 0.006f;
+    updateUserNameHomePage();
+}
+
+eng::Size HomeScene::drawNewsButton() {
     eng::Node* bg = homeBg;
     const eng::Size H = bg->contentSize();
-    topOffset = H.height * 0.017f;
-    std::string token = ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
-    std::string photo = ApiFunctions::getUserDetails("profile_image", ApiFunctions::kTextMember);
-    if (!photo.empty()) photo = Common::getThumbProfileImage(photo, "thumbs");
-
     auto* news = makeButton("newsbg.png", [](eng::Node*) {});
     eng::Size ns = news->contentSize();
     news->setPosition(leftMargin + ns.width * 0.5f, H.height - topOffset - ns.height * 0.5f);
@@ -243,10 +247,19 @@ void HomeScene::drawPlayerProfileBox() {
     caption->setPosition(ns.width * 0.5f, ns.height * 0.2f);
     caption->setOpacity(kCaptionOpacity);
     news->addChild(caption);
+    return ns;
+}
+
+void HomeScene::drawProfileBox(float left) {
+    eng::Node* bg = homeBg;
+    const eng::Size H = bg->contentSize();
+    std::string token = ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
+    std::string photo = ApiFunctions::getUserDetails("profile_image", ApiFunctions::kTextMember);
+    if (!photo.empty()) photo = Common::getThumbProfileImage(photo, "thumbs");
 
     auto* box = makeButton("Profile-bg.png", [this](eng::Node* sender) { clickOnHomeLeftButtons(sender); });
     eng::Size bs = box->contentSize();
-    box->setPosition(leftMargin + ns.width + 23 + bs.width * 0.45f, H.height - topOffset - bs.height * 0.5f);
+    box->setPosition(left + bs.width * 0.45f, H.height - topOffset - bs.height * 0.5f);
     box->setTag(kTagProfile);
     box->setName(token);
     bg->addChild(box);
@@ -285,9 +298,6 @@ void HomeScene::drawPlayerProfileBox() {
     edit->setTag(kTagProfile);
     edit->setName(token);
     box->addChild(edit);
-
-    topOffset += ns.height + H.height * 0.006f;
-    updateUserNameHomePage();
 }
 
 void HomeScene::updateUserNameHomePage() {
