@@ -100,8 +100,14 @@ void RaiseSliderLayer::createComponents() {
     eng::Node* canvas = adoptCanvas(this, kLayoutFile);
     eng::Node* controls = canvas ? canvas->childByName("RaiseLayer") : nullptr;
     if (!controls) return;
-    eng::Node* background = controls->childByName("ReaseBg");
+    addSurfaceCatcher(controls);
+    wireButtons(controls);
+    isAllIn = balance - maximumAmount < 1;
+    addSlider(controls);
+}
 
+void RaiseSliderLayer::addSurfaceCatcher(eng::Node* controls) {
+    eng::Node* background = controls->childByName("ReaseBg");
     eng::Handle<RaiseSliderLayer> self(this);
     // Catches taps on the panel's empty surface, which would otherwise close it.
     if (background) {
@@ -120,7 +126,10 @@ void RaiseSliderLayer::createComponents() {
             background->parent()->addChild(surface, -1);
         }
     }
+}
 
+void RaiseSliderLayer::wireButtons(eng::Node* controls) {
+    eng::Handle<RaiseSliderLayer> self(this);
     struct Named {
         const char* name;
         int tag;
@@ -148,9 +157,10 @@ void RaiseSliderLayer::createComponents() {
     valueLabel_ = controls->child<eng::Label>("lblMaxAmount");
     minimumLabel_ = controls->child<eng::Label>("lblMinAmount");
     if (minimumLabel_) minimumLabel_->setText("");
+}
 
-    isAllIn = balance - maximumAmount < 1;
-
+void RaiseSliderLayer::addSlider(eng::Node* controls) {
+    eng::Handle<RaiseSliderLayer> self(this);
     eng::Node* placeholder = controls->childByName("slider");
     auto* slider =
         eng::Slider::create("chipsSlider/slider-bg.png", "chipsSlider/slider-full.png", "chipsSlider/chips.png");

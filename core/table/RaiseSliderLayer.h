@@ -64,6 +64,12 @@ private:
     bool init(std::int64_t balance, std::int64_t minimum, std::int64_t maximum);
     void intializeVariables();
     void createComponents();
+    /// A transparent button over the panel's picture: a tap on its empty surface would otherwise close the panel.
+    void addSurfaceCatcher(eng::Node* controls);
+    /// Tags of the layout's buttons and their touch handler; the All In title, the confirm button and the labels.
+    void wireButtons(eng::Node* controls);
+    /// The slider in place of the layout's placeholder, full and fixed when there is nothing to slide.
+    void addSlider(eng::Node* controls);
     void onSliderEvent(eng::Slider* sender, eng::SliderEvent event);
     /// The label for a percent: the amount Confirm would send there, or "All In".
     void showValueText(int percent);
