@@ -187,6 +187,11 @@ void Label::visit(Renderer& r, const Affine& parentWorld, bool parentDirty) {
 void Label::draw(Renderer& r, const Affine& world) {
     drawnThisVisit_ = true;
     if (text_.empty()) return;
+    // A measured label out of view is not shaped: a long list scrolled away costs no text layout.
+    if (TextTiles::outOfView(r, world, metrics_.size, effects_.margin())) {
+        tiles_.clear();
+        return;
+    }
     tiles_.draw(r, world, shaped(), effects_, Color4(displayedColor(), displayedOpacity()));
 }
 

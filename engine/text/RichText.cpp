@@ -154,6 +154,11 @@ void RichText::visit(Renderer& r, const Affine& parentWorld, bool parentDirty) {
 void RichText::draw(Renderer& r, const Affine& world) {
     drawnThisVisit_ = true;
     if (runs_.empty()) return;
+    // Its pictures lie in its box: out of view, neither is shaped nor drawn.
+    if (TextTiles::outOfView(r, world, metrics_.size, effects_.margin())) {
+        tiles_.clear();
+        return;
+    }
     Color4 tint(displayedColor(), displayedOpacity());
     const TextLayout& layout = shaped();
     tiles_.draw(r, world, layout, effects_, tint);

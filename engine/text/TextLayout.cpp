@@ -248,7 +248,16 @@ std::optional<TextMetrics> TextLayout::cached(const std::vector<TextRun>& runs, 
     return findMeasured(measureKey(runs, frame));
 }
 
+namespace {
+std::size_t shapeCount = 0;
+}  // namespace
+
+std::size_t TextLayout::shapes() {
+    return shapeCount;
+}
+
 std::unique_ptr<TextLayout> TextLayout::shape(std::vector<TextRun> runs, const TextFrame& frame) {
+    ++shapeCount;
     TextMetrics metrics;
     auto shaped = std::make_unique<Shaped>(Shaped{layOut(runs, frame, metrics)});
     rememberMeasured(measureKey(runs, frame), metrics);

@@ -118,6 +118,8 @@ public:
     /// Measurement cache statistics, for tests and the benchmark.
     static std::size_t cacheHits();
     static std::size_t cacheMisses();
+    /// Texts shaped in full since the start, for tests and the benchmark.
+    static std::size_t shapes();
     static void clearCache();
 
     /// Valid UTF-8: each invalid byte sequence becomes U+FFFD.

@@ -34,6 +34,10 @@ bool overlaps(const Rect& a, const Rect& b) {
 
 }  // namespace
 
+bool TextTiles::outOfView(const Renderer& r, const Affine& world, Size box, float margin) {
+    return r.outOfView(world, {{-margin, -margin}, {box.width + 2 * margin, box.height + 2 * margin}});
+}
+
 float TextTiles::screenDensity() {
     float density = std::round(Director::get().contentScale() / kDensityStep) * kDensityStep;
     return std::clamp(density, kMinDensity, kMaxDensity);

@@ -26,6 +26,9 @@ public:
     /// Draws the part of layout that lies in the renderer's view; world maps box space to the world.
     /// Pixels are made at the window's density (see screenDensity()).
     void draw(Renderer& r, const Affine& world, const TextLayout& layout, const TextEffects& effects, Color4 tint);
+    /// Whether a text box of this size, grown by the effects' margin, lies wholly outside the renderer's view:
+    /// then it needs neither shaping nor pixels.
+    [[nodiscard]] static bool outOfView(const Renderer& r, const Affine& world, Size box, float margin);
     /// Window pixels per design point, in steps of a quarter, so that text is as sharp as the window
     /// and costs no more than it shows.
     [[nodiscard]] static float screenDensity();

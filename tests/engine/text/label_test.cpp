@@ -173,6 +173,36 @@ TEST(Label, AChatOfHundredsOfLinesMeasuresEachTextOnce) {
     EXPECT_GE(TextLayout::cacheHits(), 280u);
 }
 
+TEST(Label, AListScrolledOutOfViewIsNotShaped) {
+    // Measured texts know their size; only the few that the view shows are shaped, plain or rich.
+    using Make = Node* (*)(const std::string&);
+    const std::pair<const char*, Make> kinds[] = {
+        {"label",
+         [](const std::string& t) -> Node* {
+             return Label::create(t, "Roboto-Regular.ttf", 24, {700, 0});
+         }},
+        {"rich text",
+         [](const std::string& t) -> Node* {
+             return RichText::create(700)->addText(t, {255, 255, 255});
+         }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        auto* scene = Scene::create();
+        for (int i = 0; i < 200; ++i) {
+            Node* line = make(std::string(kind) + " " + std::to_string(i % 10));
+            line->setPosition(400, 40.0f * float(i) - 4000);  // about 27 of them on screen
+            scene->addChild(line);
+        }
+        RecordingRenderer renderer;
+        const std::size_t measured = TextLayout::shapes();
+        drawOnce(scene, renderer);
+        EXPECT_GE(TextLayout::shapes() - measured, 20u);
+        EXPECT_LE(TextLayout::shapes() - measured, 40u);
+        EXPECT_GE(renderer.quads.size(), 20u);
+    }
+}
+
 TEST(Label, UserTextIsShownAsItIs) {
     auto* label = Label::create("<b>&amp;</b> \xC3\x28 ok", "arial.ttf", 24);
     EXPECT_EQ(label->text(), "<b>&amp;</b> \xEF\xBF\xBD( ok");
