@@ -92,23 +92,38 @@ void GlRenderer::State::releaseDead() {
                   [this](const GpuRelease& r) { return r.context == context || !liveContexts().count(r.context); });
 }
 
+namespace {
+
+bool opaque(const Image& image) {
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4)
+        if (image.rgba[i] != 255) return false;
+    return true;
+}
+
+}  // namespace
+
 void GlRenderer::State::upload(Texture& t) {
     const Image& image = t.image();
-    std::vector<std::uint8_t> pixels(image.rgba.size());
-    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
-        const std::uint8_t a = image.rgba[i + 3];
-        pixels[i] = premultiplied(image.rgba[i], a);
-        pixels[i + 1] = premultiplied(image.rgba[i + 1], a);
-        pixels[i + 2] = premultiplied(image.rgba[i + 2], a);
-        pixels[i + 3] = a;
+    // An opaque picture (a backdrop, a photo) is premultiplied as it stands, and goes up without a copy.
+    std::vector<std::uint8_t> pixels;
+    if (!opaque(image)) {
+        pixels.resize(image.rgba.size());
+        for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+            const std::uint8_t a = image.rgba[i + 3];
+            pixels[i] = premultiplied(image.rgba[i], a);
+            pixels[i + 1] = premultiplied(image.rgba[i + 1], a);
+            pixels[i + 2] = premultiplied(image.rgba[i + 2], a);
+            pixels[i + 3] = a;
+        }
     }
+    const std::uint8_t* data = pixels.empty() ? image.rgba.data() : pixels.data();
     if (t.gpuContext != context || !t.gpuHandle) {
         glGenTextures(1, &t.gpuHandle);
         t.gpuContext = context;
     }
     glBindTexture(GL_TEXTURE_2D, t.gpuHandle);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, std::max(1, image.width), std::max(1, image.height), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, pixels.empty() ? nullptr : pixels.data());
+                 GL_UNSIGNED_BYTE, image.rgba.empty() ? nullptr : data);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     t.gpuGeneration = t.generation();
@@ -225,6 +240,9 @@ void GlRenderer::endFrame() {
     if (!s_->surfaces.empty()) s_->lastWindow = s_->surfaces.front();
     s_->surfaces.clear();
     glBindFramebuffer(GL_FRAMEBUFFER, s_->windowFramebuffer);
+    // The frame goes to the driver now, whether or not a swap or a read follows: the software GL keeps every
+    // frame not yet sent, and the pictures it used, so frames drawn and never shown would pile up.
+    glFlush();
 }
 
 namespace {

@@ -1,4 +1,7 @@
+#include <fstream>
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "PixelFixture.h"
 #include "engine/render/Sprite.h"
@@ -7,6 +10,13 @@ using namespace eng;
 using namespace render_test;
 
 namespace {
+
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
 Sprite* square(Node* parent, Ref<Texture> t, Vec2 centre) {
     auto* s = Sprite::create(std::move(t));
@@ -192,6 +202,24 @@ TEST_F(Drawing, TheUploadOfAPictureThatDiedIsFreedAtTheNextFrame) {
     renderer().beginFrame(view, {float(kWidth), float(kHeight)}, kBlack);
     renderer().endFrame();
     EXPECT_TRUE(gpuReleaseQueue().empty());
+}
+
+TEST_F(Drawing, FramesDrawnAndNeverReadDoNotPileUpInTheDriver) {
+    // Each frame shows a new picture, as new labels do, and nothing reads or shows the frames.
+    const Vec2 corners[4] = {{0, 0}, {float(kWidth), 0}, {float(kWidth), float(kHeight)}, {0, float(kHeight)}};
+    const Rect view{{0, 0}, {float(kWidth), float(kHeight)}};
+    auto drawFrames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            Ref<Texture> t = Texture::fromImage(solid(512, 512, {std::uint8_t(i), 0, 0, 255}));
+            renderer().beginFrame(view, {float(kWidth), float(kHeight)}, kBlack);
+            renderer().drawQuad(t.get(), corners, {{0, 0}, {1, 1}}, kWhite);
+            renderer().endFrame();
+        }
+    };
+    drawFrames(20);
+    const double before = residentMegabytes();
+    drawFrames(120);  // a megabyte of pixels each
+    EXPECT_LT(residentMegabytes() - before, 40);
 }
 
 TEST_F(Drawing, MoreTrianglesThanOneBatchHoldsAreSplitIntoSeveralCalls) {
