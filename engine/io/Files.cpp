@@ -1,5 +1,6 @@
 #include "engine/io/Files.h"
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
@@ -143,7 +144,13 @@ std::optional<std::vector<std::uint8_t>> Files::readBytes(const std::string& nam
     if (path.empty()) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Read in large pieces: a picture of megabytes, read a character at a time, costs more than its decoding.
+    std::vector<std::uint8_t> bytes;
+    std::error_code unknown;
+    if (const auto size = fs::file_size(path, unknown); !unknown) bytes.reserve(size);
+    std::array<char, 1 << 16> piece;
+    while (in.read(piece.data(), piece.size()) || in.gcount() > 0)
+        bytes.insert(bytes.end(), piece.data(), piece.data() + in.gcount());
     if (in.bad()) return std::nullopt;
     return bytes;
 }

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+
+#include "engine/io/Files.h"
 
 namespace eng {
 
@@ -120,10 +120,9 @@ std::string lowerEnding(const std::string& path) {
 }  // namespace
 
 std::optional<Image> Image::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return decode(bytes.data(), bytes.size());
+    const auto bytes = Files::get().readBytes(path);
+    if (!bytes) return std::nullopt;
+    return decode(bytes->data(), bytes->size());
 }
 
 std::optional<Image> Image::decode(const void* data, std::size_t size) {
