@@ -16,8 +16,10 @@ struct Amounts {
 /// At a full nine-seat Hold'em table: the frame without and with GL, the memory, and the growth over hands and
 /// over trips from home to the table and back.
 void tableFigures(const Amounts& amounts, std::vector<Figure>& figures);
-/// Opening every screen of the catalogue a second time, and a new message in a long conversation.
+/// Opening every screen of the catalogue a second time.
 void screenFigures(std::vector<Figure>& figures);
+/// A new message in a long conversation.
+void messageFigures(std::vector<Figure>& figures);
 /// The real app in a window on a virtual display: start to first frame, and a still screen's processor share.
 void processFigures(std::vector<Figure>& figures);
 

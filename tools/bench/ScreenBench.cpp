@@ -67,7 +67,14 @@ void screenFigures(std::vector<Figure>& figures) {
     }
     figures.push_back({"opening a screen for the second time (slowest)", slowest, 50, "ms",
                        fmt::format("{} screens, slowest {}, without GL", opened, slowestName)});
+    director.setRenderer(nullptr);
+}
 
+void messageFigures(std::vector<Figure>& figures) {
+    Driver app({.seed = 9, .home = true});
+    NullRenderer null;
+    auto& director = eng::Director::get();
+    director.setRenderer(&null);
     app.open("home");
     auto* chat = PersonalChatLayer::create(director.visibleSize(), "bench-friend", "Meera", "");
     if (!chat) throw std::runtime_error("no conversation screen");

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     cli.add_option("--trips", amounts.trips, "Trips from home to the table and back for the growth over trips");
     cli.add_flag("--quick", quick, "A short run that only shows that every measurement works");
     cli.add_option("--only", only, "Measure one group only, e.g. for a profiler")
-        ->check(CLI::IsMember({"table", "screens", "process"}));
+        ->check(CLI::IsMember({"table", "screens", "message", "process"}));
     CLI11_PARSE(cli, argc, argv);
     if (quick) amounts = {.frames = 300, .hands = 3, .trips = 2};
 
@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     try {
         if (only.empty() || only == "table") bench::tableFigures(amounts, figures);
         if (only.empty() || only == "screens") bench::screenFigures(figures);
+        if (only.empty() || only == "message") bench::messageFigures(figures);
         if (only.empty() || only == "process") bench::processFigures(figures);
     } catch (const std::exception& e) {
         bench::print(figures);
