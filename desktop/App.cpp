@@ -17,6 +17,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
+#include "engine/render/PicturePreload.h"
 #include "server/Config.h"
 
 namespace desktop {
@@ -115,6 +116,7 @@ int runApp(const Options& options) {
     configureFiles(options.dataDir);
     openSettings(options.dataDir);
     chooseSoundOutput();
+    eng::preloadPictures(GameApp::firstPictures());  // decoded while the window opens
     Window::Config config{.title = "Tavlin", .size = options.windowSize, .fullscreen = options.fullscreen};
     auto window = HostWindow::open(config, &error);
     if (!window) return refuse(error);

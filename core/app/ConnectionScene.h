@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Object.h"
 #include "engine/render/Image.h"
@@ -31,6 +32,8 @@ class ConnectionScene final : public eng::Scene {
 public:
     /// A new connecting scene that runs its whole start-up sequence; null when it cannot be built.
     static ConnectionScene* createScene();
+    /// The pictures of the splash that a launch shows first.
+    static std::vector<std::string> splashPictures();
 
     /// Seconds of the heart loading, and the least time a first start shows the connecting animation.
     static constexpr float MIN_LOADING_TIME = 8.0f;

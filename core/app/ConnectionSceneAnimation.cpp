@@ -17,6 +17,8 @@ namespace {
 
 constexpr float kSplashSeconds = 1.5f;
 constexpr float kSplashLogoScale = 1.2f;
+constexpr const char* kSplashBackdrop = "splash_bg.png";
+constexpr const char* kSplashLogo = "splash_logo.png";
 constexpr float kHeartScale = 0.33f;
 constexpr float kHeartCorner = 0.83f;  // of the queen's size, where a heart sits on its card
 constexpr float kTableMargin = 16;     // points between a card and the table's rail
@@ -75,16 +77,20 @@ eng::ProgressTimer* heartHalf(eng::Vec2 at, eng::Vec2 scale) {
 
 }  // namespace
 
+std::vector<std::string> ConnectionScene::splashPictures() {
+    return {kSplashBackdrop, kSplashLogo};
+}
+
 void ConnectionScene::addVideo() {
     std::string startFromApp = Common::getUserDefaultStringValue("start_from_app", "false");
     if (Common::checkStringMatch(startFromApp, "true")) {
         Common::setUserDefaultStringValue("start_from_app", "false");
         eng::Size size = designSize();
-        if (auto* background = eng::Sprite::create("splash_bg.png")) {
+        if (auto* background = eng::Sprite::create(kSplashBackdrop)) {
             Common::setScreenDimension(background);
             background->setPosition(size.width * 0.5f, size.height * 0.5f);
             addChild(background);
-            if (auto* logo = eng::Sprite::create("splash_logo.png")) {
+            if (auto* logo = eng::Sprite::create(kSplashLogo)) {
                 eng::Size box = background->contentSize();
                 logo->setPosition(box.width * 0.5f, box.height * 0.5f);
                 logo->setScale(kSplashLogoScale);

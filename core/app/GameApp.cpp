@@ -95,6 +95,10 @@ void replaceWith(eng::Scene* scene) {
 
 }  // namespace
 
+std::vector<std::string> GameApp::firstPictures() {
+    return ConnectionScene::splashPictures();
+}
+
 bool GameApp::launch() {
     openServices();
     Common::isShowLogs = true;

@@ -9,6 +9,7 @@
 //     app.exit();
 
 #include <string>
+#include <vector>
 
 /// What the drawing surface must offer, in bits per channel.
 struct SurfaceAttributes {
@@ -24,6 +25,8 @@ public:
     static constexpr const char* kSettingsFile = "settings.db";
 
     [[nodiscard]] static SurfaceAttributes surfaceAttributes() { return {}; }
+    /// The pictures of the first frame after launch, which a host may decode while its window opens.
+    [[nodiscard]] static std::vector<std::string> firstPictures();
 
     /// Opens the settings store (unless the host already has) and the sound device, sets the search
     /// folders and the design size, writes the first-run defaults and the per-launch resets, and runs

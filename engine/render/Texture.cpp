@@ -6,6 +6,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/render/PicturePreload.h"
 #include "engine/scene/Node.h"
 
 namespace eng {
@@ -67,7 +68,9 @@ Ref<Texture> TextureCache::load(const std::string& file) {
     State& s = state();
     if (auto found = s.byKey.find(file); found != s.byKey.end()) return found->second;
     std::optional<Image> image;
-    if (auto bytes = Files::get().readBytes(file)) image = Image::decode(bytes->data(), bytes->size());
+    if (!takePreloadedPicture(file, image)) {
+        if (auto bytes = Files::get().readBytes(file)) image = Image::decode(bytes->data(), bytes->size());
+    }
     if (!image) {
         if (s.reportedMissing.insert(file).second) {
             const bool exists = Files::get().exists(file);

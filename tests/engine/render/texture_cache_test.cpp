@@ -6,6 +6,7 @@
 #include "PixelFixture.h"
 #include "engine/io/Files.h"
 #include "engine/render/NineSlice.h"
+#include "engine/render/PicturePreload.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "tests/engine/io/TempDir.h"
@@ -51,6 +52,27 @@ TEST_F(Cache, ABrokenPictureIsRefusedAndReported) {
     std::ofstream(dir / "broken.png") << "not a png";
     EXPECT_FALSE(TextureCache::get().load("broken.png"));
     EXPECT_EQ(missing, std::vector<std::string>{"broken.png"});
+}
+
+TEST_F(Cache, APreloadedPictureIsTheFileThatTheNameFindsWhenLoaded) {
+    ASSERT_TRUE(solid(5, 7, {9, 8, 7, 255}).save(dir / "splash.png"));
+    ASSERT_TRUE(solid(6, 6, {4, 5, 6, 255}).save(dir / "moved.png"));
+    preloadPictures({"splash.png", "moved.png", "absent.png"});
+    // The name now finds another file first: the preloaded one is dropped, the found one loaded.
+    std::filesystem::create_directories(dir / "first");
+    ASSERT_TRUE(solid(2, 2, {1, 1, 1, 255}).save(dir / "first/moved.png"));
+    Files::get().setSearchPaths({"first"});
+
+    Ref<Texture> splash = TextureCache::get().load("splash.png");
+    ASSERT_TRUE(splash);
+    EXPECT_EQ(splash->size(), (Size{5, 7}));
+    EXPECT_EQ(splash->image().pixel(4, 6)[0], 9);
+    Ref<Texture> moved = TextureCache::get().load("moved.png");
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->size(), (Size{2, 2}));
+    EXPECT_FALSE(TextureCache::get().load("absent.png"));
+    EXPECT_EQ(missing, std::vector<std::string>{"absent.png"});
+    Files::get().setSearchPaths({});
 }
 
 TEST_F(Cache, APictureThatAppearsLaterLoadsThen) {
