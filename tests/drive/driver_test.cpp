@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include "engine/action/Action.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Image.h"
@@ -109,6 +110,101 @@ TEST(Driver, TapsTheFrontmostOfNodesWithTheSameText) {
     app.tap(Target::text("OK"));
     ASSERT_EQ(touches.began.size(), 1u);
     expectNear(touches.began[0], {850, 150});
+}
+
+TEST(Driver, ReadsATextWithoutTheBlanksAroundIt) {
+    auto* scene = eng::Scene::create();
+    addShown(scene, "banner", {{100, 900}, {400, 100}}, {"label", " hello from omar\n", {}});
+    Driver app(halfSize(), scene);
+
+    EXPECT_NE(app.find(Target::text("hello from omar")), nullptr);
+    EXPECT_NE(app.find(Target::text(" hello from omar\n")), nullptr);
+    EXPECT_EQ(app.find(Target::text("hello")), nullptr);
+}
+
+TEST(Driver, FindsTheOneInTheRowOfAnotherText) {
+    // Two columns of rows, each with a name over a line of details and an Invite button in the middle of the
+    // row, as a list of friends shows them.
+    auto* scene = eng::Scene::create();
+    struct Row {
+        const char* name;
+        eng::Vec2 at;
+    };
+    for (const Row& row :
+         {Row{"Priya", {100, 800}}, Row{"Lena", {100, 640}}, Row{"Omar", {100, 480}}, Row{"Sofia", {1300, 640}}}) {
+        auto* line = addShown(scene, "", {row.at, {1000, 150}});
+        addShown(line, "", {{20, 90}, {300, 50}}, {"label", row.name, {}});
+        addShown(line, "", {{20, 20}, {300, 40}}, {"label", "Mumbai, India", {}});
+        addShown(line, "", {{700, 25}, {200, 100}}, {"button", "Invite", {}});
+    }
+    Touches touches;
+    recordTouches(scene, &touches);
+    Driver app(halfSize(), scene);
+
+    struct Case {
+        const char* beside;
+        eng::Vec2 centre;
+    };
+    for (const Case& c : {Case{"Priya", {900, 875}}, Case{"Lena", {900, 715}}, Case{"Sofia", {2100, 715}}}) {
+        SCOPED_TRACE(c.beside);
+        touches = {};
+        app.tap(Target::text("Invite").besides(c.beside));
+        ASSERT_EQ(touches.began.size(), 1u);
+        expectNear(touches.began[0], c.centre);
+    }
+    EXPECT_EQ(app.find(Target::text("Invite").besides("Nobody")), nullptr);
+    EXPECT_EQ(app.find(Target::text("Join").besides("Lena")), nullptr);
+    EXPECT_EQ(failureOf([&] { app.tap(Target::text("Invite").besides("Nobody")); }),
+              "nothing visible is called \"Invite\" beside \"Nobody\"");
+
+    std::istringstream script("tap \"Invite\" beside \"Omar\"\nexpect \"Invite\" beside \"Lena\" 1\n");
+    std::ostringstream out;
+    touches = {};
+    app.runScript(script, out);
+    ASSERT_EQ(touches.began.size(), 1u);
+    expectNear(touches.began[0], {900, 555});
+}
+
+TEST(Driver, TapsARowBesideAnotherOnceItStandsStill) {
+    // The panel slides up into place over a second, as panels do when they open or come back.
+    auto* scene = eng::Scene::create();
+    auto* panel = addShown(scene, "panel", {{0, -600}, {2400, 1080}});
+    addShown(panel, "name", {{100, 640}, {300, 60}}, {"label", "Lena", {}});
+    addShown(panel, "invite", {{700, 620}, {200, 100}}, {"button", "Invite", {}});
+    panel->run(eng::moveTo(1, {0, 0}));
+    Touches touches;
+    recordTouches(scene, &touches);
+    Driver app(halfSize(), scene);
+
+    app.tap(Target::text("Invite").besides("Lena"));
+    ASSERT_EQ(touches.began.size(), 1u);
+    expectNear(touches.began[0], {800, 670});
+}
+
+TEST(Driver, AnswersEachOfferOnceEachTimeItComesIntoViewWhileWaiting) {
+    // CALL shows, goes for a second and comes back; the hand is over at 3 s and its result goes at 5 s.
+    auto* scene = eng::Scene::create();
+    auto* call = addShown(scene, "call", {{1800, 100}, {200, 100}}, {"button", "CALL", {}});
+    auto* over = addShown(scene, "over", {{1000, 500}, {300, 100}}, {"label", "Over", {}});
+    over->setVisible(false);
+    auto show = [](eng::Node* node, bool shown) { return eng::call([node, shown] { node->setVisible(shown); }); };
+    scene->run(eng::sequence(eng::delay(1), show(call, false), eng::delay(1), show(call, true), eng::delay(1),
+                             show(over, true), eng::delay(2), show(over, false)));
+    Touches touches;
+    recordTouches(scene, &touches);
+    Driver app(halfSize(), scene);
+
+    std::istringstream script("expect \"Over\" 5 tapping \"CHECK\" \"CALL\"\n");
+    std::ostringstream out;
+    app.runScript(script, out);
+    ASSERT_EQ(touches.began.size(), 2u);
+    expectNear(touches.began[1], {1900, 150});
+    EXPECT_EQ(failureOf([&] { app.expectGone(Target::text("Over"), 0.5); }), "\"Over\" was still there after 0.5 s");
+    app.runCommand("expect-gone \"Over\" 3", out);
+    EXPECT_EQ(touches.began.size(), 2u);
+    EXPECT_EQ(failureOf([&] { app.expect(Target::text("Over"), 0.5, {Target::text("CALL")}); }),
+              "\"Over\" did not appear within 0.5 s");
+    EXPECT_EQ(touches.began.size(), 3u);
 }
 
 TEST(Driver, NeverFindsHiddenOrOffScreenNodes) {
@@ -298,6 +394,8 @@ TEST(Driver, RefusesMalformedCommandsWithOneClearLine) {
              Case{"tap", "tap: expected a target: \"text\", \"name\", \"picture.png\" or X Y"},
              Case{"tap Play", "tap: expected a target: \"text\", \"name\", \"picture.png\" or X Y"},
              Case{"tap \"Play", "a text has no closing quote"},
+             Case{"expect \"Over\" 5 tapping", "expect: usage: expect TARGET [SECONDS] [tapping \"text\"...]"},
+             Case{"expect-gone \"Over\" soon", "expect-gone: expected a number, not \"soon\""},
              Case{"drag 1 2 3", "drag: usage: drag X1 Y1 X2 Y2"},
              Case{"wait soon", "wait: expected a number, not \"soon\""},
              Case{"wait -1", "wait: seconds cannot be negative"},

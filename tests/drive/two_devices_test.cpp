@@ -2,10 +2,13 @@
 // driver with --server, on a port of the test's own. Each script waits for what the other device does, so that
 // every expect is a message that crossed the network.
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -95,27 +98,37 @@ private:
     bool exited_ = false;
 };
 
-Child device(const std::string& server, const TempData& data, const char* name, int seed, const std::string& script) {
-    return Child({TAVLIN_DRIVE, "--server", server, "--home", "--seed", std::to_string(seed), "--data-dir",
-                  data.dir() + "/" + name},
-                 script);
-}
-
 // Seed 3 signs up as Omar Haddad, seed 4 as Lena Berg.
 constexpr int kOmar = 3, kLena = 4;
+constexpr const char* kOmarEmail = "player-3@tavlin.test";
+constexpr const char* kLenaEmail = "player-4@tavlin.test";
 
-// Omar waits for Lena's request, which the server names as hers, and accepts it on the chat panel's requests tab,
-// where the newest request comes first. The tabs answer once the panel's first list has come. Then he finds her
-// in the new chat picker by name and writes to her; his own bubble shows once the server has taken it.
-constexpr const char* kOmarScript = R"(expect-scene HOME_SCENE 60
+// Omar waits for Lena's request, which the server names as hers, and accepts it on the chat panel's requests tab.
+// The tabs answer once the panel's first list has come.
+constexpr const char* kOmarAccepts = R"(expect-scene HOME_SCENE 60
 expect "Lena WANTS TO BE YOUR FRIEND" 90
-tap 1905 980
+tap "chat-btn.png"
 expect "REQUESTS" 15
 wait 3
-tap 1198 1026
-expect "NewsLayer/acceptFriendBtn.png" 20
-tap "NewsLayer/acceptFriendBtn.png"
-wait 5
+tap "REQUESTS"
+expect "NewsLayer/acceptFriendBtn.png" beside "Lena" 20
+tap "NewsLayer/acceptFriendBtn.png" beside "Lena"
+)";
+
+// Lena opens the newest player online, Omar, and asks him; his answer comes back as a banner.
+constexpr const char* kLenaAsks = R"(expect-scene HOME_SCENE 60
+wait 3
+tap 190 650
+expect "Omar, 36M" 20
+tap "btnAddFriend"
+expect "Your friend request has been sent." 20
+tap "OK"
+expect "Cancel Request" 10
+expect "Omar IS NOW YOUR FRIEND" 90
+)";
+
+// He finds her in the new chat picker by name and writes to her; his own bubble shows once the server has taken it.
+constexpr const char* kOmarWrites = R"(wait 5
 tap "CHATS"
 wait 2
 tap "NEW CHAT"
@@ -125,7 +138,7 @@ tap "editbox"
 type "Lena"
 key enter
 wait 2
-tap 1200 884
+tap "Lena"
 expect "chat_screen_text_box" 10
 wait 3
 tap "chat_screen_text_box"
@@ -135,41 +148,72 @@ expect "hello from omar" 10
 wait 2
 )";
 
-// Lena opens the newest player online, Omar, and asks him; his answer comes back as a banner. She closes his
-// profile and, once he has had time to write, finds his message on her chat list's row.
-constexpr const char* kLenaScript = R"(expect-scene HOME_SCENE 60
-wait 3
-tap 190 650
-expect "Add Friend" 20
-tap 2149 853
-expect "Your friend request has been sent." 20
-tap "OK"
-expect "Cancel Request" 10
-expect "Omar IS NOW YOUR FRIEND" 90
+// With his profile still open, the message slides in as a banner; then it is on her chat list's row.
+constexpr const char* kLenaReads = R"(expect "hello from omar" 60
 key back
-wait 25
 tap "chat-btn.png"
 expect "hello from omar" 20
 )";
 
+/// One game server in a process of its own on a free port, and the devices that play against it.
+class TwoDevices : public ::testing::Test {
+protected:
+    void SetUp() override {
+        port_ = freePort();
+        server_.emplace(
+            std::vector<std::string>{TAVLIN_SERVER, "--port", std::to_string(port_), "--data-dir", serverDir()});
+        ASSERT_TRUE(server_->started());
+        for (int i = 0; i < 500 && !listening(port_); ++i) std::this_thread::sleep_for(20ms);
+        ASSERT_TRUE(listening(port_)) << "the server did not listen on " << port_;
+    }
+
+    [[nodiscard]] std::string serverDir() const { return data_.dir() + "/server"; }
+
+    [[nodiscard]] Child device(const char* name, int seed, const std::string& script) const {
+        return Child({TAVLIN_DRIVE, "--server", "http://127.0.0.1:" + std::to_string(port_) + "/", "--home", "--seed",
+                      std::to_string(seed), "--data-dir", data_.dir() + "/" + name},
+                     script);
+    }
+
+    /// What a counting query of the server's database answers, with Omar's e-mail address as ?1 and Lena's as
+    /// ?2; -1 while the database cannot be read.
+    [[nodiscard]] std::int64_t countOf(const char* sql) const {
+        try {
+            SQLite::Database db(serverDir() + "/server.sqlite", SQLite::OPEN_READONLY);
+            SQLite::Statement query(db, sql);
+            if (query.getBindParameterCount() >= 1) query.bind(1, kOmarEmail);
+            if (query.getBindParameterCount() >= 2) query.bind(2, kLenaEmail);
+            return query.executeStep() ? query.getColumn(0).getInt64() : 0;
+        } catch (const SQLite::Exception&) {
+            return -1;
+        }
+    }
+
+    /// Omar's device has signed up: he is the newest player online by the time Lena's device looks.
+    bool omarSignedUp(std::chrono::seconds within) const {
+        const auto until = std::chrono::steady_clock::now() + within;
+        while (std::chrono::steady_clock::now() < until) {
+            if (countOf("SELECT COUNT(*) FROM users WHERE email = ?1") > 0) return true;
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
+    }
+
+private:
+    TempData data_;
+    int port_ = 0;
+    std::optional<Child> server_;
+};
+
 }  // namespace
 
-TEST(TwoDevices, BecomeFriendsThroughOneServerOverRealSockets) {
-    // After becoming friends, one writes and the other reads it on her chat list.
-    TempData data;
-    const int port = freePort();
-    Child server({TAVLIN_SERVER, "--port", std::to_string(port), "--data-dir", data.dir() + "/server"});
-    ASSERT_TRUE(server.started());
-    for (int i = 0; i < 500 && !listening(port); ++i) std::this_thread::sleep_for(20ms);
-    ASSERT_TRUE(listening(port)) << "the server did not listen on " << port;
-    const std::string address = "http://127.0.0.1:" + std::to_string(port) + "/";
-
-    Child omar = device(address, data, "omar", kOmar, kOmarScript);
+TEST_F(TwoDevices, BecomeFriendsThroughOneServerOverRealSockets) {
+    // After becoming friends, one writes and the other reads it, first as a banner, then on her chat list.
+    Child omar = device("omar", kOmar, std::string(kOmarAccepts) + kOmarWrites);
     ASSERT_TRUE(omar.started());
-    // Omar is at home, and the newest player online, before Lena looks.
-    std::this_thread::sleep_for(10s);
-    Child lena = device(address, data, "lena", kLena, kLenaScript);
+    ASSERT_TRUE(omarSignedUp(60s));
+    Child lena = device("lena", kLena, std::string(kLenaAsks) + kLenaReads);
     ASSERT_TRUE(lena.started());
-    EXPECT_EQ(lena.wait(240s), 0) << "Lena's device: see the script's expects";
-    EXPECT_EQ(omar.wait(240s), 0) << "Omar's device: see the script's expects";
+    EXPECT_EQ(lena.wait(100s), 0) << "Lena's device: see the script's expects";
+    EXPECT_EQ(omar.wait(100s), 0) << "Omar's device: see the script's expects";
 }

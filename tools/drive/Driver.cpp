@@ -1,5 +1,6 @@
 #include "tools/drive/Driver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -63,6 +64,7 @@ void DriverPlatform::quit() {
 
 std::string Target::describe() const {
     if (point) return fmt::format("{} {}", point->x, point->y);
+    if (!beside.empty()) return fmt::format("\"{}\" beside \"{}\"", label, beside);
     return fmt::format("\"{}\"", label);
 }
 
@@ -201,12 +203,29 @@ eng::Vec2 Driver::pointOf(const Target& target) const {
 }
 
 void Driver::tap(const Target& target) {
+    if (!target.beside.empty()) waitUntilStill(target);
     eng::Vec2 at = pixelsOf(pointOf(target));
     auto& director = eng::Director::get();
     director.touchBegan(kTouchId, at);
     frame();
     director.touchEnded(kTouchId, at);
     frame();
+}
+
+// A row slides in, scrolls, or is moved out of the way for a while (the own turn at a table does so with its
+// panels): a player taps it once it stands in view and still.
+void Driver::waitUntilStill(const Target& target) {
+    std::optional<eng::Rect> last;
+    waitUntil(kStillSeconds, [&] { return shownStill(target, last); });
+}
+
+bool Driver::shownStill(const Target& target, std::optional<eng::Rect>& last) const {
+    const eng::Node* node = find(target);
+    if (target.beside.empty()) return node != nullptr;
+    const std::optional<eng::Rect> now = node ? std::optional(node->worldBox()) : std::nullopt;
+    const bool still = now && now == last;
+    last = now;
+    return still;
 }
 
 void Driver::drag(eng::Vec2 from, eng::Vec2 to) {
@@ -240,10 +259,42 @@ void Driver::wait(double seconds) {
 }
 
 void Driver::expect(const Target& target, double seconds) {
-    for (int left = framesFor(seconds);; --left) {
-        if (target.point || find(target)) return;
-        if (left <= 0) throw DriverError(fmt::format("{} did not appear within {} s", target.describe(), seconds));
-        frame();
+    expect(target, seconds, {});
+}
+
+void Driver::expect(const Target& target, double seconds, const std::vector<Target>& answers) {
+    std::vector<eng::Handle<eng::Node>> shown;
+    std::optional<eng::Rect> last;
+    const bool appeared = waitUntil(seconds, [&] {
+        if (target.point || shownStill(target, last)) return true;
+        answerNewcomer(answers, shown);
+        return false;
+    });
+    if (!appeared) throw DriverError(fmt::format("{} did not appear within {} s", target.describe(), seconds));
+}
+
+void Driver::expectGone(const Target& target, double seconds, const std::vector<Target>& answers) {
+    std::vector<eng::Handle<eng::Node>> shown;
+    const bool gone = waitUntil(seconds, [&] {
+        if (!find(target)) return true;
+        answerNewcomer(answers, shown);
+        return false;
+    });
+    if (!gone) throw DriverError(fmt::format("{} was still there after {} s", target.describe(), seconds));
+}
+
+void Driver::answerNewcomer(const std::vector<Target>& answers, std::vector<eng::Handle<eng::Node>>& shown) {
+    std::vector<eng::Node*> now;
+    for (const Target& answer : answers) {
+        if (eng::Node* node = find(answer)) now.push_back(node);
+    }
+    // What has left the screen is tapped again when it comes back.
+    std::erase_if(shown, [&](const auto& old) { return std::find(now.begin(), now.end(), old.get()) == now.end(); });
+    for (eng::Node* node : now) {
+        if (std::any_of(shown.begin(), shown.end(), [node](const auto& old) { return old.get() == node; })) continue;
+        shown.emplace_back(node);
+        const eng::Vec2 at = centreOf(*node);
+        return tap(Target::at(at.x, at.y));
     }
 }
 

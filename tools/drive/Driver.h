@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/Object.h"
 #include "engine/input/Input.h"
 
 namespace eng {
@@ -39,12 +40,21 @@ public:
 };
 
 /// What a command aims at: a visible text, a node name or a picture's file name; or a point in design points.
+/// With `beside`, the one of that name in the row of a visible "beside" (the Invite on Lena's row): of those that
+/// share the smallest enclosing node with it, the nearest. Such a row counts as shown, and is tapped, once it
+/// stands still.
 struct Target {
     std::string label;
     std::optional<eng::Vec2> point;
+    std::string beside;
 
-    static Target text(std::string label) { return {std::move(label), std::nullopt}; }
-    static Target at(float x, float y) { return {{}, eng::Vec2{x, y}}; }
+    static Target text(std::string label) { return {std::move(label), std::nullopt, {}}; }
+    static Target at(float x, float y) { return {{}, eng::Vec2{x, y}, {}}; }
+    [[nodiscard]] Target besides(std::string anchor) const {
+        Target scoped = *this;
+        scoped.beside = std::move(anchor);
+        return scoped;
+    }
     [[nodiscard]] std::string describe() const;
 };
 
@@ -60,6 +70,8 @@ public:
 
     static constexpr float kFrameSeconds = 1.0f / 60;
     static constexpr double kDefaultExpectSeconds = 30;
+    /// How long a tap beside another target waits for it to stand still (a turn at a table lasts 15 s).
+    static constexpr double kStillSeconds = 25;
 
     /// Starts the app on its first scene.
     Driver();
@@ -79,6 +91,11 @@ public:
     /// Runs frames until done says so or the seconds run out; whether done said so.
     bool waitUntil(double seconds, const std::function<bool()>& done);
     void expect(const Target& target, double seconds = kDefaultExpectSeconds);
+    /// Meanwhile taps what one of answers names, each time it comes into view: a player who answers every
+    /// turn with the first button offered, until the hand is over.
+    void expect(const Target& target, double seconds, const std::vector<Target>& answers);
+    /// Waits until nothing visible is called target (answering as expect does); else fails.
+    void expectGone(const Target& target, double seconds, const std::vector<Target>& answers = {});
     void expectScene(const std::string& name, double seconds = kDefaultExpectSeconds);
     void shot(const std::string& file);
     /// One JSON line per visible node: kind, name, text, picture, box ([x, y, width, height] in design points).
@@ -174,6 +191,12 @@ private:
     void failOnMissingAssets();
     [[nodiscard]] eng::Vec2 pixelsOf(eng::Vec2 designPoint) const;
     [[nodiscard]] eng::Vec2 pointOf(const Target& target) const;
+    /// Runs frames until the target has kept its place for a frame, at most kStillSeconds.
+    void waitUntilStill(const Target& target);
+    /// Whether the target shows; one beside another only once it has kept its place since the last look.
+    bool shownStill(const Target& target, std::optional<eng::Rect>& last) const;
+    /// Taps the first of what answers name that was not on the screen at the last look.
+    void answerNewcomer(const std::vector<Target>& answers, std::vector<eng::Handle<eng::Node>>& shown);
     std::unique_ptr<State> s_;
 };
 

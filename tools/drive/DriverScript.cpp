@@ -83,8 +83,11 @@ public:
     /// "text" or X Y at the start of the arguments; *used is how many arguments it took.
     [[nodiscard]] Target targetAt(std::size_t i, std::size_t* used) const {
         if (i < args_.size() && args_[i].quoted) {
-            *used = 1;
-            return Target::text(args_[i].text);
+            const bool scoped =
+                i + 2 < args_.size() && !args_[i + 1].quoted && args_[i + 1].text == "beside" && args_[i + 2].quoted;
+            *used = scoped ? 3 : 1;
+            const Target named = Target::text(args_[i].text);
+            return scoped ? named.besides(args_[i + 2].text) : named;
         }
         if (i + 1 < args_.size() && number(args_[i]) && number(args_[i + 1])) {
             *used = 2;
@@ -131,11 +134,37 @@ void waitCommand(Driver& app, const Command& c, std::ostream&) {
     app.wait(c.secondsAt(0));
 }
 
+constexpr const char* kTapping = "tapping";
+
+/// [SECONDS] [tapping "A" "B"...] after a target that took the first `used` arguments.
+struct Waiting {
+    double seconds = Driver::kDefaultExpectSeconds;
+    std::vector<Target> answers;
+};
+
+Waiting waitingAfter(const Command& c, std::size_t used, const char* usage) {
+    Waiting waiting;
+    std::size_t at = used;
+    if (at < c.count() && c.wordAt(at) != kTapping) waiting.seconds = c.secondsAt(at++);
+    if (at < c.count()) {
+        if (c.wordAt(at) != kTapping || at + 1 == c.count()) c.fail(fmt::format("usage: {}", usage));
+        for (++at; at < c.count(); ++at) waiting.answers.push_back(Target::text(c.textAt(at)));
+    }
+    return waiting;
+}
+
 void expectCommand(Driver& app, const Command& c, std::ostream&) {
     std::size_t used = 0;
     Target target = c.targetAt(0, &used);
-    if (c.count() > used + 1) c.fail("usage: expect TARGET [SECONDS]");
-    app.expect(target, c.count() > used ? c.secondsAt(used) : Driver::kDefaultExpectSeconds);
+    const Waiting waiting = waitingAfter(c, used, "expect TARGET [SECONDS] [tapping \"text\"...]");
+    app.expect(target, waiting.seconds, waiting.answers);
+}
+
+void expectGoneCommand(Driver& app, const Command& c, std::ostream&) {
+    std::size_t used = 0;
+    Target target = c.targetAt(0, &used);
+    const Waiting waiting = waitingAfter(c, used, "expect-gone TARGET [SECONDS] [tapping \"text\"...]");
+    app.expectGone(target, waiting.seconds, waiting.answers);
 }
 
 void expectSceneCommand(Driver& app, const Command& c, std::ostream&) {
@@ -223,6 +252,7 @@ const std::map<std::string, Handler, std::less<>>& commands() {
         {"key", keyCommand},
         {"wait", waitCommand},
         {"expect", expectCommand},
+        {"expect-gone", expectGoneCommand},
         {"expect-scene", expectSceneCommand},
         {"shot", shotCommand},
         {"tree", treeCommand},
