@@ -1,11 +1,11 @@
 #include "core/account/Self_NamePanel.h"
 
+#include "core/account/SignUpSheet.h"
 #include "core/account/UserSignUpPanels.h"
 #include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
-#include "core/common/widgets/DisableLayer.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/CustomChooseOptionsPopup.h"
 #include "engine/io/Http.h"
@@ -37,17 +37,8 @@ Self_NamePanel* Self_NamePanel::create() {
 
 void Self_NamePanel::createComponents() {
     moreChoice_.clear();
-    auto* blocker = DisableLayer::create(contentSize(), false, nullptr);
-    blocker->setOpacity(0);
-    addChild(blocker);
-    eng::Node* canvas = adoptCanvas(this, "creator/FirstTimePopup.ccreator");
-    eng::Node* sheet = canvas ? canvas->childByName("FirstTimePopup") : nullptr;
-    if (!sheet) return;
-    eng::Node* panel = sheet->childByName("namePanel");
-    for (const char* other : {"addPhotoPanel", "locationPanel"})
-        if (eng::Node* node = sheet->childByName(other)) node->setVisible(false);
+    eng::Node* panel = showSignUpSheetPanel(this, "namePanel");
     if (!panel) return;
-    panel->setVisible(true);
     namePanel_ = panel;
 
     moreLabel_ = panel->child<eng::Label>("lblMore");

@@ -1,12 +1,12 @@
 #include "core/account/Self_UserLocationPanel.h"
 
+#include "core/account/SignUpSheet.h"
 #include "core/account/UserSignUpPanels.h"
 #include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
-#include "core/common/widgets/DisableLayer.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Http.h"
 #include "engine/text/Label.h"
@@ -34,17 +34,8 @@ Self_UserLocationPanel* Self_UserLocationPanel::create() {
 }
 
 void Self_UserLocationPanel::createComponents() {
-    auto* blocker = DisableLayer::create(contentSize(), false, nullptr);
-    blocker->setOpacity(0);
-    addChild(blocker);
-    eng::Node* canvas = adoptCanvas(this, "creator/FirstTimePopup.ccreator");
-    eng::Node* sheet = canvas ? canvas->childByName("FirstTimePopup") : nullptr;
-    if (!sheet) return;
-    for (const char* other : {"namePanel", "addPhotoPanel"})
-        if (eng::Node* node = sheet->childByName(other)) node->setVisible(false);
-    eng::Node* panel = sheet->childByName("locationPanel");
+    eng::Node* panel = showSignUpSheetPanel(this, "locationPanel");
     if (!panel) return;
-    panel->setVisible(true);
     auto wire = [panel](const char* name, int tag, std::function<void(eng::Node*)> fn) {
         auto* button = panel->child<eng::Button>(name);
         if (!button) return button;

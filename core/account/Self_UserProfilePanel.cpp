@@ -2,12 +2,12 @@
 
 #include "core/account/AccessRequest.h"
 #include "core/account/AvatarCategorySelectionPopUp.h"
+#include "core/account/SignUpSheet.h"
 #include "core/account/UserSignUpPanels.h"
 #include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
-#include "core/common/widgets/DisableLayer.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/render/Clip.h"
 #include "engine/render/Sprite.h"
@@ -31,18 +31,10 @@ Self_UserProfilePanel* Self_UserProfilePanel::create() {
 }
 
 void Self_UserProfilePanel::createComponents() {
-    auto* blocker = DisableLayer::create(contentSize(), false, nullptr);
-    blocker->setOpacity(0);
-    addChild(blocker);
-    eng::Node* canvas = adoptCanvas(this, "creator/FirstTimePopup.ccreator");
+    eng::Node* canvas = nullptr;
+    eng::Node* panel = showSignUpSheetPanel(this, "addPhotoPanel", &canvas);
     canvas_ = canvas;
-    eng::Node* sheet = canvas ? canvas->childByName("FirstTimePopup") : nullptr;
-    if (!sheet) return;
-    for (const char* other : {"namePanel", "locationPanel"})
-        if (eng::Node* node = sheet->childByName(other)) node->setVisible(false);
-    eng::Node* panel = sheet->childByName("addPhotoPanel");
     if (!panel) return;
-    panel->setVisible(true);
 
     const std::pair<const char*, int> buttons[] = {{"btnBack", kBackTag}, {"btnSkip", kSkipTag}, {"btnDone", kDoneTag}};
     for (auto [name, tag] : buttons) {
