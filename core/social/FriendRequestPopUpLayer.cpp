@@ -92,7 +92,9 @@ void FriendRequestPopUpLayer::applyAcceptedChange(const eng::Json& reply) {
     if (Common::checkStringMatch(owner->name(), UserProfileLayer::kNodeName)) {
         if (auto* profile = dynamic_cast<UserProfileLayer*>(owner)) profile->updateFriendStatus(friendStatusResult_);
     } else if (Common::checkStringMatch(owner->name(), ChatLayer::kNodeName)) {
-        if (auto* chat = dynamic_cast<ChatLayer*>(owner)) chat->refreshChats();
+        // The rows are laid out again from the conversations held; only the chats tab shows them.
+        auto* chat = dynamic_cast<ChatLayer*>(owner);
+        if (chat && chat->currentTab() == ChatLayer::kChatsTab) chat->showChatList();
     }
 }
 
