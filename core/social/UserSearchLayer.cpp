@@ -931,8 +931,10 @@ void UserSearchLayer::addSpriteTouchEvents(eng::Node* sprite) {
     if (!sprite) return;
     if (sprite->name() == "bg") {
         eng::TouchListener closer;
-        closer.began = [this](const eng::Touch&) {
-            if (nearbyPopup_) nearbyPopup_->setVisible(false);
+        // Only a touch on the sprite itself closes the popup; the touch goes on to what lies beneath.
+        closer.began = [this, sprite](const eng::Touch& touch) {
+            const bool onSprite = eng::Rect{{}, sprite->contentSize()}.contains(sprite->toLocal(touch.location));
+            if (onSprite && sprite->isShown() && nearbyPopup_) nearbyPopup_->setVisible(false);
             return false;
         };
         sprite->addTouchListener(std::move(closer));

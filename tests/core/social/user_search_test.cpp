@@ -6,6 +6,7 @@
 #include "core/net/ApiFunctions.h"
 #include "core/social/FriendsLayer.h"
 #include "core/social/UserSearchLayer.h"
+#include "engine/render/Sprite.h"
 #include "tests/core/app/AppFixture.h"
 
 namespace apptest {
@@ -272,6 +273,20 @@ TEST_F(UserSearchTest, OkOnThePermissionPromptWaitsForTheDevice) {
     search->onClickPermissionPopup(nullptr);
     EXPECT_FALSE(search->locationWait().waiting());
     EXPECT_EQ(host.locationRequests, 1);
+}
+
+TEST_F(UserSearchTest, ASpriteNamedBgClosesTheSortPopupOnlyWhenTouchedItself) {
+    auto* bg = eng::Sprite::create("search_Scereen/dot.png");
+    ASSERT_TRUE(bg);
+    bg->setName("bg");
+    bg->setPosition(100, 100);
+    running()->addChild(bg, 20);
+    search->addSpriteTouchEvents(bg);
+    search->sortPopup()->setVisible(true);  // without its dim layer, which closes it on any tap
+    stage.tap(eng::Vec2{1800, 900});        // far from the sprite: the popup stays
+    EXPECT_TRUE(search->sortPopup()->isVisible());
+    stage.tap(bg);
+    EXPECT_FALSE(search->sortPopup()->isVisible());
 }
 
 }  // namespace
