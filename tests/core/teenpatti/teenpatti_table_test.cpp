@@ -1,4 +1,5 @@
 #include "TeenPattiFixture.h"
+#include "core/app/bridge/AndroidToCpp.h"
 #include "core/table/CustomCardSprite.h"
 #include "core/teenpatti/T_LeftCardLayer.h"
 #include "core/teenpatti/TeenPattiActions.h"
@@ -254,3 +255,43 @@ TEST_F(TeenPattiTable, TheHandPanelPicksOutTheOwnHandsRow) {
 }
 
 }  // namespace
+
+TEST_F(TeenPattiTable, ASnapshotGivesTheBarOfWhoeverIsToAct) {
+    struct Case {
+        const char* turnChair;
+        const char* turnIsRemote;
+        const char* ownPlaying;
+        bool pack;      // the own turn's buttons
+        bool seeCards;  // See Cards while the own player waits in the hand
+    };
+    for (const Case& c : {Case{"1", "false", "true", true, true}, Case{"2", "true", "true", false, true},
+                          Case{"2", "true", "false", false, false}}) {
+        const HostEventRecords users{{{"chairId", "1"},
+                                      {"isRemoteUser", "false"},
+                                      {"isPlaying", c.ownPlaying},
+                                      {"userMoney", "5000"},
+                                      {"userPublicToken", "own"},
+                                      {"userDisplayName", "Asha"}},
+                                     {{"chairId", "2"},
+                                      {"isRemoteUser", "true"},
+                                      {"isPlaying", "true"},
+                                      {"userMoney", "5000"},
+                                      {"userPublicToken", "ravi"},
+                                      {"userDisplayName", "Ravi"}}};
+        const HostEventRecords state{{{"gameStatus", "false"},
+                                      {"turn_chairId", c.turnChair},
+                                      {"turnUserIsRemote", c.turnIsRemote},
+                                      {"isMyTurn", "true"},
+                                      {"isShowPackBtn", "true"},
+                                      {"isShowSeeCardsBtn", "true"},
+                                      {"callAmount", "100"},
+                                      {"turnTimer", "10"}}};
+        AndroidToCpp::callFromAndroidMapsArray(users, state);
+        stage.frames(2);
+        eng::Sprite* pack = barButton(kPack);
+        eng::Sprite* see = barButton(kSeeCards);
+        EXPECT_EQ(pack && pack->isVisible(), c.pack) << c.turnChair << c.ownPlaying;
+        EXPECT_EQ(see && see->isVisible(), c.seeCards) << c.turnChair << c.ownPlaying;
+        EXPECT_EQ(barButton(kChaal) != nullptr, c.seeCards) << "no stake on the waiting text";
+    }
+}
