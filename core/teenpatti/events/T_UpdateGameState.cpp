@@ -78,6 +78,36 @@ void restoreLook(Player& seat, const HostEventRecord& user) {
                            })));
 }
 
+/// The action bar's record of an own turn in the snapshot; empty when another player is to act.
+HostEventRecord turnBarRecord(const HostEventRecord& state) {
+    HostEventRecord bar;
+    if (matches(state, "turnUserIsRemote", "false")) {
+        for (const char* key : kOwnTurnKeys) bar[key] = valueOf(state, key);
+        bar["isRemoteUser"] = valueOf(state, "turnUserIsRemote");
+    }
+    return bar;
+}
+
+/// A side show the snapshot has waiting is asked again, as it would arrive live.
+void askForSideShow(const HostEventRecord& state) {
+    AndroidToCpp::callBackSideShow({{"requestedChairID", valueOf(state, "requestedChairID")},
+                                    {"requesterChairID", valueOf(state, "requesterChairID")},
+                                    {"timerVal", "20"}},
+                                   false);
+}
+
+/// The bar for the seat to act: its buttons on the own turn, See Cards while the own player is in the hand,
+/// otherwise the waiting text.
+void showTurnOnBar(GamePlayButtonsLayer& buttons, bool remoteTurn, bool ownPlaying, const HostEventRecord& bar) {
+    if (!remoteTurn) {
+        buttons.T_updateButtons(T_GamePlayButtonsLayer::kTurnMode, bar, "");
+    } else if (ownPlaying) {
+        buttons.T_updateButtons(T_GamePlayButtonsLayer::kWaitingMode, bar, "");
+    } else {
+        buttons.T_updateButtons(T_GamePlayButtonsLayer::kMessageMode, bar, kWaitText);
+    }
+}
+
 }  // namespace
 
 void T_UpdateGameState::T_updateGameState(HostEventRecords users, HostEventRecords extras) {
@@ -103,18 +133,9 @@ void T_UpdateGameState::T_updateGameState(HostEventRecords users, HostEventRecor
         applyTurnTime(state);
         const int previousChair = static_cast<int>(amountOf(state, "prevTurnChairId"));
         const std::string previousText = valueOf(state, "prevTurnText");
-        HostEventRecord bar;
-        if (matches(state, "turnUserIsRemote", "false")) {
-            for (const char* key : kOwnTurnKeys) bar[key] = valueOf(state, key);
-            bar["isRemoteUser"] = valueOf(state, "turnUserIsRemote");
-        }
+        const HostEventRecord bar = turnBarRecord(state);
         const bool sideShowWaits = has(state, "requestedChairID");
-        if (sideShowWaits) {
-            AndroidToCpp::callBackSideShow({{"requestedChairID", valueOf(state, "requestedChairID")},
-                                            {"requesterChairID", valueOf(state, "requesterChairID")},
-                                            {"timerVal", "20"}},
-                                           false);
-        }
+        if (sideShowWaits) askForSideShow(state);
         const int requester = static_cast<int>(amountOf(state, "requesterChairID"));
         std::int64_t roundTotal = 0;
         for (const auto& seatRef : std::vector<eng::Ref<Player>>(table->seatedPlayers)) {
@@ -129,15 +150,8 @@ void T_UpdateGameState::T_updateGameState(HostEventRecords users, HostEventRecor
             if (seat.chairId == turnChair) {
                 if (sideShowWaits && seat.chairId == requester) continue;
                 if (running) seat.updateTimer(turnTimer, isRemote(*user));
-                if (GamePlayButtonsLayer* buttons = table->actionBar.get()) {
-                    if (!isRemote(*user)) {
-                        buttons->T_updateButtons(T_GamePlayButtonsLayer::kTurnMode, bar, "");
-                    } else if (ownPlaying) {
-                        buttons->T_updateButtons(T_GamePlayButtonsLayer::kWaitingMode, bar, "");
-                    } else {
-                        buttons->T_updateButtons(T_GamePlayButtonsLayer::kMessageMode, bar, kWaitText);
-                    }
-                }
+                if (GamePlayButtonsLayer* buttons = table->actionBar.get())
+                    showTurnOnBar(*buttons, isRemote(*user), ownPlaying, bar);
             } else if (seat.chairId == previousChair) {
                 seat.updateTurnTextLabel(previousText);
             }
