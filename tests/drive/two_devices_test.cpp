@@ -155,6 +155,53 @@ tap "chat-btn.png"
 expect "hello from omar" 20
 )";
 
+// Back home he takes a seat by Play Now, buys in and, from an empty seat, invites her: she is the last of his online
+// friends, who are listed as they joined. At the table he checks or calls whenever it is his turn, until she has
+// come and gone again.
+constexpr const char* kOmarInvites = R"(wait 3
+key back
+tap "poker_playNow.png"
+expect "btnPlay" 20
+tap "btnPlay"
+expect-gone "BUY_IN_INFO_LAYER" 10
+tap "Add_Icon.png"
+expect "Invite" 10
+drag 500 250 500 850
+drag 500 250 500 850
+drag 500 250 500 850
+expect "Invite" beside "Lena" 60 tapping "CHECK" "CALL"
+tap "Invite" beside "Lena"
+expect "Invited" beside "Lena" 30 tapping "CHECK" "CALL"
+key back
+expect-gone "INVITE FRIENDS" 10
+expect "Lena" 90 tapping "CHECK" "CALL"
+expect-gone "Lena" 150 tapping "CHECK" "CALL"
+)";
+
+// His invitation comes as a banner; she opens her requests list, where it waits behind the welcome request in the
+// collapsed section, follows it (Play) to his table, takes a free seat, buys in and plays the next hand to its end,
+// checking or calling.
+constexpr const char* kLenaJoins = R"(key back
+expect "Omar YOU TO VAZEV OZUZE" 90
+tap "chat-btn.png"
+expect "REQUESTS" 15
+wait 3
+tap "REQUESTS"
+expect "Request_Scroll" 20
+tap "Request_Scroll"
+expect "Play" beside "Omar" 20
+tap "Play" beside "Omar"
+expect-scene GAME_PLAY_SCENE 30
+expect "seat_icon.png" 30
+tap "seat_icon.png"
+expect "btnPlay" 30
+tap "btnPlay"
+expect "Omar" 20
+expect "FOLD" 90
+expect-gone "winGlow.png" 10
+expect "winGlow.png" 90 tapping "CHECK" "CALL"
+)";
+
 /// One game server in a process of its own on a free port, and the devices that play against it.
 class TwoDevices : public ::testing::Test {
 protected:
@@ -199,6 +246,17 @@ protected:
         return false;
     }
 
+    /// Starts Omar's device, then Lena's once he has signed up, and waits for her script and then his to end.
+    void play(const std::string& omarScript, const std::string& lenaScript, std::chrono::seconds forLena) const {
+        Child omar = device("omar", kOmar, omarScript);
+        ASSERT_TRUE(omar.started());
+        ASSERT_TRUE(omarSignedUp(60s));
+        Child lena = device("lena", kLena, lenaScript);
+        ASSERT_TRUE(lena.started());
+        EXPECT_EQ(lena.wait(forLena), 0) << "Lena's device: see the script's expects";
+        EXPECT_EQ(omar.wait(60s), 0) << "Omar's device: see the script's expects";
+    }
+
 private:
     TempData data_;
     int port_ = 0;
@@ -209,11 +267,16 @@ private:
 
 TEST_F(TwoDevices, BecomeFriendsThroughOneServerOverRealSockets) {
     // After becoming friends, one writes and the other reads it, first as a banner, then on her chat list.
-    Child omar = device("omar", kOmar, std::string(kOmarAccepts) + kOmarWrites);
-    ASSERT_TRUE(omar.started());
-    ASSERT_TRUE(omarSignedUp(60s));
-    Child lena = device("lena", kLena, std::string(kLenaAsks) + kLenaReads);
-    ASSERT_TRUE(lena.started());
-    EXPECT_EQ(lena.wait(100s), 0) << "Lena's device: see the script's expects";
-    EXPECT_EQ(omar.wait(100s), 0) << "Omar's device: see the script's expects";
+    play(std::string(kOmarAccepts) + kOmarWrites, std::string(kLenaAsks) + kLenaReads, 100s);
+}
+
+// TODO: Lena reaches Omar's table by the invitation and takes a free seat, but sits out with no chips: no buy-in
+// is offered to her there, so the hand is never played with both seated. Once it is, this case also needs a ctest
+// timeout of its own, since a hand among house players on a wall clock outlasts a drive test's 120 s.
+TEST_F(TwoDevices, DISABLED_AFriendFollowsTheInvitationToTheTableAndTheyPlayAHand) {
+    play(std::string(kOmarAccepts) + kOmarInvites, std::string(kLenaAsks) + kLenaJoins, 240s);
+    // The server counts a hand for whoever it was dealt to, and notes who met whom there.
+    EXPECT_EQ(countOf("SELECT COUNT(*) FROM recent_players r JOIN users a ON a.id = r.user_id JOIN users b ON "
+                      "b.id = r.other_id WHERE (a.email = ?1 AND b.email = ?2) OR (a.email = ?2 AND b.email = ?1)"),
+              2);
 }
