@@ -16,6 +16,7 @@
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/common/widgets/CustomSprite.h"
 #include "core/common/widgets/MaskedPhoto.h"
 #include "core/net/ApiFunctions.h"
 #include "core/net/CustomHttpRequest.h"
@@ -397,8 +398,11 @@ eng::Node* PersonalChatLayer::makeBubble(const ChatRecord& record, bool firstOfR
     // The first message of a run from one side takes the pointed bubble; the oldest message starts no run.
     const char* picture = own ? (wide || firstOfRun ? "chatLayer/textBubbleSmall2.png" : "chatLayer/textBubbleBig2.png")
                               : (firstOfRun ? "chatLayer/textBubbleSmall1.png" : "chatLayer/textBubbleBig1.png");
-    auto* bubble = eng::NineSlice::create(picture, {28, 28, 28, 28});
+    // A finger resting on the bubble copies its message.
+    auto* bubble = CustomSprite::create(picture);
     if (!bubble) return nullptr;
+    bubble->setCapInsets({28, 28, 28, 28});
+    bubble->setCopyText(value(record, "chatMsg"));
     bubble->setName(picture);
     const eng::Size text = label->contentSize();
     bubble->setContentSize({text.width + 2 * kBubblePad, text.height + 2 * kBubblePad});

@@ -6,7 +6,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "core/app/bridge/Host.h"
 #include "core/chat/PersonalChatLayer.h"
+#include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/net/ApiFunctions.h"
@@ -128,6 +130,37 @@ TEST(Conversation, BubblesMarkTheFirstMessageOfEachRun) {
                                                   "chatLayer/textBubbleSmall2.png", "chatLayer/textBubbleBig2.png",
                                                   "chatLayer/textBubbleSmall2.png", "chatLayer/textBubbleSmall1.png"}));
     stage.frames(2);
+}
+
+/// A host that remembers what was put on the clipboard.
+class ClipboardHost final : public SilentHost {
+public:
+    std::vector<std::string> copies;
+    void copyToClipboard(const std::string& text) override { copies.push_back(text); }
+};
+
+TEST(Conversation, AFingerRestingOnABubbleCopiesItsMessage) {
+    ClipboardHost host;
+    Host::install(&host);
+    double seconds = 1'000'000;
+    Common::setClock([&seconds] { return std::time_t(seconds); });
+    Stage stage;
+    auto* chat = PersonalChatLayer::create({2400, 1080}, "friend-1", "Maya", "friend-1");
+    stage.scene()->addChild(chat);
+    chat->onChatRequestCompleted(kHistory);
+    stage.frames(2);
+    const auto bubbles = listed(*chat, [](eng::Node* n) { return n->name().starts_with("chatLayer/textBubble"); });
+    ASSERT_EQ(bubbles.size(), 2u);
+    auto& director = eng::Director::get();
+    const eng::Vec2 at = director.designToWindow(bubbles.back()->worldBox().center());
+    director.touchBegan(0, at);
+    for (int i = 0; i < 120; ++i) {
+        seconds += 1.0 / 60;
+        stage.frames(1);
+    }
+    director.touchEnded(0, at);
+    EXPECT_EQ(host.copies, (std::vector<std::string>{"hello"}));
+    Host::install(nullptr);
 }
 
 TEST(Conversation, AHeartTogglesItsOwnMessagesLikeOnly) {
