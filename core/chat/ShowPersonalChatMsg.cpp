@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/chat/ChatFriendCard.h"
 #include "core/chat/ChatLayer.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
@@ -53,6 +54,10 @@ void ShowPersonalChatMsg::showPersonalChatMsg(HostEventRecord record) {
         if (!record.contains("message_timing")) record["message_timing"] = utcClock();
         open->addIncoming(record);
         postReadMark(sender);
+        // The sender's row, under the conversation, now holds the newest word.
+        for (ChatFriendCard* row : chat->rows()) {
+            if (row->getFriendCardChatUserToken() == sender) row->setUserChatTimeDiff(0);
+        }
         return;
     }
     if (open) {

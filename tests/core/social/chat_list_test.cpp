@@ -65,6 +65,7 @@ TEST(ChatList, AnIncomingMessageLandsInTheOpenConversationWithItsSenderOnly) {
     ASSERT_NE(chat->openConversation(), nullptr);
     chat->openConversation()->onChatRequestCompleted(
         R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"chats":[]}})");
+    for (ChatFriendCard* row : chat->rows()) row->setUserChatTimeDiff(500);
     for (const char* sender : {"a", "b"}) {
         std::make_shared<ShowPersonalChatMsg>()->showPersonalChatMsg(
             {{"cmd", "get-personal-chat-msg"}, {"chatMsg", "ping"}, {"senderReferralId", sender}});
@@ -73,6 +74,12 @@ TEST(ChatList, AnIncomingMessageLandsInTheOpenConversationWithItsSenderOnly) {
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].at("chatType"), "receive");
     EXPECT_FALSE(records[0].at("message_timing").empty());
+    // The sender's row is dated now; the other partner's row is left for the list's next fetch.
+    ASSERT_EQ(chat->rows().size(), 2u);
+    for (ChatFriendCard* row : chat->rows()) {
+        const bool sender = row->getFriendCardChatUserToken() == "a";
+        EXPECT_EQ(row->getLastMessageTimeDiff() < 5, sender) << row->getFriendCardChatUserToken();
+    }
     // Away from any chat panel nothing breaks.
     chat->removeLayer();
     std::make_shared<ShowPersonalChatMsg>()->showPersonalChatMsg({{"chatMsg", "x"}, {"senderReferralId", "a"}});
