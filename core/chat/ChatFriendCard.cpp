@@ -28,7 +28,8 @@ constexpr eng::Color3 kRed{255, 107, 139};
 
 std::time_t ChatUser::momentOf(const std::string& dateAndClock, std::string* date) {
     const auto blank = dateAndClock.find(' ');
-    if (blank == std::string::npos) return 0;
+    // A text that holds no date is no moment at all, rather than one two thousand years ago.
+    if (blank == std::string::npos || Common::getDateFromString(dateAndClock.substr(0, blank)).year <= 0) return 0;
     if (date) *date = dateAndClock.substr(0, blank);
     return Common::convertTimeIntoSecond(dateAndClock.substr(0, blank), dateAndClock.substr(blank + 1));
 }

@@ -55,6 +55,10 @@ ChatLayer::Partner ChatLayer::Partner::fromRecord(const eng::Json& record) {
                     record["is_blocked"].text()};
     if (partner.sessionId.empty()) partner.sessionId = partner.token;
     partner.picture = record["profile_image"].text();
+    // The status line under his name: when he was last about, as the clock or date the list rows use.
+    std::string activeDate;
+    if (const std::time_t activeAt = ChatUser::momentOf(record["last_active"].text(), &activeDate); activeAt != 0)
+        partner.lastSeen = Common::getUserLastChat(static_cast<long>(Common::now() - activeAt), activeDate);
     return partner;
 }
 

@@ -1,7 +1,9 @@
 #include <array>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "core/chat/ChatFriendCard.h"
 #include "core/chat/ChatLayer.h"
 #include "core/chat/NewChatLayer.h"
 #include "core/chat/NewNewsChatLayer.h"
@@ -349,6 +351,23 @@ TEST(GiftsPanel, ReadsBothListsAndNeverLeavesItsLoader) {
     early->removeFromParent();
     stage.frames(2);
     EXPECT_EQ(stage.scene()->childByName("LOADER_LAYER"), nullptr);
+}
+
+TEST(ChatList, AConversationOpenedWithAProfileSaysWhenThePartnerWasLastAbout) {
+    // 2026-12-28 12:00:00 UTC
+    Common::setClock([] { return std::time_t(1'798'459'200); });
+    const std::array<std::pair<const char*, const char*>, 4> cases = {
+        std::pair{"2026-12-24 08:00:00", "2026-12-24"},                    // two days and more: the date
+        std::pair{"2026-12-27 06:00:00", "YesterDay"}, std::pair{"", ""},  // never about: no status line
+        std::pair{"no moment", ""}};
+    for (const auto& [active, shown] : cases) {
+        const auto record =
+            eng::Json::parse(fmt::format(R"({{"user_token":"t","name":"Maya","last_active":"{}"}})", active));
+        ASSERT_TRUE(record);
+        EXPECT_EQ(ChatLayer::Partner::fromRecord(*record).lastSeen, shown) << active;
+    }
+    const auto recent = eng::Json::parse(R"({"user_token":"t","last_active":"2026-12-28 11:00:00"})");
+    EXPECT_FALSE(ChatLayer::Partner::fromRecord(*recent).lastSeen.empty());
 }
 
 }  // namespace
