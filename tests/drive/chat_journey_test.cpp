@@ -57,6 +57,8 @@ TEST(ChatJourney, MessageOnAProfileOpensTheConversationAndAHousePlayerAnswersLiv
     ASSERT_TRUE(app.waitUntil(5, [] { return conversation() != nullptr; }));
     EXPECT_EQ(conversation()->friendToken(), token);
     ASSERT_TRUE(app.waitUntil(5, [] { return conversation()->historyLoaded(); }));
+    // Under his name, when he was last about.
+    EXPECT_FALSE(conversation()->statusLine().empty());
 
     // Dictation: the desktop's card types what was said into the box; a cancelled card types nothing.
     app.tap(Target::text("btnMic"));
