@@ -43,7 +43,7 @@ void HoldemTable::tickGame(Moment moment) {
     if (!rules.isRunning()) {
         if (!rules.canStart()) {
             nextHandAt = std::max(nextHandAt, moment + kFirstHandDelay);
-        } else if (moment >= nextHandAt) {
+        } else if (moment >= nextHandAt && !awaitsFirstBuyIn()) {
             startHand();
         }
         return;

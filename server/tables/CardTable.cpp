@@ -124,7 +124,16 @@ void CardTable::takeChair(const Member& who, const Record& command) {
         record["cmd"] = "user-sit";
         return record;
     });
+    if (seated.stack == 0) firstBuyInDue[user] = currentTime + kFirstBuyInPatience;
     offerBuyInLater(user);
+}
+
+bool CardTable::awaitsFirstBuyIn() const {
+    for (const auto& [user, due] : firstBuyInDue) {
+        const SeatedPlayer* seated = seating.find(user);
+        if (due > currentTime && seated && !seated->away && seated->stack == 0 && pendingFor(user) == 0) return true;
+    }
+    return false;
 }
 
 void CardTable::offerBuyInLater(UserId user) {
@@ -190,6 +199,7 @@ void CardTable::applyPendingBuyIns() {
 
 void CardTable::standUp(const Member& who, bool leaving) {
     const UserId user = who.player.user;
+    firstBuyInDue.erase(user);
     if (const SeatedPlayer* seated = seating.find(user)) {
         const int chair = seated->chair;
         standUpFromGame(user);
@@ -208,6 +218,7 @@ void CardTable::standUp(const Member& who, bool leaving) {
 }
 
 void CardTable::returnToWallet(UserId user) {
+    firstBuyInDue.erase(user);
     services.ledger.returnFromTable(user, info.name);
     seating.standUp(user);
     const Member* who = member(user);

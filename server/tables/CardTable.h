@@ -74,6 +74,10 @@ public:
     /// A house player leaves the table, his chips back to his wallet; every member is told.
     void removeHousePlayer(UserId user);
 
+    /// A player who sits down with no chips has this long for his first buy-in before the next hand is dealt
+    /// without him: his buy-in popup closes by itself at the second hand end, which quick house players would
+    /// otherwise bring within seconds.
+    static constexpr auto kFirstBuyInPatience = 45s;
     /// After a snapshot the client ignores the hand's events for 3 s and then shows the old state.
     static constexpr auto kSnapshotHold = 4000ms;
     /// The longest table chat message, in characters; a longer one is cut.
@@ -114,6 +118,8 @@ protected:
     void tidyAfterHand();
     void holdFor(std::chrono::milliseconds span) { holdUntil = std::max(holdUntil, currentTime + span); }
     Moment now() const { return currentTime; }
+    /// True while a player who sat down lately still has no chips at the table: the next deal waits for him.
+    bool awaitsFirstBuyIn() const;
     /// The end of the last hold: turns that ran through it count from here.
     Moment heldUntil() const { return holdUntil; }
     /// A step of the table that waits for its moment; it dies with the table.
@@ -139,6 +145,8 @@ private:
 
     std::map<UserId, Member> members;
     std::map<UserId, std::int64_t> pendingBuyIns;
+    /// Players who sat down with no chips, and until when the next deal waits for their first buy-in.
+    std::map<UserId, Moment> firstBuyInDue;
     std::multimap<Moment, std::function<void()>> steps;
     Moment currentTime{};
     Moment holdUntil{};

@@ -59,6 +59,7 @@ void TeenPattiTable::tickGame(Moment moment) {
             tidyAfterHand();
             tidied = true;
         }
+        if (awaitsFirstBuyIn()) return;
         if (entrantsAfter(seating, dealerChair, rules.boot).size() < 2) {
             nextHandAt = moment + kFirstHandDelay;
             return;

@@ -38,8 +38,8 @@ protected:
             backend.hub().tick();
         }
     }
-    /// Play Now in the game's zone: the chair the server offers, joined and bought into.
-    CardTable& sitDown(Host& host, const std::string& game, const std::string& zone, std::int64_t buyIn) {
+    /// Play Now in the game's zone: the chair the server offers, joined and taken, with no chips yet.
+    CardTable& takeChair(Host& host, const std::string& game, const std::string& zone) {
         send(host, {{"funcName", "getDirectChair"}, {"game_play_type", game}, {"zoneName", zone}});
         const Record offer = std::get<Record>(host.events.back());
         EXPECT_EQ(offer.at("canSit"), "true");
@@ -49,8 +49,22 @@ protected:
                     {"userMoney", "999999999"}});
         send(host, {{"funcName", "playerSitOnTable"}, {"chairId", offer.at("chairID")}});
         EXPECT_TRUE(lastRecord(host, "user-sit"));
-        send(host, {{"funcName", "setPlayerTableLimit"}, {"userTableLimitMoney", std::to_string(buyIn)}});
         return *backend.tables().table(offer.at("roomName"));
+    }
+    /// The same, then bought into.
+    CardTable& sitDown(Host& host, const std::string& game, const std::string& zone, std::int64_t buyIn) {
+        CardTable& table = takeChair(host, game, zone);
+        send(host, {{"funcName", "setPlayerTableLimit"}, {"userTableLimitMoney", std::to_string(buyIn)}});
+        return table;
+    }
+    /// The hand results the host has heard.
+    static int handEnds(const Host& host) {
+        int ends = 0;
+        for (const Event& event : host.events) {
+            const auto* list = std::get_if<RecordList>(&event);
+            if (list && !list->records.empty() && list->records.front().at("cmd") == "game-over") ++ends;
+        }
+        return ends;
     }
     static std::optional<Record> lastRecord(const Host& host, const std::string& cmd) {
         for (auto event = host.events.rbegin(); event != host.events.rend(); ++event) {
