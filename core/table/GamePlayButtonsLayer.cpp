@@ -107,7 +107,9 @@ void GamePlayButtonsLayer::createComponents() {
 
 void GamePlayButtonsLayer::resetButtons() {
     intializeVariables();
-    createComponents();
+    // The wait is for a seat that the next deal reaches; a watcher's bar stays blank.
+    GamePlay* scene = table();
+    showFullButton(!scene || scene->ownPlayer() ? kWaitText : "");
 }
 
 float GamePlayButtonsLayer::rightAnchor() {

@@ -113,8 +113,8 @@ void Player::removePlayer(const std::string& funcName) {
     command["chairId"] = std::to_string(chairId);
     command["isRemoteUser"] = "false";
     AndroidToCpp::playerDisconnectedCallBack(false, command);
-    if (!isActive) return;
-    // Freeing the own seat has brought back an overlay slid away for its turn (GamePlay::setOwnPlayer).
+    // Freeing the own seat has brought back an overlay slid away for its turn (GamePlay::setOwnPlayer). A seat
+    // left before it was ever dealt in clears the bar too: a watcher waits for no next hand.
     table = GamePlay::runningTable();
     if (table && table->actionBar) table->actionBar->showFullButton("");
 }

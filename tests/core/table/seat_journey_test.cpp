@@ -105,6 +105,19 @@ TEST(SeatJourney, AnActionBetweenTwoTimeOutsKeepsTheSeat) {
     EXPECT_EQ(t.table->missedTurnCount, 1);
 }
 
+TEST(SeatJourney, OnlyASeatIsToldToWaitForTheNextHand) {
+    SeatedTable t;
+    ASSERT_TRUE(t.table->actionBar);
+    t.table->actionBar->resetButtons();
+    EXPECT_TRUE(sceneShows(GamePlayButtonsLayer::kWaitText)) << "a seat not yet dealt in waits for the next deal";
+    t.table->removePlayerFromGame();
+    t.stage.wait(0.5f);
+    ASSERT_FALSE(t.table->ownPlayer());
+    EXPECT_FALSE(sceneShows(GamePlayButtonsLayer::kWaitText)) << "standing up leaves the bar blank";
+    t.table->actionBar->resetButtons();
+    EXPECT_FALSE(sceneShows(GamePlayButtonsLayer::kWaitText)) << "so does a hand's end while watching";
+}
+
 TEST(SeatJourney, LeavingTheSeatMidTurnBringsBackTheOverlaySlidAway) {
     SeatedTable t;
     auto* history = eng::Node::create();
