@@ -108,6 +108,30 @@ eng::Scene* seatedTableSample() {
     return table;
 }
 
+eng::Scene* fullTableSample() {
+    GamePlay* table = quietTable(9);
+    if (!table) return nullptr;
+    table->ownChairId = 1;
+    const SampleSeat seats[] = {{1, "Asha", "48200"}, {2, "Meera", "9500"},    {3, "Karim", "120500"},
+                                {4, "Ravi", "33000"}, {5, "Omar", "76000"},    {6, "Lena", "15000"},
+                                {7, "Priya", "2500"}, {8, "Tomas", "1250000"}, {9, "Yuki", "64000"}};
+    std::string dealtTo;
+    for (const SampleSeat& s : seats) {
+        seat(*table, s, s.chair == 1);
+        dealtTo += (dealtTo.empty() ? "" : ",") + tokenOf(s.chair);
+    }
+    table->callBackDistributeCards(
+        {{"usersList", dealtTo}, {"cards", "h_14,c_13"}, {"animationDuration", "0"}, {"bestType", "1"}});
+    // Every seat has bet this round, the widest amounts at the edge seats.
+    const std::int64_t bets[] = {500, 1250000, 2500, 500, 125000, 40, 2500, 3400000, 500};
+    for (const auto& player : table->seatedPlayers) {
+        player->updatePlayerTableRoundAmount(true, bets[(player->chairId - 1) % 9]);
+        player->updateTurnTextLabel(player->chairId % 2 == 0 ? "Raise" : "Call");
+    }
+    table->playAnimationOfTableAmount(12400);
+    return table;
+}
+
 eng::Scene* fiveChairTableSample() {
     GamePlay* table = quietTable(5);
     if (!table) return nullptr;

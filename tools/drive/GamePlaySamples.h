@@ -15,6 +15,8 @@ GamePlay* quietTable(int chairs);
 
 /// A nine-chair table watched from outside: players in some chairs, sit-down buttons on the rest.
 eng::Scene* watchedTableSample();
+/// All nine chairs taken and dealt in, each seat with a bet of this round beside it.
+eng::Scene* fullTableSample();
 /// The own player in chair 3 of nine, at the bottom, with hole cards, a flop and a turn, a pot and a named hand.
 eng::Scene* seatedTableSample();
 /// A five-chair table watched from outside: chairs at positions 1, 3, 5, 6 and 8 only.

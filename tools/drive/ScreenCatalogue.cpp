@@ -97,6 +97,7 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"turn-rings", "seats whose turn rings stand at 0, 30, 60 and 87 % of the turn", turnRingsSample},
         {"seats", "seats in every state: own, remote, folded, sat out, bubbles, gift, marks, won amount", seatsSample},
         {"table-watch", "a nine-chair table watched from outside, four players seated", watchedTableSample},
+        {"table-full", "all nine chairs dealt in, a bet beside every seat", fullTableSample},
         {"table-seated", "the own seat at the bottom mid-hand: hole cards, flop and turn, pot, Two Pair",
          seatedTableSample},
         {"table-five", "a five-chair table watched from outside", fiveChairTableSample},

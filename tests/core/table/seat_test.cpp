@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -132,6 +134,45 @@ TEST(Seat, AReLayoutKeepsALiveBetInView) {
     seat->updatePlayerTableRoundAmount(false, 0);
     seat->drawPositionRelatedItems(2);
     EXPECT_FALSE(seat->betChipPile->isVisible());
+}
+
+/// The world box of what a node and its shown descendants draw.
+std::optional<eng::Rect> drawnBox(const eng::Node* node) {
+    if (!node->isVisible()) return std::nullopt;
+    std::optional<eng::Rect> box;
+    if (node->contentSize().width > 0 && node->contentSize().height > 0) box = node->worldBox();
+    for (const auto& child : node->children()) {
+        auto inner = drawnBox(child.get());
+        if (!inner) continue;
+        if (!box) {
+            box = inner;
+            continue;
+        }
+        const float minX = std::min(box->minX(), inner->minX()), minY = std::min(box->minY(), inner->minY());
+        const float maxX = std::max(box->maxX(), inner->maxX()), maxY = std::max(box->maxY(), inner->maxY());
+        box = eng::Rect{{minX, minY}, {maxX - minX, maxY - minY}};
+    }
+    return box;
+}
+
+TEST(Seat, AWideBetPillClearsTheSeatsCardAndNameAtEveryPlace) {
+    SeatTable t;
+    for (int index = 0; index < 9; ++index) {
+        Player* seat = t.seat(index + 1, index);
+        seat->showDistributeCards({});
+        seat->updateTurnTextLabel("Raise");
+        seat->updatePlayerTableRoundAmount(false, 3'400'000);
+        t.stage.frames(1);
+        ASSERT_TRUE(seat->betChipPile && seat->firstHoleCard && seat->nameLabel);
+        auto pill = drawnBox(seat->betChipPile.get());
+        ASSERT_TRUE(pill) << "place " << index;
+        // Touching edges are allowed: the pill's own outline is soft.
+        const eng::Rect inner{{pill->minX() + 2, pill->minY() + 2}, {pill->size.width - 4, pill->size.height - 4}};
+        EXPECT_FALSE(inner.intersects(*drawnBox(seat->firstHoleCard.get()))) << "covers the card at place " << index;
+        EXPECT_FALSE(inner.intersects(seat->nameLabel->worldBox())) << "covers the name at place " << index;
+        seat->removeFromParent();
+        t.table->seatedPlayers.clear();
+    }
 }
 
 TEST(Seat, FoldingDarkensTheCardsThatExist) {
