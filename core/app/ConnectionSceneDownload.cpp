@@ -3,6 +3,8 @@
 
 #include <fstream>
 
+#include <fmt/format.h>
+
 #include "core/app/ConnectionScene.h"
 #include "core/common/Common.h"
 #include "core/common/PictureDownload.h"
@@ -86,9 +88,11 @@ void ConnectionScene::queueEmojiSet(const eng::Json& list, const std::string& se
         std::string icon = emoji["icon_name"].text();
         std::string spine = emoji["spine_name"].text();
         if (isPlainResourceName(icon))
-            saveImage(set + "_" + icon + ".png", gameUrl() + kEmojiPictures + set + "/" + icon + ".png");
+            saveImage(fmt::format("{}_{}.png", set, icon),
+                      fmt::format("{}{}{}/{}.png", gameUrl(), kEmojiPictures, set, icon));
         if (isPlainResourceName(spine))
-            saveFile(set + "/" + spine + ".json", gameUrl() + kEmojiSkeletons + set + "/" + spine + ".json", set);
+            saveFile(fmt::format("{}/{}.json", set, spine),
+                     fmt::format("{}{}{}/{}.json", gameUrl(), kEmojiSkeletons, set, spine), set);
     }
 }
 
@@ -96,7 +100,8 @@ void ConnectionScene::queueThemeArt(const eng::Json& list, const std::string& lo
                                     const std::string& serverFolder) {
     for (const eng::Json& art : list.elements()) {
         std::string icon = art["icon_name"].text();
-        if (isPlainResourceName(icon)) saveImage(localPrefix + icon, gameUrl() + kThemeArt + serverFolder + icon);
+        if (isPlainResourceName(icon))
+            saveImage(localPrefix + icon, fmt::format("{}{}{}{}", gameUrl(), kThemeArt, serverFolder, icon));
     }
 }
 

@@ -345,7 +345,8 @@ void ChatLayer::showChatList() {
 
 void ChatLayer::showFriendChatDetails(ChatFriendCard* row) {
     if (!row) return;
-    const std::string token = row->getFriendCardChatUserToken();
+    // A copy: redrawing the badges may end the row.
+    const std::string token = row->getFriendCardChatUserToken();  // NOLINT(performance-unnecessary-copy-initialization)
     Common::totalUnreadChatCounter = std::max(0, Common::totalUnreadChatCounter - row->getTotalUnreadCount());
     updateNotificationTag();
     openChatWith(token);

@@ -337,7 +337,7 @@ void GamePlayButtonsLayer::callPlayerTurnCompleteMethod(int code, bool) {
 
 void GamePlayButtonsLayer::openRaiseSlider(eng::Node* raiseButton) {
     std::vector<std::string> range = Common::splitString(raiseButton->name(), '#');
-    std::int64_t minimum = range.size() > 0 ? Common::convertStringValueInt(range[0]) : 0;
+    std::int64_t minimum = !range.empty() ? Common::convertStringValueInt(range[0]) : 0;
     std::int64_t maximum = range.size() > 1 ? Common::convertStringValueInt(range[1]) : 0;
     GamePlay* gamePlay = table();
     std::int64_t balance = gamePlay && gamePlay->ownPlayer() ? gamePlay->ownPlayer()->tableBalance : 0;

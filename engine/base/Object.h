@@ -46,7 +46,8 @@ public:
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& o) : Ref(o.get()) {}
     ~Ref() {
-        if (p_) p_->dropRef();
+        // The count, which the analyzer does not follow, keeps the object alive while any Ref holds it.
+        if (p_) p_->dropRef();  // NOLINT(clang-analyzer-cplusplus.NewDelete)
     }
     Ref& operator=(Ref o) noexcept {
         std::swap(p_, o.p_);

@@ -24,7 +24,7 @@ std::int64_t amountOf(const Record& command) {
 }  // namespace
 
 HoldemTable::HoldemTable(RoomInfo room, TableServices services)
-    : CardTable(std::move(room), std::move(services)), rules(seating, {info.minMove / 2, info.minMove}) {}
+    : CardTable(std::move(room), services), rules(seating, {info.minMove / 2, info.minMove}) {}
 
 bool HoldemTable::isInHand(UserId user) const {
     const HandSeat* seat = rules.isRunning() ? rules.seatOf(user) : nullptr;
@@ -286,7 +286,7 @@ void openHoldemTables(CardRoom& room) {
         {"Pro", 10'000, 500'000, 10'000'000},
     };
     const TableMaker maker = [](RoomInfo info, TableServices services) -> std::unique_ptr<CardTable> {
-        return std::make_unique<HoldemTable>(std::move(info), std::move(services));
+        return std::make_unique<HoldemTable>(std::move(info), services);
     };
     for (const Stake& stake : kStakes) {
         room.open(Zone{"POKER", stake.zone, stake.zone, {stake.least, stake.most}, stake.bigBlind, 1, 1}, maker);

@@ -1,5 +1,7 @@
 #include "server/teenpatti/TeenPattiTable.h"
 
+#include <algorithm>
+
 #include "server/hub/GameHub.h"
 #include "server/tables/CardRoom.h"
 #include "server/tables/HandLog.h"
@@ -29,7 +31,7 @@ std::int64_t numberOf(const Record& command, const char* key) {
 }  // namespace
 
 TeenPattiTable::TeenPattiTable(RoomInfo room, TableServices services, Rules stakes)
-    : CardTable(std::move(room), std::move(services)), rules(stakes) {}
+    : CardTable(std::move(room), services), rules(stakes) {}
 
 const Member* TeenPattiTable::memberAt(ChairId chair) const {
     const PlayerState* player = current ? current->player(chair) : nullptr;
@@ -298,7 +300,7 @@ void TeenPattiTable::logResult() {
     for (const PlayerState& player : current->players()) {
         HandEntry entry{player.user, 0, 0, "", ""};
         for (const Payout& payout : result.winners) entry.won += payout.chair == player.chair ? payout.amount : 0;
-        if (std::ranges::find(result.shown, player.chair) != result.shown.end()) {
+        if (std::find(result.shown.begin(), result.shown.end(), player.chair) != result.shown.end()) {
             entry.strength = static_cast<int>(rankHand(player.cards).type);
             entry.handText = std::string(handTypeName(rankHand(player.cards).type));
             entry.cards = cardCodes({player.cards.begin(), player.cards.end()});
@@ -348,7 +350,7 @@ void openTeenPattiTables(CardRoom& room) {
     constexpr std::int64_t kPotLimitInBoots = 1024;
     const TableMaker maker = [](RoomInfo info, TableServices services) -> std::unique_ptr<CardTable> {
         const Rules stakes{info.minMove, info.minMove * kChaalLimitInBoots, info.minMove * kPotLimitInBoots};
-        return std::make_unique<TeenPattiTable>(std::move(info), std::move(services), stakes);
+        return std::make_unique<TeenPattiTable>(std::move(info), services, stakes);
     };
     // Both variants deal by the same rules; the zone's name carries the variant for a friend who joins.
     for (const auto& [gameType, suffix] : {std::pair{"TP_CLASSIC", "teenpatti"}, std::pair{"TP_HUKUM", "hukum"}}) {

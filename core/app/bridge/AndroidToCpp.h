@@ -51,7 +51,8 @@ public:
     static void gameOverCallBack(HostEventRecords winners);
 
     // ---- the app gate: addresses, forced update, dated alert, maintenance ----
-    static void callBackAppUpdateInfo(HostEventRecord urlMap, HostEventRecord alertMap, HostEventRecord versionMap);
+    static void callBackAppUpdateInfo(const HostEventRecord& urlMap, const HostEventRecord& alertMap,
+                                      const HostEventRecord& versionMap);
 
     // ---- device-service results ----
     static void callBackUserImageUploadResponse(const std::string& kind, const std::string& status,

@@ -102,7 +102,8 @@ void checkMaintenance(const HostEventRecord& alertMap, std::time_t now) {
 
 }  // namespace
 
-void AndroidToCpp::callBackAppUpdateInfo(HostEventRecord urlMap, HostEventRecord alertMap, HostEventRecord versionMap) {
+void AndroidToCpp::callBackAppUpdateInfo(const HostEventRecord& urlMap, const HostEventRecord& alertMap,
+                                         const HostEventRecord& versionMap) {
     eng::Scene* scene = eng::Director::get().runningScene();
     if (!scene || runningSceneNamed("FORCE_UPDATE_SCENE")) return;
     applyAddresses(urlMap);

@@ -69,7 +69,7 @@ void CustomResponsePopup::showTwoButtonBox(eng::Node* canvas) {
     auto* no = box->child<eng::Button>("noBtn");
     yes->setVisible(!buttons_.empty());
     no->setVisible(buttons_.size() == 2);
-    if (buttons_.size() >= 1) bindButton(yes, 0);
+    if (!buttons_.empty()) bindButton(yes, 0);
     if (buttons_.size() == 2) bindButton(no, 1);
     yes->setTitleFontSize(kTitleFontSize);
     no->setTitleFontSize(kTitleFontSize);

@@ -20,7 +20,7 @@ std::optional<std::string> present(const HostEventRecord& record, const char* ke
 
 }  // namespace
 
-void PlayerUpdateBalance::playerUpdateBalance(HostEventRecord record) {
+void PlayerUpdateBalance::playerUpdateBalance(const HostEventRecord& record) {
     // A key the host left out leaves its stored value alone: no zero chips, no "NOT_FOUND" session.
     if (auto online = present(record, "totalUsersOnline"))
         Common::setUserDefaultIntegerValue("po_online_player_count", int(Common::convertStringValueInt(*online)));

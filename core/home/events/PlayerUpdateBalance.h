@@ -5,5 +5,5 @@
 
 class PlayerUpdateBalance {
 public:
-    void playerUpdateBalance(HostEventRecord record);
+    void playerUpdateBalance(const HostEventRecord& record);
 };

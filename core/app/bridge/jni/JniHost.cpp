@@ -80,6 +80,7 @@ void callStaticVoidText(const char* name, const std::vector<std::string>& texts)
     if (!method) return;
     Strings strings(method.env);
     std::vector<jstring> values;
+    values.reserve(texts.size());
     for (const auto& text : texts) values.push_back(strings(text));
     for (jstring value : values)
         if (!value) return;
