@@ -18,6 +18,7 @@
 #include "engine/action/Action.h"
 #include "engine/io/Http.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
 
 namespace {
 
@@ -231,6 +232,19 @@ void UserProfileLayer::updateFriendStatus(int result) {
         isFriend = 0;
         friendRequestState = 0;
     }
+}
+
+void UserProfileLayer::showAsFriend() {
+    isFriend = 1;
+    friendRequestState = 0;
+    if (!friendLabel) return;
+    friendLabel->setText("Delete Friend");
+    eng::Node* buttons = friendLabel->parent();
+    if (auto* message = buttons ? buttons->child<eng::Button>("btnMessage") : nullptr) {
+        message->setEnabled(true);
+        message->setOpacity(255);
+    }
+    if (auto* label = buttons ? buttons->child<eng::Node>("lblMessage") : nullptr) label->setOpacity(255);
 }
 
 void UserProfileLayer::removePopupCall() {

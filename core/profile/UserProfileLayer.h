@@ -49,6 +49,8 @@ public:
     void updateUserBalance(const std::string& amount);
     /// 1: a friend request went out; 2: the friendship ended; anything else changes nothing.
     void updateFriendStatus(int result);
+    /// The viewed player has become a friend at once (he had asked first, or is a house player who accepts).
+    void showAsFriend();
     void removePopupCall();
     /// 1 after an unblock; any other value after a block by the viewer.
     void unblockDataCall(int kind);

@@ -65,6 +65,16 @@ void FriendRequestPopUpLayer::callAddDeleteFriendRequest() {
         friendToken_, addRequest_);
 }
 
+namespace {
+
+bool listsUser(const eng::Json& users, const std::string& token) {
+    for (const eng::Json& user : users.elements())
+        if (recordText(user, "user_token") == token) return true;
+    return false;
+}
+
+}  // namespace
+
 void FriendRequestPopUpLayer::onAddDeleteFriendRequestCompleted(const std::string& body) {
     if (!isLayerOpen) return;
     // A refusal shows the server's popup; this one has nothing left to say.
@@ -90,7 +100,11 @@ void FriendRequestPopUpLayer::applyAcceptedChange(const eng::Json& reply) {
     eng::Node* owner = parent();
     if (!owner) return;
     if (Common::checkStringMatch(owner->name(), UserProfileLayer::kNodeName)) {
-        if (auto* profile = dynamic_cast<UserProfileLayer*>(owner)) profile->updateFriendStatus(friendStatusResult_);
+        auto* profile = dynamic_cast<UserProfileLayer*>(owner);
+        if (!profile) return;
+        // An added player already in the friends list that came back took the request at once.
+        if (addRequest_ && friends.isArray() && listsUser(friends, friendToken_)) return profile->showAsFriend();
+        profile->updateFriendStatus(friendStatusResult_);
     } else if (Common::checkStringMatch(owner->name(), ChatLayer::kNodeName)) {
         // The rows are laid out again from the conversations held; only the chats tab shows them.
         auto* chat = dynamic_cast<ChatLayer*>(owner);

@@ -47,6 +47,20 @@ TEST(Profile, AnotherPlayersProfileShowsHisNameAndABookmarkReachesTheOwnRecord) 
     EXPECT_NE(ApiFunctions::getUserDetails("bookmarks", 5).find(token), std::string::npos);
 }
 
+TEST(Profile, AHousePlayerAddedAsAFriendTakesItAtOnceAndTheProfileSaysSo) {
+    Driver app({.home = true});
+    openOtherProfile(app);
+    app.expect(Target::text("Add Friend"));
+    app.tap(Target::text("btnAddFriend"));
+    app.expect(Target::text("You are now friends."));
+    app.tap(Target::text("OK"));
+    app.expect(Target::text("Delete Friend"));
+    EXPECT_FALSE(app.find(Target::text("Cancel Request")));
+    // Friends may write to each other: Message opens the conversation.
+    app.tap(Target::text("btnMessage"));
+    app.expect(Target::text("chat_screen_text_box"));
+}
+
 TEST(Profile, ABlockFromMoreStopsChipsUntilTheUnblock) {
     Driver app({.home = true});
     openOtherProfile(app);
