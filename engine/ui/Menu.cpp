@@ -109,7 +109,7 @@ Node::Description MenuItemLabel::describe() const {
 
 // ---- the menu ----
 
-Menu* Menu::create(std::vector<MenuItem*> items) {
+Menu* Menu::create(const std::vector<MenuItem*>& items) {
     auto* m = make<Menu>();
     for (MenuItem* item : items) m->addItem(item);
     return m;

@@ -71,7 +71,7 @@ private:
 
 class Menu : public Node {
 public:
-    static Menu* create(std::vector<MenuItem*> items = {});
+    static Menu* create(const std::vector<MenuItem*>& items = {});
     Menu();
     void addItem(MenuItem* item, int z = 0);
     [[nodiscard]] std::vector<MenuItem*> items() const;

@@ -1,5 +1,7 @@
 // tavlin-bench: prints the app's performance figures against their targets. A benchmark, never a test: a miss
 // is printed as one, and the exit code says only whether every measurement could be made.
+#include <cstdio>
+#include <exception>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -7,7 +9,9 @@
 
 #include "tools/bench/Benches.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     CLI::App cli{"Measures Tavlin's frame times, start, memory and growth, and prints them against their targets.",
                  "tavlin-bench"};
     bench::Amounts amounts;
@@ -34,4 +38,17 @@ int main(int argc, char** argv) {
     }
     bench::print(figures);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fputs("tavlin-bench: ", stderr);
+        std::fputs(e.what(), stderr);
+        std::fputs("\n", stderr);
+        return 1;
+    }
 }

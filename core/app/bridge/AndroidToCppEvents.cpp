@@ -160,7 +160,7 @@ void AndroidToCpp::showPersonalChatMessage(HostEventRecord record) {
 }
 
 void AndroidToCpp::callBackUserBalances(HostEventRecord record) {
-    PlayerUpdateBalance().playerUpdateBalance(std::move(record));
+    PlayerUpdateBalance().playerUpdateBalance(record);
 }
 
 void AndroidToCpp::consumePurchaseWithVerify(HostEventRecord record) {

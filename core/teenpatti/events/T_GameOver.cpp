@@ -210,7 +210,6 @@ float T_GameOver::T_playCoinAmountAnimation(Player* seat, float delay, std::int6
                                         eng::spawn(eng::moveTo(kCoinFlight, to), eng::fadeOut(kCoinFade)),
                                         eng::removeSelf()));
             }
-            last = wait;
             wait += kCoinGap;
         }
         last = wait;

@@ -67,6 +67,7 @@ T* showScene(const char* name) {
 
 /// Every label text below node, in tree order.
 inline void collectTexts(const eng::Node* node, std::vector<std::string>& out) {
+    if (!node) return;
     if (auto* label = dynamic_cast<const eng::Label*>(node); label && !label->text().empty())
         out.push_back(label->text());
     for (const auto& child : node->children()) collectTexts(child.get(), out);
