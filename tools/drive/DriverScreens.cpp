@@ -1,4 +1,5 @@
 // The driver's commands that reach into the core: host events and the screen catalogue.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -93,7 +94,7 @@ void Driver::gallery(const std::string& dir, std::ostream& out) {
             continue;
         }
         eng::Director::get().replaceScene(scene);
-        wait(kGallerySettleSeconds);
+        wait(std::max(kGallerySettleSeconds, sample.settleSeconds));
         shot((std::filesystem::path(dir) / (sample.name + ".png")).string());
         if (showsText(kSignedOut)) out << sample.name << ": the server signed the player out\n";
     }

@@ -18,6 +18,9 @@ struct ScreenSample {
     std::string about;  // the line `screens` prints beside it
     /// A new scene that shows it, or null while it is not built.
     std::function<eng::Scene*()> make;
+    /// How long the gallery lets it run before the shot, when it needs longer than most (it waits for the
+    /// server, say); 0 for the gallery's own time.
+    double settleSeconds = 0;
 };
 
 const std::vector<ScreenSample>& screenCatalogue();
