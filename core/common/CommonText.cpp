@@ -123,10 +123,7 @@ std::string Common::escaped(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        if (c == '"' || c == '\'' || c == '/')
-            out += '\\';
-        else if (c == '\\')
-            out += '\\';
+        if (c == '"' || c == '\'' || c == '/' || c == '\\') out += '\\';
         out += c;
     }
     return out;

@@ -93,7 +93,7 @@ void addDevice(ApiForm& form, RequestFrom requestFrom) {
 
 }  // namespace apiform
 
-void ApiFunctions::post(ApiForm form, Callback callback, bool showLoader, bool sendImmediate) {
+void ApiFunctions::post(const ApiForm& form, Callback callback, bool showLoader, bool sendImmediate) {
     std::make_shared<CustomHttpRequest>()->sendRequestToGetData(getApiBASEURL(), form, std::move(callback), showLoader,
                                                                 sendImmediate);
 }

@@ -213,7 +213,7 @@ public:
     static bool getIsSelfUser(const std::string& token);
 
 private:
-    static void post(ApiForm form, Callback callback, bool showLoader, bool sendImmediate);
+    static void post(const ApiForm& form, Callback callback, bool showLoader, bool sendImmediate);
     void postUsersList(Callback callback, const char* listType, int pageIndex, int perPageItems, bool showLoader,
                        bool sendImmediate);
 };

@@ -255,7 +255,8 @@ void LeaderboardLayer::showListData(const eng::Json& result) {
 
     const std::size_t count = result.isArray() ? result.size() : 0;
     const float row = pictureSize("Card-bg.png", {640, 180}).height;
-    const float rows = static_cast<float>((count + kColumns - 1) / kColumns);
+    const auto rows =
+        static_cast<float>((count + kColumns - 1) / kColumns);  // NOLINT(bugprone-integer-division): whole rows
     const eng::Size window = view->contentSize();
     const float height = std::max(window.height, count ? row * rowPitch_ * (rows - 1) + row : 0.f);
     view->setInnerContainerSize({window.width, height});

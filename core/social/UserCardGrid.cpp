@@ -147,7 +147,7 @@ int cardAge(const FriendsInfo& user) {
 }
 
 std::string cardPlace(const FriendsInfo& user) {
-    const std::string place = Common::getUserLocation(user.userCity, user.userCountry);
+    std::string place = Common::getUserLocation(user.userCity, user.userCountry);
     if (place.size() <= kPlaceBytes) return place;
     return cutAtCharacter(place, kPlaceBytes) + "...";
 }

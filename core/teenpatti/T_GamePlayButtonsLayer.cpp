@@ -220,7 +220,7 @@ void T_GamePlayButtonsLayer::T_updateButtons(int mode, HostEventRecord record, s
     T_showTurnButtons(mode, std::move(record), std::move(text));
 }
 
-void T_GamePlayButtonsLayer::T_showTurnButtons(int mode, HostEventRecord record, std::string text) {
+void T_GamePlayButtonsLayer::T_showTurnButtons(int mode, HostEventRecord record, const std::string& text) {
     for (const auto& [key, value] : record)
         Common::printCall("DEBUGG::SHOW BUTTONS::KEY:%d:%s,VALUE::%s", mode, key.c_str(), value.c_str());
     sideShowRequesterId.clear();

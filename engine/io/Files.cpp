@@ -109,7 +109,8 @@ void Files::addSearchPath(std::string dir, bool front) {
 
 std::string Files::findFile(const std::string& name) const {
     for (const auto& dir : search_) {
-        std::string candidate = (isAbsolute(dir) ? dir : root_ + dir) + name;
+        std::string candidate = isAbsolute(dir) ? dir : root_ + dir;
+        candidate += name;
         if (isFile(candidate)) return candidate;
     }
     std::string inRoot = root_ + name;

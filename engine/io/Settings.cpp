@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <type_traits>
@@ -112,7 +113,11 @@ Settings& Settings::get() {
 Settings::Settings() = default;
 
 Settings::~Settings() {
-    close();
+    try {
+        close();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "settings: the last changes were not saved: %s\n", e.what());
+    }
 }
 
 bool Settings::isOpen() const {

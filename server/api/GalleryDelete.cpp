@@ -17,7 +17,7 @@ constexpr std::string_view kGalleryFolder = "gallery/";
 std::string ownUploadName(ApiContext& context, UserId user, const std::string& address) {
     const std::string prefix = context.config.publicBase + std::string(kUploads);
     if (!address.starts_with(prefix)) return {};
-    const std::string name = address.substr(prefix.size());
+    std::string name = address.substr(prefix.size());
     const std::string ownPrefix = std::string(kGalleryFolder) + context.users.publicId(user) + "-";
     if (!name.starts_with(ownPrefix) || name.find('/', kGalleryFolder.size()) != std::string::npos) return {};
     if (name.find("..") != std::string::npos) return {};

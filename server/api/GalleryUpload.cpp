@@ -88,7 +88,7 @@ std::filesystem::path storedUpload(ApiContext& context, const ApiRequest& reques
     }
     name = fmt::format("{}{}-{}{}", kGalleryFolder, context.users.publicId(request.user()),
                        context.random.hex(kNameBytes), picture->extension);
-    const auto file = context.config.dataDir / "uploads" / name;
+    auto file = context.config.dataDir / "uploads" / name;
     writeFile(file, bytes);
     return file;
 }

@@ -19,9 +19,7 @@ std::int64_t number(const Record& command, const char* key) {
 }  // namespace
 
 CardTable::CardTable(RoomInfo room, TableServices services)
-    : info(std::move(room)),
-      services(std::move(services)),
-      seating(Seating::chairsOfRoom(info.chairCount), info.limits) {}
+    : info(std::move(room)), services(services), seating(Seating::chairsOfRoom(info.chairCount), info.limits) {}
 
 Member CardTable::describe(const Player& player, bool house) const {
     Member member{player, "", "", house, !house};

@@ -94,7 +94,8 @@ TEST(TeenPatti, HandsPlayedByTapsShowTheServersBalanceAndPotAndNeverMakeOrLoseAC
     std::int64_t potBefore = -1;
     // A house player takes one to two seconds a move, so a hand lasts a minute or more of the table's clock; the
     // long run is asked for with TAVLIN_TEENPATTI_HANDS.
-    const int wanted = std::getenv("TAVLIN_TEENPATTI_HANDS") ? std::atoi(std::getenv("TAVLIN_TEENPATTI_HANDS")) : 20;
+    const char* asked = std::getenv("TAVLIN_TEENPATTI_HANDS");
+    const int wanted = asked ? std::atoi(asked) : 20;
     for (int step = 0; step < 400 * wanted && hands < wanted; ++step) {
         app.wait(0.25);
         GamePlay* shown = GamePlay::runningTable();

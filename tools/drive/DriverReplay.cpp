@@ -86,7 +86,7 @@ Driver::ReplayResult Driver::replay(const std::string& file, std::ostream& out) 
     srv::CardTable* existing = backend.tables().table(kReplayRoom);
     auto& table = dynamic_cast<srv::poker::HoldemTable&>(
         existing ? *existing : backend.tables().openTable(room, [](srv::RoomInfo info, srv::TableServices services) {
-            return std::make_unique<srv::poker::HoldemTable>(std::move(info), std::move(services));
+            return std::make_unique<srv::poker::HoldemTable>(std::move(info), services);
         }));
     std::vector<srv::UserId> seated = housePlayers(backend, players);
 

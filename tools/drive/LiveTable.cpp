@@ -25,7 +25,7 @@ void tapNode(Driver& app, const eng::Node* node) {
 bool sitAtLiveHoldemTable(Driver& app, double seconds) {
     app.tap(Target::text("poker_playNow.png"));
     // Play Now seats the player at once or shows the lobby first; the buy-in comes at the chair.
-    for (double waited = 0; waited < seconds; waited += kPollSeconds) {
+    for (int poll = 0; poll * kPollSeconds < seconds; ++poll) {
         app.wait(kPollSeconds);
         if (app.find(Target::text("btnPlay"))) {
             app.tap(Target::text("btnPlay"));

@@ -16,7 +16,7 @@ public:
         AndroidToCpp::callFromAndroidMapsArray(std::move(users), std::move(extras));
     }
     void appUpdateInfo(HostEventRecord urlMap, HostEventRecord alertMap, HostEventRecord versionMap) override {
-        AndroidToCpp::callBackAppUpdateInfo(std::move(urlMap), std::move(alertMap), std::move(versionMap));
+        AndroidToCpp::callBackAppUpdateInfo(urlMap, alertMap, versionMap);
     }
     void apiBaseUrl(const std::string& address) override { Common::setPHPApiBaseURL(address.c_str()); }
     void imageUploadResponse(const std::string& kind, const std::string& status, const std::string& message,

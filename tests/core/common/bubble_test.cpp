@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "core/app/bridge/Host.h"
@@ -35,7 +37,7 @@ struct Chat {
     }
     ~Chat() { Host::install(nullptr); }
     void hold(float s) {
-        for (int i = 0; i < int(s * 60 + 0.5f); ++i) {
+        for (int i = 0; i < int(std::lround(s * 60)); ++i) {
             seconds += 1.0 / 60;
             stage.frames();
         }
