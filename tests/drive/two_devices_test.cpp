@@ -179,7 +179,8 @@ expect-gone "Lena" 150 tapping "CHECK" "CALL"
 )";
 
 // His invitation comes as a banner; she opens her requests list, where it waits behind the welcome request in the
-// collapsed section, follows it (Play) to his table, takes a free seat, buys in and plays the next hand to its end,
+// collapsed section, follows it (Play) to his table, waits for the table's players to be shown (the empty seats are
+// drawn, under "Connecting...", before they are), takes a free seat, buys in and plays the next hand to its end,
 // checking or calling.
 constexpr const char* kLenaJoins = R"(key back
 expect "Omar YOU TO VAZEV OZUZE" 90
@@ -192,7 +193,7 @@ tap "Request_Scroll"
 expect "Play" beside "Omar" 20
 tap "Play" beside "Omar"
 expect-scene GAME_PLAY_SCENE 30
-expect "seat_icon.png" 30
+expect "Omar" 30
 tap "seat_icon.png"
 expect "btnPlay" 30
 tap "btnPlay"
@@ -270,9 +271,12 @@ TEST_F(TwoDevices, BecomeFriendsThroughOneServerOverRealSockets) {
     play(std::string(kOmarAccepts) + kOmarWrites, std::string(kLenaAsks) + kLenaReads, 100s);
 }
 
-// TODO: Lena reaches Omar's table by the invitation and takes a free seat, but sits out with no chips: no buy-in
-// is offered to her there, so the hand is never played with both seated. Once it is, this case also needs a ctest
-// timeout of its own, since a hand among house players on a wall clock outlasts a drive test's 120 s.
+// TODO: Lena reaches Omar's table by the invitation and, once his table is shown, takes a free seat, buys in and is
+// dealt in in some runs; in others her seat tap brings no buy-in ("btnPlay" does not come within 30 s), and where
+// it does, "FOLD" has not come to her within 90 s, so the hand is not yet played to its end with both seated. A
+// seat tapped earlier, while "Connecting..." still covers the empty table, is lost or leaves her sitting out with
+// no buy-in. Once it passes, this case also needs a ctest timeout of its own: a hand among house players on a wall
+// clock outlasts a drive test's 300 s.
 TEST_F(TwoDevices, DISABLED_AFriendFollowsTheInvitationToTheTableAndTheyPlayAHand) {
     play(std::string(kOmarAccepts) + kOmarInvites, std::string(kLenaAsks) + kLenaJoins, 240s);
     // The server counts a hand for whoever it was dealt to, and notes who met whom there.
