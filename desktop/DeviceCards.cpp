@@ -148,7 +148,7 @@ void places(const std::vector<CardPlace>& list, std::function<void(const CardPla
     const float top = card->size.height - 200;
     for (std::size_t i = 0; i < list.size(); ++i) {
         float x = (i % 2 == 0 ? 0.3f : 0.7f) * card->size.width;
-        float y = top - static_cast<float>(i / 2) * 115;
+        float y = top - static_cast<float>(i / 2) * 115;  // NOLINT(bugprone-integer-division): the row
         CardPlace place = list[i];
         auto* button =
             addButton(card->panel, kSlot, place.city + ", " + place.country, {x, y}, 30, [layer, place, done] {
@@ -171,8 +171,9 @@ void portraits(const std::vector<std::string>& pictures, std::function<void(cons
     constexpr float kSide = 170;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         float x = card->size.width / 2 + (static_cast<float>(i % kPerRow) - 1.5f) * (kSide + 40);
-        float y = card->size.height - 270 - static_cast<float>(i / kPerRow) * (kSide + 40);
-        std::string picture = pictures[i];
+        float y = card->size.height - 270 -
+                  static_cast<float>(i / kPerRow) * (kSide + 40);  // NOLINT(bugprone-integer-division)
+        const std::string& picture = pictures[i];
         auto* button = addButton(card->panel, picture.c_str(), "", {x, y}, 0, [layer, picture, done] {
             if (layer) layer->removeFromParent();
             done(picture);

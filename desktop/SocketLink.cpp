@@ -46,7 +46,7 @@ struct SocketLink::Impl {
     void readNext(const std::shared_ptr<Stream>& stream);
     void writeNext();
     void fail(const std::shared_ptr<Stream>& stream, const beast::error_code& error);
-    void queue(srv::Record command);
+    void queue(const srv::Record& command);
     void deliver(srv::Event event);
 
     std::string host, port, target;
@@ -70,7 +70,7 @@ struct SocketLink::Impl {
 void SocketLink::Impl::connect() {
     auto next = std::make_shared<Stream>(io);
     stream = next;
-    resolver.async_resolve(host, port, [this, next](beast::error_code error, tcp::resolver::results_type found) {
+    resolver.async_resolve(host, port, [this, next](beast::error_code error, const tcp::resolver::results_type& found) {
         if (error) return fail(next, error);
         beast::get_lowest_layer(*next).expires_after(kConnectTimeout);
         beast::get_lowest_layer(*next).async_connect(found, [this, next](beast::error_code error, auto) {
@@ -138,7 +138,7 @@ void SocketLink::Impl::fail(const std::shared_ptr<Stream>& failed, const beast::
     });
 }
 
-void SocketLink::Impl::queue(srv::Record command) {
+void SocketLink::Impl::queue(const srv::Record& command) {
     if (signsIn(command)) signIn = srv::encodeCommand(command);
     if (valueOf(command, "funcName") == "kickUser") signIn.reset();
     outbox.push_back(srv::encodeCommand(command));

@@ -38,7 +38,7 @@ void ApiFunctions::sendSignInCall(Callback callback, const std::string& emailId,
     addDevice(form);
     form.emplace("email_id", emailId);
     form.emplace("password", password);
-    post(std::move(form), std::move(callback), kLoader, kQueued);
+    post(form, std::move(callback), kLoader, kQueued);
 }
 
 void ApiFunctions::sendSignUpCall(Callback callback, const std::string& emailId, const std::string& password,
@@ -52,7 +52,7 @@ void ApiFunctions::sendSignUpCall(Callback callback, const std::string& emailId,
         form.emplace("password", password);
         form.emplace("user_token", getUserDetails("user_token", kTextMember));
     }
-    post(std::move(form), std::move(callback), !guest, kQueued);
+    post(form, std::move(callback), !guest, kQueued);
 }
 
 void ApiFunctions::sendGetUserDetailsCall(Callback callback, const std::string& requestUserToken, bool, bool showLoader,
@@ -60,7 +60,7 @@ void ApiFunctions::sendGetUserDetailsCall(Callback callback, const std::string& 
     ApiForm form = ownOperation("userDetails", nullptr);
     addDevice(form);
     form.emplace("request_user_token", requestUserToken);
-    post(std::move(form), std::move(callback), showLoader, sendImmediate);
+    post(form, std::move(callback), showLoader, sendImmediate);
 }
 
 void ApiFunctions::sendSignOutCall(Callback callback) {
@@ -79,20 +79,20 @@ void ApiFunctions::sendUserAccountStatusCall() {
     addDevice(form, apiform::RequestFrom::Left);
     form.emplace("global_app_version", TAVLIN_VERSION);
     form.emplace("user_referral_id", referralId);
-    post(std::move(form), onUserAccountStatusRequestCompleted, kNoLoader, kQueued);
+    post(form, onUserAccountStatusRequestCompleted, kNoLoader, kQueued);
 }
 
 void ApiFunctions::sendGetAllGameImages(Callback callback, const std::string& versionId) {
     ApiForm form = operation("getAppResources", "Accounts\\Settings");
     form.emplace("screen_type", "hd");
     form.emplace("version_id", versionId);
-    post(std::move(form), std::move(callback), kNoLoader, kQueued);
+    post(form, std::move(callback), kNoLoader, kQueued);
 }
 
 void ApiFunctions::checkCurrentAppVersion(Callback callback, const std::string& versionId) {
     ApiForm form = operation("getAppVersion", "Accounts\\Settings");
     form.emplace("version_id", versionId);
-    post(std::move(form), std::move(callback), kNoLoader, kQueued);
+    post(form, std::move(callback), kNoLoader, kQueued);
 }
 
 void ApiFunctions::sendUserStatusUpdateRequest(Callback, const std::string&) {}

@@ -34,5 +34,5 @@ void ApiFunctions::sendDeleteFriendChatRequest(Callback callback, const std::str
 void ApiFunctions::sendRequestToGetUnreadList(Callback callback) {
     ApiForm form = ownOperation("getUserChatList", "Accounts\\Chat");
     if (form["user_token"].empty()) return;
-    post(std::move(form), std::move(callback), kNoLoader, kQueued);
+    post(form, std::move(callback), kNoLoader, kQueued);
 }

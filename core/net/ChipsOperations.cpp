@@ -29,7 +29,7 @@ void ApiFunctions::sendGetRewardDetailsListCall(Callback callback) {
 void ApiFunctions::sendAddRewardChipsCall(Callback callback, int rewardId) {
     ApiForm form = ownOperation("addRewardChips", "Accounts\\Chips");
     form.emplace("reward_id", apiform::number(rewardId));
-    post(std::move(form), std::move(callback), kNoLoader, kQueued);
+    post(form, std::move(callback), kNoLoader, kQueued);
 }
 
 void ApiFunctions::getNewUserFreeChips(Callback callback) {
@@ -73,11 +73,11 @@ void ApiFunctions::transferChipsToFriend(Callback callback, const std::string& r
     ApiForm form = ownOperation("transferChips", "Account");
     form.emplace("chips_transfer_amount", amount);
     form.emplace("receiver_token", receiverToken);
-    post(std::move(form), std::move(callback), kLoader, kImmediate);
+    post(form, std::move(callback), kLoader, kImmediate);
 }
 
 void ApiFunctions::sendPurchaseVerifyAndConsumeCall(Callback callback, std::map<std::string, std::string> purchase) {
     ApiForm form = ownOperation("verifyPurchase", "Accounts\\PurchaseTwo");
     form.merge(purchase);  // keys the form has already stay its own
-    post(std::move(form), std::move(callback), kLoader, kQueued);
+    post(form, std::move(callback), kLoader, kQueued);
 }

@@ -25,37 +25,37 @@ void ApiFunctions::sendGetGameStatsCall(Callback callback, const std::string& us
     ApiForm form = operation("getUserStats", "Accounts\\User");
     form.emplace("request_user_token", requestUserToken);
     form.emplace("user_token", userToken);
-    post(std::move(form), std::move(callback), kLoader, kQueued);
+    post(form, std::move(callback), kLoader, kQueued);
 }
 
 void ApiFunctions::sendGetOptionDataCall(Callback callback, const std::string& requestUserToken) {
     ApiForm form = ownOperation("getProfileOptions", "Accounts\\Base");
     form.emplace("request_user_token", requestUserToken);
-    post(std::move(form), std::move(callback), kLoader, kImmediate);
+    post(form, std::move(callback), kLoader, kImmediate);
 }
 
 void ApiFunctions::sendUserNameUpdateRequest(Callback callback, const std::string& name) {
     ApiForm form = profileUpdate();
     form.emplace("name", name);
-    post(std::move(form), std::move(callback), kLoader, kQueued);
+    post(form, std::move(callback), kLoader, kQueued);
 }
 
 void ApiFunctions::sendGenderUpdateRequest(Callback callback, const std::string& gender) {
     ApiForm form = profileUpdate();
     form.emplace("gender", gender);
-    post(std::move(form), std::move(callback), kLoader, kQueued);
+    post(form, std::move(callback), kLoader, kQueued);
 }
 
 void ApiFunctions::sendUserDescUpdateRequest(Callback callback, const std::string& about) {
     ApiForm form = profileUpdate();
     form.emplace("about", about);
-    post(std::move(form), std::move(callback), kLoader, kQueued);
+    post(form, std::move(callback), kLoader, kQueued);
 }
 
 void ApiFunctions::sendUserAvatarUpdateRequest(Callback callback, const std::string& avatar) {
     ApiForm form = profileUpdate();
     form.emplace("profile_image", avatar);
-    post(std::move(form), std::move(callback), kLoader, kQueued);
+    post(form, std::move(callback), kLoader, kQueued);
 }
 
 void ApiFunctions::sendLocationUpdateRequest(Callback callback, const std::string& country, const std::string& city) {
@@ -63,7 +63,7 @@ void ApiFunctions::sendLocationUpdateRequest(Callback callback, const std::strin
     form.emplace("city", city);
     form.emplace("country", country);
     form.emplace("location", fmt::format("{}, {}", city, country));
-    post(std::move(form), std::move(callback), kLoader, kQueued);
+    post(form, std::move(callback), kLoader, kQueued);
 }
 
 void ApiFunctions::sendBasicInfoUpdateRequest(Callback callback, const std::string& name, const std::string& dob,
@@ -73,7 +73,7 @@ void ApiFunctions::sendBasicInfoUpdateRequest(Callback callback, const std::stri
     form.emplace("gender", gender);
     form.emplace("hide_dob", hideDob);
     form.emplace("name", name);
-    post(std::move(form), std::move(callback), kLoader, kQueued);
+    post(form, std::move(callback), kLoader, kQueued);
 }
 
 void ApiFunctions::sendGenderInfoUpdateRequest(Callback callback, const std::string& gender,
@@ -82,7 +82,7 @@ void ApiFunctions::sendGenderInfoUpdateRequest(Callback callback, const std::str
     form.emplace("gender", gender);
     form.emplace("orientation", orientation);
     form.emplace("relationship_status", relationshipStatus);
-    post(std::move(form), std::move(callback), kLoader, kQueued);
+    post(form, std::move(callback), kLoader, kQueued);
 }
 
 void ApiFunctions::sendJobInfoUpdateRequest(Callback callback, const std::string& jobTitle,
@@ -93,7 +93,7 @@ void ApiFunctions::sendJobInfoUpdateRequest(Callback callback, const std::string
     form.emplace("job_title", jobTitle);
     form.emplace("school_name", schoolName);
     form.emplace("university_name", universityName);
-    post(std::move(form), std::move(callback), kLoader, kQueued);
+    post(form, std::move(callback), kLoader, kQueued);
 }
 
 void ApiFunctions::sendUserOptionUpdateRequest(Callback callback, const std::string& featureKey,
@@ -101,7 +101,7 @@ void ApiFunctions::sendUserOptionUpdateRequest(Callback callback, const std::str
     ApiForm form = detailsUpdate("profile_options");
     form.emplace("feature_key", featureKey);
     form.emplace("option_key", optionKey);
-    post(std::move(form), std::move(callback), kLoader, kQueued);
+    post(form, std::move(callback), kLoader, kQueued);
 }
 
 void ApiFunctions::sendLocationInfoUpdateRequest(Callback callback, const std::string& locationType,
@@ -117,7 +117,7 @@ void ApiFunctions::sendLocationInfoUpdateRequest(Callback callback, const std::s
     form.emplace("latitude", latitude);
     form.emplace("location_type", locationType);
     form.emplace("longitude", longitude);
-    post(std::move(form), std::move(callback), showLoader, kImmediate);
+    post(form, std::move(callback), showLoader, kImmediate);
 }
 
 void ApiFunctions::sendUserInfoUpdateRequest(Callback callback, const ProfileDetails& d) {
@@ -150,13 +150,13 @@ void ApiFunctions::sendUserInfoUpdateRequest(Callback callback, const ProfileDet
         {"from_state", &d.from_state},
     };
     for (const auto& [key, value] : fields) form.emplace(key, *value);
-    post(std::move(form), std::move(callback), kLoader, kQueued);
+    post(form, std::move(callback), kLoader, kQueued);
 }
 
 void ApiFunctions::sendUserGalleryDeleteRequest(Callback callback, const std::string& galleryImage) {
     ApiForm form = ownOperation("deleteGalleryImage", "Accounts\\User");
     form.emplace("gallery_image", galleryImage);
-    post(std::move(form), std::move(callback), kLoader, kQueued);
+    post(form, std::move(callback), kLoader, kQueued);
 }
 
 void ApiFunctions::sendSwapProfileImages(Callback callback, const std::string& userToken,
@@ -166,5 +166,5 @@ void ApiFunctions::sendSwapProfileImages(Callback callback, const std::string& u
     form.emplace("gallery_images", galleryImages);
     form.emplace("request_type", "swap_profileimage");
     form.emplace("user_token", userToken);
-    post(std::move(form), std::move(callback), kLoader, kQueued);
+    post(form, std::move(callback), kLoader, kQueued);
 }

@@ -38,7 +38,7 @@ void ApiFunctions::callFriendRequestAcceptedDeclined(Callback callback, const st
 void ApiFunctions::getFriendRequestList(Callback callback, bool showLoader) {
     ApiForm form = ownOperation("getFriendshipRequestLists", "Account");
     if (form["user_token"].empty()) return;
-    post(std::move(form), std::move(callback), showLoader, kImmediate);
+    post(form, std::move(callback), showLoader, kImmediate);
 }
 
 void ApiFunctions::sendUpdateBookmarkStatus(Callback callback, const std::string& userToken, bool remove) {
@@ -60,7 +60,7 @@ void ApiFunctions::sendUserReportCall(Callback callback, const std::string& reas
                                       const std::string& reportedUserToken) {
     ApiForm form = aboutUser("reportUser", "Account", "reported_user_token", reportedUserToken);
     form.emplace("reporting_reason", reason);
-    post(std::move(form), std::move(callback), kLoader, kQueued);
+    post(form, std::move(callback), kLoader, kQueued);
 }
 
 void ApiFunctions::postUsersList(Callback callback, const char* listType, int pageIndex, int perPageItems,
@@ -99,7 +99,7 @@ void ApiFunctions::getInviteFriendList(Callback callback, int pageIndex, int per
                                        const std::string& filterType, bool showLoader, bool sendImmediate) {
     ApiForm form = usersList("chat_friend_list", pageIndex, perPageItems);
     form.emplace("filter_type", filterType);
-    post(std::move(form), std::move(callback), showLoader, sendImmediate);
+    post(form, std::move(callback), showLoader, sendImmediate);
 }
 
 void ApiFunctions::sendSearchUsersCall(Callback callback, const UserSearch& search, int pageIndex, int perPageItems,
@@ -116,7 +116,7 @@ void ApiFunctions::sendSearchUsersCall(Callback callback, const UserSearch& sear
     form.emplace("request_type", search.requestType);
     form.emplace("search_name_id", search.searchText);
     form.emplace("sort_by", search.sortBy);
-    post(std::move(form), std::move(callback), showLoader, sendImmediate);
+    post(form, std::move(callback), showLoader, sendImmediate);
 }
 
 void ApiFunctions::sendGetLeaderboardTopListCall(Callback callback) {

@@ -216,8 +216,8 @@ void addChaalStake(T_GamePlayButtonsLayer& bar, eng::Sprite* chaal, const Build&
 
 }  // namespace
 
-void T_GamePlayButtonsLayer::T_updateButtons(int mode, HostEventRecord record, std::string text) {
-    T_showTurnButtons(mode, std::move(record), std::move(text));
+void T_GamePlayButtonsLayer::T_updateButtons(int mode, HostEventRecord record, const std::string& text) {
+    T_showTurnButtons(mode, std::move(record), text);
 }
 
 void T_GamePlayButtonsLayer::T_showTurnButtons(int mode, HostEventRecord record, const std::string& text) {

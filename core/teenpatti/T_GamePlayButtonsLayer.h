@@ -24,7 +24,7 @@ public:
     static constexpr int kSideShowAnswerMode = 3;
 
     /// Rebuilds the whole bar from a mode, a turn record and, in the message mode, a text.
-    void T_updateButtons(int mode, HostEventRecord record, std::string text);
+    void T_updateButtons(int mode, HostEventRecord record, const std::string& text);
     void T_showTurnButtons(int mode, HostEventRecord record, const std::string& text);
     /// The text across the bar; an empty text leaves it blank.
     void T_showFullButton(const std::string& text);

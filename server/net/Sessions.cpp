@@ -129,7 +129,7 @@ private:
         Request request = parser->release();
         if (websocket::is_upgrade(request)) {
             if (request.target() == "/ws") {
-                std::make_shared<WebSocketSession>(std::move(stream), backend)->start(std::move(request));
+                std::make_shared<WebSocketSession>(std::move(stream), backend)->start(request);
             }
             return;
         }

@@ -1,4 +1,6 @@
 // The records a Hold'em table sends, each built for the member who receives it.
+#include <algorithm>
+
 #include "server/poker/HoldemTable.h"
 
 namespace srv::poker {
@@ -181,8 +183,8 @@ std::vector<Record> HoldemTable::resultRecords(std::size_t boardBefore) const {
         if (payout.amount > 0) records.push_back(recordOf(*rules.seatAt(payout.chair), payout.amount));
     }
     for (const HandSeat& seat : rules.seats()) {
-        const bool won =
-            std::ranges::any_of(result.payouts, [&](const Payout& p) { return p.chair == seat.chair && p.amount > 0; });
+        const bool won = std::any_of(result.payouts.begin(), result.payouts.end(),
+                                     [&](const Payout& p) { return p.chair == seat.chair && p.amount > 0; });
         if (!won) records.push_back(recordOf(seat, 0));
     }
     if (!records.empty() && result.showdown) {

@@ -14,7 +14,7 @@ protected:
         user = *backend.users().userForPublicId(text(guest, "user_referral_id"));
         events.clear();
     }
-    void send(Record command) { backend.hub().receive(connection, std::move(command)); }
+    void send(const Record& command) { backend.hub().receive(connection, command); }
     void pass(std::chrono::milliseconds span) {
         for (auto left = span; left > 0ms; left -= 100ms) {
             clock.advance(100ms);

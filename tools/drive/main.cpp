@@ -1,4 +1,5 @@
 // tavlin-drive: runs the app headless from a script of commands (see Driver.h), for developers.
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 
@@ -62,7 +63,9 @@ int main(int argc, char** argv) {
         return 1;
     } catch (const std::exception& e) {
         std::cout.flush();
-        fmt::print(stderr, "tavlin-drive: stopped by an error of its own: {}\n", e.what());
+        std::fputs("tavlin-drive: stopped by an error of its own: ", stderr);
+        std::fputs(e.what(), stderr);
+        std::fputs("\n", stderr);
         return 2;
     }
     return 0;

@@ -47,7 +47,7 @@ public:
     static void callFromAndroidMapsArray(HostEventRecords users, HostEventRecords extras);
     static void callFromAndroidArrayMap(LobbyTableList tables);
     /// command: "game-over" or "getLobbies", compared without regard to case.
-    static void callFromAndroidArrayMapDetails(HostEventRecords records, std::string command);
+    static void callFromAndroidArrayMapDetails(HostEventRecords records, const std::string& command);
     static void gameOverCallBack(HostEventRecords winners);
 
     // ---- the app gate: addresses, forced update, dated alert, maintenance ----

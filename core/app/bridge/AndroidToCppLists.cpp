@@ -67,7 +67,7 @@ void AndroidToCpp::callFromAndroidArrayMap(LobbyTableList tables) {
     if (auto* lobby = runningLobby()) lobby->callBackLobbyTablesData(std::move(tables));
 }
 
-void AndroidToCpp::callFromAndroidArrayMapDetails(HostEventRecords records, std::string command) {
+void AndroidToCpp::callFromAndroidArrayMapDetails(HostEventRecords records, const std::string& command) {
     Common::printCall("DEBUGG::cmd:2:%s", command.c_str());
     if (Common::checkStringMatch(command, "game-over")) {
         gameOverCallBack(std::move(records));

@@ -9,7 +9,7 @@ class CoreHostEvents final : public HostEvents {
 public:
     void event(HostEventRecord record) override { AndroidToCpp::callFromAndroid(std::move(record)); }
     void eventList(HostEventRecords records, std::string command) override {
-        AndroidToCpp::callFromAndroidArrayMapDetails(std::move(records), std::move(command));
+        AndroidToCpp::callFromAndroidArrayMapDetails(std::move(records), command);
     }
     void lobbyTables(LobbyTableList tables) override { AndroidToCpp::callFromAndroidArrayMap(std::move(tables)); }
     void tableSnapshot(HostEventRecords users, HostEventRecords extras) override {
