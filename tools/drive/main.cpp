@@ -43,9 +43,8 @@ std::optional<Arguments> parse(int argc, char** argv, int* exitCode) {
     return args;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Runs the script; a DriverError names the line that failed.
+int run(int argc, char** argv) {
     int exitCode = 0;
     auto args = parse(argc, argv, &exitCode);
     if (!args) return exitCode;
@@ -61,12 +60,19 @@ int main(int argc, char** argv) {
         std::cout.flush();
         fmt::print(stderr, "tavlin-drive: {}\n", e.what());
         return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
     } catch (const std::exception& e) {
-        std::cout.flush();
         std::fputs("tavlin-drive: stopped by an error of its own: ", stderr);
         std::fputs(e.what(), stderr);
         std::fputs("\n", stderr);
         return 2;
     }
-    return 0;
 }
