@@ -1,4 +1,7 @@
 // tavlin-server: the local server on its own, for play on one machine.
+#include <cstdio>
+#include <exception>
+
 #include <CLI/CLI.hpp>
 
 #include "server/LocalServer.h"
@@ -10,5 +13,12 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataDir, "folder for the database (default: under XDG_DATA_HOME)");
     app.add_option("--assets-dir", options.assetDir, "folder of built pictures served below up/uploads/");
     CLI11_PARSE(app, argc, argv);
-    return srv::runServer(options);
+    try {
+        return srv::runServer(options);
+    } catch (const std::exception& e) {
+        std::fputs("tavlin-server: ", stderr);
+        std::fputs(e.what(), stderr);
+        std::fputs("\n", stderr);
+        return 1;
+    }
 }

@@ -68,7 +68,7 @@ std::string timeStamp() {
 std::string setAside(const std::string& path) {
     const std::string base = path + kSetAsideMark + timeStamp();
     for (int attempt = 1;; ++attempt) {
-        const std::string target = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+        std::string target = attempt == 1 ? base : base + "-" + std::to_string(attempt);
         if (::link(path.c_str(), target.c_str()) == 0) {
             ::unlink(path.c_str());
             for (const char* suffix : kCompanions) {

@@ -118,6 +118,7 @@ std::string installedFamilyFor(std::string_view fileName) {
 // Fontconfig keeps its caches until the process ends (giving them back at exit aborts while any font
 // is still in use), so the leak checker would report them in every program that shapes text. Linked
 // in with the font map, so wherever text is used.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the leak checker looks for this very name
 extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }

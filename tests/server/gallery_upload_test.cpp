@@ -51,7 +51,7 @@ std::string jpegBytes(int width, int height) {
 }
 
 std::filesystem::path uploadTestFolder() {
-    const auto folder = std::filesystem::temp_directory_path() / ("tavlin-gallery-" + std::to_string(::getpid()));
+    auto folder = std::filesystem::temp_directory_path() / ("tavlin-gallery-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     return folder;
 }

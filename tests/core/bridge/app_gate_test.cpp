@@ -9,8 +9,8 @@ namespace {
 
 constexpr std::time_t kNoon = 1767009600;  // 2025-12-29 12:00:00 UTC
 
-void gate(HostEventRecord url, HostEventRecord alert, HostEventRecord version) {
-    AndroidToCpp::callBackAppUpdateInfo(std::move(url), std::move(alert), std::move(version));
+void gate(const HostEventRecord& url, const HostEventRecord& alert, const HostEventRecord& version) {
+    AndroidToCpp::callBackAppUpdateInfo(url, alert, version);
 }
 
 std::string stored(const char* key) {
