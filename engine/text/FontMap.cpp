@@ -116,9 +116,10 @@ std::string installedFamilyFor(std::string_view fileName) {
 }  // namespace eng
 
 // Fontconfig keeps its caches until the process ends (giving them back at exit aborts while any font
-// is still in use), so the leak checker would report them in every program that shapes text. Linked
-// in with the font map, so wherever text is used.
+// is still in use), and the TLS library under the HTTP client keeps its process-wide state likewise, so the
+// leak checker would report them in every program that shapes text or fetches a picture. Linked in with the
+// font map, so wherever the engine is used.
 // NOLINTNEXTLINE(bugprone-reserved-identifier): the leak checker looks for this very name
 extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:libcrypto.so\n";
 }

@@ -205,6 +205,9 @@ TEST_F(Drawing, TheUploadOfAPictureThatDiedIsFreedAtTheNextFrame) {
 }
 
 TEST_F(Drawing, FramesDrawnAndNeverReadDoNotPileUpInTheDriver) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps freed memory aside, so the resident size tells nothing here";
+#endif
     // Each frame shows a new picture, as new labels do, and nothing reads or shows the frames.
     const Vec2 corners[4] = {{0, 0}, {float(kWidth), 0}, {float(kWidth), float(kHeight)}, {0, float(kHeight)}};
     const Rect view{{0, 0}, {float(kWidth), float(kHeight)}};
