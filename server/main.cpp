@@ -1,10 +1,8 @@
 // tavlin-server: the local server on its own, for play on one machine.
-#include <cstdio>
-#include <exception>
-
 #include <CLI/CLI.hpp>
 
 #include "server/LocalServer.h"
+#include "server/ProgramMain.h"
 
 namespace {
 
@@ -21,12 +19,5 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& e) {
-        std::fputs("tavlin-server: ", stderr);
-        std::fputs(e.what(), stderr);
-        std::fputs("\n", stderr);
-        return 1;
-    }
+    return srv::runSayingErrors("tavlin-server", 1, [&] { return run(argc, argv); });
 }

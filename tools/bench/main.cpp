@@ -1,12 +1,12 @@
 // tavlin-bench: prints the app's performance figures against their targets. A benchmark, never a test: a miss
 // is printed as one, and the exit code says only whether every measurement could be made.
-#include <cstdio>
 #include <exception>
 #include <string>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "server/ProgramMain.h"
 #include "tools/bench/Benches.h"
 
 namespace {
@@ -43,12 +43,5 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& e) {
-        std::fputs("tavlin-bench: ", stderr);
-        std::fputs(e.what(), stderr);
-        std::fputs("\n", stderr);
-        return 1;
-    }
+    return srv::runSayingErrors("tavlin-bench", 1, [&] { return run(argc, argv); });
 }

@@ -1,5 +1,4 @@
 // tavlin-drive: runs the app headless from a script of commands (see Driver.h), for developers.
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 
@@ -7,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "desktop/Options.h"
+#include "server/ProgramMain.h"
 #include "tools/drive/Driver.h"
 
 namespace {
@@ -67,12 +67,5 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& e) {
-        std::fputs("tavlin-drive: stopped by an error of its own: ", stderr);
-        std::fputs(e.what(), stderr);
-        std::fputs("\n", stderr);
-        return 2;
-    }
+    return srv::runSayingErrors("tavlin-drive", 2, [&] { return run(argc, argv); });
 }
