@@ -17,6 +17,7 @@
 #include "core/net/ApiFunctions.h"
 #include "core/social/FriendsRequestLayer.h"
 #include "core/table/GamePlay.h"
+#include "engine/action/Action.h"
 #include "engine/io/Http.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -158,6 +159,11 @@ void ChatLayer::fitToDisplay(eng::Node* canvas, eng::Node* chats) {
 void ChatLayer::createSearchPanel(eng::Node* bar) {
     searchPanel_ = bar->childByName("searchPanel");
     if (!searchPanel_) return;
+    // It waits behind the bar, which it is drawn under, and slides down out of it.
+    searchOutAt_ = searchPanel_->position();
+    searchInAt_ = {searchOutAt_.x, searchOutAt_.y + searchPanel_->contentSize().height};
+    searchPanel_->setLocalZ(-1);
+    searchPanel_->setPosition(searchInAt_);
     searchPanel_->setVisible(false);
     if (auto* box = searchPanel_->child<eng::EditBox>("editbox")) {
         box->setReturnType(eng::EditBox::ReturnType::Search);
@@ -168,11 +174,21 @@ void ChatLayer::createSearchPanel(eng::Node* bar) {
     if (auto* cancel = searchPanel_->child<eng::Button>("btnCanal")) cancel->onTap([this] { closeSearch(); });
 }
 
+void ChatLayer::slideSearchPanel(eng::Vec2 to, std::function<void()> done) {
+    searchPanel_->stopActions();
+    searchPanel_->run(
+        eng::sequence(eng::moveTo(kSearchSlideSeconds, to), eng::call([held = eng::Handle<ChatLayer>(this), done] {
+                          if (held && done) done();
+                      })));
+}
+
 void ChatLayer::openSearch() {
-    if (tab_ != kChatsTab || searchOut_ || !searchPanel_) return;
-    searchOut_ = true;
+    if (tab_ != kChatsTab || !searchPanel_) return;
     searchPanel_->setVisible(true);
     if (newChat_) newChat_->setVisible(false);
+    if (searchOut_) return;
+    searchOut_ = true;
+    slideSearchPanel(searchOutAt_, nullptr);
     if (view_) {
         const eng::Size area = view_->contentSize();
         view_->setContentSize({area.width, area.height - searchPanel_->contentSize().height});
@@ -181,15 +197,23 @@ void ChatLayer::openSearch() {
 }
 
 void ChatLayer::closeSearch() {
-    if (!searchOut_) return;
-    // The typed text stays in the box for the next search; the whole list comes afresh.
+    if (!searchOut_ || !searchPanel_) return;
+    // The typed text stays in the box for the next search; the whole list comes afresh once the panel is in.
+    slideSearchPanel(searchInAt_, [this] {
+        searchPanelIn();
+        showTab(kChatsTab);
+    });
+}
+
+void ChatLayer::searchPanelIn() {
     searchOut_ = false;
-    if (searchPanel_) searchPanel_->setVisible(false);
-    if (view_ && searchPanel_) {
+    if (!searchPanel_) return;
+    // Behind the bar it would still take the touches meant for the tabs.
+    searchPanel_->setVisible(false);
+    if (view_) {
         const eng::Size area = view_->contentSize();
         view_->setContentSize({area.width, area.height + searchPanel_->contentSize().height});
     }
-    showTab(kChatsTab);
 }
 
 void ChatLayer::updateChatUserList(const std::string& filter) {

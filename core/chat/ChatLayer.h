@@ -3,6 +3,7 @@
 // list and New Chat), friend requests, news. It holds at most one open conversation.
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ public:
     static constexpr int kChatsTab = 1;
     static constexpr int kRequestsTab = 2;
     static constexpr int kNewsTab = 3;
+    /// How long the search panel takes to slide out or back.
+    static constexpr float kSearchSlideSeconds = 0.15f;
 
     /// The partner a conversation opens with: from a profile, a gift's sender, or a picked friend.
     struct Partner {
@@ -76,7 +79,8 @@ public:
     void updateNotificationTag();
     /// Opens the new chat picker over the chats tab.
     void newChatIconClick();
-    /// The search panel under the top bar: rows whose name or referral id holds the text (any case).
+    /// The search panel, which slides out from under the top bar: rows whose name or referral id holds the text
+    /// (any case). Closing slides it back; only when it is in does the chats tab come back, fetched anew.
     void openSearch();
     void closeSearch();
     void updateChatUserList(const std::string& filter);
@@ -103,6 +107,10 @@ private:
     /// Cancels the row photos still waiting for their download.
     void cencelHttpsRequests();
     void createSearchPanel(eng::Node* bar);
+    /// Moves the search panel in kSearchSlideSeconds, replacing a slide under way; then runs done.
+    void slideSearchPanel(eng::Vec2 to, std::function<void()> done);
+    /// Once the panel is back under the bar: it hides and the list gets its height back.
+    void searchPanelIn();
     /// Lays the rows out again in their order, from the top down.
     void resetUserChatList();
     /// Empties the tab's content: row photos cancelled, the gifts panel's requests cancelled, pages removed.
@@ -126,6 +134,8 @@ private:
     eng::Handle<eng::Node> newChat_;
     eng::Handle<eng::Node> search_;
     eng::Handle<eng::Node> searchPanel_;
+    eng::Vec2 searchOutAt_;  ///< where the layout puts the panel, under the top bar
+    eng::Vec2 searchInAt_;   ///< tucked behind the top bar
     eng::Handle<eng::EditBox> searchBox_;
     eng::Handle<eng::Node> chatPanel_;
     eng::Handle<eng::Node> rowTemplate_;             ///< the layout's hidden "chatBlog"

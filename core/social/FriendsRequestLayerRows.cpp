@@ -22,6 +22,8 @@ constexpr const char* kHeaderPicture = "NewsLayer/labelBg.png";
 constexpr const char* kStripPicture = "NewsLayer/moreNewsBtn.png";
 constexpr const char* kPhotoDefault = "NewsLayer/friendDefaultIMage.png";
 constexpr const char* kFaceDefault = "u-details-default-image.png";
+// Rows and strips clip their photos round: the round gold ring fits that shape, a square frame would show only arcs.
+constexpr const char* kPhotoFrame = "NewsLayer/friend_Border.png";
 
 // A full row in its own points; the list shrinks rows, headers and strips alike to its width.
 constexpr float kRowWidth = 2400;
@@ -200,8 +202,8 @@ void FriendsRequestLayer::addRowPhoto(eng::Node* row, const std::string& picture
                                       bool tappable) {
     CustomButton::Callback tap;
     if (tappable) tap = [this](eng::Node* sender) { userDetailClickProfile(sender); };
-    auto* photo = CustomButton::create(kPhotoDefault, kPhotoDefault, kPhotoDefault, picture, std::move(tap),
-                                       "NewsLayer/friend_Border.png", false);
+    auto* photo =
+        CustomButton::create(kPhotoDefault, kPhotoDefault, kPhotoDefault, picture, std::move(tap), kPhotoFrame, false);
     if (!photo) return;
     photo->setAnimation(false);
     photo->setName(name);
@@ -302,9 +304,9 @@ CustomButton* FriendsRequestLayer::addStrip(const char* name, float offsetStart)
 void FriendsRequestLayer::addFace(CustomButton* strip, const std::string& picture) {
     if (!strip || stripFaces_ >= kFacesPerStrip) return;
     ++stripFaces_;
-    auto* face =
-        CustomButton::create(kFaceDefault, kFaceDefault, kFaceDefault, picture, nullptr, "user-img-border.png", false);
+    auto* face = CustomButton::create(kFaceDefault, kFaceDefault, kFaceDefault, picture, nullptr, kPhotoFrame, false);
     if (!face) return;
+    face->fitFrameToButton();
     face->setEnabled(false);
     face->setAnimation(false);
     recordPicture(face);

@@ -85,6 +85,7 @@ void GamePlay::callBackDistributeCards(HostEventRecord record) {
     Player* own = ownPlayer();
     for (const auto& seat : seats) {
         if (own && seat->chairId == own->chairId) {
+            seat->isDealtIn = !cards.empty() || isListed(dealtTo, seat->publicToken);
             if (!cards.empty()) dealOwnCards(*seat, cards, record, ownFlight);
             continue;
         }

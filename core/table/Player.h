@@ -164,6 +164,9 @@ public:
     /// True from init until destruction.
     bool isActive = false;
     bool isSelfPlayer = false;
+    /// The own seat holds cards in the hand under way: set by the deal or a restored table, cleared when the
+    /// hand ends. A seat taken mid-hand, or left out of the deal, waits for the next one.
+    bool isDealtIn = false;
     std::string publicToken;
     /// Chair number at the server, 1 to 9.
     int chairId = 0;

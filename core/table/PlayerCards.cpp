@@ -84,6 +84,8 @@ void Player::resetPlayerToStartNewGame(HostEventRecord record) {
     updateTurnTextLabel("");
     if (darkOverlay) darkOverlay->setVisible(false);
     std::string turnType = AndroidToCpp::getValueForAKeyFromMap(record, "prevTurnType");
+    // The deal comes just before the first move; any other reset ends the hand.
+    if (!Common::checkStringMatch(turnType, "FIRST_MOVE")) isDealtIn = false;
     if (firstHoleCard) {
         std::string message = (isSelfPlayer ? "remove cards" : "remote user remove cards") + turnType;
         CppToAndroid::callAndroidMethod("showToastMessage", {{"funcName", "showToastMessage"}, {"message", message}});

@@ -80,7 +80,10 @@ void Player::myTurnStart(HostEventRecord record) {
 
 void Player::gameStart(HostEventRecord record) {
     auto* table = GamePlay::runningTable();
-    if (!table || !table->ownPlayer()) return;
+    Player* own = table ? table->ownPlayer() : nullptr;
+    if (!own) return;
+    // Actions are chosen ahead only in a hand the own seat plays; the Teen Patti bar keeps its own rule.
+    if (!own->isDealtIn && !Common::isThisGameType(2)) return;
     if (table->actionBar) table->actionBar->updateButtons(GamePlayButtonsLayer::kCheckBoxMode, record, "");
 }
 

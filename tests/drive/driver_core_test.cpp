@@ -101,6 +101,14 @@ TEST(DriverScreens, ListsAndOpensTheCatalogueAndRefusesWhatIsNotBuilt) {
     EXPECT_THROW(app.expect(drive::Target::text("Unable To connect"), 0), drive::DriverError);
 }
 
+TEST(DriverScreens, ABannerSampleOpenedAfterAnotherScreenStillShowsItsBanner) {
+    Driver app({}, eng::Scene::create());
+    // Signed up by the first sample, the player's next requests are answered before the next scene runs.
+    app.open("chat-list");
+    app.open("chat-reply-banner");
+    app.expect(drive::Target::text("Ha, nice one! See you at the tables?"), 0);
+}
+
 TEST(DriverScreens, EachNameOpensOneScreen) {
     Driver app({}, eng::Scene::create());
     std::set<std::string> names;

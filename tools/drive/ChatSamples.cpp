@@ -20,6 +20,8 @@ namespace drive {
 namespace {
 
 constexpr int kPanelZ = 100;
+// Seconds after its scene starts running that the sample's chat message comes in.
+constexpr float kReplyAfter = 0.1f;
 
 ChatLayer* addChatPanel(eng::Scene* scene, int tab, std::optional<ChatLayer::Partner> partner = std::nullopt) {
     auto* chat = ChatLayer::create(1, tab, std::move(partner));
@@ -65,18 +67,26 @@ eng::Scene* newsTabSample(int tab) {
 eng::Scene* chatReplyBannerSample() {
     auto* scene = sceneWithBackdrop();
     scene->setName("HOME_SCENE");
-    asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene)] {
-        withFirstFriend(scene, [](const eng::Json& friendRecord) {
-            std::make_shared<ShowPersonalChatMsg>()->showPersonalChatMsg(
-                {{"cmd", "get-personal-chat-msg"},
-                 {"senderReferralId", friendRecord["user_token"].text()},
-                 {"friendSessionId", friendRecord["session_id"].text()},
-                 {"chatMsg", "Ha, nice one! See you at the tables?"},
-                 {"chatType", "receive"},
-                 {"chatTime", "2026-01-01"},
-                 {"image", friendRecord["profile_image"].text()}});
-        });
-    });
+    // The banner goes onto the running scene, so the message comes once this scene runs: the friends reply of
+    // a player already signed up can arrive before the scene has taken over, and the banner would leave with
+    // the scene before it.
+    scene->scheduleOnce(
+        "reply",
+        [scene = eng::Handle<eng::Scene>(scene)] {
+            asSignedUpPlayer([scene] {
+                withFirstFriend(scene, [](const eng::Json& friendRecord) {
+                    std::make_shared<ShowPersonalChatMsg>()->showPersonalChatMsg(
+                        {{"cmd", "get-personal-chat-msg"},
+                         {"senderReferralId", friendRecord["user_token"].text()},
+                         {"friendSessionId", friendRecord["session_id"].text()},
+                         {"chatMsg", "Ha, nice one! See you at the tables?"},
+                         {"chatType", "receive"},
+                         {"chatTime", "2026-01-01"},
+                         {"image", friendRecord["profile_image"].text()}});
+                });
+            });
+        },
+        kReplyAfter);
     return scene;
 }
 

@@ -172,6 +172,7 @@ void UpdateGameState::applyTableRecord(GamePlay& table, const HostEventRecords& 
 }
 
 void UpdateGameState::restoreSeat(Player& seat, const HostEventRecord& user) {
+    if (seat.isSelfPlayer) seat.isDealtIn = hand::isTrue(user, "isPlaying");
     if (hand::isTrue(user, "isPlaying")) {
         if (hand::isTrue(user, "userIsFolded")) {
             seat.updateTurnTextLabel("Fold");

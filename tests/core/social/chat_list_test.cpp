@@ -156,8 +156,22 @@ TEST(ChatList, TheSearchShowsMatchingRowsAndTheirUnreadSumAndHoldsTheTabs) {
         R"({"recpt_token":"3","name":"Zoe","user_referral_id":"xanx","unread_count":"4"},)"
         R"({"recpt_token":"4","name":"Omar","unread_count":"5"}]}})");
     EXPECT_EQ(Common::totalUnreadChatCounter, 14);
+    eng::Node* panel = chat->findPath("Canvas/MessagePanel/topBar/searchPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    const float tucked = panel->position().y;
     chat->openSearch();
     ASSERT_TRUE(chat->isSearchOut());
+    EXPECT_TRUE(panel->isVisible());
+    // It slides down from behind the bar, drawn under it, to rest just below it.
+    EXPECT_LT(panel->localZ(), 0);
+    stage.wait(ChatLayer::kSearchSlideSeconds / 2);
+    const float halfway = panel->position().y;
+    EXPECT_LT(halfway, tucked);
+    stage.wait(ChatLayer::kSearchSlideSeconds);
+    const float out = panel->position().y;
+    EXPECT_LT(out, halfway);
+    EXPECT_NEAR(tucked - out, panel->contentSize().height, 0.5f);
     struct Case {
         const char* filter;
         std::size_t rows;
@@ -179,7 +193,13 @@ TEST(ChatList, TheSearchShowsMatchingRowsAndTheirUnreadSumAndHoldsTheTabs) {
         EXPECT_EQ(chat->currentTab(), ChatLayer::kChatsTab) << tab;  // held while the search is out
     }
     chat->closeSearch();
+    stage.wait(ChatLayer::kSearchSlideSeconds / 2);
+    EXPECT_TRUE(chat->isSearchOut()) << "the tabs stay held while the panel slides back";
+    EXPECT_GT(panel->position().y, out);
+    stage.wait(ChatLayer::kSearchSlideSeconds);
     EXPECT_FALSE(chat->isSearchOut());
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FLOAT_EQ(panel->position().y, tucked);
     EXPECT_EQ(chat->currentTab(), ChatLayer::kChatsTab);
     stage.frames(2);
 }

@@ -9,6 +9,9 @@
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/social/FriendsRequestLayer.h"
+#include "engine/render/Clip.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -204,6 +207,68 @@ TEST(FriendRequestSections, CollapsedSectionsShowAFewRowsAndAStripOfFacesWithThe
         }
         Common::setUserDefaultStringValue("po_table_invites", "");
     }
+}
+
+/// Opaque pixels of the frames drawn over a clip's photo that fall where its stencil lets nothing through, and
+/// the pixels looked at: a frame of another shape than the mask shows only pieces of itself.
+std::pair<int, int> frameCutByMask(eng::Clip& clip) {
+    auto* stencil = dynamic_cast<eng::Sprite*>(clip.stencil());
+    if (!stencil || !stencil->texture()) return {0, 0};
+    const eng::Texture& mask = *stencil->texture();
+    const eng::Size maskSize = stencil->contentSize();
+    int cut = 0;
+    int looked = 0;
+    std::vector<eng::Node*> frames;
+    collect(
+        &clip, [](eng::Node* node) { return node->localZ() > 0 && dynamic_cast<eng::Sprite*>(node); }, frames);
+    for (eng::Node* node : frames) {
+        auto* frame = static_cast<eng::Sprite*>(node);
+        if (!frame->texture()) continue;
+        const eng::Texture& picture = *frame->texture();
+        const eng::Size size = frame->contentSize();
+        constexpr int kStep = 3;
+        for (int row = 0; row < picture.height(); row += kStep) {
+            for (int column = 0; column < picture.width(); column += kStep) {
+                if (picture.alphaAt(column, row) < 128) continue;
+                ++looked;
+                const eng::Vec2 local{(column + 0.5f) * size.width / float(picture.width()),
+                                      (float(picture.height()) - row - 0.5f) * size.height / float(picture.height())};
+                // The stencil has no parent: its toLocal reads a point of the clip's own space.
+                const eng::Vec2 onMask = stencil->toLocal(clip.toLocal(frame->toWorld(local)));
+                const int x = int(onMask.x * float(mask.width()) / maskSize.width);
+                const int y = int(float(mask.height()) - onMask.y * float(mask.height()) / maskSize.height);
+                if (mask.alphaAt(x, y) == 0) ++cut;
+            }
+        }
+    }
+    return {cut, looked};
+}
+
+TEST(FriendRequestSections, EveryPhotoFrameHasTheRoundShapeOfItsMask) {
+    Stage stage;
+    storeInvitations(2);
+    auto* list = FriendsRequestLayer::create({1000, 600}, 1);
+    stage.scene()->addChild(list);
+    list->onGetUserFriendRequestListCompleted(requestLists(6, 6));
+    stage.frames(1);
+    std::vector<eng::Node*> clips;
+    collect(
+        list,
+        [](eng::Node* node) {
+            auto* clip = dynamic_cast<eng::Clip*>(node);
+            return clip && dynamic_cast<eng::Sprite*>(clip->stencil());
+        },
+        clips);
+    const std::size_t faces = withPicture(strip(list, FriendsRequestLayer::kRequestStrip), kFace).size() +
+                              withPicture(strip(list, FriendsRequestLayer::kAcceptedStrip), kFace).size();
+    ASSERT_GT(faces, 0u);
+    ASSERT_GT(clips.size(), faces) << "rows and strip faces alike";
+    for (eng::Node* clip : clips) {
+        const auto [cut, looked] = frameCutByMask(*static_cast<eng::Clip*>(clip));
+        EXPECT_GT(looked, 0) << "every masked photo is framed";
+        EXPECT_LE(cut, looked / 50) << cut << " of " << looked << " frame pixels lie outside the mask";
+    }
+    Common::setUserDefaultStringValue("po_table_invites", "");
 }
 
 TEST(FriendRequestSections, AStripExpandsItsSectionForGoodAndTheViewStaysWhereItWas) {

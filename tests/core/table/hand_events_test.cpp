@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -316,6 +317,56 @@ TEST(HandEvents, AFirstMovePostsTheBlindsAndAPlayerListFreesTheSeatsItLacks) {
     t.event({{"cmd", "turn-change"}, {"prevTurnType", "CALL"}, {"userList", ""}});
     EXPECT_EQ(t.table->ownPlayer(), nullptr) << "an empty list frees the own seat too";
     EXPECT_FALSE(t.table->isOwnPlayerSeated);
+}
+
+TEST(HandEvents, OnlyAnOwnSeatDealtIntoTheHandIsOfferedThePreActionBoxes) {
+    struct Hand {
+        const char* dealtTo;
+        const char* ownCards;
+    };
+    struct Case {
+        const char* what;
+        bool sitsAfterTheDeal;
+        std::vector<Hand> hands;  // the boxes are looked at after the first move of the last one
+        bool offered;
+    };
+    const Hand withMe{"me,ravi,lena", "h_14,c_13"};
+    const Hand withoutMe{"ravi,lena", ""};
+    const Case cases[] = {
+        {"dealt in", false, {withMe}, true},
+        {"left out of the deal, as a seat sitting out is", false, {withoutMe}, false},
+        {"seated once the deal was out", true, {withoutMe}, false},
+        {"dealt into the last hand only", false, {withMe, withoutMe}, false},
+        {"left out of the last hand, dealt into this one", false, {withoutMe, withMe}, true},
+    };
+    for (const Case& c : cases) {
+        HandTable t;
+        if (!c.sitsAfterTheDeal) t.sit(3, "me", "5000", true);
+        t.sit(5, "ravi", "4000");
+        t.sit(7, "lena", "3000");
+        for (std::size_t i = 0; i < c.hands.size(); ++i) {
+            if (i > 0) {
+                AndroidToCpp::callFromAndroidArrayMapDetails({{{"cmd", "game-over"},
+                                                               {"winnerChairID", "5"},
+                                                               {"winningAmount", "100"},
+                                                               {"winnerUserName", "ravi"}}},
+                                                             "game-over");
+                t.stage.wait(6);
+            }
+            t.event({{"cmd", "your-cards"}, {"usersList", c.hands[i].dealtTo}, {"cards", c.hands[i].ownCards}});
+            if (c.sitsAfterTheDeal) t.sit(3, "me", "5000", true);
+            t.event({{"cmd", "turn-change"},
+                     {"prevTurnType", "FIRST_MOVE"},
+                     {"prevTurnChairId", "0"},
+                     {"turn_chairId", "5"},
+                     {"isRemoteUser", "true"},
+                     {"userList", "me,ravi,lena"}});
+        }
+        ASSERT_NE(t.table->ownPlayer(), nullptr) << c.what;
+        for (int box : {TurnAction::kFold, TurnAction::kCheckOrFold, TurnAction::kCheck, TurnAction::kCallAny})
+            EXPECT_EQ(t.table->actionBar->itemWithTag(box) != nullptr, c.offered) << c.what << " box " << box;
+        EXPECT_EQ(sceneShows(GamePlayButtonsLayer::kWaitText), !c.offered) << c.what;
+    }
 }
 
 TEST(HandEvents, TheHandHistoryEntryStaysValidJson) {
