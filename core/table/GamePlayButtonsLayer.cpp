@@ -134,9 +134,9 @@ void GamePlayButtonsLayer::removeFaces() {
     preActionBoxes.clear();
 }
 
-void GamePlayButtonsLayer::updateButtons(int mode, HostEventRecord record, std::string text) {
+void GamePlayButtonsLayer::updateButtons(int mode, HostEventRecord record, const std::string& text) {
     if (Common::isThisGameType(2)) {
-        T_updateButtons(mode, std::move(record), std::move(text));
+        T_updateButtons(mode, std::move(record), text);
         return;
     }
     if (mode == kCheckBoxMode) {

@@ -32,7 +32,7 @@ public:
     void resetButtons();
     /// Sets the bar's face: mode 0 the check boxes, 2 the text, any other the own turn (a ticked box that
     /// applies fires after 0.5 s, else the turn buttons of record). Game type 2 goes to the Teen Patti bar.
-    void updateButtons(int mode, HostEventRecord record, std::string text);
+    void updateButtons(int mode, HostEventRecord record, const std::string& text);
     void showTurnButtons(const HostEventRecord& record);
     void showCheckBoxButtons();
     /// Cancels a waiting pre-selected action; an empty text leaves the bar empty.
