@@ -115,10 +115,18 @@ expect "NewsLayer/acceptFriendBtn.png" beside "Lena" 20
 tap "NewsLayer/acceptFriendBtn.png" beside "Lena"
 )";
 
-// Lena opens the newest player online, Omar, and asks him; his answer comes back as a banner.
+// Lena looks Omar up by name from home's search bar (a house player is called Omar too: hers lives in Berlin), opens
+// his profile and asks him; his answer comes back as a banner.
 constexpr const char* kLenaAsks = R"(expect-scene HOME_SCENE 60
 wait 3
-tap 190 650
+tap "Search-btn.png"
+expect "editbox" 10
+tap "editbox"
+type "Omar"
+key enter
+tap "btnAply"
+expect "Berlin, Germany" 20
+tap "Berlin, Germany"
 expect "Omar, 36M" 20
 tap "btnAddFriend"
 expect "Your friend request has been sent." 20
@@ -148,16 +156,20 @@ expect "hello from omar" 10
 wait 2
 )";
 
-// With his profile still open, the message slides in as a banner; then it is on her chat list's row.
+// With his profile still open, the message slides in as a banner; then, back home past the search, it is on her
+// chat list's row.
 constexpr const char* kLenaReads = R"(expect "hello from omar" 60
 key back
+expect "btnAply" 10
+key back
+expect-scene HOME_SCENE 10
 tap "chat-btn.png"
 expect "hello from omar" 20
 )";
 
 // Back home he takes a seat by Play Now, buys in and, from an empty seat, invites her: she is the last of his online
-// friends, who are listed as they joined. At the table he checks or calls whenever it is his turn, until she has
-// come and gone again.
+// friends, who are listed as they joined, so he scrolls to the end. At the table he checks or calls whenever it is his
+// turn, until she has come and gone again.
 constexpr const char* kOmarInvites = R"(wait 3
 key back
 tap "poker_playNow.png"
@@ -169,20 +181,27 @@ expect "Invite" 10
 drag 500 250 500 850
 drag 500 250 500 850
 drag 500 250 500 850
-expect "Invite" beside "Lena" 60 tapping "CHECK" "CALL"
+drag 500 250 500 850
+drag 500 250 500 850
+drag 500 250 500 850
+expect "Invite" beside "Lena" 60 tapping "gameplayIcon/call.png" "gameplayIcon/check.png"
 tap "Invite" beside "Lena"
-expect "Invited" beside "Lena" 30 tapping "CHECK" "CALL"
+expect "Invited" beside "Lena" 30 tapping "gameplayIcon/call.png" "gameplayIcon/check.png"
 key back
 expect-gone "INVITE FRIENDS" 10
-expect "Lena" 90 tapping "CHECK" "CALL"
-expect-gone "Lena" 150 tapping "CHECK" "CALL"
+expect "Lena" 90 tapping "gameplayIcon/call.png" "gameplayIcon/check.png"
+expect-gone "Lena" 150 tapping "gameplayIcon/call.png" "gameplayIcon/check.png"
 )";
 
 // His invitation comes as a banner; she opens her requests list, where it waits behind the welcome request in the
-// collapsed section, follows it (Play) to his table, waits for the table's players to be shown (the empty seats are
-// drawn, under "Connecting...", before they are), takes a free seat, buys in and plays the next hand to its end,
-// checking or calling.
+// collapsed section, and follows it (Play) to his table. The table's players are drawn first, under the
+// "Connecting..." loader, which swallows touches until it goes: only then she takes a free seat and buys in. A hand
+// is under way, so an Info popup says her chips count from the next one; at her first turn she checks or calls,
+// and so on until that hand ends.
 constexpr const char* kLenaJoins = R"(key back
+expect "btnAply" 10
+key back
+expect-scene HOME_SCENE 10
 expect "Omar YOU TO VAZEV OZUZE" 90
 tap "chat-btn.png"
 expect "REQUESTS" 15
@@ -194,13 +213,13 @@ expect "Play" beside "Omar" 20
 tap "Play" beside "Omar"
 expect-scene GAME_PLAY_SCENE 30
 expect "Omar" 30
+expect-gone "Connecting..." 20
 tap "seat_icon.png"
 expect "btnPlay" 30
 tap "btnPlay"
-expect "Omar" 20
-expect "FOLD" 90
-expect-gone "winGlow.png" 10
-expect "winGlow.png" 90 tapping "CHECK" "CALL"
+expect "gameplayIcon/raise.png" 90 tapping "OK"
+expect-gone "winGlow.png" 10 tapping "gameplayIcon/call.png" "gameplayIcon/check.png"
+expect "winGlow.png" 90 tapping "gameplayIcon/call.png" "gameplayIcon/check.png"
 )";
 
 /// One game server in a process of its own on a free port, and the devices that play against it.
@@ -271,13 +290,8 @@ TEST_F(TwoDevices, BecomeFriendsThroughOneServerOverRealSockets) {
     play(std::string(kOmarAccepts) + kOmarWrites, std::string(kLenaAsks) + kLenaReads, 100s);
 }
 
-// TODO: Lena reaches Omar's table by the invitation and, once his table is shown, takes a free seat, buys in and is
-// dealt in in some runs; in others her seat tap brings no buy-in ("btnPlay" does not come within 30 s), and where
-// it does, "FOLD" has not come to her within 90 s, so the hand is not yet played to its end with both seated. A
-// seat tapped earlier, while "Connecting..." still covers the empty table, is lost or leaves her sitting out with
-// no buy-in. Once it passes, this case also needs a ctest timeout of its own: a hand among house players on a wall
-// clock outlasts a drive test's 300 s.
-TEST_F(TwoDevices, DISABLED_AFriendFollowsTheInvitationToTheTableAndTheyPlayAHand) {
+// A hand among house players runs on a wall clock here: this case has a longer time of its own in ctest.
+TEST_F(TwoDevices, AFriendFollowsTheInvitationToTheTableAndTheyPlayAHand) {
     play(std::string(kOmarAccepts) + kOmarInvites, std::string(kLenaAsks) + kLenaJoins, 240s);
     // The server counts a hand for whoever it was dealt to, and notes who met whom there.
     EXPECT_EQ(countOf("SELECT COUNT(*) FROM recent_players r JOIN users a ON a.id = r.user_id JOIN users b ON "

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "desktop/Options.h"
+#include "engine/io/Log.h"
 #include "server/ProgramMain.h"
 #include "tools/drive/Driver.h"
 
@@ -16,6 +17,7 @@ constexpr int kUsageError = 2;
 struct Arguments {
     drive::Driver::Options options;
     std::string script;  // empty: standard input
+    bool verbose = false;
 };
 
 std::optional<Arguments> parse(int argc, char** argv, int* exitCode) {
@@ -32,6 +34,7 @@ std::optional<Arguments> parse(int argc, char** argv, int* exitCode) {
     app.add_option("--server", args.options.server,
                    "A running game server, e.g. http://127.0.0.1:47801/ (default: one inside the driver); time then "
                    "passes as on a wall clock");
+    app.add_flag("--verbose", args.verbose, "Log to standard error");
     app.add_option("script", args.script, "The script (default: standard input)");
     try {
         app.parse(argc, argv);
@@ -48,6 +51,7 @@ int run(int argc, char** argv) {
     int exitCode = 0;
     auto args = parse(argc, argv, &exitCode);
     if (!args) return exitCode;
+    eng::Log::setEnabled(args->verbose);
     try {
         std::ifstream file;
         if (!args->script.empty()) {
