@@ -124,6 +124,13 @@ std::string Files::fullPath(const std::string& name) const {
 }
 
 void Files::setWritableDir(std::string dir) {
+    // Held absolute: the paths built on it are passed on whole, and a relative one would be read against the
+    // asset folders or doubled by a later relative join.
+    std::error_code error;
+    if (!dir.empty() && !isAbsolute(dir)) {
+        std::filesystem::path whole = std::filesystem::absolute(dir, error);
+        if (!error) dir = whole.lexically_normal().string();
+    }
     writable_ = asFolder(std::move(dir));
     createDirectories(writable_);
 }

@@ -100,6 +100,20 @@ TEST_F(FilesTest, WritesLandInTheWritableFolderWholeAndReplaceTheOldFile) {
     EXPECT_FALSE(files.remove("blob.bin"));
 }
 
+TEST_F(FilesTest, ARelativeWritableFolderIsHeldAbsolute) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(writable.path());
+    files.setWritableDir("./here/data");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(files.writableDir(), writable / "here/data/");
+    // A path built on the folder names the same file as the folder's own relative name.
+    ASSERT_TRUE(files.writeText(files.writableDir() + "theme.txt", "felt"));
+    EXPECT_EQ(contents(writable / "here/data/theme.txt"), "felt");
+    EXPECT_TRUE(files.exists(files.writableDir() + "theme.txt"));
+    EXPECT_TRUE(files.createDirectories(files.writableDir() + "boy"));
+    EXPECT_TRUE(std::filesystem::is_directory(writable / "here/data/boy"));
+}
+
 TEST_F(FilesTest, AFailedWriteKeepsTheOldFile) {
     ASSERT_TRUE(files.writeText("kept.txt", "old"));
     ASSERT_TRUE(files.createDirectories("kept.txt.dir"));
