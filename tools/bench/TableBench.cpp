@@ -1,11 +1,11 @@
 // At a live Hold'em table, filled to its nine chairs with house players, the own turns answered as a player would.
-#include <functional>
 #include <random>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "core/home/HomeScene.h"
+#include "core/table/GamePlay.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -35,6 +35,9 @@ constexpr int kWarmUpTrips = 10;
 // never freed would show.
 constexpr int kDrawEvery = 30;
 constexpr std::int64_t kHouseWallet = 1'000'000'000;
+// The own player's wallet, so that a lost stack is always bought again: with an empty one the app offers the
+// casino's bonus and, left unanswered, goes home, and the hands after that would be played without it.
+constexpr std::int64_t kPlayerWallet = 1'000'000'000;
 
 class FullTable {
 public:
@@ -42,8 +45,11 @@ public:
         app_.wait(3);
         if (!drive::sitAtLiveHoldemTable(app_)) throw std::runtime_error("no buy-in came at the table");
         app_.wait(1);
-        table_ = drive::ownServerSeat(app_.server()).first;
-        if (!table_) throw std::runtime_error("the own player sits at no table");
+        auto [table, seat] = drive::ownServerSeat(app_.server());
+        if (!table) throw std::runtime_error("the own player sits at no table");
+        table_ = table;
+        own_ = seat->user;
+        app_.server().ledger().credit(own_, kPlayerWallet, "bench");
     }
 
     Driver& app() { return app_; }
@@ -73,23 +79,40 @@ public:
         return ms;
     }
 
-    /// Plays until count more hands have ended at the server's table.
-    void playHands(int count, const std::function<void(int frame)>& eachFrame = {}) {
+    /// Plays until count more hands have ended at the server's table, with gl (when given) drawing one frame in
+    /// kDrawEvery and the null renderer the others. Fails when the app has left the table or the own player his
+    /// chair, since the hands after that would be played without the app.
+    void playHands(int count, eng::OffscreenContext* gl = nullptr) {
+        auto& director = eng::Director::get();
+        eng::Renderer* null = director.renderer();
         int ended = 0;
         bool wasRunning = table_->hand().isRunning();
         for (int frameNo = 0; ended < count; ++frameNo) {
             if (frameNo % 60 == 0) fill();
-            if (eachFrame) eachFrame(frameNo);
-            frame();
+            // A drawn frame is waited for, as the window's swap waits for it.
+            const bool drawn = gl && frameNo % kDrawEvery == 0;
+            if (gl) director.setRenderer(drawn ? &gl->renderer() : null);
+            frame(drawn ? gl : nullptr);
             const bool running = table_->hand().isRunning();
-            if (wasRunning && !running) ++ended;
+            if (wasRunning && !running) {
+                ++ended;
+                checkStillPlaying(ended);
+            }
             wasRunning = running;
         }
+        director.setRenderer(null);
     }
 
     [[nodiscard]] int seated() const { return int(table_->seats().players().size()); }
 
 private:
+    void checkStillPlaying(int hands) const {
+        if (!GamePlay::runningTable())
+            throw std::runtime_error(fmt::format("the app left the table after {} hands", hands));
+        if (!table_->seats().find(own_))
+            throw std::runtime_error(fmt::format("the own player lost his chair after {} hands", hands));
+    }
+
     /// A guest of the benchmark's who is not at the table, made when there is none.
     srv::UserId freeGuest() {
         for (srv::UserId user : guests_)
@@ -103,6 +126,7 @@ private:
 
     Driver app_;
     srv::poker::HoldemTable* table_ = nullptr;
+    srv::UserId own_ = 0;
     std::mt19937 roll_{11};
     std::vector<srv::UserId> guests_;
 };
@@ -152,16 +176,25 @@ bool onHome() {
     return scene && scene->name() == HomeScene::kSceneName;
 }
 
+/// Back at the table until its menu shows, then Exit to Lobby: a popup that is open (a buy-in after a lost stack,
+/// the raise panel) takes the first Back itself.
+void leaveTheTable(Driver& app) {
+    for (int tries = 0; !app.find(Target::text("btnExitLobby")); ++tries) {
+        if (tries == 3) throw std::runtime_error("Back at the table did not open its menu");
+        app.key(eng::Key::Back);
+        app.waitUntil(5, [&] { return app.find(Target::text("btnExitLobby")) != nullptr; });
+    }
+    app.tap(Target::text("btnExitLobby"));
+    app.wait(2);
+}
+
 /// Home, Play Now, the buy-in closed, the table's menu, Exit to Lobby, and back home.
 void tripToTheTable(Driver& app) {
     app.tap(Target::text("poker_playNow.png"));
     app.expect(Target::text("btnPlay"), 30);
     app.key(eng::Key::Back);
     app.wait(0.5);
-    app.key(eng::Key::Back);
-    app.expect(Target::text("btnExitLobby"), 5);
-    app.tap(Target::text("btnExitLobby"));
-    app.wait(2);
+    leaveTheTable(app);
     app.key(eng::Key::Back);
     for (int i = 0; i < 100 && !onHome(); ++i) app.wait(0.1);
     if (!onHome()) throw std::runtime_error("the lobby's Back did not lead home");
@@ -195,22 +228,16 @@ void tableFigures(const Amounts& amounts, std::vector<Figure>& figures) {
 
     // Growth over hands: measured after a warm-up, with one frame in kDrawEvery drawn.
     director.setRenderer(&null);
-    auto drawSome = [&](int frameNo) {
-        director.setRenderer(frameNo % kDrawEvery ? static_cast<eng::Renderer*>(&null) : &gl->renderer());
-    };
-    table.playHands(kWarmUpHands, drawSome);
+    table.playHands(kWarmUpHands, gl.get());
     const double beforeHands = residentMegabytes();
-    table.playHands(amounts.hands, drawSome);
+    table.playHands(amounts.hands, gl.get());
     figures.push_back(
         {fmt::format("growth over {} hands", amounts.hands), residentMegabytes() - beforeHands, 10, "MB"});
 
     // Growth over trips: leave the table for home first.
     director.setRenderer(&null);
     Driver& app = table.app();
-    app.key(eng::Key::Back);
-    app.expect(Target::text("btnExitLobby"), 5);
-    app.tap(Target::text("btnExitLobby"));
-    app.wait(2);
+    leaveTheTable(app);
     app.key(eng::Key::Back);
     app.wait(2);
     for (int i = 0; i < kWarmUpTrips; ++i) tripToTheTable(app);
