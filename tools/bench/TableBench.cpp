@@ -73,25 +73,32 @@ public:
             gl->finish();
         }
         const double ms = watch.milliseconds();
+        // The frames that a tap or a wait of the answer runs are not drawn with GL: nothing would wait for them,
+        // and the software GL would hold them.
+        eng::Renderer* drawing = director.renderer();
+        if (drawing != &null_) director.setRenderer(&null_);
         app_.serverCatchUp();
         drive::answerOwnTurn(app_, roll_);
         if (app_.find(Target::text("btnPlay"))) app_.tap(Target::text("btnPlay"));
+        if (drawing != &null_) director.setRenderer(drawing);
         return ms;
     }
+
+    /// Draws nothing; the renderer of the frames that are not drawn with GL.
+    eng::Renderer& null() { return null_; }
 
     /// Plays until count more hands have ended at the server's table, with gl (when given) drawing one frame in
     /// kDrawEvery and the null renderer the others. Fails when the app has left the table or the own player his
     /// chair, since the hands after that would be played without the app.
     void playHands(int count, eng::OffscreenContext* gl = nullptr) {
         auto& director = eng::Director::get();
-        eng::Renderer* null = director.renderer();
         int ended = 0;
         bool wasRunning = table_->hand().isRunning();
         for (int frameNo = 0; ended < count; ++frameNo) {
             if (frameNo % 60 == 0) fill();
             // A drawn frame is waited for, as the window's swap waits for it.
             const bool drawn = gl && frameNo % kDrawEvery == 0;
-            if (gl) director.setRenderer(drawn ? &gl->renderer() : null);
+            director.setRenderer(drawn ? static_cast<eng::Renderer*>(&gl->renderer()) : &null_);
             frame(drawn ? gl : nullptr);
             const bool running = table_->hand().isRunning();
             if (wasRunning && !running) {
@@ -100,7 +107,7 @@ public:
             }
             wasRunning = running;
         }
-        director.setRenderer(null);
+        director.setRenderer(&null_);
     }
 
     [[nodiscard]] int seated() const { return int(table_->seats().players().size()); }
@@ -124,6 +131,7 @@ private:
         return user;
     }
 
+    NullRenderer null_;  // before the app, which it outlives
     Driver app_;
     srv::poker::HoldemTable* table_ = nullptr;
     srv::UserId own_ = 0;
@@ -205,7 +213,7 @@ void tripToTheTable(Driver& app) {
 
 void tableFigures(const Amounts& amounts, std::vector<Figure>& figures) {
     FullTable table;
-    NullRenderer null;
+    eng::Renderer& null = table.null();
     auto& director = eng::Director::get();
     director.setRenderer(&null);
     table.playHands(2);
