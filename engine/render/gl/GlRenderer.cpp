@@ -61,6 +61,8 @@ void GlRenderer::State::create(GLuint framebuffer) {
 }
 
 void GlRenderer::State::destroyRetained() {
+    if (lastFrame) glDeleteSync(lastFrame);
+    lastFrame = nullptr;
     programs.destroy();
     glDeleteTextures(1, &white);
     glDeleteBuffers(1, &vbo);
@@ -207,6 +209,7 @@ void GlRenderer::contextRecreated(unsigned framebuffer) {
     s_->vertices.clear();
     s_->indices.clear();
     s_->programs.forget();
+    s_->lastFrame = nullptr;  // it died with the old context
     s_->create(framebuffer);
 }
 
@@ -240,8 +243,20 @@ void GlRenderer::endFrame() {
     if (!s_->surfaces.empty()) s_->lastWindow = s_->surfaces.front();
     s_->surfaces.clear();
     glBindFramebuffer(GL_FRAMEBUFFER, s_->windowFramebuffer);
-    // The frame goes to the driver now, whether or not a swap or a read follows: the software GL keeps every
-    // frame not yet sent, and the pictures it used, so frames drawn and never shown would pile up.
+    s_->finishFrame();
+}
+
+// The frame goes to the driver now, whether or not a swap or a read follows, and at most one frame is in its hands:
+// a driver that draws on threads of its own keeps every frame not yet drawn, and what it used, so frames that
+// nothing swaps or reads (an offscreen context, one frame in many drawn) would pile up. A window's swap has
+// waited for the frame before already, so this costs it nothing.
+void GlRenderer::State::finishFrame() {
+    constexpr GLuint64 kLongestWaitNs = 1'000'000'000;
+    if (lastFrame) {
+        glClientWaitSync(lastFrame, GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWaitNs);
+        glDeleteSync(lastFrame);
+    }
+    lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
 }
 

@@ -54,10 +54,13 @@ struct GlRenderer::State {
     std::size_t drawCalls = 0;
     std::size_t uploads = 0;
     bool reportedDeepClip = false;
+    GLsync lastFrame = nullptr;  // done once the last frame is drawn
 
     void create(GLuint framebuffer);
     void destroyRetained();
     void releaseDead();
+    /// Waits until the frame before this one is drawn, and hands this one to the driver.
+    void finishFrame();
 
     GlSurface& surface() { return surfaces.back(); }
     void bindSurface(const GlSurface& s);

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -223,6 +224,36 @@ TEST_F(Drawing, FramesDrawnAndNeverReadDoNotPileUpInTheDriver) {
     const double before = residentMegabytes();
     drawFrames(120);  // a megabyte of pixels each
     EXPECT_LT(residentMegabytes() - before, 40);
+}
+
+TEST(DrawingOnThreads, FramesThatNothingWaitsForAreNotHeldByTheDriver) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps freed memory aside, so the resident size tells nothing here";
+#endif
+    // A window-sized context that draws on the driver's own threads, as the app's does; each frame lays many
+    // window-sized pictures over each other, as a table does, and nothing swaps or reads the frames.
+    constexpr int kWide = 1600, kHigh = 720, kLayers = 30;
+    std::string why;
+    auto gl = OffscreenContext::create(kWide, kHigh, &why);
+    if (!gl) GTEST_SKIP() << "no GL context can be made here: " << why;
+    GlRenderer& r = gl->renderer();
+    const Vec2 corners[4] = {{0, 0}, {float(kWide), 0}, {float(kWide), float(kHigh)}, {0, float(kHigh)}};
+    const Rect view{{0, 0}, {float(kWide), float(kHigh)}};
+    auto drawFrames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            // Two pictures in turn, so that every layer is a draw of its own.
+            Ref<Texture> pictures[2] = {Texture::fromImage(solid(256, 256, {std::uint8_t(i), 0, 0, 128})),
+                                        Texture::fromImage(solid(256, 256, {0, std::uint8_t(i), 0, 128}))};
+            r.beginFrame(view, view.size, kBlack);
+            for (int layer = 0; layer < kLayers; ++layer)
+                r.drawQuad(pictures[layer % 2].get(), corners, {{0, 0}, {1, 1}}, kWhite);
+            r.endFrame();
+        }
+    };
+    drawFrames(20);
+    const double before = residentMegabytes();
+    drawFrames(100);
+    EXPECT_LT(residentMegabytes() - before, 10);
 }
 
 TEST_F(Drawing, MoreTrianglesThanOneBatchHoldsAreSplitIntoSeveralCalls) {
