@@ -23,7 +23,8 @@ bool xdotool(std::vector<std::string> args) {
 }
 
 std::optional<std::string> findWindow(const std::string& title) {
-    auto found = runToEnd({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}, 20s);
+    // A whole app's first window under the sanitizers, on a busy machine, has taken longer than 20 s.
+    auto found = runToEnd({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + title + "$"}, 90s);
     if (!found || found->empty()) return std::nullopt;
     return found->substr(0, found->find('\n'));
 }
