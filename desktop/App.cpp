@@ -116,7 +116,8 @@ int runApp(const Options& options) {
     configureFiles(options.dataDir);
     openSettings(options.dataDir);
     chooseSoundOutput();
-    eng::preloadPictures(GameApp::firstPictures());  // decoded while the window opens
+    if (!Window::reachDisplay(&error)) return refuse(error);  // before the first thread
+    eng::preloadPictures(GameApp::firstPictures());           // decoded while the window opens
     Window::Config config{.title = "Tavlin", .size = options.windowSize, .fullscreen = options.fullscreen};
     auto window = HostWindow::open(config, &error);
     if (!window) return refuse(error);

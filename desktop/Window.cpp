@@ -82,8 +82,12 @@ eng::Size Window::fit(eng::Size wanted, eng::Size usable) {
     return {std::max(1.0f, std::floor(wanted.width * shrink)), std::max(1.0f, std::floor(wanted.height * shrink))};
 }
 
+bool Window::reachDisplay(std::string* error) {
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0 || initVideo(error);
+}
+
 std::unique_ptr<Window> Window::open(const Config& config, std::string* error) {
-    if (!initVideo(error)) return nullptr;
+    if (!reachDisplay(error)) return nullptr;
     requestContext();
     eng::Size size = config.size.width > 0 ? config.size : fit(kDefaultSize, usableArea());
     std::uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

@@ -18,6 +18,10 @@ public:
         bool fullscreen = false;
     };
 
+    /// Connects to the display, or returns false with one line in *error. open() does it when it is not done yet.
+    /// SDL may start a helper process on the way (the session bus's launcher): forking is sound only while the
+    /// program has a single thread, so a program that starts threads reaches the display before them.
+    static bool reachDisplay(std::string* error);
     /// Opens the window, or returns null and one line in *error (no display, no OpenGL ES 3).
     static std::unique_ptr<Window> open(const Config& config, std::string* error);
     ~Window();
