@@ -281,7 +281,8 @@ TEST(Newcomer, SignsUpAsAGuestAndFinishesATeenPattiHandByClicks) {
     ASSERT_TRUE(app.tap(kPlayNow));
     ASSERT_TRUE(app.waitForServer(kGuestsTableChips, 1, 40s, kBuyInPlay))
         << "Play Now and the buy-in's PLAY put no chips on a Teen Patti table";
-    ASSERT_TRUE(app.waitForServer(kGuestsTeenPattiHands, 1, 90s, kBlindOrChaal))
+    // Under the sanitizers a Teen Patti hand among house players has taken longer than 90 s.
+    ASSERT_TRUE(app.waitForServer(kGuestsTeenPattiHands, 1, 180s, kBlindOrChaal))
         << "no Teen Patti hand with the guest dealt in finished at the server";
     EXPECT_TRUE(app.stillRunning()) << "the app ended during the hand";
 }
