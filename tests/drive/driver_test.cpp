@@ -12,6 +12,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ScrollView.h"
 #include "tools/drive/Driver.h"
 
 namespace {
@@ -244,6 +245,40 @@ TEST(Driver, TapsAndDragsAtDesignPoints) {
     for (std::size_t i = 1; i < touches.moved.size(); ++i) EXPECT_GT(touches.moved[i].x, touches.moved[i - 1].x);
 }
 
+// Beside a list nothing is dragged; on a list of fifteen rows that shows the first two, the drags go on until
+// "Row 14", far below the screen, shows.
+TEST(Driver, DragsAListUntilTheRowSoughtShowsButOnlyWhereAListIs) {
+    std::ostringstream out;
+    {
+        auto* scene = eng::Scene::create();
+        Touches touches;
+        recordTouches(scene, &touches);
+        Driver app(halfSize(), scene);
+        EXPECT_EQ(failureOf([&] { app.runCommand("drag 600 150 600 450 until \"Row 14\" 2", out); }),
+                  "\"Row 14\" did not appear within 2 s");
+        EXPECT_TRUE(touches.began.empty()) << "dragged where no list is";
+    }
+    auto* scene = eng::Scene::create();
+    auto* list = eng::ScrollView::create({600, 400});
+    list->setPosition(300, 100);
+    list->setInnerContainerSize({600, 3000});
+    scene->addChild(list);
+    for (int i = 0; i < 15; ++i) {
+        const std::string text = "Row " + std::to_string(i);
+        auto* row = eng::Node::make<Shown>();
+        row->said = {"label", text, {}};
+        row->setContentSize({600, 200});
+        row->setPosition(0, 2800.0f - 200.0f * float(i));
+        list->addChild(row);
+    }
+    Driver app(halfSize(), scene);
+    ASSERT_FALSE(app.find(Target::text("Row 14")));
+    EXPECT_EQ(failureOf([&] { app.runCommand("drag 600 150 600 450 until \"Row 14\" 30", out); }), "(no failure)");
+    EXPECT_TRUE(app.find(Target::text("Row 14")));
+    EXPECT_EQ(failureOf([&] { app.runCommand("drag 600 150 600 450 until \"Row 99\" 3", out); }),
+              "\"Row 99\" did not appear within 3 s");
+}
+
 TEST(Driver, WaitsInVirtualTimeAndExpectsWhatAppearsLate) {
     auto* scene = eng::Scene::create();
     auto* late = addShown(scene, "late", {{100, 100}, {100, 100}});
@@ -380,6 +415,7 @@ TEST(Driver, ScriptsRunLineByLineAndNameTheLineThatFails) {
 }
 
 TEST(Driver, RefusesMalformedCommandsWithOneClearLine) {
+    const char* kDragUsage = "drag: usage: drag X1 Y1 X2 Y2 [until TARGET [SECONDS] [tapping \"text\"...]]";
     const char* kNotAnEvent =
         "event: expected one JSON object of texts, or {\"list\":[...]}, {\"tables\":[[...]]} or "
         "{\"snapshot\":{\"users\":[...],\"extras\":[...]}}";
@@ -396,7 +432,10 @@ TEST(Driver, RefusesMalformedCommandsWithOneClearLine) {
              Case{"tap \"Play", "a text has no closing quote"},
              Case{"expect \"Over\" 5 tapping", "expect: usage: expect TARGET [SECONDS] [tapping \"text\"...]"},
              Case{"expect-gone \"Over\" soon", "expect-gone: expected a number, not \"soon\""},
-             Case{"drag 1 2 3", "drag: usage: drag X1 Y1 X2 Y2"},
+             Case{"drag 1 2 3", kDragUsage},
+             Case{"drag 1 2 3 4 until", kDragUsage},
+             Case{"drag 1 2 3 4 to \"Row\"", kDragUsage},
+             Case{"drag 1 2 3 4 until \"Row\" 5 tapping", kDragUsage},
              Case{"wait soon", "wait: expected a number, not \"soon\""},
              Case{"wait -1", "wait: seconds cannot be negative"},
              Case{"key space", "key: unknown key \"space\" (back or enter)"},

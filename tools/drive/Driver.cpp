@@ -241,6 +241,20 @@ void Driver::drag(eng::Vec2 from, eng::Vec2 to) {
     frame();
 }
 
+void Driver::dragUntil(eng::Vec2 from, eng::Vec2 to, const Target& target, double seconds,
+                       const std::vector<Target>& answers) {
+    std::vector<eng::Handle<eng::Node>> shown;
+    std::optional<eng::Rect> last;
+    const bool appeared = waitUntil(seconds, [&] {
+        if (shownStill(target, last)) return true;
+        // A row in view is left to settle, and a list moved out of the way (the own turn at a table moves the
+        // panels) is not dragged until it is back.
+        if (!answerNewcomer(answers, shown) && !find(target) && listAt(from)) drag(from, to);
+        return false;
+    });
+    if (!appeared) throw DriverError(fmt::format("{} did not appear within {} s", target.describe(), seconds));
+}
+
 void Driver::type(const std::string& text) {
     eng::Director::get().textInput(text);
     frame();
@@ -283,7 +297,7 @@ void Driver::expectGone(const Target& target, double seconds, const std::vector<
     if (!gone) throw DriverError(fmt::format("{} was still there after {} s", target.describe(), seconds));
 }
 
-void Driver::answerNewcomer(const std::vector<Target>& answers, std::vector<eng::Handle<eng::Node>>& shown) {
+bool Driver::answerNewcomer(const std::vector<Target>& answers, std::vector<eng::Handle<eng::Node>>& shown) {
     std::vector<eng::Node*> now;
     for (const Target& answer : answers) {
         if (eng::Node* node = find(answer)) now.push_back(node);
@@ -294,8 +308,10 @@ void Driver::answerNewcomer(const std::vector<Target>& answers, std::vector<eng:
         if (std::any_of(shown.begin(), shown.end(), [node](const auto& old) { return old.get() == node; })) continue;
         shown.emplace_back(node);
         const eng::Vec2 at = centreOf(*node);
-        return tap(Target::at(at.x, at.y));
+        tap(Target::at(at.x, at.y));
+        return true;
     }
+    return false;
 }
 
 void Driver::expectScene(const std::string& name, double seconds) {

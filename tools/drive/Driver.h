@@ -85,6 +85,11 @@ public:
     // ---- the commands ----
     void tap(const Target& target);
     void drag(eng::Vec2 from, eng::Vec2 to);
+    /// Drags again and again until target shows and stands still, as a player scrolls a list for a row: only while
+    /// a list lies under the starting point, and answering meanwhile as expect does. Fails when the seconds run
+    /// out.
+    void dragUntil(eng::Vec2 from, eng::Vec2 to, const Target& target, double seconds,
+                   const std::vector<Target>& answers = {});
     void type(const std::string& text);
     void key(eng::Key key);
     void wait(double seconds);
@@ -195,8 +200,10 @@ private:
     void waitUntilStill(const Target& target);
     /// Whether the target shows; one beside another only once it has kept its place since the last look.
     bool shownStill(const Target& target, std::optional<eng::Rect>& last) const;
-    /// Taps the first of what answers name that was not on the screen at the last look.
-    void answerNewcomer(const std::vector<Target>& answers, std::vector<eng::Handle<eng::Node>>& shown);
+    /// Whether a scrolling list is shown at the design point.
+    [[nodiscard]] bool listAt(eng::Vec2 point) const;
+    /// Taps the first of what answers name that was not on the screen at the last look; whether it tapped.
+    bool answerNewcomer(const std::vector<Target>& answers, std::vector<eng::Handle<eng::Node>>& shown);
     std::unique_ptr<State> s_;
 };
 

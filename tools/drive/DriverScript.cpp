@@ -111,11 +111,6 @@ void tapCommand(Driver& app, const Command& c, std::ostream&) {
     app.tap(target);
 }
 
-void dragCommand(Driver& app, const Command& c, std::ostream&) {
-    c.expectCount(4, 4, "drag X1 Y1 X2 Y2");
-    app.drag({c.numberAt(0), c.numberAt(1)}, {c.numberAt(2), c.numberAt(3)});
-}
-
 void typeCommand(Driver& app, const Command& c, std::ostream&) {
     c.expectCount(1, 1, "type \"text\"");
     app.type(c.textAt(0));
@@ -151,6 +146,19 @@ Waiting waitingAfter(const Command& c, std::size_t used, const char* usage) {
         for (++at; at < c.count(); ++at) waiting.answers.push_back(Target::text(c.textAt(at)));
     }
     return waiting;
+}
+
+constexpr const char* kDragUsage = "drag X1 Y1 X2 Y2 [until TARGET [SECONDS] [tapping \"text\"...]]";
+
+void dragCommand(Driver& app, const Command& c, std::ostream&) {
+    if (c.count() != 4 && (c.count() < 6 || c.wordAt(4) != "until")) c.fail(fmt::format("usage: {}", kDragUsage));
+    const eng::Vec2 from{c.numberAt(0), c.numberAt(1)}, to{c.numberAt(2), c.numberAt(3)};
+    if (c.count() == 4) return app.drag(from, to);
+    constexpr std::size_t kTargetAt = 5;
+    std::size_t used = 0;
+    Target target = c.targetAt(kTargetAt, &used);
+    const Waiting waiting = waitingAfter(c, kTargetAt + used, kDragUsage);
+    app.dragUntil(from, to, target, waiting.seconds, waiting.answers);
 }
 
 void expectCommand(Driver& app, const Command& c, std::ostream&) {

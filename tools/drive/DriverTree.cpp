@@ -10,6 +10,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ScrollView.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/DriverState.h"
 
@@ -109,6 +110,14 @@ eng::Node* Driver::find(const Target& target) const {
         if (!target.beside.empty() && names(node, target.beside)) anchors.push_back(&node);
     });
     return target.beside.empty() ? found : inRowOf(anchors, named);
+}
+
+bool Driver::listAt(eng::Vec2 point) const {
+    bool found = false;
+    forEachShown([&](eng::Node& node) {
+        if (dynamic_cast<const eng::ScrollView*>(&node) && node.worldBox().contains(point)) found = true;
+    });
+    return found;
 }
 
 std::vector<std::string> Driver::tree() const {
