@@ -35,7 +35,6 @@ constexpr float kNarrowGrowth = 100;
 constexpr float kScaleAllowance = 0.1f;
 constexpr int kProfileZ = 10000;
 constexpr float kRedrawPause = 0.3f;
-constexpr int kRedrawTag = 0x6752;
 
 struct TabPlace {
     int tab;
@@ -418,33 +417,35 @@ void FriendsLayer::showRecentUserList() {
 void FriendsLayer::drawList(const char* listName) {
     if (currentList_ != listName || !view_) return;
     const std::string name = listName;
-    // A later redraw replaces an earlier one still running: its re-enabling step must not come early.
-    stopActionsByTag(kRedrawTag);
-    run(eng::sequence(eng::call([this] {
-                          if (!view_) return;
-                          view_->setTouchEnabled(false);
-                          view_->setEnabled(false);
-                      }),
-                      eng::call([this, name] {
-                          // Drawn a frame later: by then another tab may show.
-                          if (currentList_ != name || !view_) return;
-                          auto onTap = [this](eng::Node* card) { showFriendDetails(card); };
-                          if (name == "recent") {
-                              drawUserCards(view_.get(), recent_, recentMessage_, false, 0, onTap,
-                                            &pendingImageRequests_,
-                                            recentHeader_ ? CardGrid::RecentWithHeader : CardGrid::Recent);
-                              return;
-                          }
-                          const ListState& list = name == "friend" ? friends_ : bookmarks_;
-                          drawUserCards(view_.get(), list.users, list.listMessage, list.lastPageFull, list.scrollOffset,
-                                        onTap, &pendingImageRequests_);
-                      }),
-                      eng::delay(kRedrawPause), eng::call([this] {
-                          if (!view_) return;
-                          view_->setEnabled(true);
-                          view_->setTouchEnabled(true);
-                      }))
-            .tagged(kRedrawTag));
+    // Drawn a frame later, and touchable again once the cards have settled; a later redraw replaces both steps of
+    // an earlier one. Schedules, not actions: the table stops an overlay's actions when it slides it away for the
+    // own turn, which would leave the list untouchable.
+    view_->setTouchEnabled(false);
+    view_->setEnabled(false);
+    scheduleOnce(
+        "redraw",
+        [this, name] {
+            // By then another tab may show.
+            if (currentList_ != name || !view_) return;
+            auto onTap = [this](eng::Node* card) { showFriendDetails(card); };
+            if (name == "recent") {
+                drawUserCards(view_.get(), recent_, recentMessage_, false, 0, onTap, &pendingImageRequests_,
+                              recentHeader_ ? CardGrid::RecentWithHeader : CardGrid::Recent);
+                return;
+            }
+            const ListState& list = name == "friend" ? friends_ : bookmarks_;
+            drawUserCards(view_.get(), list.users, list.listMessage, list.lastPageFull, list.scrollOffset, onTap,
+                          &pendingImageRequests_);
+        },
+        0);
+    scheduleOnce(
+        "redraw-settled",
+        [this] {
+            if (!view_) return;
+            view_->setEnabled(true);
+            view_->setTouchEnabled(true);
+        },
+        kRedrawPause);
 }
 
 void FriendsLayer::showFriendDetails(eng::Node* card) {

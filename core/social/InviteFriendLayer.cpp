@@ -248,18 +248,19 @@ void InviteFriendLayer::askNextPage(bool online) {
 void InviteFriendLayer::redraw(bool online) {
     eng::ScrollView* view = list(online).view.get();
     if (!view) return;
-    // The list takes no touch until its new rows have settled.
-    run(eng::sequence(eng::call([view = eng::Handle(view)] {
-                          if (!view) return;
-                          view->setTouchEnabled(false);
-                          view->setEnabled(false);
-                      }),
-                      eng::call([this, online] { drawRows(online); }), eng::delay(kPause),
-                      eng::call([view = eng::Handle(view)] {
-                          if (!view) return;
-                          view->setEnabled(true);
-                          view->setTouchEnabled(true);
-                      })));
+    // The list takes no touch until its new rows have settled. A schedule, not an action, gives it back: the
+    // table stops an overlay's actions when it slides it away for the own turn, which would leave it untouchable.
+    view->setTouchEnabled(false);
+    view->setEnabled(false);
+    drawRows(online);
+    scheduleOnce(
+        online ? "online-settled" : "offline-settled",
+        [view = eng::Handle(view)] {
+            if (!view) return;
+            view->setEnabled(true);
+            view->setTouchEnabled(true);
+        },
+        kPause);
 }
 
 void InviteFriendLayer::drawRows(bool online) {

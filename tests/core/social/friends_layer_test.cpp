@@ -108,6 +108,21 @@ TEST_F(FriendsLayerTest, FriendsPageOnAtTheBottomUntilAShortOrEmptyPage) {
     EXPECT_EQ(asked("friend_list").size(), 3u);
 }
 
+// The table stops an open overlay's actions when it slides it away for the own turn, and again when it brings it
+// back: a grid redrawn meanwhile is still drawn and takes touches once its cards have settled.
+TEST_F(FriendsLayerTest, AGridRedrawnWhileTheTableStopsTheScreensActionsIsDrawnAndTakesTouchesAgain) {
+    pages["friend_list"] = {page(0, 5)};
+    open(FriendsLayer::kFriendsTab);
+    screen->showUserFriendList();
+    for (int frame = 0; frame < 30; ++frame) {
+        run(1.0f / 60);
+        screen->stopActions();
+    }
+    EXPECT_FALSE(screen->scrollView()->innerContainer()->children().empty());
+    EXPECT_TRUE(screen->scrollView()->isEnabled());
+    EXPECT_TRUE(screen->scrollView()->isTouchEnabled());
+}
+
 TEST_F(FriendsLayerTest, AShortListEndsWithoutAnotherRequest) {
     pages["friend_list"] = {page(0, 20), page(20, 5)};
     open(FriendsLayer::kFriendsTab);

@@ -156,6 +156,20 @@ TEST_F(InvitePopup, PagesComeTenAtATimeUntilAShortOrEmptyOne) {
     }
 }
 
+// The table stops an open overlay's actions when it slides it away for the own turn, and again when it brings it
+// back: a list redrawn meanwhile still shows its rows and takes touches once they have settled.
+TEST_F(InvitePopup, AListRedrawnWhileTheTableStopsThePopupsActionsTakesTouchesAgain) {
+    layer->onFriendPage(true, friendsPage(0, 10, 12));
+    for (int frame = 0; frame < 30; ++frame) {
+        layer->stopActions();
+        stage.frames(1);
+    }
+    const eng::ScrollView* view = layer->listView(true);
+    EXPECT_NE(view->childByName("f9"), nullptr);
+    EXPECT_TRUE(view->isEnabled());
+    EXPECT_TRUE(view->isTouchEnabled());
+}
+
 TEST_F(InvitePopup, AnInvitationNamesTheOwnPlayerAndMarksTheRowOnce) {
     layer->onFriendPage(true, friendsPage(1, 3, 3));
     stage.frames(2);
