@@ -182,6 +182,37 @@ TEST(Driver, TapsARowBesideAnotherOnceItStandsStill) {
     expectNear(touches.began[0], {800, 670});
 }
 
+TEST(Driver, ATapGivenAnswersAnswersWhatShowsUntilItsRowIsBack) {
+    // The panel is away, above the screen, for the own turn; it comes back once CHECK is tapped.
+    auto* scene = eng::Scene::create();
+    auto* panel = addShown(scene, "panel", {{0, 1200}, {2400, 1080}});
+    addShown(panel, "name", {{100, 640}, {300, 60}}, {"label", "Lena", {}});
+    addShown(panel, "invite", {{700, 620}, {200, 100}}, {"button", "Invite", {}});
+    const eng::Rect checkBox{{1800, 100}, {200, 100}};
+    auto* check = addShown(scene, "check", checkBox, {"button", "CHECK", {}});
+    Touches touches;
+    eng::TouchListener listener;
+    listener.began = [&](const eng::Touch& t) {
+        touches.began.push_back(t.location);
+        if (check->isVisible() && checkBox.contains(t.location)) {
+            check->setVisible(false);
+            panel->run(eng::moveTo(0.4f, {0, 0}));
+        }
+        return true;
+    };
+    scene->addTouchListener(std::move(listener));
+    Driver app(halfSize(), scene);
+
+    EXPECT_EQ(failureOf([&] { app.tap(Target::text("Invite").besides("Lena"), 1); }),
+              "nothing visible is called \"Invite\" beside \"Lena\"");
+    EXPECT_TRUE(touches.began.empty());
+    std::ostringstream out;
+    app.runCommand("tap \"Invite\" beside \"Lena\" 5 tapping \"CHECK\"", out);
+    ASSERT_EQ(touches.began.size(), 2u);
+    expectNear(touches.began[0], {1900, 150});
+    expectNear(touches.began[1], {800, 670});
+}
+
 TEST(Driver, AnswersEachOfferOnceEachTimeItComesIntoViewWhileWaiting) {
     // CALL shows, goes for a second and comes back; the hand is over at 3 s and its result goes at 5 s.
     auto* scene = eng::Scene::create();
@@ -430,6 +461,7 @@ TEST(Driver, RefusesMalformedCommandsWithOneClearLine) {
              Case{"tap", "tap: expected a target: \"text\", \"name\", \"picture.png\" or X Y"},
              Case{"tap Play", "tap: expected a target: \"text\", \"name\", \"picture.png\" or X Y"},
              Case{"tap \"Play", "a text has no closing quote"},
+             Case{"tap \"Play\" 5 tapping", "tap: usage: tap TARGET [SECONDS] [tapping \"text\"...]"},
              Case{"expect \"Over\" 5 tapping", "expect: usage: expect TARGET [SECONDS] [tapping \"text\"...]"},
              Case{"expect-gone \"Over\" soon", "expect-gone: expected a number, not \"soon\""},
              Case{"drag 1 2 3", kDragUsage},

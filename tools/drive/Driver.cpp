@@ -203,7 +203,16 @@ eng::Vec2 Driver::pointOf(const Target& target) const {
 }
 
 void Driver::tap(const Target& target) {
-    if (!target.beside.empty()) waitUntilStill(target);
+    if (!target.beside.empty()) waitUntilStill(target, kStillSeconds, {});
+    press(target);
+}
+
+void Driver::tap(const Target& target, double seconds, const std::vector<Target>& answers) {
+    waitUntilStill(target, seconds, answers);
+    press(target);
+}
+
+void Driver::press(const Target& target) {
     eng::Vec2 at = pixelsOf(pointOf(target));
     auto& director = eng::Director::get();
     director.touchBegan(kTouchId, at);
@@ -214,18 +223,24 @@ void Driver::tap(const Target& target) {
 
 // A row slides in, scrolls, or is moved out of the way for a while (the own turn at a table does so with its
 // panels): a player taps it once it stands in view and still.
-void Driver::waitUntilStill(const Target& target) {
-    std::optional<eng::Rect> last;
-    waitUntil(kStillSeconds, [&] { return shownStill(target, last); });
+bool Driver::waitUntilStill(const Target& target, double seconds, const std::vector<Target>& answers) {
+    if (target.point) return true;
+    std::vector<eng::Handle<eng::Node>> shown;
+    Stillness seen;
+    return waitUntil(seconds, [&] {
+        if (shownStill(target, seen)) return true;
+        answerNewcomer(answers, shown);
+        return false;
+    });
 }
 
-bool Driver::shownStill(const Target& target, std::optional<eng::Rect>& last) const {
+bool Driver::shownStill(const Target& target, Stillness& seen) const {
     const eng::Node* node = find(target);
     if (target.beside.empty()) return node != nullptr;
     const std::optional<eng::Rect> now = node ? std::optional(node->worldBox()) : std::nullopt;
-    const bool still = now && now == last;
-    last = now;
-    return still;
+    seen.frames = now && now == seen.last ? seen.frames + 1 : 0;
+    seen.last = now;
+    return seen.frames >= kStillFrames;
 }
 
 void Driver::drag(eng::Vec2 from, eng::Vec2 to) {
@@ -244,9 +259,9 @@ void Driver::drag(eng::Vec2 from, eng::Vec2 to) {
 void Driver::dragUntil(eng::Vec2 from, eng::Vec2 to, const Target& target, double seconds,
                        const std::vector<Target>& answers) {
     std::vector<eng::Handle<eng::Node>> shown;
-    std::optional<eng::Rect> last;
+    Stillness seen;
     const bool appeared = waitUntil(seconds, [&] {
-        if (shownStill(target, last)) return true;
+        if (shownStill(target, seen)) return true;
         // A row in view is left to settle, and a list moved out of the way (the own turn at a table moves the
         // panels) is not dragged until it is back.
         if (!answerNewcomer(answers, shown) && !find(target) && listAt(from)) drag(from, to);
@@ -277,14 +292,8 @@ void Driver::expect(const Target& target, double seconds) {
 }
 
 void Driver::expect(const Target& target, double seconds, const std::vector<Target>& answers) {
-    std::vector<eng::Handle<eng::Node>> shown;
-    std::optional<eng::Rect> last;
-    const bool appeared = waitUntil(seconds, [&] {
-        if (target.point || shownStill(target, last)) return true;
-        answerNewcomer(answers, shown);
-        return false;
-    });
-    if (!appeared) throw DriverError(fmt::format("{} did not appear within {} s", target.describe(), seconds));
+    if (!waitUntilStill(target, seconds, answers))
+        throw DriverError(fmt::format("{} did not appear within {} s", target.describe(), seconds));
 }
 
 void Driver::expectGone(const Target& target, double seconds, const std::vector<Target>& answers) {

@@ -70,8 +70,10 @@ public:
 
     static constexpr float kFrameSeconds = 1.0f / 60;
     static constexpr double kDefaultExpectSeconds = 30;
-    /// How long a tap beside another target waits for it to stand still (a turn at a table lasts 15 s).
+    /// How long a tap beside another target waits for it to stand still by default (a turn at a table lasts 15 s).
     static constexpr double kStillSeconds = 25;
+    /// How many frames a row beside another keeps its place before it counts as still.
+    static constexpr int kStillFrames = 6;
 
     /// Starts the app on its first scene.
     Driver();
@@ -83,7 +85,11 @@ public:
     Driver& operator=(const Driver&) = delete;
 
     // ---- the commands ----
+    /// Taps at once; a target beside another once it stands still, within kStillSeconds.
     void tap(const Target& target);
+    /// Taps once the target shows and stands still, within the seconds, answering meanwhile as expect does: a
+    /// row of a panel moved away for the own turn at a table comes back once the turn is answered.
+    void tap(const Target& target, double seconds, const std::vector<Target>& answers = {});
     void drag(eng::Vec2 from, eng::Vec2 to);
     /// Drags again and again until target shows and stands still, as a player scrolls a list for a row: only while
     /// a list lies under the starting point, and answering meanwhile as expect does. Fails when the seconds run
@@ -196,10 +202,18 @@ private:
     void failOnMissingAssets();
     [[nodiscard]] eng::Vec2 pixelsOf(eng::Vec2 designPoint) const;
     [[nodiscard]] eng::Vec2 pointOf(const Target& target) const;
-    /// Runs frames until the target has kept its place for a frame, at most kStillSeconds.
-    void waitUntilStill(const Target& target);
-    /// Whether the target shows; one beside another only once it has kept its place since the last look.
-    bool shownStill(const Target& target, std::optional<eng::Rect>& last) const;
+    /// A touch at the target's centre, lifted a frame later.
+    void press(const Target& target);
+    /// Runs frames until the target shows and stands still, answering meanwhile; whether it did in time.
+    bool waitUntilStill(const Target& target, double seconds, const std::vector<Target>& answers);
+    /// Where a target beside another was at the last look, and for how many frames it has kept that place.
+    struct Stillness {
+        std::optional<eng::Rect> last;
+        int frames = 0;
+    };
+    /// Whether the target shows; one beside another only once it has kept its place for kStillFrames (a panel
+    /// that turns back mid-slide stands for a frame).
+    bool shownStill(const Target& target, Stillness& seen) const;
     /// Whether a scrolling list is shown at the design point.
     [[nodiscard]] bool listAt(eng::Vec2 point) const;
     /// Taps the first of what answers name that was not on the screen at the last look; whether it tapped.

@@ -104,13 +104,6 @@ private:
 
 using Handler = void (*)(Driver&, const Command&, std::ostream&);
 
-void tapCommand(Driver& app, const Command& c, std::ostream&) {
-    std::size_t used = 0;
-    Target target = c.targetAt(0, &used);
-    if (used != c.count()) c.fail("usage: tap TARGET");
-    app.tap(target);
-}
-
 void typeCommand(Driver& app, const Command& c, std::ostream&) {
     c.expectCount(1, 1, "type \"text\"");
     app.type(c.textAt(0));
@@ -137,8 +130,9 @@ struct Waiting {
     std::vector<Target> answers;
 };
 
-Waiting waitingAfter(const Command& c, std::size_t used, const char* usage) {
-    Waiting waiting;
+Waiting waitingAfter(const Command& c, std::size_t used, const char* usage,
+                     double seconds = Driver::kDefaultExpectSeconds) {
+    Waiting waiting{.seconds = seconds};
     std::size_t at = used;
     if (at < c.count() && c.wordAt(at) != kTapping) waiting.seconds = c.secondsAt(at++);
     if (at < c.count()) {
@@ -146,6 +140,14 @@ Waiting waitingAfter(const Command& c, std::size_t used, const char* usage) {
         for (++at; at < c.count(); ++at) waiting.answers.push_back(Target::text(c.textAt(at)));
     }
     return waiting;
+}
+
+void tapCommand(Driver& app, const Command& c, std::ostream&) {
+    std::size_t used = 0;
+    Target target = c.targetAt(0, &used);
+    if (used == c.count()) return app.tap(target);
+    const Waiting waiting = waitingAfter(c, used, "tap TARGET [SECONDS] [tapping \"text\"...]", Driver::kStillSeconds);
+    app.tap(target, waiting.seconds, waiting.answers);
 }
 
 constexpr const char* kDragUsage = "drag X1 Y1 X2 Y2 [until TARGET [SECONDS] [tapping \"text\"...]]";
