@@ -167,10 +167,11 @@ tap "chat-btn.png"
 expect "hello from omar" 20
 )";
 
-// Back home he takes a seat by Play Now and, once the table's loader has gone, buys in; from an empty seat he
-// invites her: she is the last of his online friends, who are listed as they joined and come ten to a page, so he
-// scrolls down until she shows. His turn may come meanwhile and move the list out of the way until it is answered:
-// at the table he checks or calls whenever it is his turn, until she has come and gone again.
+// Back home he takes a seat by Play Now and, once the table's loader has gone, buys in; the seats then turn to put
+// his at the bottom, and from an empty seat he invites her: she is the last of his online friends, who are listed as
+// they joined and come ten to a page, so he scrolls down until she shows. His turn may come meanwhile and move the list
+// out of the way until it is answered: at the table he checks or calls whenever it is his turn, until she has come and
+// gone again.
 constexpr const char* kOmarInvites = R"(wait 3
 key back
 tap "poker_playNow.png"
@@ -179,6 +180,7 @@ expect-gone "Connecting..." 20
 tap "btnPlay"
 expect-gone "btnPlay" 10
 expect-gone "BUY_IN_INFO_LAYER" 10
+wait 2
 tap "Add_Icon.png"
 expect "Invite" 10
 drag 500 250 500 850 until "Invite" beside "Lena" 90 tapping "gameplayIcon/call.png" "gameplayIcon/check.png"
