@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/Utf8Text.h"
 #include "engine/io/Json.h"
@@ -141,7 +142,7 @@ long long Common::convertStringValueInt(const std::string& text) {
     std::string digits;
     for (char c : text)
         if (c != '.') digits += c;
-    return std::atoll(digits.c_str());
+    return hostValue::integer(digits).value_or(0);
 }
 
 int Common::getRandomNumber(int low, int high) {

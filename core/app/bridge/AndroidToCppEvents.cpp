@@ -6,6 +6,7 @@
 
 #include "core/app/ConnectionStatus.h"
 #include "core/app/bridge/AndroidToCpp.h"
+#include "core/app/bridge/HostValues.h"
 #include "core/chat/ShowPersonalChatMsg.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
@@ -84,8 +85,7 @@ GamePlay* runningTable() {
 }  // namespace
 
 std::string AndroidToCpp::getValueForAKeyFromMap(const HostEventRecord& record, const std::string& key) {
-    auto found = record.find(key);
-    return found == record.end() ? kNotFound : found->second;
+    return hostValue::text(record, key);
 }
 
 void AndroidToCpp::callFromAndroid(HostEventRecord record) {

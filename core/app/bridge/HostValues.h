@@ -1,0 +1,47 @@
+#pragma once
+// The one reader of host event records. The host and the game server behind it are outside input: a value that
+// no real table can have (an amount the server's ledger cannot hold, a chair outside the room, a count beyond the
+// list it counts) is refused here, and the caller handles it as it handles a missing key.
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/app/bridge/HostRecords.h"
+
+namespace hostValue {
+
+/// The server's ledger keeps chips as signed 64-bit integers that are never below zero: no wallet, stack, bet or
+/// pot can be more.
+inline constexpr std::int64_t kMaxChips = std::numeric_limits<std::int64_t>::max();
+/// A room has at most nine chairs, numbered from 1.
+inline constexpr int kMaxChairs = 9;
+
+/// The value under key, or kNotFound; an empty value stays empty.
+std::string text(const HostEventRecord& record, const std::string& key);
+/// The value under key, or fallback when the record lacks it.
+std::string textOr(const HostEventRecord& record, const std::string& key, const std::string& fallback);
+bool has(const HostEventRecord& record, const std::string& key);
+/// Whether the value is "true" in any case.
+bool flag(const HostEventRecord& record, const std::string& key);
+
+/// A decimal integer read as the C library reads one: leading blanks skipped, an optional sign, the digits up to
+/// the first other character ("12.5" reads 12, "1e5" reads 1, "0x10" reads 0); no digits read 0. Nothing when
+/// the digits do not fit in 64 bits.
+std::optional<std::int64_t> integer(std::string_view text);
+/// An amount of chips, 0 to kMaxChips.
+std::optional<std::int64_t> chips(std::string_view text);
+/// A count of at most limit entries.
+std::optional<int> count(std::string_view text, int limit);
+/// A chair number of a room, 1 to kMaxChairs.
+std::optional<int> chair(std::string_view text);
+
+/// The same for the value under key; nothing when the key is missing too.
+std::optional<std::int64_t> integer(const HostEventRecord& record, const std::string& key);
+std::optional<std::int64_t> chips(const HostEventRecord& record, const std::string& key);
+std::optional<int> count(const HostEventRecord& record, const std::string& key, int limit);
+std::optional<int> chair(const HostEventRecord& record, const std::string& key);
+
+}  // namespace hostValue
