@@ -59,6 +59,10 @@ bool Chair::init(int chairId, int screenPosition) {
     return true;
 }
 
+void Chair::setScreenPosition(int position) {
+    if (isPosition(position)) screenPosition_ = position;
+}
+
 void Chair::setButton(const char* picture, void (Chair::*onTap)()) {
     if (!seatButton_) return;
     seatButton_->setNormalImage(picture);

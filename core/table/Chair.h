@@ -27,7 +27,8 @@ public:
     [[nodiscard]] int chairId() const { return chairId_; }
     [[nodiscard]] int screenPosition() const { return screenPosition_; }
     /// The seat position 1 to 9 the chair stands at, after the table turned round the own seat.
-    void setScreenPosition(int position) { screenPosition_ = position; }
+    /// A position off the table's nine leaves the stored one.
+    void setScreenPosition(int position);
     [[nodiscard]] eng::Sprite* seatImage() const { return seatImage_.get(); }
     [[nodiscard]] eng::MenuItemImage* seatButton() const { return seatButton_.get(); }
     [[nodiscard]] CustomPopUpLayer* noChipsPopup() const { return noChipsPopup_.get(); }

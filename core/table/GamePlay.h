@@ -27,6 +27,8 @@ class GamePlayChatLayer;
 class GamePlay : public T_GamePlay {
 public:
     static constexpr const char* kSceneName = "GAME_PLAY_SCENE";
+    /// Poker hand types run from 1, High Card, to 9; 0 is none.
+    static constexpr int kHandTypes = 9;
     static constexpr const char* kLoaderName = "LOADER_LAYER";
     static constexpr const char* kRaiseSliderName = "RAISE_SLIDER_LAYER";
     static constexpr const char* kChatLayerName = "GAMEPLAY_CHAT_LAYER";

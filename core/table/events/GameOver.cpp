@@ -76,7 +76,11 @@ std::size_t landingIndex(int index) {
 }
 
 std::int64_t amountOf(const HostEventRecord& record) {
-    return hand::number(record, "winningAmount");
+    return hostValue::chips(record, "winningAmount").value_or(0);
+}
+
+int handTypeOf(const HostEventRecord& record) {
+    return hostValue::count(record, "winnerHandType", GamePlay::kHandTypes).value_or(0);
 }
 
 std::string jsonString(const std::string& value) {
@@ -176,7 +180,7 @@ void GameOver::gameOver(HostEventRecords records) {
     }
 
     float step = kBaseStep;
-    std::string boardCards = gameOverList.empty() ? kNotFound : hand::text(gameOverList.front(), "gameOverCards");
+    std::string boardCards = gameOverList.empty() ? kNotFound : hostValue::text(gameOverList.front(), "gameOverCards");
     if (!Common::checkStringMatch(boardCards, kNotFound) && !boardCards.empty()) {
         gamePlay->callBackShowTableCards({{"gameOverCards", boardCards}});
         step += kStepPerRevealedCard * float(Common::splitString(boardCards, ',').size());
@@ -192,14 +196,13 @@ void GameOver::gameOver(HostEventRecords records) {
 
 void GameOver::highlightOwnWin(GamePlay& gamePlay) {
     for (const auto& record : gameOverList) {
-        int chair = int(hand::number(record, "winnerChairID"));
+        int chair = hostValue::chair(record, "winnerChairID").value_or(0);
         for (const auto& seat : gamePlay.seatedPlayers) {
             seat->isVibrationPending = false;
             seat->unscheduleVibrate();
             if (!seat->isSelfPlayer || seat->chairId != chair) continue;
             if (amountOf(record) >= 1)
-                gamePlay.showHighlighCards(hand::text(record, "winnerBestCards"),
-                                           int(hand::number(record, "winnerHandType")), false, "");
+                gamePlay.showHighlighCards(hostValue::text(record, "winnerBestCards"), handTypeOf(record), false, "");
             break;
         }
     }
@@ -210,16 +213,16 @@ void GameOver::showOtherPlayerCards() {
     if (!gamePlay) return;
     for (const auto& record : gameOverList) {
         if (amountOf(record) != 0) continue;
-        std::vector<std::string> cards = Common::splitString(hand::text(record, "winnerHandCards"), ',');
-        int chair = int(hand::number(record, "winnerChairID"));
+        std::vector<std::string> cards = Common::splitString(hostValue::text(record, "winnerHandCards"), ',');
+        int chair = hostValue::chair(record, "winnerChairID").value_or(0);
         // Exact texts: only a player who stayed in the hand to the showdown shows his cards.
         bool inShowdown =
-            hand::text(record, "userIsFolded") == "false" && hand::text(record, "userIsPlaying") == "true";
-        if (!inShowdown || !hand::isTrue(record, "showCards") || cards.size() != 2) continue;
+            hostValue::text(record, "userIsFolded") == "false" && hostValue::text(record, "userIsPlaying") == "true";
+        if (!inShowdown || !hostValue::flag(record, "showCards") || cards.size() != 2) continue;
         for (const auto& seat : gamePlay->seatedPlayers) {
             if (seat->chairId != chair) continue;
             if (seat->isSelfPlayer) {
-                seat->updateTurnTextLabel(hand::text(record, "winningHandText"));
+                seat->updateTurnTextLabel(hostValue::text(record, "winningHandText"));
                 std::vector<std::string> own = Common::splitString(seat->holeCardsText, ',');
                 // Fewer than two stored codes: the record's cards are shown instead.
                 if (own.size() >= 2) cards.assign(own.begin(), own.begin() + 2);
@@ -268,8 +271,8 @@ void GameOver::collectPlayerCard() {
         const HostEventRecord& record = gameOverList[std::size_t(i)];
         std::int64_t amount = amountOf(record);
         if (amount == 0) continue;
-        int chair = int(hand::number(record, "winnerChairID"));
-        std::vector<std::string> cards = Common::splitString(hand::text(record, "winnerHandCards"), ',');
+        int chair = hostValue::chair(record, "winnerChairID").value_or(0);
+        std::vector<std::string> cards = Common::splitString(hostValue::text(record, "winnerHandCards"), ',');
         bool seated = false;
         for (const auto& seat : gamePlay->seatedPlayers) {
             if (seat->chairId != chair) continue;
@@ -278,7 +281,7 @@ void GameOver::collectPlayerCard() {
                 spreadOwnCards(*seat, kSpread);
                 if (seat->firstHoleCard) seat->firstHoleCard->setBorder(false);
                 if (seat->secondHoleCard) seat->secondHoleCard->setBorder(false);
-            } else if (hand::isTrue(record, "showCards") && cards.size() == 2) {
+            } else if (hostValue::flag(record, "showCards") && cards.size() == 2) {
                 layShownCards(*seat, cards, kSpread);
             }
         }
@@ -320,7 +323,7 @@ void GameOver::removeHighCardPreWinner(int recordIndex) {
     if (!gamePlay || recordIndex < 0 || recordIndex >= int(gameOverList.size())) return;
     const HostEventRecord& record = gameOverList[std::size_t(recordIndex)];
     if (amountOf(record) == 0) return;
-    int chair = int(hand::number(record, "winnerChairID"));
+    int chair = hostValue::chair(record, "winnerChairID").value_or(0);
     for (const auto& seat : gamePlay->seatedPlayers) {
         if (seat->chairId != chair) continue;
         if (seat->isSelfPlayer) {
@@ -334,7 +337,7 @@ void GameOver::removeHighCardPreWinner(int recordIndex) {
                 second->setBorder(false);
         }
     }
-    gamePlay->removePreWinnerHighCard(hand::text(record, "winnerBestCards"));
+    gamePlay->removePreWinnerHighCard(hostValue::text(record, "winnerBestCards"));
 }
 
 void GameOver::resetGamePlay() {
@@ -416,11 +419,11 @@ void GameOver::showGameOverPlayerAnimation(int recordIndex, int count) {
 
     const HostEventRecord& record = gameOverList[std::size_t(recordIndex)];
     std::int64_t amount = amountOf(record);
-    int chair = int(hand::number(record, "winnerChairID"));
-    std::string bestCards = hand::text(record, "winnerBestCards");
-    std::string bestFive = hand::text(record, "winnerBestFiveCards");
-    std::string handText = hand::text(record, "winningHandText");
-    int handType = int(hand::number(record, "winnerHandType"));
+    int chair = hostValue::chair(record, "winnerChairID").value_or(0);
+    std::string bestCards = hostValue::text(record, "winnerBestCards");
+    std::string bestFive = hostValue::text(record, "winnerBestFiveCards");
+    std::string handText = hostValue::text(record, "winningHandText");
+    int handType = handTypeOf(record);
     Common::printCall("DEBUGG::GAME OVER ::amount::%lld,::winning cards::%s,hand text ::%s,::top 5 cards::%s,,%d",
                       static_cast<long long>(amount), bestCards.c_str(), handText.c_str(), bestFive.c_str(), handType);
     bool logBestFive = false;
@@ -430,21 +433,21 @@ void GameOver::showGameOverPlayerAnimation(int recordIndex, int count) {
         if (presentWinner(*gamePlay, *seat, record, recordIndex, count)) logBestFive = true;
     }
     if (amount == 0) return;
-    std::string logged = logBestFive || hand::isTrue(record, "showCards") ? bestFive : "";
-    appendHandHistory(hand::text(record, "winningGameId"), logged, hand::text(record, "winnerUserName"),
-                      hand::text(record, "winningAmount"));
+    std::string logged = logBestFive || hostValue::flag(record, "showCards") ? bestFive : "";
+    appendHandHistory(hostValue::text(record, "winningGameId"), logged, hostValue::text(record, "winnerUserName"),
+                      hostValue::text(record, "winningAmount"));
 }
 
 bool GameOver::presentWinner(GamePlay& table, Player& seat, const HostEventRecord& record, int recordIndex, int count) {
     const std::int64_t amount = amountOf(record);
-    const std::string bestCards = hand::text(record, "winnerBestCards");
-    const std::string bestFive = hand::text(record, "winnerBestFiveCards");
-    const std::string handText = hand::text(record, "winningHandText");
-    const int handType = int(hand::number(record, "winnerHandType"));
+    const std::string bestCards = hostValue::text(record, "winnerBestCards");
+    const std::string bestFive = hostValue::text(record, "winnerBestFiveCards");
+    const std::string handText = hostValue::text(record, "winningHandText");
+    const int handType = handTypeOf(record);
     bool logBestFive = false;
     auto self = shared_from_this();
     table.removeRaiseSliderLayer();
-    std::vector<std::string> cards = Common::splitString(hand::text(record, "winnerHandCards"), ',');
+    std::vector<std::string> cards = Common::splitString(hostValue::text(record, "winnerHandCards"), ',');
     showWinGlow(seat);
     CustomCardSprite* firstCard = nullptr;
     CustomCardSprite* secondCard = nullptr;
@@ -460,7 +463,7 @@ bool GameOver::presentWinner(GamePlay& table, Player& seat, const HostEventRecor
             firstCard->setLocalZ(kShownCardZ);
             secondCard->setLocalZ(kShownCardZ);
         }
-    } else if (hand::isTrue(record, "showCards") && cards.size() == 2) {
+    } else if (hostValue::flag(record, "showCards") && cards.size() == 2) {
         seat.updateTurnTextLabel(handText);
         table.showHighlighCards(bestCards, handType, true, bestFive);
         firstCard = dynamic_cast<CustomCardSprite*>(seat.childByTag(kShownCardTag));

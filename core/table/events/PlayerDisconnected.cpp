@@ -9,14 +9,14 @@
 #include "core/table/events/TableSeats.h"
 
 void PlayerDisconnected::playerDisconnected(HostEventRecord record) {
-    bool isRemote = Common::getBoolFromString(hand::text(record, "isRemoteUser"));
+    bool isRemote = Common::getBoolFromString(hostValue::text(record, "isRemoteUser"));
     if (runningSceneNamed(GameTableSelectionScene::kSceneName)) {
         if (!isRemote) replaceRunningScene(HomeScene::createScene());
         return;
     }
     GamePlay* table = hand::table();
     if (!table) return;
-    int chair = int(hand::number(record, "chairId"));
+    int chair = hostValue::chair(record, "chairId").value_or(0);
     bool removed = false;
     std::vector<eng::Ref<Player>> seats = table->seatedPlayers;
     for (const auto& seat : seats) {

@@ -7,7 +7,7 @@
 void PlayerSatOut::playerSatOut(HostEventRecord record) {
     GamePlay* table = hand::table();
     if (!table) return;
-    int chair = int(hand::number(record, "chairId"));
+    int chair = hostValue::chair(record, "chairId").value_or(0);
     for (const auto& seat : table->seatedPlayers)
         if (seat->chairId == chair) seat->callBackPlayerSitOut(true);
 }

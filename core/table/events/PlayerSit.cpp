@@ -1,6 +1,7 @@
 #include "core/table/events/PlayerSit.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/common/Common.h"
 #include "core/table/Chair.h"
@@ -43,14 +44,17 @@ void turnSeatsRound(GamePlay& table) {
 void PlayerSit::playerSit(HostEventRecord record) {
     GamePlay* table = hand::table();
     if (!table) return;
-    int chair = int(hand::number(record, "chairId"));
-    bool isRemote = Common::getBoolFromString(hand::text(record, "isRemoteUser"));
-    std::string token = hand::text(record, "userPublicToken");
+    std::optional<int> roomChair = hostValue::chair(record, "chairId");
+    int chair = roomChair.value_or(0);
+    bool isRemote = Common::getBoolFromString(hostValue::text(record, "isRemoteUser"));
+    std::string token = hostValue::text(record, "userPublicToken");
 
     std::vector<eng::Ref<Player>> seats = table->seatedPlayers;
     for (const auto& seat : seats)
         if (seat->chairId == chair || Common::checkStringMatch(seat->publicToken, token))
             hand::freeSeat(*table, seat.get());
+    // No empty chair carries a number outside the room, and the chairs are not turned round one.
+    if (!roomChair) return;
 
     eng::Ref<Chair> taken;
     std::vector<eng::Ref<Chair>> chairs = table->emptyChairs;

@@ -20,7 +20,7 @@ constexpr float kBadgeFontSize = 22;
 void PlayerUpdateAmount::playerUpdateAmount(HostEventRecord record) {
     GamePlay* table = hand::table();
     if (!table) return;
-    std::int64_t steps = hand::number(record, "delayMultiplier");
+    std::int64_t steps = hostValue::integer(record, "delayMultiplier").value_or(0);
     if (steps == 0) {
         playAnimationAndSetValues(record);
         return;
@@ -33,9 +33,10 @@ void PlayerUpdateAmount::playAnimationAndSetValues(const HostEventRecord& record
     GamePlay* table = hand::table();
     if (!table) return;
     table->isOwnPlayerSeated = table->ownPlayer() != nullptr;
-    std::int64_t newAmount = hand::number(record, "newTableAmount");
-    std::int64_t difference = newAmount - hand::number(record, "oldTableAmount");
-    int chair = int(hand::number(record, "chairId"));
+    std::int64_t newAmount = hostValue::chips(record, "newTableAmount").value_or(0);
+    // Both amounts lie within the ledger's range, so their difference cannot overflow.
+    std::int64_t difference = newAmount - hostValue::chips(record, "oldTableAmount").value_or(0);
+    int chair = hostValue::chair(record, "chairId").value_or(0);
     Player* badgeSeat = nullptr;
     for (const auto& seat : table->seatedPlayers) {
         if (seat->chairId != chair) continue;

@@ -7,9 +7,9 @@
 void SendEmoji::sendEmoji(HostEventRecord record) {
     GamePlay* table = hand::table();
     if (!table) return;
-    std::string folder = hand::text(record, "emoji_folder_name");
+    std::string folder = hostValue::text(record, "emoji_folder_name");
     // A peer's folder becomes a file path: only the two emoji sets are read, as the list spells them.
     if (folder != "girl" && folder != "boy") return;
-    if (Player* seat = table->playerOnChair(int(hand::number(record, "receiveChairId"))))
-        seat->playEmojiAnimation(hand::text(record, "emojiName"), folder);
+    if (Player* seat = table->playerOnChair(hostValue::chair(record, "receiveChairId").value_or(0)))
+        seat->playEmojiAnimation(hostValue::text(record, "emojiName"), folder);
 }

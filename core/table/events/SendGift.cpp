@@ -25,6 +25,12 @@ bool isCataloguePicture(const std::string& name) {
     return false;
 }
 
+/// "receiveChairId": a chair of the room, or kEveryone; any other value reaches no seat.
+int receiverOf(const HostEventRecord& record) {
+    if (hostValue::integer(record, "receiveChairId") == kEveryone) return kEveryone;
+    return hostValue::chair(record, "receiveChairId").value_or(0);
+}
+
 eng::Vec2 giftIconPoint(const Player& seat) {
     eng::Vec2 icon = seat.giftIcon ? seat.giftIcon->position() : eng::Vec2{};
     return hand::seatPoint(seat, {0, 0}) + icon;
@@ -35,20 +41,20 @@ eng::Vec2 giftIconPoint(const Player& seat) {
 void SendGift::sendGift(HostEventRecord record) {
     GamePlay* table = hand::table();
     if (!table) return;
-    if (Common::checkStringMatch(hand::text(record, "receiveChairId"), "NOT_SET")) {
+    if (Common::checkStringMatch(hostValue::text(record, "receiveChairId"), "NOT_SET")) {
         table->openStoreLayer();
         return;
     }
-    int sender = int(hand::number(record, "senderChairId"));
+    int sender = hostValue::chair(record, "senderChairId").value_or(0);
     // The server has charged the own wallet: the own record follows its balance, whether gifts show or not.
     if (const Player* own = table->ownPlayer(); own && own->chairId == sender) CppToAndroid::callUserGetBalance(true);
     if (Common::getUserDefaultIntegerValue("po_displaygifts", 0) == 0) return;
-    int receiver = int(hand::number(record, "receiveChairId"));
-    std::string picture = hand::text(record, "giftIconName");
+    int receiver = receiverOf(record);
+    std::string picture = hostValue::text(record, "giftIconName");
     if (!isCataloguePicture(picture)) return;
-    std::string categoryId = hand::text(record, "giftCategoryId");
-    std::string itemId = hand::text(record, "giftItemId");
-    int flipped = int(hand::number(record, "giftIsFlipped"));
+    std::string categoryId = hostValue::text(record, "giftCategoryId");
+    std::string itemId = hostValue::text(record, "giftItemId");
+    int flipped = hostValue::integer(record, "giftIsFlipped") == 1 ? 1 : 0;
 
     Player* from = nullptr;
     for (const auto& seat : table->seatedPlayers)

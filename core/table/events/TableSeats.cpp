@@ -21,23 +21,6 @@ constexpr float kChipFade = 0.19f;
 constexpr float kPotChipX = 0.2f;  // of the pot display's width, from its left edge
 }  // namespace
 
-std::string text(const HostEventRecord& record, const char* key) {
-    auto found = record.find(key);
-    return found == record.end() ? std::string(kNotFound) : found->second;
-}
-
-std::int64_t number(const HostEventRecord& record, const char* key) {
-    return Common::convertStringValueInt(text(record, key));
-}
-
-bool isTrue(const HostEventRecord& record, const char* key) {
-    return Common::checkStringMatch(text(record, key), "true");
-}
-
-bool hasKey(const HostEventRecord& record, const char* key) {
-    return record.find(key) != record.end();
-}
-
 GamePlay* table() {
     return runningSceneAs<GamePlay>(GamePlay::kSceneName);
 }

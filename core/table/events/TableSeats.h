@@ -1,11 +1,11 @@
 #pragma once
-// What the hand events share about the running table: reading a record, finding seats by chair, freeing a seat
+// What the hand events share about the running table: finding seats by chair, freeing a seat
 // and putting its empty chair back, and the stream of chips that flies between a pile and a place.
 
 #include <cstdint>
 #include <string>
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/app/bridge/HostValues.h"
 #include "engine/base/Geometry.h"
 
 namespace eng {
@@ -15,14 +15,6 @@ class GamePlay;
 class Player;
 
 namespace hand {
-
-/// The record's value, or "NOT_FOUND".
-std::string text(const HostEventRecord& record, const char* key);
-/// The record's value as a decimal number; 0 when missing or not a number.
-std::int64_t number(const HostEventRecord& record, const char* key);
-/// Whether the value equals "true" in any case.
-bool isTrue(const HostEventRecord& record, const char* key);
-bool hasKey(const HostEventRecord& record, const char* key);
 
 /// The running table, or null.
 GamePlay* table();

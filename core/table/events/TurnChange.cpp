@@ -26,13 +26,13 @@ void TurnChange::turnChange(HostEventRecord record) {
     table->isOwnPlayerSeated = table->ownPlayer() != nullptr;
     if (table->gameLogo) table->gameLogo->run(eng::fadeTo(kLogoFade, kLogoDimmed));
 
-    int turnChair = int(hand::number(record, "turn_chairId"));
-    int prevChair = int(hand::number(record, "prevTurnChairId"));
-    std::string prevTurnType = hand::text(record, "prevTurnType");
-    std::string userList = hand::text(record, "userList");
+    int turnChair = hostValue::chair(record, "turn_chairId").value_or(0);
+    int prevChair = hostValue::chair(record, "prevTurnChairId").value_or(0);
+    std::string prevTurnType = hostValue::text(record, "prevTurnType");
+    std::string userList = hostValue::text(record, "userList");
     if (!Common::checkStringMatch(userList, kNotFound)) freeSeatsNotIn(*table, userList);
-    if (hand::hasKey(record, "gameTurnTime"))
-        Common::TURN_TIME = float(std::atof(hand::text(record, "gameTurnTime").c_str()));
+    if (hostValue::has(record, "gameTurnTime"))
+        Common::TURN_TIME = float(std::atof(hostValue::text(record, "gameTurnTime").c_str()));
 
     if (Common::checkStringMatch(prevTurnType, "FIRST_MOVE")) {
         resetGamePlay(record);
@@ -41,7 +41,7 @@ void TurnChange::turnChange(HostEventRecord record) {
     } else if (Player* prev = table->playerOnChair(prevChair)) {
         prev->completeRemoteUserTurn(record);
     }
-    if (hand::hasKey(record, "isLastUser")) return;
+    if (hostValue::has(record, "isLastUser")) return;
     if (Player* next = table->playerOnChair(turnChair)) next->myTurnStart(record);
 }
 
@@ -108,12 +108,12 @@ void TurnChange::setPlayerTableAmountAndCheckZero() {
 void TurnChange::setBlindAndAnteAmount(const HostEventRecord& record) {
     GamePlay* table = hand::table();
     if (!table) return;
-    int bigChair = int(Common::convertStringValueInt(hand::text(record, "bigBlindChairId")));
-    int smallChair = int(Common::convertStringValueInt(hand::text(record, "smallBlindChairId")));
-    std::int64_t big = hand::number(record, "bigBlindAmount");
-    std::int64_t small = hand::number(record, "smallBlindAmount");
-    std::int64_t ante = hand::number(record, "anteAmount");
-    std::vector<std::string> anteChairs = Common::splitString(hand::text(record, "anteChairIds"), ',');
+    int bigChair = hostValue::chair(record, "bigBlindChairId").value_or(0);
+    int smallChair = hostValue::chair(record, "smallBlindChairId").value_or(0);
+    std::int64_t big = hostValue::chips(record, "bigBlindAmount").value_or(0);
+    std::int64_t small = hostValue::chips(record, "smallBlindAmount").value_or(0);
+    std::int64_t ante = hostValue::chips(record, "anteAmount").value_or(0);
+    std::vector<std::string> anteChairs = Common::splitString(hostValue::text(record, "anteChairIds"), ',');
     auto post = [](Player& seat, const char* status, std::int64_t amount) {
         seat.updateTurnTextLabel(status);
         seat.roundBetAmount = amount;

@@ -46,16 +46,16 @@ void resetTable(GamePlay& table) {
 std::string dealtTokens(const HostEventRecords& users) {
     std::string tokens;
     for (const auto& user : users) {
-        if (hand::text(user, "isRemoteUser") == "true" && hand::isTrue(user, "isPlaying") &&
-            Common::checkStringMatch(hand::text(user, "userIsFolded"), "false"))
-            tokens += hand::text(user, "userPublicToken") + ",";
+        if (hostValue::text(user, "isRemoteUser") == "true" && hostValue::flag(user, "isPlaying") &&
+            Common::checkStringMatch(hostValue::text(user, "userIsFolded"), "false"))
+            tokens += hostValue::text(user, "userPublicToken") + ",";
     }
     return tokens;
 }
 
 const HostEventRecord* userOnChair(const HostEventRecords& users, int chair) {
     for (const auto& user : users)
-        if (hand::number(user, "chairId") == chair) return &user;
+        if (hostValue::chair(user, "chairId") == chair) return &user;
     return nullptr;
 }
 
@@ -101,7 +101,7 @@ void UpdateGameState::rebuild(GamePlay& table, const HostEventRecords& users, co
     resetTable(table);
     bool ownPlaying = false;
     for (const auto& user : users) {
-        if (hand::text(user, "isRemoteUser") != "true") ownPlaying = hand::isTrue(user, "isPlaying");
+        if (hostValue::text(user, "isRemoteUser") != "true") ownPlaying = hostValue::flag(user, "isPlaying");
         AndroidToCpp::playerSitCallBack(user);
     }
     // The loader goes whatever the snapshot holds, or touches stay blocked.
@@ -114,18 +114,19 @@ void UpdateGameState::rebuild(GamePlay& table, const HostEventRecords& users, co
 
 void UpdateGameState::applyTableRecord(GamePlay& table, const HostEventRecords& users, const HostEventRecord& extra,
                                        bool ownPlaying) {
-    bool inHand = hand::isTrue(extra, "gameStatus");
+    bool inHand = hostValue::flag(extra, "gameStatus");
     table.isOwnPlayerSeated = table.ownPlayer() != nullptr;
     if (inHand)
-        table.callBackDistributeCards(
-            {{"cards", hand::text(extra, "cards")}, {"animationDuration", "0"}, {"usersList", dealtTokens(users)}});
+        table.callBackDistributeCards({{"cards", hostValue::text(extra, "cards")},
+                                       {"animationDuration", "0"},
+                                       {"usersList", dealtTokens(users)}});
 
-    std::string board = hand::text(extra, "tableCards");
+    std::string board = hostValue::text(extra, "tableCards");
     if (inHand && !board.empty() && !Common::checkStringMatch(board, kNotFound)) {
         HostEventRecord boardRecord{{"tableCards", board},
-                                    {"tableCardPos", hand::text(extra, "tableCardPos")},
-                                    {"bestType", hand::text(extra, "bestType")},
-                                    {"bestCards", hand::text(extra, "bestCards")},
+                                    {"tableCardPos", hostValue::text(extra, "tableCardPos")},
+                                    {"bestType", hostValue::text(extra, "bestType")},
+                                    {"bestCards", hostValue::text(extra, "bestCards")},
                                     {"animationDuration", "0"}};
         eng::Handle<GamePlay> held(&table);
         table.run(eng::sequence(eng::delay(kBoardDelay), eng::call([held, boardRecord] {
@@ -133,16 +134,16 @@ void UpdateGameState::applyTableRecord(GamePlay& table, const HostEventRecords& 
                                 })));
     }
 
-    int turnChair = int(hand::number(extra, "turn_chairId"));
-    float turnTimer = float(std::atof(hand::text(extra, "turnTimer").c_str()));
-    int prevChair = int(hand::number(extra, "prevTurnChairId"));
-    if (hand::hasKey(extra, "gameTurnTime"))
-        Common::TURN_TIME = float(std::atof(hand::text(extra, "gameTurnTime").c_str()));
+    int turnChair = hostValue::chair(extra, "turn_chairId").value_or(0);
+    float turnTimer = float(std::atof(hostValue::text(extra, "turnTimer").c_str()));
+    int prevChair = hostValue::chair(extra, "prevTurnChairId").value_or(0);
+    if (hostValue::has(extra, "gameTurnTime"))
+        Common::TURN_TIME = float(std::atof(hostValue::text(extra, "gameTurnTime").c_str()));
     HostEventRecord barRecord = extra;
-    if (Common::checkStringMatch(hand::text(extra, "turnUserIsRemote"), "false")) {
+    if (Common::checkStringMatch(hostValue::text(extra, "turnUserIsRemote"), "false")) {
         for (const char* key : kTurnKeys) barRecord.emplace(key, kNotFound);
         // A restored own turn calls and times out with what this turn offers, not with a stale amount.
-        Common::turnAmount = hand::number(extra, "callAmount");
+        Common::turnAmount = hostValue::chips(extra, "callAmount").value_or(0);
     }
 
     std::int64_t roundBets = 0;
@@ -154,7 +155,7 @@ void UpdateGameState::applyTableRecord(GamePlay& table, const HostEventRecords& 
         restoreSeat(*seat, *user);
         roundBets += seat->roundBetAmount;
         if (seat->chairId == turnChair) {
-            bool isRemote = hand::text(*user, "isRemoteUser") == "true";
+            bool isRemote = hostValue::text(*user, "isRemoteUser") == "true";
             if (inHand) seat->updateTimer(turnTimer, isRemote, barRecord);
             if (!table.actionBar) continue;
             if (isRemote)
@@ -164,17 +165,18 @@ void UpdateGameState::applyTableRecord(GamePlay& table, const HostEventRecords& 
             else
                 table.actionBar->updateButtons(GamePlayButtonsLayer::kTurnMode, barRecord, "");
         } else if (seat->chairId == prevChair) {
-            seat->updateTurnTextLabel(hand::text(extra, "prevTurnText"));
+            seat->updateTurnTextLabel(hostValue::text(extra, "prevTurnText"));
         }
     }
     if (inHand)
-        table.playAnimationOfTableAmount(std::max<std::int64_t>(0, hand::number(extra, "tableAmount") - roundBets));
+        table.playAnimationOfTableAmount(
+            std::max<std::int64_t>(0, hostValue::chips(extra, "tableAmount").value_or(0) - roundBets));
 }
 
 void UpdateGameState::restoreSeat(Player& seat, const HostEventRecord& user) {
-    if (seat.isSelfPlayer) seat.isDealtIn = hand::isTrue(user, "isPlaying");
-    if (hand::isTrue(user, "isPlaying")) {
-        if (hand::isTrue(user, "userIsFolded")) {
+    if (seat.isSelfPlayer) seat.isDealtIn = hostValue::flag(user, "isPlaying");
+    if (hostValue::flag(user, "isPlaying")) {
+        if (hostValue::flag(user, "userIsFolded")) {
             seat.updateTurnTextLabel("Fold");
             eng::Handle<Player> held(&seat);
             seat.run(eng::sequence(eng::delay(kFoldLookDelay), eng::call([held] {
@@ -186,7 +188,7 @@ void UpdateGameState::restoreSeat(Player& seat, const HostEventRecord& user) {
     } else if (seat.darkOverlay) {
         seat.darkOverlay->setVisible(true);
     }
-    seat.updatePlayerTableBalance(hand::number(user, "userMoney"));
-    seat.updatePlayerTableRoundAmount(hand::text(user, "isRemoteUser") == "true",
-                                      hand::number(user, "userTableRoundAmount"));
+    seat.updatePlayerTableBalance(hostValue::chips(user, "userMoney").value_or(0));
+    seat.updatePlayerTableRoundAmount(hostValue::text(user, "isRemoteUser") == "true",
+                                      hostValue::chips(user, "userTableRoundAmount").value_or(0));
 }

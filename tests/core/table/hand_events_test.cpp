@@ -170,6 +170,40 @@ TEST(HandEvents, ALeaveOfAChairWithoutASeatAddsNoEmptyChair) {
     EXPECT_EQ(t.seat(6), nullptr);
 }
 
+TEST(HandEvents, AnOwnSeatOnAChairNoRoomHasSeatsNobodyAndLeavesTheChairsWhereTheyStand) {
+    for (const char* chair : {"-3", "0", "10", "99999999999", ""}) {
+        SCOPED_TRACE(chair);
+        HandTable t;
+        t.sit(6, "ravi", "900");
+        std::vector<int> positions;
+        for (const auto& empty : t.table->emptyChairs) positions.push_back(empty->screenPosition());
+        HostEventRecord own = HandTable::sitRecord(1, "asha", "500", true);
+        own["chairId"] = chair;
+        t.event(own);
+        EXPECT_EQ(t.table->ownPlayer(), nullptr);
+        ASSERT_EQ(t.table->emptyChairs.size(), positions.size());
+        for (std::size_t i = 0; i < positions.size(); ++i)
+            EXPECT_EQ(t.table->emptyChairs[i]->screenPosition(), positions[i]);
+        ASSERT_NE(t.seat(6), nullptr) << "another player's seat stays";
+    }
+}
+
+TEST(HandEvents, AChairOrAmountNoTableHasReadsAsAMissingKey) {
+    HandTable t;
+    t.sit(6, "ravi", "900");
+    // 2^32 + 6: cut to an int, it would name chair 6.
+    t.event({{"cmd", "sat-out"}, {"chairId", "4294967302"}, {"isRemoteUser", "true"}});
+    t.event({{"cmd", "stand-up"}, {"chairId", "4294967302"}, {"isRemoteUser", "true"}});
+    ASSERT_NE(t.seat(6), nullptr);
+    EXPECT_FALSE(t.seat(6)->getPlayerSatOutStatus());
+    t.event({{"cmd", "play-update-balance-animation"},
+             {"chairId", "6"},
+             {"oldTableAmount", "900"},
+             {"newTableAmount", "-5"},
+             {"delayMultiplier", "0"}});
+    EXPECT_EQ(t.seat(6)->tableBalance, 0) << "as with no new amount";
+}
+
 TEST(HandEvents, APeersGiftOrEmojiNamesOnlyWhatTheAppShips) {
     HandTable t;
     Common::setUserDefaultIntegerValue("po_displaygifts", 1);
