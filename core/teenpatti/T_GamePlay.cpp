@@ -23,7 +23,7 @@ constexpr float kDealtScale = 1.4f;
 void T_GamePlay::T_callBackDistributeCards(HostEventRecord record, GamePlay* table) {
     gamePlay = table;
     T_TurnChange().T_resetGamePlay({{"prevTurnType", "FIRST_MOVE"}});
-    const std::vector<std::string> dealt = Common::splitString(TeenPattiRecord::valueOf(record, "usersList"), ',');
+    const std::vector<std::string> dealt = Common::splitString(hostValue::text(record, "usersList"), ',');
     const bool atOnce = TeenPattiRecord::has(record, "animationDuration");
     float flight = atOnce ? 0 : kFirstFlight;
     eng::Sprite* felt = table->tableSprite.get();
@@ -57,8 +57,8 @@ void T_GamePlay::T_callBackDistributeCards(HostEventRecord record, GamePlay* tab
 }
 
 void T_GamePlay::T_callBackShowHandStrengthLayer(HostEventRecord record, GamePlay* table) {
-    const auto type = static_cast<int>(TeenPattiRecord::amountOf(record, "type"));
-    const std::string best = TeenPattiRecord::valueOf(record, "bestCards");
+    const int type = hostValue::count(record, "type", TeenPattiRecord::kHandTypes).value_or(0);
+    const std::string best = hostValue::text(record, "bestCards");
     Common::printCall("SHOW HAND STRENGTH ::%d,%s", type, best.c_str());
     T_showHighlighCards(best, type, false, "", table);
 }

@@ -15,7 +15,6 @@
 namespace {
 
 using namespace TeenPattiAction;
-using TeenPattiRecord::valueOf;
 
 constexpr int kTapKind = 1;
 constexpr int kAlsoTapKind = 100;
@@ -55,7 +54,7 @@ struct Build {
 Build readRecord(int mode, const HostEventRecord& record, const std::string& lastSeeCards, std::string& requester) {
     Build build;
     if (mode == T_GamePlayButtonsLayer::kWaitingMode) {
-        build.seeCards = valueOf(record, "isShowSeeCardsBtn");
+        build.seeCards = hostValue::text(record, "isShowSeeCardsBtn");
         if (build.seeCards == kNotFound)
             build.seeCards = Common::checkStringMatch(lastSeeCards, "false") ? "false" : "true";
         return build;
@@ -64,21 +63,21 @@ Build readRecord(int mode, const HostEventRecord& record, const std::string& las
     if (mode == T_GamePlayButtonsLayer::kSideShowAnswerMode) {
         build.seeCards = "true";
         build.sideShow = "true";
-        requester = valueOf(record, "requesterChairID");
+        requester = hostValue::text(record, "requesterChairID");
         return build;
     }
-    const std::string myTurn = valueOf(record, "isMyTurn");
-    const std::string remote = valueOf(record, "isRemoteUser");
+    const std::string myTurn = hostValue::text(record, "isMyTurn");
+    const std::string remote = hostValue::text(record, "isRemoteUser");
     Common::printCall("DEBUGG::UG::My Turn ::%s,%s", myTurn.c_str(), remote.c_str());
     if (!Common::checkStringMatch(myTurn, "true") || !Common::checkStringMatch(remote, "false")) return build;
-    build.pack = valueOf(record, "isShowPackBtn");
+    build.pack = hostValue::text(record, "isShowPackBtn");
     if (build.pack == kNotFound) build.pack = "true";
-    build.seeCards = valueOf(record, "isShowSeeCardsBtn");
-    build.sideShow = valueOf(record, "isShowSideShowBtn");
+    build.seeCards = hostValue::text(record, "isShowSeeCardsBtn");
+    build.sideShow = hostValue::text(record, "isShowSideShowBtn");
     build.chaal = "true";
     build.plus = TeenPattiRecord::matches(record, "chaalLimitReached", "true") ? "false" : "true";
-    Common::printCall("DEBUGG::SHOW BUTTONS:before amount::%s", valueOf(record, "callAmount").c_str());
-    build.amount = TeenPattiRecord::amountOf(record, "callAmount");
+    Common::printCall("DEBUGG::SHOW BUTTONS:before amount::%s", hostValue::text(record, "callAmount").c_str());
+    build.amount = hostValue::chips(record, "callAmount").value_or(0);
     if (build.amount > 0) {
         Common::turnAmount = build.amount;
         build.amountText = Common::convertNumberIntoNumberString(build.amount, true, 1);

@@ -1,6 +1,7 @@
 #include "core/teenpatti/T_Player.h"
 
 #include <array>
+#include <limits>
 
 #include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
@@ -22,8 +23,6 @@
 namespace {
 
 using namespace TeenPattiAction;
-using TeenPattiRecord::amountOf;
-using TeenPattiRecord::valueOf;
 
 constexpr int kTurnButtonsMode = 1;
 constexpr int kWaitingMode = 0;
@@ -60,7 +59,7 @@ void sendCommand(const char* name, HostCommand record) {
 }
 
 int codeOfTurn(const HostEventRecord& record) {
-    return codeOf(valueOf(record, "turnAction"));
+    return codeOf(hostValue::text(record, "turnAction"));
 }
 
 void forgetCards(Player& seat) {
@@ -79,8 +78,8 @@ struct Countdown {
 Countdown countdownOf(const HostEventRecord& record) {
     Countdown countdown{kFullRing, Common::TURN_TIME};
     if (record.contains("timerVal")) {
-        const auto used = static_cast<int>(amountOf(record, "timerVal"));
-        countdown.startPercent = kFullRing - static_cast<float>(used * 100) / Common::TURN_TIME;
+        const auto used = hostValue::count(record, "timerVal", std::numeric_limits<int>::max()).value_or(0);
+        countdown.startPercent = kFullRing - static_cast<float>(used) * 100 / Common::TURN_TIME;
         countdown.seconds = Common::TURN_TIME - static_cast<float>(used);
     }
     return countdown;
@@ -92,9 +91,10 @@ Countdown countdownOf(const HostEventRecord& record) {
 // The turn
 
 void T_Player::T_myTurnStart(HostEventRecord record, Player* player) {
-    Common::printCall("DEBUGG::T_myTurnStart :: 1:::REMOTER USER ::%s", valueOf(record, "isRemoteUser").c_str());
+    Common::printCall("DEBUGG::T_myTurnStart :: 1:::REMOTER USER ::%s",
+                      hostValue::text(record, "isRemoteUser").c_str());
     const bool remote = TeenPattiRecord::isRemote(record);
-    Common::turnAmount = amountOf(record, "callAmount");
+    Common::turnAmount = hostValue::chips(record, "callAmount").value_or(0);
     player->updateTurnTextLabel("");
     player->startTurnAnimation(record);
     if (remote) {
@@ -142,10 +142,10 @@ void T_Player::T_myTurnComplete(HostEventRecord record, Player* player) {
 
 void T_Player::T_completeRemoteUserTurn(HostEventRecord record, Player* player) {
     const int code = codeOfTurn(record);
-    const std::string text = valueOf(record, "prevTurnText");
-    const std::int64_t amount = amountOf(record, "prevUserTurnAmount");
-    const std::int64_t roundTotal = amountOf(record, "prevUserMoneyOnTableForThisRound");
-    const std::int64_t balance = amountOf(record, "prevUserMoneyBalance");
+    const std::string text = hostValue::text(record, "prevTurnText");
+    const std::int64_t amount = hostValue::chips(record, "prevUserTurnAmount").value_or(0);
+    const std::int64_t roundTotal = hostValue::chips(record, "prevUserMoneyOnTableForThisRound").value_or(0);
+    const std::int64_t balance = hostValue::chips(record, "prevUserMoneyBalance").value_or(0);
     player->roundBetAmount = amount;
     if (player->isSelfPlayer) {
         // The own label, sound and chips were shown when the player acted.
@@ -201,7 +201,7 @@ void T_Player::T_stopTurnAnimation(Player* player) {
 // Cards, badges and marks
 
 void T_Player::T_showDistributeCards(HostEventRecord record, Player* player) {
-    player->holeCardsText = valueOf(record, "cards");
+    player->holeCardsText = hostValue::text(record, "cards");
     player->isBlindPlay = true;
     auto* stack = CustomCardSprite::create("", false);
     if (!stack) return;
@@ -265,7 +265,7 @@ void T_Player::T_callBackShowCards(HostEventRecord record, Player* player) {
         addSeenBadge(*player, *stack);
         return;
     }
-    const std::string cards = valueOf(record, "cards");
+    const std::string cards = hostValue::text(record, "cards");
     player->holeCardsText = cards;
     player->isBlindPlay = false;
     if (cards.empty() || Common::checkStringMatch(cards, kNotFound)) return;

@@ -17,9 +17,6 @@
 
 namespace {
 
-using TeenPattiRecord::amountOf;
-using TeenPattiRecord::valueOf;
-
 constexpr float kFirstEntry = 0.05f;
 constexpr float kEntryGap = 0.2f;
 constexpr float kResetAfter = 5.0f;
@@ -38,8 +35,8 @@ constexpr std::array kCoinImages{"chips-blue.png", "chips-green.png", "chips-red
                                  "chips-green.png"};
 
 void appendHistory(const HostEventRecord& entry) {
-    appendHandHistory(valueOf(entry, "winningGameId"), valueOf(entry, "winnerHandCards"),
-                      valueOf(entry, "winnerUserName"), valueOf(entry, "winningAmount"));
+    appendHandHistory(hostValue::text(entry, "winningGameId"), hostValue::text(entry, "winnerHandCards"),
+                      hostValue::text(entry, "winnerUserName"), hostValue::text(entry, "winningAmount"));
 }
 
 CustomCardSprite* thirdCardOf(CustomCardSprite* first) {
@@ -73,7 +70,7 @@ void T_GameOver::T_gameOver(HostEventRecords list) {
         table->run(eng::sequence(eng::delay(static_cast<float>(kFirstEntry + static_cast<double>(gaps))),
                                  eng::call([self, index] { self->T_showGameOverPlayerCards(index); })));
         gaps += kEntryGap;
-        paid += amountOf(winners[i], "winningAmount") != 0 ? 1 : 0;
+        paid += hostValue::chips(winners[i], "winningAmount").value_or(0) != 0 ? 1 : 0;
     }
     Common::printCall("DEBUGG::GAME OVER:: %d,,WINNERS COUNT::%d", static_cast<int>(winners.size()), paid);
 }
@@ -82,17 +79,17 @@ void T_GameOver::T_showGameOverPlayerCards(int index) {
     GamePlay* table = T_gamePlaySceneObj.get();
     if (!table || index < 0 || static_cast<std::size_t>(index) >= winners.size()) return;
     const HostEventRecord& entry = winners[static_cast<std::size_t>(index)];
-    const int chair = static_cast<int>(amountOf(entry, "winnerChairID"));
-    const std::string handCards = valueOf(entry, "winnerHandCards");
-    const std::string best = valueOf(entry, "winnerBestCards");
-    const std::string handText = valueOf(entry, "winningHandText");
-    const std::int64_t amount = amountOf(entry, "winningAmount");
+    const int chair = hostValue::chair(entry, "winnerChairID").value_or(0);
+    const std::string handCards = hostValue::text(entry, "winnerHandCards");
+    const std::string best = hostValue::text(entry, "winnerBestCards");
+    const std::string handText = hostValue::text(entry, "winningHandText");
+    const std::int64_t amount = hostValue::chips(entry, "winningAmount").value_or(0);
     Common::printCall(
         "DEBUGG::GO::PLAYER CHAIR ::%d,PLAYER CARDS::%s,BEST CARDS::%s,WINNING AMOUNT::%lld,TOP 5 CARDS::%s,WINNING "
         "HAND NO::%d,WINNING HAND TEXT::%s,",
         chair, handCards.c_str(), best.c_str(), static_cast<long long>(amount),
-        valueOf(entry, "winnerBestFiveCards").c_str(), static_cast<int>(amountOf(entry, "winnerHandType")),
-        handText.c_str());
+        hostValue::text(entry, "winnerBestFiveCards").c_str(),
+        hostValue::count(entry, "winnerHandType", TeenPattiRecord::kHandTypes).value_or(0), handText.c_str());
     std::vector<std::string> codes = Common::splitString(handCards, ',');
     // Only three codes that name cards are shown.
     const bool threeCards = codes.size() == 3 && std::ranges::all_of(codes, [](const std::string& c) {

@@ -15,11 +15,11 @@ constexpr int kRequestBanner = 1;
 
 /// The requester's stake shown like a finished turn: the pile holds this stake alone.
 HostEventRecord requesterTurn(const HostEventRecord& record) {
-    return {{"turnAction", valueOf(record, "prevTurnType")},
-            {"prevTurnText", valueOf(record, "prevTurnText")},
-            {"prevUserTurnAmount", valueOf(record, "prevUserTurnAmount")},
-            {"prevUserMoneyOnTableForThisRound", valueOf(record, "prevUserTurnAmount")},
-            {"prevUserMoneyBalance", valueOf(record, "prevUserMoneyBalance")},
+    return {{"turnAction", hostValue::text(record, "prevTurnType")},
+            {"prevTurnText", hostValue::text(record, "prevTurnText")},
+            {"prevUserTurnAmount", hostValue::text(record, "prevUserTurnAmount")},
+            {"prevUserMoneyOnTableForThisRound", hostValue::text(record, "prevUserTurnAmount")},
+            {"prevUserMoneyBalance", hostValue::text(record, "prevUserMoneyBalance")},
             {"isShowAnimation", "true"}};
 }
 
@@ -28,18 +28,19 @@ HostEventRecord requesterTurn(const HostEventRecord& record) {
 void T_PlayerSideShow::T_playerSideShow(HostEventRecord record, bool live) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
-    const auto requester = static_cast<int>(amountOf(record, "requesterChairID"));
-    const auto requested = static_cast<int>(amountOf(record, "requestedChairID"));
+    const auto requester = hostValue::chair(record, "requesterChairID").value_or(0);
+    const auto requested = hostValue::chair(record, "requestedChairID").value_or(0);
     Common::printCall("DEBUGG::SIDE SHOW PLAYER CALL:: T_playerSideShow::%d,%d", requester, requested);
     applyTurnTime(record);
     HostEventRecord turn;
     if (live) {
         turn = requesterTurn(record);
         Common::printCall("DEBUGG::SIDE SHOW PREV PLAYER ITEMS:: T_playerSideShow::%s,%s,%s,%s,%s",
-                          valueOf(record, "prevTurnType").c_str(), valueOf(record, "prevTurnText").c_str(),
-                          valueOf(record, "prevUserTurnAmount").c_str(),
-                          valueOf(record, "prevUserMoneyOnTableForThisRound").c_str(),
-                          valueOf(record, "prevUserMoneyBalance").c_str());
+                          hostValue::text(record, "prevTurnType").c_str(),
+                          hostValue::text(record, "prevTurnText").c_str(),
+                          hostValue::text(record, "prevUserTurnAmount").c_str(),
+                          hostValue::text(record, "prevUserMoneyOnTableForThisRound").c_str(),
+                          hostValue::text(record, "prevUserMoneyBalance").c_str());
     }
     for (const auto& seatRef : std::vector<eng::Ref<Player>>(table->seatedPlayers)) {
         Player* seat = seatRef.get();

@@ -25,13 +25,13 @@ std::vector<eng::Ref<Player>> seatsOf(const GamePlay& table) {
 }
 
 void showSideShowOutcome(GamePlay& table, const HostEventRecord& record) {
-    const auto requester = static_cast<int>(amountOf(record, "requesterChairID"));
-    const auto requested = static_cast<int>(amountOf(record, "requestedChairID"));
+    const auto requester = hostValue::chair(record, "requesterChairID").value_or(0);
+    const auto requested = hostValue::chair(record, "requestedChairID").value_or(0);
     for (const auto& seatRef : seatsOf(table)) {
         Player& seat = *seatRef;
         if (seat.chairId == requester) seat.T_removeSparkBar();
         if (seat.chairId != requested || !record.contains("sideShowActionResponse")) continue;
-        const int code = TeenPattiAction::codeOf(valueOf(record, "sideShowActionResponse"));
+        const int code = TeenPattiAction::codeOf(hostValue::text(record, "sideShowActionResponse"));
         const std::string label = TeenPattiAction::labelOf(code);
         Common::printCall("the value of dbf fsjgb jfbgjkfs %d", code);
         const bool accepted = Common::checkStringMatch(label, "Accept");
@@ -80,8 +80,8 @@ void T_TurnChange::T_setPlayerTableAmountAndCheckZero() {
 }
 
 void T_TurnChange::T_setBlindAndAnteAmount(HostEventRecord record) {
-    const std::int64_t boot = amountOf(record, "bootAmount");
-    const std::vector<std::string> payers = Common::splitString(valueOf(record, "bootPlayerChairIds"), ',');
+    const std::int64_t boot = hostValue::chips(record, "bootAmount").value_or(0);
+    const std::vector<std::string> payers = Common::splitString(hostValue::text(record, "bootPlayerChairIds"), ',');
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     T_CollectAmount::TisCollectSoundPlay = false;

@@ -42,7 +42,7 @@ std::string dealList(const HostEventRecords& users) {
     std::string list;
     for (const HostEventRecord& user : users) {
         if (isRemote(user) && matches(user, "isPlaying", "true") && matches(user, "userIsFolded", "false"))
-            list += valueOf(user, "userPublicToken") + ",";
+            list += hostValue::text(user, "userPublicToken") + ",";
     }
     return list;
 }
@@ -50,7 +50,7 @@ std::string dealList(const HostEventRecords& users) {
 /// The seat's record: the one of its chair, so that a record left without a seat shifts nothing.
 const HostEventRecord* recordOf(const Player& seat, const HostEventRecords& users) {
     for (const HostEventRecord& user : users)
-        if (amountOf(user, "chairId") == seat.chairId) return &user;
+        if (hostValue::chair(user, "chairId") == seat.chairId) return &user;
     return nullptr;
 }
 
@@ -66,11 +66,11 @@ void restoreLook(Player& seat, const HostEventRecord& user) {
         seat.darkOverlay->setVisible(!playing);
     }
     if (!matches(user, "isUserSeenCards", "true")) return;
-    HostEventRecord seen{{"isRemoteUser", valueOf(user, "isRemoteUser")}};
+    HostEventRecord seen{{"isRemoteUser", hostValue::text(user, "isRemoteUser")}};
     if (!isRemote(user)) {
-        seen["cards"] = valueOf(user, "cards");
-        seen["type"] = valueOf(user, "type");
-        seen["bestCards"] = valueOf(user, "bestCards");
+        seen["cards"] = hostValue::text(user, "cards");
+        seen["type"] = hostValue::text(user, "type");
+        seen["bestCards"] = hostValue::text(user, "bestCards");
         seen["isShowButtons"] = "false";
     }
     seat.run(eng::sequence(eng::delay(kSeenCardsDelay), eng::call([later, seen] {
@@ -82,16 +82,16 @@ void restoreLook(Player& seat, const HostEventRecord& user) {
 HostEventRecord turnBarRecord(const HostEventRecord& state) {
     HostEventRecord bar;
     if (matches(state, "turnUserIsRemote", "false")) {
-        for (const char* key : kOwnTurnKeys) bar[key] = valueOf(state, key);
-        bar["isRemoteUser"] = valueOf(state, "turnUserIsRemote");
+        for (const char* key : kOwnTurnKeys) bar[key] = hostValue::text(state, key);
+        bar["isRemoteUser"] = hostValue::text(state, "turnUserIsRemote");
     }
     return bar;
 }
 
 /// A side show the snapshot has waiting is asked again, as it would arrive live.
 void askForSideShow(const HostEventRecord& state) {
-    AndroidToCpp::callBackSideShow({{"requestedChairID", valueOf(state, "requestedChairID")},
-                                    {"requesterChairID", valueOf(state, "requesterChairID")},
+    AndroidToCpp::callBackSideShow({{"requestedChairID", hostValue::text(state, "requestedChairID")},
+                                    {"requesterChairID", hostValue::text(state, "requesterChairID")},
                                     {"timerVal", "20"}},
                                    false);
 }
@@ -126,25 +126,25 @@ void T_UpdateGameState::T_updateGameState(HostEventRecords users, HostEventRecor
             const std::string list = dealList(users);
             Common::printCall("DEBUGG::SNAPSHOT DEAL LIST::%s", list.c_str());
             table->T_callBackDistributeCards(
-                {{"cards", valueOf(state, "cards")}, {"animationDuration", "0"}, {"usersList", list}}, table);
+                {{"cards", hostValue::text(state, "cards")}, {"animationDuration", "0"}, {"usersList", list}}, table);
         }
-        const int turnChair = static_cast<int>(amountOf(state, "turn_chairId"));
-        const float turnTimer = std::strtof(valueOf(state, "turnTimer").c_str(), nullptr);
+        const int turnChair = hostValue::chair(state, "turn_chairId").value_or(0);
+        const float turnTimer = std::strtof(hostValue::text(state, "turnTimer").c_str(), nullptr);
         applyTurnTime(state);
-        const int previousChair = static_cast<int>(amountOf(state, "prevTurnChairId"));
-        const std::string previousText = valueOf(state, "prevTurnText");
+        const int previousChair = hostValue::chair(state, "prevTurnChairId").value_or(0);
+        const std::string previousText = hostValue::text(state, "prevTurnText");
         const HostEventRecord bar = turnBarRecord(state);
         const bool sideShowWaits = has(state, "requestedChairID");
         if (sideShowWaits) askForSideShow(state);
-        const int requester = static_cast<int>(amountOf(state, "requesterChairID"));
+        const int requester = hostValue::chair(state, "requesterChairID").value_or(0);
         std::int64_t roundTotal = 0;
         for (const auto& seatRef : std::vector<eng::Ref<Player>>(table->seatedPlayers)) {
             Player& seat = *seatRef;
             const HostEventRecord* user = recordOf(seat, users);
             if (!user) continue;
             restoreLook(seat, *user);
-            const std::int64_t round = amountOf(*user, "userTableRoundAmount");
-            seat.updatePlayerTableBalance(amountOf(*user, "userMoney"));
+            const std::int64_t round = hostValue::chips(*user, "userTableRoundAmount").value_or(0);
+            seat.updatePlayerTableBalance(hostValue::chips(*user, "userMoney").value_or(0));
             seat.updatePlayerTableRoundAmount(isRemote(*user), round);
             roundTotal += round;
             if (seat.chairId == turnChair) {
@@ -157,7 +157,8 @@ void T_UpdateGameState::T_updateGameState(HostEventRecords users, HostEventRecor
             }
         }
         if (running)
-            table->playAnimationOfTableAmount(std::max<std::int64_t>(0, amountOf(state, "tableAmount") - roundTotal));
+            table->playAnimationOfTableAmount(
+                std::max<std::int64_t>(0, hostValue::chips(state, "tableAmount").value_or(0) - roundTotal));
         eng::Handle<GamePlay> later(table);
         table->run(eng::sequence(eng::delay(kLoaderDelay), eng::call([later] {
                                      if (later) later->removeGameConnectionLoader();
