@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/app/bridge/HostValues.h"
 #include "core/chat/ChatFriendCard.h"
 #include "core/chat/ChatLayer.h"
 #include "core/common/Common.h"
@@ -27,11 +28,6 @@ ChatLayer* shownChatPanel() {
     return nullptr;
 }
 
-std::string value(const HostEventRecord& record, const char* key) {
-    const auto it = record.find(key);
-    return it == record.end() ? std::string("NOT_FOUND") : it->second;
-}
-
 /// The UTC clock as the conversation keeps it for pushed messages: "%d:%d:%d", no leading zeros.
 std::string utcClock() {
     const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
@@ -44,8 +40,8 @@ constexpr int kAboveEverything = 40000;
 }  // namespace
 
 void ShowPersonalChatMsg::showPersonalChatMsg(HostEventRecord record) {
-    const std::string sender = value(record, "senderReferralId");
-    message_ = value(record, "chatMsg");
+    const std::string sender = hostValue::text(record, "senderReferralId");
+    message_ = hostValue::text(record, "chatMsg");
     // No picture rather than a request for the text "NOT_FOUND".
     image_ = record.contains("image") ? record.at("image") : std::string();
     ChatLayer* chat = shownChatPanel();
@@ -93,8 +89,8 @@ void ShowPersonalChatMsg::onUpdateReadStatusCallBack(const eng::HttpResponse&) {
 void ShowPersonalChatMsg::showBanner(const HostEventRecord& record) {
     eng::Scene* scene = eng::Director::get().runningScene();
     if (!scene) return;
-    HostEventRecord banner{{"friendReferralId", value(record, "senderReferralId")},
-                           {"friendSessionId", value(record, "friendSessionId")},
+    HostEventRecord banner{{"friendReferralId", hostValue::text(record, "senderReferralId")},
+                           {"friendSessionId", hostValue::text(record, "friendSessionId")},
                            {"image", image_},
                            {"title", ""},
                            {"text", message_},

@@ -1,5 +1,6 @@
 #include "core/home/NotificationLayer.h"
 
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomButton.h"
@@ -24,11 +25,6 @@ constexpr float kRestSeconds = 3.0f;
 constexpr const char* kBubble = "chatLayer/text_bubble.png";
 constexpr const char* kFrame = "mainImage.png";
 constexpr int kFriendsPerPage = 50;
-
-std::string field(const HostEventRecord& record, const char* key) {
-    auto found = record.find(key);
-    return found == record.end() ? kNotFound : found->second;
-}
 
 }  // namespace
 
@@ -63,9 +59,9 @@ bool NotificationLayer::init(HostEventRecord record) {
     setName(kLayerName);
     record_ = std::move(record);
 
-    std::string title = field(record_, "title");
-    shownText_ = Common::descaped(Common::getUserFirstName(title)) + " " + field(record_, "text");
-    std::string image = field(record_, "image");
+    std::string title = hostValue::text(record_, "title");
+    shownText_ = Common::descaped(Common::getUserFirstName(title)) + " " + hostValue::text(record_, "text");
+    std::string image = hostValue::text(record_, "image");
     if (!image.empty()) pictureAddress_ = Common::getThumbProfileImage(image, "thumbs");
 
     auto* bubble = eng::NineSlice::create(kBubble);

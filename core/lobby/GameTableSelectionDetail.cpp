@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "core/app/bridge/AndroidToCpp.h"
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/lobby/GameTableSelectionScene.h"
@@ -27,14 +28,6 @@ constexpr float kPanelHeightShare = 0.15f;
 constexpr float kSpeedPanelScale = 0.8f;
 constexpr const char* kPlayPicture = "LobbyScreen/new/play button.png";
 constexpr const char* kViewPicture = "LobbyScreen/new/view button.png";
-
-std::string value(const HostEventRecord& record, const char* key) {
-    return AndroidToCpp::getValueForAKeyFromMap(record, key);
-}
-
-std::int64_t amount(const std::string& text) {
-    return Common::convertStringValueInt(text);
-}
 
 std::string shortAmount(std::int64_t chips) {
     return Common::convertNumberIntoNumberStringWithOutDecimal(chips, true);
@@ -73,8 +66,9 @@ void GameTableSelectionScene::drawTableUsers(int tableNumber) {
     const eng::Size size = image->contentSize();
     const HostEventRecord& room = table->front();
 
-    const std::int64_t minimum = amount(image->name());
-    const std::int64_t ownChips = amount(ApiFunctions::getUserDetails("chips_amount", ApiFunctions::kTextMember));
+    const std::int64_t minimum = hostValue::chips(image->name()).value_or(0);
+    const std::int64_t ownChips =
+        hostValue::chips(ApiFunctions::getUserDetails("chips_amount", ApiFunctions::kTextMember)).value_or(0);
     isViewOnlyTable = ownChips < minimum;
 
     const char* picture = isViewOnlyTable ? kViewPicture : kPlayPicture;
@@ -86,7 +80,7 @@ void GameTableSelectionScene::drawTableUsers(int tableNumber) {
     play->setAnimation(false);
     image->addChild(play, kPlayZ);
 
-    const std::string chairCount = value(room, "chairCount");
+    const std::string chairCount = hostValue::text(room, "chairCount");
     if (Common::checkStringMatch(chairCount, "9")) play->setPosition(0.49f * size.width, 0.92f * size.height);
     if (!isProZone) {
         auto* logo = eng::Sprite::create(gameLogo());
@@ -94,11 +88,11 @@ void GameTableSelectionScene::drawTableUsers(int tableNumber) {
         image->addChild(logo);
     }
     const auto seated = static_cast<long long>(table->size()) - 1;
-    if (!isViewOnlyTable && seated == Common::convertStringValueInt(chairCount)) {
+    if (!isViewOnlyTable && seated == hostValue::count(chairCount, hostValue::kMaxChairs).value_or(0)) {
         play->loadNormal(kViewPicture);
         play->loadPressed(kViewPicture);
     }
-    detailedRoomName = value(room, "roomName");
+    detailedRoomName = hostValue::text(room, "roomName");
 
     if (isProZone)
         addProAmountPanels(image, room);
@@ -109,7 +103,7 @@ void GameTableSelectionScene::drawTableUsers(int tableNumber) {
 
 void GameTableSelectionScene::addProAmountPanels(eng::Node* image, const HostEventRecord& room) {
     const eng::Size size = image->contentSize();
-    const std::int64_t half = amount(value(room, "roomMinMoveAmount")) / 2;
+    const std::int64_t half = hostValue::chips(room, "roomMinMoveAmount").value_or(0) / 2;
     struct Panel {
         float y;
         const char* caption;
@@ -120,8 +114,8 @@ void GameTableSelectionScene::addProAmountPanels(eng::Node* image, const HostEve
     const float ph = probe->contentSize().height;
     const Panel panels[] = {
         {0.5f * size.height + 0.3f * ph, "Buy-ins:",
-         fmt::format("{}/{}", shortAmount(amount(value(room, "roomMinAmount"))),
-                     shortAmount(amount(value(room, "roomMaxAmount"))))},
+         fmt::format("{}/{}", shortAmount(hostValue::chips(room, "roomMinAmount").value_or(0)),
+                     shortAmount(hostValue::chips(room, "roomMaxAmount").value_or(0)))},
         {0.5f * size.height - 0.72f * ph, "Stakes:", fmt::format("{}/{}", shortAmount(half), shortAmount(2 * half))},
     };
     bool first = true;
@@ -166,13 +160,13 @@ void GameTableSelectionScene::addSpeedPanel(eng::Node* image, int tableNumber) {
 }
 
 void GameTableSelectionScene::addSeatedPlayer(eng::Node* image, const HostEventRecord& seat) {
-    eng::Node* holder = addSeatHolder(image, static_cast<int>(amount(value(seat, "chairId"))), true);
+    eng::Node* holder = addSeatHolder(image, hostValue::chair(seat, "chairId").value_or(0), true);
     if (!holder) return;
     const eng::Size place = holder->contentSize();
     const eng::Vec2 centre{place.width / 2, place.height / 2};
-    std::string name = value(seat, "userDisplayName");
+    std::string name = hostValue::text(seat, "userDisplayName");
     name = Common::descaped(Common::getUserFirstName(name));
-    std::string picture = value(seat, "userPic");
+    std::string picture = hostValue::text(seat, "userPic");
     if (picture == kNotFound) picture.clear();
     if (!picture.empty()) Common::getThumbProfileImage(picture, "thumbs");
 
@@ -182,7 +176,7 @@ void GameTableSelectionScene::addSeatedPlayer(eng::Node* image, const HostEventR
     avatar->setAnimation(false);
     avatar->setPosition(centre);
     avatar->setScale(kAvatarScale);
-    avatar->setName(value(seat, "userPublicToken"));
+    avatar->setName(hostValue::text(seat, "userPublicToken"));
     const eng::Size photo = avatar->contentSize();
 
     auto* border = eng::Sprite::create("LobbyScreen/profileBorder.png");
@@ -212,7 +206,8 @@ void GameTableSelectionScene::addSeatedPlayer(eng::Node* image, const HostEventR
     nameLabel->setOverflow(eng::Overflow::Shrink);
     holder->addChild(nameLabel);
 
-    const std::string chips = Common::convertNumberIntoNumberString(amount(value(seat, "userMoney")), true, 1);
+    const std::string chips =
+        Common::convertNumberIntoNumberString(hostValue::chips(seat, "userMoney").value_or(0), true, 1);
     auto* chipsLabel =
         Common::makeLabel(chips.c_str(), "Roboto-Regular.ttf", 26, {0.5f * place.width, 0.025f * place.height},
                           {255, 255, 255}, 3, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});

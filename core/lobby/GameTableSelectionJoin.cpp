@@ -5,16 +5,13 @@
 #include <cstdlib>
 
 #include "core/app/bridge/AndroidToCpp.h"
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/lobby/GameTableSelectionScene.h"
 #include "core/table/GamePlay.h"
 
 namespace {
-
-std::string value(const HostEventRecord& record, const char* key) {
-    return AndroidToCpp::getValueForAKeyFromMap(record, key);
-}
 
 /// The chairs a table may have: a five-chair room uses 1, 3, 5, 6 and 8.
 std::vector<int> candidateChairs(const std::string& chairCount) {
@@ -27,7 +24,7 @@ void enterTable(const std::string& zoneName, const std::string& roomName, const 
                 bool isDirectSit, bool isPro) {
     Common::roomName = roomName;
     Common::zoneName = zoneName;
-    Common::roomChairCount = static_cast<int>(Common::convertStringValueInt(chairCount));
+    Common::roomChairCount = hostValue::count(chairCount, hostValue::kMaxChairs).value_or(0);
     Common::isProTable = isPro;
     Common::setUserDefaultStringValue("currentZoneName", Common::zoneName);
     Common::isSitDirectChair = isDirectSit;
@@ -41,20 +38,20 @@ void GameTableSelectionScene::clickOnTableSit(eng::Node* sender) {
     const int tableNumber = sender->tag();
     const HostEventRecords* table = tableRecords(tableNumber);
     if (!table) return;
-    const std::string chairCount = value(table->front(), "chairCount");
+    const std::string chairCount = hostValue::text(table->front(), "chairCount");
     Common::roomMinAmt = sender->name();
     Common::rooChiarId = getSelfChairId(tableNumber);
     const auto seated = static_cast<long long>(table->size()) - 1;
-    const bool full = seated == Common::convertStringValueInt(chairCount);
+    const bool full = seated == hostValue::count(chairCount, hostValue::kMaxChairs).value_or(0);
     sendRoomCreationRequest(selectedZoneName, detailedRoomName, chairCount, !full && !isViewOnlyTable);
 }
 
 int GameTableSelectionScene::getSelfChairId(int tableNumber) {
     const HostEventRecords* table = tableRecords(tableNumber);
     if (!table) return 0;
-    std::vector<int> free = candidateChairs(value(table->front(), "chairCount"));
+    std::vector<int> free = candidateChairs(hostValue::text(table->front(), "chairCount"));
     for (std::size_t i = 1; i < table->size(); ++i) {
-        const int chair = static_cast<int>(Common::convertStringValueInt(value((*table)[i], "chairId")));
+        const int chair = hostValue::chair((*table)[i], "chairId").value_or(0);
         if (auto taken = std::find(free.begin(), free.end(), chair); taken != free.end()) free.erase(taken);
     }
     if (free.empty()) return 0;

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/SoundFunctions.h"
@@ -252,7 +253,7 @@ void GameTableSelectionScene::createPrivateTable() {
         return;
     }
     Common::roomSpeedType = privateTableSpeed;
-    Common::roomChairCount = static_cast<int>(Common::convertStringValueInt(privateTableSeats));
+    Common::roomChairCount = hostValue::count(privateTableSeats, hostValue::kMaxChairs).value_or(0);
     Common::printCall("private table zone %s", centre->name().c_str());
     enterPrivateTable(centre->name(), privateTableSeats);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/app/bridge/AndroidToCpp.h"
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/lobby/GameTableSelectionScene.h"
@@ -32,17 +33,9 @@ constexpr eng::Vec2 kIconSeats[9] = {{595, 112}, {326, 110},  {104, 222},  {128,
 constexpr eng::Vec2 kDetailSeats[9] = {{595, 130}, {324, 135},  {103, 225},  {126, 474}, {368, 560},
                                        {832, 560}, {1030, 474}, {1060, 225}, {875, 135}};
 
-std::string value(const HostEventRecord& record, const char* key) {
-    return AndroidToCpp::getValueForAKeyFromMap(record, key);
-}
-
-int number(const HostEventRecord& record, const char* key) {
-    return static_cast<int>(Common::convertStringValueInt(value(record, key)));
-}
-
 void showCount(eng::Sprite* badge, eng::Label* label, const std::string& count) {
     if (!badge || !label) return;
-    const bool shown = Common::convertStringValueInt(count) >= 1;
+    const bool shown = hostValue::integer(count).value_or(0) >= 1;
     badge->setVisible(shown);
     if (shown) label->setText(count);
 }
@@ -120,15 +113,16 @@ void GameTableSelectionScene::drawLobbyTables() {
     for (int i = 0; i < tableCount; ++i) {
         const HostEventRecord& table = lobbyTables[i].front();
         if (i == 0) {
-            showCount(bookmarkBadge.get(), bookmarkBadgeLabel.get(), value(table, "totalOnlineBookmark"));
-            showCount(friendBadge.get(), friendBadgeLabel.get(), value(table, "totalOnlineFriend"));
+            showCount(bookmarkBadge.get(), bookmarkBadgeLabel.get(), hostValue::text(table, "totalOnlineBookmark"));
+            showCount(friendBadge.get(), friendBadgeLabel.get(), hostValue::text(table, "totalOnlineFriend"));
         }
-        Common::printCall("the total bookmark %s and total friend %s", value(table, "totalOnlineBookmark").c_str(),
-                          value(table, "totalOnlineFriend").c_str());
-        const char* picture = tablePicture(isProZone, value(table, "chairCount"));
+        Common::printCall("the total bookmark %s and total friend %s",
+                          hostValue::text(table, "totalOnlineBookmark").c_str(),
+                          hostValue::text(table, "totalOnlineFriend").c_str());
+        const char* picture = tablePicture(isProZone, hostValue::text(table, "chairCount"));
         auto* image = eng::Button::create(picture, picture);
         image->setTag(i + 1);
-        image->setName(value(table, "roomMinAmount"));
+        image->setName(hostValue::text(table, "roomMinAmount"));
         image->onClick([this](eng::Widget* sender) { clickOnTable(sender); });
         tableButtons.emplace_back(image);
     }
@@ -148,7 +142,7 @@ void GameTableSelectionScene::drawLobbyTables() {
     }
 
     trailingPrivateTableButton = addCarouselSpacer(kTrailingSpacer);
-    const std::string lastMinimum = tableCount > 0 ? value(lobbyTables.back().front(), "roomMinAmount") : "0";
+    const std::string lastMinimum = tableCount > 0 ? hostValue::text(lobbyTables.back().front(), "roomMinAmount") : "0";
     privateTableButton->setName(lastMinimum);
     trailingPrivateTableButton->setName(lastMinimum);
 
@@ -229,7 +223,7 @@ void GameTableSelectionScene::drawTableUsersIcons(int tableNumber) {
     const HostEventRecords* table = tableRecords(tableNumber);
     if (!image || !table) return;
     for (std::size_t i = 1; i < table->size(); ++i) {
-        eng::Node* holder = addSeatHolder(image, number((*table)[i], "chairId"), false);
+        eng::Node* holder = addSeatHolder(image, hostValue::chair((*table)[i], "chairId").value_or(0), false);
         if (!holder) continue;
         auto* icon =
             CustomButton::create("seat-user-icn.png", "seat-user-icn.png", "seat-user-icn.png", "", nullptr, "", false);

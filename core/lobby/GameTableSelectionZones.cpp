@@ -5,6 +5,7 @@
 
 #include "core/app/bridge/AndroidToCpp.h"
 #include "core/app/bridge/CppToAndroid.h"
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/SoundFunctions.h"
 #include "core/common/widgets/CustomButton.h"
@@ -58,10 +59,6 @@ constexpr Stake kStakes[] = {
     {"Pro", kElitePro, nullptr, kElitePro, nullptr},
 };
 
-std::string value(const HostEventRecord& record, const char* key) {
-    return AndroidToCpp::getValueForAKeyFromMap(record, key);
-}
-
 bool isProZoneName(const std::string& zone) {
     return zone == "Pro" || zone == "Pro_teenpatti" || zone == "Pro_hukum";
 }
@@ -112,10 +109,10 @@ void GameTableSelectionScene::addZoneButton(eng::ListView* list, const HostEvent
                                             const std::function<void(eng::Node*)>& onClick) {
     auto* button = eng::Button::create("trans.png", "trans.png");
     button->setContentSize({width, height});
-    button->setName(value(zone, "zoneName"));
+    button->setName(hostValue::text(zone, "zoneName"));
     button->setTag(index);
     button->onClick([onClick](eng::Widget* sender) { onClick(sender); });
-    const std::string title = zoneTitle(value(zone, "zoneDisplayName"));
+    const std::string title = zoneTitle(hostValue::text(zone, "zoneDisplayName"));
     auto* label = Common::makeLabel(title.c_str(), "Roboto-Bold.ttf", 42, {width / 2, height / 2}, {255, 255, 255}, 1,
                                     false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
     label->setColor(kStakeColour);
@@ -189,7 +186,7 @@ void GameTableSelectionScene::callBackLobbyDetailsData(HostEventRecords zones) {
     auto onZone = [this](eng::Node* sender) { clickOnLobbyBtn(sender); };
     for (int i = 0; i < zoneCount; ++i) {
         const HostEventRecord& zone = zoneList[i];
-        zoneIndexByDisplayName.emplace(value(zone, "zoneDisplayName"), i);
+        zoneIndexByDisplayName.emplace(hostValue::text(zone, "zoneDisplayName"), i);
         addZoneButton(list, zone, i, kZoneButtonShare * slider.width, slider.height, zoneButtons, onZone);
         if (i == 0) {
             auto* title = Common::makeLabel("", "Roboto-Bold.ttf", 28, {0.5f * panel.width, 0.82f * panel.height},

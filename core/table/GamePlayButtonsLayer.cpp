@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomCheckBox.h"
@@ -51,16 +52,6 @@ constexpr std::array<CheckBoxRow, 4> kCheckBoxes{{
      "gameplayIcon/chkDisable.png"},
     {TurnAction::kCallAny, 0, "gameplayIcon/callAny.png", "gameplayIcon/callAny.png", "gameplayIcon/chkCallAny.png"},
 }};
-
-bool flagSet(const HostEventRecord& record, const char* key) {
-    auto found = record.find(key);
-    return found != record.end() && Common::checkStringMatch(found->second, "true");
-}
-
-std::string valueOf(const HostEventRecord& record, const char* key) {
-    auto found = record.find(key);
-    return found == record.end() ? std::string(kNotFound) : found->second;
-}
 
 /// A ticked box and the turn's offer give the action to fire, or 0 to show the turn buttons.
 int preSelectedAction(int ticked, bool canCheck, bool canCall, bool isAllIn) {
@@ -151,8 +142,8 @@ void GamePlayButtonsLayer::updateButtons(int mode, HostEventRecord record, const
     }
     // The own turn: a new turn may hand one action to the seat.
     isTurnHandled_ = false;
-    int action = preSelectedAction(selectedActionCode, flagSet(record, "isShowCheckBtn"),
-                                   flagSet(record, "isShowCallBtn"), flagSet(record, "isShowAllInBtn"));
+    int action = preSelectedAction(selectedActionCode, hostValue::flag(record, "isShowCheckBtn"),
+                                   hostValue::flag(record, "isShowCallBtn"), hostValue::flag(record, "isShowAllInBtn"));
     if (action != 0) {
         firePreSelectedAfterDelay(action);
         return;
@@ -169,10 +160,10 @@ void GamePlayButtonsLayer::firePreSelectedAfterDelay(int code) {
 }
 
 void GamePlayButtonsLayer::showTurnButtons(const HostEventRecord& record) {
-    bool canRaise = flagSet(record, "isShowRaiseBtn");
-    bool canCheck = flagSet(record, "isShowCheckBtn");
-    bool canCall = flagSet(record, "isShowCallBtn");
-    bool isAllIn = flagSet(record, "isShowAllInBtn");
+    bool canRaise = hostValue::flag(record, "isShowRaiseBtn");
+    bool canCheck = hostValue::flag(record, "isShowCheckBtn");
+    bool canCall = hostValue::flag(record, "isShowCallBtn");
+    bool isAllIn = hostValue::flag(record, "isShowAllInBtn");
     isTurnHandled_ = false;
     removeFaces();
     float right = rightAnchor();
@@ -203,7 +194,7 @@ void GamePlayButtonsLayer::showTurnButtons(const HostEventRecord& record) {
             addSpriteTouchEvents(call, kTurnButtonMode);
         } else if (canCall) {
             addSpriteTouchEvents(call, kTurnButtonMode);
-            showCallAmountTag(call, Common::convertStringValueInt(valueOf(record, "callAmount")));
+            showCallAmountTag(call, hostValue::chips(record, "callAmount").value_or(0));
         } else {
             call->setOpacity(kHidden);
         }
@@ -212,7 +203,8 @@ void GamePlayButtonsLayer::showTurnButtons(const HostEventRecord& record) {
     if (auto* raise = place("gameplayIcon/raise.png", TurnAction::kRaise, right)) {
         if (canRaise) {
             addSpriteTouchEvents(raise, kTurnButtonMode);
-            raise->setName(valueOf(record, "raiseSliderMinAmount") + "#" + valueOf(record, "raiseSliderMaxAmount"));
+            raise->setName(hostValue::text(record, "raiseSliderMinAmount") + "#" +
+                           hostValue::text(record, "raiseSliderMaxAmount"));
         } else {
             raise->setOpacity(kDimmedRaise);
         }
@@ -337,8 +329,8 @@ void GamePlayButtonsLayer::callPlayerTurnCompleteMethod(int code, bool) {
 
 void GamePlayButtonsLayer::openRaiseSlider(eng::Node* raiseButton) {
     std::vector<std::string> range = Common::splitString(raiseButton->name(), '#');
-    std::int64_t minimum = !range.empty() ? Common::convertStringValueInt(range[0]) : 0;
-    std::int64_t maximum = range.size() > 1 ? Common::convertStringValueInt(range[1]) : 0;
+    std::int64_t minimum = !range.empty() ? hostValue::chips(range[0]).value_or(0) : 0;
+    std::int64_t maximum = range.size() > 1 ? hostValue::chips(range[1]).value_or(0) : 0;
     GamePlay* gamePlay = table();
     std::int64_t balance = gamePlay && gamePlay->ownPlayer() ? gamePlay->ownPlayer()->tableBalance : 0;
     auto* slider = RaiseSliderLayer::create(balance, minimum, maximum);

@@ -1,10 +1,12 @@
 // The buy-in: the waiting rule, the buy-in popup, the automatic re-buy, and "Not Enough Chips" with the
 // casino's extra free chips.
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "core/app/bridge/AndroidToCpp.h"
 #include "core/app/bridge/CppToAndroid.h"
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
@@ -21,20 +23,6 @@ constexpr float kServerAskedWait = 5;
 constexpr float kDelayedRequestWait = 2;
 constexpr const char* kBuyInStepKey = "buyInStep";
 constexpr const char* kDelayedRequestKey = "delayedBuyInRequest";
-
-/// A decimal chip amount of a record or reply; a missing or malformed one reads 0.
-std::int64_t readChips(const std::string& text) {
-    return std::strtoll(text.c_str(), nullptr, 10);
-}
-
-std::string recordValue(const HostEventRecord& record, const char* key) {
-    return AndroidToCpp::getValueForAKeyFromMap(record, key);
-}
-
-std::int64_t recordChips(const HostEventRecord& record, const char* key) {
-    std::string value = recordValue(record, key);
-    return Common::checkStringMatch(value, "NOT_FOUND") ? 0 : readChips(value);
-}
 
 }  // namespace
 
@@ -58,11 +46,12 @@ void GamePlay::openTakeIntoGamePopUp(HostEventRecord record) {
 void GamePlay::takeIntoGameStep(const HostEventRecord& record, int type) {
     if (!ownPlayer() || isBuyInPending) return;
     isBuyInPending = true;
-    std::string minimum = recordValue(record, "roomMinAmount");
-    std::string maximum = recordValue(record, "roomMaxAmount");
-    std::int64_t total = recordChips(record, "userChipsAmount") + recordChips(record, "userTableAmount");
+    std::string minimum = hostValue::text(record, "roomMinAmount");
+    std::string maximum = hostValue::text(record, "roomMaxAmount");
+    std::int64_t total = hostValue::chips(record, "userChipsAmount").value_or(0) +
+                         hostValue::chips(record, "userTableAmount").value_or(0);
     Common::printCall("the minimum playe amount..%s and max amount %s and playerTableamount %s ad totalAmount %lld",
-                      minimum.c_str(), maximum.c_str(), recordValue(record, "userChipsAmount").c_str(),
+                      minimum.c_str(), maximum.c_str(), hostValue::text(record, "userChipsAmount").c_str(),
                       static_cast<long long>(total));
     if (total < 1) {
         showNotEnoughPopup();
@@ -73,11 +62,11 @@ void GamePlay::takeIntoGameStep(const HostEventRecord& record, int type) {
         Common::checkStringMatch(Common::getUserDefaultStringValue("po_take_into_game_check_box", "false"), "true");
     if (type == TransferChipsPopUpLayer::kFirstBuyIn && autoRebuy) {
         isBuyInPending = false;
-        autoMaxMoneyAdd(readChips(maximum));
+        autoMaxMoneyAdd(hostValue::chips(maximum).value_or(0));
         return;
     }
     moveOutCurrentPopUpLayer();
-    auto* popup = TransferChipsPopUpLayer::create(minimum, maximum, true, "", recordValue(record, "zoneName"),
+    auto* popup = TransferChipsPopUpLayer::create(minimum, maximum, true, "", hostValue::text(record, "zoneName"),
                                                   std::to_string(total), type);
     if (!popup) {
         isBuyInPending = false;
@@ -125,8 +114,9 @@ void GamePlay::showNotEnoughPopup() {
 
 void GamePlay::onCompleteGetNewUserFreeChipsCompleted(const eng::Json& result) {
     // The reply body is never logged: it is the user's own data.
-    extraFreeChipsAmount = readChips(result["benefit_amount"].text("0"));
-    extraFreeChipsLeft = static_cast<int>(readChips(result["remaining_counts"].text("0")));
+    extraFreeChipsAmount = hostValue::chips(result["benefit_amount"].text("0")).value_or(0);
+    extraFreeChipsLeft =
+        hostValue::count(result["remaining_counts"].text("0"), std::numeric_limits<int>::max()).value_or(0);
     if (eng::Node* old = extraFreeChipsOffer()) old->removeFromParent();
     auto* offer = ExtraFreeChipsLayer::create();
     if (!offer) return;
@@ -145,7 +135,7 @@ void GamePlay::getNewUserFreeChips(eng::Node*) {
 }
 
 void GamePlay::callBackTakeIntoGamePopup(HostEventRecord record) {
-    if (!Common::checkStringMatch(recordValue(record, "delayEnable"), "true")) {
+    if (!Common::checkStringMatch(hostValue::text(record, "delayEnable"), "true")) {
         openTakeIntoGamePopUp(std::move(record));
         return;
     }

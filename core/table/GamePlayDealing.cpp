@@ -1,10 +1,13 @@
 // Dealing the hole cards, laying the community cards and refreshing the own hand strength.
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/app/bridge/AndroidToCpp.h"
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/SoundFunctions.h"
 #include "core/table/GamePlay.h"
@@ -20,7 +23,7 @@ constexpr float kRevealGapSeconds = 0.5f;
 constexpr float kBoardLeft = 0.33f;    // of the table's width: the first slot
 constexpr float kBoardBottom = 0.47f;  // of the table's height
 constexpr int kNoRemap = 9;
-constexpr const char* kMissing = "NOT_FOUND";
+constexpr int kBoardCards = 5;
 
 struct CardFactors {
     float x, y;
@@ -37,10 +40,6 @@ constexpr std::array<CardFactors, 9> kDealtCardFactors{{{1.25f, 0.4f},
                                                         {-0.25f, 0.8f},
                                                         {-0.25f, 1.0f}}};
 
-std::string value(const HostEventRecord& record, const char* key) {
-    return AndroidToCpp::getValueForAKeyFromMap(record, key);
-}
-
 bool isListed(const std::vector<std::string>& list, const std::string& token) {
     for (const auto& entry : list)
         if (Common::checkStringMatch(entry, token)) return true;
@@ -52,6 +51,12 @@ eng::Vec2 seatSpot(const Player& seat) {
 }
 
 /// The first slot of a batch of "tableCards" by its "tableCardPos": flop, turn, river.
+/// "tableCardPos": 1 flop, 2 turn, 3 river, -1 the hand strength only; 0 when missing or beyond an int.
+int tableCardPosition(const HostEventRecord& record) {
+    const std::int64_t position = hostValue::integer(record, "tableCardPos").value_or(0);
+    return std::in_range<int>(position) ? static_cast<int>(position) : 0;
+}
+
 int firstSlotOf(int tableCardPosition) {
     switch (tableCardPosition) {
         case 2:
@@ -77,8 +82,9 @@ void GamePlay::callBackDistributeCards(HostEventRecord record) {
         T_callBackDistributeCards(std::move(record), this);
         return;
     }
-    std::vector<std::string> dealtTo = Common::splitString(value(record, "usersList"), ',');
-    float ownFlight = Common::checkStringMatch(value(record, "animationDuration"), kMissing) ? kOwnFlightSeconds : 0;
+    std::vector<std::string> dealtTo = Common::splitString(hostValue::text(record, "usersList"), ',');
+    float ownFlight =
+        Common::checkStringMatch(hostValue::text(record, "animationDuration"), kNotFound) ? kOwnFlightSeconds : 0;
     std::string cards = record.count("cards") ? record.at("cards") : "";
     // A copy: a seat may leave the list while its card is dealt.
     std::vector<eng::Ref<Player>> seats = seatedPlayers;
@@ -126,13 +132,15 @@ void GamePlay::flyCardToSeat(Player& seat, const HostEventRecord& record) {
 
 void GamePlay::callBackShowTableCards(HostEventRecord record) {
     if (Common::isThisGameType(2)) return;
-    std::string showdown = value(record, "gameOverCards");
-    bool isShowdown = !Common::checkStringMatch(showdown, kMissing) && !Common::checkStringMatch(showdown, "");
-    std::string batch = isShowdown ? showdown : value(record, "tableCards");
-    int position = isShowdown ? 0 : static_cast<int>(std::strtol(value(record, "tableCardPos").c_str(), nullptr, 10));
+    std::string showdown = hostValue::text(record, "gameOverCards");
+    bool isShowdown = !Common::checkStringMatch(showdown, kNotFound) && !Common::checkStringMatch(showdown, "");
+    std::string batch = isShowdown ? showdown : hostValue::text(record, "tableCards");
+    int position = isShowdown ? 0 : tableCardPosition(record);
     int firstSlot = isShowdown ? static_cast<int>(communityCards.size()) : firstSlotOf(position);
     std::vector<std::string> codes = Common::splitString(batch, ',');
-    if (Common::checkStringMatch(batch, kMissing) || codes.empty()) return;
+    if (Common::checkStringMatch(batch, kNotFound) || codes.empty()) return;
+    // A board holds five cards; a batch that would lay more is one no real table deals, and is read as none.
+    if (firstSlot + std::ranges::count_if(codes, CustomCardSprite::isCardCode) > kBoardCards) return;
     raiseCount = 0;
     // A malformed or blank code lays no card and takes no slot: the cards that are well formed fill the board.
     std::size_t laid = 0;
@@ -167,6 +175,6 @@ void GamePlay::callBackShowHandStrengthLayer(HostEventRecord record) {
         T_callBackShowHandStrengthLayer(std::move(record), this);
         return;
     }
-    int bestType = static_cast<int>(std::strtol(value(record, "bestType").c_str(), nullptr, 10));
-    showHighlighCards(value(record, "bestCards"), bestType, false, "");
+    int bestType = hostValue::count(record, "bestType", kHandTypes).value_or(0);
+    showHighlighCards(hostValue::text(record, "bestCards"), bestType, false, "");
 }

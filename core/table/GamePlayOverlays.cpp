@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/app/bridge/AndroidToCpp.h"
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
@@ -170,8 +171,7 @@ void GamePlay::showGiftLayer(int receiverChairId, const std::string& firstCatego
 }
 
 void GamePlay::callBackShowChatMessage(HostEventRecord record) {
-    int chair = static_cast<int>(
-        std::strtol(AndroidToCpp::getValueForAKeyFromMap(record, "chatUserChairId").c_str(), nullptr, 10));
+    int chair = hostValue::chair(record, "chatUserChairId").value_or(0);
     std::string message = AndroidToCpp::getValueForAKeyFromMap(record, "chatMsg");
     bool blocked = false;
     for (const auto& seat : seatedPlayers) {

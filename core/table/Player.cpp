@@ -5,6 +5,7 @@
 
 #include "core/app/bridge/AndroidToCpp.h"
 #include "core/app/bridge/CppToAndroid.h"
+#include "core/app/bridge/HostValues.h"
 #include "core/common/AmountCounter.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
@@ -91,7 +92,7 @@ bool Player::init(int chairId, const HostEventRecord& sitDownRecord) {
     this->chairId = chairId;
     positionIndex = chairId;
     autoTurnActionCode = 0;
-    tableBalance = std::atoll(AndroidToCpp::getValueForAKeyFromMap(playerData, "userMoney").c_str());
+    tableBalance = hostValue::chips(playerData, "userMoney").value_or(0);
     shownBalance = tableBalance;
     roundBetAmount = 0;
     publicToken = getPlayerPublicTokenId();

@@ -6,6 +6,7 @@
 
 #include "core/app/bridge/AndroidToCpp.h"
 #include "core/app/bridge/CppToAndroid.h"
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/SoundFunctions.h"
 #include "core/table/ChipAmountLayer.h"
@@ -19,16 +20,8 @@ namespace {
 
 constexpr int kLastRaiseImage = 7;  // raiseCount cycles 0 to 8
 
-std::string field(const HostEventRecord& record, const char* key) {
-    return AndroidToCpp::getValueForAKeyFromMap(record, key);
-}
-
-std::int64_t amountField(const HostEventRecord& record, const char* key) {
-    return std::atoll(field(record, key).c_str());
-}
-
 bool isRemote(const HostEventRecord& record) {
-    return Common::getBoolFromString(field(record, "isRemoteUser"));
+    return Common::getBoolFromString(hostValue::text(record, "isRemoteUser"));
 }
 
 GamePlayButtonsLayer* actionBar() {
@@ -56,12 +49,12 @@ void playActionSound(int code) {
 
 void Player::myTurnStart(HostEventRecord record) {
     bool remote = isRemote(record);
-    Common::turnAmount = amountField(record, "callAmount");
+    Common::turnAmount = hostValue::chips(record, "callAmount").value_or(0);
     updateTurnTextLabel("");
     startTurnAnimation(record);
     auto* table = GamePlay::runningTable();
     if (remote) {
-        if (Common::checkStringMatch(field(record, "prevTurnType"), "FIRST_MOVE")) gameStart(record);
+        if (Common::checkStringMatch(hostValue::text(record, "prevTurnType"), "FIRST_MOVE")) gameStart(record);
     } else {
         if (table) table->moveOutCurrentPopUpLayer();
         SoundFunctions::playEffectSound("My turn bell.mp3");
@@ -98,7 +91,7 @@ void Player::myTurnComplete(HostEventRecord record) {
     }
     unscheduleVibrate();
     isVibrationPending = false;
-    int code = TurnAction::codeOf(field(record, "turnAction"));
+    int code = TurnAction::codeOf(hostValue::text(record, "turnAction"));
     stopTurnAnimation();
     updateTurnTextLabel(TurnAction::labelOf(code));
     std::int64_t amount = TurnAction::putsChipsIn(code) ? Common::turnAmount : 0;
@@ -120,11 +113,11 @@ void Player::myTurnComplete(HostEventRecord record) {
 }
 
 void Player::completeRemoteUserTurn(HostEventRecord record) {
-    int code = TurnAction::codeOf(field(record, "turnAction"));
-    std::string text = field(record, "prevTurnText");
-    std::int64_t amount = amountField(record, "prevUserTurnAmount");
-    std::int64_t roundTotal = amountField(record, "prevUserMoneyOnTableForThisRound");
-    std::int64_t balance = amountField(record, "prevUserMoneyBalance");
+    int code = TurnAction::codeOf(hostValue::text(record, "turnAction"));
+    std::string text = hostValue::text(record, "prevTurnText");
+    std::int64_t amount = hostValue::chips(record, "prevUserTurnAmount").value_or(0);
+    std::int64_t roundTotal = hostValue::chips(record, "prevUserMoneyOnTableForThisRound").value_or(0);
+    std::int64_t balance = hostValue::chips(record, "prevUserMoneyBalance").value_or(0);
     roundBetAmount = roundTotal;
     if (isSelfPlayer) return;
     if (code == TurnAction::kFold)
@@ -137,7 +130,7 @@ void Player::completeRemoteUserTurn(HostEventRecord record) {
 }
 
 void Player::playerTurnTimerCompleted(HostEventRecord record) {
-    bool checkIsFree = Common::checkStringMatch(field(record, "isShowCheckBtn"), "true");
+    bool checkIsFree = Common::checkStringMatch(hostValue::text(record, "isShowCheckBtn"), "true");
     autoTurnActionCode = checkIsFree ? TurnAction::kCheck : TurnAction::kFold;
     // The turn completion may free this seat (a stand-up follows): keep it until the end.
     eng::Ref<Player> keep(this);

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/table/GamePlay.h"
@@ -26,20 +28,11 @@ bool isMissing(const std::string& value) {
     return lower.empty() || lower == "not_found";
 }
 
-std::string field(const HostEventRecord& record, const char* key) {
-    auto it = record.find(key);
-    return it == record.end() ? std::string("NOT_FOUND") : it->second;
-}
-
-/// The whole seconds of "timerVal", or -1 when it is absent or not a number.
+/// The whole seconds of "timerVal", or -1 when it is absent or no count of seconds.
 int secondsUsed(const HostEventRecord& record) {
-    std::string text = field(record, "timerVal");
+    std::string text = hostValue::text(record, "timerVal");
     if (isMissing(text)) return -1;
-    try {
-        return static_cast<int>(std::stof(text));
-    } catch (const std::exception&) {
-        return -1;
-    }
+    return hostValue::count(text, std::numeric_limits<int>::max()).value_or(-1);
 }
 
 std::uint8_t channel(float value) {
@@ -60,7 +53,7 @@ void Player::createTurnTimerRing() {
 }
 
 void Player::startTurnAnimation(const HostEventRecord& record) {
-    bool isRemote = Common::getBoolFromString(field(record, "isRemoteUser"));
+    bool isRemote = Common::getBoolFromString(hostValue::text(record, "isRemoteUser"));
     if (darkOverlay) darkOverlay->setVisible(false);
     hidePlayersTimer();
     if (!turnTimerRing) return;
@@ -69,7 +62,7 @@ void Player::startTurnAnimation(const HostEventRecord& record) {
     float startShare = 0;
     float duration = Common::TURN_TIME;
     if (int used = secondsUsed(record); used >= 0) {
-        startShare = static_cast<float>(used * 100) / Common::TURN_TIME;
+        startShare = static_cast<float>(used) * kFullPercent / Common::TURN_TIME;
         updateTimerColor(startShare);
         duration = Common::TURN_TIME - static_cast<float>(used);
     }

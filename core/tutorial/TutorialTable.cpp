@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/app/bridge/AndroidToCpp.h"
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/SoundFunctions.h"
 #include "core/common/widgets/CustomButton.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr const char* kMissing = "NOT_FOUND";
 constexpr const char* kSeatMoney = "200";
 constexpr int kOwnChair = 1, kJackChair = 5, kDanielChair = 6;
 constexpr float kJackSpread = 1.18f, kDanielSpread = 0.94f;
@@ -40,14 +40,6 @@ constexpr std::uint8_t kDimmed = 120;
 constexpr float kSlideSeconds = 0.2f;
 constexpr int kSliderZ = 99, kFingerZ = 100;
 constexpr float kPanelScale = 0.7f;
-
-std::string value(const HostEventRecord& record, const char* key) {
-    return AndroidToCpp::getValueForAKeyFromMap(record, key);
-}
-
-bool isTrue(const HostEventRecord& record, const char* key) {
-    return Common::checkStringMatch(value(record, key), "true");
-}
 
 float spread(int chairId) {
     if (chairId == kJackChair) return kJackSpread;
@@ -169,10 +161,10 @@ void TutorialScene::showPlayerBlindAmount(int seatIndex, int step) {
 }
 
 void TutorialScene::setBlindAndAnteAmount(const HostEventRecord& blinds) {
-    int bigChair = std::atoi(value(blinds, "bigBlindChairId").c_str());
-    std::int64_t bigAmount = std::atoll(value(blinds, "bigBlindAmount").c_str());
-    int smallChair = std::atoi(value(blinds, "smallBlindChairId").c_str());
-    std::int64_t smallAmount = std::atoll(value(blinds, "smallBlindAmount").c_str());
+    int bigChair = hostValue::chair(blinds, "bigBlindChairId").value_or(0);
+    std::int64_t bigAmount = hostValue::chips(blinds, "bigBlindAmount").value_or(0);
+    int smallChair = hostValue::chair(blinds, "smallBlindChairId").value_or(0);
+    std::int64_t smallAmount = hostValue::chips(blinds, "smallBlindAmount").value_or(0);
     auto post = [](Player* seat, const char* word, std::int64_t amount) {
         seat->updateTurnTextLabel(word);
         seat->roundBetAmount = amount;
@@ -199,17 +191,19 @@ void TutorialScene::showTurnButtons(const HostEventRecord& buttons) {
         bool framed;
     };
     std::string call;
-    if (isTrue(buttons, "isShowAllInBtn"))
+    if (hostValue::flag(buttons, "isShowAllInBtn"))
         call = "All In";
-    else if (isTrue(buttons, "isShowCallBtn"))
-        call = "Call " + Common::addCurrency(value(buttons, "callAmount"));
+    else if (hostValue::flag(buttons, "isShowCallBtn"))
+        call = "Call " + Common::addCurrency(hostValue::text(buttons, "callAmount"));
     const Cell cells[kCellCount] = {
-        {"TeenPatti/turnButtons/foldButton.png", TurnAction::kFold, isTrue(buttons, "isShowFoldBtn") ? "Fold" : "",
-         false},
+        {"TeenPatti/turnButtons/foldButton.png", TurnAction::kFold,
+         hostValue::flag(buttons, "isShowFoldBtn") ? "Fold" : "", false},
         {theme + "/play-fold-btn.png", -1, "", true},
-        {theme + "/play-fold-btn.png", TurnAction::kCheck, isTrue(buttons, "isShowCheckBtn") ? "Check" : "", true},
+        {theme + "/play-fold-btn.png", TurnAction::kCheck, hostValue::flag(buttons, "isShowCheckBtn") ? "Check" : "",
+         true},
         {theme + "/play-fold-btn.png", TurnAction::kCall, call, true},
-        {theme + "/play-fold-btn.png", TurnAction::kRaise, isTrue(buttons, "isShowRaiseBtn") ? "Raise" : "", true},
+        {theme + "/play-fold-btn.png", TurnAction::kRaise, hostValue::flag(buttons, "isShowRaiseBtn") ? "Raise" : "",
+         true},
     };
     for (int i = 0; i < kCellCount; ++i) {
         const Cell& cell = cells[i];
@@ -231,7 +225,8 @@ void TutorialScene::showTurnButtons(const HostEventRecord& buttons) {
             continue;
         }
         if (cell.tag == TurnAction::kRaise)
-            picture->setName(value(buttons, "raiseSliderMinAmount") + "#" + value(buttons, "raiseSliderMaxAmount"));
+            picture->setName(hostValue::text(buttons, "raiseSliderMinAmount") + "#" +
+                             hostValue::text(buttons, "raiseSliderMaxAmount"));
         auto* label = Common::makeLabel(cell.label.c_str(), "Roboto-Regular.ttf", 30, {cellWidth / 2, height / 2},
                                         {255, 255, 255}, 1, false, false, {}, {});
         label->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
@@ -244,7 +239,7 @@ void TutorialScene::showPlayersCards(int step) {
 }
 
 void TutorialScene::callBackDistributeCards(const HostEventRecord& deal) {
-    std::vector<std::string> codes = Common::splitString(value(deal, "cards"), ',');
+    std::vector<std::string> codes = Common::splitString(hostValue::text(deal, "cards"), ',');
     eng::Node* table = table_.get();
     eng::Vec2 centre{table->contentSize().width / 2, table->contentSize().height / 2};
     for (const auto& handle : playersArray) {
@@ -263,7 +258,7 @@ void TutorialScene::callBackDistributeCards(const HostEventRecord& deal) {
             second->setPosition(0.8f * c.width, 0.5f * c.height);
             second->setRotation(10);
             card->addChild(second);
-            seat->holeCardsText = value(deal, "cards");
+            seat->holeCardsText = hostValue::text(deal, "cards");
             target = {home.x + 0.55f * seatSize.width + c.width * kDealtScale / 2,
                       home.y - 0.48f * seatSize.height + c.height * kDealtScale / 2};
         } else {
@@ -285,18 +280,18 @@ void TutorialScene::callBackDistributeCards(const HostEventRecord& deal) {
 }
 
 void TutorialScene::showTableCards(const HostEventRecord& cards) {
-    std::string over = value(cards, "gameOverCards");
+    std::string over = hostValue::text(cards, "gameOverCards");
     std::string list;
     std::size_t firstSlot = 0;
-    if (!Common::checkStringMatch(over, kMissing) && !over.empty()) {
+    if (!Common::checkStringMatch(over, kNotFound) && !over.empty()) {
         list = over;
         firstSlot = tableCardsArray.size();
     } else {
-        list = value(cards, "tableCards");
-        std::string pos = value(cards, "tableCardPos");
+        list = hostValue::text(cards, "tableCards");
+        std::string pos = hostValue::text(cards, "tableCardPos");
         firstSlot = pos == "2" ? 3 : pos == "3" ? 4 : 0;
     }
-    if (Common::checkStringMatch(list, kMissing)) return;
+    if (Common::checkStringMatch(list, kNotFound)) return;
     std::vector<std::string> codes = Common::splitString(list, ',');
     eng::Size table = table_->contentSize();
     for (std::size_t k = 0; k < codes.size(); ++k) {

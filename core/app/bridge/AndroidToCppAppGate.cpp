@@ -5,6 +5,7 @@
 
 #include "core/app/AppUpdateScene.h"
 #include "core/app/bridge/AndroidToCpp.h"
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 
@@ -12,11 +13,6 @@ namespace {
 
 constexpr const char* kOwnVersion = "20";
 constexpr const char* kUnsetAddress = "NOT_SET";
-
-std::string valueOr(const HostEventRecord& map, const char* key, const std::string& fallback) {
-    auto found = map.find(key);
-    return found == map.end() ? fallback : found->second;
-}
 
 void openGate(const std::string& title, const std::string& message, const std::string& button,
               const std::optional<std::string>& kind) {
@@ -37,23 +33,24 @@ void applyAddresses(const HostEventRecord& urlMap) {
         if (auto game = urlMap.find("base_url"); game != urlMap.end()) Common::setGameURL(game->second.c_str());
         return;
     }
-    openGate(valueOr(urlMap, "title", ""), valueOr(urlMap, "message", ""), valueOr(urlMap, "btn_title", ""), "app_url");
+    openGate(hostValue::textOr(urlMap, "title", ""), hostValue::textOr(urlMap, "message", ""),
+             hostValue::textOr(urlMap, "btn_title", ""), "app_url");
 }
 
 // Versions compare with their dots removed ("2.1" is 21, above "20"); the server's numbers rely on it.
 void checkVersion(const HostEventRecord& versionMap) {
     Common::global_app_version = kOwnVersion;
     long long own = Common::convertStringValueInt(kOwnVersion);
-    long long newest = Common::convertStringValueInt(valueOr(versionMap, "app_version", kOwnVersion));
+    long long newest = Common::convertStringValueInt(hostValue::textOr(versionMap, "app_version", kOwnVersion));
     if (own >= newest) return;
-    std::string isUpdate = valueOr(versionMap, "isUpdate", "true");
+    std::string isUpdate = hostValue::textOr(versionMap, "isUpdate", "true");
     std::optional<std::string> kind;
     if (Common::checkStringMatch(isUpdate, "true"))
         kind = "force_update";
     else if (Common::checkStringMatch(isUpdate, "false"))
         kind = "force_close_app";
-    openGate(valueOr(versionMap, "title", ""), valueOr(versionMap, "message", ""),
-             valueOr(versionMap, "btn_message", ""), kind);
+    openGate(hostValue::textOr(versionMap, "title", ""), hostValue::textOr(versionMap, "message", ""),
+             hostValue::textOr(versionMap, "btn_message", ""), kind);
 }
 
 /// A server date-time text, "Y-M-D h:m:s"; none when it has no blank or its date lacks a part.
@@ -96,8 +93,9 @@ void checkMaintenance(const HostEventRecord& alertMap, std::time_t now) {
         start->local.tm_mday != today.tm_mday)
         return;
     Common::isShowMaintanancePopup = false;
-    openGate(valueOr(alertMap, "maintenance_title", ""), valueOr(alertMap, "maintenance_message", ""),
-             valueOr(alertMap, "maintenance_btn_message", ""), "maintenance");
+    openGate(hostValue::textOr(alertMap, "maintenance_title", ""),
+             hostValue::textOr(alertMap, "maintenance_message", ""),
+             hostValue::textOr(alertMap, "maintenance_btn_message", ""), "maintenance");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/app/ConnectionScene.h"
 #include "core/app/bridge/AndroidToCpp.h"
 #include "core/app/bridge/CppToAndroid.h"
+#include "core/app/bridge/HostValues.h"
 #include "core/chat/ChatLayer.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
@@ -19,27 +20,17 @@ constexpr int kDefaultChairCount = 9;
 constexpr int kPoker = 1;
 constexpr int kTeenPatti = 2;
 
-std::string value(const HostEventRecord& record, const char* key) {
-    return AndroidToCpp::getValueForAKeyFromMap(record, key);
-}
-
 bool matches(const HostEventRecord& record, const char* key, const char* expected) {
-    return Common::checkStringMatch(value(record, key), expected);
-}
-
-/// The decimal value of key, or fallback when the record lacks it; text without leading digits reads 0.
-int integerOr(const HostEventRecord& record, const char* key, int fallback) {
-    std::string text = value(record, key);
-    return text == kNotFound ? fallback : static_cast<int>(Common::convertStringValueInt(text));
+    return Common::checkStringMatch(hostValue::text(record, key), expected);
 }
 
 /// Zone, room and minimum buy-in of the table about to be entered.
 void takeTable(const HostEventRecord& record) {
-    Common::roomName = value(record, "roomName");
-    Common::zoneName = value(record, "zoneName");
+    Common::roomName = hostValue::text(record, "roomName");
+    Common::zoneName = hostValue::text(record, "zoneName");
     Common::setUserDefaultStringValue("currentZoneName", Common::zoneName);
-    Common::roomMinAmt = value(record, "roomMinAmount");
-    Common::roomChairCount = integerOr(record, "chairCount", kDefaultChairCount);
+    Common::roomMinAmt = hostValue::text(record, "roomMinAmount");
+    Common::roomChairCount = hostValue::count(record, "chairCount", hostValue::kMaxChairs).value_or(kDefaultChairCount);
 }
 
 void showMessage(const char* message) {
@@ -82,7 +73,7 @@ void userNotPlaying() {
 void AndroidToCpp::joinRoomCallBack(HostEventRecord record) {
     for (const auto& [key, ignored] : record) Common::printCall("DEBUGG::join-room ::KEY:%s", key.c_str());
     if (record.contains("isChairFound")) {
-        Common::isChairFound = value(record, "isChairFound");
+        Common::isChairFound = hostValue::text(record, "isChairFound");
         if (Common::checkStringMatch(Common::isChairFound, "false")) {
             replaceRunningScene(GameTableSelectionScene::createScene());
             return;
@@ -101,11 +92,12 @@ void AndroidToCpp::callBackUserDirectSit(HostEventRecord record) {
         // A refused play-now must not sit a later friend join on this stale chair.
         Common::isSitDirectChair = false;
         if (auto* home = runningSceneAs<HomeScene>(HomeScene::kSceneName))
-            home->noMoneyPopUpCall(value(record, "errorMessage"), value(record, "errorTitle"), "getChips");
+            home->noMoneyPopUpCall(hostValue::text(record, "errorMessage"), hostValue::text(record, "errorTitle"),
+                                   "getChips");
         return;
     }
     takeTable(record);
-    std::string game = value(record, "gameType");
+    std::string game = hostValue::text(record, "gameType");
     if (Common::checkStringMatch(game, "POKER")) {
         Common::gameType = kPoker;
         Common::isProTable = Common::checkStringMatch(Common::zoneName, "Pro");
@@ -115,7 +107,7 @@ void AndroidToCpp::callBackUserDirectSit(HostEventRecord record) {
                              Common::checkStringMatch(Common::zoneName, "Pro_teenpatti");
         Common::setUserDefaultStringValue("GAME_TYPE", game);
     }
-    Common::rooChiarId = integerOr(record, "chairID", 0);
+    Common::rooChiarId = hostValue::chair(record, "chairID").value_or(0);
     replaceRunningScene(GamePlay::createScene());
 }
 
@@ -125,7 +117,7 @@ void AndroidToCpp::callBackUserZoneAndRoom(HostEventRecord record) {
         return;
     }
     takeTable(record);
-    std::string game = value(record, "gameType");
+    std::string game = hostValue::text(record, "gameType");
     if (Common::checkStringMatch(game, "Poker")) {
         Common::gameType = kPoker;
     } else if (Common::checkStringMatch(game, "TeenPatti")) {

@@ -1,9 +1,11 @@
 #include "core/home/events/PlayerUpdateBalance.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
@@ -13,25 +15,28 @@ namespace {
 
 /// The key's value, or none when the host left it out.
 std::optional<std::string> present(const HostEventRecord& record, const char* key) {
-    auto found = record.find(key);
-    if (found == record.end() || found->second == kNotFound) return std::nullopt;
-    return found->second;
+    std::string value = hostValue::text(record, key);
+    if (value == kNotFound) return std::nullopt;
+    return value;
 }
 
 }  // namespace
 
 void PlayerUpdateBalance::playerUpdateBalance(const HostEventRecord& record) {
     // A key the host left out leaves its stored value alone: no zero chips, no "NOT_FOUND" session.
-    if (auto online = present(record, "totalUsersOnline"))
-        Common::setUserDefaultIntegerValue("po_online_player_count", int(Common::convertStringValueInt(*online)));
+    // So does a value that no count or balance can be.
+    if (auto online = present(record, "totalUsersOnline")) {
+        if (auto players = hostValue::count(*online, std::numeric_limits<int>::max()))
+            Common::setUserDefaultIntegerValue("po_online_player_count", *players);
+    }
     if (auto session = present(record, "userSessionId")) Common::updateUserSessionId(*session);
-    if (auto wallet = present(record, "userChips")) {
+    auto wallet = present(record, "userChips");
+    if (auto inWallet = wallet ? hostValue::chips(*wallet) : std::nullopt) {
         auto table = present(record, "userTableChips");
-        const std::int64_t inWallet = Common::convertStringValueInt(*wallet);
-        const std::int64_t onTable = table ? Common::convertStringValueInt(*table) : 0;
+        const std::int64_t onTable = table ? hostValue::chips(*table).value_or(0) : 0;
         // A sum beyond what a balance can hold is no balance: the stored one stays.
         std::int64_t sum = 0;
-        if (!__builtin_add_overflow(inWallet, onTable, &sum))
+        if (!__builtin_add_overflow(*inWallet, onTable, &sum))
             ApiFunctions::updateUserDetails(std::to_string(sum), "chips_amount", ApiFunctions::kTextMember);
     }
     HomeScene* home = HomeScene::running();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/app/bridge/HostRecords.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
@@ -131,7 +132,7 @@ void HandHistoryLayer::addNewLayer(int bandFlag, const eng::Json& entry) {
     for (int column = 0; column < kColumns; ++column) {
         std::string text = entry.isObject() ? entry[kMembers[column]].text() : "";
         if (column == kCardColumn) {
-            if (!text.empty() && !Common::checkStringMatch(text, "NOT_FOUND")) {
+            if (!text.empty() && !Common::checkStringMatch(text, kNotFound)) {
                 x = addCardCell(row, text, x);
                 continue;
             }

@@ -1,5 +1,6 @@
 #include "core/table/overlays/TableChatBlockLayer.h"
 
+#include "core/app/bridge/HostRecords.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/RunningScene.h"
@@ -85,7 +86,7 @@ void TableChatBlockLayer::addPhoto(Player* player, int number) {
     if (!icon) return;
     frame->setVisible(true);
     std::string address = player->getPlayerProfileImageName();
-    if (address == "NOT_FOUND") address.clear();
+    if (address == kNotFound) address.clear();
     auto* photo = CustomButton::create(
         "block_user_thumb.png", "block_user_thumb.png", "block_user_thumb.png", address,
         [this](eng::Node* s) { updateBlockChatStatus(s); }, "block_user_border.png", false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/app/bridge/CppToAndroid.h"
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/RunningScene.h"
@@ -33,10 +34,6 @@ constexpr const char* kBuyMaxKey = "take_into_game_buy_max_check_box";
 constexpr const char* kConfirmedKey = "po_take_into_game_check";
 constexpr const char* kTicked = "creator/TakeInto/auto replay green.png";
 constexpr const char* kUnticked = "creator/TakeInto/auto re buy.png";
-
-std::int64_t readAmount(const std::string& text) {
-    return Common::convertStringValueInt(text);
-}
 
 std::string shortAmount(std::int64_t amount) {
     return Common::convertNumberIntoNumberString(amount, true);
@@ -94,10 +91,10 @@ bool TransferChipsPopUpLayer::init(const std::string& minAmount, const std::stri
     setName(kNodeName);
 
     atTable_ = atTable;
-    minimum_ = readAmount(minAmount);
+    minimum_ = hostValue::chips(minAmount).value_or(0);
     zoneName_ = zoneName;
-    balance_ = readAmount(balance);
-    top_ = std::min(balance_, readAmount(maxAmount));
+    balance_ = hostValue::chips(balance).value_or(0);
+    top_ = std::min(balance_, hostValue::chips(maxAmount).value_or(0));
     receiverToken_ = receiverToken;
     return createComponents();
 }

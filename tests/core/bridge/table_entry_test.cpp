@@ -102,6 +102,18 @@ TEST(DirectChair, MissingCountsGiveNineChairsAndChairZero) {
     EXPECT_EQ(Common::rooChiarId, 2);
 }
 
+TEST(DirectChair, ACountOrChairNoRoomHasReadsAsAMissingKey) {
+    Stage stage;
+    // 99999999999 and 2^32 + 6, cut to an int, would be a count of 1215752191 and chair 6.
+    AndroidToCpp::callFromAndroid(
+        directChair({{"gameType", "POKER"}, {"chairCount", "99999999999"}, {"chairID", "4294967302"}}));
+    EXPECT_EQ(Common::roomChairCount, 9);
+    EXPECT_EQ(Common::rooChiarId, 0);
+    AndroidToCpp::callFromAndroid(directChair({{"chairCount", "-5"}, {"chairID", "-3"}}));
+    EXPECT_EQ(Common::roomChairCount, 9);
+    EXPECT_EQ(Common::rooChiarId, 0);
+}
+
 // A later friend join must not sit on the chair of a refused play-now.
 TEST(DirectChair, ARefusalClearsTheDirectSitFlag) {
     Stage stage;

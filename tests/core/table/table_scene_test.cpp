@@ -200,6 +200,25 @@ TEST(TableScene, CommunityCardsTakeTheirSlotsAndOnlyNewStreetsRefreshTheHand) {
     EXPECT_FALSE(cards[3]->cardBorder()->isVisible());
 }
 
+TEST(TableScene, ABatchOrHandTypeNoBoardHoldsReadsAsAMissingKey) {
+    Common::setUserDefaultIntegerValue("po_showhint", 1);
+    TableFixture f;
+    f.table->callBackShowTableCards({{"tableCards", "s_14,h_10,d_13"}, {"tableCardPos", "1"}});
+    std::string sixty = "c_2";
+    for (int i = 1; i < 60; ++i) sixty += ",c_2";
+    f.table->callBackShowTableCards({{"gameOverCards", sixty}});
+    f.table->callBackShowTableCards({{"tableCards", "c_3,c_4,c_5"}, {"tableCardPos", "3"}});
+    EXPECT_EQ(f.table->communityCards.size(), 3u);
+
+    // 99999999999 cut to an int is 1215752191, no hand type at all.
+    f.table->callBackShowTableCards(
+        {{"tableCards", "d_2"}, {"tableCardPos", "2"}, {"bestType", "99999999999"}, {"bestCards", "s_14"}});
+    EXPECT_EQ(f.table->communityCards.size(), 4u);
+    EXPECT_EQ(f.table->ownHandType, 0);
+    f.table->callBackShowTableCards({{"tableCards", "d_3"}, {"tableCardPos", "3"}, {"bestType", "10"}});
+    EXPECT_EQ(f.table->ownHandType, 0);
+}
+
 TEST(TableScene, ShowdownCardsFollowTheBoardAndHighCardsMarkNothing) {
     Common::setUserDefaultIntegerValue("po_showhint", 1);
     TableFixture f;
