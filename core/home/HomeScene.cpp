@@ -1,6 +1,7 @@
 #include "core/home/HomeScene.h"
 
 #include "core/app/bridge/CppToAndroid.h"
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/RunningScene.h"
@@ -162,7 +163,7 @@ void HomeScene::refreshFromRecord() {
 }
 
 void HomeScene::checkUserAmount(float) {
-    if (Common::convertStringValueInt(ownText("chips_amount")) < 1) openStoreLayer();
+    if (hostValue::chips(ownText("chips_amount")).value_or(0) < 1) openStoreLayer();
 }
 
 // ---- popups of the scene ----

@@ -3,6 +3,7 @@
 // own sizes; the background picture is the coordinate space.
 
 #include "core/app/OfferDetail.h"
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPageView.h"
@@ -47,7 +48,7 @@ eng::Label* makeWhiteLabel(const std::string& text, const char* font, float size
 }
 
 std::string chipsText() {
-    long long chips = Common::convertStringValueInt(ApiFunctions::getUserDetails("chips_amount", 4));
+    long long chips = hostValue::chips(ApiFunctions::getUserDetails("chips_amount", 4)).value_or(0);
     return Common::convertNumberIntoNumberString(chips, true, 1);
 }
 

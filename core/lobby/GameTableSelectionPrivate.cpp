@@ -104,7 +104,7 @@ void GameTableSelectionScene::wirePrivateDialog(eng::Node* dialog) {
 
     if (auto* balance = dialog->child<eng::Label>("lblBalance")) {
         const std::int64_t chips =
-            Common::convertStringValueInt(ApiFunctions::getUserDetails("chips_amount", ApiFunctions::kTextMember));
+            hostValue::chips(ApiFunctions::getUserDetails("chips_amount", ApiFunctions::kTextMember)).value_or(0);
         balance->setText(fmt::format("YOUR BALANCE: {}", Common::convertNumberIntoNumberString(chips, true, 1)));
     }
     onTouchEnded(widget("btnCross"), [this] { run(eng::call([this] { closePrivateTable(); })); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
@@ -55,7 +56,7 @@ bool LeaderboardCard::initObject(Callback callback, const eng::Json& entry) {
     std::string name = entry["name"].text();
     std::string picture = entry["profile_image"].text();
     if (!picture.empty()) Common::getThumbProfileImage(picture, "thumbs");
-    const long long chips = Common::convertStringValueInt(entry["chips_amount"].text());
+    const long long chips = hostValue::chips(entry["chips_amount"].text()).value_or(0);
     const std::string rank = entry["rank"].text();
 
     if (Common::checkStringMatch(entry["self_user"].text(), "true")) {

@@ -1,8 +1,10 @@
 #include "core/table/GamePlay.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/app/bridge/CppToAndroid.h"
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/net/ApiFunctions.h"
@@ -55,7 +57,8 @@ void GamePlay::initializeVariables() {
     idleBuyInHandCount = 0;
     missedTurnCount = 0;
     extraFreeChipsLeft =
-        static_cast<int>(Common::convertStringValueInt(ApiFunctions::getUserDetails("startup_benefit", 4)));
+        hostValue::count(ApiFunctions::getUserDetails("startup_benefit", 4), std::numeric_limits<int>::max())
+            .value_or(0);
     // No side-show banner outlives the state it belonged to.
     if (sideShowBanner) sideShowBanner->removeFromParent();
     sideShowBanner = nullptr;

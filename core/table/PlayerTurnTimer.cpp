@@ -23,9 +23,7 @@ const eng::ScheduleKey kProgressKey = "Player::updateProgress";
 const eng::ScheduleKey kVibrateKey = "Player::playVibrate";
 
 bool isMissing(const std::string& value) {
-    std::string lower = value;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower.empty() || lower == "not_found";
+    return value.empty() || Common::checkStringMatch(value, kNotFound);
 }
 
 /// The whole seconds of "timerVal", or -1 when it is absent or no count of seconds.

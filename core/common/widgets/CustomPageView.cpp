@@ -1,5 +1,6 @@
 #include "core/common/widgets/CustomPageView.h"
 
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/net/ApiFunctions.h"
@@ -140,7 +141,7 @@ void CustomPageView::finishPage(eng::Node*& page) {
 void CustomPageView::addItem(eng::Node* page, const eng::Json& record, int index, const std::string& listType) {
     std::string picture = record["profile_image"].text();
     std::string token = record["user_token"].text();
-    bool online = Common::convertStringValueInt(record["is_online"].text("0")) != 0;
+    bool online = hostValue::integer(record["is_online"].text("0")).value_or(0) != 0;
     bool onlineList = Common::checkStringMatch(listType, "online_list");
     if (onlineList && !online) return;
     if (!picture.empty()) Common::getThumbProfileImage(picture, "thumbs");

@@ -1,5 +1,8 @@
 #include "core/table/overlays/GiftItemDetailsLayer.h"
 
+#include <limits>
+
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/GiftCatalogue.h"
 #include "core/common/Modal.h"
@@ -47,7 +50,7 @@ void GiftItemDetailsLayer::createComponents() {
     const GiftCategory* category = GiftCatalogue::category(categoryId_);
     const GiftItem* item = GiftCatalogue::item(categoryId_, itemId_);
     const std::string price = item ? item->item_price : "";
-    flipped_ = item ? static_cast<int>(Common::convertStringValueInt(item->isAnimFlip)) : 0;
+    flipped_ = item ? hostValue::count(item->isAnimFlip, std::numeric_limits<int>::max()).value_or(0) : 0;
     iconName_ = category ? category->cat_name + "/" + std::to_string(itemId_) + ".png" : "";
 
     auto* background = eng::Sprite::create("gift-detail-popbg.png");
@@ -76,7 +79,7 @@ void GiftItemDetailsLayer::createComponents() {
 
     const float forAllWidth = eng::Sprite::create("buyForAll.png")->contentSize().width;
     if (atTable_) {
-        const std::int64_t total = Common::convertStringValueInt(price) * seatCount();
+        const std::int64_t total = hostValue::chips(price).value_or(0) * seatCount();
         addBuyButton(background, "buyForAll.png", kForAllTag, "For all:" + Common::addCurrency(std::to_string(total)),
                      kButtonInset + forAllWidth / 2);
         addBuyButton(background, "buyForSelf.png", kForSeatTag, " " + Common::addCurrency(price),

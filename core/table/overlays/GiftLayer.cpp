@@ -1,8 +1,10 @@
 #include "core/table/overlays/GiftLayer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/app/bridge/CppToAndroid.h"
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/GiftCatalogue.h"
 #include "core/common/Modal.h"
@@ -35,7 +37,7 @@ eng::Label* whiteLabel(const std::string& text, const char* font, float size) {
 }
 
 int number(const std::string& text) {
-    return static_cast<int>(Common::convertStringValueInt(text));
+    return hostValue::count(text, std::numeric_limits<int>::max()).value_or(0);
 }
 
 }  // namespace
