@@ -5,9 +5,7 @@
 #include "engine/scene/Node.h"
 
 void claimAllTouches(eng::Node* node, std::function<void()> onEnded) {
-    eng::TouchListener listener;
-    listener.swallow = true;
-    listener.began = [](const eng::Touch&) { return true; };
+    auto listener = eng::TouchListener::claimingEverything();
     if (onEnded) {
         listener.ended = [node, onEnded = std::move(onEnded)](const eng::Touch&) { callNextStep(node, onEnded); };
     }

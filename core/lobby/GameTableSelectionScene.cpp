@@ -100,9 +100,7 @@ bool GameTableSelectionScene::init() {
     addKeyListener(std::move(keys));
 
     // Being on the scene, this listener hears a touch last: it takes what nothing above took.
-    eng::TouchListener touches;
-    touches.swallow = true;
-    touches.began = [](const eng::Touch&) { return true; };
+    auto touches = eng::TouchListener::claimingEverything();
     addTouchListener(std::move(touches));
 
     setName(kSceneName);

@@ -27,9 +27,7 @@ bool T_GameSelectionScene::init() {
     eng::KeyListener keys;
     keys.released = [this](eng::KeyEvent& event) { onKeyReleased(event); };
     addKeyListener(std::move(keys));
-    eng::TouchListener touches;
-    touches.swallow = true;
-    touches.began = [](const eng::Touch&) { return true; };
+    auto touches = eng::TouchListener::claimingEverything();
     addTouchListener(std::move(touches));
     intializeVariables();
     return background_ != nullptr;

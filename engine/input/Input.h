@@ -33,6 +33,17 @@ struct TouchListener {
     std::function<void(const Touch&)> cancelled;
     bool swallow = false;
     bool enabled = true;
+    /// Set by claimingEverything: the listener takes every touch, wherever it lands (a modal layer).
+    bool everywhere = false;
+
+    /// A swallowing listener that claims every touch with no hit test, as a modal layer does.
+    static TouchListener claimingEverything() {
+        TouchListener listener;
+        listener.began = [](const Touch&) { return true; };
+        listener.swallow = true;
+        listener.everywhere = true;
+        return listener;
+    }
 };
 
 /// The host sends Escape as Back, and the paste shortcut as Paste.

@@ -43,6 +43,11 @@ void Clip::onExit() {
     Node::onExit();
 }
 
+std::optional<Rect> Clip::clipArea() const {
+    if (!stencil_ || inverted_) return std::nullopt;
+    return stencil_->localTransform().then(worldTransform()).applyToRect({{}, stencil_->contentSize()});
+}
+
 void Clip::visit(Renderer& r, const Affine& parentWorld, bool parentDirty) {
     if (!isVisible()) return;
     if (!stencil_) {

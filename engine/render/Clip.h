@@ -23,6 +23,8 @@ public:
     [[nodiscard]] bool inverted() const { return inverted_; }
 
     [[nodiscard]] Description describe() const override { return {"clip", {}, {}}; }
+    /// The stencil's box; none for an inverted clip or one without a stencil.
+    [[nodiscard]] std::optional<Rect> clipArea() const override;
     void onEnter() override;
     void onExit() override;
     void visit(Renderer& r, const Affine& parentWorld, bool parentDirty) override;

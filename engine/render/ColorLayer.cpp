@@ -101,6 +101,11 @@ Blend ColorLayer::effectiveBlend() const {
     return blend_ == Blend::Normal && opaque ? Blend::Opaque : blend_;
 }
 
+Rect ColorLayer::opaqueArea() const {
+    if (effectiveBlend() != Blend::Opaque) return {};
+    return {{}, contentSize()};
+}
+
 void ColorLayer::draw(Renderer& r, const Affine& world) {
     const Size size = contentSize();
     if (size.width <= 0 || size.height <= 0 || r.outOfView(world, {{0, 0}, size})) return;

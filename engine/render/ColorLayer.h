@@ -27,6 +27,7 @@ public:
     void setBlend(Blend b) { blend_ = b; }
 
     [[nodiscard]] Description describe() const override { return {"layer", {}, {}}; }
+    [[nodiscard]] Rect opaqueArea() const override;
     void draw(Renderer& r, const Affine& world) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/render/NineSlice.h"
 
+#include <algorithm>
 #include <array>
 
 namespace eng {
@@ -34,6 +35,24 @@ Insets NineSlice::effectiveCaps() const {
         return {w, h, w, h};
     }
     return caps_;
+}
+
+Rect NineSlice::opaqueArea() const {
+    const Size size = contentSize();
+    if (!drawsOpaque() || size.width <= 0 || size.height <= 0) return {};
+    const Rect opaque = texture_->opaqueRect();
+    if (opaque.size.width <= 0 || opaque.size.height <= 0) return {};
+    const Insets caps = effectiveCaps();
+    const Insets clear{opaque.minX() - rect_.minX(), opaque.minY() - rect_.minY(), rect_.maxX() - opaque.maxX(),
+                       rect_.maxY() - opaque.maxY()};
+    if (clear.left > caps.left || clear.right > caps.right || clear.top > caps.top || clear.bottom > caps.bottom)
+        return {};
+    const float fitX = std::min(1.0f, caps.left + caps.right > 0 ? size.width / (caps.left + caps.right) : 1.0f);
+    const float fitY = std::min(1.0f, caps.top + caps.bottom > 0 ? size.height / (caps.top + caps.bottom) : 1.0f);
+    const float left = clear.left * fitX, right = size.width - clear.right * fitX;
+    const float bottom = clear.bottom * fitY, top = size.height - clear.top * fitY;
+    if (left >= right || bottom >= top) return {};
+    return {{left, bottom}, {right - left, top - bottom}};
 }
 
 void NineSlice::draw(Renderer& r, const Affine& world) {

@@ -25,6 +25,8 @@ public:
     void setPreferredSize(Size s) { setContentSize(s); }
 
     [[nodiscard]] Description describe() const override { return {"nine-slice", {}, file_}; }
+    /// The box less the picture's clear margins, when each margin lies within its fixed border.
+    [[nodiscard]] Rect opaqueArea() const override;
     void draw(Renderer& r, const Affine& world) override;
 
 private:

@@ -1,5 +1,9 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
 namespace eng {
 
 namespace {
@@ -70,6 +74,26 @@ Rect Sprite::uvRect() const {
 
 Color4 Sprite::drawColor() const {
     return Color4(displayedColor(), displayedOpacity());
+}
+
+bool Sprite::drawsOpaque() const {
+    return texture_ && !shader_ && blend_ != Blend::Additive && displayedOpacity() == 255;
+}
+
+Rect Sprite::opaqueArea() const {
+    if (!drawsOpaque() || rect_.size.width <= 0 || rect_.size.height <= 0) return {};
+    const Rect opaque = texture_->opaqueRect();
+    const float x0 = std::max(opaque.minX(), rect_.minX()), x1 = std::min(opaque.maxX(), rect_.maxX());
+    const float y0 = std::max(opaque.minY(), rect_.minY()), y1 = std::min(opaque.maxY(), rect_.maxY());
+    if (x0 >= x1 || y0 >= y1) return {};
+    // Texture pixels run down from the top left of the shown part; node space runs up from the lower left.
+    const Size size = contentSize();
+    const float sx = size.width / rect_.size.width, sy = size.height / rect_.size.height;
+    float left = (x0 - rect_.minX()) * sx, right = (x1 - rect_.minX()) * sx;
+    float bottom = (rect_.maxY() - y1) * sy, top = (rect_.maxY() - y0) * sy;
+    if (flippedX()) std::tie(left, right) = std::pair(size.width - right, size.width - left);
+    if (flippedY()) std::tie(bottom, top) = std::pair(size.height - top, size.height - bottom);
+    return {{left, bottom}, {right - left, top - bottom}};
 }
 
 void Sprite::draw(Renderer& r, const Affine& world) {

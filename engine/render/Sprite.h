@@ -36,8 +36,11 @@ public:
 
     void draw(Renderer& r, const Affine& world) override;
     [[nodiscard]] Description describe() const override { return {"sprite", {}, file_}; }
+    [[nodiscard]] Rect opaqueArea() const override;
 
 protected:
+    /// Whether it draws at full strength with the normal blend, so that its opaque pixels hide what lies under it.
+    [[nodiscard]] bool drawsOpaque() const;
     /// The texture rectangle in 0..1 texture coordinates (v down), flips applied.
     [[nodiscard]] Rect uvRect() const;
     [[nodiscard]] Color4 drawColor() const;

@@ -32,6 +32,7 @@ Texture::~Texture() {
 
 void Texture::replace(Image image) {
     image_ = std::move(image);
+    opaque_.reset();
     ++generation_;
     Node::markFrameDirty();
 }
@@ -39,6 +40,7 @@ void Texture::replace(Image image) {
 void Texture::adoptRendered(Image image) {
     const bool current = gpuGeneration == generation_;
     image_ = std::move(image);
+    opaque_.reset();
     ++generation_;
     if (current) gpuGeneration = generation_;
 }
@@ -46,6 +48,58 @@ void Texture::adoptRendered(Image image) {
 std::uint8_t Texture::alphaAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= image_.width || y >= image_.height) return 0;
     return image_.pixel(x, y)[3];
+}
+
+namespace {
+
+// Alpha at or above which a pixel hides what lies under it.
+constexpr std::uint8_t kOpaqueAlpha = 250;
+
+struct PixelBox {
+    int x0, y0, x1, y1;  // x1 and y1 one past the last
+};
+
+bool opaqueRow(const Image& image, int y, int x0, int x1) {
+    for (int x = x0; x < x1; ++x)
+        if (image.pixel(x, y)[3] < kOpaqueAlpha) return false;
+    return true;
+}
+
+bool opaqueColumn(const Image& image, int x, int y0, int y1) {
+    for (int y = y0; y < y1; ++y)
+        if (image.pixel(x, y)[3] < kOpaqueAlpha) return false;
+    return true;
+}
+
+// Shrinks the whole picture from every side that still holds a pixel that is not opaque, a pixel at a time.
+PixelBox shrinkToOpaque(const Image& image) {
+    PixelBox box{0, 0, image.width, image.height};
+    while (box.x0 < box.x1 && box.y0 < box.y1) {
+        const bool top = opaqueRow(image, box.y0, box.x0, box.x1);
+        const bool bottom = opaqueRow(image, box.y1 - 1, box.x0, box.x1);
+        const bool left = opaqueColumn(image, box.x0, box.y0, box.y1);
+        const bool right = opaqueColumn(image, box.x1 - 1, box.y0, box.y1);
+        if (top && bottom && left && right) break;
+        box.y0 += top ? 0 : 1;
+        box.y1 -= bottom ? 0 : 1;
+        box.x0 += left ? 0 : 1;
+        box.x1 -= right ? 0 : 1;
+    }
+    return box;
+}
+
+}  // namespace
+
+Rect Texture::opaqueRect() const {
+    if (!opaque_) {
+        opaque_ = Rect{};
+        if (!image_.empty()) {
+            const PixelBox box = shrinkToOpaque(image_);
+            if (box.x0 < box.x1 && box.y0 < box.y1)
+                opaque_ = Rect{{float(box.x0), float(box.y0)}, {float(box.x1 - box.x0), float(box.y1 - box.y0)}};
+        }
+    }
+    return *opaque_;
 }
 
 struct TextureCache::State {

@@ -4,6 +4,7 @@
 // emptying the cache never takes a picture from a live sprite.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     void replace(Image image);
     /// Alpha at a pixel, for hit tests and stencils; 0 outside.
     [[nodiscard]] std::uint8_t alphaAt(int x, int y) const;
+    /// The rectangle about the picture's middle whose pixels are all opaque, in pixels from the top left: a
+    /// rounded panel less its corners; empty when the middle is not opaque. Layout tools ask what hides what.
+    [[nodiscard]] Rect opaqueRect() const;
 
     /// Takes pixels that the renderer drew into this texture itself, so its upload stays current.
     void adoptRendered(Image image);
@@ -42,6 +46,7 @@ private:
     Image image_;
     std::string key_;
     unsigned generation_ = 1;
+    mutable std::optional<Rect> opaque_;  // found on first use, for the pixels of this generation
 };
 
 /// Pictures by file name (through the search paths) or by a key such as a remote address.

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -213,6 +214,11 @@ public:
         std::string kind, text, picture;
     };
     [[nodiscard]] virtual Description describe() const { return {"node", {}, {}}; }
+    /// The part of the node's box, in node space, that its own drawing covers fully at its displayed opacity; empty
+    /// when none. With clipArea, for tools that check what hides what.
+    [[nodiscard]] virtual Rect opaqueArea() const { return {}; }
+    /// The world rectangle outside which no descendant shows (a scroll view's frame); none when it does not clip.
+    [[nodiscard]] virtual std::optional<Rect> clipArea() const { return std::nullopt; }
 
     /// A free-form value that screens attach to a node.
     void setUserValue(std::string v) { userValue_ = std::move(v); }

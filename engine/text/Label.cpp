@@ -170,6 +170,14 @@ float Label::renderedFontSize() const {
     return fontSize_ * metrics_.fontScale;
 }
 
+Rect Label::textBox() const {
+    const Size box = metrics_.size, text = metrics_.textSize;
+    const float spare = box.width - text.width;
+    const float left = h_ == HAlign::Left ? 0 : h_ == HAlign::Center ? spare / 2 : spare;
+    const float top = box.height - metrics_.textOrigin.y;
+    return {{left, top - text.height}, text};
+}
+
 int Label::lineCount() const {
     return metrics_.shownLines;
 }

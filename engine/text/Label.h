@@ -57,6 +57,11 @@ public:
     [[nodiscard]] int lineCount() const;
     /// The extent of the shown text, which may be smaller (or, with Overflow::None, larger) than the box.
     [[nodiscard]] Size textSize() const { return metrics_.textSize; }
+    /// Where the shown text lies, in node space: it may reach past the box (Overflow::None, or a shrink that
+    /// reached its smallest size).
+    [[nodiscard]] Rect textBox() const;
+    /// Whether lines of the text are left out (max lines, or clamped to the box).
+    [[nodiscard]] bool cutShort() const { return metrics_.shownLines < metrics_.lines; }
 
     /// Where a caret stands before the character at a byte offset of text() (past the end: after the
     /// last), in node space, as tall as its line; for edit boxes.

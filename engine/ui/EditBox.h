@@ -118,6 +118,8 @@ public:
     void setContentSize(Size s) override;
     void onExit() override;
     void visit(Renderer& r, const Affine& parentWorld, bool parentDirty) override;
+    /// A text longer than the box scrolls inside it.
+    [[nodiscard]] std::optional<Rect> clipArea() const override { return worldBox(); }
     [[nodiscard]] Description describe() const override;
     /// What the field shows: the text, masked when it is a password, with any composition.
     [[nodiscard]] std::string shownText() const;

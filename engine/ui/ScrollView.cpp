@@ -537,6 +537,11 @@ void ScrollView::showBars() {
     barIdle_ = 0;
 }
 
+std::optional<Rect> ScrollView::clipArea() const {
+    if (!clip_) return std::nullopt;
+    return worldBox();
+}
+
 void ScrollView::visit(Renderer& r, const Affine& parentWorld, bool parentDirty) {
     if (!isVisible()) return;
     Affine world = localTransform().then(parentWorld);

@@ -136,6 +136,7 @@ public:
     void update(float dt) override;
     void visit(Renderer& r, const Affine& parentWorld, bool parentDirty) override;
     [[nodiscard]] Description describe() const override { return {"scrollview", {}, {}}; }
+    [[nodiscard]] std::optional<Rect> clipArea() const override;
 
 protected:
     /// What started an automatic scroll.

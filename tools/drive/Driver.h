@@ -111,6 +111,12 @@ public:
     void shot(const std::string& file);
     /// One JSON line per visible node: kind, name, text, picture, box ([x, y, width, height] in design points).
     [[nodiscard]] std::vector<std::string> tree() const;
+    /// One line for each layout fault on the screen showing: a text that runs out of its box or its picture or
+    /// that its label cut; a text or a control partly outside the visible area (where no scroll view clips it);
+    /// a modal layer (one that takes every touch) that leaves part of the visible area uncovered; two texts that
+    /// overlap; a text under an opaque picture drawn after it; and, on a sample of the catalogue, what it should
+    /// show missing or under another modal layer.
+    [[nodiscard]] std::vector<std::string> check() const;
     /// Whether a visible node's line of tree() holds text.
     [[nodiscard]] bool showsText(std::string_view text) const;
     /// What the microphone hears at the next table voice recording.
@@ -124,8 +130,14 @@ public:
     [[nodiscard]] std::vector<std::string> screens() const;
     /// Shows the screen or popup called name, filled with sample data.
     void open(const std::string& name);
-    /// A shot of every screen and popup into dir, as NAME.png; those not built yet are listed, not shot.
-    void gallery(const std::string& dir, std::ostream& out);
+    /// A shot of every screen and popup into dir, as NAME.png; those not built yet are listed, not shot. Each
+    /// shown one is checked: a line "NAME: finding" for each of check()'s findings, those that are the design
+    /// (IntendedFindings.h) marked as such and not counted; last "N screens, M findings".
+    struct GalleryResult {
+        int screens = 0;
+        int findings = 0;
+    };
+    GalleryResult gallery(const std::string& dir, std::ostream& out);
     struct MonkeyResult {
         int inputs = 0;
         int restarts = 0;     // the app quit and was started again

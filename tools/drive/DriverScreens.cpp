@@ -15,6 +15,7 @@
 #include "tools/drive/Driver.h"
 #include "tools/drive/DriverState.h"
 #include "tools/drive/EconomySamples.h"
+#include "tools/drive/IntendedFindings.h"
 #include "tools/drive/SampleScenes.h"
 #include "tools/drive/ScreenCatalogue.h"
 
@@ -77,16 +78,19 @@ void Driver::open(const std::string& name) {
     eng::Scene* scene = makeSample(*sample);
     if (!scene) throw DriverError(fmt::format("open: \"{}\" is not built yet", name));
     eng::Director::get().replaceScene(scene);
+    s_->openedSample = sample;
+    s_->openedScene = scene;
     wait(kSettleSeconds);
 }
 
-void Driver::gallery(const std::string& dir, std::ostream& out) {
+Driver::GalleryResult Driver::gallery(const std::string& dir, std::ostream& out) {
     std::error_code failure;
     std::filesystem::create_directories(dir, failure);
     if (failure) throw DriverError(fmt::format("gallery: cannot make {}: {}", dir, failure.message()));
     // The samples' requests go out as a player the server knows, so that none of them ends in a sign-out.
     asSignedUpPlayer([] {});
     waitUntil(kSignUpSeconds, [] { return signedInToken() != "sample-token"; });
+    GalleryResult result;
     for (const auto& sample : screenCatalogue()) {
         eng::Scene* scene = makeSample(sample);
         if (!scene) {
@@ -94,11 +98,24 @@ void Driver::gallery(const std::string& dir, std::ostream& out) {
             continue;
         }
         eng::Director::get().replaceScene(scene);
+        s_->openedSample = &sample;
+        s_->openedScene = scene;
         wait(std::max(kGallerySettleSeconds, sample.settleSeconds));
         shot((std::filesystem::path(dir) / (sample.name + ".png")).string());
+        ++result.screens;
         if (showsText(kSignedOut)) out << sample.name << ": the server signed the player out\n";
+        for (const auto& finding : check()) {
+            if (const IntendedFinding* intended = intendedFinding(sample.name, finding)) {
+                out << sample.name << ": " << finding << " (by design: " << intended->reason << ")\n";
+                continue;
+            }
+            out << sample.name << ": " << finding << '\n';
+            ++result.findings;
+        }
     }
+    out << fmt::format("{} screens, {} findings\n", result.screens, result.findings);
     out.flush();
+    return result;
 }
 
 }  // namespace drive

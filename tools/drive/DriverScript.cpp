@@ -193,6 +193,12 @@ void treeCommand(Driver& app, const Command& c, std::ostream& out) {
     out.flush();
 }
 
+void checkCommand(Driver& app, const Command& c, std::ostream& out) {
+    c.expectCount(0, 0, "check");
+    for (const auto& line : app.check()) out << line << '\n';
+    out.flush();
+}
+
 void sayCommand(Driver& app, const Command& c, std::ostream&) {
     c.expectCount(1, 1, "say \"text\"");
     app.say(c.wordAt(0));
@@ -266,6 +272,7 @@ const std::map<std::string, Handler, std::less<>>& commands() {
         {"expect-scene", expectSceneCommand},
         {"shot", shotCommand},
         {"tree", treeCommand},
+        {"check", checkCommand},
         {"say", sayCommand},
         {"background", backgroundCommand},
         {"foreground", foregroundCommand},

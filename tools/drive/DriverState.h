@@ -17,6 +17,8 @@
 
 namespace drive {
 
+struct ScreenSample;
+
 /// The machine as the driver pretends it: an in-memory clipboard, addresses recorded, never opened.
 class DriverPlatform final : public eng::Platform {
 public:
@@ -44,7 +46,9 @@ struct Driver::State {
     std::set<std::string>* noted = nullptr;  // where missing assets go instead of failing, while set
     bool launchedApp = false;                // the app's own first scene, not one a test gave
     std::unique_ptr<DriverServer> server;
-    std::unique_ptr<RemoteServer> remote;  // instead of server, when the game server runs elsewhere
+    std::unique_ptr<RemoteServer> remote;        // instead of server, when the game server runs elsewhere
+    const ScreenSample* openedSample = nullptr;  // the catalogue's last opened, while its scene runs
+    eng::Handle<eng::Scene> openedScene;
 
     /// The server in this process; a driver against another process's has none.
     DriverServer& localServer();
@@ -55,6 +59,8 @@ struct Driver::State {
 /// their own, for devices that share a server.
 void seedHomePlayer(const std::function<std::string(const std::string&)>& post, std::uint64_t seed);
 
+/// Calls visit for every node of the running scene that is shown, in drawing order, so that later nodes lie in front.
+void forEachShown(const std::function<void(eng::Node&)>& visit);
 /// The centre of a node's box in design points.
 eng::Vec2 centreOf(const eng::Node& node);
 /// Drops the drawing context made for shots, if any.

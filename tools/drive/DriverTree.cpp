@@ -27,10 +27,6 @@ void forEachShown(eng::Node& node, const std::function<void(eng::Node&)>& visit)
     for (; front != children.end(); ++front) forEachShown(**front, visit);
 }
 
-void forEachShown(const std::function<void(eng::Node&)>& visit) {
-    if (eng::Scene* scene = eng::Director::get().runningScene()) forEachShown(*scene, visit);
-}
-
 std::string_view baseName(std::string_view path) {
     auto slash = path.rfind('/');
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
@@ -91,6 +87,10 @@ eng::Node* inRowOf(const std::vector<eng::Node*>& anchors, const std::vector<eng
 }
 
 }  // namespace
+
+void forEachShown(const std::function<void(eng::Node&)>& visit) {
+    if (eng::Scene* scene = eng::Director::get().runningScene()) forEachShown(*scene, visit);
+}
 
 eng::Vec2 centreOf(const eng::Node& node) {
     return node.worldBox().center();

@@ -27,9 +27,7 @@ EmojiLayer* EmojiLayer::create(int) {
 
 bool EmojiLayer::init() {
     consumeBackKey(this, [this] { removeLayer(); });
-    eng::TouchListener touches;
-    touches.swallow = true;
-    touches.began = [](const eng::Touch&) { return true; };
+    auto touches = eng::TouchListener::claimingEverything();
     touches.ended = [this](const eng::Touch& touch) { onTouchEnded(touch); };
     addTouchListener(std::move(touches));
     setName(kNodeName);

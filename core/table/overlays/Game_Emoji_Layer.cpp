@@ -60,9 +60,7 @@ Game_Emoji_Layer* Game_Emoji_Layer::create(int ownChairId) {
 bool Game_Emoji_Layer::init(int ownChairId) {
     setColor({0, 0, 0});
     setOpacity(0);
-    eng::TouchListener listener;
-    listener.swallow = true;
-    listener.began = [](const eng::Touch&) { return true; };
+    auto listener = eng::TouchListener::claimingEverything();
     listener.ended = [this](const eng::Touch& touch) {
         if (panel_ && !panel_->boundingBox().contains(toLocal(touch.location))) close();
     };

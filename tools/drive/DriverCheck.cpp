@@ -1,0 +1,284 @@
+// The layout check: what a player would see as cut, shifted or overlapping on the screen showing.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Switch.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/DriverState.h"
+#include "tools/drive/ScreenCatalogue.h"
+
+namespace drive {
+namespace {
+
+// Points by which one box may pass another before it counts: rounding of positions and glyph extents.
+constexpr float kTolerance = 2;
+
+struct Seen {
+    eng::Node* node = nullptr;
+    eng::Rect box;  // world, cut to the clipping ancestors; for a label, its shown text
+    bool clipped = false;
+    std::size_t order = 0;  // in drawing order
+};
+
+std::optional<eng::Rect> intersection(const eng::Rect& a, const eng::Rect& b) {
+    const float x0 = std::max(a.minX(), b.minX()), x1 = std::min(a.maxX(), b.maxX());
+    const float y0 = std::max(a.minY(), b.minY()), y1 = std::min(a.maxY(), b.maxY());
+    if (x1 - x0 <= kTolerance || y1 - y0 <= kTolerance) return std::nullopt;
+    return eng::Rect{{x0, y0}, {x1 - x0, y1 - y0}};
+}
+
+bool within(const eng::Rect& inner, const eng::Rect& outer) {
+    return inner.minX() >= outer.minX() - kTolerance && inner.maxX() <= outer.maxX() + kTolerance &&
+           inner.minY() >= outer.minY() - kTolerance && inner.maxY() <= outer.maxY() + kTolerance;
+}
+
+bool empty(const eng::Rect& r) {
+    return r.size.width <= 0 || r.size.height <= 0;
+}
+
+std::string boxText(const eng::Rect& r) {
+    return fmt::format("[{:.0f},{:.0f},{:.0f},{:.0f}]", r.minX(), r.minY(), r.size.width, r.size.height);
+}
+
+// A text on one line, cut short: enough to find it on the screen.
+std::string quoted(std::string text) {
+    constexpr std::size_t kShown = 48;
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    if (text.size() > kShown) {
+        std::size_t cut = kShown;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        text = text.substr(0, cut) + "...";
+    }
+    return "\"" + text + "\"";
+}
+
+// The names from the scene down, so that a finding leads to the code that made the node.
+std::string pathOf(const eng::Node& node) {
+    std::vector<std::string> names;
+    for (const eng::Node* up = &node; up; up = up->parent()) {
+        if (!up->name().empty()) names.push_back(up->name());
+    }
+    std::string path;
+    for (auto name = names.rbegin(); name != names.rend(); ++name) path += (path.empty() ? "" : "/") + *name;
+    return path.empty() ? node.describe().kind : path;
+}
+
+std::string what(const eng::Node& node) {
+    auto said = node.describe();
+    std::string line = said.kind;
+    if (!said.text.empty()) line += " " + quoted(said.text);
+    if (!said.picture.empty()) line += " \"" + said.picture + "\"";
+    return line + " (" + pathOf(node) + ")";
+}
+
+bool isControl(const eng::Node& node) {
+    return dynamic_cast<const eng::Button*>(&node) || dynamic_cast<const eng::CheckBox*>(&node) ||
+           dynamic_cast<const eng::Slider*>(&node) || dynamic_cast<const eng::EditBox*>(&node) ||
+           dynamic_cast<const eng::Switch*>(&node);
+}
+
+const eng::Label* readableLabel(const eng::Node& node) {
+    const auto* label = dynamic_cast<const eng::Label*>(&node);
+    if (!label || label->text().find_first_not_of(" \t\n") == std::string::npos) return nullptr;
+    return label->displayedOpacity() > 0 ? label : nullptr;
+}
+
+// The world rectangle to which the clipping ancestors of node cut it; none when it is clipped away.
+std::optional<eng::Rect> clippedTo(const eng::Node& node, eng::Rect box, bool& clipped) {
+    clipped = false;
+    for (const eng::Node* up = node.parent(); up; up = up->parent()) {
+        auto area = up->clipArea();
+        if (!area) continue;
+        if (!within(box, *area)) clipped = true;
+        auto cut = intersection(box, *area);
+        if (!cut) return std::nullopt;
+        box = *cut;
+    }
+    return box;
+}
+
+// Whether touches reach node's listeners: none of its ancestors has paused them.
+bool listening(const eng::Node& node) {
+    for (const eng::Node* up = &node; up; up = up->parent())
+        if (up->listenersPaused()) return false;
+    return true;
+}
+
+bool isModal(const eng::Node& node) {
+    if (!listening(node)) return false;
+    return std::any_of(node.touchListeners().begin(), node.touchListeners().end(),
+                       [](const auto& listener) { return listener->enabled && listener->everywhere; });
+}
+
+bool isAncestor(const eng::Node& above, const eng::Node& node) {
+    for (const eng::Node* up = node.parent(); up; up = up->parent())
+        if (up == &above) return true;
+    return false;
+}
+
+class Checker {
+public:
+    explicit Checker(std::vector<std::string>& lines) : lines_(lines) {
+        auto& director = eng::Director::get();
+        view_ = {director.visibleOrigin(), director.visibleSize()};
+        forEachShown([this](eng::Node& node) { look(node); });
+    }
+
+    void run() {
+        for (const Seen& text : texts_) checkInBox(text);
+        for (const Seen& shown : texts_) checkInView(shown, "text");
+        for (const Seen& shown : controls_) checkInView(shown, "control");
+        for (const Seen& modal : modals_) checkCovers(modal);
+        checkOverlaps();
+        checkHidden();
+    }
+
+    /// The first node that target names and whether a modal layer that does not hold it lies in front.
+    void checkShows(const Driver& app, const std::string& expected) {
+        if (expected.empty()) {
+            const eng::Node* front = modals_.empty() ? nullptr : modals_.back().node;
+            const eng::Scene* scene = eng::Director::get().runningScene();
+            lines_.push_back(
+                fmt::format("sample: the catalogue does not say what it shows; scene \"{}\", in front: {}{}",
+                            scene ? scene->name() : "", front ? what(*front) : "no modal layer",
+                            firstTextIn(front ? front : scene)));
+            return;
+        }
+        eng::Node* shown = app.find(Target::text(expected));
+        if (!shown) {
+            lines_.push_back(fmt::format("sample: {} is not on the screen", quoted(expected)));
+            return;
+        }
+        const auto at = std::find_if(all_.begin(), all_.end(), [&](const Seen& s) { return s.node == shown; });
+        for (const Seen& modal : modals_) {
+            if (at != all_.end() && modal.order > at->order && !isAncestor(*modal.node, *shown) && modal.node != shown)
+                lines_.push_back(fmt::format("sample: {} lies under {}", quoted(expected), what(*modal.node)));
+        }
+    }
+
+private:
+    void look(eng::Node& node) {
+        const std::size_t order = all_.size();
+        all_.push_back({&node, node.worldBox(), false, order});
+        if (isModal(node)) modals_.push_back({&node, node.worldBox(), false, order});
+        const eng::Label* label = readableLabel(node);
+        eng::Rect box = label ? node.worldTransform().applyToRect(label->textBox()) : node.worldBox();
+        if (empty(box)) return;
+        bool clipped = false;
+        auto cut = clippedTo(node, box, clipped);
+        if (cut && label) texts_.push_back({&node, *cut, clipped, order});
+        if (cut && isControl(node)) controls_.push_back({&node, *cut, clipped, order});
+        eng::Rect opaque = node.opaqueArea();
+        if (!empty(opaque)) {
+            bool opaqueClipped = false;
+            if (auto cover = clippedTo(node, node.worldTransform().applyToRect(opaque), opaqueClipped))
+                opaque_.push_back({&node, *cover, opaqueClipped, order});
+        }
+    }
+
+    // ", holding \"TEXT\"" for the first text drawn in node, to help name what a sample shows.
+    std::string firstTextIn(const eng::Node* node) const {
+        for (const Seen& text : texts_) {
+            if (node && isAncestor(*node, *text.node))
+                return ", holding " + quoted(dynamic_cast<const eng::Label&>(*text.node).text());
+        }
+        return {};
+    }
+
+    void checkInBox(const Seen& text) {
+        const auto& label = dynamic_cast<const eng::Label&>(*text.node);
+        const eng::Rect own = label.worldBox();
+        const eng::Rect shaped = label.worldTransform().applyToRect(label.textBox());
+        const eng::Size box = label.dimensions();
+        if ((box.width > 0 || box.height > 0) && !within(shaped, own)) {
+            lines_.push_back(fmt::format("overflow: {} is {:.0f}x{:.0f} in its box {}", what(label), shaped.size.width,
+                                         shaped.size.height, boxText(own)));
+        }
+        if (label.cutShort())
+            lines_.push_back(fmt::format("cut: {} shows only {} of its lines", what(label), label.lineCount()));
+        checkInPicture(label, shaped);
+    }
+
+    // A text on a picture (a count on a badge, a title on a button) stays on it.
+    void checkInPicture(const eng::Label& label, const eng::Rect& shaped) {
+        const eng::Node* picture = label.parent();
+        if (!picture) return;
+        const std::string kind = picture->describe().kind;
+        if (kind != "sprite" && kind != "nine-slice" && kind != "button") return;
+        const eng::Rect box = picture->worldBox();
+        if (empty(box) || !intersection(shaped, box) || within(shaped, box)) return;
+        lines_.push_back(
+            fmt::format("overflow: {} {} runs off its picture {}", what(label), boxText(shaped), boxText(box)));
+    }
+
+    void checkInView(const Seen& shown, std::string_view kind) {
+        if (!intersection(shown.box, view_) || within(shown.box, view_)) return;
+        lines_.push_back(fmt::format("outside: {} {} {} reaches past the visible area {}", kind, what(*shown.node),
+                                     boxText(shown.box), boxText(view_)));
+    }
+
+    void checkCovers(const Seen& modal) {
+        if (within(view_, modal.box)) return;
+        lines_.push_back(fmt::format("modal: {} takes every touch but covers {} of the visible area {}",
+                                     what(*modal.node), boxText(modal.box), boxText(view_)));
+    }
+
+    void checkOverlaps() {
+        for (std::size_t i = 0; i < texts_.size(); ++i) {
+            for (std::size_t j = i + 1; j < texts_.size(); ++j) {
+                if (!intersection(texts_[i].box, texts_[j].box) || popupOver(texts_[i], texts_[j])) continue;
+                lines_.push_back(fmt::format("overlap: {} {} and {} {}", what(*texts_[i].node), boxText(texts_[i].box),
+                                             what(*texts_[j].node), boxText(texts_[j].box)));
+            }
+        }
+    }
+
+    // Whether above belongs to a modal layer drawn after below: a popup over the screen, which covers it by design.
+    bool popupOver(const Seen& below, const Seen& above) const {
+        return std::any_of(modals_.begin(), modals_.end(), [&](const Seen& modal) {
+            return modal.order > below.order && modal.order <= above.order &&
+                   (modal.node == above.node || isAncestor(*modal.node, *above.node));
+        });
+    }
+
+    // A text that an opaque picture drawn later covers, wholly or in part.
+    void checkHidden() {
+        for (const Seen& text : texts_) {
+            for (const Seen& cover : opaque_) {
+                if (cover.order <= text.order || !intersection(text.box, cover.box) || popupOver(text, cover)) continue;
+                lines_.push_back(fmt::format("covered: {} {} lies under {} {}", what(*text.node), boxText(text.box),
+                                             what(*cover.node), boxText(cover.box)));
+                break;
+            }
+        }
+    }
+
+    std::vector<std::string>& lines_;
+    eng::Rect view_;
+    std::vector<Seen> all_, texts_, controls_, modals_, opaque_;
+};
+
+}  // namespace
+
+std::vector<std::string> Driver::check() const {
+    std::vector<std::string> lines;
+    Checker checker(lines);
+    checker.run();
+    const ScreenSample* sample = s_->openedSample;
+    if (sample && s_->openedScene && s_->openedScene.get() == eng::Director::get().runningScene())
+        checker.checkShows(*this, sample->shows);
+    return lines;
+}
+
+}  // namespace drive
