@@ -1,5 +1,6 @@
 #include "desktop/HostWindow.h"
 
+#include "desktop/WindowShape.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -16,8 +17,22 @@ HostWindow::HostWindow(const Token&, std::unique_ptr<Window> window)
     FrameLoop::catchQuitSignals();
     auto& director = eng::Director::get();
     director.setPlatform(&platform_);
-    director.setWindowSize(window_->pixelSize());
+    fitToWindow();
+    input_.onResize([this] { fitToWindow(); });
     director.setRenderer(renderer_.get());
+}
+
+void HostWindow::fitToWindow() {
+    const eng::Size pixels = window_->pixelSize();
+    const eng::Rect area = appArea(pixels);
+    eng::Director::get().setWindowSize(area.size);
+    if (supportedShape(pixels)) {
+        renderer_->setWindowArea(std::nullopt, pixels);
+        return;
+    }
+    // The renderer counts rows from the bottom.
+    const float fromBottom = pixels.height - area.maxY();
+    renderer_->setWindowArea(eng::Rect{{area.minX(), fromBottom}, area.size}, pixels);
 }
 
 std::unique_ptr<HostWindow> HostWindow::open(const Window::Config& config, std::string* error) {

@@ -39,6 +39,9 @@ public:
     HostWindow(const Token&, std::unique_ptr<Window> window);
 
 private:
+    /// Gives the app the part of the window that its shape allows (WindowShape.h); the rest shows bars.
+    void fitToWindow();
+
     std::unique_ptr<Window> window_;
     SdlPlatform platform_;
     Lifecycle lifecycle_;

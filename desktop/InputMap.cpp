@@ -5,6 +5,7 @@
 #include "desktop/Lifecycle.h"
 #include "desktop/SdlPlatform.h"
 #include "desktop/Window.h"
+#include "desktop/WindowShape.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
@@ -144,6 +145,9 @@ void InputMap::handleMouseButton(const SDL_Event& event) {
     auto& director = eng::Director::get();
     eng::Vec2 at = toPixels(event.button.x, event.button.y);
     if (event.type == SDL_MOUSEBUTTONDOWN) {
+        // A press on the bars around the app is no touch.
+        const eng::Size area = director.windowSize();
+        if (at.x < 0 || at.y < 0 || at.x > area.width || at.y > area.height) return;
         if (touching_) director.touchCancelled(kTouchId);
         touching_ = true;
         director.touchBegan(kTouchId, at);
@@ -163,11 +167,16 @@ void InputMap::handleWheel(const SDL_Event& event) {
 
 eng::Vec2 InputMap::toPixels(int x, int y) const {
     eng::Vec2 ratio = window_.pixelRatio();
-    return {float(x) * ratio.x, float(y) * ratio.y};
+    const eng::Vec2 corner = appArea(window_.pixelSize()).origin;
+    return {float(x) * ratio.x - corner.x, float(y) * ratio.y - corner.y};
 }
 
 void InputMap::resize() {
-    eng::Director::get().setWindowSize(window_.pixelSize());
+    if (fit_) {
+        fit_();
+    } else {
+        eng::Director::get().setWindowSize(appArea(window_.pixelSize()).size);
+    }
 }
 
 void InputMap::cancelTouch() {

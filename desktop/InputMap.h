@@ -1,6 +1,7 @@
 #pragma once
 // Turns SDL events into the Director's input and life-cycle calls. The mouse is touch 0.
 
+#include <functional>
 #include <optional>
 
 #include "engine/input/Input.h"
@@ -21,6 +22,8 @@ public:
 
     enum class Outcome { Ignored, Handled, Quit };
     Outcome handle(const SDL_Event& event);
+    /// Called when the window's size changes, to fit the app to it again.
+    void onResize(std::function<void()> fit) { fit_ = std::move(fit); }
 
     /// The engine's key for an SDL key code, if it has one.
     static std::optional<eng::Key> keyFor(int sdlKeycode);
@@ -40,6 +43,7 @@ private:
     SdlPlatform& platform_;
     Lifecycle& lifecycle_;
     bool touching_ = false;
+    std::function<void()> fit_;
 };
 
 }  // namespace desktop

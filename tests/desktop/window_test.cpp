@@ -107,12 +107,36 @@ TEST(DesktopWindow, FollowsItsSizeWhenResized) {
     ASSERT_TRUE(screen.up()) << "no probe window on Xvfb " << screen.display.name();
     auto& probe = *screen.probe;
 
-    ASSERT_TRUE(xdotool({"windowsize", screen.window, "1000", "300"}));
-    ASSERT_TRUE(probe.waitForLine("size 1000 300", 10s));
-    ASSERT_TRUE(xdotool({"mousemove", "--window", screen.window, "30", "270", "click", "1"}));
+    ASSERT_TRUE(xdotool({"windowsize", screen.window, "1000", "450"}));
+    ASSERT_TRUE(probe.waitForLine("size 1000 450", 10s));
+    ASSERT_TRUE(xdotool({"mousemove", "--window", screen.window, "30", "420", "click", "1"}));
     auto touch = probe.waitForLine("touch ", 10s);
     ASSERT_TRUE(touch);
-    expectNear(touchPoint(*touch), designPointAt({1000, 300}, 30, 270));
+    expectNear(touchPoint(*touch), designPointAt({1000, 450}, 30, 420));
+}
+
+TEST(DesktopWindow, AWindowOfAnotherShapeShowsTheAppInBarsAndTheCoreNeverSeesIt) {
+    ProbeOnScreen screen;
+    ASSERT_TRUE(screen.up()) << "no probe window on Xvfb " << screen.display.name();
+    auto& probe = *screen.probe;
+
+    // 4:3: the app gets 16:9 across the width, with bars of 75 pixels above and below.
+    ASSERT_TRUE(xdotool({"windowsize", screen.window, "800", "600"}));
+    ASSERT_TRUE(probe.waitForLine("size 800 450", 10s));
+    // A press on the top bar is no touch; one just below it is the app's top left corner.
+    ASSERT_TRUE(xdotool({"mousemove", "--window", screen.window, "30", "40", "click", "1"}));
+    ASSERT_TRUE(xdotool({"mousemove", "--window", screen.window, "30", "105", "click", "1"}));
+    auto touch = probe.waitForLine("touch ", 10s);
+    ASSERT_TRUE(touch);
+    expectNear(touchPoint(*touch), designPointAt({800, 450}, 30, 30));
+
+    // Wider than 21:9: bars left and right.
+    ASSERT_TRUE(xdotool({"windowsize", screen.window, "1000", "300"}));
+    ASSERT_TRUE(probe.waitForLine("size 700 300", 10s));
+    ASSERT_TRUE(xdotool({"mousemove", "--window", screen.window, "180", "270", "click", "1"}));
+    touch = probe.waitForLine("touch ", 10s);
+    ASSERT_TRUE(touch);
+    expectNear(touchPoint(*touch), designPointAt({700, 300}, 30, 270));
 }
 
 TEST(DesktopWindow, AHiddenWindowIsTheBackground) {

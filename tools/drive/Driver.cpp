@@ -14,6 +14,7 @@
 #include "desktop/App.h"
 #include "desktop/AssetRoot.h"
 #include "desktop/Lifecycle.h"
+#include "desktop/WindowShape.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/Settings.h"
@@ -82,6 +83,11 @@ Driver::Driver(Options options, eng::Scene* first) : s_(std::make_unique<State>(
 
 void Driver::start(eng::Scene* first) {
     s_->ownsDataDir = s_->options.dataDir.empty();
+    if (!desktop::supportedShape(s_->options.size)) {
+        throw DriverError(
+            fmt::format("a window of {:.0f}x{:.0f} is of a shape the app is not laid out for (16:9 to 21:9)",
+                        s_->options.size.width, s_->options.size.height));
+    }
     s_->dataDir = s_->ownsDataDir ? makeTemporaryDir() : s_->options.dataDir;
     std::filesystem::create_directories(s_->dataDir);
     s_->random.seed(s_->options.seed);

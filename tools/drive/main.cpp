@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "desktop/Options.h"
+#include "desktop/WindowShape.h"
 #include "engine/io/Log.h"
 #include "server/ProgramMain.h"
 #include "tools/drive/Driver.h"
@@ -28,7 +29,13 @@ std::optional<Arguments> parse(int argc, char** argv, int* exitCode) {
     app.add_flag("--home", args.options.home, "Start as a signed-up player on the home screen");
     app.add_option("--seed", args.options.seed, "Seed of every random choice (the same seed gives the same run)");
     app.add_option("--size", size, "Window size in pixels, e.g. 2400x1080")->check([](const std::string& text) {
-        return desktop::parseWindowSize(text) ? std::string() : std::string("expected WIDTHxHEIGHT");
+        const auto parsed = desktop::parseWindowSize(text);
+        if (!parsed) return std::string("expected WIDTHxHEIGHT");
+        // A desktop window of another shape shows the app in bars at one of these; the core never sees it.
+        return desktop::supportedShape(*parsed) ? std::string()
+                                                : std::string(
+                                                      "the app is laid out for landscape windows from 16:9 "
+                                                      "to 21:9, e.g. 1920x1080 or 2520x1080");
     });
     app.add_option("--data-dir", args.options.dataDir, "Data folder (default: a temporary one)");
     app.add_option("--server", args.options.server,

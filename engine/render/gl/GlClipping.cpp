@@ -34,21 +34,30 @@ GlPixelRect GlRenderer::State::toPixels(const GlSurface& s, const Rect& world) c
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+void GlRenderer::State::clearBars() {
+    glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, int(std::lround(framebufferSize.width)), int(std::lround(framebufferSize.height)));
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 void GlRenderer::State::bindSurface(const GlSurface& s) {
     glBindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
-    glViewport(0, 0, s.width, s.height);
+    glViewport(s.x, s.y, s.width, s.height);
     applyScissor(s);
     applyClipTest(s);
 }
 
 void GlRenderer::State::applyScissor(const GlSurface& s) {
-    if (s.scissors.empty()) {
+    if (s.scissors.empty() && !s.boxed) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    const GlPixelRect& r = s.scissors.back();
+    const GlPixelRect r = s.scissors.empty() ? GlPixelRect{0, 0, s.width, s.height} : s.scissors.back();
     glEnable(GL_SCISSOR_TEST);
-    glScissor(r.x, r.y, r.w, r.h);
+    glScissor(s.x + r.x, s.y + r.y, r.w, r.h);
 }
 
 void GlRenderer::State::applyClipTest(const GlSurface& s) {

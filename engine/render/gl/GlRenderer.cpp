@@ -217,6 +217,14 @@ unsigned GlRenderer::contextId() const {
     return s_->context;
 }
 
+void GlRenderer::setWindowArea(const std::optional<Rect>& area, Size framebuffer) {
+    s_->windowArea.reset();
+    s_->framebufferSize = framebuffer;
+    if (!area) return;
+    s_->windowArea = GlPixelRect{int(std::lround(area->minX())), int(std::lround(area->minY())),
+                                 int(std::lround(area->size.width)), int(std::lround(area->size.height))};
+}
+
 void GlRenderer::beginFrame(const Rect& worldView, Size pixels, Color4 clear) {
     s_->releaseDead();
     s_->surfaces.clear();
@@ -225,6 +233,12 @@ void GlRenderer::beginFrame(const Rect& worldView, Size pixels, Color4 clear) {
     window.width = std::max(1, int(std::lround(pixels.width)));
     window.height = std::max(1, int(std::lround(pixels.height)));
     window.view = worldView;
+    if (s_->windowArea) {
+        window.x = s_->windowArea->x;
+        window.y = s_->windowArea->y;
+        window.boxed = true;
+        s_->clearBars();
+    }
     s_->surfaces.push_back(window);
     s_->drawCalls = 0;
     s_->bindSurface(window);

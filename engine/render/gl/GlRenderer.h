@@ -4,6 +4,7 @@
 // It needs a current context when made and whenever it draws; the header itself needs no GL.
 
 #include <memory>
+#include <optional>
 
 #include "engine/render/Renderer.h"
 
@@ -20,6 +21,10 @@ public:
     /// Identifies the live context; textures remember it to know whether their upload is still there.
     [[nodiscard]] unsigned contextId() const;
 
+    /// Frames of the window fill only area (pixels from the framebuffer's lower left, of the size beginFrame
+    /// is given), and each frame clears the rest of the framebuffer, of the given size, to black: the bars
+    /// around a window of a shape the app is not laid out for. A null area gives the whole framebuffer back.
+    void setWindowArea(const std::optional<Rect>& area, Size framebuffer);
     void beginFrame(const Rect& worldView, Size pixels, Color4 clear) override;
     void endFrame() override;
     void drawTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -24,6 +25,8 @@ struct GlPixelRect {
 struct GlSurface {
     GLuint framebuffer = 0;
     int width = 0, height = 0;
+    int x = 0, y = 0;    // where its lower left lies in the framebuffer: the window's frames may fill only a part
+    bool boxed = false;  // drawing stays inside that part, also where no clip asks for it
     Rect view;
     bool flipped = false;     // render targets keep rows from the top, like Image
     std::vector<bool> clips;  // one entry per pushClip: whether it took a stencil bit
@@ -41,6 +44,8 @@ struct GlRenderer::State {
 
     std::vector<GlSurface> surfaces;
     GlSurface lastWindow;
+    std::optional<GlPixelRect> windowArea;  // set when frames fill only a part of the window's framebuffer
+    Size framebufferSize;
 
     std::vector<Vertex> vertices;
     std::vector<std::uint16_t> indices;
@@ -64,6 +69,8 @@ struct GlRenderer::State {
 
     GlSurface& surface() { return surfaces.back(); }
     void bindSurface(const GlSurface& s);
+    /// Clears the whole window framebuffer to black, for the bars around the window's area.
+    void clearBars();
     void applyScissor(const GlSurface& s);
     void applyClipTest(const GlSurface& s);
     GlPixelRect toPixels(const GlSurface& s, const Rect& world) const;

@@ -41,7 +41,7 @@ Image GlRenderer::State::read(const GlSurface& s) {
     image.height = s.height;
     image.rgba.resize(std::size_t(s.width) * s.height * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
-    glReadPixels(0, 0, s.width, s.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    glReadPixels(s.x, s.y, s.width, s.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     if (!s.flipped) {
         const std::size_t row = std::size_t(s.width) * 4;
         for (int y = 0; y < s.height / 2; ++y)
