@@ -59,31 +59,38 @@ struct PixelBox {
     int x0, y0, x1, y1;  // x1 and y1 one past the last
 };
 
-bool opaqueRow(const Image& image, int y, int x0, int x1) {
-    for (int x = x0; x < x1; ++x)
-        if (image.pixel(x, y)[3] < kOpaqueAlpha) return false;
-    return true;
+// How many pixels of a row or column of the box are opaque: none, some or all.
+enum class Edge { Clear, Mixed, Opaque };
+
+Edge rowEdge(const Image& image, int y, int x0, int x1) {
+    int opaque = 0;
+    for (int x = x0; x < x1; ++x) opaque += image.pixel(x, y)[3] >= kOpaqueAlpha ? 1 : 0;
+    return opaque == 0 ? Edge::Clear : opaque == x1 - x0 ? Edge::Opaque : Edge::Mixed;
 }
 
-bool opaqueColumn(const Image& image, int x, int y0, int y1) {
-    for (int y = y0; y < y1; ++y)
-        if (image.pixel(x, y)[3] < kOpaqueAlpha) return false;
-    return true;
+Edge columnEdge(const Image& image, int x, int y0, int y1) {
+    int opaque = 0;
+    for (int y = y0; y < y1; ++y) opaque += image.pixel(x, y)[3] >= kOpaqueAlpha ? 1 : 0;
+    return opaque == 0 ? Edge::Clear : opaque == y1 - y0 ? Edge::Opaque : Edge::Mixed;
 }
 
-// Shrinks the whole picture from every side that still holds a pixel that is not opaque, a pixel at a time.
+// Shrinks the whole picture a pixel at a time until its edges are opaque: first from the sides that are wholly
+// clear (a margin, a shadow band), then from every side that still holds a clear pixel (rounded corners).
 PixelBox shrinkToOpaque(const Image& image) {
     PixelBox box{0, 0, image.width, image.height};
     while (box.x0 < box.x1 && box.y0 < box.y1) {
-        const bool top = opaqueRow(image, box.y0, box.x0, box.x1);
-        const bool bottom = opaqueRow(image, box.y1 - 1, box.x0, box.x1);
-        const bool left = opaqueColumn(image, box.x0, box.y0, box.y1);
-        const bool right = opaqueColumn(image, box.x1 - 1, box.y0, box.y1);
-        if (top && bottom && left && right) break;
-        box.y0 += top ? 0 : 1;
-        box.y1 -= bottom ? 0 : 1;
-        box.x0 += left ? 0 : 1;
-        box.x1 -= right ? 0 : 1;
+        const Edge top = rowEdge(image, box.y0, box.x0, box.x1);
+        const Edge bottom = rowEdge(image, box.y1 - 1, box.x0, box.x1);
+        const Edge left = columnEdge(image, box.x0, box.y0, box.y1);
+        const Edge right = columnEdge(image, box.x1 - 1, box.y0, box.y1);
+        const bool margins = top == Edge::Clear || bottom == Edge::Clear || left == Edge::Clear || right == Edge::Clear;
+        const Edge cut = margins ? Edge::Clear : Edge::Mixed;
+        if (!margins && top == Edge::Opaque && bottom == Edge::Opaque && left == Edge::Opaque && right == Edge::Opaque)
+            break;
+        box.y0 += top == cut ? 1 : 0;
+        box.y1 -= bottom == cut ? 1 : 0;
+        box.x0 += left == cut ? 1 : 0;
+        box.x1 -= right == cut ? 1 : 0;
     }
     return box;
 }

@@ -219,6 +219,7 @@ void Driver::tap(const Target& target, double seconds, const std::vector<Target>
 }
 
 void Driver::press(const Target& target) {
+    s_->leaveSample();
     eng::Vec2 at = pixelsOf(pointOf(target));
     auto& director = eng::Director::get();
     director.touchBegan(kTouchId, at);
@@ -250,6 +251,7 @@ bool Driver::shownStill(const Target& target, Stillness& seen) const {
 }
 
 void Driver::drag(eng::Vec2 from, eng::Vec2 to) {
+    s_->leaveSample();
     auto& director = eng::Director::get();
     director.touchBegan(kTouchId, pixelsOf(from));
     frame();
@@ -277,11 +279,13 @@ void Driver::dragUntil(eng::Vec2 from, eng::Vec2 to, const Target& target, doubl
 }
 
 void Driver::type(const std::string& text) {
+    s_->leaveSample();
     eng::Director::get().textInput(text);
     frame();
 }
 
 void Driver::key(eng::Key key) {
+    s_->leaveSample();
     auto& director = eng::Director::get();
     director.keyPressed(key);
     frame();

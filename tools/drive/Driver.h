@@ -114,8 +114,8 @@ public:
     /// One line for each layout fault on the screen showing: a text that runs out of its box or its picture or
     /// that its label cut; a text or a control partly outside the visible area (where no scroll view clips it);
     /// a modal layer (one that takes every touch) that leaves part of the visible area uncovered; two texts that
-    /// overlap; a text under an opaque picture drawn after it; and, on a sample of the catalogue, what it should
-    /// show missing or under another modal layer.
+    /// overlap; a text under an opaque picture drawn after it; and, on a sample of the catalogue opened with no
+    /// input since, another scene than its own, or what it should show missing or under another modal layer.
     [[nodiscard]] std::vector<std::string> check() const;
     /// Whether a visible node's line of tree() holds text.
     [[nodiscard]] bool showsText(std::string_view text) const;

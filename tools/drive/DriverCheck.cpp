@@ -162,7 +162,8 @@ public:
         }
         const auto at = std::find_if(all_.begin(), all_.end(), [&](const Seen& s) { return s.node == shown; });
         for (const Seen& modal : modals_) {
-            if (at != all_.end() && modal.order > at->order && !isAncestor(*modal.node, *shown) && modal.node != shown)
+            const bool inside = modal.node == shown || isAncestor(*shown, *modal.node);
+            if (at != all_.end() && modal.order > at->order && !inside && !isAncestor(*modal.node, *shown))
                 lines_.push_back(fmt::format("sample: {} lies under {}", quoted(expected), what(*modal.node)));
         }
     }
@@ -275,9 +276,15 @@ std::vector<std::string> Driver::check() const {
     std::vector<std::string> lines;
     Checker checker(lines);
     checker.run();
-    const ScreenSample* sample = s_->openedSample;
-    if (sample && s_->openedScene && s_->openedScene.get() == eng::Director::get().runningScene())
-        checker.checkShows(*this, sample->shows);
+    if (const ScreenSample* sample = s_->openedSample) {
+        const eng::Scene* running = eng::Director::get().runningScene();
+        if (s_->openedScene && s_->openedScene.get() == running) {
+            checker.checkShows(*this, sample->shows);
+        } else {
+            lines.push_back(fmt::format("sample: the scene \"{}\" shows instead of the sample's own",
+                                        running ? running->name() : ""));
+        }
+    }
     return lines;
 }
 

@@ -46,9 +46,11 @@ struct Driver::State {
     std::set<std::string>* noted = nullptr;  // where missing assets go instead of failing, while set
     bool launchedApp = false;                // the app's own first scene, not one a test gave
     std::unique_ptr<DriverServer> server;
-    std::unique_ptr<RemoteServer> remote;        // instead of server, when the game server runs elsewhere
-    const ScreenSample* openedSample = nullptr;  // the catalogue's last opened, while its scene runs
+    std::unique_ptr<RemoteServer> remote;  // instead of server, when the game server runs elsewhere
+    /// The catalogue's sample last opened and its scene, until the player's first input: then what shows is his doing.
+    const ScreenSample* openedSample = nullptr;
     eng::Handle<eng::Scene> openedScene;
+    void leaveSample() { openedSample = nullptr; }
 
     /// The server in this process; a driver against another process's has none.
     DriverServer& localServer();

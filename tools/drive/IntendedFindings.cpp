@@ -3,7 +3,10 @@
 namespace drive {
 
 const std::vector<IntendedFinding>& intendedFindings() {
-    static const std::vector<IntendedFinding> findings{};
+    static const std::vector<IntendedFinding> findings{
+        {"splash", "shows instead of the sample's own",
+         "the splash gives way to the connecting scene at once, and that one to sign-in, as on a phone"},
+    };
     return findings;
 }
 

@@ -1,0 +1,172 @@
+// The driver's layout check on small scenes, each with one fault or its sound twin.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/IntendedFindings.h"
+#include "tools/drive/ScreenCatalogue.h"
+
+namespace {
+
+using drive::Driver;
+
+eng::Label* text(eng::Node* parent, const std::string& words, eng::Vec2 at, eng::Size box = {}) {
+    auto* label = eng::Label::create(words, "Roboto-Regular.ttf", 40, box);
+    label->setPosition(at);
+    parent->addChild(label);
+    return label;
+}
+
+// An opaque white square of the given side, as a badge or a panel.
+eng::Sprite* square(eng::Node* parent, float side, eng::Vec2 at) {
+    eng::Image pixels{int(side), int(side), std::vector<std::uint8_t>(std::size_t(side * side * 4), 255)};
+    auto* sprite = eng::Sprite::create(eng::Texture::fromImage(std::move(pixels)));
+    sprite->setPosition(at);
+    parent->addChild(sprite);
+    return sprite;
+}
+
+eng::Node* modal(eng::Node* parent, eng::Size size) {
+    auto* layer = eng::ColorLayer::create({0, 0, 0, 160}, size);
+    layer->addTouchListener(eng::TouchListener::claimingEverything());
+    parent->addChild(layer);
+    return layer;
+}
+
+struct Case {
+    const char* what;
+    std::function<void(eng::Scene*)> build;
+    const char* finding;  // the start of the one line expected; null for none
+};
+
+TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
+    const std::vector<Case> cases{
+        {"a text longer than its box",
+         [](eng::Scene* s) {
+             text(s, "Three of a Kind", {1200, 500}, {120, 50});
+         },
+         "overflow: label \"Three of a Kind\""},
+        {"a text that fits its box",
+         [](eng::Scene* s) {
+             text(s, "Pair", {1200, 500}, {300, 60});
+         },
+         nullptr},
+        {"a text whose label cut lines",
+         [](eng::Scene* s) {
+             text(s, "Three of a Kind", {1200, 500}, {120, 0})->setMaxLines(1);
+         },
+         "cut: label \"Three of a Kind\""},
+        {"a count that spills out of its badge",
+         [](eng::Scene* s) {
+             text(square(s, 40, {1200, 500}), "99+", {20, 20});
+         },
+         "overflow: label \"99+\""},
+        {"a count on a badge large enough",
+         [](eng::Scene* s) {
+             text(square(s, 120, {1200, 500}), "99+", {60, 60});
+         },
+         nullptr},
+        {"a text across the visible area's edge",
+         [](eng::Scene* s) {
+             text(s, "Exit", {2, 500});
+         },
+         "outside: text label \"Exit\""},
+        {"a text wholly out of view, as a panel slid away",
+         [](eng::Scene* s) {
+             text(s, "Exit", {-300, 500});
+         },
+         nullptr},
+        {"a text that a scroll view cuts at its edge",
+         [](eng::Scene* s) {
+             auto* list = eng::ScrollView::create({400, 300});
+             list->setPosition({0, 400});
+             s->addChild(list);
+             text(list, "A row half scrolled away", {200, 0});
+         },
+         nullptr},
+        {"a modal layer narrower than the visible area",
+         [](eng::Scene* s) {
+             modal(s, {1920, 1080});
+         },
+         "modal: layer"},
+        {"a modal layer over the whole visible area",
+         [](eng::Scene* s) {
+             modal(s, {2400, 1080});
+         },
+         nullptr},
+        {"two texts on each other",
+         [](eng::Scene* s) {
+             text(s, "Please wait for the next hand", {1200, 500});
+             text(s, "Emoji", {1200, 510});
+         },
+         "overlap: label \"Please wait for the next hand\""},
+        {"a text of the screen under a popup's text",
+         [](eng::Scene* s) {
+             text(s, "Please wait for the next hand", {1200, 500});
+             text(modal(s, {2400, 1080}), "Leave the table?", {1200, 510});
+         },
+         nullptr},
+        {"a text under an opaque picture drawn after it",
+         [](eng::Scene* s) {
+             text(s, "$2.5K", {1200, 500});
+             square(s, 200, {1250, 500});
+         },
+         "covered: label \"$2.5K\""},
+        {"a text under a picture drawn before it",
+         [](eng::Scene* s) {
+             square(s, 200, {1250, 500});
+             text(s, "$2.5K", {1200, 500});
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* scene = eng::Scene::create();
+        c.build(scene);
+        Driver app({.size = {2400, 1080}}, scene);
+        const auto found = app.check();
+        if (!c.finding) {
+            EXPECT_TRUE(found.empty()) << found.front();
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u) << (found.empty() ? "nothing found" : found.back());
+        EXPECT_EQ(found.front().rfind(c.finding, 0), 0u) << found.front();
+    }
+}
+
+TEST(LayoutCheck, ASampleThatNoLongerShowsWhatItIsNamedForIsAFinding) {
+    Driver app({.size = {2400, 1080}}, eng::Scene::create());
+    auto samples = [&app] {
+        std::string said;
+        for (const auto& line : app.check())
+            if (line.rfind("sample: ", 0) == 0) said += line + "\n";
+        return said;
+    };
+    app.open("home-exit");
+    EXPECT_EQ(samples(), "");
+    // The connection drops: its popup lies over the one the sample is named for.
+    app.event(R"({"cmd":"connection","connection":"false"})");
+    app.wait(1);
+    EXPECT_NE(samples().find("sample: \"Leaving already?\" lies under "), std::string::npos) << samples();
+}
+
+TEST(LayoutCheck, TheFindingsThatAreTheDesignStayAShortListOfNamedSamplesWithReasons) {
+    constexpr std::size_t kMostIntended = 12;
+    EXPECT_LE(drive::intendedFindings().size(), kMostIntended) << "mend the layout instead";
+    for (const auto& intended : drive::intendedFindings()) {
+        EXPECT_NE(drive::findScreen(intended.sample), nullptr) << intended.sample;
+        EXPECT_FALSE(intended.finding.empty()) << intended.sample;
+        EXPECT_FALSE(intended.reason.empty()) << intended.sample;
+    }
+}
+
+}  // namespace

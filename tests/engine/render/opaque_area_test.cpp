@@ -1,0 +1,38 @@
+// What part of a picture hides what lies under it, for tools that check the layout.
+#include <gtest/gtest.h>
+
+#include "PixelFixture.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Sprite.h"
+
+using namespace eng;
+using namespace render_test;
+
+namespace {
+
+// 20 x 10: a clear band of four columns on the left and one clear pixel in the top right corner.
+Ref<Texture> bandedPicture() {
+    Image image = solid(20, 10, kRed);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 4; ++x) paint(image, x, y, {0, 0, 0, 0});
+    paint(image, 19, 0, {0, 0, 0, 0});
+    return Texture::fromImage(image);
+}
+
+}  // namespace
+
+TEST(OpaqueArea, APictureLosesItsClearBandsThenItsClearCornersAndASpriteMapsWhatIsLeft) {
+    Ref<Texture> picture = bandedPicture();
+    // Pixels from the top left: the band goes whole, the corner costs one row and one column.
+    EXPECT_EQ(picture->opaqueRect(), (Rect{{4, 1}, {15, 9}}));
+
+    auto* sprite = Sprite::create(picture);
+    EXPECT_EQ(sprite->opaqueArea(), (Rect{{4, 0}, {15, 9}}));  // node space runs up from the lower left
+    sprite->setFlip(true, false);
+    EXPECT_EQ(sprite->opaqueArea(), (Rect{{1, 0}, {15, 9}}));
+    sprite->setOpacity(128);
+    EXPECT_EQ(sprite->opaqueArea(), Rect{});
+
+    EXPECT_EQ(ColorLayer::create({0, 0, 0, 255}, {50, 40})->opaqueArea(), (Rect{{}, {50, 40}}));
+    EXPECT_EQ(ColorLayer::create({0, 0, 0, 160}, {50, 40})->opaqueArea(), Rect{});
+}
