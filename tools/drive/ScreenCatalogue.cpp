@@ -124,8 +124,9 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"lobby-filters", "the lobby's filter popup: speed, full tables, seats", "Speed", lobbyFiltersSample},
         {"lobby-private-table", "the private-table dialog: stake slider, seats, speed, create", "Create Private Table",
          lobbyPrivateTableSample},
+        // The information opens by itself 1.5 s after the dialog, for 3 s.
         {"lobby-private-info", "the private-table dialog with its information popup", "messageBoxBg.png",
-         lobbyPrivateInfoSample},
+         lobbyPrivateInfoSample, 3.5},
         {"lobby-occupied", "the lobby's message that every private table is taken", "ExitPopup", lobbyOccupiedSample},
         {"widgets", "check boxes, drop-down, switches, text fields, user strip, badge, countdown, blur", "Check / Fold",
          widgetsSample},

@@ -23,12 +23,14 @@ namespace {
 constexpr int kTeenPatti = 2;
 
 /// A table scene with the felt, the pot, the hand badge and banner and the action bar, as the table lays them out.
+/// It joins no room: the server has none by the sample's name, and its refusal would show the lobby instead.
 GamePlay* teenPattiTable() {
     Common::gameType = kTeenPatti;
     Common::setUserDefaultIntegerValue("po_showhint", 1);
     stageThemeArt();
     GamePlay* table = GamePlay::createScene();
     if (!table) return nullptr;
+    table->unschedule(GamePlay::kJoinScheduleKey);
     if (!table->tableSprite) {
         auto* backdrop = eng::ColorLayer::radial({0x34, 0x28, 0x6b, 255}, {0x0c, 0x0a, 0x1d, 255});
         backdrop->setPosition(eng::Director::get().visibleOrigin());
