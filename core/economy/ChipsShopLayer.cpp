@@ -1,5 +1,6 @@
 #include "core/economy/ChipsShopLayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -29,6 +30,9 @@ namespace {
 constexpr std::uint8_t kDimAlpha = 120;
 constexpr float kStripHeight = 120;
 constexpr float kWideScreen = 1.8f;
+// The pack panel's left edge and width, in visible widths.
+constexpr float kPackPanelLeft = 0.04f;
+constexpr float kPackPanelWidth = 0.98f;
 constexpr const char* kDisplayFont = "big_noodle_titling.ttf";
 constexpr const char* kPrices[ChipsShopLayer::kPackCount] = {"1",     "3.49",   "10.99", "21.99",
                                                              "54.99", "109.99", "279.99"};
@@ -136,8 +140,8 @@ void ChipsShopLayer::createComponents() {
     drawBottomPannel();
 
     const float packHeight = std::min(background->contentSize().height, visible.height) - 2 * kStripHeight;
-    auto* packs = eng::ColorLayer::create({255, 100, 120, 0}, {0.98f * visible.width, packHeight});
-    packs->setPosition(left + 0.04f * visible.width, bottom + kStripHeight);
+    auto* packs = eng::ColorLayer::create({255, 100, 120, 0}, {kPackPanelWidth * visible.width, packHeight});
+    packs->setPosition(left + kPackPanelLeft * visible.width, bottom + kStripHeight);
     background->addChild(packs);
     packPanel = packs;
     drawChipsShop();
@@ -219,7 +223,12 @@ void ChipsShopLayer::drawChipsShop() {
     eng::ColorLayer* panel = packPanel.get();
     if (!panel || !shopBackground) return;
     const OfferDetailInfo* offer = activeOffer();
-    auto* row = eng::ScrollView::create(panel->contentSize(), eng::ScrollView::Direction::Horizontal);
+    // The panel reaches past the visible area's right edge; the row ends at that edge, so that a card it cuts is
+    // cut by the row, which scrolls it into view.
+    const float visibleWidth = eng::Director::get().visibleSize().width;
+    const eng::Size rowSize{std::min(panel->contentSize().width, (1 - kPackPanelLeft) * visibleWidth),
+                            panel->contentSize().height};
+    auto* row = eng::ScrollView::create(rowSize, eng::ScrollView::Direction::Horizontal);
     row->setBounceEnabled(false);
     row->setScrollBarEnabled(false);
     panel->addChild(row, 100);
@@ -231,7 +240,7 @@ void ChipsShopLayer::drawChipsShop() {
         if (auto* sample = eng::Sprite::create("chipShop/chips_shop_ItemBg.png")) x += sample->contentSize().width;
         x += gap;
     }
-    row->setInnerContainerSize({x + 0.05f * shopBackground->contentSize().width, panel->contentSize().height});
+    row->setInnerContainerSize({x + 0.05f * shopBackground->contentSize().width, rowSize.height});
 }
 
 // Card 0 is the free-chips card; cards 1 to 7 are the packs of those item numbers.

@@ -103,6 +103,22 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
              modal(s, {2400, 1080});
          },
          nullptr},
+        {"a modal layer whose dim covers the visible area",
+         [](eng::Scene* s) {
+             auto* dim = eng::ColorLayer::create({0, 0, 0, 160}, {2400, 1080});
+             modal(s, {600, 400})->addChild(dim);
+         },
+         nullptr},
+        {"a card across the visible area's edge",
+         [](eng::Scene* s) {
+             square(s, 100, {20, 500});
+         },
+         "outside: picture sprite"},
+        {"a backdrop that reaches past the visible area",
+         [](eng::Scene* s) {
+             square(s, 1200, {300, 540});
+         },
+         nullptr},
         {"two texts on each other",
          [](eng::Scene* s) {
              text(s, "Please wait for the next hand", {1200, 500});

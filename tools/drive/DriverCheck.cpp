@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
@@ -88,6 +89,16 @@ bool isControl(const eng::Node& node) {
            dynamic_cast<const eng::Switch*>(&node);
 }
 
+// A card, an icon or a chip: a picture that shows, far smaller than the screen, which the screen's edge must not cut
+// (a backdrop or a felt may reach past it).
+bool isSmallPicture(const eng::Node& node, const eng::Rect& view) {
+    constexpr float kSmallShare = 0.02f;  // of the visible area
+    const std::string kind = node.describe().kind;
+    if (kind != "sprite" || node.displayedOpacity() == 0) return false;
+    const eng::Rect box = node.worldBox();
+    return box.size.width * box.size.height < kSmallShare * view.size.width * view.size.height;
+}
+
 const eng::Label* readableLabel(const eng::Node& node) {
     const auto* label = dynamic_cast<const eng::Label*>(&node);
     if (!label || label->text().find_first_not_of(" \t\n") == std::string::npos) return nullptr;
@@ -139,6 +150,7 @@ public:
         for (const Seen& text : texts_) checkInBox(text);
         for (const Seen& shown : texts_) checkInView(shown, "text");
         for (const Seen& shown : controls_) checkInView(shown, "control");
+        for (const Seen& shown : pictures_) checkInView(shown, "picture");
         for (const Seen& modal : modals_) checkCovers(modal);
         checkOverlaps();
         checkHidden();
@@ -179,7 +191,9 @@ private:
         bool clipped = false;
         auto cut = clippedTo(node, box, clipped);
         if (cut && label) texts_.push_back({&node, *cut, clipped, order});
-        if (cut && isControl(node)) controls_.push_back({&node, *cut, clipped, order});
+        // An invisible control (a tap area over a picture) shows nothing that could be cut.
+        if (cut && isControl(node) && node.displayedOpacity() > 0) controls_.push_back({&node, *cut, clipped, order});
+        if (cut && isSmallPicture(node, view_)) pictures_.push_back({&node, *cut, clipped, order});
         eng::Rect opaque = node.opaqueArea();
         if (!empty(opaque)) {
             bool opaqueClipped = false;
@@ -229,10 +243,17 @@ private:
                                      boxText(shown.box), boxText(view_)));
     }
 
+    // A modal layer covers what it or the colour layers inside it (its dim, a blocker) cover.
     void checkCovers(const Seen& modal) {
-        if (within(view_, modal.box)) return;
+        eng::Rect cover = modal.box;
+        for (std::size_t i = modal.order + 1; i < all_.size(); ++i) {
+            const Seen& inside = all_[i];
+            if (dynamic_cast<const eng::ColorLayer*>(inside.node) && isAncestor(*modal.node, *inside.node))
+                cover = cover.unite(inside.box);
+        }
+        if (within(view_, cover)) return;
         lines_.push_back(fmt::format("modal: {} takes every touch but covers {} of the visible area {}",
-                                     what(*modal.node), boxText(modal.box), boxText(view_)));
+                                     what(*modal.node), boxText(cover), boxText(view_)));
     }
 
     void checkOverlaps() {
@@ -267,7 +288,7 @@ private:
 
     std::vector<std::string>& lines_;
     eng::Rect view_;
-    std::vector<Seen> all_, texts_, controls_, modals_, opaque_;
+    std::vector<Seen> all_, texts_, controls_, pictures_, modals_, opaque_;
 };
 
 }  // namespace

@@ -6,6 +6,11 @@ const std::vector<IntendedFinding>& intendedFindings() {
     static const std::vector<IntendedFinding> findings{
         {"splash", "shows instead of the sample's own",
          "the splash gives way to the connecting scene at once, and that one to sign-in, as on a phone"},
+        {"chips-shop-offer", "lies under layer (LOBBY_SCENE/CHIPS_SHOP_LAYER)",
+         "during an offer the plain amount is struck through by a line drawn over it"},
+        {"chips-shop-offer", "runs off its picture",
+         "during an offer the struck plain amount hangs on the lower edge of the pack's plate, under the offer's "
+         "amount"},
     };
     return findings;
 }
