@@ -37,6 +37,15 @@ void ApiCallback::operator()(const eng::HttpResponse& reply) const {
     if (*this) fn_(reply);
 }
 
+ApiCallback ApiCallback::whenLost(std::function<void()> fn) && {
+    lost_ = std::move(fn);
+    return std::move(*this);
+}
+
+void ApiCallback::lost() const {
+    if (lost_ && (!bound_ || owner_)) lost_();
+}
+
 ApiCallback onReply(eng::Node* owner, ApiCallback::Fn fn) {
     return ApiCallback(owner, std::move(fn));
 }

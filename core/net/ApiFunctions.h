@@ -41,8 +41,15 @@ public:
     explicit operator bool() const;
     void operator()(const eng::HttpResponse& reply) const;
 
+    /// What to do, while the owner lives, when no reply arrives at all (the transfer failed): the completion
+    /// then never runs, so a screen that set a flag when it asked clears it here.
+    ApiCallback whenLost(std::function<void()> fn) &&;
+    /// The transfer failed: runs the whenLost step, if any and while the owner lives.
+    void lost() const;
+
 private:
     Fn fn_;
+    std::function<void()> lost_;
     bool bound_ = false;
     eng::Handle<eng::Node> owner_;
 };

@@ -68,7 +68,10 @@ void CustomHttpRequest::onRequestCompleted(const eng::HttpResponse& response) {
         callback_(response);
         return;
     }
-    if (!response.success) return;
+    if (!response.success) {
+        callback_.lost();
+        return;
+    }
     if (!eng::Json::parse(body)) {
         eng::Director::get().end();
         return;

@@ -1,7 +1,7 @@
 #pragma once
 // One web-API request in flight: posts a form to the endpoint, shows the busy loader while it runs, and
 // on completion removes the loader, deals with a lost connection and a reply that is not JSON, and calls
-// the caller back at most once.
+// the caller back at most once (its whenLost step when the transfer failed).
 
 #include <memory>
 #include <string>

@@ -89,17 +89,19 @@ void GamePlay::autoMaxMoneyAdd(std::int64_t amount) {
 
 void GamePlay::showNotEnoughPopup() {
     if (extraFreeChipsLeft > 0) {
-        ApiFunctions().getNewUserFreeChips(onReply(this, [this](const eng::HttpResponse& reply) {
+        // A refused or lost offer ends the buy-in, so that the next request is heard.
+        auto endBuyIn = [this] { isBuyInPending = false; };
+        auto onOffer = [this, endBuyIn](const eng::HttpResponse& reply) {
             if (!runningSceneNamed(kSceneName)) return;
             std::string body = ApiFunctions::getResponseDataIntoChar(reply);
             eng::Json document;
             if (!ApiFunctions::checkResponseDataValid(body) || !Common::parseJsonData(body, document)) {
-                // A refused offer ends the buy-in, so that the next request is heard.
-                isBuyInPending = false;
+                endBuyIn();
                 return;
             }
             onCompleteGetNewUserFreeChipsCompleted(document["result"]);
-        }));
+        };
+        ApiFunctions().getNewUserFreeChips(onReply(this, onOffer).whenLost(endBuyIn));
         return;
     }
     if (eng::Node* old = notEnoughChipsPopup()) old->removeFromParent();

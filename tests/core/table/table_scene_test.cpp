@@ -1,3 +1,5 @@
+#include <atomic>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,11 +11,13 @@
 #include "core/table/GamePlayButtonsLayer.h"
 #include "core/table/overlays/GamePlayChatLayer.h"
 #include "core/table/overlays/TransferChipsPopUpLayer.h"
+#include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "tests/core/bridge/BridgeFixture.h"
 #include "tests/core/table/TableTheme.h"
+#include "tests/support/HttpReplies.h"
 #include "tests/support/Stage.h"
 
 namespace {
@@ -346,6 +350,38 @@ TEST(TableScene, NoChipsAtAllShowsNotEnoughChipsAndLeavingTheSeatEndsThePendingB
     f.table->openTakeIntoGamePopUp(buyInRequest());
     f.stage.wait(5.2f);
     EXPECT_NE(f.named(GamePlay::kBuyInPopupName), nullptr);
+}
+
+/// A web API whose every transfer fails before a reply arrives.
+class LostReplies final : public eng::HttpTransport {
+public:
+    std::atomic<int> bonusAsked = 0;
+    eng::HttpResponse perform(const eng::HttpRequest& request) override {
+        if (request.body && request.body->find("purpose=getStartupBenefit") != std::string::npos) ++bonusAsked;
+        return reply(eng::HttpResponse::kNoStatus, "");
+    }
+};
+
+TEST(TableScene, ALostCasinoBonusReplyLetsTheNextBuyInOpen) {
+    TableFixture f;
+    f.seat(3, true);
+    auto transport = std::make_shared<LostReplies>();
+    eng::Http::get().setTransport(transport);
+    eng::Http::get().setSynchronous(true);
+    Common::setUserDefaultStringValue("po_php_api_base_url", "http://game.test/api");
+    f.table->extraFreeChipsLeft = 2;
+
+    f.table->openTakeIntoGamePopUp(buyInRequest("0", "0"));
+    f.stage.wait(5.2f);
+    EXPECT_EQ(transport->bonusAsked, 1) << "the casino's chips were asked for";
+    EXPECT_FALSE(f.table->isBuyInPending);
+
+    f.table->openTakeIntoGamePopUp(buyInRequest());
+    f.stage.wait(5.2f);
+    EXPECT_NE(f.named(GamePlay::kBuyInPopupName), nullptr);
+    eng::Http::get().shutdown();
+    eng::Http::get().setSynchronous(false);
+    eng::Http::get().setTransport(nullptr);
 }
 
 TEST(TableScene, DecliningTheCasinosBonusByBackLetsTheNextBuyInOpen) {
