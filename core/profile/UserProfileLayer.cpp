@@ -135,11 +135,14 @@ void UserProfileLayer::init(int openerArg, int tableSourceArg, const std::string
     blocker = shield;
     isSelf = ApiFunctions::getIsSelfUser(viewedToken);
     CppToAndroid::setFireBaseScreen("UserProfile", isSelf ? "Self" : "Other");
-    run(eng::sequence(eng::delay(kOptionFetchDelay), eng::call([this] {
-                          ApiFunctions().sendGetOptionDataCall(
-                              onReply(this, [this](const eng::HttpResponse& r) { onUserOptionRequestCompleted(r); }),
-                              viewedToken);
-                      })));
+    run(eng::sequence(
+        eng::delay(kOptionFetchDelay), eng::call([this] {
+            ApiFunctions().sendGetOptionDataCall(
+                onReply(this, [this](const eng::HttpResponse& r) { onUserOptionRequestCompleted(r); }).whenLost([this] {
+                    giveUp();
+                }),
+                viewedToken);
+        })));
 }
 
 void UserProfileLayer::onUserOptionRequestCompleted(const eng::HttpResponse& reply) {
@@ -150,7 +153,7 @@ void UserProfileLayer::onUserOptionRequestCompleted(const eng::HttpResponse& rep
     cancelDownloads();
     pendingDownloads.clear();
     const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
+    if (!ApiFunctions::checkResponseDataValid(body)) return giveUp();
     profileOptions = readProfileOptions((*eng::Json::parse(body))["result"]);
     createComponents();
 }
@@ -162,8 +165,10 @@ void UserProfileLayer::createComponents() {
         loader = wait;
     }
     ApiFunctions().sendGetUserDetailsCall(
-        onReply(this, [this](const eng::HttpResponse& r) { onGetUserDetailsComplete(r); }), viewedToken, true, false,
-        false);
+        onReply(this, [this](const eng::HttpResponse& r) { onGetUserDetailsComplete(r); }).whenLost([this] {
+            giveUp();
+        }),
+        viewedToken, true, false, false);
 }
 
 void UserProfileLayer::onGetUserDetailsComplete(const eng::HttpResponse& reply) {
@@ -176,19 +181,25 @@ void UserProfileLayer::onGetUserDetailsComplete(const eng::HttpResponse& reply) 
         const eng::Json response = (*parsed)["response"];
         if (!Common::isResponseEnableCall(response)) {
             if (response.isObject()) Common::showLayerOnScene(CustomResponsePopup::create(response));
-            return;
+            return giveUp();
         }
         const eng::Json result = (*parsed)["result"];
-        if (!result.isObject()) return;
+        if (!result.isObject()) return giveUp();
         ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString(result));
         showUserDetails(result);
         return;
     }
     const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
+    if (!ApiFunctions::checkResponseDataValid(body)) return giveUp();
     const eng::Json result = (*eng::Json::parse(body))["result"];
-    if (!result.isObject()) return;
+    if (!result.isObject()) return giveUp();
     showUserDetails(result);
+}
+
+// Until the player's details come, the profile is a dim layer that takes every touch; without them it would
+// stay so. It closes instead, under any popup of the server's.
+void UserProfileLayer::giveUp() {
+    if (live()) removeLayer(nullptr);
 }
 
 void UserProfileLayer::showRecords(const eng::Json& options, const eng::Json& record) {

@@ -71,6 +71,7 @@ private:
     void onUserOptionRequestCompleted(const eng::HttpResponse& reply);
     void createComponents();
     void onGetUserDetailsComplete(const eng::HttpResponse& reply);
+    void giveUp();
     void cancelDownloads();
     [[nodiscard]] bool live() const { return liveMark == kLive; }
 

@@ -8,6 +8,7 @@
 #include "core/net/ApiFunctions.h"
 #include "core/profile/GallerySliderLayer.h"
 #include "core/profile/UserProfileLayer.h"
+#include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -45,6 +46,36 @@ TEST(Profile, AnotherPlayersProfileShowsHisNameAndABookmarkReachesTheOwnRecord) 
     app.tap(Target::text("btnBookmark"));
     app.expect(Target::text("Delete Bookmark"));
     EXPECT_NE(ApiFunctions::getUserDetails("bookmarks", 5).find(token), std::string::npos);
+}
+
+// Until its records come the profile is a dim layer over the screen that takes every touch: one whose
+// records are lost or refused closes, and the screen below answers taps again.
+TEST(Profile, AProfileWhoseRecordsAreLostOrRefusedClosesAndTheScreenBelowTakesTapsAgain) {
+    Driver app({.home = true});
+    app.wait(1);
+    const auto online = eng::Json::parse(ApiFunctions::getUserDetails("online", 5));
+    const std::string token = online && online->size() > 0 ? recordText(online->at(0), "user_token") : "";
+    ASSERT_FALSE(token.empty());
+
+    app.setOnline(false);
+    app.tap(Target::text(token));
+    app.wait(2);
+    EXPECT_FALSE(profile());
+    app.setOnline(true);
+
+    app.setReplyFilter([token](const eng::HttpRequest& request, eng::HttpResponse& response) {
+        if (!request.body || request.body->find("purpose=userDetails") == std::string::npos) return;
+        if (request.body->find("request_user_token=" + token) == std::string::npos) return;
+        response.body = R"({"status":0,"statusCode":404,"message":"That player could not be found.",)"
+                        R"("messageTitle":"No such player","result":{}})";
+    });
+    app.tap(Target::text(token));
+    app.expect(Target::text("That player could not be found."), 3);
+    EXPECT_FALSE(profile());
+    app.tap(Target::text("OK"));
+    app.setReplyFilter(nullptr);
+    app.tap(Target::text(token));
+    app.expect(Target::text("btnMore"));
 }
 
 TEST(Profile, AHousePlayerAddedAsAFriendTakesItAtOnceAndTheProfileSaysSo) {
