@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <utility>
 
 #include "core/account/SignUpScene.h"
 #include "core/account/UserSignUpPanels.h"
@@ -155,18 +156,14 @@ void ConnectionScene::onAccountReply(Reply reply, bool guestSignUp) {
     eng::Json response = (*body)["response"];
     if (!response.exists()) return;
     if (!Common::isResponseEnableCall(response)) {
-        bool forgotten = !guestSignUp && forgetUnknownAccount(*body);
-        removeVideo();
-        auto* popup = CustomResponsePopup::create(response);
-        addChild(popup, Common::kAboveEverything);
-        if (forgotten) {
-            signedOutPopup = popup;
-            schedule("waitForPopupToClose", [this](float dt) { waitForPopupToClose(dt); });
-        }
+        showAccountPopup(*body, response, guestSignUp);
         return;
     }
-    // An accepted reply that lacks the profile must not replace the stored one: that loses the account.
-    eng::Json result = (*body)["result"];
+    acceptAccount((*body)["result"], guestSignUp);
+}
+
+// An accepted reply that lacks the profile must not replace the stored one: that loses the account.
+void ConnectionScene::acceptAccount(const eng::Json& result, bool guestSignUp) {
     if (!result.isObject()) {
         showUnableToConnect(kRetryPopupTag, &ConnectionScene::retry);
         return;
@@ -174,6 +171,24 @@ void ConnectionScene::onAccountReply(Reply reply, bool guestSignUp) {
     ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString(result));
     if (guestSignUp) Common::setUserDefaultStringValue("po_guest_token", ownToken());
     retryConnection(nullptr);
+}
+
+// The server's popup decides through its buttons; one that only closes it ("no_action", or Back) lets the
+// sequence go on: with the profile the reply accepted, or else by asking for the account again.
+void ConnectionScene::showAccountPopup(const eng::Json& body, const eng::Json& response, bool guestSignUp) {
+    bool forgotten = !guestSignUp && forgetUnknownAccount(body);
+    bool accepted = !forgotten && body["status"].integer() == 1 && body["result"].isObject();
+    removeVideo();
+    auto* popup = CustomResponsePopup::create(response);
+    addChild(popup, Common::kAboveEverything);
+    accountPopup = popup;
+    afterAccountPopup = [this, accepted, guestSignUp, result = accepted ? body["result"] : eng::Json()] {
+        if (accepted)
+            acceptAccount(result, guestSignUp);
+        else
+            moveToNextScreen(0);
+    };
+    schedule("waitForPopupToClose", [this](float dt) { waitForPopupToClose(dt); });
 }
 
 // The server keeps only hashes of its tokens: after its data is gone it no longer knows the stored
@@ -189,9 +204,9 @@ bool ConnectionScene::forgetUnknownAccount(const eng::Json& body) {
 }
 
 void ConnectionScene::waitForPopupToClose(float) {
-    if (signedOutPopup) return;
+    if (accountPopup) return;
     unschedule("waitForPopupToClose");
-    moveToNextScreen(0);
+    if (auto next = std::exchange(afterAccountPopup, nullptr)) next();
 }
 
 void ConnectionScene::retryConnection(eng::Node*) {
@@ -238,11 +253,14 @@ void ConnectionScene::onUserProfileUpdateCallBack(Reply reply) {
         return;
     }
     std::string text = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!ApiFunctions::checkResponseDataValid(text)) return;
     auto body = eng::Json::parse(text);
     eng::Json result = body ? (*body)["result"] : eng::Json();
-    if (!result.isObject()) {
+    // A refusal's message shows above the scene's "Retry", which the player meets once he has read it: without
+    // it the scene would wait for ever.
+    const bool refused = !body || (*body)["status"].integer() != 1;
+    if (refused || !result.isObject()) {
         showUnableToConnect(kRetryPopupTag, &ConnectionScene::retry);
+        if (refused) ApiFunctions::checkResponseDataValid(text);
         return;
     }
     ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString(result));

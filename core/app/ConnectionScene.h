@@ -115,6 +115,8 @@ private:
     bool setUp();
     void showUnableToConnect(int tag, void (ConnectionScene::*onRetry)(eng::Node*));
     void onAccountReply(Reply reply, bool guestSignUp);
+    void acceptAccount(const eng::Json& result, bool guestSignUp);
+    void showAccountPopup(const eng::Json& body, const eng::Json& response, bool guestSignUp);
     bool forgetUnknownAccount(const eng::Json& body);
     void waitForPopupToClose(float);
     void queueEmojiSet(const eng::Json& list, const std::string& set);
@@ -132,7 +134,8 @@ private:
     eng::Handle<CustomPopUpLayer> retryPopup;
     eng::Handle<CustomPopUpLayer> restartPopup;
     eng::Handle<VideoPlayerLayer> videoLayer;
-    eng::Handle<CustomResponsePopup> signedOutPopup;
+    eng::Handle<CustomResponsePopup> accountPopup;
+    std::function<void()> afterAccountPopup;  // what closing the account step's popup goes on with
     bool versionChecked = false;
 
     // the animation; the tree owns the nodes, which live as long as the scene

@@ -130,6 +130,68 @@ TEST_F(Connecting, AnUnknownStoredTokenIsDroppedAndTheDeviceSignsUpAfreshOnceThe
     EXPECT_EQ(host.named("setPref").back().at("value"), "guest-1");
 }
 
+// Closing the server's popup, by its "no_action" button or by Back where it is not strict, goes on: with
+// the profile an accepted reply carried, or by asking for the account again after a refusal.
+TEST_F(Connecting, ClosingTheAccountStepsPopupGoesOnWithTheSequence) {
+    const std::string popup = R"("response":{"type":"popup","title":"Notice","message":"Read this.","strict":"0",)"
+                              R"("buttons":[{"text":"OK","action":"no_action"}]})";
+    struct Case {
+        const char* name;
+        std::string reply;
+        bool byBack;
+        int signUpsAfter;
+        const char* tokenAfter;
+    };
+    const Case cases[] = {
+        {"refused, OK", R"({"status":0,"statusCode":503,"message":"Busy","messageTitle":"Busy",)" + popup + "}", false,
+         2, "guest-1"},
+        {"accepted, Back",
+         R"({"status":1,"statusCode":200,)" + popup + R"(,"result":{"user_token":"guest-9","name":"Guest"}})", true, 1,
+         "guest-9"},
+    };
+    setAddresses();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.commands.clear();
+        server->onPurpose("signUp", 200, c.reply);
+        ApiFunctions::saveUserDetails("{}");
+        auto* scene = startLater();
+        const std::size_t signUpsBefore = server->sentWith("signUp").size();
+        run(1);
+        auto* shown = dynamic_cast<CustomResponsePopup*>(scene->children().back().get());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(host.named("setPref").empty());
+
+        server->onPurpose("signUp", 200, accountReply("guest-1"));
+        if (c.byBack) {
+            stage.key(eng::Key::Back);
+        } else {
+            auto* ok = shown->find<eng::Button>("Canvas/MessagePopups/ExitPopup/yesBtn");
+            ASSERT_NE(ok, nullptr);
+            stage.tap(ok);
+        }
+        run(1);
+        EXPECT_EQ(server->sentWith("signUp").size() - signUpsBefore, std::size_t(c.signUpsAfter));
+        ASSERT_EQ(host.named("setPref").size(), 1u);
+        EXPECT_EQ(host.named("setPref")[0].at("value"), c.tokenAfter);
+    }
+}
+
+TEST_F(Connecting, AStrictAccountPopupStaysOnBack) {
+    server->onPurpose("signUp", 200,
+                      R"({"status":0,"statusCode":403,"message":"No","messageTitle":"No",)"
+                      R"("response":{"type":"popup","title":"Closed","message":"Come back later.","strict":"1",)"
+                      R"("buttons":[{"text":"Exit","action":"app_close"}]}})");
+    setAddresses();
+    auto* scene = startLater();
+    run(1);
+    ASSERT_NE(dynamic_cast<CustomResponsePopup*>(scene->children().back().get()), nullptr);
+    stage.key(eng::Key::Back);
+    run(1);
+    EXPECT_NE(dynamic_cast<CustomResponsePopup*>(scene->children().back().get()), nullptr);
+    EXPECT_EQ(server->sentWith("signUp").size(), 1u);
+}
+
 TEST_F(Connecting, ConnectedWithACompleteProfileSendsThePlaceWithTheStoredPrivacyChoice) {
     ApiFunctions::saveUserDetails(R"({"user_token":"u-1","dob":"1990-02-03","gender":"male","location_type":"current",)"
                                   R"("hide_location":"1","hide_distance":"0"})");
@@ -152,6 +214,36 @@ TEST_F(Connecting, ConnectedWithACompleteProfileSendsThePlaceWithTheStoredPrivac
     EXPECT_EQ(updates[0].form.at("location_type"), "current");
     EXPECT_EQ(updates[0].form.at("city"), "Pune");
     EXPECT_EQ(setting("isSendConnectReq"), "false");
+}
+
+TEST_F(Connecting, ARefusedProfileRefreshAfterConnectingShowsWhyThenRetry) {
+    ApiFunctions::saveUserDetails(R"({"user_token":"u-1","dob":"1990-02-03","gender":"male"})");
+    eng::Settings::get().setText("pd_is_show_signup_layer", "true");
+    server->onPurpose("userDetails", 200, accountReply("u-1"));
+    setAddresses();
+    auto* scene = startLater();
+    run(1);
+    server->onPurpose("userDetails", 200,
+                      R"({"status":0,"statusCode":503,"message":"Try again soon.","messageTitle":"Busy","result":{}})");
+    connected();
+    run(0.2f);
+    ASSERT_EQ(running(), scene);
+    auto* why = dynamic_cast<CustomPopUpLayer*>(scene->children().back().get());
+    ASSERT_NE(why, nullptr) << "the server's message comes first";
+    EXPECT_EQ(popupsTagged(scene, ConnectionScene::kRetryPopupTag), 1);
+
+    server->onPurpose("userDetails", 200, accountReply("u-1"));
+    auto* ok = why->find<eng::Button>("Canvas/MessagePopups/ExitPopup/yesBtn");
+    ASSERT_NE(ok, nullptr);
+    stage.tap(ok);
+    run(0.2f);
+    eng::Button* retry = retryButton(scene, ConnectionScene::kRetryPopupTag);
+    ASSERT_NE(retry, nullptr);
+    stage.tap(retry);
+    run(0.5f);
+    connected();
+    run(0.5f);
+    EXPECT_EQ(running()->name(), "HOME_SCENE");
 }
 
 TEST_F(Connecting, APlaceChosenByHandIsNotOverwritten) {
