@@ -207,6 +207,10 @@ void SettingLayer::showGeneralSettings() {
         onTap(footer->child<eng::Node>("btnTermsOfService"), [this](eng::Node*) {
             if (auto* page = Term_of_service::create()) addChild(page);
         });
+        onTap(footer->child<eng::Node>("btnPokerRule"), [this](eng::Node*) {
+            if (childByName(Tavlin_Rule_Layer::kNodeName)) return;
+            if (auto* rules = Tavlin_Rule_Layer::create()) addChild(rules, kPageZ);
+        });
         onTap(footer->child<eng::Node>("btnTeenPattiRules"), [this](eng::Node*) {
             CppToAndroid::setFireBaseScreen("Tutorial_TeenPatti", "Tutorial_TeenPatti");
             auto* help = TeenPatti_TutorialLayer::create();

@@ -12,6 +12,7 @@
 #include "core/home/HomeScene.h"
 #include "core/home/NotificationCalculator.h"
 #include "core/net/ApiFunctions.h"
+#include "core/tutorial/RulePopups.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -255,6 +256,19 @@ TEST(Settings, ASignOutRepliedAfterTheScreenClosedStillSignsOut) {
     app.wait(1);
     EXPECT_EQ(Common::getUserDefaultStringValue("po_is_user_logged_in", ""), "false");
     EXPECT_NE(stored("user_token"), signedIn);
+}
+
+TEST(Settings, PokerRulesOpensTheRulesAndBackReturnsToTheSettings) {
+    Driver app({.home = true});
+    openSettings(app);
+    app.tap(Target::text("General"));
+    app.dragUntil({1200, 300}, {1200, 800}, Target::text("Poker rules"), 10);
+    app.tap(Target::text("Poker rules"));
+    app.expect(Target::text(Tavlin_Rule_Layer::kNodeName), 1);
+    app.key(eng::Key::Back);
+    app.wait(0.2);
+    EXPECT_FALSE(app.find(Target::text(Tavlin_Rule_Layer::kNodeName)));
+    EXPECT_TRUE(app.find(Target::text("Poker rules")));
 }
 
 TEST(Settings, ClosingRestoresTheHomeContent) {
