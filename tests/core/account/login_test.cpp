@@ -192,6 +192,23 @@ TEST_F(Login, TheBackKeyBelongsToTheScreenOnlyOverAnotherScreen) {
     EXPECT_TRUE(layer);
 }
 
+// Over another screen the guest entry takes no tap, and its button must look so.
+TEST_F(Login, PlayAsGuestLooksDisabledWhereItTakesNoTap) {
+    auto shownPicture = [](eng::Node* button) {
+        for (const auto& child : button->children())
+            if (child->isVisible() && !child->describe().picture.empty()) return child->describe().picture;
+        return std::string();
+    };
+    for (int mode : {LoginLayer::kFirstMode, LoginLayer::kOverScreenMode}) {
+        open(mode);
+        auto* guest = dynamic_cast<eng::Button*>(find("LoginPanel/FirstPage/btnGuest"));
+        ASSERT_NE(guest, nullptr);
+        const bool live = mode != LoginLayer::kOverScreenMode;
+        EXPECT_EQ(guest->isEnabled(), live);
+        EXPECT_EQ(shownPicture(guest), live ? "login_btn_guest.png" : "login_btn_disabled.png");
+    }
+}
+
 TEST_F(Login, GuestEntryGoesToTheSignUpPanelsUntilBirthDateAndGenderAreKnown) {
     open();
     tap("LoginPanel/FirstPage/btnGuest");
