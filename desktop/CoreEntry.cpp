@@ -33,6 +33,9 @@ public:
     void tableVoiceText(const std::string& text) override { AndroidToCpp::callbackVoiceText(text); }
     void userAccount() override { AndroidToCpp::callBackUserAccountStatus(); }
     void conversationVoiceText(const std::string& text) override { AndroidToCpp::callBackSpeechText(text); }
+    void screenShot(const std::string& action, const std::string& filePath) override {
+        AndroidToCpp::callbackScreenShot(action, filePath);
+    }
     void birthDate(const std::string& year, const std::string& monthName, const std::string& day,
                    const std::string& monthIndex) override {
         AndroidToCpp::callBackBirthdayDate(year, monthName, day, monthIndex);

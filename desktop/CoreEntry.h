@@ -44,6 +44,9 @@ public:
     virtual void userAccount() = 0;
     /// What the player dictated into a conversation's input box.
     virtual void conversationVoiceText(const std::string& text) = 0;
+    /// A screenshot action done: "addToAlbum" once the picture is kept, "shareByEmail" once the mail is open;
+    /// any other action only closes the screenshot popup.
+    virtual void screenShot(const std::string& action, const std::string& filePath) = 0;
 };
 
 /// The running core's entry points.

@@ -176,23 +176,36 @@ void DesktopHost::callVoiceRecognizeMethod(const HostCommand& record) {
 
 // A screenshot goes into the album folder ("screenshots" in the data folder); sharing one by e-mail opens a
 // message to write, and sharing the game puts its text on the clipboard, as sharing the invitation does.
+// The two screenshot actions are answered on a later frame, as a phone's host answers once it is done.
 void DesktopHost::callScreenShotFxn(const HostCommand& record) {
     const std::string action = valueOf(record, "funcName");
     if (action == "addToAlbum") {
-        const std::filesystem::path source = valueOf(record, "filePath");
-        std::error_code failure;
-        if (!std::filesystem::is_regular_file(source, failure)) return eng::Log::info(kTag, "no screenshot to keep");
-        const std::filesystem::path album = std::filesystem::path(dataDir_) / "screenshots";
-        std::filesystem::create_directories(album, failure);
-        // Only the file's own name is kept: the album holds nothing but pictures of its own.
-        std::filesystem::copy_file(source, album / source.filename(), std::filesystem::copy_options::overwrite_existing,
-                                   failure);
-        eng::Log::info(kTag, "screenshot %s", failure ? "not kept" : "kept in the album");
+        std::string kept = keepInAlbum(valueOf(record, "filePath"));
+        // A picture that could not be kept only closes the popup: it must not read "saved".
+        later([kept](CoreEntry& core) { core.screenShot(kept.empty() ? "addToAlbumFailed" : "addToAlbum", kept); });
     } else if (action == "shareByEmail") {
         eng::Director::get().platform().openUrl("mailto:?subject=Tavlin");
+        later([path = std::string(valueOf(record, "filePath"))](CoreEntry& core) {
+            core.screenShot("shareByEmail", path);
+        });
     } else if (action == "shareByPoker") {
         eng::Director::get().platform().setClipboardText(valueOf(record, "Desc") + " " + valueOf(record, "filePath"));
     }
+}
+
+std::string DesktopHost::keepInAlbum(const std::filesystem::path& source) const {
+    std::error_code failure;
+    if (!std::filesystem::is_regular_file(source, failure)) {
+        eng::Log::info(kTag, "no screenshot to keep");
+        return {};
+    }
+    const std::filesystem::path album = std::filesystem::path(dataDir_) / "screenshots";
+    std::filesystem::create_directories(album, failure);
+    // Only the file's own name is kept: the album holds nothing but pictures of its own.
+    const std::filesystem::path kept = album / source.filename();
+    std::filesystem::copy_file(source, kept, std::filesystem::copy_options::overwrite_existing, failure);
+    eng::Log::info(kTag, "screenshot %s", failure ? "not kept" : "kept in the album");
+    return failure ? std::string() : kept.string();
 }
 
 // The desktop's store is the game server itself: it opens an order, which the core then has verified and credited.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -114,6 +115,8 @@ private:
     /// Posts a picture (PNG or JPEG bytes) as the upload that a camera request names, and reports its result.
     void uploadPicture(const HostCommand& request, const std::string& bytes);
     void reportUpload(const std::string& body);
+    /// Copies a screenshot into the album folder; the copy's path, or empty when it could not be kept.
+    [[nodiscard]] std::string keepInAlbum(const std::filesystem::path& source) const;
     /// Runs fn on the frame thread after the next frame's scene switch, unless this host is gone by then.
     void later(std::function<void(CoreEntry&)> fn);
     /// Runs fn on the frame thread once the app's clock has gone `seconds` further, unless this host is gone.

@@ -37,6 +37,9 @@ public:
     void tableVoiceText(const std::string& text) override { note("voice " + text); }
     void userAccount() override { note("user account"); }
     void conversationVoiceText(const std::string& text) override { note("dictated " + text); }
+    void screenShot(const std::string& action, const std::string& filePath) override {
+        note("screenshot " + action + " " + filePath);
+    }
     void birthDate(const std::string& year, const std::string& monthName, const std::string& day,
                    const std::string& monthIndex) override {
         note("birth date " + year + "|" + monthName + "|" + day + "|" + monthIndex);

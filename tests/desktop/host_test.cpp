@@ -233,14 +233,21 @@ TEST(DesktopHost, EachVoiceRecordingHearsOnePhraseOrNothingAndStopsByItself) {
     EXPECT_EQ(app.core.calls, (std::vector<std::string>{"voice good game"}));
 }
 
-TEST(DesktopHost, AScreenshotKeptInTheAlbumIsCopiedUnderItsOwnNameOnly) {
+TEST(DesktopHost, AScreenshotKeptInTheAlbumIsCopiedUnderItsOwnNameOnlyAndAnswered) {
     HostOnStage app;
     const std::string picture = app.stage.data().dir() + "/screenshot_7.png";
+    const std::string kept = app.stage.data().dir() + "/screenshots/screenshot_7.png";
     std::ofstream(picture) << "png";
     app.host.callScreenShotFxn({{"funcName", "addToAlbum"}, {"filePath", picture}, {"fileName", "../../elsewhere"}});
-    EXPECT_TRUE(std::filesystem::exists(app.stage.data().dir() + "/screenshots/screenshot_7.png"));
+    EXPECT_TRUE(std::filesystem::exists(kept));
     app.host.callScreenShotFxn({{"funcName", "addToAlbum"}, {"filePath", app.stage.data().dir() + "/missing.png"}});
     EXPECT_FALSE(std::filesystem::exists(app.stage.data().dir() + "/screenshots/missing.png"));
+    app.host.callScreenShotFxn({{"funcName", "shareByEmail"}, {"filePath", picture}});
+    EXPECT_TRUE(app.core.calls.empty()) << "answers come on a later frame";
+
+    app.stage.frames(2);
+    EXPECT_EQ(app.core.calls, (std::vector<std::string>{"screenshot addToAlbum " + kept, "screenshot addToAlbumFailed ",
+                                                        "screenshot shareByEmail " + picture}));
 }
 
 TEST(DesktopHost, ThePhotoSourceOffersAFoldersPicturesElseTheHousePortraits) {

@@ -29,3 +29,31 @@ TEST(TableScreenshot, TheCaptureWritesThePictureAndShowsItInItsPopup) {
     EXPECT_TRUE(written);
     eng::Director::get().setRenderer(nullptr);
 }
+
+// Each action of the popup is answered by the host, which closes the popup: the album's with its note.
+TEST(TableScreenshot, AddToAlbumKeepsThePictureAndSaysSoAndEmailOpensAMessage) {
+    drive::Driver app;
+    app.open("table-seated");
+    auto gl = eng::OffscreenContext::create(2400, 1080);
+    if (!gl) GTEST_SKIP() << "no drawing context here";
+    gl->attachToDirector();
+    GamePlay* table = GamePlay::runningTable();
+    ASSERT_NE(table, nullptr);
+
+    table->captureScreen();
+    app.expect(drive::Target::text("Add to album"), 1);
+    app.tap(drive::Target::text("Add to album"));
+    app.expect(drive::Target::text("Your photo has been saved."), 1);
+    EXPECT_EQ(table->childByName("SCREENSHOT_LAYER"), nullptr);
+    EXPECT_FALSE(std::filesystem::is_empty(std::filesystem::path(app.dataDir()) / "screenshots"));
+    app.tap(drive::Target::text("OK"));
+
+    table->captureScreen();
+    app.expect(drive::Target::text("E-mail"), 1);
+    app.tap(drive::Target::text("E-mail"));
+    app.expectGone(drive::Target::text("E-mail"), 1);
+    ASSERT_FALSE(app.openedUrls().empty());
+    EXPECT_TRUE(app.openedUrls().back().starts_with("mailto:"));
+    EXPECT_FALSE(app.showsText("Your photo has been saved."));
+    eng::Director::get().setRenderer(nullptr);
+}
