@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "core/common/RunningScene.h"
+#include "core/common/widgets/CustomButton.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/CustomChooseOptionsPopup.h"
 #include "core/profile/EditSelfProfileLayer.h"
@@ -205,6 +207,35 @@ TEST(EditorJourney, APickedOptionIsMarkedOnReopening) {
         auto* label = dynamic_cast<eng::Label*>(n);
         return label && label->text() == pickedLabel;
     }));
+}
+
+// Each option's own icon, from the server, stands in its row and in its picker in place of the default.
+TEST(EditorJourney, EveryProfileOptionShowsItsOwnIcon) {
+    Driver app(atHome());
+    openEditor(app);
+    showSection(app, "Panel_other");
+    app.wait(1);
+    auto optionIcons = [](eng::Node* under) {
+        std::vector<CustomButton*> icons;
+        std::function<void(eng::Node*)> walk = [&](eng::Node* node) {
+            auto* icon = dynamic_cast<CustomButton*>(node);
+            if (icon && icon->pictureAddress().find("profile_icons/") != std::string::npos) icons.push_back(icon);
+            for (const auto& child : node->children()) walk(child.get());
+        };
+        walk(under);
+        return icons;
+    };
+    const auto rows = optionIcons(app.find(Target::text("Panel_other")));
+    ASSERT_EQ(rows.size(), editor()->options().size());
+    for (CustomButton* icon : rows) EXPECT_TRUE(icon->isImageShown()) << icon->pictureAddress();
+
+    tapNode(app, findIn(app.find(Target::text("Panel_other")), [](eng::Node* n) { return n->tag() == 1; }));
+    app.wait(1);
+    auto* picker = findIn(editor(), [](eng::Node* n) { return dynamic_cast<CustomChooseOptionsPopup*>(n) != nullptr; });
+    ASSERT_TRUE(picker);
+    const auto picked = optionIcons(picker);
+    ASSERT_FALSE(picked.empty());
+    for (CustomButton* icon : picked) EXPECT_TRUE(icon->isImageShown()) << icon->pictureAddress();
 }
 
 TEST(EditorJourney, ADifferentLocationWithItsDistanceHiddenIsWhatAnotherPlayerSees) {
