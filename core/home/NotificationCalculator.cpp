@@ -44,6 +44,5 @@ int NotificationCalculator::storedInvitationCount() {
 void NotificationCalculator::showFriendsRequestList(const eng::Json& list) {
     int count = storedInvitationCount() + int(list["pendingRequests"].size());
     totalPandingCount = count;
-    Common::totalNotifications = count;
     redrawRunningMessageBadge();
 }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/common/Common.h"
+
 namespace eng {
 class Json;
 struct HttpResponse;
@@ -10,8 +12,9 @@ struct HttpResponse;
 
 class NotificationCalculator {
 public:
-    /// The pending count of the last reply, 0 at start; Common::totalNotifications follows it.
-    static inline int totalPandingCount = 0;
+    /// The pending count: another name of Common::totalNotifications, so that every badge reads one count,
+    /// which the last reply set and the screens that answer a request or invitation since lowered.
+    static inline int& totalPandingCount = Common::totalNotifications;
 
     /// Starts the recount; the reply sets the count and redraws the badge of the running table,
     /// Hold'em lobby or home scene.

@@ -22,6 +22,5 @@ void UnreadChatMessageCalculator::onGetTotalUnreadChatCompleted(const eng::HttpR
     long long sum = 0;
     for (const eng::Json& user : users.elements()) sum += Common::convertStringValueInt(user["unread_count"].text("0"));
     totalunreadChatCount = int(sum);
-    Common::totalUnreadChatCounter = int(sum);
     redrawRunningMessageBadge();
 }

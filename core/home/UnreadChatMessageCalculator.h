@@ -1,14 +1,17 @@
 #pragma once
 // Counts the unread chat messages for the badges.
 
+#include "core/common/Common.h"
+
 namespace eng {
 struct HttpResponse;
 }
 
 class UnreadChatMessageCalculator {
 public:
-    /// The unread messages of the last chat list, 0 at start; Common::totalUnreadChatCounter follows it.
-    static inline int totalunreadChatCount = 0;
+    /// The unread messages: another name of Common::totalUnreadChatCounter, so that every badge reads one
+    /// count, which the last chat list set and the messages and reading since changed.
+    static inline int& totalunreadChatCount = Common::totalUnreadChatCounter;
 
     /// Starts the recount; the reply sets the count and redraws the running scene's message badge.
     void getTotalChatCount();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/common/Common.h"
 #include "core/home/NotificationCalculator.h"
 #include "core/home/UnreadChatMessageCalculator.h"
 #include "core/table/overlays/MoreIconsLayer.h"
@@ -27,6 +28,23 @@ TEST(IconColumn, TheBadgeCountsRequestsAndChatsUpTo99Plus) {
         ASSERT_TRUE(count);
         EXPECT_EQ(std::string(count->text()), c.text);
     }
+}
+
+// The chat list and the request list move Common's counts as the player reads and answers; the column's
+// badge, like the scene's own, must read those same counts.
+TEST(IconColumn, TheBadgeReadsTheCountsThatTheChatScreensMove) {
+    Stage stage;
+    Common::totalNotifications = 1;
+    Common::totalUnreadChatCounter = 4;
+    auto* table = runningTable();
+    auto* column = MoreIconsLayer::create(MoreIconsLayer::kTable, {200, 950});
+    table->addChild(column);
+    column->addCounterLabel();
+    ASSERT_TRUE(column->badge());
+    auto* count = dynamic_cast<eng::Label*>(column->badge()->children().front().get());
+    ASSERT_TRUE(count);
+    EXPECT_EQ(std::string(count->text()), "5");
+    EXPECT_EQ(MoreIconsLayer::badgeCount(), Common::totalNotifications + Common::totalUnreadChatCounter);
 }
 
 TEST(IconColumn, ATouchOutsideOrAnIconSlidesTheIconsBackAndRemovesTheColumn) {
