@@ -348,6 +348,9 @@ void EditSelfProfileLayer::showOtherPanel(eng::Node* panel) {
             [this](eng::Node* sender) { optionClick(sender); }, kOptionIcon, false);
         icon->setContentSize({84, 70});
         icon->setTouchEnabled(false);
+        // The default person stands behind the option's own icon, not over it.
+        icon->setFrameIndex(-1);
+        icon->setAnimation(false);
         icon->setPosition({0.1f * size.width, 0.5f * size.height});
         row->addChild(icon);
         auto* title = eng::Label::create(option.title, "Roboto-Condensed.ttf", 70);

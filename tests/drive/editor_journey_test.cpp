@@ -16,6 +16,7 @@
 #include "core/profile/CustomChooseOptionsPopup.h"
 #include "core/profile/EditSelfProfileLayer.h"
 #include "core/profile/UserProfileLayer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
@@ -225,9 +226,19 @@ TEST(EditorJourney, EveryProfileOptionShowsItsOwnIcon) {
         walk(under);
         return icons;
     };
+    // What a player sees: the icon arrived, and no other picture of the button lies over it.
+    auto iconOnTop = [](CustomButton* icon) {
+        eng::Sprite* picture = icon->pictureSprite();
+        if (!icon->isImageShown() || !picture || !picture->isVisible()) return false;
+        for (const auto& child : icon->children())
+            if (child.get() != picture && child->isVisible() && child->opacity() > 0 &&
+                !child->describe().picture.empty() && child->localZ() >= picture->localZ())
+                return false;
+        return true;
+    };
     const auto rows = optionIcons(app.find(Target::text("Panel_other")));
     ASSERT_EQ(rows.size(), editor()->options().size());
-    for (CustomButton* icon : rows) EXPECT_TRUE(icon->isImageShown()) << icon->pictureAddress();
+    for (CustomButton* icon : rows) EXPECT_TRUE(iconOnTop(icon)) << icon->pictureAddress();
 
     tapNode(app, findIn(app.find(Target::text("Panel_other")), [](eng::Node* n) { return n->tag() == 1; }));
     app.wait(1);
@@ -235,7 +246,7 @@ TEST(EditorJourney, EveryProfileOptionShowsItsOwnIcon) {
     ASSERT_TRUE(picker);
     const auto picked = optionIcons(picker);
     ASSERT_FALSE(picked.empty());
-    for (CustomButton* icon : picked) EXPECT_TRUE(icon->isImageShown()) << icon->pictureAddress();
+    for (CustomButton* icon : picked) EXPECT_TRUE(iconOnTop(icon)) << icon->pictureAddress();
 }
 
 TEST(EditorJourney, ADifferentLocationWithItsDistanceHiddenIsWhatAnotherPlayerSees) {
