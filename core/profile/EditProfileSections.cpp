@@ -348,7 +348,8 @@ void EditSelfProfileLayer::showOtherPanel(eng::Node* panel) {
             [this](eng::Node* sender) { optionClick(sender); }, kOptionIcon, false);
         icon->setContentSize({84, 70});
         icon->setTouchEnabled(false);
-        // The default person stands behind the option's own icon, not over it.
+        // The default person stands behind the option's own icon, not over it, and no larger.
+        icon->fitFrameToButton();
         icon->setFrameIndex(-1);
         icon->setAnimation(false);
         icon->setPosition({0.1f * size.width, 0.5f * size.height});
