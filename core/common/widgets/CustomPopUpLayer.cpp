@@ -48,16 +48,26 @@ void CustomPopUpLayer::createComponents(const char* title, const char* message, 
     yes->setTitleFontSize(kTitleFontSize);
 
     titleLabel_ = box->child<eng::Label>("exitLbl");
-    titleLabel_->setText(title ? title : "");
     messageLabel_ = box->child<eng::Label>("descLbl");
-    messageLabel_->setText(message ? message : "");
-    messageLabel_->setFont("arial.ttf");
-    messageLabel_->setDimensions(kMessageBox);
-    messageLabel_->setOverflow(eng::Overflow::Shrink);
+    fillTexts(box, title ? title : "", message ? message : "");
 
     if (buttonCount == 1) {
         yes->setPositionX(box->contentSize().width / 2);
         no->setVisible(false);
+    }
+}
+
+void CustomPopUpLayer::fillTexts(eng::Node* box, const std::string& title, const std::string& message) {
+    if (auto* label = box->child<eng::Label>("exitLbl")) {
+        label->setText(title);
+        label->setDimensions(kTitleBox);
+        label->setOverflow(eng::Overflow::Shrink);
+    }
+    if (auto* label = box->child<eng::Label>("descLbl")) {
+        label->setText(message);
+        label->setFont("arial.ttf");
+        label->setDimensions(kMessageBox);
+        label->setOverflow(eng::Overflow::Shrink);
     }
 }
 

@@ -20,6 +20,9 @@ public:
     static CustomPopUpLayer* create(const char* title, const char* message, const char* yesText, const char* noText,
                                     const char* image1, const char* image2, int buttonCount, Callback yesCallback,
                                     Callback noCallback, Callback thirdCallback);
+    /// Sets the title ("exitLbl") and message ("descLbl") of a message box of the shared layout, each
+    /// wrapped and shrunk to stay inside the box; a server's long title keeps to its place above the message.
+    static void fillTexts(eng::Node* box, const std::string& title, const std::string& message);
     /// Closes the popup that holds the tapped button: the fourth ancestor of "yesBtn" or "noBtn".
     static void removePopUp(eng::Node* sender);
 
@@ -38,6 +41,7 @@ private:
     static constexpr std::uint8_t kDimAlpha = 127;
     static constexpr float kTitleFontSize = 50;
     static constexpr eng::Size kMessageBox{1100, 300};
+    static constexpr eng::Size kTitleBox{1100, 130};  // two lines of the title's type between message and top
 
     bool backCloses_ = true;
     eng::Label* titleLabel_ = nullptr;  // owned by the tree, alive as long as the popup

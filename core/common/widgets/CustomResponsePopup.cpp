@@ -4,6 +4,7 @@
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/StorePage.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/DisableLayer.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Director.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr float kTitleFontSize = 50;
-constexpr eng::Size kMessageBox{1100, 300};
 constexpr const char* kBoxPaths[] = {"CommonPopup/box/btn1", "CommonPopup/box/btn2", "CommonPopup/box/btn3"};
 
 /// A member of the record, or fallback when it is missing or not a text.
@@ -93,13 +93,7 @@ void CustomResponsePopup::bindButton(eng::Node* node, std::size_t index) {
 }
 
 void CustomResponsePopup::fillTexts(eng::Node* box) {
-    if (auto* title = box->child<eng::Label>("exitLbl")) title->setText(title_);
-    if (auto* message = box->child<eng::Label>("descLbl")) {
-        message->setText(message_);
-        message->setFont("arial.ttf");
-        message->setDimensions(kMessageBox);
-        message->setOverflow(eng::Overflow::Shrink);
-    }
+    CustomPopUpLayer::fillTexts(box, title_, message_);
 }
 
 void CustomResponsePopup::btnClickCall(const std::string& action) {

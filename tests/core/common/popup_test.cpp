@@ -1,7 +1,12 @@
+#include <functional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/common/widgets/CustomResponsePopup.h"
+#include "engine/io/Json.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
@@ -14,9 +19,10 @@ struct Taps {
     int yes = 0, no = 0;
 };
 
-CustomPopUpLayer* openPopup(int buttons, Taps& taps, const char* message = "Its message") {
+CustomPopUpLayer* openPopup(int buttons, Taps& taps, const char* message = "Its message",
+                            const char* title = "A title") {
     auto* popup = CustomPopUpLayer::create(
-        "A title", message, "OK", "Cancel", "", "", buttons, [&taps](eng::Node*) { ++taps.yes; },
+        title, message, "OK", "Cancel", "", "", buttons, [&taps](eng::Node*) { ++taps.yes; },
         [&taps](eng::Node*) { ++taps.no; }, nullptr);
     Common::showLayerOnScene(popup);
     return popup;
@@ -111,4 +117,60 @@ TEST(MessagePopup, ALongMessageShrinksIntoItsBox) {
     auto* message = popup->find<eng::Label>("Canvas/MessagePopups/ExitPopup/descLbl");
     EXPECT_LT(message->renderedFontSize(), message->fontSize());
     EXPECT_EQ(message->dimensions(), (eng::Size{1100, 300}));
+}
+
+TEST(MessagePopup, ALongTitleStaysInsideItsBoxAboveTheMessage) {
+    const std::string title = "This is a rather long title that a server could send for a refused seat at the table";
+    const std::string serverButtons =
+        R"(,"buttons":[{"text":"A","action":"no_action"},{"text":"B","action":"no_action"},)"
+        R"({"text":"C","action":"no_action"}]})";
+    struct Case {
+        const char* kind;
+        std::function<eng::Node*()> open;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"message popup",
+         [&] {
+             Taps taps;
+             return openPopup(1, taps, "Come back with more chips", title.c_str());
+         },
+         "Canvas/MessagePopups/ExitPopup"},
+        {"server popup",
+         [&] {
+             auto* popup = CustomResponsePopup::create(
+                 *eng::Json::parse(R"({"title":")" + title + R"(","message":"Come back with more chips"})"));
+             Common::showLayerOnScene(popup);
+             return popup;
+         },
+         "Canvas/MessagePopups/ExitPopup"},
+        {"server popup with three buttons",
+         [&] {
+             auto* popup = CustomResponsePopup::create(*eng::Json::parse(
+                 R"({"title":")" + title + R"(","message":"Come back with more chips")" + serverButtons));
+             Common::showLayerOnScene(popup);
+             return popup;
+         },
+         "Canvas/MessagePopups/CommonPopup"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Stage stage;
+        eng::Node* popup = c.open();
+        stage.frames();
+        eng::Node* box = popup->findPath(c.box);
+        ASSERT_TRUE(box);
+        auto* label = box->child<eng::Label>("exitLbl");
+        auto* message = box->child<eng::Label>("descLbl");
+        ASSERT_TRUE(label && message);
+        EXPECT_EQ(label->text(), title);
+        constexpr float kShapingSlack = 0.5f;  // points a shrunk text may pass its box by
+        EXPECT_LE(label->textSize().width, label->contentSize().width + kShapingSlack);
+        EXPECT_LE(label->textSize().height, label->contentSize().height + kShapingSlack);
+        const eng::Rect shown = label->worldBox(), frame = box->worldBox();
+        EXPECT_GE(shown.minX(), frame.minX());
+        EXPECT_LE(shown.maxX(), frame.maxX());
+        EXPECT_LE(shown.maxY(), frame.maxY());
+        EXPECT_GE(shown.minY(), message->worldBox().maxY());
+    }
 }
