@@ -17,7 +17,6 @@ namespace {
 
 constexpr const char* kScreen = "SignUpUploadImageScreen";
 constexpr const char* kPhotoBox = "creator/FirstTimePopup/photoBox.png";
-constexpr float kPhotoScale = 1.5f;
 
 }  // namespace
 
@@ -58,7 +57,8 @@ void Self_UserProfilePanel::createComponents() {
             "defaultProfileBorder.png", false);
         photo->setAnimation(false);
         photo->setFrameIndex(-1);
-        photo->setScale(kPhotoScale);
+        // The picture fills the round frame exactly: larger, the circle would crop the avatar's face.
+        if (photo->contentSize().width > 0) photo->setScale(box.width / photo->contentSize().width);
         photo->setPosition(box.width / 2, box.height / 2);
         clip->addChild(photo);
         photo_ = photo;

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr float kFitWidth = 1350;
-constexpr float kSlot = 870;
 constexpr float kFaceMargin = 50;
 constexpr float kLowFace = 0.4f;
 constexpr float kFaceHeight = 0.6f;
@@ -36,14 +34,16 @@ FaceArea parseFaceArea(const std::string& text) {
 FaceFit fitFace(const FaceArea& face, eng::Size photoSize, eng::Size frameSize) {
     const eng::Vec2 centre{frameSize.width / 2, frameSize.height / 2};
     if (photoSize.width <= 0 || photoSize.height <= 0) return {1, {0.5f, 0.5f}, centre};
-    float scale = kFitWidth / photoSize.width;
+    // As wide as the frame; a face, with its margin, at most as tall as the frame.
+    float scale = frameSize.width / photoSize.width;
+    const float slot = frameSize.height;
     if (!face.usable()) return {scale, {0.5f, 0.5f}, centre};
     const float h = photoSize.height;
     const float bottom = std::min(float(face.y2) + kFaceMargin, h);
     const float faceHeight = bottom - float(face.y1);
     const float middle = float(int((float(face.y1) + bottom) / 2));
-    if (int(faceHeight * scale) > int(kSlot)) {
-        return {kSlot / faceHeight, {0.5f, middle / h}, centre};
+    if (int(faceHeight * scale) > int(slot)) {
+        return {slot / faceHeight, {0.5f, middle / h}, centre};
     }
     if ((h - middle) * scale < kLowFace * frameSize.height) {
         return {scale, {0.5f, 1}, {frameSize.width / 2, frameSize.height}};

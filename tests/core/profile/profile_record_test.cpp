@@ -70,16 +70,18 @@ TEST(FaceArea, ParsesPairsAndIgnoresWhatIsNotOne) {
     EXPECT_FALSE(parseFaceArea("y1:-4#y2:50").usable());
 }
 
-TEST(FaceArea, FitsTheFaceHighInTheFrameOrShrinksABigOne) {
+TEST(FaceArea, FitsThePhotoToTheFramesWidthWithTheFaceHighOrShrinksABigFace) {
     const eng::Size frame{780, 860};
-    const FaceFit fit = fitFace(parseFaceArea("x1:10#y1:100#x2:300#y2:400"), {1350, 2000}, frame);
-    EXPECT_FLOAT_EQ(fit.scale, 1);
+    const FaceFit fit = fitFace(parseFaceArea("x1:10#y1:100#x2:300#y2:400"), {1560, 2000}, frame);
+    EXPECT_FLOAT_EQ(fit.scale, 0.5f);  // the photo as wide as the frame, not wider
     EXPECT_FLOAT_EQ(fit.anchor.y, 275.0f / 2000);
     EXPECT_FLOAT_EQ(fit.position.y, 0.6f * 860);
-    const FaceFit big = fitFace(parseFaceArea("y1:0#y2:1000"), {1350, 2000}, frame);
-    EXPECT_FLOAT_EQ(big.scale, 870.0f / 1050);
-    const FaceFit none = fitFace(parseFaceArea(""), {2700, 2000}, frame);
-    EXPECT_FLOAT_EQ(none.scale, 0.5f);
+    // A face with its margin taller than the frame is shrunk to the frame's height.
+    const FaceFit big = fitFace(parseFaceArea("y1:0#y2:1000"), {780, 2000}, frame);
+    EXPECT_FLOAT_EQ(big.scale, 860.0f / 1050);
+    EXPECT_FLOAT_EQ(big.position.y, 430);
+    const FaceFit none = fitFace(parseFaceArea(""), {2340, 2000}, frame);
+    EXPECT_FLOAT_EQ(none.scale, 780.0f / 2340);
     EXPECT_FLOAT_EQ(none.anchor.y, 0.5f);
 }
 
