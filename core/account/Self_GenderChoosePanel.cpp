@@ -19,6 +19,8 @@ constexpr const char* kUnselect = "Sign_Up_panels/genderUnSelect.png";
 constexpr const char* kContinueOn = "Sign_Up_panels/countinue.png";
 constexpr const char* kContinueOff = "Sign_Up_panels/countinue_disable.png";
 constexpr const char* kRowPicture = "Sign_Up_panels/tranparentMoreLarge.png";
+constexpr float kContinueHeight = 0.12f;  // of the box
+constexpr float kNoteHeight = 0.3f;       // of the box, between the choices and Continue
 constexpr const char* kListGenders[] = {"Agender", "Non-binary", "Pangender", "transGender"};
 constexpr eng::Color4 kRowQuiet{121, 151, 153, 255};
 constexpr eng::Color4 kRowChosen{255, 255, 255, 255};
@@ -81,7 +83,8 @@ void Self_GenderChoosePanel::createComponents() {
     box->addChild(back);
 
     auto* male = makeButton(kUnselect, choose);
-    male->setPosition(0.5f * bg.width, 0.5f * bg.height);
+    // The choices stand in the box, centred under "I am a".
+    male->setPosition(0.5f * boxSize.width, 0.5f * bg.height);
     male->setTag(kMale);
     labelButton(male, "Male", kButtonFont);
     box->addChild(male);
@@ -89,7 +92,7 @@ void Self_GenderChoosePanel::createComponents() {
     float step = male->contentSize().height;
 
     auto* female = makeButton(kUnselect, choose);
-    female->setPosition(0.5f * bg.width, male->position().y + step + 5);
+    female->setPosition(0.5f * boxSize.width, male->position().y + step + 5);
     female->setTag(kFemale);
     labelButton(female, "Female", kButtonFont);
     box->addChild(female);
@@ -100,7 +103,7 @@ void Self_GenderChoosePanel::createComponents() {
     question_ = question;
 
     auto* more = makeButton(kUnselect, choose);
-    more->setPosition(0.5f * bg.width, male->position().y - step - 5);
+    more->setPosition(0.5f * boxSize.width, male->position().y - step - 5);
     more->setTag(kMore);
     labelButton(more, "More", kButtonFont);
     auto* arrow = eng::Sprite::create("EditProfileImg/dropArrow.png");
@@ -111,19 +114,20 @@ void Self_GenderChoosePanel::createComponents() {
     more_ = more;
 
     auto* cont = makeButton(kContinueOff, proceed);
-    cont->setPosition(0.5f * bg.width, 0.055f * bg.height);
+    // Inside the box's lower edge: below it the background has less room than the button is tall.
+    cont->setPosition(0.5f * boxSize.width, kContinueHeight * boxSize.height);
     labelButton(cont, "CONTINUE", kButtonFont);
     cont->setTag(kContinueTag);
     cont->setEnabled(false);
-    background->addChild(cont);
+    box->addChild(cont);
     continue_ = cont;
 
     auto* eye = eng::Sprite::create("Sign_Up_panels/visible_icon.png");
     eye->setAnchor({1, 0.5f});  // ends where the note's long text begins
-    eye->setPosition(0.32f * boxSize.width, 0.2f * boxSize.height);
+    eye->setPosition(0.32f * boxSize.width, kNoteHeight * boxSize.height);
     box->addChild(eye);
     eng::Label* note =
-        whiteLabel("This info will be visible to others", 34, {0.53f * boxSize.width, 0.2f * boxSize.height});
+        whiteLabel("This info will be visible to others", 34, {0.53f * boxSize.width, kNoteHeight * boxSize.height});
     note->setTextColor(kPink);
     box->addChild(note);
 }

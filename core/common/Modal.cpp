@@ -2,6 +2,7 @@
 
 #include "engine/action/Action.h"
 #include "engine/layout/Layout.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
 void claimAllTouches(eng::Node* node, std::function<void()> onEnded) {
@@ -29,6 +30,21 @@ eng::Node* adoptCanvas(eng::Node* into, const std::string& layoutFile) {
     canvas->removeFromParent(false);
     into->addChild(canvas);
     return canvas;
+}
+
+void coverVisibleArea(eng::Node* node) {
+    const eng::Director& director = eng::Director::get();
+    const eng::Vec2 origin = director.visibleOrigin();
+    const eng::Size visible = director.visibleSize();
+    const eng::Node* parent = node->parent();
+    const eng::Vec2 low = parent ? parent->toLocal(origin) : origin;
+    const eng::Vec2 high = parent ? parent->toLocal({origin.x + visible.width, origin.y + visible.height})
+                                  : eng::Vec2{origin.x + visible.width, origin.y + visible.height};
+    node->setScale(1);
+    node->setRotation(0);
+    node->setContentSize({high.x - low.x, high.y - low.y});
+    const eng::Vec2 pivot = node->placedByCorner() ? eng::Vec2{} : node->anchorInPoints();
+    node->setPosition({low.x + pivot.x, low.y + pivot.y});
 }
 
 void callNextStep(eng::Node* owner, std::function<void()> fn) {

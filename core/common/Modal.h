@@ -20,5 +20,10 @@ void consumeBackKey(eng::Node* node, std::function<void()> onBack);
 /// layout or its canvas is missing (reported by the loader).
 eng::Node* adoptCanvas(eng::Node* into, const std::string& layoutFile);
 
+/// Sizes node to the part of the design that the window shows and places it there (by its lower-left
+/// corner, unscaled), wherever its parent stands: a parent at the visible origin or at the world origin
+/// alike. Call it once node has its parent; without one it is placed in world points.
+void coverVisibleArea(eng::Node* node);
+
 /// Runs fn at the next step of owner's actions, never inside the current notification.
 void callNextStep(eng::Node* owner, std::function<void()> fn);

@@ -4,6 +4,7 @@
 #include "core/app/bridge/CppToAndroid.h"
 #include "core/chat/ChatLayer.h"
 #include "core/common/Common.h"
+#include "core/common/Modal.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/LoaderLayer.h"
@@ -149,9 +150,9 @@ void HomeScene::retryConnection(eng::Node*) {
     auto* loader = LoaderLayer::create(eng::Director::get().visibleSize(), true, "");
     if (loader) {
         loader->hideLoaderText();
-        loader->setAnchor({0, 0});
         homeLoader = loader;
         addChild(loader, kLoaderZ);
+        coverVisibleArea(loader);
     }
     std::string token = ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
     CppToAndroid::callAndroidMethod("setPref", {{"funcName", "setPref"}, {"key", "loginToken"}, {"value", token}});

@@ -151,7 +151,14 @@ eng::Handle<eng::Node> HomeScene::addBadge(eng::Node* button, eng::Vec2 at, eng:
     badge->setPosition(s.width * at.x, s.height * at.y);
     button->addChild(badge);
     auto* label = makeWhiteLabel("", "Roboto-Regular.ttf", 30);
-    label->setPosition(badge->contentSize().width * 0.5f, badge->contentSize().height * 0.5f);
+    // "99+" is wider than the round counter at this size: the number shrinks to stay inside the circle.
+    constexpr float kInside = 0.8f;
+    const eng::Size b = badge->contentSize();
+    label->setDimensions({b.width * kInside, b.height * kInside});
+    label->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
+    label->setMaxLines(1);
+    label->setOverflow(eng::Overflow::Shrink);
+    label->setPosition(b.width * 0.5f, b.height * 0.5f);
     badge->addChild(label);
     number = label;
     badge->setVisible(false);

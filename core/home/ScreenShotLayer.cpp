@@ -1,5 +1,7 @@
 #include "core/home/ScreenShotLayer.h"
 
+#include <algorithm>
+
 #include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
@@ -7,11 +9,13 @@
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 
 namespace {
 
 constexpr std::uint8_t kVeil = 120;
+constexpr float kTitleHeight = 0.9f;  // of the card, leaving it a margin below the top edge
 constexpr const char* kShareButton = "share_btn_bg.png";
 
 }  // namespace
@@ -26,23 +30,24 @@ ScreenShotLayer* ScreenShotLayer::create() {
 bool ScreenShotLayer::init() {
     setColor({0, 0, 0});
     setOpacity(kVeil);
-    setContentSize({Common::dimension_width, Common::dimension_height});
+    // The veil spans what the window shows; the card keeps the proportions of its 1280 by 720 canvas.
+    const eng::Size visible = eng::Director::get().visibleSize();
+    setContentSize(visible);
     setName(kLayerName);
-    // Scaled about its lower-left corner, so that the caller can place it by its box.
     setAnchor({0, 0});
     setPlacedByCorner(true);
-    Common::setScreenDimension(this);
     consumeBackKey(this, [this] { removeLayer(nullptr); });
     claimAllTouches(this);
 
     auto* bg = eng::Sprite::create("rate-us-bg.png");
-    bg->setPosition(contentSize().width * 0.5f, contentSize().height * 0.5f);
+    bg->setPosition(visible.width * 0.5f, visible.height * 0.5f);
+    bg->setScale(std::min(visible.width / Common::dimension_width, visible.height / Common::dimension_height));
     addChild(bg);
     background_ = bg;
     const eng::Size b = bg->contentSize();
 
     auto* title = Common::makeLabel("Screenshot saved.Choose your action.", "Roboto-Medium.ttf", 34,
-                                    {b.width * 0.5f, b.height * 0.935f}, {255, 255, 255}, 1, false, false,
+                                    {b.width * 0.5f, b.height * kTitleHeight}, {255, 255, 255}, 1, false, false,
                                     {0, 0, 0, 255}, {0, 0, 0, 255});
     title->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
     bg->addChild(title);
@@ -76,6 +81,11 @@ bool ScreenShotLayer::init() {
     close->setPosition(b.width - close->contentSize().width * 0.25f, close->contentSize().height * 0.25f);
     bg->addChild(close);
     return true;
+}
+
+void ScreenShotLayer::onEnter() {
+    coverVisibleArea(this);
+    ColorLayer::onEnter();
 }
 
 void ScreenShotLayer::showScreenShotFile(const std::string& path) {

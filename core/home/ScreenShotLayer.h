@@ -15,9 +15,10 @@ public:
     static constexpr const char* kLayerName = "SCREENSHOT_LAYER";
     static constexpr int kEmailTag = 1, kAlbumTag = 2;
 
-    /// The screenshot popup, fitted to the visible area; the caller adds and places it.
+    /// The screenshot popup; it covers the visible area once it has a parent.
     static ScreenShotLayer* create();
     ScreenShotLayer();
+    void onEnter() override;
     /// Shows the picture at path and keeps the path for the share buttons.
     void showScreenShotFile(const std::string& path);
     /// Tag 1 asks the host to send the picture by e-mail, tag 2 to add it to the album.

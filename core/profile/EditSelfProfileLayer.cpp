@@ -49,8 +49,7 @@ EditSelfProfileLayer::~EditSelfProfileLayer() {
 }
 
 bool EditSelfProfileLayer::init() {
-    const eng::Size size = eng::Director::get().designSize();
-    setContentSize(size);
+    setContentSize(eng::Director::get().visibleSize());
     setColors({0, 0, 0, kDimOpacity}, {0, 0, 0, kDimOpacity});
     setOpacity(kDimOpacity);
     alive_ = true;
@@ -67,6 +66,12 @@ bool EditSelfProfileLayer::init() {
         onReply(this, [this](const eng::HttpResponse& reply) { onEditProfileDataRequestCompleted(reply); }),
         ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember));
     return true;
+}
+
+void EditSelfProfileLayer::onEnter() {
+    // Its openers stand at the visible origin or at the world origin; the sheet is laid out over what shows.
+    coverVisibleArea(this);
+    ColorLayer::onEnter();
 }
 
 void EditSelfProfileLayer::intializeVariables() {
@@ -117,7 +122,7 @@ void EditSelfProfileLayer::createComponentsNew() {
     const float sheetWidth = std::floor(sheet->contentSize().width);
     const float s = sheetWidth > 0 ? director.visibleSize().width / sheetWidth : 1;
     canvas->setScale(s);
-    scroll->setContentSize({size.width, (2 - s) * scroll->contentSize().height});
+    scroll->setContentSize({size.width / s, size.height / s});
     canvas->setPositionX(size.width / 2);
     scroll_ = scroll;
 
@@ -132,10 +137,10 @@ void EditSelfProfileLayer::createComponentsNew() {
             });
         }
         if (auto* back = title->child<eng::Button>("btnRotate")) {
-            back->setPositionX(director.visibleOrigin().x + back->contentSize().width);
+            back->setPositionX(back->contentSize().width);
             back->onTap([this](eng::Widget* sender) { removeLayer(sender); });
         }
-        if (done_) done_->setPositionX(size.width - director.visibleOrigin().x - 0.65f * done_->contentSize().width);
+        if (done_) done_->setPositionX(title->contentSize().width - 0.65f * done_->contentSize().width);
         // The title bar stays put while the sections scroll under it.
         const eng::Vec2 at = title->parent()->toWorld(title->position());
         eng::Handle<eng::Node> keep(title);

@@ -38,6 +38,7 @@ public:
     ~EditSelfProfileLayer() override;
 
     virtual bool init();
+    void onEnter() override;
     void intializeVariables();
     void onEditProfileDataRequestCompleted(const eng::HttpResponse& reply);
     void createComponentsNew();

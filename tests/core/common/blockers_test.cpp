@@ -1,5 +1,8 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "core/common/Modal.h"
 #include "core/common/widgets/DisableLayer.h"
 #include "core/common/widgets/LoaderLayer.h"
 #include "engine/scene/Director.h"
@@ -88,4 +91,35 @@ TEST(Blocker, AButtonAboveItStillGetsItsTap) {
     stage.frames();
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(reports, 0);
+}
+
+TEST(Modal, CoveringTheVisibleAreaHoldsWhereverTheParentStands) {
+    Stage stage;
+    for (eng::Size window : {eng::Size{1920, 1080}, eng::Size{2400, 1080}, eng::Size{2520, 1080}}) {
+        eng::Director::get().setWindowSize(window);
+        const eng::Vec2 origin = eng::Director::get().visibleOrigin();
+        const eng::Size visible = eng::Director::get().visibleSize();
+        struct Parent {
+            const char* kind;
+            eng::Vec2 at;
+            float scale;
+        };
+        for (Parent p : {Parent{"at the world origin", {0, 0}, 1}, Parent{"at the visible origin", origin, 1},
+                         Parent{"moved and scaled", {300, -40}, 0.5f}}) {
+            SCOPED_TRACE(std::string(p.kind) + " at " + std::to_string(int(window.width)));
+            auto* parent = eng::Node::create();
+            parent->setPosition(p.at);
+            parent->setScale(p.scale);
+            stage.scene()->addChild(parent);
+            auto* loader = LoaderLayer::create(eng::Director::get().designSize(), true, "");
+            parent->addChild(loader);
+            coverVisibleArea(loader);
+            const eng::Rect box = loader->worldBox();
+            EXPECT_NEAR(box.minX(), origin.x, 0.01f);
+            EXPECT_NEAR(box.minY(), origin.y, 0.01f);
+            EXPECT_NEAR(box.size.width, visible.width, 0.01f);
+            EXPECT_NEAR(box.size.height, visible.height, 0.01f);
+            parent->removeFromParent();
+        }
+    }
 }
