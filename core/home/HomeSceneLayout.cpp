@@ -26,6 +26,7 @@ namespace {
 constexpr eng::Color3 kWhite{255, 255, 255};
 constexpr eng::Color4 kBlack{0, 0, 0, 255};
 constexpr eng::Color4 kChipsColour{254, 180, 23, 255};
+constexpr float kNameLineShare = 0.25f;  // of the profile box: one line of the 32-point name
 constexpr std::uint8_t kCaptionOpacity = 200;
 constexpr eng::Size kTopPanelSize{544, 162};
 constexpr eng::Size kStripPanelSize{563, 248};
@@ -285,7 +286,7 @@ void HomeScene::drawProfileBox(float left) {
     const float n = bs.width * 0.2f + ps.width;
     auto* name = makeWhiteLabel(firstName(), "Roboto-Medium.ttf", 32);
     name->setAnchor({0, 0.5f});
-    name->setDimensions({bs.width * 0.55f, bs.height * 0.22f});
+    name->setDimensions({bs.width * 0.55f, bs.height * kNameLineShare});
     name->setAlignment(eng::HAlign::Left, eng::VAlign::Top);
     name->setOverflow(eng::Overflow::Clamp);
     name->setPosition(n, bs.height * 0.875f - name->contentSize().height * 0.5f + 5);

@@ -22,6 +22,7 @@ constexpr float kBottomRoom = 50;
 constexpr int kButtonZ = 10;
 constexpr float kBodyWidthShare = 0.97f;
 constexpr float kCrossShare = 0.9f;
+constexpr float kTopGap = 10;  // points between a button at the page's top and its edge
 
 /// A popup ends alike everywhere: its blocker goes, the home screen below shows its content again.
 void closeOverHome(eng::Node* popup, eng::Node* blocker) {
@@ -94,7 +95,7 @@ bool TeenPatti_TutorialLayer::init() {
     setContentSize({Common::dimension_width, Common::dimension_height});
     Common::setScreenDimension(this);
     consumeBackKey(this, [this] { removeLayer(nullptr); });
-    claimAllTouches(this);
+    // Touches are taken by the blocker below, which reaches the bands beside the page too.
     eng::Size page = contentSize();
     eng::Rect around = visibleAround(this);
     auto* dim = eng::ColorLayer::create({0, 0, 0, 120}, around.size);
@@ -121,13 +122,15 @@ bool TeenPatti_TutorialLayer::init() {
 
     auto close = [this](eng::Node* sender) { removeLayer(sender); };
     if (auto* cross = CustomButton::create("popupClose.png", "popupClose.png", "", "", close, "", false)) {
-        cross->setPosition(0.95f * page.width, 0.95f * page.height - 10);
+        cross->setPosition(0.95f * page.width, 0.95f * page.height - kTopGap);
         addChild(cross, kButtonZ);
     }
     if (auto* back = CustomButton::create("EditProfileImg/edit-back-icon.png", "EditProfileImg/edit-back-icon.png", "",
                                           "", close, "", false)) {
         float viewWidth = scroll_ ? scroll_->contentSize().width : box.width;
-        back->setPosition(0.05f * viewWidth, 0.95f * page.height - 10);
+        // Level with the cross, unless that would put its top past the page's.
+        const float highest = page.height - kTopGap - back->contentSize().height / 2;
+        back->setPosition(0.05f * viewWidth, std::min(0.95f * page.height - kTopGap, highest));
         addChild(back, kButtonZ);
     }
     return true;

@@ -168,3 +168,14 @@ TEST(WindowFit, TheSignUpPhotoFillsItsRoundFrameWithoutCroppingIt) {
     EXPECT_NEAR(shown.size.height, round.size.height, kSlack);
     EXPECT_NEAR(shown.midX(), round.midX(), kSlack);
 }
+
+TEST(WindowFit, TheLoaderGenderPanelAndTeenPattiHelpShowNothingCutShiftedOrUncovered) {
+    for (eng::Size window : kWindows) {
+        for (const char* sample : {"loader", "signup-gender", "teenpatti-help"}) {
+            SCOPED_TRACE(std::string(sample) + " at " + std::to_string(int(window.width)));
+            Driver app({.size = window});
+            app.open(sample);
+            for (const std::string& finding : app.check()) ADD_FAILURE() << finding;
+        }
+    }
+}

@@ -86,8 +86,12 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"update", "the update gate with a forced update", "FORCE_UPDATE_SCENE", updateGate},
         {"unable-to-connect", "the one-button message popup", "Unable To connect", over(unableToConnect)},
         {"confirm", "a two-button message popup", "Leave the table?", over(confirmation)},
-        {"loader", "the blocking loader with a text", "LOADER_LAYER",
-         over([] { return LoaderLayer::create(eng::Director::get().visibleSize(), true, "Loading..."); })},
+        {"loader", "the blocking loader with a text", "LOADER_LAYER", over([] {
+             // Where a web request's loader stands: over what the window shows.
+             auto* loader = LoaderLayer::create(eng::Director::get().visibleSize(), true, "Loading...");
+             loader->setPosition(eng::Director::get().visibleOrigin());
+             return loader;
+         })},
         {"server-popup", "a server-defined popup with three buttons", "btn3", [] { return serverPopupSample(true); }},
         {"server-popup-two", "a server-defined popup with two buttons", "Welcome back",
          [] { return serverPopupSample(false); }},

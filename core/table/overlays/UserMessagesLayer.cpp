@@ -14,6 +14,7 @@ namespace {
 constexpr std::uint8_t kDimAlpha = 120;
 constexpr float kListInset = 5, kListBottom = 100;
 constexpr float kTextSize = 30;
+constexpr float kTextInset = 12;  // on either side of a row's text
 constexpr const char* kRowPicture = "ProfileOptions/transparent_btn_bg.png";
 constexpr const char* kLinePicture = "ProfileOptions/black_line.png";
 
@@ -64,7 +65,9 @@ void UserMessagesLayer::addRows() {
         cell->setName(texts_[i]);
         list->addChild(cell);
 
-        auto* text = eng::Label::create(texts_[i], "Arial", kTextSize);
+        // A server's long text wraps and shrinks inside its row instead of running past the column.
+        auto* text = eng::Label::create(texts_[i], "Arial", kTextSize, {row.width - 2 * kTextInset, row.height});
+        text->setOverflow(eng::Overflow::Shrink);
         text->setTextColor({255, 255, 255, 255});
         text->setScaleX(row.width / width);
         text->setPosition(row.width / 2, row.height / 2);
