@@ -31,6 +31,10 @@ bool HoldemTable::isInHand(UserId user) const {
     return seat && !seat->left;
 }
 
+bool HoldemTable::hasChipsInHand(UserId user) const {
+    return rules.isRunning() && rules.seatOf(user);
+}
+
 void HoldemTable::tickGame(Moment moment) {
     if (dealsRecorded) {
         if (rules.isRunning()) {
@@ -226,22 +230,17 @@ void HoldemTable::logResult() {
 }
 
 void HoldemTable::settleChips() {
-    std::vector<std::pair<UserId, std::int64_t>> stacks;
+    // Whoever left the hand takes home what he left behind and what he won; a new chair of his starts afresh.
     std::map<UserId, std::int64_t> owed = leftBehind;
     for (const Payout& payout : rules.result()->payouts) {
         if (!payout.stillSeated) owed[payout.user] += payout.amount;
     }
+    std::vector<Settlement> settlements;
     for (const auto& [user, startStack] : stacksAtStart) {
-        if (const SeatedPlayer* seated = seating.find(user)) {
-            stacks.emplace_back(user, seated->stack);
-        } else {
-            stacks.emplace_back(user, owed[user]);
-        }
+        const SeatedPlayer* seated = seating.find(user);
+        settlements.push_back({user, seated ? seated->stack : 0, owed[user]});
     }
-    services.ledger.settleTable(info.name, stacks);
-    for (const auto& [user, chips] : owed) {
-        if (!seating.find(user)) services.ledger.returnFromTable(user, info.name);
-    }
+    settleHand(settlements);
     leftBehind.clear();
 }
 

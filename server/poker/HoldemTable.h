@@ -40,6 +40,7 @@ private:
     void standUpFromGame(UserId user) override;
     void tickGame(Moment now) override;
     bool isInHand(UserId user) const override;
+    bool hasChipsInHand(UserId user) const override;
 
     void startHand();
     void sendDeal();

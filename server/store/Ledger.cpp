@@ -97,18 +97,21 @@ void Ledger::returnFromTable(UserId user, const std::string& table) {
     });
 }
 
-void Ledger::settleTable(const std::string& table, const std::vector<std::pair<UserId, std::int64_t>>& stacks) {
+void Ledger::settleTable(const std::string& table, const std::vector<Settlement>& settlements) {
     db.transaction([&] {
         std::int64_t before = 0;
         std::int64_t after = 0;
-        for (const auto& [user, stack] : stacks) {
-            if (stack < 0) throw LedgerError("a table stack cannot be negative");
-            before += onTable(user, table);
-            after += stack;
+        for (const Settlement& part : settlements) {
+            if (part.stack < 0 || part.home < 0) throw LedgerError("a table stack cannot be negative");
+            before += onTable(part.user, table);
+            after += part.stack + part.home;
         }
         if (before != after)
             throw LedgerError(fmt::format("table {} would go from {} to {} chips", table, before, after));
-        for (const auto& [user, stack] : stacks) setTableStack(user, table, stack);
+        for (const Settlement& part : settlements) {
+            setTableStack(part.user, table, part.stack);
+            if (part.home > 0) move({part.user, part.home, "table-return", table});
+        }
     });
 }
 

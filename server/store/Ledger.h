@@ -26,6 +26,13 @@ struct Movement {
     std::string ref;
 };
 
+/// One player's part in a hand's end at a table.
+struct Settlement {
+    UserId user = 0;
+    std::int64_t stack = 0;  ///< what stays on the table
+    std::int64_t home = 0;   ///< what goes to the wallet
+};
+
 /// Every movement of chips: wallets and the chips that lie on tables. Each operation is one transaction and
 /// leaves a line per wallet it touched; a refused operation changes nothing.
 class Ledger {
@@ -44,9 +51,10 @@ public:
     /// Wallet to table, and the whole table stack back to the wallet.
     void bringToTable(UserId user, const std::string& table, std::int64_t amount);
     void returnFromTable(UserId user, const std::string& table);
-    /// A hand's end moves chips between the stacks on one table: the new stacks of the players named, whose total
-    /// must stay what it was.
-    void settleTable(const std::string& table, const std::vector<std::pair<UserId, std::int64_t>>& stacks);
+    /// A hand's end moves chips between the stacks on one table, and sends home what players who left the hand
+    /// had in it: for each player named his new stack and the chips for his wallet, which together must hold
+    /// what the named stacks held.
+    void settleTable(const std::string& table, const std::vector<Settlement>& settlements);
     /// After a crash the chips found on tables go home; returns how many stacks moved.
     int returnAllTableChips();
 

@@ -1,5 +1,7 @@
 #include "server/tables/CardTable.h"
 
+#include <cstdio>
+
 #include <SQLiteCpp/Statement.h>
 
 #include "server/hub/GameHub.h"
@@ -169,17 +171,21 @@ void CardTable::bringToTable(UserId user, std::int64_t asked) {
     const std::int64_t room = info.limits.most - seated->stack - pendingFor(user);
     const std::int64_t amount = std::min({asked, room, services.ledger.balance(user)});
     if (amount <= 0) return;
-    if (isInHand(user)) {
+    if (hasChipsInHand(user)) {
         pendingBuyIns[user] += amount;
         return;
     }
     services.ledger.bringToTable(user, info.name, amount);
     const std::int64_t before = seated->stack;
     seated->stack += amount;
+    showStackChange(*seated, before);
+}
+
+void CardTable::showStackChange(const SeatedPlayer& seated, std::int64_t before) {
     const Record update{{"cmd", "play-update-balance-animation"},
-                        {"chairId", std::to_string(seated->chair)},
+                        {"chairId", std::to_string(seated.chair)},
                         {"oldTableAmount", std::to_string(before)},
-                        {"newTableAmount", std::to_string(seated->stack)},
+                        {"newTableAmount", std::to_string(seated.stack)},
                         {"delayMultiplier", "0"}};
     sendEach([&](UserId) -> std::optional<Event> { return update; });
 }
@@ -217,10 +223,30 @@ void CardTable::standUp(const Member& who, bool leaving) {
 
 void CardTable::returnToWallet(UserId user) {
     firstBuyInDue.erase(user);
-    services.ledger.returnFromTable(user, info.name);
+    // Chips he left in the hand under way go home when it settles; his buy-ins since then are still waiting.
+    if (!hasChipsInHand(user)) services.ledger.returnFromTable(user, info.name);
     seating.standUp(user);
     const Member* who = member(user);
     if (who && !who->connected) members.erase(user);
+}
+
+void CardTable::settleHand(const std::vector<Settlement>& settlements) {
+    try {
+        services.ledger.settleTable(info.name, settlements);
+        return;
+    } catch (const LedgerError& refusal) {
+        std::fprintf(stderr, "tavlin-server: the hand's end at table %s was refused, the hand is void: %s\n",
+                     info.name.c_str(), refusal.what());
+    }
+    for (const Settlement& part : settlements) {
+        if (SeatedPlayer* seated = seating.find(part.user)) {
+            const std::int64_t before = seated->stack;
+            seated->stack = services.ledger.onTable(part.user, info.name);
+            if (seated->stack != before) showStackChange(*seated, before);
+        } else {
+            services.ledger.returnFromTable(part.user, info.name);
+        }
+    }
 }
 
 void CardTable::dropIfGone(UserId user) {
@@ -286,7 +312,7 @@ void CardTable::removeHousePlayer(UserId user) {
 }
 
 bool CardTable::seatHousePlayerAt(UserId user, int chair, std::int64_t amount) {
-    if (members.contains(user)) return false;
+    if (members.contains(user) || hasChipsInHand(user)) return false;
     if (services.ledger.balance(user) < amount) return false;
     if (seating.sit(user, chair, amount) != SeatRefusal::None) return false;
     services.ledger.bringToTable(user, info.name, amount);

@@ -91,8 +91,11 @@ protected:
     virtual void standUpFromGame(UserId user) = 0;
     /// Time passes; `now` is at or after every hold.
     virtual void tickGame(Moment now) = 0;
-    /// Whether the player's chips are in a hand under way: a buy-in then waits for the hand's end.
+    /// Whether the player holds cards in a hand under way.
     virtual bool isInHand(UserId user) const = 0;
+    /// Whether chips of the player are in a hand under way, his cards held or given up when he stood up: his
+    /// ledger stack on this table is the hand's until it settles, so a buy-in waits for the hand's end.
+    virtual bool hasChipsInHand(UserId user) const = 0;
     /// How long the table waits after a snapshot: a client that rebuilds at once needs no pause.
     virtual std::chrono::milliseconds snapshotHold() const { return kSnapshotHold; }
 
@@ -113,6 +116,9 @@ protected:
     void offerBuyInLater(UserId user);
     /// The player's stack goes back to his wallet and the chair is freed.
     void returnToWallet(UserId user);
+    /// The hand's end in the ledger. Should the ledger refuse it, the refusal is reported and the hand is void:
+    /// every stack of it is the ledger's again, and what players who left had in it goes home.
+    void settleHand(const std::vector<Settlement>& settlements);
     /// Between hands: a house player makes room at a full public table, players who went away leave, broke
     /// house players buy again or go, and broke players are offered a buy-in.
     void tidyAfterHand();
@@ -140,6 +146,7 @@ private:
     void sendEmoji(const Member& member, const Record& command);
     Member describe(const Player& player, bool house) const;
     void dropIfGone(UserId user);
+    void showStackChange(const SeatedPlayer& seated, std::int64_t before);
     void runDueSteps();
     std::int64_t pendingFor(UserId user) const;
 

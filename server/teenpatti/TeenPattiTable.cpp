@@ -51,6 +51,11 @@ bool TeenPattiTable::isInHand(UserId user) const {
     return chairOf(user).has_value();
 }
 
+bool TeenPattiTable::hasChipsInHand(UserId user) const {
+    return isRunning() &&
+           std::ranges::any_of(current->players(), [user](const PlayerState& player) { return player.user == user; });
+}
+
 void TeenPattiTable::tickGame(Moment moment) {
     if (!isRunning()) {
         if (moment < nextHandAt) return;
@@ -274,23 +279,15 @@ void TeenPattiTable::endHand() {
 }
 
 void TeenPattiTable::settleChips() {
-    std::vector<std::pair<UserId, std::int64_t>> stacks;
+    // Whoever left the hand takes home what he left behind; a new chair of his starts afresh.
+    std::vector<Settlement> settlements;
     for (const PlayerState& player : current->players()) {
-        SeatedPlayer* seated = seating.find(player.user);
+        const SeatedPlayer* seated = seating.find(player.user);
         const auto behind = leftBehind.find(player.user);
-        const std::int64_t left = behind == leftBehind.end() ? 0 : behind->second;
-        if (seated) {
-            // Back at the table in the same hand: what he left behind comes with him.
-            seated->stack += left;
-            stacks.emplace_back(player.user, seated->stack);
-        } else {
-            stacks.emplace_back(player.user, left);
-        }
+        settlements.push_back(
+            {player.user, seated ? seated->stack : 0, behind == leftBehind.end() ? 0 : behind->second});
     }
-    services.ledger.settleTable(info.name, stacks);
-    for (const auto& [user, chips] : leftBehind) {
-        if (!seating.find(user)) services.ledger.returnFromTable(user, info.name);
-    }
+    settleHand(settlements);
     leftBehind.clear();
 }
 

@@ -39,6 +39,7 @@ private:
     void standUpFromGame(UserId user) override;
     void tickGame(Moment now) override;
     bool isInHand(UserId user) const override;
+    bool hasChipsInHand(UserId user) const override;
     std::chrono::milliseconds snapshotHold() const override { return 0ms; }
 
     // Pacing and moves, in TeenPattiTable.cpp.

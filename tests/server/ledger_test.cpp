@@ -54,6 +54,25 @@ TEST_F(Chips, TableStacksGoBackToTheirWallets) {
     EXPECT_EQ(backend.ledger().onAllTables(ann), 0);
 }
 
+TEST_F(Chips, AHandsEndMovesChipsBetweenStacksAndHomeOnlyWhenTheyAddUp) {
+    const UserId ann = newPlayer();
+    const UserId bob = newPlayer();
+    const std::int64_t annWallet = backend.ledger().balance(ann);
+    backend.ledger().bringToTable(ann, "Table 1", 2000);
+    backend.ledger().bringToTable(bob, "Table 1", 3000);
+    const std::string before = storedState();
+    // Ann left the hand with 1500 behind: that goes home and her stack on the table is gone.
+    EXPECT_THROW(backend.ledger().settleTable("Table 1", {{ann, 0, 1500}, {bob, 3400, 0}}), LedgerError);
+    EXPECT_THROW(backend.ledger().settleTable("Table 1", {{ann, 0, 1700}, {bob, 3400, 0}}), LedgerError);
+    EXPECT_THROW(backend.ledger().settleTable("Table 1", {{ann, -100, 1600}, {bob, 3500, 0}}), LedgerError);
+    EXPECT_EQ(storedState(), before);
+
+    backend.ledger().settleTable("Table 1", {{ann, 0, 1500}, {bob, 3500, 0}});
+    EXPECT_EQ(backend.ledger().onTable(ann, "Table 1"), 0);
+    EXPECT_EQ(backend.ledger().balance(ann), annWallet - 500);
+    EXPECT_EQ(backend.ledger().onTable(bob, "Table 1"), 3500);
+}
+
 TEST(ChipsAfterACrash, StacksLeftOnTablesReturnAtStartUp) {
     const auto folder = std::filesystem::temp_directory_path() / ("tavlin-ledger-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
