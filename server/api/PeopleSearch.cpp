@@ -114,11 +114,29 @@ std::vector<UserId> snapshotPage(SQLite::Database& sql, UserId viewer, std::int6
     return ids;
 }
 
+/// What a search may know of a player: a hidden age has filtered him out already when an age was asked for,
+/// and a hidden place or distance is not known here at all, so that no filter or order can reveal it.
 struct Candidate {
     UserId id;
     std::string country, city;
     std::optional<std::pair<double, double>> at;
 };
+
+bool hides(const std::string& stored) {
+    return stored == "1" || stored == "Yes" || stored == "YES";
+}
+
+Candidate readCandidate(SQLite::Statement& row) {
+    Candidate candidate{row.getColumn(0).getInt64(), row.getColumn(1).getString(), row.getColumn(2).getString(),
+                        place(row.getColumn(3).getString(), row.getColumn(4).getString())};
+    const bool placeHidden = hides(row.getColumn(5).getString());
+    if (placeHidden) {
+        candidate.country.clear();
+        candidate.city.clear();
+    }
+    if (placeHidden || hides(row.getColumn(6).getString())) candidate.at.reset();
+    return candidate;
+}
 
 }  // namespace
 
@@ -157,10 +175,11 @@ std::vector<UserId> matchPeople(ApiContext& context, UserId viewer, const People
     const char* order = search.sortBy == "chips_wallet" ? "chips DESC, id" : "last_seen DESC, id";
     SQLite::Statement statement(
         context.db.sql(),
-        std::string("SELECT id, country, city, latitude, longitude FROM users WHERE id != ?1 AND id NOT IN "
-                    "(SELECT other_id FROM blocks WHERE user_id = ?1) "
+        std::string("SELECT id, country, city, latitude, longitude, hide_location, hide_distance FROM users "
+                    "WHERE id != ?1 AND id NOT IN (SELECT other_id FROM blocks WHERE user_id = ?1) "
                     "AND (name LIKE ?2 ESCAPE '\\' OR public_id = ?3) AND (?4 = '' OR gender = ?4 COLLATE NOCASE) "
-                    "AND (?5 OR (dob != '0000-00-00' AND dob <= ?6 AND (?7 OR dob > ?8))) ORDER BY ") +
+                    "AND (?5 OR (hide_dob = '0' AND dob != '0000-00-00' AND dob <= ?6 AND (?7 OR dob > ?8))) "
+                    "ORDER BY ") +
             order);
     const std::int64_t now = context.clock.seconds();
     statement.bind(1, viewer);
@@ -172,11 +191,7 @@ std::vector<UserId> matchPeople(ApiContext& context, UserId viewer, const People
     statement.bind(7, search.maxAge >= kNoUpperAge);
     statement.bind(8, birthdayYearsAgo(now, search.maxAge + 1));
     std::vector<Candidate> found;
-    while (statement.executeStep()) {
-        found.push_back({statement.getColumn(0).getInt64(), statement.getColumn(1).getString(),
-                         statement.getColumn(2).getString(),
-                         place(statement.getColumn(3).getString(), statement.getColumn(4).getString())});
-    }
+    while (statement.executeStep()) found.push_back(readCandidate(statement));
     const auto from = place(search.latitude, search.longitude);
     auto sameText = [](const std::string& a, const std::string& b) {
         return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {

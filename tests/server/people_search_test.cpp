@@ -103,7 +103,7 @@ TEST_F(PeopleSearchTest, FiltersByGenderAgeAndPlace) {
          {"Zq Astrid", "Zq Bjorn"},
          false},
         {"the whole country", {{"request_type", "by_country"}, {"distance", "75"}}, {"Zq Astrid", "Zq Bjorn"}, false},
-        {"another country", {{"request_type", "by_country"}, {"country", "sweden"}}, {"Zq Cecilia"}, false},
+        {"a hidden place's country", {{"request_type", "by_country"}, {"country", "sweden"}}, {}, false},
         {"richest first", {{"sort_by", "chips_wallet"}}, {"Zq Bjorn", "Zq Astrid", "Zq Cecilia", "Zq Dag"}, true},
         {"nearest first", {{"sort_by", "near_by"}}, {"Zq Astrid", "Zq Bjorn", "Zq Cecilia", "Zq Dag"}, true},
         {"by public id", {{"search_name_id", "no such player"}}, {}, false},
@@ -120,6 +120,43 @@ TEST_F(PeopleSearchTest, FiltersByGenderAgeAndPlace) {
         }
         EXPECT_EQ(got, expected);
     }
+}
+
+// Cecilia, 21, in Stockholm, hides her age and her place; Bjorn in Bergen shows his city but hides his distance.
+// Narrowing filters around them must find neither, and no order may place them by what they hide.
+TEST_F(PeopleSearchTest, HiddenAgesAndPlacesNeitherFilterNorRank) {
+    backend.database().sql().exec("UPDATE users SET hide_dob = '1' WHERE name = 'Zq Cecilia'");
+    backend.database().sql().exec("UPDATE users SET hide_distance = 'Yes' WHERE name = 'Zq Bjorn'");
+    const Form nearCecilia = {
+        {"latitude", "59.33"}, {"longitude", "18.07"}, {"city", "Stockholm"}, {"country", "Sweden"}};
+    const Form nearBjorn = {{"latitude", "60.39"}, {"longitude", "5.32"}, {"city", "Bergen"}, {"country", "Norway"}};
+    const auto with = [](Form form, const Form& extra) {
+        for (const auto& [key, value] : extra) form[key] = value;
+        return form;
+    };
+    const struct {
+        const char* what;
+        Form form;
+        const char* hidden;  // who must not be found
+    } narrowing[] = {
+        {"her exact age", {{"min_age", "21"}, {"max_age", "21"}}, "Zq Cecilia"},
+        {"18 to 25", {{"max_age", "25"}}, "Zq Cecilia"},
+        {"20 and over", {{"min_age", "20"}}, "Zq Cecilia"},
+        {"within 1 km of her", with(nearCecilia, {{"request_type", "by_current"}, {"distance", "1"}}), "Zq Cecilia"},
+        {"within 500 km of her", with(nearCecilia, {{"request_type", "by_current"}, {"distance", "500"}}),
+         "Zq Cecilia"},
+        {"within 1 km of him", with(nearBjorn, {{"request_type", "by_current"}, {"distance", "1"}}), "Zq Bjorn"},
+    };
+    for (const auto& c : narrowing) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(std::ranges::count(names(search(c.form)), c.hidden), 0);
+    }
+    // Nearest first from either of them: both rank among those with no known place, after Astrid.
+    for (const Form& from : {nearCecilia, nearBjorn}) {
+        EXPECT_EQ(names(search(with(from, {{"sort_by", "near_by"}}))),
+                  (Names{"Zq Astrid", "Zq Bjorn", "Zq Cecilia", "Zq Dag"}));
+    }
+    EXPECT_EQ(names(search({})).size(), 4u) << "with no filter everyone is found";
 }
 
 TEST_F(PeopleSearchTest, PagesFollowTheFirstOrderEndEmptyAndKeepHiddenPlacesHidden) {
