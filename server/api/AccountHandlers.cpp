@@ -1,6 +1,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <fmt/format.h>
 
+#include "server/Characters.h"
 #include "server/api/Credentials.h"
 #include "server/api/Handlers.h"
 #include "server/api/ProfileRecords.h"
@@ -36,7 +37,7 @@ void setSocialId(ApiContext& context, UserId user, const char* column, const std
                              std::string("UPDATE users SET kind = 'member', ") + column +
                                  " = ?1, name = CASE WHEN ?2 = '' THEN name ELSE ?2 END WHERE id = ?3");
     update.bind(1, id);
-    update.bind(2, name.substr(0, kMaxName));
+    update.bind(2, firstCharacters(name, kMaxName));
     update.bind(3, user);
     update.exec();
 }

@@ -8,6 +8,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <fmt/format.h>
 
+#include "server/Characters.h"
 #include "server/api/Handlers.h"
 #include "server/api/ProfileRecords.h"
 #include "server/files/Pictures.h"
@@ -122,11 +123,13 @@ bool isCoordinate(const std::string& value, double limit) {
 /// The stored form of a value, or a refusal.
 std::string checked(const Field& field, const std::string& value) {
     const bool longText = field.kind == Kind::LongText;
-    if (value.size() > (longText ? kMaxLongText : kMaxText)) refuseField(field.key, "is too long");
+    // A name is bounded by its characters below; four bytes is the most that one character takes.
+    const std::size_t mostBytes = longText ? kMaxLongText : field.kind == Kind::Name ? kMaxName * 4 : kMaxText;
+    if (value.size() > mostBytes) refuseField(field.key, "is too long");
     if (hasControlBytes(value, longText)) refuseField(field.key, "holds control characters");
     switch (field.kind) {
         case Kind::Name:
-            if (value.empty() || value.size() > kMaxName) refuseField(field.key, "needs 1 to 60 characters");
+            if (value.empty() || characterCount(value) > kMaxName) refuseField(field.key, "needs 1 to 60 characters");
             break;
         case Kind::Date:
             if (const auto date = storedDate(value)) return *date;

@@ -2,6 +2,7 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include "server/Characters.h"
 #include "server/hub/GameHub.h"
 #include "server/tables/CardTable.h"
 #include "server/tables/TableGifts.h"
@@ -9,16 +10,6 @@
 namespace srv {
 
 namespace {
-
-/// At most `limit` characters of UTF-8 text, never cutting one in two.
-std::string cutText(const std::string& text, std::size_t limit) {
-    std::size_t characters = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const bool starts = (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
-        if (starts && characters++ == limit) return text.substr(0, at);
-    }
-    return text;
-}
 
 std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n\f\v");
@@ -42,7 +33,7 @@ void CardTable::tableChat(const Member& who, const Record& command) {
     std::string message = field(command, "chatMsg");
     for (char& c : message)
         if (c == '\n' || c == '\r') c = ' ';
-    message = cutText(trimmed(message), kMaxChatCharacters);
+    message = firstCharacters(trimmed(message), kMaxChatCharacters);
     if (message.empty()) return;
     const Record chat{{"cmd", "get-table-chat-msg"},
                       {"chatUserName", who.name},

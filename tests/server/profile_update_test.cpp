@@ -77,6 +77,31 @@ TEST_F(ProfileUpdates, TheSignUpPanelsFormsAreTakenAsTheySendThem) {
     EXPECT_EQ(own("location_type"), "static");
 }
 
+TEST_F(ProfileUpdates, ANameHoldsSixtyCharactersInAnyScript) {
+    const auto repeated = [](const std::string& piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += piece;
+        return text;
+    };
+    const auto basicInfo = [&](const std::string& name) {
+        return change({{"purpose", "updateUserDetails"},
+                       {"class_name", "Accounts\\User"},
+                       {"request_type", "basic_info"},
+                       {"name", name},
+                       {"dob", "1990-02-28"},
+                       {"hide_dob", "0"},
+                       {"gender", "female"}});
+    };
+    for (const char* letter : {"a", "Ж", "ह", "語", "😀"}) {
+        SCOPED_TRACE(letter);
+        const std::string longest = repeated(letter, 60);
+        ASSERT_EQ(basicInfo(longest).at("status").as_int64(), 1);
+        EXPECT_EQ(own("name"), longest);
+        EXPECT_EQ(basicInfo(longest + letter).at("status").as_int64(), 0);
+        EXPECT_EQ(own("name"), longest);
+    }
+}
+
 TEST_F(ProfileUpdates, OneBadDetailRefusesTheWholeChange) {
     const std::string name = own("name");
     const std::string before = storedState();
