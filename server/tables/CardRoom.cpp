@@ -1,6 +1,7 @@
 #include "server/tables/CardRoom.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -99,8 +100,9 @@ void CardRoom::tick(Moment now) {
     for (auto& table : open_) {
         try {
             table->tick(now);
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
             // A table whose step fails (storage busy) tries again at the next tick; the others go on.
+            std::fprintf(stderr, "tavlin-server: a step of table %s failed: %s\n", table->name().c_str(), error.what());
         }
     }
     closeEmptyPrivateRooms();
