@@ -14,6 +14,8 @@ namespace {
 
 constexpr const char* kTitle = "Gifts";
 constexpr const char* kNoExpiry = "Unlimited";
+/// The sender that a collected gift of the game names.
+constexpr const char* kGameName = "Tavlin";
 constexpr std::int64_t kWelcomeGift = 5'000;
 constexpr std::int64_t kWelcomeTransfer = 2'000;
 constexpr std::int64_t kSecondsPerDay = 86'400;
@@ -109,7 +111,7 @@ boost::json::object listed(ApiContext& context, UserId viewer, const Gift& gift)
     item["chips_amount"] = std::to_string(gift.amount);
     item["is_collected"] = "1";
     item["sender_id"] = "0";
-    item["name"] = "";
+    item["name"] = kGameName;  // a gift of the game comes from the game
     item["profile_image"] = "";
     item["user_referral_id"] = "";
     item["is_friend"] = "0";

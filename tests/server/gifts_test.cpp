@@ -54,7 +54,13 @@ TEST_F(Gifts, ANewcomerFindsAGiftToCollectAndAHouseFriendsTransfer) {
     ASSERT_EQ(later.at("transfered_list").as_array().size(), 2u);
     bool collectedShown = false;
     for (const auto& item : later.at("transfered_list").as_array()) {
-        collectedShown |= item.at("collection_type") == "admin" && item.at("transfer_type") == "user";
+        const bool collected = item.at("collection_type") == "admin" && item.at("transfer_type") == "user";
+        collectedShown |= collected;
+        // Its row reads "Gift from <first name> recieved".
+        if (collected) {
+            EXPECT_EQ(item.at("name"), "Tavlin");
+        }
+        EXPECT_FALSE(item.at("name").as_string().empty());
     }
     EXPECT_TRUE(collectedShown);
 }
