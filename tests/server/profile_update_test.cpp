@@ -198,6 +198,10 @@ TEST_F(ProfileUpdates, SingleFieldsChangeAlone) {
     EXPECT_EQ(own("about"), "Line one\nline two");
     EXPECT_EQ(change({{"purpose", "updateProfile"}, {"profile_image", "emoji-1f98a.png"}}).at("status").as_int64(), 1);
     EXPECT_TRUE(own("profile_image").ends_with("/up/uploads/avatars/emoji-1f98a.png")) << own("profile_image");
+    // The update-info popup shows the reply's own title and message.
+    const auto saved = change({{"purpose", "updateProfile"}, {"class_name", "Account"}, {"gender", "female"}});
+    EXPECT_EQ(saved.at("messageTitle"), "Profile updated");
+    EXPECT_EQ(saved.at("message"), "Your details have been saved.");
 }
 
 }  // namespace
