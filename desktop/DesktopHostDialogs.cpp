@@ -53,7 +53,9 @@ std::vector<std::string> portraitPictures() {
     std::error_code error;
     for (fs::directory_iterator it(fs::path(findAssetRoot()) / "server" / "avatars", error), end; !error && it != end;
          it.increment(error))
-        if (it->path().extension() == ".png") names.push_back("server/avatars/" + it->path().filename().string());
+        // The default avatars beside them ("avt_N.png") are the avatar picker's, not photos.
+        if (it->path().extension() == ".png" && it->path().filename().string().starts_with("emoji-"))
+            names.push_back("server/avatars/" + it->path().filename().string());
     std::sort(names.begin(), names.end());
     if (names.size() > kPortraits) names.resize(kPortraits);
     return names;

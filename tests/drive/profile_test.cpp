@@ -244,3 +244,27 @@ TEST(Profile, AFriendAtATableIsJoinedFromHisProfile) {
     app.tap(Target::text("btnJoin"));
     app.expectScene("GAME_PLAY_SCENE", 20);
 }
+
+namespace {
+
+TEST(ProfilePopups, UpdateInfoShowsTheServersWordOnceTheGenderIsSaved) {
+    Driver app({.home = true});
+    app.open("update-gender");
+    app.tap(Target::at(1035, 530));  // the radio button left of "Male"
+    app.tap(Target::text("Submit"));
+    app.expect(Target::text("Profile updated"), 5);
+    app.expect(Target::text("Your details have been saved."), 1);
+    EXPECT_EQ(ApiFunctions::getUserDetails("gender", ApiFunctions::kTextMember), "Male");
+}
+
+TEST(ProfilePopups, ADefaultAvatarBecomesAPhotoTheServerServes) {
+    Driver app({.home = true});
+    app.open("avatar-picker");
+    app.tap(Target::text("avt_3.png"));
+    app.wait(2);
+    const std::string address = ApiFunctions::getUserDetails("profile_image", ApiFunctions::kTextMember);
+    ASSERT_TRUE(address.ends_with("/up/uploads/avatars/avt_3.png")) << address;
+    EXPECT_TRUE(app.server().pictures().fetch(address.substr(address.find("/up/uploads/"))));
+}
+
+}  // namespace
