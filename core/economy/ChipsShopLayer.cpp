@@ -79,10 +79,9 @@ std::string ChipsShopLayer::balanceText() {
 const OfferDetailInfo* ChipsShopLayer::activeOffer() {
     if (!OfferDetail::offerDetail) return nullptr;
     for (const auto& offer : *OfferDetail::offerDetail) {
-        if (!Common::checkStringMatch(offer.bannerType, "offer")) continue;
-        // An offer with a countdown that has run out multiplies nothing any more.
-        if (!offer.timeDifference.empty() && offer.remainingSeconds <= 0) continue;
-        return &offer;
+        // An offer counts while it is in the list, its countdown run out or not: the server renews the day's
+        // offer at midnight and credits every pack with it.
+        if (Common::checkStringMatch(offer.bannerType, "offer")) return &offer;
     }
     return nullptr;
 }

@@ -56,7 +56,8 @@ inline constexpr std::array<std::int64_t, 7> kPacks = {3000000,    15000000,   1
                                                        1500000000, 5000000000, 15000000000};
 std::optional<std::int64_t> packChips(int item);
 
-/// A promotion on the home screen's banners; "offer" multiplies the shop's packs until midnight (UTC).
+/// A promotion on the home screen's banners; "offer" multiplies the shop's packs until midnight (UTC), when the
+/// next day's offer follows it: a client keeps counting an offer whose countdown has run out, and is right to.
 struct Offer {
     int id;
     std::string_view type;

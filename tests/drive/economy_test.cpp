@@ -3,7 +3,9 @@
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
+#include "core/app/OfferDetail.h"
 #include "core/common/Common.h"
+#include "core/common/widgets/CountDownLayer.h"
 #include "core/economy/ChipsShopLayer.h"
 #include "core/economy/FreeChipsPanel.h"
 #include "core/economy/ReferralLayers.h"
@@ -53,6 +55,38 @@ TEST(Economy, APackBoughtInTheShopIsCreditedOnceAndTheShopShowsTheServersBalance
     player.app.tap(Target::text("OK"));
     player.app.wait(5);
     EXPECT_EQ(player.serverBalance(), after);
+}
+
+TEST(Economy, OnceTheOffersCountdownHasRunOutTheShopShowsWhatTheServerCredits) {
+    Driver app({.home = true});
+    app.wait(1);
+    ASSERT_TRUE(OfferDetail::offerDetail) << "the connecting scene fetched the offers";
+    // The banner's countdown runs out: it stops, and leaves no time in the offer records.
+    std::vector<eng::Node*> countdowns;
+    const auto collect = [&](const auto& self, eng::Node* node) -> void {
+        if (dynamic_cast<CountDownLayer*>(node)) countdowns.push_back(node);
+        for (const auto& child : node->children()) self(self, child.get());
+    };
+    collect(collect, eng::Director::get().runningScene());
+    ASSERT_FALSE(countdowns.empty());
+    for (eng::Node* countdown : countdowns) countdown->removeFromParent();
+    for (OfferDetailInfo& offer : *OfferDetail::offerDetail) offer.remainingSeconds = 0;
+    const auto balance = [&] {
+        return app.server().ledger().balance(*app.server().users().userForToken(SignedUpApp::token()));
+    };
+    const std::int64_t before = balance();
+
+    // The offer's banner takes turns with the referral one: a tap on the other opens the referral popup.
+    for (int tries = 0; tries < 6 && !ChipsShopLayer::isLayerOpen; ++tries) {
+        app.tap(Target::text("http://127.0.0.1:47800/up/uploads/special_offers/double-chips.png"));
+        app.wait(1);
+        if (!ChipsShopLayer::isLayerOpen) app.key(eng::Key::Back);
+    }
+    ASSERT_TRUE(ChipsShopLayer::isLayerOpen);
+    app.expect(Target::text("6.0M"), 5);  // pack 1, 3,000,000 chips under the double-chips offer
+    app.tap(Target::text("$1"));
+    app.expect(Target::text("Purchase complete"), 10);
+    EXPECT_EQ(balance(), before + 6'000'000);
 }
 
 TEST(Economy, AWatchedVideoPaysItsRewardAndTheTitleSaysSo) {

@@ -28,7 +28,7 @@ void setOffers(const std::vector<OfferRow>& rows) {
 
 }  // namespace
 
-TEST(ShopOffer, OnlyARunningOfferMultipliesThePacks) {
+TEST(ShopOffer, TheFirstOfferInTheListMultipliesThePacksWhateverItsCountdown) {
     struct Case {
         const char* what;
         std::vector<OfferRow> offers;
@@ -36,9 +36,9 @@ TEST(ShopOffer, OnlyARunningOfferMultipliesThePacks) {
     } cases[] = {
         {"an offer without a countdown", {{"offer", "", 0, 2}}, 2},
         {"a countdown still running", {{"OFFER", "00:00:05", 5, 3}}, 3},
-        {"a countdown that has run out", {{"offer", "00:00:00", 0, 2}}, 0},
-        {"run out, then a live one", {{"offer", "00:00:01", -1, 2}, {"offer", "", 0, 4}}, 4},
-        {"the first live one decides", {{"offer", "", 0, 2}, {"offer", "", 0, 4}}, 2},
+        {"a countdown that has run out", {{"offer", "00:00:00", 0, 2}}, 2},
+        {"run out, then another", {{"offer", "00:00:01", -1, 2}, {"offer", "", 0, 4}}, 2},
+        {"the first one decides", {{"offer", "", 0, 2}, {"offer", "", 0, 4}}, 2},
         {"no banner of that type", {{"referrals", "", 0, 5}}, 0},
     };
     for (const auto& c : cases) {
