@@ -49,10 +49,8 @@ const float chairArrowXArray[9] = {0.5083f, 0.37f, 0.33f, 0.3542f, 0.53f, 0.48f,
 const float chairArrowYArray[9] = {0.5833f, 0.5833f, 0.76f, 0.7917f, 0.85f, 0.85f, 0.7917f, 0.73f, 0.5833f};
 const float playerBackCardPositionX[9] = {1.0f, 1.25f, 1.25f, 1.25f, 1.25f, -0.25f, -0.25f, -0.25f, -0.25f};
 const float playerBackCardPositionY[9] = {0.0f, 1.0f, 0.8f, 0.35f, 0.2f, 0.2f, 0.35f, 0.8f, 1.0f};
-// The bet pill of each seat position, in the seat's own size: clear of the seat's cards and of its name, also
-// at the top corners, whose cards hang below the seat, and at the right, where the pill's chip faces the name.
-const float playerCallChipsPositionX[9] = {1.15f, 0.4f, 1.15f, 1.75f, -0.75f, 0.3f, -1.9f, -1.3f, 0.0f};
-const float playerCallChipsPositionY[9] = {0.75f, 1.05f, 0.85f, -0.05f, -0.2f, -0.2f, -0.05f, 1.0f, 1.05f};
+const float playerCallChipsPositionX[9] = {1.15f, 0.4f, 1.15f, 1.15f, 0.4f, 0.0f, -0.99f, -0.99f, 0.0f};
+const float playerCallChipsPositionY[9] = {0.75f, 1.05f, 0.85f, -0.05f, -0.2f, -0.2f, -0.05f, 0.85f, 1.05f};
 const float playerGiftIconPositionX[9] = {0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f};
 
 bool Common::showLayerOnScene(eng::Node* node) {

@@ -24,8 +24,8 @@ struct ChairTable {
         for (int n = 1; n <= 9; ++n) {
             fs::path target = Common::getSavedImagePath(n);
             fs::create_directories(target.parent_path());
-            fs::copy_file(fs::path(TAVLIN_ASSET_DIR) / (n == 4 ? "card-back.png" : "chip_blue.png"), target,
-                          fs::copy_options::overwrite_existing);
+            fs::copy_file(fs::path(TAVLIN_ASSET_DIR) / (n == 4 ? "HendStrength/cardBackSide.png" : "chip_blue.png"),
+                          target, fs::copy_options::overwrite_existing);
         }
         Common::zoneName = "Holdem";
         Common::roomName = "Room 12";
