@@ -21,7 +21,6 @@ constexpr const char* kSplashBackdrop = "splash_bg.png";
 constexpr const char* kSplashLogo = "splash_logo.png";
 constexpr float kHeartScale = 0.33f;
 constexpr float kHeartCorner = 0.83f;  // of the queen's size, where a heart sits on its card
-constexpr float kTableMargin = 16;     // points between a card and the table's rail
 constexpr std::uint8_t kDimmedTable = 150;
 constexpr float kDotSeconds = 1.0f;
 constexpr int kDotSteps = 4;
@@ -128,20 +127,16 @@ void ConnectionScene::createComponents() {
     tableSprite->setPosition(size.width * 0.5f, size.height * 0.23f);
     background->addChild(tableSprite);
 
-    // The cards stand at the edges of what the screen shows, which a narrower screen crops from the design.
+    const float inset = (size.width - visible.width) * 0.5f;
     queen->setAnchor({0, 0});
-    queen->setPosition(origin.x, 0);
+    queen->setPosition(inset - origin.x * 0.5f, 0);
     background->addChild(queen);
     king->setAnchor({1, 0});
-    king->setPosition(origin.x + visible.width, 0);
+    king->setPosition(inset + visible.width + origin.x * 0.5f, 0);
     background->addChild(king);
 
+    // The queen's size serves for both hearts.
     eng::Size card = queen->contentSize();
-    // A narrower screen brings the cards closer: the table shrinks to stand between them.
-    const float roomForTable = visible.width - 2 * (card.width + kTableMargin);
-    const float tableWidth = tableSprite->contentSize().width;
-    if (tableWidth > roomForTable && roomForTable > 0) tableSprite->setScale(roomForTable / tableWidth);
-
     queenHeart->setScale(kHeartScale);
     queenHeart->setPosition(queen->position().x + card.width * kHeartCorner,
                             queen->position().y + card.height * kHeartCorner);

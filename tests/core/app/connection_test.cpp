@@ -6,6 +6,7 @@
 #include "core/common/widgets/CustomResponsePopup.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/render/ProgressTimer.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "tests/core/app/AppFixture.h"
@@ -353,6 +354,32 @@ TEST_F(Connecting, OnlyTheFirstSceneAfterALaunchShowsTheSplashArtAndWaits) {
     EXPECT_NEAR(first->leftHalf()->percent(), 50, 0.5f);
 
     EXPECT_TRUE(startLater()->isLeaveAllowed());
+}
+
+eng::Node* nodeShowing(eng::Node* node, const std::string& picture) {
+    if (node->describe().picture == picture) return node;
+    for (const auto& child : node->children())
+        if (eng::Node* found = nodeShowing(child.get(), picture)) return found;
+    return nullptr;
+}
+
+TEST_F(Connecting, TheQueenAndTheKingStandByTheWindowsCropAndTheTableKeepsItsSize) {
+    struct Case {
+        eng::Size window;
+        float queenX, kingX;
+    };
+    // A 16:9 window shows 1920 of the 2400 design points from x 240.
+    for (const Case& c : {Case{{2400, 1080}, 0, 2400}, Case{{1920, 1080}, 120, 2280}}) {
+        eng::Director::get().setWindowSize(c.window);
+        auto* scene = startLater();
+        eng::Node* queen = nodeShowing(scene, "splashScreen/queen.png");
+        eng::Node* king = nodeShowing(scene, "splashScreen/king.png");
+        eng::Node* table = nodeShowing(scene, "splashScreen/splash_table.png");
+        ASSERT_TRUE(queen && king && table);
+        EXPECT_NEAR(queen->position().x, c.queenX, 0.5f) << c.window.width;
+        EXPECT_NEAR(king->position().x, c.kingX, 0.5f) << c.window.width;
+        EXPECT_EQ(table->scaleX(), 1.0f) << c.window.width;
+    }
 }
 
 }  // namespace
