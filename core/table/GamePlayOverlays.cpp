@@ -33,10 +33,11 @@ constexpr const char* kGalleryName = "GALLERY_SLIDER_LAYER";
 constexpr const char* kProfileName = "USER_DETAILS_LAYER";
 
 // Looked for in this order at the own turn; the first one found is the only one moved.
-constexpr std::array<std::string_view, 12> kSlidingOverlays{
-    "USER_CHAT_LAYER",      "STORE_LAYER",        "CHIPS_SHOP_LAYER",   "GIFT_LAYER",
-    "INVITE_FRIEND_LAYER",  "USER_FRIENDS_LAYER", kProfileName,         "SETTING_LAYER",
-    "TRANSFER_CHIPS_LAYER", "LEFT_CARD_LAYER",    "HAND_HISTORY_LAYER", "BLOCK_CHAT_LAYER"};
+// The chips shop is not among them: it stays where it is.
+constexpr std::array<std::string_view, 11> kSlidingOverlays{
+    "USER_CHAT_LAYER",    "STORE_LAYER",        "GIFT_LAYER",      "INVITE_FRIEND_LAYER",
+    "USER_FRIENDS_LAYER", kProfileName,         "SETTING_LAYER",   "TRANSFER_CHIPS_LAYER",
+    "LEFT_CARD_LAYER",    "HAND_HISTORY_LAYER", "BLOCK_CHAT_LAYER"};
 
 bool slidesUp(std::string_view name) {
     if (name == GamePlay::kHandRankingsName) return false;

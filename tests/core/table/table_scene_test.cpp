@@ -6,6 +6,7 @@
 
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
+#include "core/economy/ChipsShopLayer.h"
 #include "core/net/ApiFunctions.h"
 #include "core/table/GamePlay.h"
 #include "core/table/GamePlayButtonsLayer.h"
@@ -416,19 +417,29 @@ TEST(TableScene, OnlyTheFirstOpenOverlaySlidesAwayAtTheOwnTurnAndComesBackCentre
         return layer;
     };
     auto* friends = addOverlay("USER_FRIENDS_LAYER");
-    auto* shop = addOverlay("CHIPS_SHOP_LAYER");
+    auto* chipsShop = addOverlay(ChipsShopLayer::kLayerName);
+    auto* store = addOverlay("STORE_LAYER");
     f.table->moveOutCurrentPopUpLayer();
     f.stage.wait(0.5f);
-    EXPECT_EQ(f.table->slidOutLayerName, "CHIPS_SHOP_LAYER");
-    EXPECT_GT(shop->position().y, 1080);
-    EXPECT_TRUE(shop->listenersPaused());
+    EXPECT_EQ(f.table->slidOutLayerName, "STORE_LAYER");
+    EXPECT_GT(store->position().y, 1080);
+    EXPECT_TRUE(store->listenersPaused());
     EXPECT_EQ(friends->position(), (eng::Vec2{900, 340}));
 
     f.table->moveInCurrentPopUpLayer();
     f.stage.wait(0.5f);
-    EXPECT_FALSE(shop->listenersPaused());
-    EXPECT_NEAR(shop->position().x, 900, 0.5f);
-    EXPECT_NEAR(shop->position().y, 340, 0.5f);
+    EXPECT_FALSE(store->listenersPaused());
+    EXPECT_NEAR(store->position().x, 900, 0.5f);
+    EXPECT_NEAR(store->position().y, 340, 0.5f);
+
+    // The chips shop is no overlay that slides: alone, it stays in place and takes touches through the turn.
+    store->removeFromParent();
+    friends->removeFromParent();
+    f.table->moveOutCurrentPopUpLayer();
+    f.stage.wait(0.5f);
+    EXPECT_EQ(f.table->slidOutLayerName, "");
+    EXPECT_EQ(chipsShop->position(), (eng::Vec2{900, 340}));
+    EXPECT_FALSE(chipsShop->listenersPaused());
 }
 
 TEST(TableScene, TheHandRankingsPanelLeavesAtTheTurnAndAFreshOneReturns) {
