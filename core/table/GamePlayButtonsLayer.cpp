@@ -98,9 +98,7 @@ void GamePlayButtonsLayer::createComponents() {
 
 void GamePlayButtonsLayer::resetButtons() {
     intializeVariables();
-    // The wait is for a seat that the next deal reaches; a watcher's bar stays blank.
-    GamePlay* scene = table();
-    showFullButton(!scene || scene->ownPlayer() ? kWaitText : "");
+    createComponents();
 }
 
 float GamePlayButtonsLayer::rightAnchor() {

@@ -105,7 +105,7 @@ TEST(SeatJourney, AnActionBetweenTwoTimeOutsKeepsTheSeat) {
     EXPECT_EQ(t.table->missedTurnCount, 1);
 }
 
-TEST(SeatJourney, OnlyASeatIsToldToWaitForTheNextHand) {
+TEST(SeatJourney, StandingUpBlanksTheBarUntilAHandsEndShowsTheWaitAgain) {
     SeatedTable t;
     ASSERT_TRUE(t.table->actionBar);
     t.table->actionBar->resetButtons();
@@ -115,7 +115,7 @@ TEST(SeatJourney, OnlyASeatIsToldToWaitForTheNextHand) {
     ASSERT_FALSE(t.table->ownPlayer());
     EXPECT_FALSE(sceneShows(GamePlayButtonsLayer::kWaitText)) << "standing up leaves the bar blank";
     t.table->actionBar->resetButtons();
-    EXPECT_FALSE(sceneShows(GamePlayButtonsLayer::kWaitText)) << "so does a hand's end while watching";
+    EXPECT_TRUE(sceneShows(GamePlayButtonsLayer::kWaitText)) << "a hand's end shows the wait to a watcher too";
 }
 
 TEST(SeatJourney, LeavingTheSeatMidTurnBringsBackTheOverlaySlidAway) {
