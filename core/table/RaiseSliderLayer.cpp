@@ -194,8 +194,8 @@ std::int64_t RaiseSliderLayer::tablePot() const {
 }
 
 bool RaiseSliderLayer::isPotAmountUsable(std::int64_t amount) const {
-    // Below the minimum raise the server would refuse it; the label must never promise what cannot go out.
-    return amount >= 1 && amount >= minimumAmount && amount <= maximumAmount;
+    // Neither rounded nor raised to the minimum: the server makes a short raise the least one.
+    return amount >= 1 && amount <= maximumAmount;
 }
 
 void RaiseSliderLayer::checkAllBtnsCall() {

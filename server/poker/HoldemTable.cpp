@@ -168,7 +168,12 @@ void HoldemTable::gameCommand(const Member& who, const std::string& name, const 
     if (action == "CHECK") return play(chair, Move::Check, 0);
     if (action == "CHECKNFOLD") return play(chair, free ? Move::Check : Move::Fold, 0);
     if (action == "CALL" || action == "CALLANY") return play(chair, free ? Move::Check : Move::Call, 0);
-    if (action == "RAISE") return play(chair, Move::Raise, amountOf(command));
+    if (action == "RAISE") {
+        // The pot buttons send half or all of the pot, which may fall short of the least raise: a short raise is
+        // the least one. An amount that is no raise at all stays refused.
+        const std::int64_t amount = amountOf(command), least = rules.minRaise(chair);
+        return play(chair, Move::Raise, amount > 0 && amount < least ? least : amount);
+    }
     if (action == "ALLIN") return play(chair, Move::AllIn, 0);
 }
 

@@ -240,7 +240,7 @@ TEST(RaiseSlider, ThePanelOpensShowingTheAmountAtItsPercent) {
     EXPECT_EQ(stuck->valueLabel()->text(), Common::convertNumberIntoNumberString(9000, true, 1));
 }
 
-TEST(RaiseSlider, PotButtonsOutsideTheRaiseRangeAreGreyedAndIgnored) {
+TEST(RaiseSlider, PotButtonsAboveTheMaximumOrOfAnEmptyPotAreGreyedAndIgnored) {
     struct Case {
         std::int64_t pot, minimum, maximum;
         int tag;
@@ -248,7 +248,7 @@ TEST(RaiseSlider, PotButtonsOutsideTheRaiseRangeAreGreyedAndIgnored) {
     };
     for (Case c : {Case{900, 100, 400, RaiseSliderLayer::kFullPotTag, ""},
                    Case{900, 100, 400, RaiseSliderLayer::kHalfPotTag, ""},
-                   Case{600, 400, 1000, RaiseSliderLayer::kHalfPotTag, ""},
+                   Case{600, 400, 1000, RaiseSliderLayer::kHalfPotTag, "300"},  // below the minimum: sent
                    Case{600, 400, 1000, RaiseSliderLayer::kFullPotTag, "600"},
                    Case{0, 1, 1000, RaiseSliderLayer::kFullPotTag, ""},
                    Case{1000, 400, 1000, RaiseSliderLayer::kHalfPotTag, "500"}}) {

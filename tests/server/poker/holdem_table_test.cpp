@@ -188,6 +188,32 @@ TEST_F(HoldemTableTest, MovesOutOfTurnOrAboveTheStackAreIgnored) {
     EXPECT_EQ(*table.hand().turnChair(), turn);
 }
 
+TEST_F(HoldemTableTest, ARaiseShortOfTheLeastOneIsTheLeastOne) {
+    Host& alice = connect();
+    Host& bob = connect();
+    HoldemTable& table = sitDown(alice, 6000);
+    sitDown(bob, 6000);
+    Host* acting = nullptr;
+    for (int i = 0; i < 300 && !acting; ++i) {
+        pass(100ms);
+        if (!table.hand().isRunning()) continue;
+        for (Host* host : {&alice, &bob})
+            if (table.seats().find(host->user)->chair == *table.hand().turnChair()) acting = host;
+    }
+    ASSERT_TRUE(acting) << "neither player's turn came";
+    const int turn = *table.hand().turnChair();
+    const std::int64_t least = table.hand().minRaise(turn);
+    ASSERT_GT(least, 1);
+    const auto before = table.hand().pot();
+    send(*acting, {{"funcName", "turnComplete"}, {"turnAction", "RAISE"}, {"turnAmount", std::to_string(least - 1)}});
+    EXPECT_EQ(table.hand().pot(), before + least);
+    EXPECT_NE(*table.hand().turnChair(), turn) << "the turn moved on";
+    const auto told = lastRecord(*acting, "turn-change");
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->at("prevTurnType"), "RAISE");
+    EXPECT_EQ(told->at("prevUserTurnAmount"), std::to_string(least)) << "the seat shows what was really put in";
+}
+
 TEST_F(HoldemTableTest, TheOwnStandUpIsNotEchoedAndTheChipsGoHome) {
     Host& alice = connect();
     Host& bob = connect();
