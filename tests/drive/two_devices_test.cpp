@@ -217,8 +217,8 @@ tap "seat_icon.png"
 expect "btnPlay" 30
 tap "btnPlay"
 expect "gameplayIcon/raise.png" 90 tapping "OK"
-expect-gone "winGlow.png" 10 tapping "gameplayIcon/call.png" "gameplayIcon/check.png"
-expect "winGlow.png" 90 tapping "gameplayIcon/call.png" "gameplayIcon/check.png"
+expect-gone "win.png" 10 tapping "gameplayIcon/call.png" "gameplayIcon/check.png"
+expect "win.png" 90 tapping "gameplayIcon/call.png" "gameplayIcon/check.png"
 )";
 
 /// One game server in a process of its own on a free port, and the devices that play against it.

@@ -15,6 +15,7 @@
 #include "core/table/events/TableSeats.h"
 #include "core/table/events/TurnChange.h"
 #include "engine/action/Action.h"
+#include "engine/anim/SkeletonNode.h"
 #include "engine/render/Sprite.h"
 
 namespace {
@@ -38,7 +39,9 @@ constexpr float kChairPileWait = 1.0f;
 constexpr float kChairPileFlight = 1.3f;
 constexpr float kChairPileHold = 3.0f;
 constexpr const char* kWinSound = "pocker_chips_winner.mp3";
-constexpr const char* kWinGlow = "winCard/winGlow.png";
+constexpr const char* kWinCardFile = "winCard/wining card animation.json";
+constexpr const char* kWinCardAtlas = "winCard/wining card animation.atlas";
+constexpr float kWinCardSeconds = 3.0f;
 
 struct Landing {
     float x, y;
@@ -448,7 +451,7 @@ bool GameOver::presentWinner(GamePlay& table, Player& seat, const HostEventRecor
     auto self = shared_from_this();
     table.removeRaiseSliderLayer();
     std::vector<std::string> cards = Common::splitString(hostValue::text(record, "winnerHandCards"), ',');
-    showWinGlow(seat);
+    showWinningCardAnimation(seat, kPayoutDelay);
     CustomCardSprite* firstCard = nullptr;
     CustomCardSprite* secondCard = nullptr;
     if (seat.isSelfPlayer) {
@@ -517,13 +520,13 @@ void GameOver::markSeatCard(CustomCardSprite& card, const std::string& code, con
     }
 }
 
-void GameOver::showWinGlow(Player& seat) {
-    auto* glow = eng::Sprite::create(kWinGlow);
-    if (!glow) return;
-    glow->setPosition(0.5f * seat.contentSize().width, 0.5f * seat.contentSize().height);
-    glow->setOpacity(0);
-    seat.addChild(glow, -1);
-    glow->run(eng::sequence(eng::delay(kPayoutDelay), eng::fadeTo(0, 255),
-                            eng::repeat(eng::sequence(eng::fadeTo(0.5f, 140), eng::fadeTo(0.5f, 255)), 3),
-                            eng::removeSelf()));
+void GameOver::showWinningCardAnimation(eng::Node& seat, float delay) {
+    auto* skeleton = eng::SkeletonNode::create(kWinCardFile, kWinCardAtlas, 1);
+    if (!skeleton) return;
+    skeleton->play("animation", true);
+    skeleton->setPosition(0.5f * seat.contentSize().width, 0);
+    skeleton->setOpacity(0);
+    skeleton->setScale(0.96f, 0.98f);
+    seat.addChild(skeleton);
+    skeleton->run(eng::sequence(eng::delay(delay), eng::fadeIn(0), eng::delay(kWinCardSeconds), eng::removeSelf()));
 }

@@ -36,6 +36,8 @@ public:
     void playWinSound();
     void showGameOverPlayerAnimation(int recordIndex, int winnerCount);
     void collectPlayerCard();
+    /// The looping winning-card skeleton under a winner's seat: transparent until the delay is over, shown 3 s.
+    static void showWinningCardAnimation(eng::Node& seat, float delay);
 
     /// Records whose "winningAmount" is not 0.
     int winnerCount = 0;
@@ -61,7 +63,6 @@ private:
     bool presentWinner(GamePlay& table, Player& seat, const HostEventRecord& record, int recordIndex, int count);
     void markSeatCard(CustomCardSprite& card, const std::string& code, const std::string& bestCards,
                       const std::string& bestFive);
-    void showWinGlow(Player& seat);
     eng::Handle<GamePlay> table_;
 };
 

@@ -12,7 +12,6 @@
 #include "core/teenpatti/TeenPattiRecords.h"
 #include "core/teenpatti/events/T_TurnChange.h"
 #include "engine/action/Action.h"
-#include "engine/anim/SkeletonNode.h"
 #include "engine/render/Sprite.h"
 
 namespace {
@@ -20,7 +19,6 @@ namespace {
 constexpr float kFirstEntry = 0.05f;
 constexpr float kEntryGap = 0.2f;
 constexpr float kResetAfter = 5.0f;
-constexpr float kWinAnimationSeconds = 3.0f;
 constexpr int kCoins = 20;
 constexpr float kCoinGap = 0.05f;
 constexpr float kCoinFlight = 0.15f;
@@ -29,8 +27,6 @@ constexpr float kAfterCoins = 0.5f;
 constexpr int kShownZ = 100;
 constexpr float kShownScale = 0.9f;
 constexpr float kGrowSeconds = 0.2f;
-constexpr const char* kWinFile = "winCard/wining card animation.json";
-constexpr const char* kWinAtlas = "winCard/wining card animation.atlas";
 constexpr std::array kCoinImages{"chips-blue.png", "chips-green.png", "chips-red.png", "chips-blue.png",
                                  "chips-green.png"};
 
@@ -155,20 +151,11 @@ void T_GameOver::T_showCardsAtSeat(Player* seat, const std::vector<std::string>&
 }
 
 void T_GameOver::T_payWinner(GamePlay* table, Player* seat, std::int64_t amount, const std::string& handText) {
-    const eng::Size seatSize = seat->contentSize();
     Common::printCall("DEBUGG::GAME OVER ::%lld,,%s,,%s", static_cast<long long>(amount), handText.c_str(),
                       seat->getPlayerName().c_str());
     seat->updateTurnTextLabel(Common::checkStringMatch(handText, kNotFound) ? "" : handText);
     table->T_showStrengthTextOnTable(table, Common::checkStringMatch(handText, kNotFound) ? "" : handText);
-    if (auto* glow = eng::SkeletonNode::create(kWinFile, kWinAtlas, 1)) {
-        glow->play("animation", true);
-        glow->setPosition(seatSize.width * 0.5f, 0);
-        glow->setOpacity(0);
-        glow->setScale(0.96f, 0.98f);
-        seat->addChild(glow);
-        glow->run(
-            eng::sequence(eng::delay(nextDelay), eng::fadeIn(0), eng::delay(kWinAnimationSeconds), eng::removeSelf()));
-    }
+    GameOver::showWinningCardAnimation(*seat, nextDelay);
     const float duration = T_playCoinAmountAnimation(seat, nextDelay, amount);
     // Several winners share the pot: each takes his part of what is left.
     const std::int64_t remainder = potLeft.value_or(table->potAmount) - amount;

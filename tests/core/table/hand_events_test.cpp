@@ -12,6 +12,7 @@
 #include "core/table/Player.h"
 #include "core/table/TurnActions.h"
 #include "core/table/events/GameOver.h"
+#include "engine/anim/SkeletonNode.h"
 #include "engine/scene/Director.h"
 #include "tests/core/bridge/BridgeFixture.h"
 #include "tests/core/table/TableTheme.h"
@@ -316,6 +317,33 @@ TEST(HandEvents, AResultThatListsALoserFirstStillEndsTheRoundPaysAndResets) {
               std::string::npos);
     t.stage.wait(2.5f);
     EXPECT_EQ(t.seat(5)->nameLabel->text(), t.seat(5)->displayName) << "the new-hand reset ran";
+}
+
+TEST(HandEvents, TheWinnerSeatPlaysTheWinningCardSkeletonForThreeSeconds) {
+    HandTable t;
+    t.sit(3, "me", "5000", true);
+    t.sit(5, "lena", "4000");
+    Player* winner = t.seat(5);
+    ASSERT_TRUE(winner);
+    AndroidToCpp::callFromAndroidArrayMapDetails(
+        {{{"cmd", "game-over"}, {"winnerChairID", "5"}, {"winningAmount", "1200"}, {"winnerUserName", "lena"}}},
+        "game-over");
+    auto skeletonOf = [&]() -> eng::SkeletonNode* {
+        for (const auto& child : winner->children())
+            if (auto* skeleton = dynamic_cast<eng::SkeletonNode*>(child.get())) return skeleton;
+        return nullptr;
+    };
+    for (int frame = 0; frame < 600 && !skeletonOf(); ++frame) t.stage.frames(1);
+    eng::Handle<eng::SkeletonNode> skeleton = skeletonOf();
+    ASSERT_TRUE(skeleton) << "no skeleton at the winner's seat";
+    EXPECT_EQ(skeleton->position(), (eng::Vec2{0.5f * winner->contentSize().width, 0}));
+    EXPECT_EQ(skeleton->opacity(), 0);
+    t.stage.wait(GameOver::kPayoutDelay + 0.05f);
+    EXPECT_EQ(skeleton->opacity(), 255);
+    t.stage.wait(2.8f);
+    EXPECT_TRUE(skeleton);
+    t.stage.wait(0.3f);
+    EXPECT_FALSE(skeleton);
 }
 
 TEST(HandEvents, AFirstMovePostsTheBlindsAndAPlayerListFreesTheSeatsItLacks) {
