@@ -69,8 +69,7 @@ void RateUsPopUpLayer::createComponents() {
         x += s.width + p.width * 0.0127f;
     }
     auto* message = whiteLabel(
-        "If you enjoy using Tavlin, would you mind taking a moment to rate it? It takes less "
-        "than a minute.",
+        "If you enjoy using Tavlin. Would you mind taking a moment to rate us? It won't take more than a minute.",
         "Roboto-Regular.ttf", 26);
     message->setDimensions({p.width * 0.96f, p.height * 0.4965f});
     message->setBreakInsideWords(false);

@@ -24,6 +24,8 @@ TEST(RateUs, OnlyTheCloseButtonAndTheBackKeyCloseIt) {
     eng::Handle<eng::Node> popup = RateUsPopUpLayer::create();
     scene->addChild(popup.get());
     stage.frames();
+    EXPECT_TRUE(sceneShows(
+        "If you enjoy using Tavlin. Would you mind taking a moment to rate us? It won't take more than a minute."));
     for (int answer : {RateUsPopUpLayer::kNeverTag, RateUsPopUpLayer::kLaterTag, RateUsPopUpLayer::kRateTag}) {
         stage.tap(buttonTagged(popup.get(), answer));
         stage.frames();
