@@ -41,7 +41,6 @@ constexpr int kHintTag = 12;
 constexpr int kPageZ = 100;
 constexpr int kListZ = 1000;
 constexpr float kGuestTextWidth = 1250;
-constexpr std::uint8_t kBlockerDim = 170;
 
 /// The settings store key of each control's tag.
 const char* keyOfTag(int tag) {
@@ -116,11 +115,10 @@ bool SettingLayer::init(int openedFrom, int) {
 }
 
 void SettingLayer::createComponents() {
-    auto* dim = DisableLayer::create(contentSize(), false, {});
-    // Dimmed rather than clear: the panels must read well over the busy screens below.
-    dim->setOpacity(kBlockerDim);
-    addChild(dim);
-    blocker = dim;
+    auto* clear = DisableLayer::create(contentSize(), false, {});
+    clear->setOpacity(0);
+    addChild(clear);
+    blocker = clear;
 
     eng::Node* canvas = adoptCanvas(this, "creator/Setting.ccreator");
     if (!canvas) return;

@@ -4,6 +4,7 @@
 
 #include "core/home/RateUsPopUpLayer.h"
 #include "core/home/ScreenShotLayer.h"
+#include "core/home/SettingLayer.h"
 #include "engine/scene/Scene.h"
 #include "tests/core/bridge/BridgeFixture.h"
 #include "tests/support/Stage.h"
@@ -78,3 +79,21 @@ TEST(ScreenShot, EachButtonSendsItsActionAndThePopupWaitsForTheHost) {
 }
 
 }  // namespace
+
+TEST(Settings, TheTouchBlockerIsClearYetTakesEveryTouch) {
+    Stage stage;
+    auto* scene = showScene("HOME_SCENE");
+    bool reachedBelow = false;
+    auto* below = eng::Node::create();
+    below->addTouchListener({.began = [&](const eng::Touch&) { return reachedBelow = true; }});
+    scene->addChild(below);
+    auto* settings = SettingLayer::create(1, 0);
+    ASSERT_NE(settings, nullptr);
+    scene->addChild(settings);
+    stage.frames();
+    ASSERT_FALSE(settings->children().empty());
+    EXPECT_EQ(settings->children().front()->opacity(), 0) << "the screen below stays as it is, not dimmed";
+    stage.tap(eng::Vec2{20, 20});
+    stage.frames();
+    EXPECT_FALSE(reachedBelow);
+}
