@@ -216,6 +216,8 @@ private:
     eng::Handle<eng::Node> gameSwitchBtn;
     eng::Handle<eng::Node> freeChipsBtn;
     eng::Handle<eng::Node> logoBtn;
+    eng::Handle<eng::Node> logoBg;
+    eng::Handle<eng::Node> rightTouchClip;
     eng::Handle<eng::Node> bannerClip;
     eng::Handle<eng::Node> bannerImage;
     eng::Handle<eng::Node> bannerBase;

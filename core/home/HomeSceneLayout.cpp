@@ -32,6 +32,7 @@ constexpr eng::Size kTopPanelSize{544, 162};
 constexpr eng::Size kStripPanelSize{563, 248};
 constexpr int kTopBarZ = 1100;
 constexpr int kLogoZ = 10;
+constexpr int kLogoFrameZ = 200;
 constexpr int kBannerFrameZ = 1000;
 constexpr float kWideScreen = 1.8f;
 constexpr int kPlaceholderTag = 200;
@@ -122,6 +123,8 @@ void HomeScene::drawRightColumn() {
         caption->setOpacity(kCaptionOpacity);
         caption->setTextColor({0xe4, 0xe0, 0xff, 255});
         button->addChild(caption);
+        // The word under the picture names the button, so a tap on it counts as one on the button.
+        button->setHitRect(eng::Rect{{0, 0}, s}.unite(caption->boundingBox()));
         x -= s.width * 1.6f;
         messages = button;
     }
@@ -141,8 +144,16 @@ void HomeScene::drawRightColumn() {
     place(makeButton("poker_lobby.png", [this](eng::Node* sender) { clickOnLobbyBtn(sender); }), -1, lobbyBtn, true);
     place(makeButton("poker_FreeChips.png", tap), kTagFreeChips, freeChipsBtn, false);
 
+    const float panelWidth = panel->boundingBox().size.width;
+    const float reach = (H.height - topOffset) - H.height * 0.01f + 70;
+    auto* touchWindow = eng::Clip::create();
+    touchWindow->setContentSize({lobbyBtn->contentSize().width + 50, reach + 100});
+    touchWindow->setPosition(rightEdge - panelWidth + 10, H.height - topOffset - reach);
+    bg->addChild(touchWindow);
+    rightTouchClip = touchWindow;
+
     topOffset = H.height * 0.01f;
-    rightEdge = rightEdge - panel->boundingBox().size.width + 10;
+    rightEdge = rightEdge - panelWidth + 10;
 }
 
 eng::Handle<eng::Node> HomeScene::addBadge(eng::Node* button, eng::Vec2 at, eng::Handle<eng::Label>& number) {
@@ -172,16 +183,38 @@ void HomeScene::drawLogo() {
     const float middle = rightEdge - leftMargin - H.width * 0.0075f;
 
     auto* logo = makeButton("TopLogoBg1.png", [](eng::Node*) {});
-    // Only the carrier is transparent: the title inside it shows.
+    // Only the carrier and the backdrop are transparent: the frame and the title inside them show.
     logo->setCascadeOpacity(false);
     logo->setOpacity(0);
+    const eng::Size carrier = logo->contentSize();
+
+    auto* backdrop = eng::Sprite::create("TopLogoBg.png");
+    backdrop->setAnchor({0.5f, 1});
+    backdrop->setPosition(carrier.width * 0.5f + 10, carrier.height);
+    backdrop->setContentSize({middle, backdrop->contentSize().height});
+    backdrop->setScaleX(middle / backdrop->contentSize().width);
+    backdrop->setCascadeOpacity(false);
+    backdrop->setOpacity(0);
+    logo->addChild(backdrop);
+    logoBg = backdrop;
+
+    auto* frame = eng::NineSlice::create("imageMainBorders.png");
+    const eng::Size own = frame->boundingBox().size;
+    const float backdropWidth = backdrop->boundingBox().size.width;
+    frame->setPreferredSize({own.width >= backdropWidth ? own.width * 0.8f : own.width, own.height});
+    const eng::Size inBackdrop = backdrop->contentSize();
+    frame->setPosition(inBackdrop.width * 0.5f, inBackdrop.height * 0.5f);
+    frame->setScaleX(1 / backdrop->scaleX());
+    backdrop->addChild(frame, kLogoFrameZ);
+
     auto* title = eng::Sprite::create("tavlin text.png");
-    title->setPosition(logo->contentSize().width * 0.5f + 10, logo->contentSize().height * 0.5f);
-    logo->addChild(title);
-    logo->setPosition(leftMargin + middle * 0.5f, H.height - topOffset - 11 - logo->contentSize().height * 0.5f);
+    title->setPosition(frame->contentSize().width * 0.5f, frame->contentSize().height * 0.5f);
+    frame->addChild(title);
+
+    logo->setPosition(contentSize().width * 0.5f, H.height - topOffset - 11 - carrier.height * 0.5f);
     bg->addChild(logo, kLogoZ);
     logoBtn = logo;
-    topOffset += logo->contentSize().height;
+    topOffset += carrier.height;
 }
 
 void HomeScene::drawBanner() {

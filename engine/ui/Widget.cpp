@@ -67,7 +67,7 @@ bool Widget::hitLocalRect(Vec2 world, const Rect& local) const {
 }
 
 bool Widget::hitTest(Vec2 world) const {
-    return insideBox(*this, world);
+    return hitRect_ ? hitLocalRect(world, *hitRect_) : insideBox(*this, world);
 }
 
 bool Widget::acceptsTouchAt(Vec2 world) const {

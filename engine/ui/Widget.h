@@ -3,6 +3,7 @@
 // that screens rely on (enabled, touch enabled, swallowing, highlight, four phases and a tap).
 
 #include <functional>
+#include <optional>
 
 #include "engine/scene/Node.h"
 
@@ -39,6 +40,9 @@ public:
     /// Whether a world point lies on the widget's box, through its inverse world transform (so rotated,
     /// mirrored and scaled widgets test right). Hidden, disabled and clipped-away widgets still answer here.
     [[nodiscard]] virtual bool hitTest(Vec2 world) const;
+    /// Where, in the widget's own space, a touch may land on it: its box unless set, say to take in a
+    /// caption that stands beside it.
+    void setHitRect(std::optional<Rect> local) { hitRect_ = local; }
     /// Whether this widget would take a touch that begins at a world point: shown, enabled, touch enabled,
     /// on its box and inside every clipping ancestor.
     [[nodiscard]] bool acceptsTouchAt(Vec2 world) const;
@@ -89,6 +93,7 @@ private:
     bool enabled_ = true, touchEnabled_ = true, highlighted_ = false, clipping_ = false;
     bool touching_ = false, swallow_ = true;
     Handle<Widget> handedTo_;  // a ScrollView
+    std::optional<Rect> hitRect_;
     Touch lastTouch_;
 };
 

@@ -1,6 +1,7 @@
 // The home screen as a signed-up player meets it, against the local server in the process.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "core/home/NotificationCalculator.h"
 #include "core/net/ApiFunctions.h"
 #include "core/tutorial/RulePopups.h"
+#include "engine/io/Json.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -35,6 +37,43 @@ bool showsPicture(const Driver& app, const std::string& picture) {
     for (const std::string& line : app.tree())
         if (line.find("\"picture\":\"" + picture + "\"") != std::string::npos) return true;
     return false;
+}
+
+/// The centre x of the first visible node that shows picture, in design points.
+std::optional<float> centreXOf(const Driver& app, const std::string& picture) {
+    for (const std::string& line : app.tree()) {
+        if (line.find("\"picture\":\"" + picture + "\"") == std::string::npos) continue;
+        auto json = eng::Json::parse(line);
+        if (!json || !json->has("box")) return std::nullopt;
+        const eng::Json box = json->get("box");
+        return static_cast<float>(box.at(0).number() + box.at(2).number() / 2);
+    }
+    return std::nullopt;
+}
+
+TEST(Home, TheLogoStandsAtTheMiddleOfTheSceneOnEveryScreen) {
+    for (eng::Size size : {eng::Size{1920, 1080}, eng::Size{2400, 1080}, eng::Size{2520, 1080}}) {
+        Driver app({.size = size, .home = true});
+        app.expect(Target::text("tavlin text.png"));
+        auto x = centreXOf(app, "tavlin text.png");
+        ASSERT_TRUE(x) << size.width;
+        // Half the scene's width, and the 10 points by which the backdrop stands right of its carrier.
+        EXPECT_NEAR(*x, 1210, 1) << size.width;
+        EXPECT_TRUE(showsPicture(app, "imageMainBorders.png")) << "the logo's frame shows";
+    }
+}
+
+TEST(Home, ATapOnTheWordUnderATopButtonActsAsOneOnTheButton) {
+    struct Case {
+        const char* caption;
+        const char* opens;
+    };
+    for (const Case& c : {Case{"Messages", "REQUESTS"}, Case{"Settings", "Accounts"}}) {
+        Driver app({.home = true});
+        app.expect(Target::text(c.caption));
+        app.tap(Target::text(c.caption));
+        app.expect(Target::text(c.opens), 10);
+    }
 }
 
 TEST(Home, ShowsTheSignedUpPlayersFirstNameAndChips) {

@@ -56,6 +56,20 @@ TEST_F(ButtonTest, ATouchThatEndsOffTheButtonIsCancelledWithoutAClick) {
     EXPECT_EQ(taps, 0);
 }
 
+TEST_F(ButtonTest, AHitRectTakesTapsBelowTheBoxInItsPlace) {
+    button->setHitRect(Rect{{0, -60}, {200, 160}});  // the box and a caption 60 points below it
+    press({500, 420});
+    release({500, 420});
+    EXPECT_EQ(taps, 1) << "below the picture, on the caption";
+    press({500, 380});
+    release({500, 380});
+    EXPECT_EQ(taps, 1) << "below the caption";
+    button->setHitRect(std::nullopt);
+    press({500, 420});
+    release({500, 420});
+    EXPECT_EQ(taps, 1) << "back to the box alone";
+}
+
 TEST_F(ButtonTest, HitTestFollowsRotationMirroringAndScale) {
     struct Case {
         const char* what;
