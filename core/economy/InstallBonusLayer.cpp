@@ -41,7 +41,6 @@ void InstallBonusLayer::createComponents() {
     canvas = root;
     titleText = background->child<eng::Node>("txtTitle");
     coinPanel = background->child<eng::Node>("coinPanel");
-    claimHint = background->child<eng::Node>("txtClaimHint");
     if (titleText) titleText->setOpacity(0);
     if (eng::Node* titleImage = background->child<eng::Node>("imgTitle")) {
         titleImage->setVisible(true);
@@ -67,8 +66,6 @@ void InstallBonusLayer::showClaimPanelCall() {
         }
     }
     if (titleText) titleText->run(eng::fadeIn(0.5f));
-    // Until the claim the coin and the amount are hidden: the panel says what is waiting.
-    if (claimHint) claimHint->run(eng::fadeIn(0.5f));
     if (auto* money = coinPanel->child<eng::Label>("lblMoney")) {
         money->setOpacity(0);
         money->setScale(0);
@@ -93,7 +90,6 @@ void InstallBonusLayer::onClaimTap() {
     claim->setScale(1);
     claim->run(eng::fadeOut(3));
     if (titleText) titleText->setVisible(false);
-    if (claimHint) claimHint->setVisible(false);
     eng::Node* start = background->child<eng::Node>("imgTempCoin");
     if (!start || !coinImage) return;
     collectCoinAnimation(start->toWorld({start->contentSize().width / 2, start->contentSize().height / 2}),

@@ -31,7 +31,6 @@ private:
     std::int64_t shownAmount = 0;
     eng::Handle<eng::Node> canvas;
     eng::Handle<eng::Node> titleText;
-    eng::Handle<eng::Node> claimHint;
     eng::Handle<eng::Node> coinPanel;
     eng::Handle<eng::Label> amountLabel;
     eng::Handle<eng::Sprite> coinImage;

@@ -77,7 +77,6 @@ void BlockUserList::showBlockList() {
     eng::Node* templateRow = panel ? panel->child<eng::Node>("chatBlog") : nullptr;
     if (!scrollView || !templateRow) return;
     const std::size_t n = listRecord.size();
-    if (auto* empty = panel->child<eng::Label>("empty")) empty->setText(n == 0 ? "You have not blocked anyone." : "");
     const eng::Size view = scrollView->contentSize();
     scrollView->setInnerContainerSize({view.width, std::max(float(n) * kRowHeight, view.height)});
     nextRowTop = scrollView->innerContainerSize().height;

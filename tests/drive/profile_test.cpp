@@ -132,7 +132,8 @@ TEST(Profile, ABlockedPlayerIsListedInTheSettingsUntilUnblockedThere) {
     app.expect(Target::text(first));
     app.tap(Target::text("Unblock"));
     app.tap(Target::text("OK"));
-    app.expect(Target::text("You have not blocked anyone."));
+    app.expectGone(Target::text(first), 10);
+    EXPECT_TRUE(app.showsText("Blocked players")) << "the list stays open, empty";
 }
 
 TEST(Profile, BackClosesTheTopmostOnly) {
