@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/chat/ChatText.h"
+#include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/MaskedPhoto.h"
@@ -209,7 +210,7 @@ void ChatFriendCard::setUserOnlineStatus(const std::string& status) {
 
 void ChatFriendCard::showArrived(const std::string& message) {
     user_.message = message;
-    setTotalUnreadCount(user_.unread + 1);
+    setTotalUnreadCount(chips::count(chips::add(user_.unread, 1)));
     user_.messageAt = Common::now();
     if (message_) message_->setText(message);
     if (time_) time_->setText("JustNow");

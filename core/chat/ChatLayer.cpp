@@ -6,6 +6,7 @@
 #include "core/chat/NewChatLayer.h"
 #include "core/chat/NewNewsChatLayer.h"
 #include "core/chat/News_Gift_Panel.h"
+#include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
@@ -232,9 +233,9 @@ void ChatLayer::updateChatUserList(const std::string& filter) {
     }
     drawRowsOf(shown);
     // The badge counts the rows shown; the next fetch counts them all again.
-    int unread = 0;
-    for (const ChatUser& user : shown) unread += user.unread;
-    Common::totalUnreadChatCounter = unread;
+    std::int64_t unread = 0;
+    for (const ChatUser& user : shown) unread = chips::add(unread, user.unread);
+    Common::totalUnreadChatCounter = chips::count(unread);
     updateNotificationTag();
 }
 
@@ -350,9 +351,9 @@ void ChatLayer::onCompleteGetChatUsersList(const std::string& body) {
     users_.clear();
     for (const eng::Json& item : users.elements()) users_.push_back(ChatUser::fromReply(item));
     for (const auto& member : users.members()) users_.push_back(ChatUser::fromReply(member.value));
-    int unread = 0;
-    for (const ChatUser& user : users_) unread += user.unread;
-    Common::totalUnreadChatCounter = unread;
+    std::int64_t unread = 0;
+    for (const ChatUser& user : users_) unread = chips::add(unread, user.unread);
+    Common::totalUnreadChatCounter = chips::count(unread);
     updateNotificationTag();
     if (tab_ == kChatsTab && !searchOut_) showChatList();
     if (tab_ == kChatsTab && searchOut_) updateChatUserList(searchBox_ ? searchBox_->text() : std::string());

@@ -1,8 +1,8 @@
 #include "core/common/AmountCounter.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "core/common/Chips.h"
 #include "core/common/Common.h"
 
 bool AmountCounter::step() {
@@ -13,6 +13,6 @@ bool AmountCounter::step() {
 
 std::int64_t AmountCounter::next(std::int64_t shown, std::int64_t target) {
     if (shown == target) return target;
-    std::int64_t by = Common::getCounterAnimationFactorVal(std::llabs(shown - target));
-    return shown < target ? std::min(shown + by, target) : std::max(shown - by, target);
+    std::int64_t by = Common::getCounterAnimationFactorVal(chips::gap(shown, target));
+    return shown < target ? std::min(chips::add(shown, by), target) : std::max(chips::subtract(shown, by), target);
 }

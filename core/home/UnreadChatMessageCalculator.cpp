@@ -1,5 +1,6 @@
 #include "core/home/UnreadChatMessageCalculator.h"
 
+#include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/home/NotificationCalculator.h"
 #include "core/net/ApiFunctions.h"
@@ -19,8 +20,9 @@ void UnreadChatMessageCalculator::onGetTotalUnreadChatCompleted(const eng::HttpR
     eng::Json users = (*document)["result"]["users"];
     // Only a reply without a list keeps the count: an empty list means everything has been read.
     if (!users.isArray()) return;
-    long long sum = 0;
-    for (const eng::Json& user : users.elements()) sum += Common::convertStringValueInt(user["unread_count"].text("0"));
-    totalunreadChatCount = int(sum);
+    std::int64_t sum = 0;
+    for (const eng::Json& user : users.elements())
+        sum = chips::add(sum, Common::convertStringValueInt(user["unread_count"].text("0")));
+    totalunreadChatCount = chips::count(sum);
     redrawRunningMessageBadge();
 }

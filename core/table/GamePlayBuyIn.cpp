@@ -7,6 +7,7 @@
 #include "core/app/bridge/AndroidToCpp.h"
 #include "core/app/bridge/CppToAndroid.h"
 #include "core/app/bridge/HostValues.h"
+#include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
@@ -48,8 +49,8 @@ void GamePlay::takeIntoGameStep(const HostEventRecord& record, int type) {
     isBuyInPending = true;
     std::string minimum = hostValue::text(record, "roomMinAmount");
     std::string maximum = hostValue::text(record, "roomMaxAmount");
-    std::int64_t total = hostValue::chips(record, "userChipsAmount").value_or(0) +
-                         hostValue::chips(record, "userTableAmount").value_or(0);
+    std::int64_t total = chips::add(hostValue::chips(record, "userChipsAmount").value_or(0),
+                                    hostValue::chips(record, "userTableAmount").value_or(0));
     Common::printCall("the minimum playe amount..%s and max amount %s and playerTableamount %s ad totalAmount %lld",
                       minimum.c_str(), maximum.c_str(), hostValue::text(record, "userChipsAmount").c_str(),
                       static_cast<long long>(total));

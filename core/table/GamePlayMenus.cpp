@@ -2,6 +2,7 @@
 // the connecting loader, the raise slider's exit, the side-show banner, the quick-chat texts, the screenshot.
 #include <fmt/format.h>
 
+#include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/LoaderLayer.h"
@@ -47,7 +48,7 @@ void GamePlay::updateUnreadChatCounter() {
         messageBadge->setVisible(false);
         return;
     }
-    int count = Common::totalNotifications + Common::totalUnreadChatCounter;
+    int count = chips::count(chips::add(Common::totalNotifications, Common::totalUnreadChatCounter));
     if (messageBadgeLabel)
         messageBadgeLabel->setText(count > kBadgeMost ? fmt::format("{}+", kBadgeMost) : fmt::format("{}", count));
     messageBadge->setVisible(true);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/common/AmountCounter.h"
+#include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/SoundFunctions.h"
 #include "core/table/GamePlay.h"
@@ -32,7 +33,7 @@ void markCard(CustomCardSprite* card, const std::string& bestCards, bool isGameO
 }  // namespace
 
 void GamePlay::updateTableAmount(std::int64_t amount) {
-    potAmount += amount;
+    potAmount = chips::add(potAmount, amount);
 }
 
 void GamePlay::playAnimationOfTableAmount(std::int64_t total) {

@@ -7,6 +7,7 @@
 #include "core/app/bridge/AndroidToCpp.h"
 #include "core/app/bridge/CppToAndroid.h"
 #include "core/app/bridge/HostValues.h"
+#include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/SoundFunctions.h"
 #include "core/table/ChipAmountLayer.h"
@@ -105,7 +106,7 @@ void Player::myTurnComplete(HostEventRecord record) {
     } else if (auto* bar = actionBar()) {
         bar->updateButtons(GamePlayButtonsLayer::kCheckBoxMode, {}, "");
     }
-    showCallAmountWithAnimation(code, amount, amount + roundBetAmount, tableBalance - amount);
+    showCallAmountWithAnimation(code, amount, chips::add(amount, roundBetAmount), chips::left(tableBalance, amount));
     if (auto* table = GamePlay::runningTable()) {
         table->removeRaiseSliderLayer();
         table->moveInCurrentPopUpLayer();

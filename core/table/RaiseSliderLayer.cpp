@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/SoundFunctions.h"
@@ -102,7 +103,7 @@ void RaiseSliderLayer::createComponents() {
     if (!controls) return;
     addSurfaceCatcher(controls);
     wireButtons(controls);
-    isAllIn = balance - maximumAmount < 1;
+    isAllIn = chips::subtract(balance, maximumAmount) < 1;
     addSlider(controls);
 }
 
@@ -208,8 +209,9 @@ void RaiseSliderLayer::checkAllBtnsCall() {
 }
 
 std::int64_t RaiseSliderLayer::getSliderValues(int percent) const {
-    std::int64_t c = roundDownBySize((maximumAmount - minimumAmount) * percent / kFull);
-    std::int64_t value = std::max(minimumAmount + c, minimumAmount);
+    std::int64_t c =
+        roundDownBySize(chips::subtract(chips::between(minimumAmount, maximumAmount, percent, kFull), minimumAmount));
+    std::int64_t value = std::max(chips::add(minimumAmount, c), minimumAmount);
     Common::printCall("DEBUGG::SLIDER VALUE::%lld,MIN::%lld,,MAX::%lld", static_cast<long long>(value),
                       static_cast<long long>(minimumAmount), static_cast<long long>(maximumAmount));
     return value;
@@ -350,7 +352,7 @@ void RaiseSliderLayer::showAutoPercentage(int) {
 
 void RaiseSliderLayer::showSliderPercentage(float) {
     if (!slider_) return;
-    std::int64_t value = minimumAmount + (maximumAmount - minimumAmount) * slider_->percent() / kFull;
+    std::int64_t value = chips::between(minimumAmount, maximumAmount, slider_->percent(), kFull);
     if (value > kDemoStop - 1) {
         slider_->loadThumb("trans.png");
         unschedule(kDemoKey);

@@ -1,6 +1,7 @@
 #include "core/teenpatti/T_GamePlayButtonsLayer.h"
 
 #include "core/app/bridge/CppToAndroid.h"
+#include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/table/GamePlay.h"
 #include "core/table/GamePlayButtonsLayer.h"
@@ -81,7 +82,8 @@ Build readRecord(int mode, const HostEventRecord& record, const std::string& las
     if (build.amount > 0) {
         Common::turnAmount = build.amount;
         build.amountText = Common::convertNumberIntoNumberString(build.amount, true, 1);
-        if (isSet(build.plus)) build.doubleText = Common::convertNumberIntoNumberString(2 * build.amount, true, 1);
+        if (isSet(build.plus))
+            build.doubleText = Common::convertNumberIntoNumberString(chips::twice(build.amount), true, 1);
     }
     return build;
 }
@@ -104,7 +106,7 @@ void capToOwnBalance(Build& build) {
         Common::printCall("DEBUGG::BUTTON AMOUNT CHECK ::%lld,%lld", static_cast<long long>(own->tableBalance),
                           static_cast<long long>(build.amount));
         if (build.amount > own->tableBalance) build.chaal = "false";
-        if (own->tableBalance < 2 * build.amount) build.plus = "false";
+        if (own->tableBalance < chips::twice(build.amount)) build.plus = "false";
     }
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/app/bridge/CppToAndroid.h"
+#include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/SoundFunctions.h"
 #include "core/table/ChipAmountLayer.h"
@@ -119,7 +120,7 @@ void T_Player::T_myTurnComplete(HostEventRecord record, Player* player) {
     T_stopTurnAnimation(player);
     player->updateTurnTextLabel(labelOf(code, player->isBlindPlay));
     std::int64_t amount = 0;
-    if (code == kRaise) Common::turnAmount *= 2;
+    if (code == kRaise) Common::turnAmount = chips::twice(Common::turnAmount);
     if (stakes(code)) amount = Common::turnAmount;
     const std::string amountText = std::to_string(amount);
     if (code == kSideShow) {
@@ -133,7 +134,7 @@ void T_Player::T_myTurnComplete(HostEventRecord record, Player* player) {
     const bool handDone = code == kPack || code == kSideShow || code == kShow;
     if (GamePlayButtonsLayer* bar = actionBar())
         bar->T_updateButtons(handDone ? kMessageMode : kWaitingMode, record, "");
-    T_showCallAmountWithAnimation(code, amount, amount, player->tableBalance - amount, player, 0, 0);
+    T_showCallAmountWithAnimation(code, amount, amount, chips::left(player->tableBalance, amount), player, 0, 0);
     if (GamePlay* table = tableOf()) {
         table->removeRaiseSliderLayer();
         table->moveInCurrentPopUpLayer();

@@ -3,6 +3,7 @@
 #include <array>
 #include <ctime>
 
+#include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/SoundFunctions.h"
 #include "core/table/Chair.h"
@@ -398,7 +399,7 @@ void GameOver::collectMoneyToWinner(ChipAmountLayer* pile, Player* seat, float d
     if (chip) start.y += 0.5f * chip->contentSize().height;
     eng::Vec2 target{seat->position().x, seat->position().y - 0.4f * seat->contentSize().height};
     hand::streamChips(*gamePlay, start, target, delay, kStreamChips, kStreamZ);
-    seat->updatePlayerTableBalance(seat->tableBalance + amount);
+    seat->updatePlayerTableBalance(chips::add(seat->tableBalance, amount));
 }
 
 void GameOver::CollectMoneyToChair(ChipAmountLayer* pile, Chair* chair, float delay, int chairPosition) {
@@ -481,7 +482,7 @@ bool GameOver::presentWinner(GamePlay& table, Player& seat, const HostEventRecor
         markSeatCard(*secondCard, cards[1], bestCards, bestFive);
     }
     playCoinAmountAnimation(&seat, kPayoutDelay, amount, recordIndex, count);
-    std::int64_t potAfter = table.potAmount - amount;
+    std::int64_t potAfter = chips::left(table.potAmount, amount);
     eng::Handle<GamePlay> heldTable(&table);
     table.run(eng::sequence(eng::delay(kPayoutDelay), eng::call([self, heldTable, potAfter] {
                                 if (!self->table()) return;

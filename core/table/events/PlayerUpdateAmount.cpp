@@ -1,6 +1,7 @@
 #include "core/table/events/PlayerUpdateAmount.h"
 
 #include "core/app/bridge/CppToAndroid.h"
+#include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/table/GamePlay.h"
 #include "core/table/Player.h"
@@ -52,8 +53,7 @@ void PlayerUpdateAmount::playAnimationAndSetValues(const HostEventRecord& record
     eng::Size seat = badgeSeat->contentSize();
     badge->setPosition(0.5f * seat.width, 0);
     badgeSeat->addChild(badge, kBadgeZ);
-    std::string text =
-        (gain ? "+" : "-") + Common::convertNumberIntoNumberString(gain ? difference : -difference, true, 0);
+    std::string text = (gain ? "+" : "-") + Common::convertNumberIntoNumberString(chips::gap(difference, 0), true, 0);
     auto* label =
         Common::makeLabel(text.c_str(), "Roboto-Bold.ttf", kBadgeFontSize, {}, {0, 0, 0}, 0, false, false, {}, {});
     label->setAnchor({0.5f, 0.5f});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/table/CustomCardSprite.h"
 #include "core/table/GamePlay.h"
@@ -117,7 +118,7 @@ void TurnChange::setBlindAndAnteAmount(const HostEventRecord& record) {
     auto post = [](Player& seat, const char* status, std::int64_t amount) {
         seat.updateTurnTextLabel(status);
         seat.roundBetAmount = amount;
-        seat.showCallAmountWithAnimation(TurnAction::kCall, amount, amount, seat.tableBalance - amount);
+        seat.showCallAmountWithAnimation(TurnAction::kCall, amount, amount, chips::left(seat.tableBalance, amount));
     };
     for (const auto& seat : table->seatedPlayers) {
         if (seat->chairId == bigChair) post(*seat, "Big blind", big);

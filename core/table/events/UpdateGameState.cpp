@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/app/bridge/AndroidToCpp.h"
+#include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/table/GamePlay.h"
 #include "core/table/GamePlayButtonsLayer.h"
@@ -153,7 +154,7 @@ void UpdateGameState::applyTableRecord(GamePlay& table, const HostEventRecords& 
         const HostEventRecord* user = userOnChair(users, seat->chairId);
         if (!user) continue;
         restoreSeat(*seat, *user);
-        roundBets += seat->roundBetAmount;
+        roundBets = chips::add(roundBets, seat->roundBetAmount);
         if (seat->chairId == turnChair) {
             bool isRemote = hostValue::text(*user, "isRemoteUser") == "true";
             if (inHand) seat->updateTimer(turnTimer, isRemote, barRecord);

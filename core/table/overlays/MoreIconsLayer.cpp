@@ -1,6 +1,7 @@
 #include "core/table/overlays/MoreIconsLayer.h"
 
 #include "core/chat/ChatLayer.h"
+#include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/home/HomeScene.h"
@@ -27,7 +28,8 @@ float shownHeight(const eng::Node* icon) {
 }  // namespace
 
 int MoreIconsLayer::badgeCount() {
-    return NotificationCalculator::totalPandingCount + UnreadChatMessageCalculator::totalunreadChatCount;
+    return chips::count(
+        chips::add(NotificationCalculator::totalPandingCount, UnreadChatMessageCalculator::totalunreadChatCount));
 }
 
 std::string MoreIconsLayer::badgeText(int count) {

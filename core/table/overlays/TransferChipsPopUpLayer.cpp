@@ -4,6 +4,7 @@
 
 #include "core/app/bridge/CppToAndroid.h"
 #include "core/app/bridge/HostValues.h"
+#include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/RunningScene.h"
@@ -181,7 +182,7 @@ void TransferChipsPopUpLayer::updateSlider() {
     else if (p >= kFullPercent)
         amount_ = top_;
     else
-        amount_ = minimum_ + (top_ - minimum_) * p / kFullPercent;
+        amount_ = chips::between(minimum_, top_, p, kFullPercent);
     // Below the room minimum the range runs downwards; never offer more than the user owns.
     amount_ = std::min(amount_, balance_);
     if (amountLabel_) amountLabel_->setText(shortAmount(amount_));

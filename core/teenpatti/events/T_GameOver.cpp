@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/SoundFunctions.h"
 #include "core/table/CustomCardSprite.h"
@@ -158,7 +159,7 @@ void T_GameOver::T_payWinner(GamePlay* table, Player* seat, std::int64_t amount,
     GameOver::showWinningCardAnimation(*seat, nextDelay);
     const float duration = T_playCoinAmountAnimation(seat, nextDelay, amount);
     // Several winners share the pot: each takes his part of what is left.
-    const std::int64_t remainder = potLeft.value_or(table->potAmount) - amount;
+    const std::int64_t remainder = chips::left(potLeft.value_or(table->potAmount), amount);
     potLeft = remainder;
     Common::printCall("DEBUGG::GAME OVER::%lld,%lld,%lld", static_cast<long long>(remainder),
                       static_cast<long long>(table->potAmount), static_cast<long long>(amount));
@@ -200,7 +201,7 @@ float T_GameOver::T_playCoinAmountAnimation(Player* seat, float delay, std::int6
     } else {
         last = delay + kCoins * kCoinGap;
     }
-    seat->updatePlayerTableBalance(seat->tableBalance + amount);
+    seat->updatePlayerTableBalance(chips::add(seat->tableBalance, amount));
     seat->showWinningAmountLayer(Common::convertNumberIntoNumberString(amount, true, 0), delay + kCoins * kCoinGap);
     return last - delay;
 }

@@ -1,5 +1,6 @@
 #include "core/teenpatti/events/T_TurnChange.h"
 
+#include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/table/GamePlay.h"
 #include "core/table/Player.h"
@@ -88,8 +89,8 @@ void T_TurnChange::T_setBlindAndAnteAmount(HostEventRecord record) {
     for (const auto& seat : seatsOf(*table)) {
         if (!Common::checkValueIsAvailable(std::to_string(seat->chairId), payers)) continue;
         seat->roundBetAmount = boot;
-        seat->T_showCallAmountWithAnimation(TeenPattiAction::kChaal, boot, boot, seat->tableBalance - boot, seat.get(),
-                                            kBootCollectDelay, 1);
+        seat->T_showCallAmountWithAnimation(TeenPattiAction::kChaal, boot, boot, chips::left(seat->tableBalance, boot),
+                                            seat.get(), kBootCollectDelay, 1);
     }
     T_CollectAmount::TisCollectSoundPlay = false;
 }

@@ -4,6 +4,7 @@
 
 #include "core/app/bridge/AndroidToCpp.h"
 #include "core/app/bridge/CppToAndroid.h"
+#include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/table/GamePlay.h"
 #include "core/table/GamePlayButtonsLayer.h"
@@ -146,7 +147,7 @@ void T_UpdateGameState::T_updateGameState(HostEventRecords users, HostEventRecor
             const std::int64_t round = hostValue::chips(*user, "userTableRoundAmount").value_or(0);
             seat.updatePlayerTableBalance(hostValue::chips(*user, "userMoney").value_or(0));
             seat.updatePlayerTableRoundAmount(isRemote(*user), round);
-            roundTotal += round;
+            roundTotal = chips::add(roundTotal, round);
             if (seat.chairId == turnChair) {
                 if (sideShowWaits && seat.chairId == requester) continue;
                 if (running) seat.updateTimer(turnTimer, isRemote(*user));

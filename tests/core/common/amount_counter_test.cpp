@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "core/common/AmountCounter.h"
+#include "core/common/Chips.h"
 
 namespace {
 
 TEST(AmountCounter, CountsEitherWayWithoutOvershootingAndThenStops) {
-    for (auto [from, to] :
-         {std::pair<std::int64_t, std::int64_t>{0, 25}, {0, 1234567}, {98765, 0}, {500, 499}, {-40, 40}}) {
+    for (auto [from, to] : {std::pair<std::int64_t, std::int64_t>{0, 25},
+                            {0, 1234567},
+                            {98765, 0},
+                            {500, 499},
+                            {-40, 40},
+                            {chips::kMost, 0},
+                            {chips::kLeast, chips::kMost},
+                            {0, chips::kLeast}}) {
         AmountCounter counter;
         counter.setTarget(from);
         while (counter.step()) {

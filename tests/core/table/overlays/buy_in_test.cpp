@@ -43,6 +43,10 @@ TEST(BuyIn, TheSliderRunsFromTheMinimumToWhatTheUserCanSpend) {
         {"1000", "100000", "1000", 10, 0, 1000, "$1K"},        // balance equal to the minimum
         {"1000", "100000", "600", 0, 20, 600, "$600"},         // below the minimum: never more than owned
         {"1000", "100000", "600", 30, 0, 600, "$600"},
+        // Ranges wider than a hundred times an amount can hold.
+        {"1000", "200000000000000000", "300000000000000000", 0, 0, 100000000000000500, "$200.0Q"},
+        {"1000", "9223372036854775807", "9223372036854775807", 1, 0, 4703919738795936151, "$9.2Q"},
+        {"1000", "9223372036854775807", "9223372036854775807", 50, 0, 9223372036854775807, "$9.2Q"},
     };
     for (const auto& c : cases) {
         Stage stage;

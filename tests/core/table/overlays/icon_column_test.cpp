@@ -1,3 +1,5 @@
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "core/common/Common.h"
@@ -13,7 +15,11 @@ TEST(IconColumn, TheBadgeCountsRequestsAndChatsUpTo99Plus) {
         int requests, chats;
         const char* text;
         bool shown;
-    } cases[] = {{0, 0, "0", false}, {2, 0, "2", true}, {60, 39, "99", true}, {60, 40, "99+", true}};
+    } cases[] = {{0, 0, "0", false},
+                 {2, 0, "2", true},
+                 {60, 39, "99", true},
+                 {60, 40, "99+", true},
+                 {INT_MAX, INT_MAX, "99+", true}};
     for (const auto& c : cases) {
         Stage stage;
         NotificationCalculator::totalPandingCount = c.requests;
