@@ -5,6 +5,7 @@
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -21,6 +22,7 @@ struct Json::Document {
 namespace {
 
 constexpr unsigned kParseFlags = rj::kParseIterativeFlag | rj::kParseFullPrecisionFlag;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 const rj::Value& val(const void* p) {
     return *static_cast<const rj::Value*>(p);
@@ -122,12 +124,21 @@ void writeTree(TextWriter& w, const rj::Value& root) {
 }  // namespace
 
 std::optional<Json> Json::parse(std::string_view text, std::string* error) {
+    // A whole byte-order mark is skipped, and nothing less than one. A raw NUL is never JSON (inside a string it
+    // must be escaped, outside one it is no whitespace), and the parser's stream would take it for the end.
+    const std::size_t skipped = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    text.remove_prefix(skipped);
+    if (auto nul = text.find('\0'); nul != std::string_view::npos) {
+        if (error) *error = "A raw NUL byte at " + std::to_string(skipped + nul);
+        return std::nullopt;
+    }
     auto doc = std::make_shared<Document>();
-    doc->doc.Parse<kParseFlags>(text.data(), text.size());
+    rj::MemoryStream stream(text.data(), text.size());
+    doc->doc.ParseStream<kParseFlags, rj::UTF8<>>(stream);
     if (doc->doc.HasParseError()) {
         if (error)
             *error = std::string(rj::GetParseError_En(doc->doc.GetParseError())) + " at " +
-                     std::to_string(doc->doc.GetErrorOffset());
+                     std::to_string(skipped + doc->doc.GetErrorOffset());
         return std::nullopt;
     }
     const void* root = &doc->doc;
