@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/app/bridge/CppToAndroid.h"
+#include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/SoundFunctions.h"
@@ -157,7 +158,7 @@ void FreeChipsPopUp::onaddRewardChipsRequestComplete(const eng::HttpResponse& re
 void FreeChipsPopUp::performCoinAnimation(std::int64_t reward) {
     if (!balanceBubble || !panel) return;
     countValue = std::atoll(ApiFunctions::getUserDetails("chips_amount", 4).c_str());
-    countTarget = countValue + reward;
+    countTarget = chips::add(countValue, reward);
     countStep = std::max<std::int64_t>(1, reward / kCountTicks);
     if (balanceLabel) balanceLabel->setText(fmt::format("${}", countValue));
 
@@ -184,7 +185,7 @@ void FreeChipsPopUp::performCoinAnimation(std::int64_t reward) {
 
 void FreeChipsPopUp::updateMoneyBalance(float) {
     if (countValue >= countTarget) return unschedule("updateMoneyBalance");
-    countValue = std::min(countTarget, countValue + countStep);
+    countValue = std::min(countTarget, chips::add(countValue, countStep));
     if (balanceLabel) balanceLabel->setText(fmt::format("${}", countValue));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/app/bridge/HostValues.h"
+#include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
@@ -35,9 +36,8 @@ void PlayerUpdateBalance::playerUpdateBalance(const HostEventRecord& record) {
         auto table = present(record, "userTableChips");
         const std::int64_t onTable = table ? hostValue::chips(*table).value_or(0) : 0;
         // A sum beyond what a balance can hold is no balance: the stored one stays.
-        std::int64_t sum = 0;
-        if (!__builtin_add_overflow(*inWallet, onTable, &sum))
-            ApiFunctions::updateUserDetails(std::to_string(sum), "chips_amount", ApiFunctions::kTextMember);
+        if (auto sum = chips::checkedAdd(*inWallet, onTable))
+            ApiFunctions::updateUserDetails(std::to_string(*sum), "chips_amount", ApiFunctions::kTextMember);
     }
     HomeScene* home = HomeScene::running();
     if (!home) return;
