@@ -203,7 +203,8 @@ public:
 
     // ---- the own profile record ----
     /// Stores text as the record; text that is not a JSON object (such as the writer's empty text for a reply
-    /// without "result") is ignored, so the stored user token is never lost to it.
+    /// without "result") is ignored, so the stored user token is never lost to it. A balance below zero, which no
+    /// wallet can have, leaves the stored one as it was.
     static void saveUserDetails(const std::string& text);
     /// Kind 4: a text member, empty when missing. Kind 5: an array member as JSON text, "[]" when missing.
     static std::string getUserDetails(const std::string& key, int kind);

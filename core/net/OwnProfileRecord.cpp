@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* kRecordKey = "po_user_details";
 constexpr const char* kLoggedInKey = "po_is_user_logged_in";
+constexpr const char* kChipsKey = "chips_amount";
 
 std::string quoted(std::string_view text) {
     return eng::JsonWriter::quote(text);
@@ -59,6 +60,14 @@ std::string objectText(const eng::Json& object, const std::string* key = nullptr
     return text + "}";
 }
 
+/// A balance that no wallet can have: the server's ledger never goes below zero.
+bool isImpossibleBalance(const eng::Json& value) {
+    if (!value.isString()) return false;
+    const std::string text = value.text();
+    const auto first = text.find_first_not_of(" \t");
+    return first != std::string::npos && text[first] == '-';
+}
+
 /// The name of the first member matching key, as the record spells it.
 std::string_view memberName(const eng::Json& object, const std::string& key) {
     for (const auto& [name, current] : object.members())
@@ -86,6 +95,14 @@ std::string ApiFunctions::convertJsonObjectArrayToString(const eng::Json& array)
 void ApiFunctions::saveUserDetails(const std::string& text) {
     auto record = eng::Json::parse(text);
     if (!record || !record->isObject()) return;
+    if (isImpossibleBalance((*record)[kChipsKey])) {
+        // The balance stored before stays, as if the answer had not named one.
+        std::string kept = getUserDetails(kChipsKey, kTextMember);
+        if (kept.empty() || kept.front() == '-') kept = "0";
+        const std::string key = kChipsKey;
+        Common::setUserDefaultStringValue(kRecordKey, objectText(*record, &key, &kept));
+        return;
+    }
     Common::setUserDefaultStringValue(kRecordKey, text);
 }
 

@@ -33,6 +33,22 @@ TEST_F(OwnProfileRecord, KeepsOnlyTextMembersAndArraysOfFlatRecords) {
     EXPECT_EQ(ApiFunctions::getUserDetails("chips_amount", kText), "1500");
 }
 
+TEST_F(OwnProfileRecord, ABalanceBelowZeroLeavesTheStoredOneAsItWas) {
+    saveResult(R"({"user_token":"tok","chips_amount":"-1","name":"Ann"})");
+    EXPECT_EQ(ApiFunctions::getUserDetails("chips_amount", kText), "0");
+    EXPECT_EQ(ApiFunctions::getUserDetails("name", kText), "Ann");
+    saveResult(R"({"user_token":"tok","chips_amount":"1500","name":"Ann"})");
+    for (const char* impossible : {"-1", " -9223372036854775808", "-0.5"}) {
+        ApiFunctions::updateUserDetails(impossible, "chips_amount", kText);
+        EXPECT_EQ(ApiFunctions::getUserDetails("chips_amount", kText), "1500") << impossible;
+        saveResult(std::string(R"({"user_token":"tok","chips_amount":")") + impossible + R"(","name":"Bo"})");
+        EXPECT_EQ(ApiFunctions::getUserDetails("chips_amount", kText), "1500") << impossible;
+        EXPECT_EQ(ApiFunctions::getUserDetails("name", kText), "Bo");
+    }
+    ApiFunctions::updateUserDetails("2500", "chips_amount", kText);
+    EXPECT_EQ(ApiFunctions::getUserDetails("chips_amount", kText), "2500");
+}
+
 TEST_F(OwnProfileRecord, AwkwardTextsComeBackUnchangedAndTheRecordStaysReadable) {
     const std::string name = "Jo \"the \\ best\"\n\tUlf \xE2\x99\xA0";
     saveResult(R"({"user_token":"t","name":)" + eng::JsonWriter::quote(name) + "}");
