@@ -56,6 +56,20 @@ configure_and_build() {
     cmake --build "$dir" -j "$(build_jobs)" || die "the build ($preset) failed"
 }
 
+# The sanitizers' settings for what runs in build-sanitize: stop at the first error, with its stack, and check for
+# leaks with the suppressions of .ci/lsan.supp.
+sanitizer_environment() {
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+    export LSAN_OPTIONS="suppressions=$TAVLIN_ROOT/.ci/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    # The software renderer's worker threads, still winding down at exit, crash LeakSanitizer's thread tracer;
+    # drawing on the calling thread avoids them.
+    export LP_NUM_THREADS=0
+    # Likewise the thread that writes compiled shaders to the driver's disk cache, busy at the exit of a test that
+    # compiled one.
+    export MESA_SHADER_CACHE_DISABLE=true
+}
+
 # run_tests DIR [CTEST ARGS...]: every test, in parallel, with the output of those that fail.
 run_tests() {
     local dir="$1"
