@@ -2,6 +2,7 @@
 // make it touch a file outside its data folder.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include <boost/json.hpp>
@@ -9,15 +10,22 @@
 #include <rapidjson/document.h>
 #include <unistd.h>
 
+#include "core/table/ChipAmountLayer.h"
+#include "core/table/GamePlay.h"
+#include "core/table/Player.h"
 #include "engine/io/Http.h"
+#include "engine/text/Label.h"
 #include "tests/support/TempData.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/HostileSights.h"
 #include "tools/drive/Mutator.h"
 
 namespace {
 
 using drive::Driver;
 using drive::Mutator;
+using drive::readsAsNegativeAmount;
+using drive::wrongSight;
 
 const std::string kAnswer = R"({"status":1,"message":"ok","result":{"user_token":"abc","chips":"1500","level":3,)"
                             R"("friends":[{"name":"Asha","photo":"http://127.0.0.1:47800/files/a.png"}]}})";
@@ -134,5 +142,65 @@ TEST(HostilePeer, ADailyBonusDayThatIsNoDayNamesNoPicture) {
             response.body = boost::json::serialize(reply);
         });
         EXPECT_NO_THROW(app.open("daily-bonus")) << day;
+    }
+}
+
+TEST(HostileSights, ANegativeAmountIsOneWithItsCurrencyOrOnAPile) {
+    struct Case {
+        const char* text;
+        bool negative;
+    };
+    for (const Case& c : {Case{"$-82544170319337225", true}, Case{"-1,500", true}, Case{"-2.5K", true},
+                          Case{" -7 ", true}, Case{"Bets: $-5/$10", true}, Case{"-$5K", false}, Case{"$5K", false},
+                          Case{"1,500", false}, Case{"-", false}, Case{"5-3", false}, Case{"-3 players left", false}})
+        EXPECT_EQ(readsAsNegativeAmount(c.text), c.negative) << c.text;
+}
+
+// What a wrapped sum or a chair outside the room did to a table: each is found, and a sound table shows none.
+TEST(HostileSights, ATableShowsNoAmountBelowZeroAndNoSeatOffItsNinePlaces) {
+    struct Case {
+        const char* what;
+        std::function<void(GamePlay&, Player&)> spoil;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"sound", [](GamePlay&, Player&) {}, ""},
+        {"a seat moved",
+         [](GamePlay&, Player& seat) {
+             seat.setPosition(seat.position() + eng::Vec2{0, 40});
+         },
+         "stands at"},
+        {"a seat laid out for place 12", [](GamePlay&, Player& seat) { seat.positionIndex = 11; },
+         "laid out for place 12"},
+        {"a pile below zero", [](GamePlay&, Player& seat) { seat.betChipPile->updateText("-500"); },
+         "\"-500\" shows an amount below zero"},
+        {"a balance below zero",
+         [](GamePlay& table, Player&) {
+             table.addChild(eng::Label::create("$-82544170319337225", "Roboto-Regular.ttf", 30));
+         },
+         "below zero"},
+        {"a seat's text off the window",
+         [](GamePlay&, Player& seat) {
+             auto* label = eng::Label::create("Call", "Roboto-Regular.ttf", 30);
+             label->setPosition(-5000, 0);
+             seat.addChild(label);
+         },
+         "outside the window"},
+    };
+    for (const Case& c : cases) {
+        Driver app;
+        app.open("table-full");
+        GamePlay* table = GamePlay::runningTable();
+        ASSERT_TRUE(table);
+        ASSERT_FALSE(table->seatedPlayers.empty());
+        app.wait(2);
+        Player& seat = *table->seatedPlayers.back();
+        ASSERT_TRUE(seat.betChipPile);
+        c.spoil(*table, seat);
+        auto wrong = wrongSight();
+        EXPECT_EQ(wrong.has_value(), c.said[0] != 0) << c.what << ": " << wrong.value_or("");
+        if (wrong) {
+            EXPECT_NE(wrong->find(c.said), std::string::npos) << c.what << ": " << *wrong;
+        }
     }
 }

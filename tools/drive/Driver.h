@@ -168,7 +168,8 @@ public:
     /// Plays the app, as the monkey does and opening the catalogue's screens, against a server whose web
     /// answers and host events are changed on the way until `mutations` changes were made; changed copies
     /// of the events seen are handed over too. Fails, naming the seed and the step, when a file or folder named
-    /// by a hostile path is found outside the data folder (escapedFiles) or the monkey finds a dead end.
+    /// by a hostile path is found outside the data folder (escapedFiles), the monkey finds a dead end, or the screen
+    /// shows what no answer may make it show (an amount below zero, a seat off the table's places: wrongSight).
     HostileResult hostile(int mutations);
     /// Files and folders whose names hold Mutator::kEscapeMarker beside the data folder, the working folder
     /// and the assets, or above them, or in the temporary folder or the home folder.

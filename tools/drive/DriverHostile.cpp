@@ -14,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/DriverState.h"
+#include "tools/drive/HostileSights.h"
 #include "tools/drive/Mutator.h"
 #include "tools/drive/ScreenCatalogue.h"
 
@@ -148,6 +149,7 @@ Driver::HostileResult Driver::hostile(int mutations) {
                 ++result.restarts;
                 restartApp();
             }
+            if (auto wrong = wrongSight()) throw DriverError(*wrong);
         } catch (const DriverError& e) {
             throw DriverError(fmt::format("hostile peer, seed {}, step {}: {}", s_->options.seed, step + 1, e.what()));
         }
