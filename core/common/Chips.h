@@ -1,7 +1,8 @@
 #pragma once
-// Arithmetic on amounts of chips (std::int64_t), which come from the server and may be anything it sends: a sum,
-// difference or product that does not fit is held at the end of the range it ran past, so no amount wraps to the
-// other sign. checked* says when one does not fit, for a caller that refuses rather than holds.
+// Arithmetic on amounts of chips (std::int64_t), and on the other 64-bit numbers that come from the server and may
+// be anything it sends: a sum, difference or product that does not fit is held at the end of the range it ran past,
+// so no amount wraps to the other sign. checked* says when one does not fit, for a caller that refuses rather than
+// holds.
 
 #include <cstdint>
 #include <limits>

@@ -1,5 +1,8 @@
 #include <cstdlib>
+#include <limits>
+#include <optional>
 
+#include "core/common/Chips.h"
 #include "core/common/ClockText.h"
 #include "core/common/Common.h"
 #include "fmt/format.h"
@@ -69,10 +72,15 @@ long Common::timeToSecondsConversion(const std::string& clock) {
     auto parts = splitString(clock, ':');
     if (parts.empty() || parts.size() > 3) return 0;
     static const long kWeights[] = {3600, 60, 1};
-    long seconds = 0;
-    for (std::size_t i = 0; i < parts.size() && i < std::size(kWeights); ++i)
-        seconds += std::atol(parts[i].c_str()) * kWeights[i];
-    return seconds;
+    std::optional<std::int64_t> seconds = 0;
+    for (std::size_t i = 0; seconds && i < parts.size() && i < std::size(kWeights); ++i)
+        if (auto part = chips::checkedMultiply(std::atol(parts[i].c_str()), kWeights[i]))
+            seconds = chips::checkedAdd(*seconds, *part);
+        else
+            seconds.reset();
+    // A clock of more seconds than a moment's field holds is no clock.
+    if (!seconds || *seconds > std::numeric_limits<int>::max() || *seconds < std::numeric_limits<int>::min()) return 0;
+    return long(*seconds);
 }
 
 // The server's date and clock are UTC: converting them as UTC directly keeps the moment right

@@ -42,6 +42,11 @@ TEST(CommonTime, ClockTextsToSeconds) {
     EXPECT_EQ(Common::timeToSecondsConversion("5:30"), 19800);
     EXPECT_EQ(Common::timeToSecondsConversion(""), 0);
     EXPECT_EQ(Common::timeToSecondsConversion("1:2:3:4"), 0);
+    // More seconds than a moment holds: no clock.
+    EXPECT_EQ(Common::timeToSecondsConversion("9223372036854775807:00:00"), 0);
+    EXPECT_EQ(Common::timeToSecondsConversion("0:0:-9223372036854775807"), 0);
+    EXPECT_EQ(Common::timeToSecondsConversion("596524:00:00"), 0);
+    EXPECT_EQ(Common::timeToSecondsConversion("596523:00:00"), 2147482800);
     EXPECT_EQ(Common::getTimeDiffInSeconds({10, 0, 5}, {9, 59, 50}), 15);
 }
 
