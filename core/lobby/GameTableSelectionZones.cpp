@@ -68,8 +68,11 @@ std::string gameTypeOfCommands() {
     return "POKER";
 }
 
+/// A stake's name with its currency mark; a name below zero, which no stake has, is shown without one, as the text
+/// it is and not as an amount.
 std::string zoneTitle(const std::string& displayName) {
-    return displayName == "Pro" ? displayName : Common::addCurrency(displayName);
+    if (displayName == "Pro" || displayName.starts_with('-')) return displayName;
+    return Common::addCurrency(displayName);
 }
 
 std::string titleOf(eng::Node* item) {

@@ -9,6 +9,7 @@
 #include "engine/render/NineSlice.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "tests/core/bridge/BridgeFixture.h"
 #include "tests/support/Stage.h"
@@ -115,6 +116,23 @@ TEST_F(LobbyTest, TheLobbyAsksForTheZonesOfItsGame) {
         stage.wait(0.15f);
         ASSERT_TRUE(host.last("getLobbies"));
         EXPECT_EQ(host.last("getLobbies")->at("gameType"), c.sent);
+    }
+}
+
+// A stake's name gets the currency mark; a name below zero, which no stake has, shows as the text it is.
+TEST_F(LobbyTest, AZoneShowsItsNameAsAStakeUnlessTheNameIsBelowZero) {
+    open();
+    stage.wait(0.2f);
+    HostEventRecords list;
+    for (const char* name : {"250", "-1e308", "-0", "Pro"})
+        list.push_back({{"cmd", "getLobbies"}, {"zoneName", std::string("z") + name}, {"zoneDisplayName", name}});
+    AndroidToCpp::callFromAndroidArrayMapDetails(list, "getLobbies");
+    stage.wait(1);
+    for (auto [zone, title] : {std::pair{"z250", "$250"}, {"z-1e308", "-1e308"}, {"z-0", "-0"}, {"zPro", "Pro"}}) {
+        auto* button = dynamic_cast<eng::Button*>(
+            findNode(eng::Director::get().runningScene(), [&](eng::Node& n) { return n.name() == zone; }));
+        ASSERT_TRUE(button) << zone;
+        EXPECT_EQ(button->titleText(), title);
     }
 }
 
