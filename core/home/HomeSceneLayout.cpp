@@ -4,6 +4,7 @@
 
 #include "core/app/OfferDetail.h"
 #include "core/app/bridge/HostValues.h"
+#include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPageView.h"
@@ -505,7 +506,7 @@ void HomeScene::updateUnreadChatCounter() {
     int pending = NotificationCalculator::totalPandingCount;
     int unread = UnreadChatMessageCalculator::totalunreadChatCount;
     bool none = pending < 1 && unread < 1;
-    std::string text = badgeText(pending + unread);
+    std::string text = badgeText(chips::count(chips::add(pending, unread)));
     for (auto [badge, label] : {std::pair{newsCounterBg.get(), newsCounterLabel.get()},
                                 std::pair{chatCounterBg.get(), chatCounterLabel.get()}}) {
         if (!badge) continue;

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/RunningScene.h"
@@ -398,7 +399,7 @@ void GameTableSelectionScene::updateUnreadChatCounter() {
         messageBadge->setVisible(false);
         return;
     }
-    const int total = pending + unread;
+    const int total = chips::count(chips::add(pending, unread));
     messageBadgeLabel->setText(total > kMaxBadgeCount ? fmt::format("{}+", kMaxBadgeCount) : std::to_string(total));
     messageBadge->setVisible(true);
 }

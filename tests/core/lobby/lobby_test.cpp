@@ -1,3 +1,5 @@
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "core/app/bridge/AndroidToCpp.h"
@@ -350,7 +352,7 @@ TEST_F(LobbyTest, TheMessageBadgeCountsUpTo99AndHidesAtNothing) {
     struct Case {
         int pending, unread;
         const char* shown;
-    } cases[] = {{60, 39, "99"}, {60, 40, "99+"}, {0, 1, "1"}};
+    } cases[] = {{60, 39, "99"}, {60, 40, "99+"}, {2, INT_MAX, "99+"}, {0, 1, "1"}};
     for (const Case& c : cases) {
         Common::totalNotifications = c.pending;
         Common::totalUnreadChatCounter = c.unread;
