@@ -71,8 +71,12 @@ DesktopHost::DesktopHost(std::string dataDir, ServerAddresses addresses, HostLin
       core_(core),
       self_(std::make_shared<DesktopHost*>(this)),
       social_(dataDir_, addresses_.api, addresses_.game) {
-    link_.setReceiver([this](srv::Event event) {
-        if (!takeHostEvent(event)) deliver(std::move(event));
+    // The link may call on a thread of its own, so it only posts: what an event means is decided on the frame
+    // thread, where the host's state lives.
+    link_.setReceiver([alive = std::weak_ptr(self_)](srv::Event event) {
+        eng::Director::get().post([alive, event = std::move(event)]() mutable {
+            if (auto self = alive.lock()) (*self)->hear(std::move(event));
+        });
     });
     SocialLogin::install(&social_);
 }
@@ -86,9 +90,13 @@ DesktopHost::~DesktopHost() {
 // while it is being set up, before it runs, still gets it.
 void DesktopHost::later(std::function<void(CoreEntry&)> fn) {
     eng::Director::get().post([alive = std::weak_ptr(self_), fn = std::move(fn)]() mutable {
-        eng::Director::get().post([alive = std::move(alive), fn = std::move(fn)] {
-            if (auto self = alive.lock()) fn((*self)->core_);
-        });
+        if (auto self = alive.lock()) (*self)->next(std::move(fn));
+    });
+}
+
+void DesktopHost::next(std::function<void(CoreEntry&)> fn) {
+    eng::Director::get().post([alive = std::weak_ptr(self_), fn = std::move(fn)] {
+        if (auto self = alive.lock()) fn((*self)->core_);
     });
 }
 
@@ -104,6 +112,12 @@ void DesktopHost::after(double seconds, std::function<void(DesktopHost&)> fn) {
     });
 }
 
+// An event heard from the link has already waited the first of later's two frames.
+void DesktopHost::hear(srv::Event event) {
+    if (takeHostEvent(event)) return;
+    next([event = std::move(event)](CoreEntry& core) { std::visit(ToCore{core}, event); });
+}
+
 bool DesktopHost::takeHostEvent(const srv::Event& event) {
     const auto* record = std::get_if<srv::Record>(&event);
     if (!record) return false;
@@ -111,19 +125,19 @@ bool DesktopHost::takeHostEvent(const srv::Event& event) {
     if (command == srv::kVideoNotedEvent) {
         if (videoPlaying_ == 0) return true;
         videoPlaying_ = 0;
-        later([](CoreEntry& core) { core.videoCompleted(); });
+        next([](CoreEntry& core) { core.videoCompleted(); });
         after(kVideoLoadSeconds, [](DesktopHost& host) { host.core_.videoReady(); });
         return true;
     }
     if (command == srv::kPresenceChangedEvent) {
-        later([](CoreEntry& core) { core.userAccount(); });
+        next([](CoreEntry& core) { core.userAccount(); });
         return true;
     }
     if (command == srv::kPurchaseMadeEvent) {
         HostCommand purchase{{"cmd", "consume-purchase"},
                              {"itemId", valueOf(*record, "itemId")},
                              {"orderId", valueOf(*record, "orderId")}};
-        later([purchase = std::move(purchase)](CoreEntry& core) { core.event(purchase); });
+        next([purchase = std::move(purchase)](CoreEntry& core) { core.event(purchase); });
         return true;
     }
     return false;

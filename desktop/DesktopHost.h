@@ -119,6 +119,10 @@ private:
     [[nodiscard]] std::string keepInAlbum(const std::filesystem::path& source) const;
     /// Runs fn on the frame thread after the next frame's scene switch, unless this host is gone by then.
     void later(std::function<void(CoreEntry&)> fn);
+    /// Runs fn on the frame thread at the start of the next frame, unless this host is gone by then.
+    void next(std::function<void(CoreEntry&)> fn);
+    /// One event of the link, on the frame thread.
+    void hear(srv::Event event);
     /// Runs fn on the frame thread once the app's clock has gone `seconds` further, unless this host is gone.
     void after(double seconds, std::function<void(DesktopHost&)> fn);
     /// Events of the hub meant for this host, not the core: true when the event was one.

@@ -42,18 +42,23 @@ install_missing_packages() {
 
 build_jobs() { echo "${TAVLIN_JOBS:-$(nproc)}"; }
 
-# configure_and_build PRESET: configures once with the preset, then builds everything (assets included).
+# configure_and_build PRESET [TARGET...]: configures once with the preset, then builds the targets, or everything
+# (assets included).
 configure_and_build() {
     local preset="$1" dir
+    shift
     case "$preset" in
         default) dir="$TAVLIN_ROOT/build" ;;
         sanitize) dir="$TAVLIN_ROOT/build-sanitize" ;;
+        tsan) dir="$TAVLIN_ROOT/build-tsan" ;;
         *) die "unknown preset $preset" ;;
     esac
     if [ ! -f "$dir/build.ninja" ]; then
         (cd "$TAVLIN_ROOT" && cmake --preset "$preset" >/dev/null) || die "configuring ($preset) failed"
     fi
-    cmake --build "$dir" -j "$(build_jobs)" || die "the build ($preset) failed"
+    local targets=()
+    [ "$#" -eq 0 ] || targets=(--target "$@")
+    cmake --build "$dir" -j "$(build_jobs)" "${targets[@]}" || die "the build ($preset) failed"
 }
 
 # The sanitizers' settings for what runs in build-sanitize: stop at the first error, with its stack, and check for

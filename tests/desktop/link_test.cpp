@@ -124,6 +124,25 @@ TEST(DesktopLink, CommandsReachARealServerAndItsEventsReachTheCoreOnTheFrameThre
     EXPECT_NE(core.calls[1].find("cmd=get-user-balance"), std::string::npos) << core.calls[1];
 }
 
+// The server's note arrives on the link's thread while frames run: the host decides what it means on the frame
+// thread, where the video's state and the clock live (the thread sanitizer's build shows any other way).
+TEST(DesktopLink, AVideoThatTheServerNotesCompletesAndTheNextIsReady) {
+    Loopback server;
+    const std::string token = server.signUp();
+    Stage stage;
+    RecordingCore core;
+    SocketLink link("127.0.0.1", server.net->port(), "/ws");
+    DesktopHost host(stage.data().dir(), {}, link, core);
+    signIn(host, token);
+    ASSERT_TRUE(framesUntil(stage, core, 1));
+
+    host.showRewardVideoAd();
+    stage.wait(static_cast<float>(DesktopHost::kVideoSeconds) + 0.1f);
+    ASSERT_TRUE(framesUntil(stage, core, 3));
+    EXPECT_EQ(core.calls[1], "video completed");
+    EXPECT_EQ(core.calls[2], "video ready");
+}
+
 TEST(DesktopLink, ALostServerIsReportedAndTheLinkSignsInAgainWhenItIsBack) {
     Loopback server;
     const std::string token = server.signUp();
