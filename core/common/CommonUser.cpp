@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/Utf8Text.h"
 #include "core/net/ApiFunctions.h"
@@ -31,11 +32,11 @@ bool Common::isThisGameType(int type) {
 }
 
 std::int64_t Common::getPlayerCurrentBalance() {
-    return std::atoll(ApiFunctions::getUserDetails("chips_amount", ApiFunctions::kTextMember).c_str());
+    return hostValue::chips(ApiFunctions::getUserDetails("chips_amount", ApiFunctions::kTextMember)).value_or(0);
 }
 
 bool Common::isUserQualifyForRoom() {
-    return getPlayerCurrentBalance() >= std::atoll(roomMinAmt.c_str());
+    return getPlayerCurrentBalance() >= hostValue::chips(roomMinAmt).value_or(0);
 }
 
 void Common::updateUserSessionId(const std::string& sessionId) {
