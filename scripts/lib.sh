@@ -61,9 +61,10 @@ configure_and_build() {
     cmake --build "$dir" -j "$(build_jobs)" "${targets[@]}" || die "the build ($preset) failed"
 }
 
-# The sanitizers' settings for what runs in build-sanitize: stop at the first error, with its stack, and check for
-# leaks with the suppressions of .ci/lsan.supp.
+# The sanitizers' settings for what runs in build-sanitize or build-tsan: stop at the first error, with its stack,
+# and check for leaks with the suppressions of .ci/lsan.supp, races with those of .ci/tsan.supp.
 sanitizer_environment() {
+    export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$TAVLIN_ROOT/.ci/tsan.supp"
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
     export LSAN_OPTIONS="suppressions=$TAVLIN_ROOT/.ci/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/app/bridge/CppToAndroid.h"
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/SoundFunctions.h"
@@ -59,8 +60,10 @@ bool is(const eng::Json& option, const char* status) {
     return Common::checkStringMatch(option["status"].text(), status);
 }
 
+/// An amount of the server's as money; one that no wallet can hold (below zero, beyond the ledger) shows as a missing
+/// one does, $0.
 std::string moneyText(const std::string& decimal) {
-    return Common::convertNumberIntoNumberString(std::atoll(decimal.c_str()), true, 1);
+    return Common::convertNumberIntoNumberString(hostValue::chips(decimal).value_or(0), true, 1);
 }
 
 void dropShadow(eng::Label* label) {
@@ -374,11 +377,9 @@ void DailyBonusLayer::onDailyBonusClaimRequestComplete(const eng::HttpResponse& 
     const auto envelope = eng::Json::parse(body);
     const eng::Json result = (*envelope)["result"];
     balanceText = result["chips_balance"].text();
-    // A reply without the new balance leaves the stored one as it is.
-    if (result.has("chips_amount")) {
-        ApiFunctions::updateUserDetails(fmt::format("{}", std::atoll(result["chips_amount"].text().c_str())),
-                                        "chips_amount", 4);
-    }
+    // A reply without the new balance, or with one no wallet can hold, leaves the stored one as it is.
+    if (const auto chips = hostValue::chips(result["chips_amount"].text()))
+        ApiFunctions::updateUserDetails(fmt::format("{}", *chips), "chips_amount", 4);
     CppToAndroid::callUserGetBalance(true);
     if (dayPanel) resetDayOptions(result["daily_bonus_options"], dayPanel.get());
 }

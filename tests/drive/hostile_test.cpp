@@ -145,6 +145,23 @@ TEST(HostilePeer, ADailyBonusDayThatIsNoDayNamesNoPicture) {
     }
 }
 
+// A day's amount is the server's: one that no wallet can hold is shown as a missing one, not as "$-1".
+TEST(HostilePeer, ADailyBonusAmountNoWalletCanHoldShowsNoNegativeMoney) {
+    Driver app({.home = true});
+    for (const char* amount : {"-1", "-99999999999999999999", "99999999999999999999", "1e400"}) {
+        app.setReplyFilter([amount](const eng::HttpRequest& request, eng::HttpResponse& response) {
+            if (request.body.value_or("").find("purpose=getDailyBonusOptions") == std::string::npos) return;
+            auto reply = boost::json::parse(response.body);
+            for (auto& option : reply.at("result").at("daily_bonus_options").as_array())
+                option.as_object()["amount"] = amount;
+            response.body = boost::json::serialize(reply);
+        });
+        app.open("daily-bonus");
+        app.wait(3);
+        EXPECT_EQ(wrongSight(), std::nullopt) << amount;
+    }
+}
+
 TEST(HostileSights, ANegativeAmountIsOneWithItsCurrencyOrOnAPile) {
     struct Case {
         const char* text;
