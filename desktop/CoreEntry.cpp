@@ -6,6 +6,11 @@
 namespace desktop {
 namespace {
 
+bool kept(const char* addressKey) {
+    constexpr const char* kUnset = "NOT_SET";
+    return !Common::checkStringMatch(Common::getUserDefaultStringValue(addressKey, kUnset), kUnset);
+}
+
 class AppCore final : public CoreEntry {
 public:
     void event(const HostCommand& record) override { AndroidToCpp::callFromAndroid(record); }
@@ -17,6 +22,10 @@ public:
         AndroidToCpp::callFromAndroidMapsArray(users, extras);
     }
     void apiBase(const std::string& address) override { Common::setPHPApiBaseURL(address.c_str()); }
+    void replaceKeptAddresses(const std::string& api, const std::string& game) override {
+        if (kept("po_php_api_base_url")) Common::setPHPApiBaseURL(api.c_str());
+        if (kept("po_php_api_game_url")) Common::setGameURL(game.c_str());
+    }
     void appUpdate(const HostCommand& url, const HostCommand& alert, const HostCommand& version) override {
         AndroidToCpp::callBackAppUpdateInfo(url, alert, version);
     }

@@ -21,6 +21,9 @@ public:
     virtual void lobbyTables(const std::vector<HostRecords>& tables) = 0;
     virtual void snapshot(const HostRecords& users, const HostRecords& extras) = 0;
     virtual void apiBase(const std::string& address) = 0;
+    /// Replaces the web-API and game addresses that a former run kept with these; an address never kept stays
+    /// unset, for the host's announcement to give.
+    virtual void replaceKeptAddresses(const std::string& api, const std::string& game) = 0;
     virtual void appUpdate(const HostCommand& url, const HostCommand& alert, const HostCommand& version) = 0;
     virtual void notificationType(const std::string& action, const std::string& userId) = 0;
     virtual void currentLocation(const std::string& country, const std::string& city, const std::string& longitude,

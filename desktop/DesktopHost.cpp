@@ -147,8 +147,10 @@ void DesktopHost::deliver(srv::Event event) {
     later([event = std::move(event)](CoreEntry& core) { std::visit(ToCore{core}, event); });
 }
 
-// The core takes the addresses only while a scene runs, and waits for them on the connecting scene.
+// The core takes the addresses only while a scene runs, and waits for them on the connecting scene; but it goes
+// ahead at once with addresses a former run kept, so those become this run's before any scene.
 void DesktopHost::announceAddresses() {
+    core_.replaceKeptAddresses(addresses_.api, addresses_.game);
     announced_ = false;
     announceOnceConnecting();
 }

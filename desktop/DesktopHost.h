@@ -49,7 +49,8 @@ public:
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
 
-    /// Gives the core the two addresses, as a phone's host does at start, once the connecting scene runs.
+    /// Gives the core the two addresses: at once in place of those a former run kept, and as a phone's host does
+    /// at start, once the connecting scene runs.
     void announceAddresses();
     /// Hands one server event to the core on a later frame (the driver's `event` uses it too).
     void deliver(srv::Event event);

@@ -21,6 +21,9 @@ public:
         note("snapshot " + std::to_string(users.size()) + " " + std::to_string(extras.size()));
     }
     void apiBase(const std::string& address) override { note("apiBase " + address); }
+    void replaceKeptAddresses(const std::string& api, const std::string& game) override {
+        note("replaceKept " + api + " " + game);
+    }
     void appUpdate(const HostCommand& url, const HostCommand& alert, const HostCommand& version) override {
         note("appUpdate " + text(url) + " " + text(alert) + " " + text(version));
     }

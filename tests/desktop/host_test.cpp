@@ -1,8 +1,13 @@
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 
 #include <gtest/gtest.h>
 
+#include "core/app/ConnectionScene.h"
+#include "core/app/bridge/Host.h"
+#include "core/common/Common.h"
+#include "desktop/CoreEntry.h"
 #include "desktop/DesktopHost.h"
 #include "engine/io/Http.h"
 #include "engine/platform/Platform.h"
@@ -79,7 +84,10 @@ TEST(DesktopHost, AnnouncesTheAddressesOnceTheConnectingSceneRuns) {
     HostOnStage app;
     app.host.announceAddresses();
     app.stage.frames(3);
-    EXPECT_TRUE(app.core.calls.empty()) << "no connecting scene runs yet";
+    // Before any scene runs, only addresses that a former run kept are replaced.
+    EXPECT_EQ(app.core.calls,
+              (std::vector<std::string>{"replaceKept http://127.0.0.1:47800/api http://127.0.0.1:47800/"}));
+    app.core.calls.clear();
 
     auto* connecting = eng::Scene::create();
     connecting->setName("connection_scene");
@@ -90,6 +98,51 @@ TEST(DesktopHost, AnnouncesTheAddressesOnceTheConnectingSceneRuns) {
                   "apiBase http://127.0.0.1:47800/api",
                   "appUpdate {base_url=http://127.0.0.1:47800/, url=http://127.0.0.1:47800/api} {} {app_version=20}",
               }));
+}
+
+/// Keeps the address of every request; no reply ever comes.
+class Unanswered final : public eng::HttpTransport {
+public:
+    eng::HttpResponse perform(const eng::HttpRequest& request) override {
+        std::lock_guard lock(mutex_);
+        urls_.push_back(request.url);
+        return reply(eng::HttpResponse::kNoStatus, "");
+    }
+    std::vector<std::string> urls() {
+        std::lock_guard lock(mutex_);
+        return urls_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> urls_;
+};
+
+TEST(DesktopHost, ALaunchWithAnotherServerThanTheLastSendsItsFirstRequestsThere) {
+    Stage stage;
+    FakeLink link;
+    auto transport = std::make_shared<Unanswered>();
+    eng::Http::get().setTransport(transport);
+    eng::Http::get().setSynchronous(true);
+    // What the launch before kept, with its server at 47800.
+    Common::setPHPApiBaseURL("http://127.0.0.1:47800/api");
+    Common::setGameURL("http://127.0.0.1:47800/");
+    Common::setUserDefaultStringValue("start_from_app", "false");
+    {
+        DesktopHost host(stage.data().dir(), *ServerAddresses::fromGameAddress("http://127.0.0.1:47900/"), link,
+                         desktop::appCore());
+        Host::install(&host);
+        host.announceAddresses();  // as the app starts, before its first scene
+        eng::Director::get().replaceScene(ConnectionScene::createScene());
+        stage.frames(10);
+        const auto urls = transport->urls();
+        EXPECT_FALSE(urls.empty());
+        for (const std::string& url : urls) EXPECT_EQ(url.rfind("http://127.0.0.1:47900/", 0), 0u) << url;
+        Host::install(nullptr);
+    }
+    eng::Http::get().cancelAll();
+    eng::Http::get().setSynchronous(false);
+    eng::Http::get().setTransport(nullptr);
 }
 
 TEST(DesktopHost, SendsCommandsToTheLinkAndReportsOnlyARealLossAsLost) {
