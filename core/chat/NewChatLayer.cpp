@@ -102,10 +102,15 @@ void NewChatLayer::unwire() {
 
 void NewChatLayer::getUserFriendsList() {
     pagesBlocked_ = true;
+    const int page = pageIndex_;
     ApiFunctions().getChatFriendList(onReply(this,
                                              [this](const eng::HttpResponse& reply) {
                                                  onFriendRequestCompleted(ApiFunctions::getResponseDataIntoChar(reply));
-                                             }),
+                                             })
+                                         .whenLost([this, page] {
+                                             // The page that never came is asked for again at the bottom.
+                                             if (page == pageIndex_) pagesBlocked_ = false;
+                                         }),
                                      pageIndex_, kPageSize, true, true);
 }
 

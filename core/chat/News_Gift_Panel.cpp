@@ -149,8 +149,9 @@ void News_Gift_Panel::createComponents() {
 
 void News_Gift_Panel::getTotalUpdates() {
     ApiFunctions().sendRequestToGetGiftList(onReply(this, [this](const eng::HttpResponse& reply) {
-        onCompleteGetGiftOfferCompleted(ApiFunctions::getResponseDataIntoChar(reply));
-    }));
+                                                onCompleteGetGiftOfferCompleted(
+                                                    ApiFunctions::getResponseDataIntoChar(reply));
+                                            }).whenLost([this] { removeLoader(); }));
 }
 
 void News_Gift_Panel::onCompleteGetGiftOfferCompleted(const std::string& body) {

@@ -122,8 +122,10 @@ void SelfProfileLayer::updateUserInformation() {
     addChild(loader, 1);
     loader_ = loader;
     ApiFunctions().sendGetUserDetailsCall(
-        onReply(this, [this](const eng::HttpResponse& reply) { onGetUserDetailsComplete(reply); }), userToken_, true,
-        false, false);
+        onReply(this, [this](const eng::HttpResponse& reply) { onGetUserDetailsComplete(reply); }).whenLost([this] {
+            removeLoader();
+        }),
+        userToken_, true, false, false);
 }
 
 void SelfProfileLayer::onGetUserDetailsComplete(const eng::HttpResponse& reply) {

@@ -306,7 +306,8 @@ void FriendsLayer::askPage(ListState& list, bool friends, bool showLoader, bool 
                                                       [this, page](const eng::HttpResponse& response) {
                                                           onGetUserFriendRequestCompleted(
                                                               page, ApiFunctions::getResponseDataIntoChar(response));
-                                                      }),
+                                                      })
+                                                  .whenLost([this, page] { pageLost(friends_, page); }),
                                               page, kPerPage, showLoader, sendImmediately);
         return;
     }
@@ -315,8 +316,18 @@ void FriendsLayer::askPage(ListState& list, bool friends, bool showLoader, bool 
         onReply(this,
                 [this, choice, page](const eng::HttpResponse& response) {
                     onGetUserBookMarkRequestCompleted(choice, page, ApiFunctions::getResponseDataIntoChar(response));
-                }),
+                })
+            .whenLost([this, choice, page] {
+                if (choice == bookmarkChoice_) pageLost(bookmarks_, page);
+            }),
         page, kPerPage, showLoader, sendImmediately);
+}
+
+// A page that never came is asked for again at the next scroll to the bottom.
+void FriendsLayer::pageLost(ListState& list, int page) {
+    if (list.canRequest || page != list.pageIndex) return;
+    list.canRequest = true;
+    list.pagingArmed = true;
 }
 
 void FriendsLayer::getRecentCoUserList() {

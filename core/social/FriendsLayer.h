@@ -101,6 +101,7 @@ private:
     void chooseFriends();
     void askPage(ListState& list, bool friends, bool showLoader, bool sendImmediately);
     void takePage(ListState& list, bool friends, int page, const std::string& body);
+    void pageLost(ListState& list, int page);
     /// The list's grid in the timed redraw: the view takes no touches while it is built and for 0.3 s after.
     void drawList(const char* listName);
     void showFriendDetails(eng::Node* card);

@@ -168,6 +168,7 @@ void InviteFriendLayer::requestPage(bool online, bool sendImmediately, bool show
     FriendList& friends = list(online);
     if (!friends.mayRequest) return;
     friends.mayRequest = false;
+    const int page = friends.pageIndex;
     ApiFunctions().getInviteFriendList(onReply(this,
                                                [this, online](const eng::HttpResponse& reply) {
                                                    if (online) {
@@ -175,9 +176,18 @@ void InviteFriendLayer::requestPage(bool online, bool sendImmediately, bool show
                                                    } else {
                                                        onOfflineFriendRequestCompleted(reply);
                                                    }
-                                               }),
+                                               })
+                                           .whenLost([this, online, page] { pageLost(online, page); }),
                                        friends.pageIndex, kPageSize, online ? "online" : "offline", showLoader,
                                        sendImmediately);
+}
+
+// A page that never came is asked for again at the next scroll to the bottom.
+void InviteFriendLayer::pageLost(bool online, int page) {
+    FriendList& friends = list(online);
+    if (friends.mayRequest || page != friends.pageIndex) return;
+    friends.mayRequest = true;
+    friends.armed = true;
 }
 
 void InviteFriendLayer::showCount(bool online, const eng::Json& result) {

@@ -104,6 +104,7 @@ private:
     FriendList& list(bool online) { return online ? online_ : offline_; }
     [[nodiscard]] const FriendList& list(bool online) const { return online ? online_ : offline_; }
     void requestPage(bool online, bool sendImmediately, bool showLoader);
+    void pageLost(bool online, int page);
     void showCount(bool online, const eng::Json& result);
     void showList(bool online);
     void askNextPage(bool online);

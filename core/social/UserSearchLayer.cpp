@@ -824,7 +824,8 @@ void UserSearchLayer::getUserSearchList(bool showLoader, bool sendImmediate) {
                                       [this, search, page](const eng::HttpResponse& reply) {
                                           onSearchUsersListRequestCompleted(
                                               search, page, ApiFunctions::getResponseDataIntoChar(reply));
-                                      }),
+                                      })
+                                  .whenLost([this, search, page] { onSearchPageLost(search, page); }),
                               values, page, kPerPage, showLoader, sendImmediate);
                       })));
 }
@@ -868,6 +869,13 @@ void UserSearchLayer::onSearchUsersListRequestCompleted(int search, int page, co
     }
     showUserSearchList();
     ++pageIndex_;
+}
+
+// A page that never came is asked for again at the next scroll to the bottom.
+void UserSearchLayer::onSearchPageLost(int search, int page) {
+    if (search != searchNumber_ || page != pageIndex_ || canRequest_) return;
+    canRequest_ = true;
+    pagingArmed_ = true;
 }
 
 void UserSearchLayer::searchFriendScrollListner(eng::ScrollView*, eng::ScrollEvent) {

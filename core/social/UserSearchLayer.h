@@ -84,6 +84,8 @@ public:
     void getUserSearchList(bool showLoader, bool sendImmediate);
     /// A reply to page of the search numbered search; replies of an older search are dropped.
     void onSearchUsersListRequestCompleted(int search, int page, const std::string& body);
+    /// No reply came for that page: the search pages on again.
+    void onSearchPageLost(int search, int page);
     void searchFriendScrollListner(eng::ScrollView* sender, eng::ScrollEvent event);
     void showUserSearchList();
     void showFriendDetails(eng::Node* card);
