@@ -196,6 +196,14 @@ void GamePlay::layOutTopButtons(const ViewEdges& view) {
         store->setOpacity(kQuietButtonOpacity);
         storeButton = store;
     }
+    // The capture stands just right of the store: at the store's x and half its own width it covered half the store.
+    if (auto* capture = addTableButton("screen-ic.png", kScreenshotTag, backdrop, 0)) {
+        eng::Size size = capture->contentSize();
+        float storeRight = view.left + newsWidth;
+        if (storeButton) storeRight = storeButton->position().x + 0.5f * storeButton->contentSize().width;
+        capture->setPosition(storeRight + 0.5f * size.width, view.top - 0.5f * size.height - kEdgeGap);
+        capture->setOpacity(kQuietButtonOpacity);
+    }
     if (auto* menu = addTableButton("gameplayIcon/menuIcon.png", kMenuTag, backdrop, 0)) {
         eng::Size size = menu->contentSize();
         menu->setPosition(view.right - kColumnFactor * size.width, view.top - 0.5f * size.height - kEdgeGap);

@@ -9,7 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "tools/drive/Driver.h"
 
-TEST(TableScreenshot, TheCaptureWritesThePictureAndShowsItInItsPopup) {
+TEST(TableScreenshot, TheCameraButtonWritesThePictureAndShowsItInItsPopup) {
     drive::Driver app;
     app.open("table-seated");
     // The driver draws only for its own pictures; the window of the app always has its renderer.
@@ -18,7 +18,7 @@ TEST(TableScreenshot, TheCaptureWritesThePictureAndShowsItInItsPopup) {
     gl->attachToDirector();
     GamePlay* table = GamePlay::runningTable();
     ASSERT_NE(table, nullptr);
-    table->captureScreen();
+    app.tap(drive::Target::text("screen-ic.png"));  // the camera beside the store
     app.wait(0.5);
     eng::Node* popup = table->childByName("SCREENSHOT_LAYER");
     ASSERT_NE(popup, nullptr);
