@@ -131,6 +131,23 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
              text(modal(s, {2400, 1080}), "Leave the table?", {1200, 510});
          },
          nullptr},
+        {"a text of the screen under a popup whose blocker lies first beneath its content",
+         [](eng::Scene* s) {
+             text(s, "Please wait for the next hand", {1200, 500});
+             auto* popup = eng::Node::create();
+             s->addChild(popup);
+             modal(popup, {2400, 1080});
+             square(popup, 900, {1200, 500});
+             text(popup, "Leave the table?", {1200, 510});
+         },
+         nullptr},
+        {"a screen's text drawn after its blocker over one drawn before it",
+         [](eng::Scene* s) {
+             text(s, "Please wait for the next hand", {1200, 500});
+             modal(s, {2400, 1080});
+             text(s, "Emoji", {1200, 510});
+         },
+         "overlap: label \"Please wait for the next hand\""},
         {"a text under an opaque picture drawn after it",
          [](eng::Scene* s) {
              text(s, "$2.5K", {1200, 500});
