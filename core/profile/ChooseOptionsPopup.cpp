@@ -33,9 +33,8 @@ ChooseOptionsPopup* ChooseOptionsPopup::create(const std::string& title, int cou
     // The picker is laid out on that canvas and fitted into the window by its opener; the dim reaches
     // past the canvas so that a window of another shape is dimmed to its edges too.
     popup->setColors({0, 0, 0, 0}, {0, 0, 0, 0});
-    const eng::Size canvas = popup->contentSize();
-    auto* dim = eng::ColorLayer::create({0, 0, 0, kDimAlpha}, {kDimReach * canvas.width, kDimReach * canvas.height});
-    dim->setPosition({-(kDimReach - 1) / 2 * canvas.width, -(kDimReach - 1) / 2 * canvas.height});
+    auto* dim = eng::ColorLayer::create({0, 0, 0, kDimAlpha}, {});
+    popup->reachPastCanvas(dim);
     popup->addChild(dim, -1);
     consumeBackKey(popup, [popup] { popup->removePopUp(nullptr); });
     claimAllTouches(popup);
@@ -43,9 +42,17 @@ ChooseOptionsPopup* ChooseOptionsPopup::create(const std::string& title, int cou
     return popup;
 }
 
+void ChooseOptionsPopup::reachPastCanvas(eng::Node* layer) const {
+    const eng::Size canvas = contentSize();
+    layer->setContentSize({kDimReach * canvas.width, kDimReach * canvas.height});
+    layer->setPosition({-(kDimReach - 1) / 2 * canvas.width, -(kDimReach - 1) / 2 * canvas.height});
+}
+
 void ChooseOptionsPopup::createComponents(int count, const std::vector<std::string>& items, Callback onChoose) {
     callback_ = std::move(onChoose);
+    // The blocker reaches as far as the dim, so that no touch beside the fitted canvas reaches the editor.
     auto* blocker = DisableLayer::create(contentSize(), false, nullptr);
+    reachPastCanvas(blocker);
     blocker->setOpacity(0);
     addChild(blocker);
     blocker_ = blocker;

@@ -27,6 +27,8 @@ public:
 
 private:
     void choose(int position);
+    /// Sizes and places a layer of the popup over three canvases each way, centred on the canvas.
+    void reachPastCanvas(eng::Node* layer) const;
 
     eng::Handle<eng::Node> blocker_;
     Callback callback_;

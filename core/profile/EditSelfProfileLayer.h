@@ -159,7 +159,8 @@ public:
     [[nodiscard]] LocationPermissionPopup* permissionPopup() const { return wait_.permissionPopup(); }
     [[nodiscard]] const std::string& orientation() const { return orientation_; }
     [[nodiscard]] const std::string& relationship() const { return relationship_; }
-    [[nodiscard]] bool built() const { return scroll_ != nullptr; }
+    /// Built once, by whichever layout came first: the option reply builds no second one over the older layout.
+    [[nodiscard]] bool built() const { return scroll_ != nullptr || blocker_ != nullptr; }
     /// Scrolls the sections at once so that the named section's top shows under the title bar.
     void scrollToSection(const std::string& name);
 

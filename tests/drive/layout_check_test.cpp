@@ -148,6 +148,33 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
              text(s, "Emoji", {1200, 510});
          },
          "overlap: label \"Please wait for the next hand\""},
+        {"a row of a list passing under a bar across the list's top edge",
+         [](eng::Scene* s) {
+             auto* list = eng::ScrollView::create({1000, 800});
+             list->setPosition({700, 100});
+             s->addChild(list);
+             text(list, "Don't show my age", {500, 790});
+             auto* bar = square(s, 1000, {1200, 950});
+             bar->setScaleY(0.2f);
+         },
+         nullptr},
+        {"a row of a list under a picture over the list's middle",
+         [](eng::Scene* s) {
+             auto* list = eng::ScrollView::create({1000, 800});
+             list->setPosition({700, 100});
+             s->addChild(list);
+             text(list, "Don't show my age", {500, 400});
+             auto* badge = square(s, 1000, {1200, 500});
+             badge->setScaleY(0.2f);
+         },
+         "covered: label \"Don't show my age\""},
+        {"a text hidden under a card that another text lies on",
+         [](eng::Scene* s) {
+             text(s, "Kabir", {1200, 500});
+             square(s, 400, {1200, 500});
+             text(s, "Meera", {1200, 510});
+         },
+         "covered: label \"Kabir\""},
         {"a text under an opaque picture drawn after it",
          [](eng::Scene* s) {
              text(s, "$2.5K", {1200, 500});

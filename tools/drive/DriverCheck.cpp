@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Switch.h"
 #include "tools/drive/Driver.h"
@@ -259,11 +260,21 @@ private:
     void checkOverlaps() {
         for (std::size_t i = 0; i < texts_.size(); ++i) {
             for (std::size_t j = i + 1; j < texts_.size(); ++j) {
-                if (!intersection(texts_[i].box, texts_[j].box) || popupOver(texts_[i], texts_[j])) continue;
+                if (!intersection(texts_[i].box, texts_[j].box) || popupOver(texts_[i], texts_[j]) ||
+                    hiddenBetween(texts_[i], texts_[j]))
+                    continue;
                 lines_.push_back(fmt::format("overlap: {} {} and {} {}", what(*texts_[i].node), boxText(texts_[i].box),
                                              what(*texts_[j].node), boxText(texts_[j].box)));
             }
         }
+    }
+
+    // Whether an opaque picture drawn between the two texts hides below whole: what is left to see is that it is
+    // covered, not that two texts run into each other.
+    bool hiddenBetween(const Seen& below, const Seen& above) const {
+        return std::any_of(opaque_.begin(), opaque_.end(), [&](const Seen& cover) {
+            return cover.order > below.order && cover.order < above.order && within(below.box, cover.box);
+        });
     }
 
     // Whether above belongs to a modal layer drawn after below: a popup over the screen, which covers it by design.
@@ -278,11 +289,28 @@ private:
         });
     }
 
+    // Whether cover is a bar laid across the top or the bottom edge of the scroll view that carries text: a fixed
+    // header or footer under which the rows pass as they would under the list's own edge.
+    static bool edgeOfList(const Seen& text, const Seen& cover) {
+        const eng::ScrollView* list = nullptr;
+        for (const eng::Node* up = text.node->parent(); up && !list; up = up->parent())
+            list = dynamic_cast<const eng::ScrollView*>(up);
+        if (!list || isAncestor(*list, *cover.node)) return false;
+        const eng::Rect view = list->worldBox();
+        const eng::Rect& bar = cover.box;
+        const bool across = bar.minX() <= view.minX() + kTolerance && bar.maxX() >= view.maxX() - kTolerance;
+        const bool top = bar.maxY() >= view.maxY() - kTolerance && bar.minY() < view.maxY();
+        const bool bottom = bar.minY() <= view.minY() + kTolerance && bar.maxY() > view.minY();
+        return across && (top || bottom);
+    }
+
     // A text that an opaque picture drawn later covers, wholly or in part.
     void checkHidden() {
         for (const Seen& text : texts_) {
             for (const Seen& cover : opaque_) {
-                if (cover.order <= text.order || !intersection(text.box, cover.box) || popupOver(text, cover)) continue;
+                if (cover.order <= text.order || !intersection(text.box, cover.box) || popupOver(text, cover) ||
+                    edgeOfList(text, cover))
+                    continue;
                 lines_.push_back(fmt::format("covered: {} {} lies under {} {}", what(*text.node), boxText(text.box),
                                              what(*cover.node), boxText(cover.box)));
                 break;

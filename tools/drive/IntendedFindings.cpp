@@ -11,6 +11,8 @@ const std::vector<IntendedFinding>& intendedFindings() {
         {"chips-shop-offer", "runs off its picture",
          "during an offer the struck plain amount hangs on the lower edge of the pack's plate, under the offer's "
          "amount"},
+        {"user-swipe", "lies under layer (USER_SWIPE_SCENE/USER_SELECTION_LAYER)",
+         "the cards of the stack lie on one another: a card's words show once the cards above it are swiped away"},
     };
     return findings;
 }

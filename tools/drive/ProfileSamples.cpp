@@ -138,7 +138,7 @@ UserSelectionLayer* sampleCard(const char* name, const char* line, eng::Size siz
         card->addChild(face, 1);
     }
     auto* title = eng::Label::create(name, "Roboto-Bold.ttf", 64);
-    title->setPosition(size.width / 2, 150);
+    title->setPosition(size.width / 2, 170);
     card->addChild(title, 1);
     auto* about = eng::Label::create(line, "Roboto-Regular.ttf", 36);
     about->setTextColor({0xd8, 0xd2, 0xff, 255});
