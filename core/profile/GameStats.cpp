@@ -150,6 +150,7 @@ void GameStats::showStats(const eng::Json& result) {
 
 void GameStats::close() {
     isLayerOpen = false;
+    if (showingChanged) showingChanged(false);
     removeFromParent();
 }
 
@@ -188,6 +189,7 @@ void GameStats::initComponents() {
     }
     selected = kPoker;
     if (Common::gameType != kPoker) selectGame(kTeenPatti);
+    if (showingChanged) showingChanged(true);
 }
 
 void GameStats::buildSelfMode(eng::Node* panel) {

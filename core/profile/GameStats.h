@@ -4,6 +4,7 @@
 // "USER_STATS_LAYER".
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/io/Http.h"
@@ -55,6 +56,8 @@ public:
     void setOwnPictureUrl(const std::string& url) { ownPictureUrl = url; }
     void setViewedPictureUrl(const std::string& url) { viewedPictureUrl = url; }
     void setViewedName(const std::string& name) { viewedName = name; }
+    /// Told true once the statistics show, and false when they close by their own back button or a refusal.
+    void onShowing(std::function<void(bool shown)> changed) { showingChanged = std::move(changed); }
 
     /// Builds the screen from a getUserStats "result" at hand, as the reply does.
     void showStats(const eng::Json& result);
@@ -103,4 +106,5 @@ private:
     eng::Handle<eng::Button> teenPattiTab;
     eng::Handle<eng::Node> blocker;
     bool built = false;
+    std::function<void(bool shown)> showingChanged;
 };

@@ -298,6 +298,15 @@ void UserProfileLayer::showStatistics() {
     stats->setOwnPictureUrl(ApiFunctions::getUserDetails("profile_image", ApiFunctions::kTextMember));
     stats->setViewedPictureUrl(profileImage);
     stats->setViewedName(firstName);
+    addStatistics(stats);
+}
+
+void UserProfileLayer::addStatistics(GameStats* stats) {
+    // In a narrower window the statistics' panel is smaller than the profile's, whose words would peek out at
+    // its edges beside a cross that no touch reaches.
+    stats->onShowing([profile = eng::Handle<UserProfileLayer>(this)](bool shown) {
+        if (profile && profile->canvas) profile->canvas->setVisible(!shown);
+    });
     stats->setAnchor({0, 0});
     addChild(stats, kPanelZ);
 }

@@ -32,6 +32,8 @@ bool isFlagCode(const std::string& code);
 /// The options of a getProfileOptions "result" array, in reply order.
 std::vector<UserOption> readProfileOptions(const eng::Json& result);
 
+class GameStats;
+
 class UserProfileLayer : public eng::ColorLayer {
 public:
     static constexpr const char* kNodeName = "USER_DETAILS_LAYER";
@@ -58,6 +60,8 @@ public:
     void instaBtnCall(eng::Node* sender);
     void showLargerImage(eng::Node* sender);
     void userActionClicked(eng::Node* sender);
+    /// Lays the statistics over the profile, which they stand in for while they show.
+    void addStatistics(GameStats* stats);
 
     /// Draws from an options "result" array and a user details record already at hand, as the two
     /// replies would; nothing is requested.

@@ -43,7 +43,8 @@ TEST(StatsJourney, TheOwnProfilesStatisticsShowOneColumn) {
 }
 
 TEST(StatsJourney, AnotherPlayersStatisticsShowTwoColumnsFromHisHands) {
-    Driver app({.home = true});
+    // At 16:9 the two columns are drawn smaller than the profile beneath them.
+    Driver app({.size = {1920, 1080}, .home = true});
     app.wait(1);
     const auto online = eng::Json::parse(ApiFunctions::getUserDetails("online", ApiFunctions::kArrayMember));
     ASSERT_TRUE(online && online->size() > 0);
@@ -62,9 +63,17 @@ TEST(StatsJourney, AnotherPlayersStatisticsShowTwoColumnsFromHisHands) {
     EXPECT_EQ(own->child<eng::Label>("lblHandsPlayed")->text(), "0");  // a newcomer
     // A house player has hands behind him.
     EXPECT_NE(other->child<eng::Label>("lblHandsPlayed")->text(), "0");
+    // The profile's words and its cross do not peek out beside them, and come back with Back.
+    EXPECT_FALSE(app.find(Target::text("cross")));
+    EXPECT_FALSE(app.find(Target::text("Message")));
     app.tap(Target::text("Teen Patti"));
     app.wait(0.5);
     EXPECT_EQ(stats->selectedGame(), GameStats::kTeenPatti);
+    app.tap(Target::text("btnBack"));
+    app.wait(0.5);
+    EXPECT_FALSE(openStats());
+    EXPECT_TRUE(app.find(Target::text("cross")));
+    EXPECT_TRUE(app.find(Target::text("Message")));
 }
 
 }  // namespace

@@ -94,8 +94,7 @@ void statsOn(UserProfileLayer* profile, bool self) {
     if (!profile) return;
     auto* stats = GameStats::create(self, signedInToken(), self ? signedInToken() : "TAV-51877");
     stats->setViewedName("Meera");
-    stats->setAnchor({0, 0});
-    profile->addChild(stats, kMenuZ);
+    profile->addStatistics(stats);
     stats->showStats(*eng::Json::parse(kStats));
 }
 
