@@ -37,14 +37,17 @@ void Director::setDesignSize(Size points) {
     Node::markFrameDirty();
 }
 
+// The design's whole height always shows, so nothing is ever cut at the top or bottom; the visible width
+// follows the window's shape: narrower than the design at 16:9 (its sides are cut off), wider at 21:9
+// (the sides show beyond it, where screens anchored to the visible area reach).
 float Director::contentScale() const {
     if (window_.width <= 0 || window_.height <= 0 || design_.width <= 0 || design_.height <= 0) return 1;
-    return std::max(window_.width / design_.width, window_.height / design_.height);
+    return window_.height / design_.height;
 }
 
 Size Director::visibleSize() const {
     float scale = contentScale();
-    return {std::min(design_.width, window_.width / scale), std::min(design_.height, window_.height / scale)};
+    return {window_.width / scale, window_.height / scale};
 }
 
 Vec2 Director::visibleOrigin() const {

@@ -25,12 +25,13 @@ public:
     // ---- set-up, by the host ----
     void setPlatform(Platform* platform) { platform_ = platform; }
     [[nodiscard]] Platform& platform() const;
-    /// The window in pixels. The design is scaled to fill it and cropped (no borders).
+    /// The window in pixels. The design is scaled to the window's height and centred across its width.
     void setWindowSize(Size pixels);
     [[nodiscard]] Size windowSize() const { return window_; }
     void setDesignSize(Size points);
     [[nodiscard]] Size designSize() const { return design_; }
-    /// The part of the design that the window shows, in design points; its origin may be non-zero.
+    /// The part of the world that the window shows, in design points: the design's full height, and a
+    /// width that may be less than the design's (origin.x > 0) or more (origin.x < 0).
     [[nodiscard]] Size visibleSize() const;
     [[nodiscard]] Vec2 visibleOrigin() const;
     /// Window pixels per design point.

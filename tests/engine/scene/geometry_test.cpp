@@ -72,14 +72,15 @@ TEST_F(Geometry, ZeroAndNegativeScalesGiveNoNaNAndHitTestsMiss) {
     EXPECT_NEAR(nearLeft.x, 90, 1e-3);  // the mirrored content's right side is on the left
 }
 
-TEST_F(Geometry, TheDesignFillsTheWindowAndCrops) {
+TEST_F(Geometry, TheWindowShowsTheDesignsWholeHeightAndAWidthOfItsShape) {
     struct Case {
         Size window;
         Size visible;
         Vec2 origin;
     };
     for (const Case& c : {Case{{2400, 1080}, {2400, 1080}, {0, 0}}, Case{{1600, 900}, {1920, 1080}, {240, 0}},
-                          Case{{3200, 1080}, {2400, 810}, {0, 135}}}) {
+                          Case{{2520, 1080}, {2520, 1080}, {-60, 0}}, Case{{5040, 2160}, {2520, 1080}, {-60, 0}},
+                          Case{{1200, 540}, {2400, 1080}, {0, 0}}}) {
         director.setWindowSize(c.window);
         EXPECT_EQ(director.visibleSize(), c.visible);
         EXPECT_EQ(director.visibleOrigin(), c.origin);
