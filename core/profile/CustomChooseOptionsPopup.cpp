@@ -90,6 +90,18 @@ void CustomChooseOptionsPopup::createComponents(const UserOption& option, Callba
     if (auto* view = panel->child<eng::ScrollView>("scrollview")) fillList(*view, option);
 }
 
+void CustomChooseOptionsPopup::onEnter() {
+    // Dim and blocker over what the window shows, whatever its shape and wherever the opener stands, with the
+    // panel in the middle of it.
+    coverVisibleArea(this);
+    if (eng::Node* blocker = blocker_) blocker->setContentSize(contentSize());
+    if (eng::Node* canvas = childByName("Canvas")) {
+        const eng::Size room = contentSize(), own = canvas->contentSize();
+        canvas->setPosition({(room.width - own.width) / 2, (room.height - own.height) / 2});
+    }
+    ColorLayer::onEnter();
+}
+
 void CustomChooseOptionsPopup::showOptionIcon(eng::Node& panel, const UserOption& option) {
     eng::Node* place = panel.childByName("icon");
     if (!place) return;

@@ -27,6 +27,9 @@ public:
     void removePopUp(eng::Node* sender);
     [[nodiscard]] const std::vector<eng::Handle<eng::Sprite>>& rows() const { return rows_; }
 
+protected:
+    void onEnter() override;
+
 private:
     void showOptionIcon(eng::Node& panel, const UserOption& option);
     void showOwnPhoto(eng::Node& panel);

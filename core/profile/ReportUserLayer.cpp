@@ -1,5 +1,6 @@
 #include "core/profile/ReportUserLayer.h"
 
+#include "core/common/Modal.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -40,11 +41,14 @@ bool ReportUserLayer::init() {
     const auto& director = eng::Director::get();
     const eng::Size visible = director.visibleSize();
     const eng::Vec2 origin = director.visibleOrigin();
-    auto* backdrop =
-        eng::ColorLayer::create({0, 0, 0, kBackdropAlpha}, {visible.width + origin.x, visible.height + origin.y});
-    backdrop->setPosition(0, 0);
+    // Over what the window shows, with the dialog at its centre; a backdrop from the world origin to the visible
+    // area's far corner left the dialog off centre at 16:9 and a band uncovered at 21:9, where the origin is negative.
+    auto* backdrop = eng::ColorLayer::create({0, 0, 0, kBackdropAlpha}, visible);
+    backdrop->setPosition(origin);
     addChild(backdrop);
     backdrop_ = backdrop;
+    // A dialog that dims the screen takes its touches too: a tap on it must not reach a button hidden beneath.
+    claimAllTouches(this);
 
     auto* background = eng::Sprite::create("ReportUsers/report_BG.png");
     if (!background) return false;

@@ -3,6 +3,7 @@
 #include "core/profile/ReportUserLayer.h"
 #include "engine/io/Http.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
 #include "tests/core/common/PictureServer.h"
 #include "tests/support/Stage.h"
@@ -37,6 +38,23 @@ TEST(OlderReport, ReportSendsNothingAndCloseRemovesTheDialog) {
     stage.tap(close);
     stage.frames(2);
     EXPECT_FALSE(held);
+}
+
+TEST(OlderReport, TheScreenBeneathTheDialogTakesNoTap) {
+    Stage stage;
+    bool tapped = false;
+    auto* beneath = eng::Button::create("ReportUsers/report_button.png");
+    beneath->setPosition({1200, 540});
+    beneath->onTap([&tapped] { tapped = true; });
+    stage.scene()->addChild(beneath);
+    auto* dialog = ReportUserLayer::createScene();
+    ASSERT_TRUE(dialog);
+    stage.scene()->addChild(dialog);
+    stage.frames();
+
+    stage.tap(eng::Vec2{1200, 540});
+    stage.frames(2);
+    EXPECT_FALSE(tapped);
 }
 
 }  // namespace
