@@ -46,6 +46,7 @@ struct Case {
     const char* what;
     std::function<void(eng::Scene*)> build;
     const char* finding;  // the start of the one line expected; null for none
+    eng::Size window{2400, 1080};
 };
 
 TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
@@ -103,6 +104,16 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
              modal(s, {2400, 1080});
          },
          nullptr},
+        {"a modal layer of the design's width in the widest window",
+         [](eng::Scene* s) {
+             modal(s, {2400, 1080});
+         },
+         "modal: layer",
+         {2520, 1080}},
+        {"a scene that takes every touch in the widest window: it is the whole screen",
+         [](eng::Scene* s) { s->addTouchListener(eng::TouchListener::claimingEverything()); },
+         nullptr,
+         {2520, 1080}},
         {"a modal layer whose dim covers the visible area",
          [](eng::Scene* s) {
              auto* dim = eng::ColorLayer::create({0, 0, 0, 160}, {2400, 1080});
@@ -192,7 +203,7 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
         SCOPED_TRACE(c.what);
         auto* scene = eng::Scene::create();
         c.build(scene);
-        Driver app({.size = {2400, 1080}}, scene);
+        Driver app({.size = c.window}, scene);
         const auto found = app.check();
         if (!c.finding) {
             EXPECT_TRUE(found.empty()) << found.front();

@@ -132,7 +132,8 @@ public:
     void open(const std::string& name);
     /// A shot of every screen and popup into dir, as NAME.png; those not built yet are listed, not shot. Each
     /// shown one is checked: a line "NAME: finding" for each of check()'s findings, those that are the design
-    /// (IntendedFindings.h) marked as such and not counted; last "N screens, M findings".
+    /// (IntendedFindings.h) marked as such and not counted; last "N screens, M findings". With an empty dir
+    /// nothing is drawn: the screens are only checked.
     struct GalleryResult {
         int screens = 0;
         int findings = 0;

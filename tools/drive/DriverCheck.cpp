@@ -185,7 +185,8 @@ private:
     void look(eng::Node& node) {
         const std::size_t order = all_.size();
         all_.push_back({&node, node.worldBox(), false, order});
-        if (isModal(node)) modals_.push_back({&node, node.worldBox(), false, order});
+        // The scene is the whole screen, whatever its box: nothing lies beneath it to be left uncovered.
+        if (isModal(node) && node.parent()) modals_.push_back({&node, node.worldBox(), false, order});
         const eng::Label* label = readableLabel(node);
         eng::Rect box = label ? node.worldTransform().applyToRect(label->textBox()) : node.worldBox();
         if (empty(box)) return;

@@ -85,7 +85,7 @@ void Driver::open(const std::string& name) {
 
 Driver::GalleryResult Driver::gallery(const std::string& dir, std::ostream& out) {
     std::error_code failure;
-    std::filesystem::create_directories(dir, failure);
+    if (!dir.empty()) std::filesystem::create_directories(dir, failure);
     if (failure) throw DriverError(fmt::format("gallery: cannot make {}: {}", dir, failure.message()));
     // The samples' requests go out as a player the server knows, so that none of them ends in a sign-out.
     asSignedUpPlayer([] {});
@@ -101,7 +101,7 @@ Driver::GalleryResult Driver::gallery(const std::string& dir, std::ostream& out)
         s_->openedSample = &sample;
         s_->openedScene = scene;
         wait(std::max(kGallerySettleSeconds, sample.settleSeconds));
-        shot((std::filesystem::path(dir) / (sample.name + ".png")).string());
+        if (!dir.empty()) shot((std::filesystem::path(dir) / (sample.name + ".png")).string());
         ++result.screens;
         if (showsText(kSignedOut)) out << sample.name << ": the server signed the player out\n";
         for (const auto& finding : check()) {
