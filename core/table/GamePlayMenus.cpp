@@ -1,5 +1,7 @@
 // What opens or refreshes over the table: the chips shop, the table menu, the chat panel, the news badge,
 // the connecting loader, the raise slider's exit, the side-show banner, the quick-chat texts, the screenshot.
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/common/Chips.h"
@@ -28,6 +30,8 @@ constexpr int kChatPanelZ = 100;
 constexpr int kBadgeMost = 99;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kSideShowFadeSeconds = 2;
+// Points between the side-show banner and the own hand's name below it.
+constexpr float kSideShowClearance = 8;
 constexpr int kSideShowAccepted = 2, kSideShowDeclined = 3;
 constexpr int kScreenshotNumbers = 1554546;  // the screenshot file's number is drawn from 0 to this
 
@@ -116,6 +120,12 @@ void GamePlay::showSideShowMessage(const std::string& text, int type) {
     if (!banner) return;
     eng::Size table = tableSprite->contentSize();
     banner->setPosition(0.5f * table.width, 0.46f * table.height);
+    // At its own height the banner would lie over the own hand's name, which may show at any time while it stays.
+    if (handStrengthBanner) {
+        const float clear =
+            handStrengthBanner->boundingBox().maxY() + kSideShowClearance + 0.5f * banner->boundingBox().size.height;
+        banner->setPositionY(std::max(banner->position().y, clear));
+    }
     tableSprite->addChild(banner);
     sideShowBanner = banner;
     auto* label =

@@ -179,3 +179,16 @@ TEST(WindowFit, TheLoaderGenderPanelAndTeenPattiHelpShowNothingCutShiftedOrUncov
         }
     }
 }
+
+TEST(WindowFit, TheSideShowBannerStandsClearOfTheOwnHandsName) {
+    for (eng::Size window : kWindows) {
+        SCOPED_TRACE(std::to_string(int(window.width)));
+        Driver app({.size = window});
+        app.open("tp-table");
+        const eng::Node* banner = app.find(Target::text("Meera has requested a sideshow"));
+        const eng::Node* hand = app.find(Target::text("Sequence"));
+        ASSERT_TRUE(banner && hand);
+        const eng::Rect above = banner->parent()->worldBox(), below = hand->parent()->worldBox();
+        EXPECT_GE(above.minY(), below.maxY()) << shown(above) << " over " << shown(below);
+    }
+}
