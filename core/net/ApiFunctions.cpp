@@ -46,16 +46,29 @@ void ApiCallback::lost() const {
     if (lost_ && (!bound_ || owner_)) lost_();
 }
 
+ApiCallback ApiCallback::whenRefused(std::function<void()> fn) && {
+    if (refused_) *refused_ = std::move(fn);
+    return std::move(*this);
+}
+
 ApiCallback onReply(eng::Node* owner, ApiCallback::Fn fn) {
     return ApiCallback(owner, std::move(fn));
 }
 
 ApiCallback onResult(eng::Node* owner, std::function<void(const eng::Json& result)> fn) {
-    return ApiCallback(owner, [fn = std::move(fn)](const eng::HttpResponse& reply) {
-        std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-        if (!ApiFunctions::checkResponseDataValid(body)) return;
-        fn((*eng::Json::parse(body))["result"]);
+    return onResult(owner, [fn = std::move(fn)](const eng::Json& result, const eng::Json&) { fn(result); });
+}
+
+ApiCallback onResult(eng::Node* owner, std::function<void(const eng::Json& result, const eng::Json& envelope)> fn) {
+    auto refused = std::make_shared<std::function<void()>>();
+    ApiCallback callback(owner, [fn = std::move(fn), refused](const eng::HttpResponse& reply) {
+        if (auto envelope = ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply)))
+            fn((*envelope)["result"], *envelope);
+        else if (*refused)
+            (*refused)();
     });
+    callback.refused_ = std::move(refused);
+    return callback;
 }
 
 ApiCallback onLoginResult(eng::Node* owner, std::function<void(const eng::Json& result)> fn) {
@@ -117,16 +130,16 @@ std::string ApiFunctions::getResponseDataIntoChar(const eng::HttpResponse& reply
     return reply.body.substr(0, reply.body.find('\0'));
 }
 
-bool ApiFunctions::checkResponseDataValid(const std::string& body) {
-    if (body.empty()) return false;
+std::optional<eng::Json> ApiFunctions::checkResponseDataValid(const std::string& body) {
+    if (body.empty()) return std::nullopt;
     auto reply = eng::Json::parse(body);
-    if (!reply) return false;
-    if ((*reply)["status"].integer() == 1) return true;
+    if (!reply) return std::nullopt;
+    if ((*reply)["status"].integer() == 1) return reply;
     auto textOf = [](const eng::Json& value) { return value.isString() ? value.text() : std::string(); };
     Common::suspendUserTitle = textOf((*reply)["messageTitle"]);
     Common::suspendUserMsg = textOf((*reply)["message"]);
     auto* popup = CustomPopUpLayer::create(Common::suspendUserTitle.c_str(), Common::suspendUserMsg.c_str(), "OK", "",
                                            "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr);
     Common::showLayerOnScene(popup);
-    return false;
+    return std::nullopt;
 }

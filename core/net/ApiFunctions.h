@@ -9,13 +9,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 
 #include "engine/base/Object.h"
+#include "engine/io/Json.h"
 
 namespace eng {
-class Json;
 class Node;
 struct HttpResponse;
 }  // namespace eng
@@ -46,10 +47,16 @@ public:
     ApiCallback whenLost(std::function<void()> fn) &&;
     /// The transfer failed: runs the whenLost step, if any and while the owner lives.
     void lost() const;
+    /// For a completion made by onResult: what to do, while the owner lives, when a reply came but the server did
+    /// not accept the request (its popup is shown) or the body is no envelope.
+    ApiCallback whenRefused(std::function<void()> fn) &&;
 
 private:
+    friend ApiCallback onResult(eng::Node*, std::function<void(const eng::Json&, const eng::Json&)>);
+
     Fn fn_;
     std::function<void()> lost_;
+    std::shared_ptr<std::function<void()>> refused_;
     bool bound_ = false;
     eng::Handle<eng::Node> owner_;
 };
@@ -57,8 +64,10 @@ private:
 /// The reply as it came, while owner lives.
 ApiCallback onReply(eng::Node* owner, ApiCallback::Fn fn);
 /// An API reply envelope: a refusal has shown the server's popup and ends there; otherwise fn gets
-/// "result" (the missing value when the reply has none). Only while owner lives.
+/// "result" (the missing value when the reply has none), and in the second form the whole envelope too, for its
+/// "message" and "messageTitle". Only while owner lives.
 ApiCallback onResult(eng::Node* owner, std::function<void(const eng::Json& result)> fn);
+ApiCallback onResult(eng::Node* owner, std::function<void(const eng::Json& result, const eng::Json& envelope)> fn);
 /// A login-type reply envelope: decided by its "response" popup record. Without one the reply is ignored; a
 /// record that asks for a popup is shown and ends there; otherwise fn gets "result". Only while owner lives.
 ApiCallback onLoginResult(eng::Node* owner, std::function<void(const eng::Json& result)> fn);
@@ -191,10 +200,10 @@ public:
     static std::string getApiBASEURL();
     /// The reply body up to its first NUL byte.
     static std::string getResponseDataIntoChar(const eng::HttpResponse& reply);
-    /// Whether "status" is 1 (a number, or true; the text "1" is a refusal). A refused reply shows the server's
-    /// "messageTitle" and "message" with "OK" and keeps them in Common::suspendUserTitle and suspendUserMsg; an
-    /// empty or unreadable body fails without a word.
-    static bool checkResponseDataValid(const std::string& body);
+    /// The parsed envelope when "status" is 1 (a number, or true; the text "1" is a refusal), else none. A refused
+    /// reply shows the server's "messageTitle" and "message" with "OK" and keeps them in Common::suspendUserTitle and
+    /// suspendUserMsg; an empty or unreadable body fails without a word.
+    static std::optional<eng::Json> checkResponseDataValid(const std::string& body);
     /// Writes "DEBUGG::rDATA <what> response DATA::<body>" to the debug log, with the values of "user_token",
     /// "password" and "security_key" left out, and never as the format.
     static void logReply(const char* what, const std::string& body);

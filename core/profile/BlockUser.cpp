@@ -71,14 +71,9 @@ void BlockUser::btnBlockClicked() {
 void BlockUser::callToUnblockUser() {
     auto* menu = dynamic_cast<UserProfileMoreOption*>(parent());
     if (!menu) return;
-    ApiFunctions().sendUserBlockUnblockCall(onReply(this,
-                                                    [this](const eng::HttpResponse& reply) {
-                                                        const std::string body =
-                                                            ApiFunctions::getResponseDataIntoChar(reply);
-                                                        if (!ApiFunctions::checkResponseDataValid(body)) return;
-                                                        onUnblockRequestCompleted(*eng::Json::parse(body));
-                                                    }),
-                                            menu->userToken(), false);
+    ApiFunctions().sendUserBlockUnblockCall(
+        onResult(this, [this](const eng::Json&, const eng::Json& envelope) { onUnblockRequestCompleted(envelope); }),
+        menu->userToken(), false);
 }
 
 void BlockUser::onUnblockRequestCompleted(const eng::Json& reply) {

@@ -138,18 +138,13 @@ void BlockUserList::showBlockList() {
 
 void BlockUserList::UnblockUserCall(eng::Node* sender) {
     ApiFunctions().sendUserBlockUnblockCall(
-        onReply(this,
-                [this](const eng::HttpResponse& reply) {
-                    onUnblockUserCompleted(ApiFunctions::getResponseDataIntoChar(reply));
-                }),
+        onResult(this, [this](const eng::Json&, const eng::Json& envelope) { onUnblockUserCompleted(envelope); }),
         sender->name(), true);
 }
 
-void BlockUserList::onUnblockUserCompleted(const std::string& body) {
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
-    const eng::Json parsed = *eng::Json::parse(body);
-    Common::showLayerOnScene(CustomPopUpLayer::create(recordText(parsed, "messageTitle").c_str(),
-                                                      recordText(parsed, "message").c_str(), "OK", "", "SGreen-btn.png",
-                                                      "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
+void BlockUserList::onUnblockUserCompleted(const eng::Json& envelope) {
+    Common::showLayerOnScene(
+        CustomPopUpLayer::create(recordText(envelope, "messageTitle").c_str(), recordText(envelope, "message").c_str(),
+                                 "OK", "", "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
     getUsersBlockList();
 }

@@ -21,7 +21,7 @@ private:
     void showBlockList();
     void onCompleteGetBlockUsersList(const eng::Json& result);
     void UnblockUserCall(eng::Node* sender);
-    void onUnblockUserCompleted(const std::string& body);
+    void onUnblockUserCompleted(const eng::Json& envelope);
 
     eng::Json listRecord;
     float nextRowTop = 0;

@@ -262,21 +262,17 @@ void EditSelfProfileLayer::slotTouchCancelled() {
 void EditSelfProfileLayer::sendGalleryOrder() {
     const GalleryOrder order = galleryOrder(slotRecords_, imageList_, faceList_);
     ApiFunctions().sendSwapProfileImages(
-        onReply(this, [this](const eng::HttpResponse& reply) { onEditProfileSwapImageRequestCompleted(reply); }),
+        onResult(this, [this](const eng::Json& result) { onEditProfileSwapImageRequestCompleted(result); })
+            .whenRefused([this] {
+                // The server's message is shown; the slots go back to the order the record holds.
+                if (alive_) rebuildPhotos();
+            }),
         record("user_token"), order.images, order.faces);
 }
 
-void EditSelfProfileLayer::onEditProfileSwapImageRequestCompleted(const eng::HttpResponse& reply) {
+// The accepted order becomes the record's, so that a later rebuild keeps it.
+void EditSelfProfileLayer::onEditProfileSwapImageRequestCompleted(const eng::Json& result) {
     if (!alive_) return;
-    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    // A refusal shows the server's message; the slots then go back to the order the record holds.
-    if (!ApiFunctions::checkResponseDataValid(body)) {
-        rebuildPhotos();
-        return;
-    }
-    // The accepted order becomes the record's, so that a later rebuild keeps it.
-    const auto tree = eng::Json::parse(body);
-    const eng::Json result = tree ? (*tree)["result"] : eng::Json{};
     if (result["gallery_images"].isString()) {
         ApiFunctions::updateUserDetails(result["gallery_images"].text(), "gallery_images", ApiFunctions::kTextMember);
         if (result["gallery_face_area"].isString())
@@ -342,17 +338,15 @@ void EditSelfProfileLayer::deleteImageFromGallery(eng::Node*) {
     const std::size_t i = static_cast<std::size_t>(deleteIndex_ - 1);
     if (deleteIndex_ < 1 || i >= imageList_.size() || imageList_[i] != deleteUrl_ || deleteUrl_.empty()) return;
     ApiFunctions().sendUserGalleryDeleteRequest(
-        onReply(this, [this](const eng::HttpResponse& reply) { onUserGalleryImageDeleteComplete(reply); }), deleteUrl_);
+        onResult(this, [this](const eng::Json& result,
+                              const eng::Json& envelope) { onUserGalleryImageDeleteComplete(result, envelope); }),
+        deleteUrl_);
 }
 
-void EditSelfProfileLayer::onUserGalleryImageDeleteComplete(const eng::HttpResponse& reply) {
+void EditSelfProfileLayer::onUserGalleryImageDeleteComplete(const eng::Json& result, const eng::Json& envelope) {
     if (!alive_) return;
-    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
-    const auto tree = eng::Json::parse(body);
-    const eng::Json result = (*tree)["result"];
     AndroidToCpp::callBackUserImageUploadResponse(
-        "profile_image", "1", textOf((*tree)["message"]),
+        "profile_image", "1", textOf(envelope["message"]),
         textOf(result["profile_image"]) + "#" + textOf(result["gallery_images"]), textOf(result["gallery_face_area"]));
     auto* done = CustomPopUpLayer::create("Success", "Gallery Image Successfully Deleted.", "OK", "", "SGreen-btn.png",
                                           "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr);

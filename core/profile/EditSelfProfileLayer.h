@@ -82,8 +82,8 @@ public:
     /// The confirmation of deleting the photo whose badge carries badgeTag.
     void showDeletePopup(int badgeTag);
     void deleteImageFromGallery(eng::Node* sender);
-    void onUserGalleryImageDeleteComplete(const eng::HttpResponse& reply);
-    void onEditProfileSwapImageRequestCompleted(const eng::HttpResponse& reply);
+    void onUserGalleryImageDeleteComplete(const eng::Json& result, const eng::Json& envelope);
+    void onEditProfileSwapImageRequestCompleted(const eng::Json& result);
     void showLargerImage(eng::Node* sender);
     void addDragTouchEvents(eng::Node* clip);
     /// The filled slots in display order.

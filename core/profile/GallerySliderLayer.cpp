@@ -191,19 +191,16 @@ void GallerySliderLayer::deleteImageFromGallery(eng::Node*) {
     const int index = pages ? pages->currentPageIndex() : -1;
     const std::string picture = index >= 0 && index < int(urls_.size()) ? urls_[std::size_t(index)] : std::string();
     ApiFunctions().sendUserGalleryDeleteRequest(
-        onReply(this, [this](const eng::HttpResponse& reply) { onUserGalleryImageDeleteComplete(reply); }), picture);
+        onResult(this, [this](const eng::Json& result,
+                              const eng::Json& envelope) { onUserGalleryImageDeleteComplete(result, envelope); }),
+        picture);
 }
 
-void GallerySliderLayer::onUserGalleryImageDeleteComplete(const eng::HttpResponse& reply) {
-    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (body.empty() || !ApiFunctions::checkResponseDataValid(body)) return;
-    const auto parsed = eng::Json::parse(body);
-    if (!parsed) return;
-    const eng::Json result = (*parsed)["result"];
+void GallerySliderLayer::onUserGalleryImageDeleteComplete(const eng::Json& result, const eng::Json& envelope) {
     const std::string gallery = result["gallery_images"].text();
     const std::string profile = result["profile_image"].text();
     const std::string faces = result["gallery_face_area"].text();
-    const std::string message = (*parsed)["message"].text();
+    const std::string message = envelope["message"].text();
     AndroidToCpp::callBackUserImageUploadResponse("profile_image", "1", message, profile + "#" + gallery, faces);
     auto* done = CustomPopUpLayer::create(
         "Success", "Gallery Image Successfully Deleted.", "OK", "", "SGreen-btn.png", "", 1,

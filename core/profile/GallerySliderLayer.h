@@ -33,7 +33,7 @@ public:
 
     void showDeleteImageConfirmBox(eng::Node* sender);
     void deleteImageFromGallery(eng::Node* sender);
-    void onUserGalleryImageDeleteComplete(const eng::HttpResponse& reply);
+    void onUserGalleryImageDeleteComplete(const eng::Json& result, const eng::Json& envelope);
 
     [[nodiscard]] CustomPageView* pageView() const { return pageView_.get(); }
     [[nodiscard]] eng::Node* contentLayer() const { return content_.get(); }

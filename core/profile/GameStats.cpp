@@ -127,19 +127,16 @@ void GameStats::init(bool selfFlag, const std::string& own, const std::string& v
     addChild(shield);
     blocker = shield;
     ApiFunctions().sendGetGameStatsCall(
-        onReply(this, [this](const eng::HttpResponse& reply) { onGameStatsRequestCompleted(reply); }), ownToken,
-        selfMode ? ownToken : viewedToken);
+        onResult(this, [this](const eng::Json& result) { onGameStatsRequestCompleted(result); }).whenRefused([this] {
+            // The server's message is shown; nothing is left to show here.
+            if (isLayerOpen && !built) close();
+        }),
+        ownToken, selfMode ? ownToken : viewedToken);
 }
 
-void GameStats::onGameStatsRequestCompleted(const eng::HttpResponse& reply) {
+void GameStats::onGameStatsRequestCompleted(const eng::Json& result) {
     if (!isLayerOpen || built) return;
-    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    // A refusal has shown the server's message; nothing is left to show here.
-    if (!ApiFunctions::checkResponseDataValid(body)) {
-        close();
-        return;
-    }
-    showStats((*eng::Json::parse(body))["result"]);
+    showStats(result);
 }
 
 void GameStats::showStats(const eng::Json& result) {

@@ -74,7 +74,7 @@ public:
 
 private:
     void init(bool selfFlag, const std::string& ownToken, const std::string& viewedToken);
-    void onGameStatsRequestCompleted(const eng::HttpResponse& reply);
+    void onGameStatsRequestCompleted(const eng::Json& result);
     void initComponents();
     void buildSelfMode(eng::Node* panel);
     void buildComparisonMode(eng::Node* panel);

@@ -426,7 +426,10 @@ void SelfProfileLayer::saveDescBtnCall(eng::Node* sender) {
         return;
     }
     ApiFunctions().sendUserDescUpdateRequest(
-        onReply(this, [this](const eng::HttpResponse& reply) { onUserDescUpdateComplete(reply); }),
+        onResult(this, [this](const eng::Json& result) { onUserDescUpdateComplete(result); }).whenRefused([this] {
+            // The field is still open: the player corrects the text and saves again.
+            if (alive_ && doneButton_) doneButton_->setVisible(true);
+        }),
         Common::escaped(typed));
 }
 
@@ -437,14 +440,9 @@ void SelfProfileLayer::onClickErrorSpecialBtn(eng::Node*) {
     if (doneButton_) doneButton_->setVisible(true);
 }
 
-void SelfProfileLayer::onUserDescUpdateComplete(const eng::HttpResponse& reply) {
+void SelfProfileLayer::onUserDescUpdateComplete(const eng::Json& result) {
     if (!alive_) return;
-    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!ApiFunctions::checkResponseDataValid(body)) {
-        if (doneButton_) doneButton_->setVisible(true);
-        return;
-    }
-    const eng::Json about = (*eng::Json::parse(body))["result"]["about"];
+    const eng::Json about = result["about"];
     // A reply without the text says nothing about it: what is stored stays, and so does the page.
     const std::string saved =
         about.isString() ? about.text() : ApiFunctions::getUserDetails("about", ApiFunctions::kTextMember);

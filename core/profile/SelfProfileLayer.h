@@ -43,7 +43,7 @@ public:
     void showEditProfileLayer(eng::Node* sender);
     void showEditTextBoxForDesc(eng::Node* sender);
     void saveDescBtnCall(eng::Node* sender);
-    void onUserDescUpdateComplete(const eng::HttpResponse& reply);
+    void onUserDescUpdateComplete(const eng::Json& result);
     void onClickErrorSpecialBtn(eng::Node* sender);
     void callUpdateUserDescription() {}
     void removeLayer(eng::Node* sender);

@@ -178,8 +178,9 @@ void UpdateUserDetails::submitUserLocationDetails(eng::Node*) {
         return;
     }
     ApiFunctions().sendLocationUpdateRequest(
-        onReply(this, [this](const eng::HttpResponse& reply) { onLocationUpdateRequestCompleted(reply); }), country,
-        city);
+        onResult(this, [this](const eng::Json& result,
+                              const eng::Json& envelope) { onLocationUpdateRequestCompleted(result, envelope); }),
+        country, city);
 }
 
 void UpdateUserDetails::submitUserGenderDetails(eng::Node*) {
@@ -194,28 +195,27 @@ void UpdateUserDetails::submitUserGenderDetails(eng::Node*) {
         return;
     }
     ApiFunctions().sendGenderUpdateRequest(
-        onReply(this, [this](const eng::HttpResponse& reply) { onGenderUpdateRequestCompleted(reply); }), gender);
+        onResult(this, [this](const eng::Json& result,
+                              const eng::Json& envelope) { onGenderUpdateRequestCompleted(result, envelope); }),
+        gender);
 }
 
-void UpdateUserDetails::onLocationUpdateRequestCompleted(const eng::HttpResponse& reply) {
-    onSaved(reply, "location");
+void UpdateUserDetails::onLocationUpdateRequestCompleted(const eng::Json& result, const eng::Json& envelope) {
+    onSaved(result, envelope, "location");
 }
 
-void UpdateUserDetails::onGenderUpdateRequestCompleted(const eng::HttpResponse& reply) {
-    onSaved(reply, "gender");
+void UpdateUserDetails::onGenderUpdateRequestCompleted(const eng::Json& result, const eng::Json& envelope) {
+    onSaved(result, envelope, "gender");
 }
 
-void UpdateUserDetails::onSaved(const eng::HttpResponse& reply, const char* key) {
-    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    // A refusal has shown the server's message; the popup stays for another try.
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
+// A refusal has shown the server's message and never comes here: the popup stays for another try.
+void UpdateUserDetails::onSaved(const eng::Json& result, const eng::Json& envelope, const char* key) {
     removeFromParent();
-    const eng::Json parsed = *eng::Json::parse(body);
-    const eng::Json value = parsed["result"][key];
+    const eng::Json value = result[key];
     // A reply without the member says nothing about it: the stored value stays.
     if (value.isString()) ApiFunctions::updateUserDetails(value.text(), key, ApiFunctions::kTextMember);
     const auto text = [&](const char* name) {
-        const eng::Json member = parsed[name];
+        const eng::Json member = envelope[name];
         return member.isString() ? member.text() : std::string();
     };
     Common::showLayerOnScene(CustomPopUpLayer::create(text("messageTitle").c_str(), text("message").c_str(), "OK", "",

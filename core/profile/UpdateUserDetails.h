@@ -6,6 +6,7 @@
 
 #include "core/common/widgets/CustomTextBox.h"
 #include "engine/io/Http.h"
+#include "engine/io/Json.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/CheckBox.h"
@@ -22,8 +23,8 @@ public:
 
     void submitUserLocationDetails(eng::Node* sender);
     void submitUserGenderDetails(eng::Node* sender);
-    void onLocationUpdateRequestCompleted(const eng::HttpResponse& reply);
-    void onGenderUpdateRequestCompleted(const eng::HttpResponse& reply);
+    void onLocationUpdateRequestCompleted(const eng::Json& result, const eng::Json& envelope);
+    void onGenderUpdateRequestCompleted(const eng::Json& result, const eng::Json& envelope);
     /// The country field's return: the keyboard's Next moves typing to the city field.
     void editBoxCountryCallBack();
     void openKeyBoardToSetLocation();
@@ -44,7 +45,7 @@ private:
     void addGenderButtons(eng::Sprite* background, float top);
     void addSubmit(eng::Sprite* background, float top, void (UpdateUserDetails::*tap)(eng::Node*));
     /// The reply of either save: on success closes, keeps the member key of "result" and shows the message.
-    void onSaved(const eng::HttpResponse& reply, const char* key);
+    void onSaved(const eng::Json& result, const eng::Json& envelope, const char* key);
 
     int mode_ = kLocationMode;
     eng::Handle<eng::Sprite> background_;

@@ -170,8 +170,7 @@ void UserInfoLayer::callUpdateUserName() {
         return;
     }
     ApiFunctions().sendUserNameUpdateRequest(
-        onReply(this, [this](const eng::HttpResponse& reply) { onUserNameUpdateComplete(reply); }),
-        Common::escaped(typed));
+        onResult(this, [this](const eng::Json& result) { onUserNameUpdateComplete(result); }), Common::escaped(typed));
 }
 
 void UserInfoLayer::showNameError(const char* message, bool closesOnBack) {
@@ -200,10 +199,8 @@ void UserInfoLayer::onClickErrorSpecialBtn(eng::Node*) {
     errorPopup_ = nullptr;
 }
 
-void UserInfoLayer::onUserNameUpdateComplete(const eng::HttpResponse& reply) {
-    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
-    const eng::Json name = (*eng::Json::parse(body))["result"]["name"];
+void UserInfoLayer::onUserNameUpdateComplete(const eng::Json& result) {
+    const eng::Json name = result["name"];
     // A reply without the name says nothing about it: the stored one stays.
     if (!name.isString()) return;
     keptName_ = name.text();

@@ -26,7 +26,7 @@ public:
 
     /// The name field's return: posts the typed name, or explains why not.
     void callUpdateUserName();
-    void onUserNameUpdateComplete(const eng::HttpResponse& reply);
+    void onUserNameUpdateComplete(const eng::Json& result);
     void onClickErrorSpecialBtn(eng::Node* sender);
     void openAvatarCategoryLayer(eng::Node* sender);
     /// The gift button's tap: the store over everything, not for a seat, on the category that the button's

@@ -53,16 +53,6 @@ void showMessage(const std::string& title, const std::string& message) {
     Common::showLayerOnScene(popup);
 }
 
-/// The envelope check with the whole reply kept: a refusal has shown the server's popup and ends there.
-ApiCallback onAccepted(eng::Node* owner, std::function<void(const eng::Json& result, const eng::Json& reply)> fn) {
-    return onReply(owner, [fn = std::move(fn)](const eng::HttpResponse& reply) {
-        const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-        if (!ApiFunctions::checkResponseDataValid(body)) return;
-        const eng::Json parsed = *eng::Json::parse(body);
-        fn(parsed["result"], parsed);
-    });
-}
-
 }  // namespace
 
 void UserProfileLayer::setupActionBar(eng::Node* profile) {
@@ -174,10 +164,10 @@ void UserProfileLayer::userActionClicked(eng::Node* sender) {
 // ---- bookmark ----
 
 void UserProfileLayer::updateBookmarkstatus() {
-    ApiFunctions().sendUpdateBookmarkStatus(onAccepted(this,
-                                                       [this](const eng::Json& result, const eng::Json& reply) {
-                                                           if (live()) onBookmarkRequestCompleted(result, reply);
-                                                       }),
+    ApiFunctions().sendUpdateBookmarkStatus(onResult(this,
+                                                     [this](const eng::Json& result, const eng::Json& reply) {
+                                                         if (live()) onBookmarkRequestCompleted(result, reply);
+                                                     }),
                                             viewedToken, isBookmarked);
 }
 
@@ -351,10 +341,10 @@ void UserProfileLayer::showBlockPopUpCall(const std::string& message, int kind) 
 }
 
 void UserProfileLayer::callToUnblockUser() {
-    ApiFunctions().sendUserBlockUnblockCall(onAccepted(this,
-                                                       [this](const eng::Json&, const eng::Json& reply) {
-                                                           if (live()) onUnblockRequestCompleted(reply);
-                                                       }),
+    ApiFunctions().sendUserBlockUnblockCall(onResult(this,
+                                                     [this](const eng::Json&, const eng::Json& reply) {
+                                                         if (live()) onUnblockRequestCompleted(reply);
+                                                     }),
                                             viewedToken, true);
 }
 

@@ -97,18 +97,15 @@ void UserProfileMoreOption::showReportPopup() {
 
 void UserProfileMoreOption::callToUnblockUser() {
     ApiFunctions().sendUserBlockUnblockCall(
-        onReply(this,
-                [this](const eng::HttpResponse& reply) {
-                    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-                    if (!ApiFunctions::checkResponseDataValid(body)) return;
-                    const eng::Json parsed = *eng::Json::parse(body);
-                    Common::showLayerOnScene(CustomPopUpLayer::create(
-                        recordText(parsed, "messageTitle").c_str(), recordText(parsed, "message").c_str(), "OK", "",
-                        "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
-                    if (auto* profile = dynamic_cast<UserProfileLayer*>(parent())) {
-                        profile->unblockDataCall(1);
-                    }
-                    removeLayer(nullptr);
-                }),
+        onResult(this,
+                 [this](const eng::Json&, const eng::Json& envelope) {
+                     Common::showLayerOnScene(CustomPopUpLayer::create(
+                         recordText(envelope, "messageTitle").c_str(), recordText(envelope, "message").c_str(), "OK",
+                         "", "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
+                     if (auto* profile = dynamic_cast<UserProfileLayer*>(parent())) {
+                         profile->unblockDataCall(1);
+                     }
+                     removeLayer(nullptr);
+                 }),
         token, true);
 }

@@ -51,7 +51,11 @@ TEST_F(ReplyEnvelope, StatusMustBeTheNumberOne) {
     };
     for (const Case& c : cases) {
         stage.scene()->removeAllChildren();
-        EXPECT_EQ(ApiFunctions::checkResponseDataValid(c.body), c.valid) << c.body;
+        const auto envelope = ApiFunctions::checkResponseDataValid(c.body);
+        EXPECT_EQ(envelope.has_value(), c.valid) << c.body;
+        if (envelope) {
+            EXPECT_EQ(envelope->write(), eng::Json::parse(c.body)->write()) << "the envelope as it came";
+        }
         stage.frames();
         EXPECT_EQ(shownPopup() != nullptr, c.popup) << c.body;
     }
