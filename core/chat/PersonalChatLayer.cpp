@@ -118,16 +118,11 @@ PersonalChatLayer* PersonalChatLayer::create(eng::Size size, const std::string& 
     return screen;
 }
 
-PersonalChatLayer::~PersonalChatLayer() {
-    isAlive_ = false;
-}
-
 bool PersonalChatLayer::init() {
     // Transparent and without controls until the history arrives; the request's loader covers the window.
     setColors({0, 100, 100, 0}, {0, 100, 100, 0});
     setContentSize(eng::Director::get().visibleSize());
     setName(kNodeName);
-    isAlive_ = true;
     callGetUserChat();
     return true;
 }
@@ -142,8 +137,7 @@ void PersonalChatLayer::callGetUserChat() {
 }
 
 void PersonalChatLayer::onChatRequestCompleted(const std::string& body) {
-    if (!isAlive_ || !ApiFunctions::checkResponseDataValid(body)) return;
-    const auto envelope = eng::Json::parse(body);
+    const auto envelope = ApiFunctions::checkResponseDataValid(body);
     if (!envelope) return;
     createComponents((*envelope)["result"]["chats"]);
 }
@@ -329,11 +323,8 @@ void PersonalChatLayer::sendChat() {
     // Without the loader, queued behind earlier requests.
     std::make_shared<CustomHttpRequest>()->sendRequestToGetData(
         ApiFunctions::getApiBASEURL(), form,
-        onReply(this,
-                [this](const eng::HttpResponse& reply) {
-                    onSendChatMsgRequestCompleted(ApiFunctions::getResponseDataIntoChar(reply));
-                }),
-        false, false);
+        // A refusal shows the server's popup; nothing else follows the reply.
+        onResult(this, [](const eng::Json&) {}), false, false);
     markRowAnswered();
 }
 
@@ -343,11 +334,6 @@ void PersonalChatLayer::markRowAnswered() const {
     for (ChatFriendCard* row : list->rows()) {
         if (row && Common::checkStringMatch(row->user().token, friendToken_)) row->setUserChatTimeDiff(0);
     }
-}
-
-void PersonalChatLayer::onSendChatMsgRequestCompleted(const std::string& body) {
-    // A refusal shows the server's popup; the envelope check does that.
-    if (isAlive_) ApiFunctions::checkResponseDataValid(body);
 }
 
 void PersonalChatLayer::callSpeechRecognization() {
@@ -650,17 +636,8 @@ void PersonalChatLayer::chatLayerActionsClick() {
 void PersonalChatLayer::deleteChatConfirmedClicked(const std::string& friendToken) {
     if (clearPopup_) clearPopup_->removeFromParent();
     clearPopup_ = nullptr;
-    ApiFunctions().sendDeleteFriendChatRequest(
-        onReply(this,
-                [this](const eng::HttpResponse& reply) {
-                    onDeleteFriendChatRequestCompleted(ApiFunctions::getResponseDataIntoChar(reply));
-                }),
-        friendToken);
-}
-
-void PersonalChatLayer::onDeleteFriendChatRequestCompleted(const std::string& body) {
-    if (!isAlive_ || !ApiFunctions::checkResponseDataValid(body)) return;
-    removeAllChatMessage();
+    ApiFunctions().sendDeleteFriendChatRequest(onResult(this, [this](const eng::Json&) { removeAllChatMessage(); }),
+                                               friendToken);
 }
 
 void PersonalChatLayer::removeAllChatMessage() {
@@ -694,11 +671,10 @@ void PersonalChatLayer::callToUnblockUser() {
 }
 
 bool PersonalChatLayer::onBlockReply(const std::string& body) {
-    if (!isAlive_ || !ApiFunctions::checkResponseDataValid(body)) return false;
-    if (const auto reply = eng::Json::parse(body)) {
-        const std::string title = (*reply)["messageTitle"].text(), message = (*reply)["message"].text();
-        if (!title.empty() || !message.empty()) Common::showErrorMessage(message, title);
-    }
+    const auto reply = ApiFunctions::checkResponseDataValid(body);
+    if (!reply) return false;
+    const std::string title = (*reply)["messageTitle"].text(), message = (*reply)["message"].text();
+    if (!title.empty() || !message.empty()) Common::showErrorMessage(message, title);
     return true;
 }
 

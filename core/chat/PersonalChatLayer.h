@@ -33,7 +33,6 @@ public:
     static PersonalChatLayer* create(eng::Size size, const std::string& friendToken, const std::string& friendName,
                                      const std::string& friendSessionId, const std::string& blockedToken = {},
                                      const std::string& lastSeen = {}, const std::string& friendPicture = {});
-    ~PersonalChatLayer() override;
 
     /// Asks for the stored history; its reply builds the screen the first time and replaces the records.
     void callGetUserChat();
@@ -51,8 +50,6 @@ public:
     void sendChat();
     /// Puts text in the input box and sends it, as typing and Send would.
     void sendTyped(const std::string& text);
-    /// A refused message shows the server's word; nothing else follows its reply.
-    void onSendChatMsgRequestCompleted(const std::string& body);
     /// Back and the back button: leaves the conversation.
     void close();
 
@@ -61,7 +58,6 @@ public:
     /// Asks whether to clear the conversation; Yes clears it for the player.
     void chatLayerActionsClick();
     void deleteChatConfirmedClicked(const std::string& friendToken);
-    void onDeleteFriendChatRequestCompleted(const std::string& body);
     /// Empties the conversation on the screen: records, details and every drawn element.
     void removeAllChatMessage();
 
@@ -134,7 +130,6 @@ private:
     /// A block or unblock reply: the server's word, then the new blocked token.
     bool onBlockReply(const std::string& body);
 
-    bool isAlive_ = false;
     bool historyLoaded_ = false;
     bool inputShrunk_ = false;
     bool overlayArmed_ = false;

@@ -181,15 +181,12 @@ void EditSelfProfileLayer::saveDescBtnCall(eng::Node*) {
         return;
     }
     ApiFunctions().sendUserDescUpdateRequest(
-        onReply(this, [this](const eng::HttpResponse& reply) { onUserDescUpdateComplete(reply); }), text);
+        onResult(this, [this](const eng::Json& result) { onUserDescUpdateComplete(result); }), text);
 }
 
-void EditSelfProfileLayer::onUserDescUpdateComplete(const eng::HttpResponse& reply) {
+void EditSelfProfileLayer::onUserDescUpdateComplete(const eng::Json& result) {
     if (!alive_) return;
-    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
-    const auto tree = eng::Json::parse(body);
-    const eng::Json about = tree ? (*tree)["result"]["about"] : eng::Json{};
+    const eng::Json about = result["about"];
     Toast::displayToast("Profile Saved!", kToastSeconds, nullptr);
     ApiFunctions::updateUserDetails(about.isString() ? about.text() : "", "about", ApiFunctions::kTextMember);
 }
@@ -417,12 +414,6 @@ void EditSelfProfileLayer::takeOption(eng::Button* row, const std::string& featu
                 value->setText(it == option.options.end() ? option.title : it->second);
         break;
     }
-    ApiFunctions().sendUserOptionUpdateRequest(
-        onReply(this, [this](const eng::HttpResponse& reply) { onUserOptionUpdateComplete(reply); }), feature, choice);
-}
-
-void EditSelfProfileLayer::onUserOptionUpdateComplete(const eng::HttpResponse& reply) {
-    if (!alive_) return;
     // A refusal shows the server's popup; the choice stays as the player made it.
-    ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply));
+    ApiFunctions().sendUserOptionUpdateRequest(onResult(this, [](const eng::Json&) {}), feature, choice);
 }

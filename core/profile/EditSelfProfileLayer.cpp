@@ -63,7 +63,11 @@ bool EditSelfProfileLayer::init() {
     setName(kNodeName);
     intializeVariables();
     ApiFunctions().sendGetOptionDataCall(
-        onReply(this, [this](const eng::HttpResponse& reply) { onEditProfileDataRequestCompleted(reply); }),
+        onResult(this, [this](const eng::Json& result) { onEditProfileDataRequestCompleted(result); })
+            .whenRefused([this] {
+                // Without the options the editor is built all the same, with none to choose from.
+                if (alive_ && !built()) createComponentsNew();
+            }),
         ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember));
     return true;
 }
@@ -78,18 +82,15 @@ void EditSelfProfileLayer::intializeVariables() {
     pending_ = ProfileEditValues{};
 }
 
-void EditSelfProfileLayer::onEditProfileDataRequestCompleted(const eng::HttpResponse& reply) {
+void EditSelfProfileLayer::onEditProfileDataRequestCompleted(const eng::Json& result) {
     if (!alive_ || built()) return;
-    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (ApiFunctions::checkResponseDataValid(body)) readOptions(body);
+    readOptions(result);
     createComponentsNew();
 }
 
-void EditSelfProfileLayer::readOptions(const std::string& body) {
+void EditSelfProfileLayer::readOptions(const eng::Json& result) {
     options_.clear();
-    const auto tree = eng::Json::parse(body);
-    if (!tree) return;
-    for (const eng::Json& element : (*tree)["result"].elements()) {
+    for (const eng::Json& element : result.elements()) {
         const eng::Json feature = element["feature"];
         UserOption option;
         option.id = feature["id"].isString() ? feature["id"].text() : "";
@@ -221,17 +222,15 @@ void EditSelfProfileLayer::eachPortionSaveCall(eng::Node*) {
     pending_.jobTitle = job;
     pending_.education = education;
     ApiFunctions().sendUserInfoUpdateRequest(
-        onReply(this, [this](const eng::HttpResponse& reply) { onBasicInfoUpdateComplete(reply); }),
+        onResult(this, [this](const eng::Json&) { onBasicInfoUpdateComplete(); }).whenRefused([this] {
+            if (alive_) showDone();
+        }),
         pending_.details());
 }
 
-void EditSelfProfileLayer::onBasicInfoUpdateComplete(const eng::HttpResponse& reply) {
+// The reply may carry the login token: it is not written to the log.
+void EditSelfProfileLayer::onBasicInfoUpdateComplete() {
     if (!alive_) return;
-    // The body may carry the login token: it is not written to the log.
-    if (!ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply))) {
-        showDone();
-        return;
-    }
     if (done_) done_->setVisible(false);
     auto* popup = CustomPopUpLayer::create(
         "Message", "Your profile has been updated.", "OK", "", "SGreen-btn.png", "", 1,

@@ -40,11 +40,11 @@ public:
     virtual bool init();
     void onEnter() override;
     void intializeVariables();
-    void onEditProfileDataRequestCompleted(const eng::HttpResponse& reply);
+    void onEditProfileDataRequestCompleted(const eng::Json& result);
     void createComponentsNew();
     void resetScrollComponents();
     void eachPortionSaveCall(eng::Node* sender);
-    void onBasicInfoUpdateComplete(const eng::HttpResponse& reply);
+    void onBasicInfoUpdateComplete();
     void saveAndClose();
     void removeLayer(eng::Node* sender);
     void optionClick(eng::Node*) {}
@@ -68,7 +68,7 @@ public:
     // ---- about me, work and education ----
     void showAboutMePanel(eng::Node* panel);
     void saveDescBtnCall(eng::Node* sender);
-    void onUserDescUpdateComplete(const eng::HttpResponse& reply);
+    void onUserDescUpdateComplete(const eng::Json& result);
     void showWorkEduPanel(eng::Node* panel);
 
     // ---- photo gallery ----
@@ -132,7 +132,6 @@ public:
     void showOtherPanel(eng::Node* panel);
     /// The option picker's answer for a row: shown at once and sent on its own.
     void takeOption(eng::Button* row, const std::string& feature, int id);
-    void onUserOptionUpdateComplete(const eng::HttpResponse& reply);
 
     // ---- host answers ----
     void getUserLocation(const std::string& country, const std::string& city, const std::string& longitude,
@@ -178,7 +177,7 @@ private:
     static std::string choiceLabel(const UserOption& option);
     /// The where-I-live and where-I-come-from rows, from the pending places.
     void showRegions();
-    void readOptions(const std::string& body);
+    void readOptions(const eng::Json& result);
     /// "Message" over the editor with one OK, which only closes it; the back key leaves it.
     void showMessage(const std::string& text);
     /// "Your profile has been updated." when the reply is accepted.

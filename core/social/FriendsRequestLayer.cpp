@@ -40,12 +40,10 @@ FriendsRequestLayer* FriendsRequestLayer::create(eng::Size size, int origin) {
 }
 
 FriendsRequestLayer::~FriendsRequestLayer() {
-    isAlive_ = false;
     cencelHttpsRequests();
 }
 
 bool FriendsRequestLayer::init(eng::Size size, int origin) {
-    isAlive_ = true;
     setColors({0, 0, 0, 0}, {0, 0, 0, 0});
     setContentSize(size);
     setName(kOwnName);
@@ -90,8 +88,7 @@ void FriendsRequestLayer::getFriendRequestList() {
 }
 
 std::optional<eng::Json> FriendsRequestLayer::listsOf(const std::string& body) {
-    if (!isAlive_ || !ApiFunctions::checkResponseDataValid(body)) return std::nullopt;
-    auto envelope = eng::Json::parse(body);
+    auto envelope = ApiFunctions::checkResponseDataValid(body);
     if (!envelope) return std::nullopt;
     return (*envelope)["result"];
 }

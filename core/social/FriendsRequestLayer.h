@@ -103,7 +103,6 @@ private:
     void place(eng::Node* element, float height);
     void recordPicture(const CustomButton* button);
 
-    bool isAlive_ = false;
     int origin_ = 0;
     eng::Handle<eng::ColorLayer> frame_;
     eng::Handle<eng::Node> emptyText_;

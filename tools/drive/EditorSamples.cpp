@@ -11,7 +11,6 @@
 #include "core/profile/CustomChooseOptionsPopup.h"
 #include "core/profile/EditSelfProfileLayer.h"
 #include "engine/action/Action.h"
-#include "engine/io/Http.h"
 #include "engine/scene/Scene.h"
 #include "server/Config.h"
 #include "tools/drive/SampleScenes.h"
@@ -90,11 +89,7 @@ eng::Scene* profileEditorSavedSample() {
     HomeScene* home = nullptr;
     EditSelfProfileLayer* editor = sampleEditor(home);
     if (!editor) return nullptr;
-    eng::HttpResponse reply;
-    reply.code = 200;
-    reply.success = true;
-    reply.body = R"({"status":1,"message":"","messageTitle":"","result":{}})";
-    editor->onBasicInfoUpdateComplete(reply);
+    editor->onBasicInfoUpdateComplete();  // the server took the details
     return home;
 }
 
