@@ -10,10 +10,10 @@ void ShortMessageDetails::getShortMessages() {
 }
 
 void ShortMessageDetails::onShortMessagesFetched(const eng::HttpResponse& reply) {
-    std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
+    const auto envelope = ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply));
+    if (!envelope) return;
     std::vector<std::string> texts;
-    for (const eng::Json& message : (*eng::Json::parse(body))["result"]["chat_messages"].elements())
+    for (const eng::Json& message : (*envelope)["result"]["chat_messages"].elements())
         if (message.isString()) texts.push_back(message.text());
     if (!texts.empty()) shortMessageDetails = std::move(texts);
 }

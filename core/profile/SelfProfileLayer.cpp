@@ -131,9 +131,9 @@ void SelfProfileLayer::updateUserInformation() {
 void SelfProfileLayer::onGetUserDetailsComplete(const eng::HttpResponse& reply) {
     if (!alive_) return;
     removeLoader();
-    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
-    const eng::Json result = (*eng::Json::parse(body))["result"];
+    const auto envelope = ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply));
+    if (!envelope) return;
+    const eng::Json result = (*envelope)["result"];
     if (!result.isObject()) return;
     if (isSelf_) {
         ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString(result));

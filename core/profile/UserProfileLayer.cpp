@@ -152,9 +152,9 @@ void UserProfileLayer::onUserOptionRequestCompleted(const eng::HttpResponse& rep
     faceAreas.clear();
     cancelDownloads();
     pendingDownloads.clear();
-    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!ApiFunctions::checkResponseDataValid(body)) return giveUp();
-    profileOptions = readProfileOptions((*eng::Json::parse(body))["result"]);
+    const auto envelope = ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply));
+    if (!envelope) return giveUp();
+    profileOptions = readProfileOptions((*envelope)["result"]);
     createComponents();
 }
 
@@ -189,9 +189,9 @@ void UserProfileLayer::onGetUserDetailsComplete(const eng::HttpResponse& reply) 
         showUserDetails(result);
         return;
     }
-    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!ApiFunctions::checkResponseDataValid(body)) return giveUp();
-    const eng::Json result = (*eng::Json::parse(body))["result"];
+    const auto envelope = ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply));
+    if (!envelope) return giveUp();
+    const eng::Json result = (*envelope)["result"];
     if (!result.isObject()) return giveUp();
     showUserDetails(result);
 }
