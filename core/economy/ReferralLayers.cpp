@@ -46,16 +46,11 @@ std::string cleanedAnswer(std::string text) {
 Layer_ReferralCode* Layer_ReferralCode::create() {
     auto* screen = make<Layer_ReferralCode>();
     screen->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
-    screen->isAlive = true;
     consumeBackKey(screen, [screen] { screen->removeLayer(nullptr); });
     screen->setName(kLayerName);
     screen->intializeVariables();
     screen->createComponents();
     return screen;
-}
-
-Layer_ReferralCode::~Layer_ReferralCode() {
-    isAlive = false;
 }
 
 void Layer_ReferralCode::intializeVariables() {
@@ -201,16 +196,14 @@ void Layer_ReferralCode::redeem() {
                        {"referral_code", code}};
     std::make_shared<CustomHttpRequest>()->sendRequestToGetData(
         ApiFunctions::getApiBASEURL(), form,
-        onReply(this, [this](const eng::HttpResponse& reply) { onCompleteSendReferalCodeCompleted(reply); }), true,
-        false);
+        onResult(this,
+                 [this](const eng::Json&, const eng::Json& envelope) { onCompleteSendReferalCodeCompleted(envelope); }),
+        true, false);
 }
 
-void Layer_ReferralCode::onCompleteSendReferalCodeCompleted(const eng::HttpResponse& reply) {
-    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!isAlive || !ApiFunctions::checkResponseDataValid(body)) return;
-    const auto envelope = eng::Json::parse(body);
-    Common::showLayerOnScene(CustomPopUpLayer::create((*envelope)["messageTitle"].text().c_str(),
-                                                      (*envelope)["message"].text().c_str(), "OK", "", "SGreen-btn.png",
+void Layer_ReferralCode::onCompleteSendReferalCodeCompleted(const eng::Json& envelope) {
+    Common::showLayerOnScene(CustomPopUpLayer::create(envelope["messageTitle"].text().c_str(),
+                                                      envelope["message"].text().c_str(), "OK", "", "SGreen-btn.png",
                                                       "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
 }
 
@@ -259,7 +252,6 @@ AddUserReferral* AddUserReferral::create() {
     screen->setAnchor({0, 0});
     Common::setScreenDimension(screen);
     Common::setScreenPosition(screen);
-    screen->isAlive = true;
     consumeBackKey(screen, [screen] { screen->removeLayer(nullptr); });
     claimAllTouches(screen);
     screen->setName(kLayerName);
@@ -267,10 +259,6 @@ AddUserReferral* AddUserReferral::create() {
     screen->scheduleOnce(
         "getListSchedule", [screen] { screen->getListSchedule(0); }, 0.2f);
     return screen;
-}
-
-AddUserReferral::~AddUserReferral() {
-    isAlive = false;
 }
 
 void AddUserReferral::intializeVariables() {
@@ -284,14 +272,10 @@ void AddUserReferral::getListSchedule(float) {
 
 void AddUserReferral::getTotalBenefitryUser() {
     ApiFunctions().sendRequestToGetReferralList(
-        onReply(this, [this](const eng::HttpResponse& reply) { onCompleteGetBenefatryListCompleted(reply); }));
+        onResult(this, [this](const eng::Json& result) { onCompleteGetBenefatryListCompleted(result); }));
 }
 
-void AddUserReferral::onCompleteGetBenefatryListCompleted(const eng::HttpResponse& reply) {
-    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!isAlive || !ApiFunctions::checkResponseDataValid(body)) return;
-    const auto envelope = eng::Json::parse(body);
-    const eng::Json result = (*envelope)["result"];
+void AddUserReferral::onCompleteGetBenefatryListCompleted(const eng::Json& result) {
     referralListText = result["referral_list"].write();
     ownReferralCode = result["referral_code"].text();
     referralStatus = result["referral_status"].text("no");
@@ -492,15 +476,13 @@ void AddUserReferral::clickOnCollectButton(eng::Node* sender) {
          fmt::format("{}", records[static_cast<std::size_t>(sender->tag())].getUserReferallBenefitId())}};
     std::make_shared<CustomHttpRequest>()->sendRequestToGetData(
         ApiFunctions::getApiBASEURL(), form,
-        onReply(this, [this](const eng::HttpResponse& reply) { onCollectBtnCompleted(reply); }), true, false);
+        onResult(this, [this](const eng::Json&, const eng::Json& envelope) { onCollectBtnCompleted(envelope); }), true,
+        false);
 }
 
-void AddUserReferral::onCollectBtnCompleted(const eng::HttpResponse& reply) {
-    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!isAlive || !ApiFunctions::checkResponseDataValid(body)) return;
-    const auto envelope = eng::Json::parse(body);
-    showServerMessage(*envelope);
-    if ((*envelope)["statusCode"].integer() != 200) return;
+void AddUserReferral::onCollectBtnCompleted(const eng::Json& envelope) {
+    showServerMessage(envelope);
+    if (envelope["statusCode"].integer() != 200) return;
     ApiFunctions().sendGetUserDetailsCall(
         onReply(this, [this](const eng::HttpResponse& details) { onGetUserDetailsComplete(details); }),
         ApiFunctions::getUserDetails("user_token", 4), true, false, false);
@@ -525,17 +507,12 @@ AddReferralCodeLayer* AddReferralCodeLayer::create() {
     auto* screen = make<AddReferralCodeLayer>();
     screen->setColors({0, 0, 0, 200}, {0, 0, 0, 200});
     screen->setContentSize({Common::dimension_width, Common::dimension_height});
-    screen->isAlive = true;
     consumeBackKey(screen, [screen] { screen->removeLayer(nullptr); });
     claimAllTouches(screen);
     screen->setName(kLayerName);
     screen->intializeVariables();
     screen->createComponents();
     return screen;
-}
-
-AddReferralCodeLayer::~AddReferralCodeLayer() {
-    isAlive = false;
 }
 
 void AddReferralCodeLayer::createComponents() {
@@ -599,15 +576,14 @@ void AddReferralCodeLayer::clickOnSubmitButton(eng::Node*) {
                        {"referral_code", code}};
     std::make_shared<CustomHttpRequest>()->sendRequestToGetData(
         ApiFunctions::getApiBASEURL(), form,
-        onReply(this, [this](const eng::HttpResponse& reply) { onCompleteSendReferalCodeCompleted(reply); }), true,
-        false);
+        onResult(this,
+                 [this](const eng::Json&, const eng::Json& envelope) { onCompleteSendReferalCodeCompleted(envelope); }),
+        true, false);
 }
 
 // The server's answer is shown, as the newer referral screen shows it.
-void AddReferralCodeLayer::onCompleteSendReferalCodeCompleted(const eng::HttpResponse& reply) {
-    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!isAlive || !ApiFunctions::checkResponseDataValid(body)) return;
-    if (auto envelope = eng::Json::parse(body)) showServerMessage(*envelope);
+void AddReferralCodeLayer::onCompleteSendReferalCodeCompleted(const eng::Json& envelope) {
+    showServerMessage(envelope);
 }
 
 void AddReferralCodeLayer::removeLayer(eng::Node*) {

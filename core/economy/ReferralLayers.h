@@ -25,7 +25,6 @@ public:
 
     /// Unparented; the caller adds it.
     static Layer_ReferralCode* create();
-    ~Layer_ReferralCode() override;
     void removeLayer(eng::Node* sender);
 
     /// "%d + %d = ", "%d * %d = " or "%d - %d = ".
@@ -42,9 +41,8 @@ private:
     void clickOnButtons(eng::Node* sender);
     void redeem();
     void showError(const char* text);
-    void onCompleteSendReferalCodeCompleted(const eng::HttpResponse& reply);
+    void onCompleteSendReferalCodeCompleted(const eng::Json& envelope);
 
-    bool isAlive = false;
     eng::Handle<eng::Node> canvas;
     eng::Handle<eng::Node> background;  // "bg"
     eng::Handle<eng::Label> errorLine;
@@ -86,7 +84,6 @@ class AddUserReferral : public eng::ColorLayer {
 public:
     static constexpr const char* kLayerName = "ADD_REFERRAL_LAYER";
     static AddUserReferral* create();
-    ~AddUserReferral() override;
     void removeLayer(eng::Node* sender);
 
     void clickOnShareCall(eng::Node* sender);
@@ -100,14 +97,13 @@ private:
     void intializeVariables();
     void getListSchedule(float dt);
     void getTotalBenefitryUser();
-    void onCompleteGetBenefatryListCompleted(const eng::HttpResponse& reply);
+    void onCompleteGetBenefatryListCompleted(const eng::Json& result);
     void createComponents();
     void drawUserListVector(const eng::Json& list);
     void showGiftData();
-    void onCollectBtnCompleted(const eng::HttpResponse& reply);
+    void onCollectBtnCompleted(const eng::Json& envelope);
     void onGetUserDetailsComplete(const eng::HttpResponse& reply);
 
-    bool isAlive = false;
     eng::Handle<eng::ScrollView> listView;
     std::string referralListText;
     std::string ownReferralCode;
@@ -121,7 +117,6 @@ public:
     static constexpr const char* kLayerName = "ADD_REFERRAL_LAYER";
     static constexpr int kBoxes = 5;
     static AddReferralCodeLayer* create();
-    ~AddReferralCodeLayer() override;
     void removeLayer(eng::Node* sender);
     /// Continue is enabled only while every box holds its character.
     void editNameBoxCallBack();
@@ -130,9 +125,8 @@ public:
 private:
     void intializeVariables() {}
     void createComponents();
-    void onCompleteSendReferalCodeCompleted(const eng::HttpResponse& reply);
+    void onCompleteSendReferalCodeCompleted(const eng::Json& envelope);
 
-    bool isAlive = false;
     eng::Handle<CustomTextBox> boxes[kBoxes];
     eng::Handle<CustomButton> continueButton;
 };
