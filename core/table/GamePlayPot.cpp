@@ -121,6 +121,8 @@ void GamePlay::showLeftCardLayer() {
     panel->setPlacedByCorner(true);
     panel->setPosition(-backdropWidth, 0);
     addChild(panel, kPanelZ, LeftCardLayer::kLayerName);
+    // The panel takes every touch, to close on it: from where it stops it reaches the visible right edge.
+    panel->setContentSize({visible.width - gap, panel->contentSize().height});
     float height = panel->boundingBox().size.height;
     panel->run(eng::moveTo(kPanelSlideSeconds, {origin.x + gap, origin.y + 0.5f * (visible.height - height)}));
 }

@@ -72,6 +72,7 @@ bool LeftCardLayer::init(int handType) {
 
     eng::TouchListener listener;
     listener.swallow = true;
+    listener.everywhere = true;  // a touch anywhere closes the panel
     listener.began = [this](const eng::Touch&) {
         clickOnCardLayer();
         return true;

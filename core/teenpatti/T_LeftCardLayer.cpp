@@ -60,6 +60,7 @@ bool T_LeftCardLayer::init(int handType) {
     removeOnClick = true;
     eng::TouchListener listener;
     listener.swallow = true;
+    listener.everywhere = true;  // a touch anywhere closes the panel
     listener.began = [this](const eng::Touch&) {
         clickOnCardLayer(nullptr);
         return true;

@@ -86,8 +86,9 @@ eng::Scene* handRankingsSample() {
     auto* scene = sceneWithTable(kCentre);
     if (auto* panel = LeftCardLayer::create(3)) {
         panel->setIsRemoveOnClickFlag(false);
-        // The table slides it in to the left edge of what the screen shows.
+        // The table slides it in to the left edge of what the screen shows, reaching to the right edge.
         panel->setPosition(eng::Director::get().visibleOrigin());
+        panel->setContentSize({eng::Director::get().visibleSize().width, panel->contentSize().height});
         scene->addChild(panel, 10);
     }
     return scene;

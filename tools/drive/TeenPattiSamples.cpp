@@ -9,7 +9,6 @@
 #include "core/table/GamePlayButtonsLayer.h"
 #include "core/table/Player.h"
 #include "core/teenpatti/T_GameSelectionScene.h"
-#include "core/teenpatti/T_LeftCardLayer.h"
 #include "core/teenpatti/events/T_GameOver.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
@@ -183,15 +182,8 @@ eng::Scene* teenPattiSideShowBarSample() {
 eng::Scene* teenPattiHandPanelSample() {
     GamePlay* table = teenPattiTable();
     if (!table) return nullptr;
-    auto* panel = T_LeftCardLayer::create(2);
-    if (!panel) return table;
-    auto& director = eng::Director::get();
-    panel->setAnchor({0, 0});
-    const float wide = director.visibleSize().width / director.visibleSize().height > 1.8f ? 5 : 100;
-    panel->setPosition(director.visibleOrigin().x - wide,
-                       (director.visibleSize().height - panel->background()->boundingBox().size.height) * 0.5f +
-                           director.visibleOrigin().y);
-    table->addChild(panel, 50);
+    table->ownHandType = 2;
+    table->showLeftCardLayer();
     return table;
 }
 
