@@ -439,6 +439,11 @@ void TutorialScene::showLeftCardLayer() {
     panel->pauseEventListner();
     panel->setIsRemoveOnClickFlag(false);
     float x = origin.x + (wide ? -5.0f : -100.0f);
+    // Where the narrow shape's inset would cut the first column of cards at the left edge, it stops with them whole.
+    if (CustomCardSprite* first = panel->sampleCard(0, 0)) {
+        const float inset = kPanelScale * panel->toLocal(first->worldBox().origin).x;
+        x = std::max(x, origin.x - inset);
+    }
     float y = origin.y + (visible.height - kPanelScale * panel->contentSize().height) / 2;
     panel->run(eng::moveTo(kSlideSeconds, {x, y}));
 }

@@ -169,9 +169,9 @@ TEST(WindowFit, TheSignUpPhotoFillsItsRoundFrameWithoutCroppingIt) {
     EXPECT_NEAR(shown.midX(), round.midX(), kSlack);
 }
 
-TEST(WindowFit, TheLoaderGenderPanelAndTeenPattiHelpAndRankingsShowNothingCutShiftedOrUncovered) {
+TEST(WindowFit, TheLoaderGenderPanelHelpAndRankingsShowNothingCutShiftedOrUncovered) {
     for (eng::Size window : kWindows) {
-        for (const char* sample : {"loader", "signup-gender", "teenpatti-help", "tp-hand-panel"}) {
+        for (const char* sample : {"loader", "signup-gender", "teenpatti-help", "tp-hand-panel", "tutorial-river"}) {
             SCOPED_TRACE(std::string(sample) + " at " + std::to_string(int(window.width)));
             Driver app({.size = window});
             app.open(sample);
