@@ -1,6 +1,6 @@
 // E-mail sign-in with the restore-game choice, account creation, the forgot-password request, and the
 // login completion that every way into an account ends in.
-#include <regex>
+#include <string_view>
 
 #include "core/account/LoginLayer.h"
 #include "core/account/LoginReply.h"
@@ -17,13 +17,48 @@
 
 namespace {
 
-constexpr std::size_t kMaxEmailBytes = 254;
 constexpr std::size_t kMinPasswordBytes = 8;
 constexpr int kResetPageZ = 1000;
 constexpr int kSignedIn = 1, kAsksToRestore = 2;
 
 std::string textOf(const eng::Handle<eng::EditBox>& box) {
     return box ? box->text() : std::string();
+}
+
+bool isWordByte(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+/// The length of the run of word bytes at the start of text.
+std::size_t wordRun(std::string_view text) {
+    std::size_t length = 0;
+    while (length < text.size() && isWordByte(text[length])) ++length;
+    return length;
+}
+
+/// Word bytes, then at most one dot followed by word bytes or nothing: "ana", "ana.", "first.last".
+bool isLocalPart(std::string_view text) {
+    const std::size_t head = wordRun(text);
+    if (head == 0) return false;
+    text.remove_prefix(head);
+    if (text.empty()) return true;
+    if (text.front() != '.') return false;
+    text.remove_prefix(1);
+    return wordRun(text) == text.size();
+}
+
+/// Two or more runs of word bytes, each dot between two of them: "mail.com", "mail.example.com".
+bool isDomain(std::string_view text) {
+    int labels = 0;
+    for (;;) {
+        const std::size_t label = wordRun(text);
+        if (label == 0) return false;
+        ++labels;
+        text.remove_prefix(label);
+        if (text.empty()) return labels >= 2;
+        if (text.front() != '.') return false;
+        text.remove_prefix(1);
+    }
 }
 
 void postForm(const ApiForm& form, ApiCallback callback) {
@@ -34,10 +69,11 @@ void postForm(const ApiForm& form, ApiCallback callback) {
 }  // namespace
 
 bool LoginLayer::is_email_valid(const std::string& text) {
-    // The bound keeps a backtracking matcher away from long input.
-    if (text.size() > kMaxEmailBytes) return false;
-    static const std::regex rule(R"((\w+)(\.|_)?(\w*)@(\w+)(\.(\w+))+)", std::regex::ECMAScript);
-    return std::regex_match(text, rule);
+    // One pass over the text, however long: word bytes are ASCII letters, digits and the underscore.
+    const std::size_t at = text.find('@');
+    if (at == std::string::npos) return false;
+    const std::string_view whole(text);
+    return isLocalPart(whole.substr(0, at)) && isDomain(whole.substr(at + 1));
 }
 
 // ---- e-mail sign-in ----

@@ -1,6 +1,10 @@
 // The login screen against a web server that answers as each case says: what a player meets on its
 // pages, what each reply may and may not change of the stored login state, and the back key.
 
+#include <regex>
+#include <string>
+#include <vector>
+
 #include "core/account/LoginLayer.h"
 #include "core/account/OtpScene.h"
 #include "core/account/SignUpScene.h"
@@ -85,9 +89,35 @@ TEST_F(Login, TheEmailRuleTakesWholeAddressesOnly) {
         {"@mail.com", false},
         {" ana@mail.com", false},
         {"ana@mail.com ", false},
-        {std::string(250, 'a') + "@b.co", false},
+        {"ana.@mail.com", true},
+        {"ana..b@mail.com", false},
+        {"a.b.c@mail.com", false},
+        {"ana@mail..com", false},
+        {"ana@mail.com.", false},
+        {"ana@@mail.com", false},
+        {"an\xc3\xa1@mail.com", false},
+        // A few megabytes of text, read in one pass without a stack that grows with it.
+        {std::string(4 << 20, 'a') + "@b.co", true},
+        {"ana@" + std::string(4 << 20, 'b') + ".co", true},
+        {std::string(4 << 20, 'a') + "@b", false},
+        {"a@" + std::string(4 << 20, '.'), false},
     };
     for (const Case& c : cases) EXPECT_EQ(LoginLayer::is_email_valid(c.text), c.valid) << c.text.substr(0, 40);
+}
+
+TEST_F(Login, TheEmailRuleAcceptsExactlyWhatItsPatternMatches) {
+    // Every text of up to six bytes over the bytes that matter to the pattern.
+    const std::regex pattern(R"((\w+)(\.|_)?(\w*)@(\w+)(\.(\w+))+)", std::regex::ECMAScript);
+    const std::string bytes = "a_.@-";
+    std::vector<std::string> texts{""};
+    for (std::size_t start = 0, length = 0; length < 6; ++length) {
+        const std::size_t end = texts.size();
+        for (std::size_t i = start; i < end; ++i)
+            for (char c : bytes) texts.push_back(texts[i] + c);
+        start = end;
+    }
+    for (const std::string& text : texts)
+        EXPECT_EQ(LoginLayer::is_email_valid(text), std::regex_match(text, pattern)) << text;
 }
 
 TEST_F(Login, CreationChecksItsFieldsInOrderAndComparesTheConfirmationExactly) {
