@@ -11,6 +11,7 @@
 #include "core/app/SplashScene.h"
 #include "core/app/VideoPlayerLayer.h"
 #include "core/app/bridge/CppToAndroid.h"
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/RunningScene.h"
@@ -196,8 +197,7 @@ void ConnectionScene::showAccountPopup(const eng::Json& body, const eng::Json& r
 // read the server's popup the account step signs it up again.
 bool ConnectionScene::forgetUnknownAccount(const eng::Json& body) {
     if (body["status"].integer() == 1) return false;
-    eng::Json code = body["statusCode"];
-    long long statusCode = code.isString() ? std::atoll(code.text().c_str()) : code.integer();
+    const std::int64_t statusCode = hostValue::integer(body["statusCode"]).value_or(0);
     if (statusCode != kUnknownAccount) return false;
     ApiFunctions::resetLoginState();
     return true;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "engine/io/Json.h"
 
@@ -15,12 +16,13 @@ OfferDetailInfo readOffer(const eng::Json& entry, int index) {
     OfferDetailInfo offer;
     offer.index = index;
     offer.image = textOf(entry, "banner_image");
-    offer.id = int(entry.has("ID") ? std::atoll(textOf(entry, "ID").c_str()) : 0);
+    offer.id = hostValue::count(entry["ID"], hostValue::kMaxInt).value_or(0);
     offer.title = textOf(entry, "title");
     offer.bannerImage = offer.image;
     offer.shopImage = textOf(entry, "shop_image");
-    std::string benefit = entry.has("offer_benefit") ? textOf(entry, "offer_benefit") : "1";
-    offer.benefitAmount = std::strtod(benefit.c_str(), nullptr);
+    // A benefit that is no factor of an amount counts as a missing one.
+    const auto benefit = hostValue::decimal(entry["offer_benefit"]);
+    offer.benefitAmount = benefit && *benefit >= 0 ? *benefit : 1;
     offer.benefit = offer.benefitText = textOf(entry, "offer_benefit");
     offer.timeDifference = textOf(entry, "time_diff");
     offer.description = textOf(entry, "description");
@@ -28,7 +30,7 @@ OfferDetailInfo readOffer(const eng::Json& entry, int index) {
     offer.created = textOf(entry, "created_at");
     offer.updated = textOf(entry, "updated_at");
     offer.status = textOf(entry, "status");
-    offer.remainingSeconds = entry.has("time_diff_sec") ? std::atoll(textOf(entry, "time_diff_sec").c_str()) : 0;
+    offer.remainingSeconds = hostValue::integer(entry["time_diff_sec"]).value_or(0);
     return offer;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/app/bridge/HostValues.h"
 #include "core/chat/ChatText.h"
 #include "core/common/Chips.h"
 #include "core/common/Common.h"
@@ -46,7 +47,7 @@ ChatUser ChatUser::fromReply(const eng::Json& item) {
     user.message = item["message"].text();
     user.sessionId = item["session_id"].text();
     if (user.sessionId.empty()) user.sessionId = item["user_session_id"].text();
-    user.unread = std::max(0, std::atoi(item["unread_count"].text("0").c_str()));
+    user.unread = hostValue::count(item["unread_count"], hostValue::kMaxInt).value_or(0);
     user.messageAt = momentOf(item["message_time"].text(), &user.messageDate);
     user.activeAt = momentOf(item["last_active"].text(), &user.activeDate);
     return user;

@@ -1,5 +1,6 @@
 #include "core/chat/NewChatLayer.h"
 
+#include "core/app/bridge/HostValues.h"
 #include "core/chat/ChatLayer.h"
 #include "core/chat/ChatText.h"
 #include "core/common/Common.h"
@@ -32,11 +33,16 @@ bool matches(const eng::Json& record, const std::string& filter) {
            Common::checkStringIsAvailable(filter, record["user_referral_id"].text());
 }
 
+/// Seconds since the partner was last seen; 0 when missing or refused.
+long secondsAgo(const eng::Json& record) {
+    return hostValue::count(record["last_active_time_diff"], hostValue::kMaxInt).value_or(0);
+}
+
 std::string statusText(const eng::Json& record) {
     const std::string own = ApiFunctions::getUserDetails("user_token", 4);
     if (!own.empty() && Common::checkStringMatch(record["is_blocked"].text(), own)) return "Blocked";
     if (record["is_online"].text("0") == "1") return "Online";
-    const long ago = std::atol(record["last_active_time_diff"].text("0").c_str());
+    const long ago = secondsAgo(record);
     return "Last Seen - " + Common::getUserLastChat(ago, record["last_active_date"].text());
 }
 
@@ -236,7 +242,7 @@ void NewChatLayer::clickOnChatBtn(int index) {
     if (index < 0 || index >= static_cast<int>(friends_.size())) return;
     auto* chat = dynamic_cast<ChatLayer*>(parent());
     ChatLayer::Partner partner = ChatLayer::Partner::fromRecord(friends_[index]);
-    partner.lastSeen = Common::timeCalculator(std::atol(friends_[index]["last_active_time_diff"].text("0").c_str()));
+    partner.lastSeen = Common::timeCalculator(secondsAgo(friends_[index]));
     removeLayer();
     if (chat) chat->openConversationWith(partner);
 }

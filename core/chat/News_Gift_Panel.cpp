@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/app/bridge/HostValues.h"
 #include "core/chat/ChatLayer.h"
 #include "core/chat/ChatText.h"
 #include "core/common/Common.h"
@@ -36,8 +37,9 @@ constexpr eng::Color3 kGold{255, 209, 102};
 constexpr eng::Color3 kBody{228, 224, 255};
 constexpr eng::Color3 kQuiet{185, 178, 240};
 
-std::int64_t number(const eng::Json& item, const char* key, const char* fallback) {
-    return std::atoll(item[key].text(fallback).c_str());
+/// An id, a flag or seconds ago: a count that fits an int; 0 when missing or refused.
+int whole(const eng::Json& item, const char* key) {
+    return hostValue::count(item[key], hostValue::kMaxInt).value_or(0);
 }
 
 /// The scale that fits a picture of that width into room, with a margin; pictures never grow.
@@ -61,10 +63,10 @@ TransferedListInfo TransferedListInfo::fromCollection(const eng::Json& item) {
     info.setCollectionType(item["collection_type"].text());
     info.setTransferType(item["transfer_type"].text());
     info.setGiftTitle(item["collection_title"].text());
-    info.setGiftTime(number(item, "diff", "0"));
+    info.setGiftTime(whole(item, "diff"));
     info.setGiftGetExpiryTime(item["expire_in"].text("Unlimited"));
-    info.setGiftIsCollected(static_cast<int>(item["is_collected"].integer()));
-    info.setGiftTransferId(static_cast<int>(number(item, "transfer_id", "0")));
+    info.setGiftIsCollected(whole(item, "is_collected"));
+    info.setGiftTransferId(whole(item, "transfer_id"));
     info.setSenderDate(item["send_date"].text());
     return info;
 }
@@ -73,13 +75,13 @@ TransferedListInfo TransferedListInfo::fromTransfer(const eng::Json& item) {
     TransferedListInfo info;
     info.setCollectionType(item["collection_type"].text());
     info.setTransferType(item["transfer_type"].text("user"));
-    info.setGiftChipsAmount(number(item, "chips_amount", "0"));
-    info.setGiftTime(number(item, "diff", "0"));
+    info.setGiftChipsAmount(hostValue::chips(item["chips_amount"]).value_or(0));
+    info.setGiftTime(whole(item, "diff"));
     info.setGiftSenderImgUrl(item["profile_image"].text());
-    info.setGiftSenderId(static_cast<int>(number(item, "sender_id", "0")));
+    info.setGiftSenderId(whole(item, "sender_id"));
     info.setGiftSenderName(item["name"].text());
-    info.setGiftIsCollected(static_cast<int>(number(item, "is_collected", "0")));
-    info.setGiftTransferId(static_cast<int>(number(item, "transfer_id", "0")));
+    info.setGiftIsCollected(whole(item, "is_collected"));
+    info.setGiftTransferId(whole(item, "transfer_id"));
     info.setReferalId(item["user_referral_id"].text());
     info.setSenderDate(item["send_date"].text());
     info.setIsMyFriend(item["is_friend"].text("0"));

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "fmt/format.h"
 
@@ -120,5 +121,5 @@ long long Common::convertNumberStringIntoNumberWithOutDecimal(const std::string&
         value = value.substr(0, m) + "000000";
     else if (auto b = value.find('B'); b != std::string::npos)
         value = value.substr(0, b) + "000000000";
-    return std::atoll(value.c_str());
+    return hostValue::integer(value).value_or(0);
 }

@@ -2,6 +2,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Chips.h"
 #include "core/common/ClockText.h"
 #include "core/common/Common.h"
@@ -12,6 +13,11 @@ namespace {
 constexpr long kSecondsPerDay = 86400;
 constexpr int kHoursPerCountedYear = 8760;  // every year counts 365 days: stored stamps rely on it
 constexpr int kFirstCountedYear = 2000;
+
+/// A field of a date or clock: a count that fits an int, 0 when it is none.
+int fieldOf(const std::string& text) {
+    return hostValue::count(text, hostValue::kMaxInt).value_or(0);
+}
 
 std::function<std::time_t()>& clockSource() {
     static std::function<std::time_t()> clock = [] { return std::time(nullptr); };
@@ -73,11 +79,14 @@ long Common::timeToSecondsConversion(const std::string& clock) {
     if (parts.empty() || parts.size() > 3) return 0;
     static const long kWeights[] = {3600, 60, 1};
     std::optional<std::int64_t> seconds = 0;
-    for (std::size_t i = 0; seconds && i < parts.size() && i < std::size(kWeights); ++i)
-        if (auto part = chips::checkedMultiply(std::atol(parts[i].c_str()), kWeights[i]))
+    for (std::size_t i = 0; seconds && i < parts.size() && i < std::size(kWeights); ++i) {
+        const auto value = hostValue::integer(parts[i]);
+        const auto part = value ? chips::checkedMultiply(*value, kWeights[i]) : std::nullopt;
+        if (part)
             seconds = chips::checkedAdd(*seconds, *part);
         else
             seconds.reset();
+    }
     // A clock of more seconds than a moment's field holds is no clock.
     if (!seconds || *seconds > std::numeric_limits<int>::max() || *seconds < std::numeric_limits<int>::min()) return 0;
     return long(*seconds);
@@ -101,7 +110,7 @@ std::tm Common::getChatTime(const std::string& date, const std::string& clock) {
 
 DateParts Common::getDateFromString(const std::string& date) {
     auto parts = splitString(date, '-');
-    auto part = [&](std::size_t i) { return i < parts.size() ? std::atoi(parts[i].c_str()) : 0; };
+    auto part = [&](std::size_t i) { return i < parts.size() ? fieldOf(parts[i]) : 0; };
     return {part(0), part(1), part(2)};
 }
 
@@ -141,6 +150,6 @@ std::string Common::getUserLastChat(long secondsAgo, const std::string& dateText
 
 long Common::getRewardVideoTimeDiff() {
     auto parts = splitString(getUserDefaultStringValue("TIME_FOR_SPIN_START", ""), ':');
-    auto part = [&](std::size_t i) { return i < parts.size() ? std::atoi(parts[i].c_str()) : 0; };
+    auto part = [&](std::size_t i) { return i < parts.size() ? fieldOf(parts[i]) : 0; };
     return getTimeDiffInSeconds(getCurrentTime(), {part(0), part(1), part(2)});
 }

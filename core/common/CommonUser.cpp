@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/app/bridge/HostValues.h"
+#include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/Utf8Text.h"
 #include "core/net/ApiFunctions.h"
@@ -100,9 +101,14 @@ const GiftItem* Common::getGiftItemJson(int categoryId, int itemId) {
 std::string Common::getGiftIconImage() {
     auto parts = splitString(getUserDefaultStringValue("po_player_gift_icon", ""), '#');
     if (parts.size() != 3) return {};
-    if (now() - std::atoll(parts[2].c_str()) > kGiftIconLifetime) return {};
-    const GiftCategory* category = GiftCatalogue::category(std::atoi(parts[0].c_str()));
-    const GiftItem* item = GiftCatalogue::item(std::atoi(parts[0].c_str()), std::atoi(parts[1].c_str()));
+    // A stamp that is no moment, or an id beyond an int, is a broken record: no icon.
+    const auto stamp = hostValue::integer(parts[2]);
+    const auto categoryId = hostValue::count(parts[0], hostValue::kMaxInt);
+    const auto itemId = hostValue::count(parts[1], hostValue::kMaxInt);
+    if (!stamp || !categoryId || !itemId) return {};
+    if (chips::subtract(now(), *stamp) > kGiftIconLifetime) return {};
+    const GiftCategory* category = GiftCatalogue::category(*categoryId);
+    const GiftItem* item = GiftCatalogue::item(*categoryId, *itemId);
     return category && item ? GiftCatalogue::picture(*category, *item) : "";
 }
 

@@ -1,8 +1,8 @@
 #include "core/common/GiftCatalogue.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "core/app/bridge/HostValues.h"
 #include "fmt/format.h"
 
 namespace {
@@ -174,7 +174,7 @@ const GiftItem* GiftCatalogue::item(int categoryId, int itemId) {
     const GiftCategory* c = category(categoryId);
     if (!c) return nullptr;
     for (const GiftItem& i : c->items)
-        if (std::atoi(i.id.c_str()) == itemId) return &i;
+        if (hostValue::integer(i.id) == itemId) return &i;
     return nullptr;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/app/OfferDetail.h"
 #include "core/app/bridge/CppToAndroid.h"
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
@@ -42,7 +43,7 @@ constexpr eng::Color3 kStruckColour{170, 152, 0};
 constexpr int kDebugTapOn = 4;
 
 long long ownBalance() {
-    return std::atoll(ApiFunctions::getUserDetails("chips_amount", 4).c_str());
+    return Common::getPlayerCurrentBalance();
 }
 
 eng::Label* displayLabel(const std::string& text, float size) {
@@ -91,7 +92,7 @@ std::string ChipsShopLayer::offerAmountText(long long amount, double factor) {
     const std::string digits = shortText.substr(1);  // without the currency sign
     std::size_t unitStart = digits.size();
     while (unitStart > 0 && std::isalpha(static_cast<unsigned char>(digits[unitStart - 1]))) --unitStart;
-    const double number = std::atof(digits.substr(0, unitStart).c_str());
+    const double number = hostValue::decimal(digits.substr(0, unitStart)).value_or(0);
     return fmt::format("{:.1f}{}", number * factor, digits.substr(unitStart));
 }
 

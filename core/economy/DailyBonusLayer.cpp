@@ -70,14 +70,6 @@ void dropShadow(eng::Label* label) {
     if (label) label->enableShadow({0, 0, 0, 255}, {2, -2}, 0);
 }
 
-/// "HH:MM:SS" as seconds; nothing for any other text.
-std::optional<int> clockSeconds(const std::string& text) {
-    int hours = 0, minutes = 0, seconds = 0;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%d:%d:%d%c", &hours, &minutes, &seconds, &tail) != 3) return std::nullopt;
-    return hours * 3600 + minutes * 60 + seconds;
-}
-
 /// The picture of a day of the week's board, or nothing when the server's text names no such day: the name
 /// is made from that text, which must never reach outside the seven pictures.
 std::optional<std::string> dayPicture(const std::string& dayNumber) {
@@ -268,7 +260,7 @@ void DailyBonusLayer::giveStatusLook(const eng::Json& option, eng::Node* cell, b
     button->loadPictures(look.picture, look.picture, look.picture);
     button->setEnabled(look.enabled);
     button->onTap(std::function<void(eng::Widget*)>{});
-    const int day = static_cast<int>(std::atoll(option["day_number"].text().c_str()));
+    const int day = hostValue::count(option["day_number"], hostValue::kMaxInt).value_or(0);
     const auto bright = [caption] {
         if (!caption) return;
         caption->setOpacity(kBrightCaption);
@@ -386,7 +378,7 @@ void DailyBonusLayer::onDailyBonusClaimRequestComplete(const eng::HttpResponse& 
 
 void DailyBonusLayer::updateTime(float) {
     if (!countdownButton || !countdownLabel) return;
-    const auto left = clockSeconds(countdownLabel->text());
+    const auto left = hostValue::clock(countdownLabel->text());
     if (!left) return unschedule("updateTime");  // a text that is no time counts nothing down
     if (*left - 1 <= 0) {
         countdownLabel->setText("Claim");

@@ -1,9 +1,8 @@
 #include "core/economy/FreeChipsLadder.h"
 
-#include <cstdio>
-
 #include <fmt/format.h>
 
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/economy/OwnBalance.h"
@@ -34,9 +33,9 @@ namespace {
 
 /// Seconds from the stamp kept under key to now; a stamp without its three parts counts as empty.
 std::int64_t secondsSince(const char* key) {
-    Time_HMS4 stored;
-    const std::string text = eng::Settings::get().text(key);
-    if (std::sscanf(text.c_str(), "%d:%d:%d", &stored.hours, &stored.minutes, &stored.seconds) != 3) stored = {};
+    constexpr int kHour = 3600, kMinute = 60;
+    const int seconds = hostValue::clock(eng::Settings::get().text(key)).value_or(0);
+    const Time_HMS4 stored{seconds / kHour, seconds / kMinute % kMinute, seconds % kMinute};
     return Common::getTimeDiffInSeconds(Common::getCurrentTime(), stored);
 }
 
@@ -151,7 +150,7 @@ void FreeChipsLadder::onRewardDetailsRequestComplete(const eng::HttpResponse& re
     const auto envelope = eng::Json::parse(body);
     if ((*envelope)["statusCode"].integer() != kCredited || !markerParent) return;
     for (const eng::Json& item : (*envelope)["result"]["reward_list"].elements()) {
-        const auto id = std::atoll(item["id"].text().c_str());
+        const auto id = hostValue::integer(item["id"]).value_or(0);
         if (id < 1 || id > kSteps) continue;
         eng::Node* marker = markerParent->childByTag(static_cast<int>(kMarkerTag - 1 + id));
         if (!marker) continue;

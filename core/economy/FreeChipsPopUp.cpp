@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/app/bridge/CppToAndroid.h"
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
@@ -150,14 +151,14 @@ void FreeChipsPopUp::onaddRewardChipsRequestComplete(const eng::HttpResponse& re
             "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
         return;
     }
-    performCoinAnimation(std::atoll((*envelope)["result"]["reward_value"].text("0").c_str()));
+    performCoinAnimation(hostValue::chips((*envelope)["result"]["reward_value"]).value_or(0));
     if (titleLabel) titleLabel->setText("You Earned " + rewardName + " Chips!");
     reloadOwnProfileAndShowBalance();
 }
 
 void FreeChipsPopUp::performCoinAnimation(std::int64_t reward) {
     if (!balanceBubble || !panel) return;
-    countValue = std::atoll(ApiFunctions::getUserDetails("chips_amount", 4).c_str());
+    countValue = Common::getPlayerCurrentBalance();
     countTarget = chips::add(countValue, reward);
     countStep = std::max<std::int64_t>(1, reward / kCountTicks);
     if (balanceLabel) balanceLabel->setText(fmt::format("${}", countValue));

@@ -1,12 +1,11 @@
 #include "core/economy/ReferralLayers.h"
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 
 #include <fmt/format.h>
 
 #include "core/app/bridge/CppToAndroid.h"
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
@@ -358,25 +357,32 @@ void AddUserReferral::drawUserListVector(const eng::Json& list) {
         BeneficialUserList record;
         record.setBeneficialName(item["name"].text());
         record.setImageUrl(item["profile_image"].text());
-        record.setUserReferallBenefitId(static_cast<int>(std::atoll(item["referral_benefit_id"].text().c_str())));
-        record.setGiftChipsAmount(std::atoll(item["referrer_amount"].text().c_str()));
+        record.setUserReferallBenefitId(hostValue::count(item["referral_benefit_id"], hostValue::kMaxInt).value_or(0));
+        record.setGiftChipsAmount(hostValue::chips(item["referrer_amount"]).value_or(0));
         record.setReferallUseDate(item["created"].text());
         record.setBeneficialUserToken(item["user_referral_id"].text());
-        record.setGiftIsCollected(static_cast<int>(std::atoll(item["collected"].text().c_str())));
+        record.setGiftIsCollected(hostValue::count(item["collected"], hostValue::kMaxInt).value_or(0));
         records.push_back(std::move(record));
     }
     showGiftData();
 }
 
 std::string AddUserReferral::useDateText(const std::string& serverDate) {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    if (std::sscanf(serverDate.c_str(), "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second) != 6) {
-        return {};
-    }
+    // "YYYY-MM-DD HH:MM:SS"; a day no calendar has, or no clock, gives no text.
+    constexpr int kLastYear = 9999, kMonths = 12, kDays = 31;
+    const auto blank = serverDate.find(' ');
+    const auto parts = Common::splitString(serverDate.substr(0, blank), '-');
+    const auto clock = hostValue::clock(blank == std::string::npos ? "" : serverDate.substr(blank + 1));
+    if (parts.size() != 3 || !clock) return {};
+    const auto year = hostValue::count(parts[0], kLastYear);
+    const auto month = hostValue::count(parts[1], kMonths);
+    const auto day = hostValue::count(parts[2], kDays);
+    if (!year || !month || !day) return {};
+    const std::chrono::year_month_day date{std::chrono::year{*year}, std::chrono::month(unsigned(*month)),
+                                           std::chrono::day(unsigned(*day))};
+    if (!date.ok()) return {};
     // The server's clock is UTC: the moment itself, which the host words in the device's own time.
-    const std::chrono::sys_days date = std::chrono::year{year} / month / day;
-    const auto moment = date.time_since_epoch() + std::chrono::hours(hour) + std::chrono::minutes(minute) +
-                        std::chrono::seconds(second);
+    const auto moment = std::chrono::sys_days(date).time_since_epoch() + std::chrono::seconds(*clock);
     return CppToAndroid::getUserLastActive(
         std::to_string(std::chrono::duration_cast<std::chrono::seconds>(moment).count()));
 }

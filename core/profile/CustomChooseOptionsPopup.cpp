@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/RowTap.h"
@@ -36,9 +37,10 @@ constexpr float kPhotoShift = 20;  // left of the layout's photo place
 constexpr float kSkipSize = 55;
 constexpr eng::Color4 kSkipColour{170, 170, 170, 255};
 
-/// The number at the start of an id text, as a C reader takes it; 0 without leading digits.
+/// The number at the start of an id text, as a C reader takes it; 0 without leading digits or for one that is
+/// no id (below 0 or beyond an int).
 int leadingNumber(const std::string& id) {
-    return static_cast<int>(std::strtol(id.c_str(), nullptr, 10));
+    return hostValue::count(id, hostValue::kMaxInt).value_or(0);
 }
 
 void setText(eng::Node* panel, const char* name, const std::string& text) {

@@ -1,8 +1,9 @@
 #include "core/profile/FaceArea.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <limits>
 
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 
 namespace {
@@ -17,8 +18,11 @@ FaceArea parseFaceArea(const std::string& text) {
     FaceArea face;
     for (const std::string& pair : Common::splitString(text, '#')) {
         const auto parts = Common::splitString(pair, ':');
-        if (parts.size() != 2 || parts[0].empty()) continue;
-        const int value = std::atoi(parts[1].c_str());
+        // A place beyond an int counts as a missing one; one below 0 makes the area unusable.
+        const auto place = parts.size() == 2 ? hostValue::integer(parts[1]) : std::nullopt;
+        if (!place || parts[0].empty() || *place < std::numeric_limits<int>::min() || *place > hostValue::kMaxInt)
+            continue;
+        const int value = static_cast<int>(*place);
         if (parts[0] == "x1")
             face.x1 = value;
         else if (parts[0] == "y1")

@@ -6,6 +6,7 @@
 
 #include "core/account/AvatarCategorySelectionPopUp.h"
 #include "core/app/bridge/CppToAndroid.h"
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/RunningScene.h"
@@ -57,8 +58,9 @@ std::string textOf(const eng::Json& record, std::string_view key) {
     return value.isString() ? value.text() : std::string();
 }
 
+/// A 0 or 1 setting of the profile; anything else reads as 0.
 int flagOf(const eng::Json& record, std::string_view key) {
-    return std::atoi(textOf(record, key).c_str());
+    return hostValue::count(textOf(record, key), 1).value_or(0);
 }
 
 CustomButton* button(const char* picture, std::function<void(eng::Node*)> tap) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/StencilledPhoto.h"
 #include "core/common/widgets/CustomButton.h"
@@ -13,7 +14,7 @@
 void showUserOnCard(eng::Node* card, const eng::Json& record) {
     const std::string line = Common::getUserDescription(
         Common::getUserAge(recordText(record, "dob")), recordText(record, "gender"), recordText(record, "orientation"),
-        recordText(record, "relationship_status"), std::atoi(recordText(record, "hide_dob").c_str()));
+        recordText(record, "relationship_status"), hostValue::count(recordText(record, "hide_dob"), 1).value_or(0));
     if (auto* icon = card->child<eng::Sprite>("userIcon")) {
         auto* picture = CustomButton::create("dflt_add_frnd_img.png", "dflt_add_frnd_img.png", "dflt_add_frnd_img.png",
                                              recordText(record, "profile_image"), nullptr, "", false);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/account/AvatarCategorySelectionPopUp.h"
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomButton.h"
@@ -253,7 +254,7 @@ void UserInfoLayer::updateUserDisplayName(const std::string& name) {
 
 void UserInfoLayer::updateUserBalance(const std::string& amount) {
     if (!balanceLabel_) return;
-    balanceLabel_->setText(Common::convertNumberIntoNumberString(std::atoll(amount.c_str()), true, 0));
+    balanceLabel_->setText(Common::convertNumberIntoNumberString(hostValue::chips(amount).value_or(0), true, 0));
 }
 
 void UserInfoLayer::updateGiftIcon(const std::string& image, int categoryId, int itemId) {

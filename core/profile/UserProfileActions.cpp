@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "core/app/bridge/CppToAndroid.h"
+#include "core/app/bridge/HostValues.h"
 #include "core/chat/ChatLayer.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
@@ -258,8 +259,8 @@ void UserProfileLayer::onTransferDetailsRequestCompleted(const eng::Json& result
     const std::string most = recordText(result, "max_transfer_amount", "100000");
     const std::string balance = recordText(result, "chips_balance", ApiFunctions::getUserDetails("chips_amount", 4));
     const std::string required = recordText(result, "min_chips_to_allow_transfer");
-    const long long needed = std::atoll(required.c_str());
-    if (needed < std::atoll(balance.c_str())) {
+    const std::int64_t needed = hostValue::chips(required).value_or(0);
+    if (needed < hostValue::chips(balance).value_or(0)) {
         auto* popup = TransferChipsPopUpLayer::create(least, most, false, viewedToken, "",
                                                       fmt::format("{}", Common::getPlayerCurrentBalance()),
                                                       TransferChipsPopUpLayer::kTransfer);

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
@@ -21,6 +22,7 @@
 
 namespace {
 
+constexpr int kReceivedRequest = 2;  // the highest friend request state
 constexpr float kLineGap = 110;
 constexpr int kEditorZ = 1000;
 constexpr float kPanelGap = 20;
@@ -41,8 +43,10 @@ void UserProfileLayer::showUserDetails(const eng::Json& record) {
     profileImage = recordText(record, "profile_image");
     blockedBy = recordText(record, "is_blocked");
     isPlaying = recordText(record, "is_playing", "0");
-    isFriend = std::atoi(recordText(record, "is_friend", "0").c_str());
-    if (isFriend == 0) friendRequestState = std::atoi(recordText(record, "friend_req", "0").c_str());
+    // Any number other than 0 makes a friend; one beyond 64 bits is no number, and so none.
+    isFriend = hostValue::integer(recordText(record, "is_friend", "0")).value_or(0) != 0 ? 1 : 0;
+    if (isFriend == 0)
+        friendRequestState = hostValue::count(recordText(record, "friend_req", "0"), kReceivedRequest).value_or(0);
     isBookmarked = !Common::checkStringMatch(recordText(record, "is_bookmarked", "0"), "0");
     if (isSelf && Common::getUserDefaultIntegerValue("po_show_girl_emoji", -1) == -1) {
         const bool male = Common::checkStringMatch(ApiFunctions::getUserDetails("gender", 4), "male");

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/app/bridge/CppToAndroid.h"
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/RunningScene.h"
@@ -231,7 +232,7 @@ void UserProfileLayer::removeLayer(eng::Node*) {
 
 void UserProfileLayer::updateUserBalance(const std::string& amount) {
     if (!balanceLabel) return;
-    balanceLabel->setText(Common::convertNumberIntoNumberString(std::atoll(amount.c_str()), true, 0));
+    balanceLabel->setText(Common::convertNumberIntoNumberString(hostValue::chips(amount).value_or(0), true, 0));
 }
 
 void UserProfileLayer::updateFriendStatus(int result) {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/StencilledPhoto.h"
@@ -349,7 +350,7 @@ void InviteFriendLayer::addRow(bool online, const InviteLIstInfo& user, float to
     const auto* nameSlot = model->child<eng::Node>("lblName");
     name->setPosition(nameX, nameSlot ? nameSlot->position().y : box.height * 0.62f);
     row->addChild(name);
-    const auto chips = std::strtoll(user.userChipsBalance.c_str(), nullptr, 10);
+    const auto chips = hostValue::chips(user.userChipsBalance).value_or(0);
     auto* balance = rowLabel(Common::convertNumberIntoNumberString(chips, true, 1), kRegular, 40,
                              {box.width * 0.5f, box.height * 0.2256f});
     const auto* balanceSlot = model->child<eng::Node>("lblBalance");

@@ -1,7 +1,5 @@
 #include "core/teenpatti/TeenPattiRecords.h"
 
-#include <cstdlib>
-
 #include "core/common/Common.h"
 #include "core/table/GamePlay.h"
 #include "core/table/Player.h"
@@ -25,10 +23,7 @@ Player* seatOf(const GamePlay& table, const HostEventRecord& record, const std::
 }
 
 void applyTurnTime(const HostEventRecord& record) {
-    if (!record.contains("gameTurnTime")) return;
-    // An empty or broken value would make every turn end at once.
-    const float seconds = std::strtof(hostValue::text(record, "gameTurnTime").c_str(), nullptr);
-    if (seconds > 0) Common::TURN_TIME = seconds;
+    if (auto length = hostValue::turnLength(record, "gameTurnTime")) Common::TURN_TIME = *length;
 }
 
 std::string bannerName(const Player& seat) {

@@ -21,7 +21,7 @@ inline constexpr int kHandTypes = 6;
 
 /// The seat of the record's chair number at the table, or null when the key is missing or names no chair.
 Player* seatOf(const GamePlay& table, const HostEventRecord& record, const std::string& key);
-/// "gameTurnTime" replaces the turn length only when it is a number above 0.
+/// "gameTurnTime" replaces the turn length only when it is one (above 0 and at most hostValue::kMaxTurnSeconds).
 void applyTurnTime(const HostEventRecord& record);
 /// The seat's first name for a banner: cut at the first blank, at most ten characters, no backslashes.
 std::string bannerName(const Player& seat);

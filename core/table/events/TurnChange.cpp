@@ -32,8 +32,7 @@ void TurnChange::turnChange(HostEventRecord record) {
     std::string prevTurnType = hostValue::text(record, "prevTurnType");
     std::string userList = hostValue::text(record, "userList");
     if (!Common::checkStringMatch(userList, kNotFound)) freeSeatsNotIn(*table, userList);
-    if (hostValue::has(record, "gameTurnTime"))
-        Common::TURN_TIME = float(std::atof(hostValue::text(record, "gameTurnTime").c_str()));
+    if (auto length = hostValue::turnLength(record, "gameTurnTime")) Common::TURN_TIME = *length;
 
     if (Common::checkStringMatch(prevTurnType, "FIRST_MOVE")) {
         resetGamePlay(record);

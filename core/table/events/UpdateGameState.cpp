@@ -136,10 +136,9 @@ void UpdateGameState::applyTableRecord(GamePlay& table, const HostEventRecords& 
     }
 
     int turnChair = hostValue::chair(extra, "turn_chairId").value_or(0);
-    float turnTimer = float(std::atof(hostValue::text(extra, "turnTimer").c_str()));
+    float turnTimer = hostValue::seconds(extra, "turnTimer").value_or(0);
     int prevChair = hostValue::chair(extra, "prevTurnChairId").value_or(0);
-    if (hostValue::has(extra, "gameTurnTime"))
-        Common::TURN_TIME = float(std::atof(hostValue::text(extra, "gameTurnTime").c_str()));
+    if (auto length = hostValue::turnLength(extra, "gameTurnTime")) Common::TURN_TIME = *length;
     HostEventRecord barRecord = extra;
     if (Common::checkStringMatch(hostValue::text(extra, "turnUserIsRemote"), "false")) {
         for (const char* key : kTurnKeys) barRecord.emplace(key, kNotFound);

@@ -1,7 +1,5 @@
 #include "core/teenpatti/events/T_UpdateGameState.h"
 
-#include <cstdlib>
-
 #include "core/app/bridge/AndroidToCpp.h"
 #include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Chips.h"
@@ -130,7 +128,7 @@ void T_UpdateGameState::T_updateGameState(HostEventRecords users, HostEventRecor
                 {{"cards", hostValue::text(state, "cards")}, {"animationDuration", "0"}, {"usersList", list}}, table);
         }
         const int turnChair = hostValue::chair(state, "turn_chairId").value_or(0);
-        const float turnTimer = std::strtof(hostValue::text(state, "turnTimer").c_str(), nullptr);
+        const float turnTimer = hostValue::seconds(state, "turnTimer").value_or(0);
         applyTurnTime(state);
         const int previousChair = hostValue::chair(state, "prevTurnChairId").value_or(0);
         const std::string previousText = hostValue::text(state, "prevTurnText");

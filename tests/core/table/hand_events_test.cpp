@@ -12,6 +12,7 @@
 #include "core/table/Player.h"
 #include "core/table/TurnActions.h"
 #include "core/table/events/GameOver.h"
+#include "core/table/events/UpdateGameState.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/scene/Director.h"
 #include "tests/core/bridge/BridgeFixture.h"
@@ -158,6 +159,42 @@ TEST(HandEvents, ARestoredOwnTurnCallsWithTheSnapshotsAmount) {
     const HostCommand* sent = t.host.last("turnComplete");
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->at("turnAmount"), "250");
+}
+
+TEST(HandEvents, ATurnLengthOrTimeUsedNoTurnHasLeavesTheTurnAsAMissingKeyWould) {
+    struct Case {
+        const char* turnLength;
+        const char* used;
+        float lengthAfter;
+        float ringPercent;  // of the restored turn
+    };
+    const Case cases[] = {
+        {"20", "10", 20, 50},    {"20.5", "0", 20.5f, 0}, {"nan", "15", 30, 50},
+        {"inf", "1e9", 30, 0},   {"-5", "inf", 30, 0},    {"0", "-15", 30, 0},
+        {"1e999", "nan", 30, 0}, {"", "", 30, 0},         {"99999", "99999", 30, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.turnLength) + " / " + c.used);
+        HandTable t;
+        Common::TURN_TIME = 30;
+        HostEventRecord ravi = HandTable::sitRecord(4, "ravi", "800");
+        ravi.erase("cmd");
+        ravi["isPlaying"] = "true";
+        AndroidToCpp::callFromAndroidMapsArray({ravi}, {{{"gameStatus", "true"},
+                                                         {"cards", ""},
+                                                         {"turn_chairId", "4"},
+                                                         {"turnTimer", c.used},
+                                                         {"gameTurnTime", c.turnLength},
+                                                         {"turnUserIsRemote", "true"}}});
+        t.stage.wait(UpdateGameState::kRebuildDelay + 0.05f);
+        EXPECT_EQ(Common::TURN_TIME, c.lengthAfter);
+        ASSERT_NE(t.seat(4), nullptr);
+        EXPECT_NEAR(t.seat(4)->turnTimerRing->percent(), c.ringPercent, 1.5);
+
+        Common::TURN_TIME = 30;
+        t.event({{"cmd", "turn-change"}, {"prevTurnType", "CALL"}, {"gameTurnTime", c.turnLength}});
+        EXPECT_EQ(Common::TURN_TIME, c.lengthAfter) << "turn change";
+    }
 }
 
 TEST(HandEvents, ALeaveOfAChairWithoutASeatAddsNoEmptyChair) {

@@ -64,7 +64,7 @@ TEST_F(TeenPattiTable, TheOwnTurnEndSendsEachChoiceWithItsStake) {
 
 TEST_F(TeenPattiTable, ATurnChangeMakesOnlyAnOwnSeatSeatedAndIgnoresATurnTimeThatIsNoTime) {
     seat(2, 5'000);
-    for (const char* time : {"", "abc", "0", "-5"}) {
+    for (const char* time : {"", "abc", "0", "-5", "nan", "inf", "1e9"}) {
         Common::TURN_TIME = 30;
         T_TurnChange().T_turnChange({{"prevTurnType", "FIRST_MOVE"}, {"gameTurnTime", time}, {"turn_chairId", "2"}});
         EXPECT_EQ(Common::TURN_TIME, 30) << '"' << time << '"';
