@@ -9,6 +9,15 @@
 
 namespace desktop_test {
 
+/// How many times longer a program may take on the wall clock in this build than in a plain one: ThreadSanitizer
+/// watches every memory access of every thread, and a newcomer's evening takes two to four times as long.
+inline constexpr int kWallClockSlowdown = TAVLIN_WALL_CLOCK_SLOWDOWN;
+
+/// A wait on the wall clock for what takes `plain` in a plain build.
+constexpr std::chrono::milliseconds wallClock(std::chrono::milliseconds plain) {
+    return plain * kWallClockSlowdown;
+}
+
 class ChildProcess {
 public:
     /// Runs argv[0] (looked up in PATH). With extraFd >= 3, the child also gets a pipe on that descriptor

@@ -188,7 +188,7 @@ private:
         setenv("DISPLAY", display_.name().c_str(), 1);
         unsetenv("SDL_VIDEODRIVER");
         server_.emplace(std::vector<std::string>{TAVLIN_SERVER, "--port", "0", "--data-dir", serverData_.dir()});
-        auto started = server_->waitForLine("Tavlin server on ", 30s);
+        auto started = server_->waitForLine("Tavlin server on ", desktop_test::wallClock(30s));
         if (!started) return "the server did not say that it listens";
         std::string address = started->substr(std::string("Tavlin server on ").size());
         address = address.substr(0, address.find(' '));
@@ -205,7 +205,7 @@ private:
 
     bool waitUntil(const std::function<bool()>& done, std::chrono::seconds within, std::optional<Spot> tapping) {
         constexpr auto kPoll = 200ms, kTapAgain = 2500ms;
-        const auto due = Clock::now() + within;
+        const auto due = Clock::now() + desktop_test::wallClock(within);
         auto nextTap = Clock::now() + kTapAgain;
         while (Clock::now() < due) {
             if (done()) return true;
