@@ -33,23 +33,23 @@ AvatarSelectionPopUp* AvatarSelectionPopUp::create() {
 }
 
 void AvatarSelectionPopUp::createComponents() {
-    auto* background = eng::Sprite::create("avatar_bg.png");
-    background->setPosition(contentSize().width / 2, contentSize().height / 2);
-    addChild(background);
-    background_ = background;
-    eng::Size s = background->contentSize();
+    auto* newBackground = eng::Sprite::create("avatar_bg.png");
+    newBackground->setPosition(contentSize().width / 2, contentSize().height / 2);
+    addChild(newBackground);
+    background_ = newBackground;
+    eng::Size s = newBackground->contentSize();
     float w = s.width, h = s.height;
 
     auto* title = eng::Label::create("Default avatars", "Roboto-Medium.ttf", 34, {0.7736f * w, 0.1735f * h});
     title->setTextColor({255, 255, 255, 255});
     title->setPosition(0.1132f * w + 0.7736f * w / 2, h - 0.1735f * h / 2);
-    background->addChild(title);
+    newBackground->addChild(title);
 
     auto* view = eng::ScrollView::create({0.8868f * w, 0.6529f * h});
     view->setBounceEnabled(false);
     view->setScrollBarEnabled(false);
     view->setPosition(0.0566f * w, 0.1735f * h);
-    background->addChild(view);
+    newBackground->addChild(view);
     float avatarHeight = eng::Sprite::create("avt_1.png")->contentSize().height;
     float inner = std::max(view->contentSize().height, 2 * avatarHeight + 0.0354f * w);
     view->setInnerContainerSize({view->contentSize().width, inner});
@@ -73,20 +73,20 @@ void AvatarSelectionPopUp::createComponents() {
 
     auto* info = CustomButton::create("info-icn.png", "info-icn.png", "info-icn.png", "", nullptr, "", false);
     info->setPosition(0.03f * w + info->contentSize().width / 2, 0.1f * h);
-    background->addChild(info);
+    newBackground->addChild(info);
     auto* hint = eng::Label::create("Select avatar from defaults", "Roboto-Medium.ttf", 22,
                                     {0.8f * w, info->contentSize().height}, eng::HAlign::Left, eng::VAlign::Center);
     hint->setTextColor({255, 255, 255, 255});
     hint->setOpacity(150);
     hint->setAnchor({0, 0.5f});
     hint->setPosition(0.08f * w, 0.1f * h);
-    background->addChild(hint);
+    newBackground->addChild(hint);
 
     auto* close = CustomButton::create(
         "popupClose.png", "popupClose.png", "", "", [this](eng::Node* sender) { removePopUp(sender); }, "", false);
     close->setTag(kCloseTag);
     close->setPosition(w - close->contentSize().width / 4, close->contentSize().height / 4);
-    background->addChild(close);
+    newBackground->addChild(close);
 }
 
 void AvatarSelectionPopUp::callUpdateUserAvatar(eng::Node* sender) {

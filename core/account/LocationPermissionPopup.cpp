@@ -18,10 +18,10 @@ LocationPermissionPopup* LocationPermissionPopup::create(std::function<void()> o
 }
 
 void LocationPermissionPopup::createComponents() {
-    auto* blocker = DisableLayer::create(contentSize(), false, nullptr);
-    blocker->setOpacity(0);
-    addChild(blocker);
-    blocker_ = blocker;
+    auto* newBlocker = DisableLayer::create(contentSize(), false, nullptr);
+    newBlocker->setOpacity(0);
+    addChild(newBlocker);
+    blocker_ = newBlocker;
     auto* panel = eng::Sprite::create("Sign_Up_panels/popup_BG.png");
     panel->setPosition(contentSize().width / 2, contentSize().height / 2);
     addChild(panel);
@@ -45,9 +45,9 @@ void LocationPermissionPopup::onClickContinueBtn(eng::Node* sender) {
         CppToAndroid::requestLocationPermision();
     }
     // Closing first: the close action may end the screen's wait, which forgets this popup.
-    std::function<void()> onClose = tag == kCloseTag ? onClose_ : nullptr;
+    std::function<void()> newOnClose = tag == kCloseTag ? onClose_ : nullptr;
     close();
-    if (onClose) onClose();
+    if (newOnClose) newOnClose();
 }
 
 void LocationPermissionPopup::close() {

@@ -14,27 +14,27 @@ void LocationWait::start(const std::string& loaderText, Ask ask) {
     end();
     auto* loader = LoaderLayer::create(screen_.contentSize(), true, loaderText);
     screen_.addChild(loader, kLoaderZ);
-    loader_ = loader;
+    storedLoader = loader;
     screen_.scheduleOnce(
         kTimeoutKey, [this] { timedOut(); }, kTimeout);
     if (ask == Ask::Nothing) return;
     if (popup_) popup_->removeFromParent();
     std::function<void()> onClose;
     if (ask == Ask::PermissionWithClose) onClose = [this] { end(); };
-    auto* popup = LocationPermissionPopup::create(std::move(onClose));
-    popup->setAnchor({0, 0});
-    screen_.addChild(popup, kPopupZ);
-    popup_ = popup;
+    auto* newPopup = LocationPermissionPopup::create(std::move(onClose));
+    newPopup->setAnchor({0, 0});
+    screen_.addChild(newPopup, kPopupZ);
+    popup_ = newPopup;
 }
 
 void LocationWait::end() {
     screen_.unschedule(kTimeoutKey);
-    if (loader_) loader_->removeFromParent();
-    loader_ = nullptr;
+    if (storedLoader) storedLoader->removeFromParent();
+    storedLoader = nullptr;
 }
 
 void LocationWait::timedOut() {
-    if (!loader_) return;
+    if (!storedLoader) return;
     end();
     if (popup_ && popup_->isOpen()) popup_->removeFromParent();
     popup_ = nullptr;

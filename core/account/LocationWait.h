@@ -19,21 +19,21 @@ public:
     };
 
     /// The loader, popup and time-out live on screen, which must outlive this object's use.
-    explicit LocationWait(eng::Node& screen) : screen_(screen) {}
+    explicit LocationWait(eng::Node& newScreen) : screen_(newScreen) {}
 
     /// Starts a wait; a wait still running ends first, its time-out with it.
     void start(const std::string& loaderText, Ask ask);
     /// Ends the wait: the loader and its time-out go. An open permission popup stays until it is answered.
     void end();
 
-    [[nodiscard]] bool waiting() const { return static_cast<bool>(loader_); }
-    [[nodiscard]] LoaderLayer* loader() const { return loader_.get(); }
+    [[nodiscard]] bool waiting() const { return static_cast<bool>(storedLoader); }
+    [[nodiscard]] LoaderLayer* loader() const { return storedLoader.get(); }
     [[nodiscard]] LocationPermissionPopup* permissionPopup() const { return popup_.get(); }
 
 private:
     void timedOut();
 
     eng::Node& screen_;
-    eng::Handle<LoaderLayer> loader_;
+    eng::Handle<LoaderLayer> storedLoader;
     eng::Handle<LocationPermissionPopup> popup_;
 };

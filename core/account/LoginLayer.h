@@ -90,9 +90,9 @@ public:
     void onGetUserInfo(const std::string& userId) override;
 
     // ---- what the reset page reads ----
-    [[nodiscard]] const std::string& resetEmail() const { return resetEmail_; }
-    [[nodiscard]] const std::string& securityKey() const { return securityKey_; }
-    [[nodiscard]] int mode() const { return mode_; }
+    [[nodiscard]] const std::string& resetEmail() const { return storedResetEmail; }
+    [[nodiscard]] const std::string& securityKey() const { return storedSecurityKey; }
+    [[nodiscard]] int mode() const { return storedMode; }
     [[nodiscard]] bool isResetPopupOpen() const { return resetPopupOpen_; }
 
     /// Which column of the login completion a reply takes.
@@ -111,7 +111,7 @@ private:
     /// Steps 1, 2 and 4 of the completion: the buy-max choice, the emoji set and the own profile record.
     static void keepProfile(const eng::Json& result);
 
-    int mode_ = kFirstMode;
+    int storedMode = kFirstMode;
     eng::Handle<eng::Node> firstPage_, createPage_, signInPage_;
     eng::Handle<eng::ColorLayer> resetPopup_;
     bool resetPopupOpen_ = false;
@@ -120,6 +120,6 @@ private:
         resetEmailBox_;
     std::string facebookId_, facebookName_, facebookPicture_, appleId_;
     std::string signInEmailText_;
-    std::string resetEmail_;
-    std::string securityKey_;
+    std::string storedResetEmail;
+    std::string storedSecurityKey;
 };

@@ -202,17 +202,17 @@ void LoginLayer::onSignUpRequestCompleted(const eng::HttpResponse& reply) {
 // ---- the forgot-password request ----
 
 void LoginLayer::doResetPassword(eng::Node*) {
-    resetEmail_ = textOf(resetEmailBox_);
+    storedResetEmail = textOf(resetEmailBox_);
     if (resetEmailBox_) resetEmailBox_->endEditing();
-    if (resetEmail_.empty()) {
+    if (storedResetEmail.empty()) {
         Common::showErrorMessage("Please enter email id.", "Error");
         return;
     }
-    if (!is_email_valid(resetEmail_)) {
+    if (!is_email_valid(storedResetEmail)) {
         Common::showErrorMessage("Please enter valid email id.", "Error");
         return;
     }
-    postForm({{"purpose", "forgotPassword"}, {"class_name", "Accounts\\Login"}, {"email_id", resetEmail_}},
+    postForm({{"purpose", "forgotPassword"}, {"class_name", "Accounts\\Login"}, {"email_id", storedResetEmail}},
              onReply(this, [this](const eng::HttpResponse& reply) { onResetPasswordRequestCompleted(reply); }));
 }
 
@@ -220,7 +220,7 @@ void LoginLayer::onResetPasswordRequestCompleted(const eng::HttpResponse& reply)
     std::string text = ApiFunctions::getResponseDataIntoChar(reply);
     if (!ApiFunctions::checkResponseDataValid(text)) return;
     auto body = eng::Json::parse(text);
-    securityKey_ = body ? (*body)["result"]["security_key"].text() : std::string();
+    storedSecurityKey = body ? (*body)["result"]["security_key"].text() : std::string();
     closeForgotPasswordLayer(nullptr);
     if (auto* page = OtpScene::create()) addChild(page, kResetPageZ);
 }
@@ -269,7 +269,7 @@ void LoginLayer::onGetGuestUserDetailsComplete(const eng::HttpResponse& reply) {
     auto body = eng::Json::parse(text);
     if (!body || !login::signsIn(*body)) return;
     keepProfile((*body)["result"]);
-    if (mode_ == kOverScreenMode) {
+    if (storedMode == kOverScreenMode) {
         CppToAndroid::callUserKick();
         return;
     }

@@ -64,11 +64,11 @@ LoginLayer* LoginLayer::create(int mode) {
     auto* layer = make<LoginLayer>();
     layer->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
     layer->setName(kNodeName);
-    layer->mode_ = mode;
+    layer->storedMode = mode;
     // Over another screen the back key is this screen's; as the login scene's only child it goes on.
     eng::KeyListener keys;
     keys.released = [layer](eng::KeyEvent& event) {
-        if (event.key != eng::Key::Back || layer->mode_ != kOverScreenMode) return;
+        if (event.key != eng::Key::Back || layer->storedMode != kOverScreenMode) return;
         event.consume();
         layer->onBackKey();
     };
@@ -88,8 +88,8 @@ LoginLayer::~LoginLayer() {
 void LoginLayer::intializeVariables() {
     resetPopupOpen_ = false;
     guestSignUpPending_ = false;
-    resetEmail_.clear();
-    securityKey_.clear();
+    storedResetEmail.clear();
+    storedSecurityKey.clear();
 }
 
 void LoginLayer::createComponents() {
@@ -103,7 +103,7 @@ void LoginLayer::createComponents() {
     for (eng::Node* page : {firstPage_.get(), createPage_.get(), signInPage_.get()})
         if (page) placeBackButton(page->childByName("btnBack"));
     if (eng::Button* back = button(firstPage_.get(), "btnBack")) {
-        back->setVisible(mode_ == kOverScreenMode);
+        back->setVisible(storedMode == kOverScreenMode);
         onTap(back, [this](eng::Node* sender) { backBtnCall(sender); });
     }
     designLeftSide();
@@ -122,7 +122,7 @@ void LoginLayer::designLeftSide() {
             Common::setUserDefaultIntegerValue("po_show_girl_emoji", -1);
             SigninWithGuestCall(sender);
         });
-        guest->setEnabled(mode_ != kOverScreenMode);
+        guest->setEnabled(storedMode != kOverScreenMode);
     }
     onTap(button(page, "btnNewAccount"), [this](eng::Node* sender) { showSignUpLayer(sender); });
     onTap(button(page, "btnAlready"), [this](eng::Node* sender) { alreadyAccount(sender); });

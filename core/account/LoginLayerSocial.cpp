@@ -128,8 +128,8 @@ void LoginLayer::uploadFacebookProfile() {
 
 // ---- Apple sign-in and the earlier picture upload, which nothing starts ----
 
-void LoginLayer::itunesDetails(const std::string& appleId, const std::string&, const std::string& name) {
-    appleId_ = appleId;
+void LoginLayer::itunesDetails(const std::string& newAppleId, const std::string&, const std::string& name) {
+    appleId_ = newAppleId;
     postLoginForm(socialLoginForm("ap_id", appleId_, name),
                   onReply(this, [this](const eng::HttpResponse& reply) { onItunesCallRequestCompleted(reply); }));
 }
@@ -143,7 +143,7 @@ void LoginLayer::onItunesCallRequestCompleted(const eng::HttpResponse& reply) {
         keepProfile((*body)["result"]);
         Common::setUserDefaultStringValue("po_guest_token", earlierToken);
         Common::setUserDefaultStringValue("po_is_user_logged_in", "true");
-        if (mode_ == kFirstMode) Common::setUserDefaultStringValue("pd_is_show_signup_layer", "true");
+        if (storedMode == kFirstMode) Common::setUserDefaultStringValue("pd_is_show_signup_layer", "true");
         CppToAndroid::callUserKick();
     } else if (status == 2) {
         showRestoreChoice(*body);

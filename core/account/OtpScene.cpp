@@ -53,8 +53,8 @@ void OtpScene::createComponent() {
         back->setPositionX(eng::Director::get().visibleOrigin().x + kBackInset + back->contentSize().width);
         back->onTap([this](eng::Widget* sender) { backLayerCall(sender); });
     }
-    if (auto* confirm = page_->child<eng::Button>("btnLogin"))
-        confirm->onTap([this](eng::Widget* sender) { confmResetPassWord(sender); });
+    if (auto* newConfirm = page_->child<eng::Button>("btnLogin"))
+        newConfirm->onTap([this](eng::Widget* sender) { confmResetPassWord(sender); });
     if (eng::Node* alert = page_->childByName("imgAlert")) {
         alert->setVisible(false);
         if (auto* text = alert->child<eng::Label>("txt")) {
@@ -81,16 +81,16 @@ std::string OtpScene::escaped(const std::string& text) {
 }
 
 void OtpScene::confmResetPassWord(eng::Node*) {
-    std::string code = code_ ? code_->text() : "";
-    std::string password = password_ ? password_->text() : "";
+    std::string newCode = code_ ? code_->text() : "";
+    std::string newPassword = password_ ? password_->text() : "";
     std::string confirmation = confirm_ ? confirm_->text() : "";
-    if (code.empty()) return showAlert("Please enter OTP.");
-    if (password.empty()) return showAlert("Please enter password.");
-    if (password.size() < kMinPasswordBytes) {
+    if (newCode.empty()) return showAlert("Please enter OTP.");
+    if (newPassword.empty()) return showAlert("Please enter password.");
+    if (newPassword.size() < kMinPasswordBytes) {
         Common::showErrorMessage("Password length must be 8 characters", "Error");
         return;
     }
-    if (confirmation != password) {
+    if (confirmation != newPassword) {
         Common::showErrorMessage("Confirm password doesn't match", "Error");
         return;
     }
@@ -98,8 +98,8 @@ void OtpScene::confmResetPassWord(eng::Node*) {
     ApiForm form{{"purpose", "resetPassword"},
                  {"class_name", "Accounts\\Login"},
                  {"email_id", login ? login->resetEmail() : ""},
-                 {"otpCode", code},
-                 {"newPassword", password},
+                 {"otpCode", newCode},
+                 {"newPassword", newPassword},
                  {"requestKey", escaped(login ? login->securityKey() : "")}};
     // The reply needs nothing of this page: its popup goes to whatever scene runs.
     std::make_shared<CustomHttpRequest>()->sendRequestToGetData(ApiFunctions::getApiBASEURL(), form,

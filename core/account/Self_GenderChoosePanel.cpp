@@ -66,52 +66,52 @@ void Self_GenderChoosePanel::createComponents() {
     auto choose = [this](eng::Node* sender) { onClickChooseGender(sender); };
     auto proceed = [this](eng::Node* sender) { onClickContinueBtn(sender); };
     eng::Size size = contentSize();
-    auto* background = eng::Sprite::create("Sign_Up_panels/MainBg.png");
-    background->setPosition(size.width / 2, size.height / 2);
-    addChild(background);
-    background_ = background;
-    eng::Size bg = background->contentSize();
-    auto* box = eng::Sprite::create("Sign_Up_panels/page_first_Box.png");
-    box->setPosition(0.5f * bg.width, 0.53f * bg.height);
-    background->addChild(box);
-    box_ = box;
-    eng::Size boxSize = box->contentSize();
+    auto* newBackground = eng::Sprite::create("Sign_Up_panels/MainBg.png");
+    newBackground->setPosition(size.width / 2, size.height / 2);
+    addChild(newBackground);
+    background_ = newBackground;
+    eng::Size bg = newBackground->contentSize();
+    auto* newBox = eng::Sprite::create("Sign_Up_panels/page_first_Box.png");
+    newBox->setPosition(0.5f * bg.width, 0.53f * bg.height);
+    newBackground->addChild(newBox);
+    box_ = newBox;
+    eng::Size boxSize = newBox->contentSize();
 
     auto* back = makeButton("Sign_Up_panels/edit-back-icon.png", proceed);
     back->setPosition(0.05f * boxSize.width, 0.9f * boxSize.height);
     back->setTag(kBackTag);
-    box->addChild(back);
+    newBox->addChild(back);
 
-    auto* male = makeButton(kUnselect, choose);
+    auto* newMale = makeButton(kUnselect, choose);
     // The choices stand in the box, centred under "I am a".
-    male->setPosition(0.5f * boxSize.width, 0.5f * bg.height);
-    male->setTag(kMale);
-    labelButton(male, "Male", kButtonFont);
-    box->addChild(male);
-    male_ = male;
-    float step = male->contentSize().height;
+    newMale->setPosition(0.5f * boxSize.width, 0.5f * bg.height);
+    newMale->setTag(kMale);
+    labelButton(newMale, "Male", kButtonFont);
+    newBox->addChild(newMale);
+    male_ = newMale;
+    float step = newMale->contentSize().height;
 
-    auto* female = makeButton(kUnselect, choose);
-    female->setPosition(0.5f * boxSize.width, male->position().y + step + 5);
-    female->setTag(kFemale);
-    labelButton(female, "Female", kButtonFont);
-    box->addChild(female);
-    female_ = female;
+    auto* newFemale = makeButton(kUnselect, choose);
+    newFemale->setPosition(0.5f * boxSize.width, newMale->position().y + step + 5);
+    newFemale->setTag(kFemale);
+    labelButton(newFemale, "Female", kButtonFont);
+    newBox->addChild(newFemale);
+    female_ = newFemale;
 
-    eng::Label* question = whiteLabel("I am a", 40, {0.5f * boxSize.width, female->position().y + step + 10});
-    box->addChild(question);
-    question_ = question;
+    eng::Label* newQuestion = whiteLabel("I am a", 40, {0.5f * boxSize.width, newFemale->position().y + step + 10});
+    newBox->addChild(newQuestion);
+    question_ = newQuestion;
 
-    auto* more = makeButton(kUnselect, choose);
-    more->setPosition(0.5f * boxSize.width, male->position().y - step - 5);
-    more->setTag(kMore);
-    labelButton(more, "More", kButtonFont);
+    auto* newMore = makeButton(kUnselect, choose);
+    newMore->setPosition(0.5f * boxSize.width, newMale->position().y - step - 5);
+    newMore->setTag(kMore);
+    labelButton(newMore, "More", kButtonFont);
     auto* arrow = eng::Sprite::create("EditProfileImg/dropArrow.png");
     arrow->setAnchor({0, 0.5f});
-    arrow->setPosition(0.9f * more->contentSize().width, 0.5f * more->contentSize().height);
-    more->addChild(arrow);
-    box->addChild(more);
-    more_ = more;
+    arrow->setPosition(0.9f * newMore->contentSize().width, 0.5f * newMore->contentSize().height);
+    newMore->addChild(arrow);
+    newBox->addChild(newMore);
+    more_ = newMore;
 
     auto* cont = makeButton(kContinueOff, proceed);
     // Inside the box's lower edge: below it the background has less room than the button is tall.
@@ -119,27 +119,27 @@ void Self_GenderChoosePanel::createComponents() {
     labelButton(cont, "CONTINUE", kButtonFont);
     cont->setTag(kContinueTag);
     cont->setEnabled(false);
-    box->addChild(cont);
+    newBox->addChild(cont);
     continue_ = cont;
 
     auto* eye = eng::Sprite::create("Sign_Up_panels/visible_icon.png");
     eye->setAnchor({1, 0.5f});  // ends where the note's long text begins
     eye->setPosition(0.32f * boxSize.width, kNoteHeight * boxSize.height);
-    box->addChild(eye);
+    newBox->addChild(eye);
     eng::Label* note =
         whiteLabel("This info will be visible to others", 34, {0.53f * boxSize.width, kNoteHeight * boxSize.height});
     note->setTextColor(kPink);
-    box->addChild(note);
+    newBox->addChild(note);
 }
 
 void Self_GenderChoosePanel::showMoreGender(bool) {
     if (!box_) return;
     eng::Size boxSize = box_->contentSize();
-    auto* list = eng::Sprite::create("Sign_Up_panels/more_bg.png");
-    list->setPosition(0.5f * boxSize.width, 0.53f * boxSize.height);
-    box_->addChild(list);
-    list_ = list;
-    eng::Size listSize = list->contentSize();
+    auto* newList = eng::Sprite::create("Sign_Up_panels/more_bg.png");
+    newList->setPosition(0.5f * boxSize.width, 0.53f * boxSize.height);
+    box_->addChild(newList);
+    list_ = newList;
+    eng::Size listSize = newList->contentSize();
     float L = listSize.height;
 
     auto* header = makeButton(kRowPicture, [this](eng::Node* sender) { onClickChooseGender(sender); });
@@ -149,7 +149,7 @@ void Self_GenderChoosePanel::showMoreGender(bool) {
     auto* up = eng::Sprite::create("Sign_Up_panels/dropArrow_Up.png");
     up->setPosition(0.88f * header->contentSize().width, 0.5f * header->contentSize().height);
     header->addChild(up);
-    list->addChild(header);
+    newList->addChild(header);
 
     float R = eng::Sprite::create(kRowPicture)->contentSize().height;
     auto* view = eng::ScrollView::create({listSize.width, 0.68f * L});
@@ -157,11 +157,11 @@ void Self_GenderChoosePanel::showMoreGender(bool) {
     view->setScrollBarEnabled(false);
     view->setPosition(0, 10);
     view->setInnerContainerSize({listSize.width, 4 * R + 50});
-    list->addChild(view);
+    newList->addChild(view);
 
     float top = 4 * R + 50 + 0.0346f * L - 10;
     int tag = 1;
-    rows_.clear();
+    storedRows.clear();
     for (const char* name : kListGenders) {
         auto* row = eng::Sprite::create(kRowPicture);
         row->setPosition(listSize.width / 2, top - R / 2);
@@ -175,7 +175,7 @@ void Self_GenderChoosePanel::showMoreGender(bool) {
         row->addChild(text);
         view->addChild(row);
         addSpriteTouchEvents(row, 0);
-        rows_.push_back(row);
+        storedRows.push_back(row);
         top -= R + 7;
     }
 }
@@ -187,14 +187,14 @@ void Self_GenderChoosePanel::addSpriteTouchEvents(eng::Sprite* row, int) {
 }
 
 void Self_GenderChoosePanel::chooseRow(eng::Sprite* row) {
-    for (const auto& each : rows_)
+    for (const auto& each : storedRows)
         if (auto* label = each ? dynamic_cast<eng::Label*>(each->childByTag(kLabelTag)) : nullptr)
             label->setTextColor(kRowQuiet);
     auto* label = dynamic_cast<eng::Label*>(row->childByTag(kLabelTag));
     if (!label) return;
     label->setTextColor(kRowChosen);
     setContinue(true);
-    gender_ = label->text();
+    storedGender = label->text();
 }
 
 bool Self_GenderChoosePanel::isListShown() const {
@@ -218,26 +218,26 @@ void Self_GenderChoosePanel::showButtons(bool shown) {
 void Self_GenderChoosePanel::onClickChooseGender(eng::Node* sender) {
     switch (sender ? sender->tag() : 0) {
         case kFemale:
-            gender_ = "Female";
+            storedGender = "Female";
             setContinue(true);
             setPictures(male_.get(), kUnselect), setPictures(female_.get(), kSelect),
                 setPictures(more_.get(), kUnselect);
             break;
         case kMale:
-            gender_ = "Male";
+            storedGender = "Male";
             setContinue(true);
             setPictures(male_.get(), kSelect), setPictures(female_.get(), kUnselect),
                 setPictures(more_.get(), kUnselect);
             break;
         case kMore:
-            gender_.clear();
+            storedGender.clear();
             setContinue(false);
             setPictures(male_.get(), kUnselect), setPictures(female_.get(), kUnselect),
                 setPictures(more_.get(), kSelect);
             showButtons(false);
             break;
         case kListHeader:
-            gender_.clear();
+            storedGender.clear();
             setContinue(false);
             showButtons(true);
             break;
@@ -250,8 +250,8 @@ void Self_GenderChoosePanel::onClickContinueBtn(eng::Node* sender) {
     int tag = sender ? sender->tag() : 0;
     if (tag == kContinueTag) {
         ApiFunctions().sendGenderInfoUpdateRequest(
-            onReply(this, [this](const eng::HttpResponse& reply) { onGenderInfooUpdateComplete(reply); }), gender_, "",
-            "");
+            onReply(this, [this](const eng::HttpResponse& reply) { onGenderInfooUpdateComplete(reply); }), storedGender,
+            "", "");
         return;
     }
     if (isListShown()) {

@@ -31,9 +31,9 @@ public:
     void addSpriteTouchEvents(eng::Sprite* row, int unused);
     void onGenderInfooUpdateComplete(const eng::HttpResponse& reply);
 
-    [[nodiscard]] const std::string& gender() const { return gender_; }
+    [[nodiscard]] const std::string& gender() const { return storedGender; }
     [[nodiscard]] bool isListShown() const;
-    [[nodiscard]] const std::vector<eng::Handle<eng::Sprite>>& rows() const { return rows_; }
+    [[nodiscard]] const std::vector<eng::Handle<eng::Sprite>>& rows() const { return storedRows; }
 
 private:
     void setContinue(bool enabled);
@@ -43,8 +43,8 @@ private:
     eng::Handle<CustomButton> male_, female_, more_, continue_;
     eng::Handle<eng::Sprite> list_, box_, background_;
     eng::Handle<eng::Label> question_;
-    std::string gender_;
-    std::vector<eng::Handle<eng::Sprite>> rows_;
+    std::string storedGender;
+    std::vector<eng::Handle<eng::Sprite>> storedRows;
 };
 
 /// A transparent layer with the sign-up backdrop; nothing creates it.

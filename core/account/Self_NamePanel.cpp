@@ -49,7 +49,7 @@ void Self_NamePanel::createComponents() {
         if (button) button->setVisible(true);
     resetGender();
     if (man_) man_->setOpacity(kShown);
-    gender_ = "Male";
+    storedGender = "Male";
     onEnded(man_.get(), [this](eng::Node*) { chooseGender(man_.get(), "Male"); });
     onEnded(woman_.get(), [this](eng::Node*) { chooseGender(woman_.get(), "Female"); });
     onEnded(more_.get(), [this](eng::Node*) { openMoreGenders(); });
@@ -80,7 +80,7 @@ void Self_NamePanel::resetGender() {
 void Self_NamePanel::chooseGender(eng::Button* button, const std::string& gender) {
     resetGender();
     if (button) button->setOpacity(kShown);
-    gender_ = gender;
+    storedGender = gender;
 }
 
 void Self_NamePanel::openMoreGenders() {
@@ -100,7 +100,7 @@ void Self_NamePanel::takeMoreGender(int id) {
     auto it = moreOption_->options.find(std::to_string(id));
     if (it == moreOption_->options.end()) return;
     const std::string label = it->second;
-    gender_ = label;
+    storedGender = label;
     if (moreLabel_) moreLabel_->setText(label);
     moreChoice_ = label;
     if (more_) {
@@ -117,17 +117,17 @@ void Self_NamePanel::onDateOptionCall(eng::Node*) {
     CppToAndroid::getUserBirthdayDate();
 }
 
-void Self_NamePanel::getMyBirthDate(const std::string& year, const std::string& monthName, const std::string& day,
-                                    const std::string& monthNumber) {
-    yearText_ = year;
-    monthName_ = monthName;
-    dayText_ = day;
-    monthNumber_ = monthNumber;
-    if (year_) year_->setText(year);
-    if (month_) month_->setText(monthName);
-    if (day_) day_->setText(day);
+void Self_NamePanel::getMyBirthDate(const std::string& newYear, const std::string& newMonthName,
+                                    const std::string& newDay, const std::string& newMonthNumber) {
+    yearText_ = newYear;
+    monthName_ = newMonthName;
+    dayText_ = newDay;
+    monthNumber_ = newMonthNumber;
+    if (year_) year_->setText(newYear);
+    if (month_) month_->setText(newMonthName);
+    if (day_) day_->setText(newDay);
     if (!continue_) return;
-    bool usable = !monthName.empty();
+    bool usable = !newMonthName.empty();
     continue_->loadPictures(usable ? kContinueOn : kContinueOff, usable ? kContinueOn : kContinueOff);
     continue_->setEnabled(usable);
 }
@@ -156,7 +156,7 @@ void Self_NamePanel::onClickContinueBtn(eng::Node*) {
     std::string dob = yearText_ + "-" + monthNumber_ + "-" + dayText_;
     ApiFunctions().sendBasicInfoUpdateRequest(
         onReply(this, [this](const eng::HttpResponse& reply) { onBasicInfoUpdateComplete(reply); }), name, dob, "No",
-        gender_);
+        storedGender);
 }
 
 void Self_NamePanel::onClickErrorSpecialBtn(eng::Node*) {

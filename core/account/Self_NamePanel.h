@@ -31,7 +31,7 @@ public:
     void resetGender();
     void onBasicInfoUpdateComplete(const eng::HttpResponse& reply);
 
-    [[nodiscard]] const std::string& gender() const { return gender_; }
+    [[nodiscard]] const std::string& gender() const { return storedGender; }
 
     // ---- eng::EditBoxDelegate: nothing to do ----
     void editBoxReturn(eng::EditBox*) override {}
@@ -50,6 +50,6 @@ private:
     std::string storedName_;
     std::string yearText_, monthName_, dayText_, monthNumber_;
     std::string moreChoice_;
-    std::string gender_ = "Male";
+    std::string storedGender = "Male";
     std::shared_ptr<UserOption> moreOption_;
 };

@@ -82,14 +82,14 @@ void Self_UserLocationPanel::removeFetchingLoader() {
     wait_.end();
 }
 
-void Self_UserLocationPanel::showPlace(const std::string& country, const std::string& city,
-                                       const std::string& longitude, const std::string& latitude) {
-    country_ = country;
-    city_ = city;
-    longitude_ = longitude;
-    latitude_ = latitude;
-    if (cityLabel_) cityLabel_->setText(city);
-    if (countryLabel_) countryLabel_->setText(country);
+void Self_UserLocationPanel::showPlace(const std::string& newCountry, const std::string& newCity,
+                                       const std::string& newLongitude, const std::string& newLatitude) {
+    country_ = newCountry;
+    city_ = newCity;
+    longitude_ = newLongitude;
+    latitude_ = newLatitude;
+    if (cityLabel_) cityLabel_->setText(newCity);
+    if (countryLabel_) countryLabel_->setText(newCountry);
     if (!done_) return;
     done_->setEnabled(true);
     done_->loadPictures(kContinueOn, kContinueOn);
@@ -102,16 +102,16 @@ void Self_UserLocationPanel::updateContinue() {
     done_->loadPictures(known ? kContinueOn : kContinueOff, known ? kContinueOn : kContinueOff);
 }
 
-void Self_UserLocationPanel::getUserCurrentLocation(const std::string& country, const std::string& city,
-                                                    const std::string& longitude, const std::string& latitude) {
-    Common::printCall("value of current location is country %s and city %s", country.c_str(), city.c_str());
+void Self_UserLocationPanel::getUserCurrentLocation(const std::string& newCountry, const std::string& newCity,
+                                                    const std::string& newLongitude, const std::string& newLatitude) {
+    Common::printCall("value of current location is country %s and city %s", newCountry.c_str(), newCity.c_str());
     removeFetchingLoader();
-    showPlace(country, city, longitude, latitude);
+    showPlace(newCountry, newCity, newLongitude, newLatitude);
 }
 
-void Self_UserLocationPanel::getUserLocation(const std::string& country, const std::string& city,
-                                             const std::string& longitude, const std::string& latitude) {
-    showPlace(country, city, longitude, latitude);
+void Self_UserLocationPanel::getUserLocation(const std::string& newCountry, const std::string& newCity,
+                                             const std::string& newLongitude, const std::string& newLatitude) {
+    showPlace(newCountry, newCity, newLongitude, newLatitude);
 }
 
 void Self_UserLocationPanel::denyLocationCall() {
@@ -120,7 +120,7 @@ void Self_UserLocationPanel::denyLocationCall() {
 
 void Self_UserLocationPanel::onClickRadioBtn(eng::Node*) {
     bool wasNo = differentLocation_ == "No";
-    locationType_ = wasNo ? "static" : "current";
+    storedLocationType = wasNo ? "static" : "current";
     differentLocation_ = wasNo ? "Yes" : "No";
     if (radio_) radio_->loadPictures(wasNo ? kRadioOn : kRadioOff, wasNo ? kRadioOn : kRadioOff);
     updateContinue();
@@ -161,7 +161,7 @@ void Self_UserLocationPanel::onClickContinueBtn(eng::Node* sender) {
             CppToAndroid::setEvent(kScreen, "Countinue", "Countinue");
             ApiFunctions().sendLocationInfoUpdateRequest(
                 onReply(this, [this](const eng::HttpResponse& reply) { onLocationInfoUpdateComplete(reply); }),
-                locationType_, latitude_, longitude_, city_, country_, "No", "No", true);
+                storedLocationType, latitude_, longitude_, city_, country_, "No", "No", true);
             break;
         default:
             break;

@@ -38,7 +38,7 @@ public:
 
     [[nodiscard]] LoaderLayer* fetchingLoader() const { return wait_.loader(); }
     [[nodiscard]] LocationPermissionPopup* permissionPopup() const { return wait_.permissionPopup(); }
-    [[nodiscard]] const std::string& locationType() const { return locationType_; }
+    [[nodiscard]] const std::string& locationType() const { return storedLocationType; }
 
 private:
     void createComponents();
@@ -50,7 +50,7 @@ private:
 
     std::string differentLocation_ = "No";
     std::string country_, city_, latitude_, longitude_;
-    std::string locationType_ = "current";
+    std::string storedLocationType = "current";
     LocationWait wait_{*this};
     eng::Handle<eng::Button> done_, radio_;
     eng::Handle<eng::Label> countryLabel_, cityLabel_;

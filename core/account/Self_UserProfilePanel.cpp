@@ -30,9 +30,9 @@ Self_UserProfilePanel* Self_UserProfilePanel::create() {
 }
 
 void Self_UserProfilePanel::createComponents() {
-    eng::Node* canvas = nullptr;
-    eng::Node* panel = showSignUpSheetPanel(this, "addPhotoPanel", &canvas);
-    canvas_ = canvas;
+    eng::Node* newCanvas = nullptr;
+    eng::Node* panel = showSignUpSheetPanel(this, "addPhotoPanel", &newCanvas);
+    canvas_ = newCanvas;
     if (!panel) return;
 
     const std::pair<const char*, int> buttons[] = {{"btnBack", kBackTag}, {"btnSkip", kSkipTag}, {"btnDone", kDoneTag}};
@@ -52,21 +52,21 @@ void Self_UserProfilePanel::createComponents() {
         clip->setName("cliping");
         clip->setAlphaThreshold(0);
         frame->addChild(clip);
-        auto* photo = CustomButton::create(
+        auto* newPhoto = CustomButton::create(
             kPhotoBox, kPhotoBox, kPhotoBox, "", [this](eng::Node* sender) { onClickImage(sender); },
             "defaultProfileBorder.png", false);
-        photo->setAnimation(false);
-        photo->setFrameIndex(-1);
+        newPhoto->setAnimation(false);
+        newPhoto->setFrameIndex(-1);
         // The picture fills the round frame exactly: larger, the circle would crop the avatar's face.
-        if (photo->contentSize().width > 0) photo->setScale(box.width / photo->contentSize().width);
-        photo->setPosition(box.width / 2, box.height / 2);
-        clip->addChild(photo);
-        photo_ = photo;
+        if (newPhoto->contentSize().width > 0) newPhoto->setScale(box.width / newPhoto->contentSize().width);
+        newPhoto->setPosition(box.width / 2, box.height / 2);
+        clip->addChild(newPhoto);
+        photo_ = newPhoto;
     }
-    auto* hint = eng::Sprite::create("Sign_Up_panels/photo_add.png");
-    hint->setPosition(panel->contentSize().width / 2, panel->contentSize().height / 2);
-    panel->addChild(hint);
-    hint_ = hint;
+    auto* newHint = eng::Sprite::create("Sign_Up_panels/photo_add.png");
+    newHint->setPosition(panel->contentSize().width / 2, panel->contentSize().height / 2);
+    panel->addChild(newHint);
+    hint_ = newHint;
 }
 
 void Self_UserProfilePanel::onClickImage(eng::Node*) {

@@ -35,8 +35,8 @@ public:
     static void install(SocialLogin* plugin);
 
     virtual void init() {}
-    void setListener(SocialLoginListener* listener) { listener_ = listener; }
-    [[nodiscard]] SocialLoginListener* listener() const { return listener_; }
+    void setListener(SocialLoginListener* listener) { storedListener = listener; }
+    [[nodiscard]] SocialLoginListener* listener() const { return storedListener; }
 
     [[nodiscard]] virtual bool isLoggedIn() { return false; }
     /// Asks the user to sign in with these read permissions; the permission callback reports the outcome.
@@ -53,5 +53,5 @@ public:
     }
 
 private:
-    SocialLoginListener* listener_ = nullptr;
+    SocialLoginListener* storedListener = nullptr;
 };

@@ -36,10 +36,10 @@ void TextPageLayer::build(const Look& look) {
     claimAllTouches(this);
     eng::Size page = contentSize();
 
-    auto* blocker = DisableLayer::create(page, false, nullptr);
-    blocker->setOpacity(0);
-    addChild(blocker);
-    blocker_ = blocker;
+    auto* newBlocker = DisableLayer::create(page, false, nullptr);
+    newBlocker->setOpacity(0);
+    addChild(newBlocker);
+    blocker_ = newBlocker;
 
     auto* panel = eng::Sprite::create(kPanel);
     eng::Size box = panel->contentSize();

@@ -54,10 +54,10 @@ eng::Scene* UserSignUpPanels::createScene() {
 
 void UserSignUpPanels::initilizeValriables() {
     houseRules_ = nullptr;
-    namePanel_ = nullptr;
-    genderPanel_ = nullptr;
-    profilePanel_ = nullptr;
-    locationPanel_ = nullptr;
+    storedNamePanel = nullptr;
+    storedGenderPanel = nullptr;
+    storedProfilePanel = nullptr;
+    storedLocationPanel = nullptr;
     storedDob_.clear();
     storedGender_.clear();
     pendingLocationCode_ = 0;
@@ -85,19 +85,19 @@ void UserSignUpPanels::showHouseRules() {
 }
 
 void UserSignUpPanels::showNamePanel() {
-    showPanel(namePanel_);
+    showPanel(storedNamePanel);
 }
 
 void UserSignUpPanels::showGenderPanel() {
-    showPanel(genderPanel_);
+    showPanel(storedGenderPanel);
 }
 
 void UserSignUpPanels::showPhotoPanel() {
-    showPanel(profilePanel_);
+    showPanel(storedProfilePanel);
 }
 
 void UserSignUpPanels::showLocationPanel() {
-    if (auto* panel = showPanel(locationPanel_)) panel->onAllowLocation();
+    if (auto* panel = showPanel(storedLocationPanel)) panel->onAllowLocation();
 }
 
 void UserSignUpPanels::onPokernInstructionCallBack() {
@@ -110,13 +110,13 @@ void UserSignUpPanels::onPokernInstructionCallBack() {
 }
 
 void UserSignUpPanels::onUserNamePanelCallBack() {
-    removePanel(namePanel_);
+    removePanel(storedNamePanel);
     refreshProfile(false);
     showPhotoPanel();
 }
 
 void UserSignUpPanels::onSelf_GenderChoosePanelCallBack(int code) {
-    removePanel(genderPanel_);
+    removePanel(storedGenderPanel);
     refreshProfile(false);
     if (code == kBack) {
         if (hasUsableYear(storedDob_)) {
@@ -130,7 +130,7 @@ void UserSignUpPanels::onSelf_GenderChoosePanelCallBack(int code) {
 }
 
 void UserSignUpPanels::onSelf_UserProfilePanelCallBack(int code) {
-    removePanel(profilePanel_);
+    removePanel(storedProfilePanel);
     if (code == kBack) {
         showNamePanel();
     } else if (code == kForward || code == kDone) {
@@ -161,7 +161,7 @@ void UserSignUpPanels::onGetLocationDetailsComplete(const eng::HttpResponse& rep
     if (runningSceneNamed(kSceneName) != this) return;
     std::string body = ApiFunctions::getResponseDataIntoChar(reply);
     saveRefreshedRecord(body);
-    removePanel(locationPanel_);
+    removePanel(storedLocationPanel);
     if (pendingLocationCode_ == kBack) {
         showPhotoPanel();
     } else if (pendingLocationCode_ == kForward || pendingLocationCode_ == kDone) {
@@ -178,5 +178,5 @@ void UserSignUpPanels::getBirthDate(const std::string& year, const std::string& 
         index = index * 10 + (c - '0');
         if (index > 1000) break;
     }
-    if (namePanel_) namePanel_->getMyBirthDate(year, month, day, std::to_string(index + 1));
+    if (storedNamePanel) storedNamePanel->getMyBirthDate(year, month, day, std::to_string(index + 1));
 }

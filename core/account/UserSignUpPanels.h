@@ -37,10 +37,10 @@ public:
     static void onGetNameDetailsComplete(const eng::HttpResponse& reply);
 
     /// Null until that panel is made, and again once it is removed.
-    [[nodiscard]] Self_UserProfilePanel* profilePanel() const { return profilePanel_.get(); }
-    [[nodiscard]] Self_UserLocationPanel* locationPanel() const { return locationPanel_.get(); }
-    [[nodiscard]] Self_NamePanel* namePanel() const { return namePanel_.get(); }
-    [[nodiscard]] Self_GenderChoosePanel* genderPanel() const { return genderPanel_.get(); }
+    [[nodiscard]] Self_UserProfilePanel* profilePanel() const { return storedProfilePanel.get(); }
+    [[nodiscard]] Self_UserLocationPanel* locationPanel() const { return storedLocationPanel.get(); }
+    [[nodiscard]] Self_NamePanel* namePanel() const { return storedNamePanel.get(); }
+    [[nodiscard]] Self_GenderChoosePanel* genderPanel() const { return storedGenderPanel.get(); }
     [[nodiscard]] Poker_Instruction_Panel* houseRulesPanel() const { return houseRules_.get(); }
 
     /// Both non-empty, and the year of the birth date above 0 ("0000-00-00" is the server's unset date).
@@ -60,10 +60,10 @@ private:
     void refreshProfile(bool afterLocation);
 
     eng::Handle<Poker_Instruction_Panel> houseRules_;
-    eng::Handle<Self_NamePanel> namePanel_;
-    eng::Handle<Self_GenderChoosePanel> genderPanel_;
-    eng::Handle<Self_UserProfilePanel> profilePanel_;
-    eng::Handle<Self_UserLocationPanel> locationPanel_;
+    eng::Handle<Self_NamePanel> storedNamePanel;
+    eng::Handle<Self_GenderChoosePanel> storedGenderPanel;
+    eng::Handle<Self_UserProfilePanel> storedProfilePanel;
+    eng::Handle<Self_UserLocationPanel> storedLocationPanel;
     std::string storedDob_, storedGender_;
     int pendingLocationCode_ = 0;
 };

@@ -63,7 +63,7 @@ ChatFriendCard* ChatFriendCard::create(const eng::Node* rowTemplate, const ChatU
 
 bool ChatFriendCard::init(const eng::Node& rowTemplate, const ChatUser& user,
                           std::function<void(ChatFriendCard*)> onClick) {
-    user_ = user;
+    storedUser = user;
     const eng::Size size = rowTemplate.contentSize();
     setContentSize(size);
     setAnchor({0.5f, 0.5f});
@@ -88,11 +88,11 @@ bool ChatFriendCard::init(const eng::Node& rowTemplate, const ChatUser& user,
     nameLabel->setName("Friend_name_tag");
     addChild(nameLabel, 2);
     const auto* messageModel = rowTemplate.child<eng::Label>("message");
-    auto* message = chat::labelLike(messageModel, Common::getTextWithLength(user.message, 15, true), kRegular);
-    message->setDimensions({size.width * 0.55f, messageModel ? messageModel->fontSize() * 1.5f : 40.f});
-    message->setOverflow(eng::Overflow::Clamp);
-    addChild(message, 2);
-    message_ = message;
+    auto* newMessage = chat::labelLike(messageModel, Common::getTextWithLength(user.message, 15, true), kRegular);
+    newMessage->setDimensions({size.width * 0.55f, messageModel ? messageModel->fontSize() * 1.5f : 40.f});
+    newMessage->setOverflow(eng::Overflow::Clamp);
+    addChild(newMessage, 2);
+    message_ = newMessage;
     // The time ends where the template's time stands, moved 100 to the right; "Blocked" takes its place.
     const auto* timeModel = rowTemplate.child<eng::Label>("time");
     for (auto* label : {&time_, &blocked_}) {
@@ -105,10 +105,10 @@ bool ChatFriendCard::init(const eng::Node& rowTemplate, const ChatUser& user,
     time_->setName(kTimeName);
     blocked_->setTextColor({kRed.r, kRed.g, kRed.b, 255});
     if (const auto* dotModel = rowTemplate.child<eng::Sprite>("onlineDot")) {
-        if (auto* dot = eng::Sprite::create(dotModel->file())) {
-            dot->setPosition(nameLabel->position().x + nameLabel->contentSize().width + 50, nameLabel->position().y);
-            addChild(dot, 2);
-            dot_ = dot;
+        if (auto* newDot = eng::Sprite::create(dotModel->file())) {
+            newDot->setPosition(nameLabel->position().x + nameLabel->contentSize().width + 50, nameLabel->position().y);
+            addChild(newDot, 2);
+            dot_ = newDot;
         }
     }
     addBadge(rowTemplate);
@@ -128,13 +128,13 @@ bool ChatFriendCard::init(const eng::Node& rowTemplate, const ChatUser& user,
 void ChatFriendCard::addPhoto(const eng::Node& rowTemplate) {
     const eng::Node* place = rowTemplate.childByName("img");
     const eng::Vec2 at = place ? place->position() : eng::Vec2{contentSize().height / 2, contentSize().height / 2};
-    std::string picture = user_.profileImage;
+    std::string picture = storedUser.profileImage;
     if (!picture.empty()) Common::getThumbProfileImage(picture, "thumbs");
-    if (auto* photo = maskedPhoto("defaultProfileImg.png", picture, kPhotoMask, kPhotoMaskScale, 0)) {
-        photo->setName("cliping");
-        photo->setPosition(at);
-        addChild(photo, 2);
-        photo_ = photo;
+    if (auto* newPhoto = maskedPhoto("defaultProfileImg.png", picture, kPhotoMask, kPhotoMaskScale, 0)) {
+        newPhoto->setName("cliping");
+        newPhoto->setPosition(at);
+        addChild(newPhoto, 2);
+        photo_ = newPhoto;
     }
     if (auto* photoTap = CustomButton::create(
             "Transparent-box.png", "Transparent-box.png", "Transparent-box.png", "",
@@ -150,48 +150,48 @@ void ChatFriendCard::addPhoto(const eng::Node& rowTemplate) {
 void ChatFriendCard::addBadge(const eng::Node& rowTemplate) {
     const auto* model = rowTemplate.child<eng::Sprite>("bageBg");
     if (!model) return;
-    auto* badge = eng::Sprite::create(model->file());
-    if (!badge) return;
-    badge->setName(kBadgeName);
-    badge->setAnchor(model->anchor());
-    badge->setScale(model->scaleX(), model->scaleY());
-    badge->setPosition(model->position());
-    addChild(badge, 2);
-    badge_ = badge;
-    auto* count = chat::labelLike(model->child<eng::Label>("txt"), "", kBold);
-    badge->addChild(count);
-    count_ = count;
+    auto* newBadge = eng::Sprite::create(model->file());
+    if (!newBadge) return;
+    newBadge->setName(kBadgeName);
+    newBadge->setAnchor(model->anchor());
+    newBadge->setScale(model->scaleX(), model->scaleY());
+    newBadge->setPosition(model->position());
+    addChild(newBadge, 2);
+    badge_ = newBadge;
+    auto* newCount = chat::labelLike(model->child<eng::Label>("txt"), "", kBold);
+    newBadge->addChild(newCount);
+    count_ = newCount;
 }
 
 bool ChatFriendCard::isBlockedByMe() const {
     const std::string own = ApiFunctions::getUserDetails("user_token", 4);
-    return !own.empty() && Common::checkStringMatch(user_.blockedToken, own);
+    return !own.empty() && Common::checkStringMatch(storedUser.blockedToken, own);
 }
 
 void ChatFriendCard::showState() {
-    const bool blocked = isBlockedByMe();
-    const bool online = user_.online == "1";
-    if (blocked_) blocked_->setText(blocked ? "Blocked" : "");
-    if (time_) time_->setVisible(!blocked && !online);
-    if (dot_) dot_->setVisible(!blocked && online);
+    const bool newBlocked = isBlockedByMe();
+    const bool online = storedUser.online == "1";
+    if (blocked_) blocked_->setText(newBlocked ? "Blocked" : "");
+    if (time_) time_->setVisible(!newBlocked && !online);
+    if (dot_) dot_->setVisible(!newBlocked && online);
 }
 
-void ChatFriendCard::setTotalUnreadCount(int count) {
-    user_.unread = count;
-    if (badge_) badge_->setVisible(count > 0);
-    if (count_) count_->setText(count > 0 ? std::to_string(count) : std::string());
+void ChatFriendCard::setTotalUnreadCount(int newCount) {
+    storedUser.unread = newCount;
+    if (badge_) badge_->setVisible(newCount > 0);
+    if (count_) count_->setText(newCount > 0 ? std::to_string(newCount) : std::string());
 }
 
 long ChatFriendCard::getLastMessageTimeDiff() const {
-    return user_.messageAt == 0 ? 0 : static_cast<long>(Common::now() - user_.messageAt);
+    return storedUser.messageAt == 0 ? 0 : static_cast<long>(Common::now() - storedUser.messageAt);
 }
 
 long ChatFriendCard::getLastActiveTimeDiff() const {
-    return user_.activeAt == 0 ? 0 : static_cast<long>(Common::now() - user_.activeAt);
+    return storedUser.activeAt == 0 ? 0 : static_cast<long>(Common::now() - storedUser.activeAt);
 }
 
 void ChatFriendCard::setUserActiveTimeDiff(long seconds) {
-    user_.activeAt = Common::now() - seconds;
+    storedUser.activeAt = Common::now() - seconds;
 }
 
 std::uint64_t ChatFriendCard::pictureRequest() const {
@@ -199,31 +199,32 @@ std::uint64_t ChatFriendCard::pictureRequest() const {
 }
 
 void ChatFriendCard::setUserChatTimeDiff(long seconds) {
-    user_.messageAt = Common::now() - seconds;
+    storedUser.messageAt = Common::now() - seconds;
     refreshTime();
 }
 
 void ChatFriendCard::setUserOnlineStatus(const std::string& status) {
     if (status != "0" && status != "1") return;
-    user_.online = status;
+    storedUser.online = status;
     showState();
 }
 
-void ChatFriendCard::showArrived(const std::string& message) {
-    user_.message = message;
-    setTotalUnreadCount(chips::count(chips::add(user_.unread, 1)));
-    user_.messageAt = Common::now();
-    if (message_) message_->setText(message);
+void ChatFriendCard::showArrived(const std::string& newMessage) {
+    storedUser.message = newMessage;
+    setTotalUnreadCount(chips::count(chips::add(storedUser.unread, 1)));
+    storedUser.messageAt = Common::now();
+    if (message_) message_->setText(newMessage);
     if (time_) time_->setText("JustNow");
 }
 
 void ChatFriendCard::refreshTime() {
     if (!time_) return;
     // An unknown moment (a malformed time text) shows no time rather than one of 1970.
-    time_->setText(user_.messageAt == 0 ? std::string()
-                                        : Common::getUserLastChat(getLastMessageTimeDiff(), user_.messageDate));
+    time_->setText(storedUser.messageAt == 0
+                       ? std::string()
+                       : Common::getUserLastChat(getLastMessageTimeDiff(), storedUser.messageDate));
 }
 
 void ChatFriendCard::showProfilePhoto() {
-    chat::toggleProfile(user_.token);
+    chat::toggleProfile(storedUser.token);
 }

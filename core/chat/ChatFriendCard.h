@@ -41,17 +41,17 @@ public:
     static ChatFriendCard* create(const eng::Node* rowTemplate, const ChatUser& user,
                                   std::function<void(ChatFriendCard*)> onClick);
 
-    [[nodiscard]] const ChatUser& user() const { return user_; }
-    [[nodiscard]] const std::string& getFriendCardChatUserToken() const { return user_.token; }
-    [[nodiscard]] const std::string& getFriendCardChatUserSessionId() const { return user_.sessionId; }
-    [[nodiscard]] const std::string& getBlockUserToken() const { return user_.blockedToken; }
-    [[nodiscard]] int getTotalUnreadCount() const { return user_.unread; }
+    [[nodiscard]] const ChatUser& user() const { return storedUser; }
+    [[nodiscard]] const std::string& getFriendCardChatUserToken() const { return storedUser.token; }
+    [[nodiscard]] const std::string& getFriendCardChatUserSessionId() const { return storedUser.sessionId; }
+    [[nodiscard]] const std::string& getBlockUserToken() const { return storedUser.blockedToken; }
+    [[nodiscard]] int getTotalUnreadCount() const { return storedUser.unread; }
     void setTotalUnreadCount(int count);
     [[nodiscard]] long getLastMessageTimeDiff() const;
     [[nodiscard]] long getLastActiveTimeDiff() const;
     void setUserActiveTimeDiff(long seconds);
-    [[nodiscard]] const std::string& getLastMessageDate() const { return user_.messageDate; }
-    [[nodiscard]] const std::string& getLastActiveDate() const { return user_.activeDate; }
+    [[nodiscard]] const std::string& getLastMessageDate() const { return storedUser.messageDate; }
+    [[nodiscard]] const std::string& getLastActiveDate() const { return storedUser.activeDate; }
     /// The photo's download still under way, 0 when none.
     [[nodiscard]] std::uint64_t pictureRequest() const;
     /// The last message arrived seconds ago.
@@ -71,7 +71,7 @@ private:
     void addBadge(const eng::Node& rowTemplate);
     void showState();
 
-    ChatUser user_;
+    ChatUser storedUser;
     eng::Handle<eng::Node> photo_;
     eng::Handle<eng::Label> message_, time_, blocked_, count_;
     eng::Handle<eng::Sprite> dot_, badge_;

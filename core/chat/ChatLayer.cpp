@@ -75,8 +75,8 @@ ChatLayer::~ChatLayer() {
     isAlive_ = false;
 }
 
-bool ChatLayer::init(int origin, int tab) {
-    origin_ = origin;
+bool ChatLayer::init(int newOrigin, int newTab) {
+    origin_ = newOrigin;
     const eng::Size size = eng::Director::get().visibleSize();
     setColors({0x14, 0x11, 0x2b, 255}, {0x1d, 0x19, 0x3d, 255});
     setContentSize(size);
@@ -92,17 +92,17 @@ bool ChatLayer::init(int origin, int tab) {
         removeLayer();
     });
     if (!createComponents()) return false;
-    showTab(tab >= kChatsTab && tab <= kNewsTab ? tab : kChatsTab);
+    showTab(newTab >= kChatsTab && newTab <= kNewsTab ? newTab : kChatsTab);
     return true;
 }
 
 bool ChatLayer::createComponents() {
     eng::Node* canvas = adoptCanvas(this, kLayoutFile);
     eng::Node* panel = canvas ? canvas->childByName("MessagePanel") : nullptr;
-    eng::Node* bar = panel ? panel->childByName("topBar") : nullptr;
+    eng::Node* newBar = panel ? panel->childByName("topBar") : nullptr;
     eng::Node* chats = panel ? panel->childByName("chatPanel") : nullptr;
-    if (!bar || !chats) return false;
-    bar_ = bar;
+    if (!newBar || !chats) return false;
+    bar_ = newBar;
     chatPanel_ = chats;
     view_ = chats->child<eng::ScrollView>("scrollview");
     rowTemplate_ = chats->childByName(ChatFriendCard::kTemplateName);
@@ -112,28 +112,28 @@ bool ChatLayer::createComponents() {
     fitToDisplay(canvas, chats);
     for (std::size_t i = 0; i < kTabBoxes.size(); ++i) {
         const auto& [boxName, markerName] = kTabBoxes[i];
-        boxes_[i] = bar->childByName(boxName);
-        markers_[i] = bar->childByName(markerName);
+        boxes_[i] = newBar->childByName(boxName);
+        markers_[i] = newBar->childByName(markerName);
         if (markers_[i]) markers_[i]->setVisible(false);
-        const int tab = static_cast<int>(i) + 1;
+        const int newTab = static_cast<int>(i) + 1;
         if (auto* button = boxes_[i] ? boxes_[i]->child<eng::Button>("btn") : nullptr)
-            button->onTap([this, tab] {
-                if (tab != tab_) showTab(tab);
+            button->onTap([this, newTab] {
+                if (newTab != tab_) showTab(newTab);
             });
     }
     // The feed tab is never offered, nor the news tab's badge.
     if (boxes_[3]) boxes_[3]->setVisible(false);
     if (eng::Node* newsBadge = boxes_[2] ? boxes_[2]->childByName("bage") : nullptr) newsBadge->setVisible(false);
-    if (auto* close = bar->child<eng::Button>("btnCross")) close->onTap([this] { removeLayer(); });
-    if (auto* search = bar->child<eng::Button>("btnSearch")) {
-        search->onTap([this] { openSearch(); });
-        search_ = search;
+    if (auto* close = newBar->child<eng::Button>("btnCross")) close->onTap([this] { removeLayer(); });
+    if (auto* newSearch = newBar->child<eng::Button>("btnSearch")) {
+        newSearch->onTap([this] { openSearch(); });
+        search_ = newSearch;
     }
-    if (auto* newChat = chats->child<eng::Button>("btnNewChat")) {
-        newChat->onTap([this] { newChatIconClick(); });
-        newChat_ = newChat;
+    if (auto* button = chats->child<eng::Button>("btnNewChat")) {
+        button->onTap([this] { newChatIconClick(); });
+        newChat_ = button;
     }
-    createSearchPanel(bar);
+    createSearchPanel(newBar);
     updateNotificationTag();
     return true;
 }
@@ -150,15 +150,15 @@ void ChatLayer::fitToDisplay(eng::Node* canvas, eng::Node* chats) {
     if (gained <= 0) return;
     // The picker's list takes the same height as the list of chats.
     for (eng::Node* holder : {chats, pickerPanel_.get()}) {
-        auto* view = holder ? holder->child<eng::ScrollView>("scrollview") : nullptr;
-        if (!view) continue;
-        view->setContentSize({view->contentSize().width, view->contentSize().height + gained});
-        view->setPositionY(view->position().y - gained);
+        auto* newView = holder ? holder->child<eng::ScrollView>("scrollview") : nullptr;
+        if (!newView) continue;
+        newView->setContentSize({newView->contentSize().width, newView->contentSize().height + gained});
+        newView->setPositionY(newView->position().y - gained);
     }
 }
 
-void ChatLayer::createSearchPanel(eng::Node* bar) {
-    searchPanel_ = bar->childByName("searchPanel");
+void ChatLayer::createSearchPanel(eng::Node* newBar) {
+    searchPanel_ = newBar->childByName("searchPanel");
     if (!searchPanel_) return;
     // It waits behind the bar, which it is drawn under, and slides down out of it.
     searchOutAt_ = searchPanel_->position();
@@ -228,7 +228,7 @@ void ChatLayer::updateChatUserList(const std::string& filter) {
     if (shown.empty()) {
         cencelHttpsRequests();
         view_->removeAllChildren();
-        rows_.clear();
+        storedRows.clear();
         return;
     }
     drawRowsOf(shown);
@@ -250,16 +250,16 @@ void ChatLayer::updateNotificationTag() {
     }
 }
 
-void ChatLayer::showTab(int tab) {
-    if (tab == kRequestsTab) return showTabFriendRequestLayer();
-    if (tab == kNewsTab) return showTabNewsLayer();
+void ChatLayer::showTab(int newTab) {
+    if (newTab == kRequestsTab) return showTabFriendRequestLayer();
+    if (newTab == kNewsTab) return showTabNewsLayer();
     showTabChatLayer();
 }
 
-void ChatLayer::selectTab(int tab) {
-    tab_ = tab;
+void ChatLayer::selectTab(int newTab) {
+    tab_ = newTab;
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        const bool chosen = static_cast<int>(i) + 1 == tab;
+        const bool chosen = static_cast<int>(i) + 1 == newTab;
         if (boxes_[i]) {
             if (eng::Node* lit = boxes_[i]->childByName("txtSelected")) lit->setVisible(chosen);
             if (eng::Node* plain = boxes_[i]->childByName("txtDeselected")) plain->setVisible(!chosen);
@@ -283,7 +283,7 @@ void ChatLayer::resetLayerData() {
         view_->removeAllChildren();
         view_->setVisible(false);
     }
-    rows_.clear();
+    storedRows.clear();
 }
 
 eng::Size ChatLayer::pageArea() const {
@@ -347,10 +347,10 @@ void ChatLayer::onCompleteGetChatUsersList(const std::string& body) {
     if (!isAlive_ || !ApiFunctions::checkResponseDataValid(body)) return;
     const auto envelope = eng::Json::parse(body);
     if (!envelope) return;
-    const eng::Json users = (*envelope)["result"]["users"];
+    const eng::Json newUsers = (*envelope)["result"]["users"];
     users_.clear();
-    for (const eng::Json& item : users.elements()) users_.push_back(ChatUser::fromReply(item));
-    for (const auto& member : users.members()) users_.push_back(ChatUser::fromReply(member.value));
+    for (const eng::Json& item : newUsers.elements()) users_.push_back(ChatUser::fromReply(item));
+    for (const auto& member : newUsers.members()) users_.push_back(ChatUser::fromReply(member.value));
     std::int64_t unread = 0;
     for (const ChatUser& user : users_) unread = chips::add(unread, user.unread);
     Common::totalUnreadChatCounter = chips::count(unread);
@@ -358,9 +358,9 @@ void ChatLayer::onCompleteGetChatUsersList(const std::string& body) {
     if (tab_ == kChatsTab && !searchOut_) showChatList();
     if (tab_ == kChatsTab && searchOut_) updateChatUserList(searchBox_ ? searchBox_->text() : std::string());
     if (partner_) {
-        const Partner partner = *partner_;
+        const Partner newPartner = *partner_;
         partner_.reset();  // once: closing the conversation fetches the list again
-        openConversationWith(partner);
+        openConversationWith(newPartner);
     }
 }
 
@@ -378,18 +378,18 @@ void ChatLayer::showFriendChatDetails(ChatFriendCard* row) {
 }
 
 void ChatLayer::cencelHttpsRequests() {
-    for (const auto& row : rows_) {
+    for (const auto& row : storedRows) {
         if (row && row->pictureRequest() != 0) eng::Http::get().cancel(row->pictureRequest());
     }
 }
 
-void ChatLayer::drawRowsOf(const std::vector<ChatUser>& users) {
+void ChatLayer::drawRowsOf(const std::vector<ChatUser>& newUsers) {
     if (!view_) return;
     cencelHttpsRequests();
     view_->removeAllChildren();
-    rows_.clear();
+    storedRows.clear();
     const eng::Size area = view_->contentSize();
-    if (users.empty()) {
+    if (newUsers.empty()) {
         view_->setInnerContainerSize(area);
         auto* none =
             Common::makeLabel("You don't have any chats.", "Roboto-Medium.ttf", 50, {area.width / 2, area.height / 2},
@@ -398,7 +398,7 @@ void ChatLayer::drawRowsOf(const std::vector<ChatUser>& users) {
         return;
     }
     std::vector<std::string> seen;
-    for (const ChatUser& user : users) {
+    for (const ChatUser& user : newUsers) {
         if (std::find(seen.begin(), seen.end(), user.token) != seen.end()) continue;  // a repeat keeps the first
         seen.push_back(user.token);
         auto* row = ChatFriendCard::create(rowTemplate_.get(), user,
@@ -407,7 +407,7 @@ void ChatLayer::drawRowsOf(const std::vector<ChatUser>& users) {
         const std::string online = onlineState(user.token);
         if (!online.empty()) row->setUserOnlineStatus(online);
         view_->addChild(row);
-        rows_.emplace_back(row);
+        storedRows.emplace_back(row);
     }
     resetUserChatList();
     schedule(
@@ -419,10 +419,10 @@ void ChatLayer::resetUserChatList() {
     const eng::Size area = view_->contentSize();
     const float height = rowTemplate_ ? rowTemplate_->contentSize().height : 0;
     const float step = height + kRowGap;
-    const float inner = std::max(area.height, static_cast<float>(rows_.size()) * step);
+    const float inner = std::max(area.height, static_cast<float>(storedRows.size()) * step);
     view_->setInnerContainerSize({area.width, inner});
     float y = inner;
-    for (const auto& row : rows_) {
+    for (const auto& row : storedRows) {
         if (!row) continue;
         row->setPosition(area.width / 2, y - height / 2);
         y -= step;
@@ -430,7 +430,7 @@ void ChatLayer::resetUserChatList() {
 }
 
 void ChatLayer::resetUserChatFriendCard() {
-    std::stable_sort(rows_.begin(), rows_.end(), [](const auto& a, const auto& b) {
+    std::stable_sort(storedRows.begin(), storedRows.end(), [](const auto& a, const auto& b) {
         if (!a || !b) return static_cast<bool>(a) && !b;
         return a->getLastMessageTimeDiff() < b->getLastMessageTimeDiff();
     });
@@ -438,18 +438,18 @@ void ChatLayer::resetUserChatFriendCard() {
 }
 
 void ChatLayer::updateFriendChatLastTime() {
-    for (const auto& row : rows_) {
+    for (const auto& row : storedRows) {
         if (!row) continue;
         row->refreshTime();
-        const bool partner =
+        const bool newPartner =
             conversation_ && Common::checkStringMatch(conversation_->friendToken(), row->getFriendCardChatUserToken());
-        if (partner && row->user().online == "0") conversation_->setStatusLine(lastSeenOf(row->user()));
+        if (newPartner && row->user().online == "0") conversation_->setStatusLine(lastSeenOf(row->user()));
     }
 }
 
 std::vector<ChatFriendCard*> ChatLayer::rows() const {
     std::vector<ChatFriendCard*> shown;
-    for (const auto& row : rows_) {
+    for (const auto& row : storedRows) {
         if (row) shown.push_back(row.get());
     }
     return shown;
@@ -468,11 +468,11 @@ void ChatLayer::noteIncoming(const std::string& sender, const std::string& messa
     user->message = message;
     user->messageAt = Common::now();
     std::rotate(users_.begin(), user, user + 1);
-    const auto row = std::find_if(rows_.begin(), rows_.end(),
+    const auto row = std::find_if(storedRows.begin(), storedRows.end(),
                                   [&](const auto& r) { return r && r->getFriendCardChatUserToken() == sender; });
-    if (row == rows_.end()) return;
+    if (row == storedRows.end()) return;
     (*row)->showArrived(message);
-    std::rotate(rows_.begin(), row, row + 1);
+    std::rotate(storedRows.begin(), row, row + 1);
     resetUserChatList();
 }
 
@@ -480,20 +480,20 @@ void ChatLayer::openChatWith(const std::string& partnerToken) {
     if (partnerToken.empty()) return;
     const auto found =
         std::find_if(users_.begin(), users_.end(), [&](const ChatUser& user) { return user.token == partnerToken; });
-    Partner partner{partnerToken, {}, partnerToken, {}, {}};
+    Partner newPartner{partnerToken, {}, partnerToken, {}, {}};
     if (found != users_.end()) {
-        partner = {partnerToken,        found->name,        found->sessionId,
-                   found->blockedToken, lastSeenOf(*found), found->profileImage};
+        newPartner = {partnerToken,        found->name,        found->sessionId,
+                      found->blockedToken, lastSeenOf(*found), found->profileImage};
     }
-    openConversationWith(partner);
+    openConversationWith(newPartner);
 }
 
-void ChatLayer::openConversationWith(const Partner& partner) {
-    if (partner.token.empty()) return;
+void ChatLayer::openConversationWith(const Partner& newPartner) {
+    if (newPartner.token.empty()) return;
     if (conversation_) conversation_->removeFromParent();
     conversation_ = nullptr;
-    auto* chat = PersonalChatLayer::create(contentSize(), partner.token, partner.name, partner.sessionId,
-                                           partner.blockedToken, partner.lastSeen, partner.picture);
+    auto* chat = PersonalChatLayer::create(contentSize(), newPartner.token, newPartner.name, newPartner.sessionId,
+                                           newPartner.blockedToken, newPartner.lastSeen, newPartner.picture);
     if (!chat) return;
     addChild(chat, kConversationZ);
     conversation_ = chat;
@@ -543,15 +543,15 @@ void ChatLayer::giveReward() {
     }
 }
 
-void ChatLayer::updateUserOnlineStatus(const eng::Json& users) {
-    if (!users.isArray()) return;
-    for (const eng::Json& status : users.elements()) {
+void ChatLayer::updateUserOnlineStatus(const eng::Json& newUsers) {
+    if (!newUsers.isArray()) return;
+    for (const eng::Json& status : newUsers.elements()) {
         const std::string id = status["id"].text();
         const std::string state = status["online_status"].text();
         for (ChatUser& user : users_) {
             if (user.token == id) user.online = state;
         }
-        for (const auto& row : rows_) {
+        for (const auto& row : storedRows) {
             if (row && row->getFriendCardChatUserToken() == id) row->setUserOnlineStatus(state);
         }
         if (conversation_ && state == "1" && Common::checkStringMatch(conversation_->friendToken(), id))

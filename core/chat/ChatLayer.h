@@ -127,7 +127,7 @@ private:
     int tab_ = kChatsTab;
     std::optional<Partner> partner_;
     std::vector<ChatUser> users_;
-    std::vector<eng::Handle<ChatFriendCard>> rows_;
+    std::vector<eng::Handle<ChatFriendCard>> storedRows;
     eng::Handle<eng::ScrollView> view_;
     eng::Handle<eng::Node> page_;
     eng::Handle<eng::Node> bar_;

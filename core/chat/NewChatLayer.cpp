@@ -58,14 +58,14 @@ NewChatLayer::~NewChatLayer() {
     active_ = false;
 }
 
-bool NewChatLayer::init(eng::Size size, eng::Node* panel, eng::Node* rowTemplate) {
-    if (!panel || !rowTemplate) return false;
+bool NewChatLayer::init(eng::Size size, eng::Node* panel, eng::Node* newRowTemplate) {
+    if (!panel || !newRowTemplate) return false;
     // Transparent: the chat panel's own picker panel shows beneath, and the chat panel takes stray touches.
     setColors({0, 0, 0, 0}, {0, 0, 0, 0});
     setContentSize(size);
     setName(kNodeName);
     active_ = true;
-    rowTemplate_ = rowTemplate;
+    rowTemplate_ = newRowTemplate;
     // Wired at once: a failed first page leaves a picker that still closes and searches.
     createComponents(panel);
     getUserFriendsList();
@@ -73,24 +73,24 @@ bool NewChatLayer::init(eng::Size size, eng::Node* panel, eng::Node* rowTemplate
 }
 
 void NewChatLayer::createComponents(eng::Node* panel) {
-    if (auto* search = panel->find<eng::EditBox>("searchPanel/editbox")) {
-        search->onTextChanged([this](eng::EditBox*, const std::string& text) { showFriendsListToChat(text); });
-        search->onReturn([this](eng::EditBox* box) { showFriendsListToChat(box->text()); });
-        search_ = search;
+    if (auto* newSearch = panel->find<eng::EditBox>("searchPanel/editbox")) {
+        newSearch->onTextChanged([this](eng::EditBox*, const std::string& text) { showFriendsListToChat(text); });
+        newSearch->onReturn([this](eng::EditBox* box) { showFriendsListToChat(box->text()); });
+        search_ = newSearch;
     }
-    if (auto* cancel = panel->find<eng::Button>("searchPanel/btnCanal")) {
-        cancel->onTap([this] { removeLayer(); });
-        cancel_ = cancel;
+    if (auto* newCancel = panel->find<eng::Button>("searchPanel/btnCanal")) {
+        newCancel->onTap([this] { removeLayer(); });
+        cancel_ = newCancel;
     }
     consumeBackKey(this, [this] { removeLayer(); });
-    if (auto* view = panel->child<eng::ScrollView>("scrollview")) {
+    if (auto* newView = panel->child<eng::ScrollView>("scrollview")) {
         cencelHttpsRequests();
-        view->removeAllChildren();
-        view->setBounceEnabled(false);
-        view->setScrollBarEnabled(false);
-        view->setDirection(eng::ScrollView::Direction::Vertical);
-        view->onScroll([this](eng::ScrollView*, eng::ScrollEvent) { ChatLayerScroll(); });
-        view_ = view;
+        newView->removeAllChildren();
+        newView->setBounceEnabled(false);
+        newView->setScrollBarEnabled(false);
+        newView->setDirection(eng::ScrollView::Direction::Vertical);
+        newView->onScroll([this](eng::ScrollView*, eng::ScrollEvent) { ChatLayerScroll(); });
+        view_ = newView;
     }
 }
 
@@ -99,7 +99,7 @@ void NewChatLayer::unwire() {
         search_->onTextChanged(nullptr);
         search_->onReturn(nullptr);
     }
-    if (auto* cancel = dynamic_cast<eng::Button*>(cancel_.get())) cancel->onTap(std::function<void()>{});
+    if (auto* newCancel = dynamic_cast<eng::Button*>(cancel_.get())) newCancel->onTap(std::function<void()>{});
     if (view_) {
         view_->onScroll(nullptr);
         view_->removeAllChildren();
@@ -133,7 +133,7 @@ void NewChatLayer::onFriendRequestCompleted(const std::string& body) {
         lastCount_ = static_cast<int>(page.size());
         if (!page.empty()) {
             ++pageIndex_;
-            friends_.insert(friends_.end(), page.begin(), page.end());
+            storedFriends.insert(storedFriends.end(), page.begin(), page.end());
             storeFriends();
         }
     }
@@ -147,7 +147,7 @@ void NewChatLayer::onFriendRequestCompleted(const std::string& body) {
 void NewChatLayer::storeFriends() const {
     // Every page so far: a later page, or an empty last one, must not erase the friends already stored.
     std::string array = "[";
-    for (std::size_t i = 0; i < friends_.size(); ++i) array += (i ? "," : "") + friends_[i].write();
+    for (std::size_t i = 0; i < storedFriends.size(); ++i) array += (i ? "," : "") + storedFriends[i].write();
     array += "]";
     ApiFunctions::updateUserDetails(array, "friends", ApiFunctions::kArrayMember);
     if (HomeScene* home = HomeScene::running()) home->showPageViewItems("friend_list");
@@ -159,13 +159,13 @@ void NewChatLayer::cencelHttpsRequests() {
 }
 
 void NewChatLayer::showFriendsListToChat(const std::string& filter) {
-    if (!view_ || friends_.empty()) return;
+    if (!view_ || storedFriends.empty()) return;
     cencelHttpsRequests();
     view_->removeAllChildren();
     const eng::Size area = view_->contentSize();
     std::vector<int> shown;
-    for (int i = 0; i < static_cast<int>(friends_.size()); ++i) {
-        if (matches(friends_[i], filter)) shown.push_back(i);
+    for (int i = 0; i < static_cast<int>(storedFriends.size()); ++i) {
+        if (matches(storedFriends[i], filter)) shown.push_back(i);
     }
     const float step = kRowHeight + kRowGap;
     const float inner = std::max(area.height, static_cast<float>(shown.size()) * step);
@@ -191,7 +191,7 @@ void NewChatLayer::showFriendsListToChat(const std::string& filter) {
 }
 
 void NewChatLayer::addRow(int index, float middle) {
-    const eng::Json& record = friends_[index];
+    const eng::Json& record = storedFriends[index];
     const eng::Node* model = rowTemplate_.get();
     if (!model) return;
     const float width = view_->contentSize().width;
@@ -239,10 +239,10 @@ void NewChatLayer::ChatLayerScroll() {
 }
 
 void NewChatLayer::clickOnChatBtn(int index) {
-    if (index < 0 || index >= static_cast<int>(friends_.size())) return;
+    if (index < 0 || index >= static_cast<int>(storedFriends.size())) return;
     auto* chat = dynamic_cast<ChatLayer*>(parent());
-    ChatLayer::Partner partner = ChatLayer::Partner::fromRecord(friends_[index]);
-    partner.lastSeen = Common::timeCalculator(secondsAgo(friends_[index]));
+    ChatLayer::Partner partner = ChatLayer::Partner::fromRecord(storedFriends[index]);
+    partner.lastSeen = Common::timeCalculator(secondsAgo(storedFriends[index]));
     removeLayer();
     if (chat) chat->openConversationWith(partner);
 }

@@ -38,7 +38,7 @@ public:
     void searchFriendClick(eng::Node* sender);
     /// Cancels the row photos still waiting for their download.
     void cencelHttpsRequests();
-    [[nodiscard]] const std::vector<eng::Json>& friends() const { return friends_; }
+    [[nodiscard]] const std::vector<eng::Json>& friends() const { return storedFriends; }
     [[nodiscard]] int nextPage() const { return pageIndex_; }
 
 private:
@@ -57,7 +57,7 @@ private:
     int pageIndex_ = 1;
     int lastCount_ = 0;
     float savedHeight_ = 0;
-    std::vector<eng::Json> friends_;  ///< every page so far, in reply order
+    std::vector<eng::Json> storedFriends;  ///< every page so far, in reply order
     std::vector<std::uint64_t> downloads_;
     eng::Handle<eng::ScrollView> view_;
     eng::Handle<eng::EditBox> search_;

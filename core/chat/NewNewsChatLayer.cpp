@@ -66,11 +66,11 @@ bool NewNewsChatLayer::init(eng::Size size) {
         buttons_[i] = button;
         y -= own.height;
     }
-    auto* area = eng::ColorLayer::create({0, 0, 0, 0});
-    area->setContentSize({size.width - buttonWidth, size.height - 10});
-    area->setPosition(buttonWidth - kOverlap, 5);
-    addChild(area, 2);
-    area_ = area;
+    auto* newArea = eng::ColorLayer::create({0, 0, 0, 0});
+    newArea->setContentSize({size.width - buttonWidth, size.height - 10});
+    newArea->setPosition(buttonWidth - kOverlap, 5);
+    addChild(newArea, 2);
+    area_ = newArea;
     forDefaultClick(buttons_[kFreeChipsTab].get());
     return true;
 }

@@ -113,8 +113,8 @@ bool News_Gift_Panel::init(eng::Size size) {
     setName(kNodeName);
     open_ = true;
     createComponents();
-    if (auto* loader = LoaderLayer::create(eng::Director::get().visibleSize(), true, "")) {
-        if (Common::showLayerOnScene(loader)) loader_ = loader;
+    if (auto* newLoader = LoaderLayer::create(eng::Director::get().visibleSize(), true, "")) {
+        if (Common::showLayerOnScene(newLoader)) loader_ = newLoader;
     }
     scheduleOnce(
         "gift_list", [this] { appUpdateSchedule(kFirstRequestDelay); }, kFirstRequestDelay);
@@ -141,12 +141,12 @@ void News_Gift_Panel::createComponents() {
         auto* title = chat::plainLabel("YOUR GIFTS", kBold, 48, kGold, {0.08f * box.width, box.height / 2});
         header->addChild(title);
     }
-    auto* view =
+    auto* newView =
         eng::ScrollView::create({size.width, size.height - headerHeight}, eng::ScrollView::Direction::Vertical);
-    view->setBounceEnabled(true);
-    view->setScrollBarEnabled(true);
-    addChild(view, 1);
-    view_ = view;
+    newView->setBounceEnabled(true);
+    newView->setScrollBarEnabled(true);
+    addChild(newView, 1);
+    view_ = newView;
 }
 
 void News_Gift_Panel::getTotalUpdates() {
@@ -163,11 +163,11 @@ void News_Gift_Panel::onCompleteGetGiftOfferCompleted(const std::string& body) {
     const auto envelope = eng::Json::parse(body);
     if (!envelope) return;
     const eng::Json result = (*envelope)["result"];
-    entries_.clear();
+    storedEntries.clear();
     for (const eng::Json& item : result["collection_list"].elements())
-        entries_.push_back(TransferedListInfo::fromCollection(item));
+        storedEntries.push_back(TransferedListInfo::fromCollection(item));
     for (const eng::Json& item : result["transfered_list"].elements())
-        entries_.push_back(TransferedListInfo::fromTransfer(item));
+        storedEntries.push_back(TransferedListInfo::fromTransfer(item));
     showGiftData();
 }
 
@@ -178,21 +178,22 @@ void News_Gift_Panel::showGiftData() {
     auto* probe = eng::Sprite::create(kRowImage);
     const eng::Size area = view_->contentSize();
     const float rowHeight = probe ? probe->contentSize().height * fitted(probe->contentSize().width, area.width) : 200;
-    const float inner = std::max(area.height, static_cast<float>(entries_.size()) * (rowHeight + kRowGap) + kRowGap);
+    const float inner =
+        std::max(area.height, static_cast<float>(storedEntries.size()) * (rowHeight + kRowGap) + kRowGap);
     view_->setInnerContainerSize({area.width, inner});
-    if (entries_.empty()) {
+    if (storedEntries.empty()) {
         auto* none = Common::makeLabel("No gifts yet.", kRegular, 44, {area.width / 2, area.height / 2}, kQuiet, 1,
                                        false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
         view_->addChild(none);
     }
-    for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(storedEntries.size()); ++i) {
         drawRow(i, inner - kFirstRowGap - static_cast<float>(i) * (rowHeight + kRowGap));
     }
     removeLoader();
 }
 
 void News_Gift_Panel::drawRow(int index, float top) {
-    const TransferedListInfo& entry = entries_[index];
+    const TransferedListInfo& entry = storedEntries[index];
     auto* row = eng::Sprite::create(kRowImage);
     if (!row) return;
     const eng::Size box = row->contentSize();
@@ -294,8 +295,8 @@ void News_Gift_Panel::cencelHttpsRequests() {
 }
 
 void News_Gift_Panel::clickOnCollectButton(int index) {
-    if (index < 0 || index >= static_cast<int>(entries_.size())) return;
-    const TransferedListInfo& entry = entries_[index];
+    if (index < 0 || index >= static_cast<int>(storedEntries.size())) return;
+    const TransferedListInfo& entry = storedEntries[index];
     // The transfer type travels under "collection_type": the server reads it there.
     ApiForm form{{"purpose", "collectChips"},
                  {"class_name", "Accounts\\Chips"},
@@ -321,10 +322,10 @@ void News_Gift_Panel::onCollectBtnCompleted(const std::string& body) {
     if (!ApiFunctions::checkResponseDataValid(body)) return;
     const auto reply = eng::Json::parse(body);
     if (!reply) return;
-    auto* popup =
+    auto* newPopup =
         CustomPopUpLayer::create((*reply)["messageTitle"].text().c_str(), (*reply)["message"].text().c_str(), "OK", "",
                                  "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr);
-    Common::showLayerOnScene(popup);
+    Common::showLayerOnScene(newPopup);
     if ((*reply)["statusCode"].integer() != 200) return;
     eng::Handle<News_Gift_Panel> panel(this);
     ApiFunctions().sendGetUserDetailsCall(
@@ -351,12 +352,12 @@ bool News_Gift_Panel::checkIsMyFriend(const std::string& referralId) {
 }
 
 void News_Gift_Panel::clickOnFrienChatButton(int index, const std::string& iconName) {
-    if (index < 0 || index >= static_cast<int>(entries_.size())) return;
-    const TransferedListInfo& entry = entries_[index];
+    if (index < 0 || index >= static_cast<int>(storedEntries.size())) return;
+    const TransferedListInfo& entry = storedEntries[index];
     if (Common::checkStringMatch(iconName, "Admin")) {
-        auto* popup = CustomPopUpLayer::create("Messages", "Cant this is your admin.", "OK", "", "SGreen-btn.png", "",
-                                               1, CustomPopUpLayer::removePopUp, nullptr, nullptr);
-        Common::showLayerOnScene(popup);
+        auto* newPopup = CustomPopUpLayer::create("Messages", "Cant this is your admin.", "OK", "", "SGreen-btn.png",
+                                                  "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr);
+        Common::showLayerOnScene(newPopup);
         return;
     }
     if (Common::checkStringMatch(iconName, "NoFriend")) {
@@ -364,7 +365,7 @@ void News_Gift_Panel::clickOnFrienChatButton(int index, const std::string& iconN
             entry.getGiftSenderName() +
             " is not your friend. To initiate chat you need to be friends first. Send a Friend Request.";
         const std::string referral = entry.getReferalId();
-        auto* popup = CustomPopUpLayer::create(
+        auto* newPopup = CustomPopUpLayer::create(
             "Messages", text.c_str(), "OK", "Cancel", "SGreen-btn.png", "", 2,
             [self = eng::Handle<News_Gift_Panel>(this), referral](eng::Node* sender) {
                 if (self) return self->addFriendPopUp(sender);
@@ -373,10 +374,10 @@ void News_Gift_Panel::clickOnFrienChatButton(int index, const std::string& iconN
                 CustomPopUpLayer::removePopUp(sender);
             },
             CustomPopUpLayer::removePopUp, nullptr);
-        if (!popup) return;
-        popup->setName(referral);
-        Common::showLayerOnScene(popup);
-        popup_ = popup;
+        if (!newPopup) return;
+        newPopup->setName(referral);
+        Common::showLayerOnScene(newPopup);
+        popup_ = newPopup;
         return;
     }
     ApiFunctions().sendGetUserDetailsCall(

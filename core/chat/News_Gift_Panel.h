@@ -93,7 +93,7 @@ public:
     void appUpdateSchedule(float elapsed);
     /// Cancels the row photos still waiting for their download.
     void cencelHttpsRequests();
-    [[nodiscard]] const std::vector<TransferedListInfo>& entries() const { return entries_; }
+    [[nodiscard]] const std::vector<TransferedListInfo>& entries() const { return storedEntries; }
     [[nodiscard]] bool isLoading() const { return loader_.get() != nullptr; }
 
 protected:
@@ -109,7 +109,7 @@ private:
     void onGetPersonalUserDetailsComplete(const eng::Json& result);
 
     bool open_ = false;
-    std::vector<TransferedListInfo> entries_;
+    std::vector<TransferedListInfo> storedEntries;
     std::vector<std::uint64_t> requests_;
     eng::Handle<eng::ScrollView> view_;
     eng::Handle<eng::Node> loader_;

@@ -108,7 +108,7 @@ PersonalChatLayer* PersonalChatLayer::create(eng::Size size, const std::string& 
                                              const std::string& friendPicture) {
     (void)size;  // the conversation always covers the window
     auto* screen = make<PersonalChatLayer>();
-    screen->friendToken_ = friendToken;
+    screen->storedFriendToken = friendToken;
     screen->friendName_ = Common::descaped(friendName);
     screen->friendSessionId_ = friendSessionId;
     screen->blockedToken_ = blockedToken;
@@ -133,7 +133,7 @@ void PersonalChatLayer::callGetUserChat() {
                 [this](const eng::HttpResponse& reply) {
                     onChatRequestCompleted(ApiFunctions::getResponseDataIntoChar(reply));
                 }),
-        friendToken_);
+        storedFriendToken);
 }
 
 void PersonalChatLayer::onChatRequestCompleted(const std::string& body) {
@@ -144,10 +144,10 @@ void PersonalChatLayer::onChatRequestCompleted(const std::string& body) {
 
 void PersonalChatLayer::createComponents(const eng::Json& chats) {
     if (!canvas_) {
-        eng::Node* canvas = adoptCanvas(this, kLayoutFile);
-        eng::Node* panel = canvas ? canvas->childByName("chatPanel") : nullptr;
+        eng::Node* newCanvas = adoptCanvas(this, kLayoutFile);
+        eng::Node* panel = newCanvas ? newCanvas->childByName("chatPanel") : nullptr;
         if (!panel) return;
-        canvas_ = canvas;
+        canvas_ = newCanvas;
         // Built, the conversation covers the list beneath and takes its touches and its Back key.
         setColors({0x14, 0x11, 0x2b, 255}, {0x14, 0x11, 0x2b, 255});
         claimAllTouches(this);
@@ -156,7 +156,7 @@ void PersonalChatLayer::createComponents(const eng::Json& chats) {
         if (view_) view_->setBounceEnabled(false);
         fitToDisplay(panel);
         if (eng::Node* top = panel->childByName("topPanel")) createTopPanel(top);
-        if (eng::Node* footer = panel->childByName("footerPanel")) createFooter(footer);
+        if (eng::Node* newFooter = panel->childByName("footerPanel")) createFooter(newFooter);
     }
     std::vector<ChatRecord> history;
     if (chats.isArray()) {
@@ -164,23 +164,23 @@ void PersonalChatLayer::createComponents(const eng::Json& chats) {
             history.push_back({{"chatMsg", item["message"].text()},
                                {"chatTime", item["message_time"].text()},
                                {"chatType", item["type"].text()},
-                               {"senderReferralId", friendToken_},
+                               {"senderReferralId", storedFriendToken},
                                {"message_timing", item["message_timing"].text()}});
         }
     }
     // What came before the history and is not in it follows it.
-    for (const ChatRecord& early : early_) {
-        if (std::none_of(history.begin(), history.end(), [&](const ChatRecord& r) { return sameMessage(r, early); }))
-            history.push_back(early);
+    for (const ChatRecord& newEarly : early_) {
+        if (std::none_of(history.begin(), history.end(), [&](const ChatRecord& r) { return sameMessage(r, newEarly); }))
+            history.push_back(newEarly);
     }
     early_.clear();
-    records_.clear();
-    details_.clear();
+    storedRecords.clear();
+    storedDetails.clear();
     for (ChatRecord& record : history) appendRecord(std::move(record));
-    historyLoaded_ = true;
+    storedHistoryLoaded = true;
     addChatMessage();
     // The conversation is read once its history has arrived, whatever the history holds.
-    sendChatReadMark(friendToken_);
+    sendChatReadMark(storedFriendToken);
 }
 
 void PersonalChatLayer::fitToDisplay(eng::Node* panel) {
@@ -204,7 +204,8 @@ void PersonalChatLayer::fitToDisplay(eng::Node* panel) {
         view_->setContentSize({view_->contentSize().width, view_->contentSize().height + gained});
         view_->setPositionY(view_->position().y - gained);
     }
-    if (eng::Node* footer = panel->childByName("footerPanel")) footer->setPositionY(footer->position().y - gained);
+    if (eng::Node* newFooter = panel->childByName("footerPanel"))
+        newFooter->setPositionY(newFooter->position().y - gained);
     if (eng::Node* backdrop = panel->childByName("bg")) {
         const float height = backdrop->contentSize().height * backdrop->scaleY();
         if (height > 0) backdrop->setScaleY(backdrop->scaleY() * (height + gained) / height);
@@ -245,10 +246,10 @@ void PersonalChatLayer::createTopPanel(eng::Node* top) {
     top->addChild(tap, 2);
 }
 
-void PersonalChatLayer::createFooter(eng::Node* footer) {
-    footer_ = footer;
-    if (auto* mic = footer->child<eng::Button>("btnMic")) mic->onTap([this] { callSpeechRecognization(); });
-    inputBg_ = footer->childByName("inputBg");
+void PersonalChatLayer::createFooter(eng::Node* newFooter) {
+    footer_ = newFooter;
+    if (auto* mic = newFooter->child<eng::Button>("btnMic")) mic->onTap([this] { callSpeechRecognization(); });
+    inputBg_ = newFooter->childByName("inputBg");
     if (inputBg_) input_ = inputBg_->child<eng::EditBox>("editbox");
     if (input_) {
         input_->setName(kInputName);
@@ -257,9 +258,9 @@ void PersonalChatLayer::createFooter(eng::Node* footer) {
         input_->setReturnType(eng::EditBox::ReturnType::Next);
         input_->setDelegate(this);
     }
-    if (auto* send = footer->child<eng::Button>("btnSend")) {
-        send->onTap([this] { onSendClicked(); });
-        send_ = send;
+    if (auto* newSend = newFooter->child<eng::Button>("btnSend")) {
+        newSend->onTap([this] { onSendClicked(); });
+        send_ = newSend;
     }
 }
 
@@ -292,7 +293,7 @@ void PersonalChatLayer::addIncoming(const ChatRecord& record) {
     ChatRecord incoming = record;
     incoming["chatType"] = "receive";
     if (!incoming.contains("chatTime")) incoming["chatTime"] = utcNow("date");
-    if (!historyLoaded_) {
+    if (!storedHistoryLoaded) {
         early_.push_back(std::move(incoming));
         return;
     }
@@ -307,19 +308,19 @@ void PersonalChatLayer::sendChat() {
     appendRecord({{"chatMsg", text},
                   {"chatTime", utcNow("date")},
                   {"chatType", "send"},
-                  {"friendReferralId", friendToken_},
+                  {"friendReferralId", storedFriendToken},
                   {"message_timing", utcNow("clock")}});
     appendChatMessage();
     CppToAndroid::callAndroidMethod("sendPersonalChat", {{"funcName", "sendPersonalChat"},
                                                          {"chatMsg", text},
-                                                         {"friendReferralId", friendToken_},
+                                                         {"friendReferralId", storedFriendToken},
                                                          {"friendSessionId", friendSessionId_},
                                                          {"chatDbUpdate", "true"}});
     ApiForm form{{"purpose", "sendChatMessage"},
                  {"class_name", "Accounts\\Chat"},
                  {"user_token", ApiFunctions::getUserDetails("user_token", 4)},
                  {"message", text},
-                 {"friend_user_token", friendToken_}};
+                 {"friend_user_token", storedFriendToken}};
     // Without the loader, queued behind earlier requests.
     std::make_shared<CustomHttpRequest>()->sendRequestToGetData(
         ApiFunctions::getApiBASEURL(), form,
@@ -332,7 +333,7 @@ void PersonalChatLayer::markRowAnswered() const {
     auto* list = dynamic_cast<ChatLayer*>(parent());
     if (!list) return;
     for (ChatFriendCard* row : list->rows()) {
-        if (row && Common::checkStringMatch(row->user().token, friendToken_)) row->setUserChatTimeDiff(0);
+        if (row && Common::checkStringMatch(row->user().token, storedFriendToken)) row->setUserChatTimeDiff(0);
     }
 }
 
@@ -370,8 +371,8 @@ void PersonalChatLayer::appendRecord(ChatRecord record) {
     detail.setUserMessage(value(record, "chatMsg"));
     detail.setUserMessageType(value(record, "chatType"));
     detail.setUserMessageTime(value(record, "chatTime"));
-    records_.push_back(std::move(record));
-    details_.push_back(std::move(detail));
+    storedRecords.push_back(std::move(record));
+    storedDetails.push_back(std::move(detail));
 }
 
 eng::Node* PersonalChatLayer::makeBubble(const ChatRecord& record, bool firstOfRun, std::size_t index,
@@ -397,7 +398,8 @@ eng::Node* PersonalChatLayer::makeBubble(const ChatRecord& record, bool firstOfR
     auto* time = chat::plainLabel(clock, kRegular, 20, {190, 186, 220}, {own ? bubble->contentSize().width : 0.f, -4},
                                   {own ? 1.f : 0.f, 1});
     bubble->addChild(time);
-    const bool liked = index < details_.size() && Common::checkStringMatch(details_[index].getUserMessageLike(), "Yes");
+    const bool liked =
+        index < storedDetails.size() && Common::checkStringMatch(storedDetails[index].getUserMessageLike(), "Yes");
     const char* heartPicture = liked ? kHeartLiked : kHeart;
     if (auto* heart = CustomButton::create(
             heartPicture, heartPicture, heartPicture, "",
@@ -413,10 +415,10 @@ eng::Node* PersonalChatLayer::makeBubble(const ChatRecord& record, bool firstOfR
 }
 
 float PersonalChatLayer::placeMessage(std::size_t index, float bottom, const std::string& today) {
-    const ChatRecord& record = records_[index];
+    const ChatRecord& record = storedRecords[index];
     const float width = view_->contentSize().width;
     const std::tm moment = localMoment(record, today);
-    const bool firstOfRun = index > 0 && received(records_[index - 1]) != received(record);
+    const bool firstOfRun = index > 0 && received(storedRecords[index - 1]) != received(record);
     float y = bottom;
     if (eng::Node* bubble = makeBubble(record, firstOfRun, index, twelveHourClock(moment.tm_hour, moment.tm_min))) {
         const bool own = !received(record);
@@ -429,7 +431,7 @@ float PersonalChatLayer::placeMessage(std::size_t index, float bottom, const std
     std::string day;
     if (index == 0) {
         day = numericDay(moment);
-    } else if (numericDay(localMoment(records_[index - 1], today)) != numericDay(moment)) {
+    } else if (numericDay(localMoment(storedRecords[index - 1], today)) != numericDay(moment)) {
         day = namedDay(moment);
     }
     if (!day.empty()) {
@@ -444,14 +446,14 @@ float PersonalChatLayer::placeMessage(std::size_t index, float bottom, const std
 void PersonalChatLayer::addChatMessage() {
     if (!view_) return;
     view_->removeAllChildren();
-    auto* messages = eng::Node::create();
-    messages->setName("messages");
-    view_->addChild(messages);
-    messages_ = messages;
+    auto* newMessages = eng::Node::create();
+    newMessages->setName("messages");
+    view_->addChild(newMessages);
+    messages_ = newMessages;
     const std::string today = utcNow("date");
     // Laid out from the newest message at the bottom up to the oldest.
     float y = kNoticeRoom;
-    for (std::size_t i = records_.size(); i-- > 0;) y += placeMessage(i, y, today);
+    for (std::size_t i = storedRecords.size(); i-- > 0;) y += placeMessage(i, y, today);
     drawnHeight_ = y;
     const eng::Size area = view_->contentSize();
     view_->setInnerContainerSize({area.width, std::max(area.height, drawnHeight_ + 20)});
@@ -465,8 +467,8 @@ void PersonalChatLayer::addChatMessage() {
 
 void PersonalChatLayer::appendChatMessage() {
     // A long conversation is not drawn again for each new message: those drawn move up to make room.
-    if (!view_ || !messages_ || records_.size() < 2) return addChatMessage();
-    const std::size_t newest = records_.size() - 1;
+    if (!view_ || !messages_ || storedRecords.size() < 2) return addChatMessage();
+    const std::size_t newest = storedRecords.size() - 1;
     auto* probe = eng::Node::create();
     eng::Handle<eng::Node> drawn = messages_;
     messages_ = probe;
@@ -487,8 +489,8 @@ void PersonalChatLayer::appendChatMessage() {
 void PersonalChatLayer::clickOnMsgLikeBtn(CustomButton* heart) {
     if (!heart) return;
     const int index = heart->tag() - 1;
-    if (index < 0 || index >= static_cast<int>(details_.size())) return;
-    PersonalUserMessageDetail& detail = details_[static_cast<std::size_t>(index)];
+    if (index < 0 || index >= static_cast<int>(storedDetails.size())) return;
+    PersonalUserMessageDetail& detail = storedDetails[static_cast<std::size_t>(index)];
     const bool like = Common::checkStringMatch(detail.getUserMessageLike(), "No");
     detail.setUserMessageLike(like ? "Yes" : "No");
     const char* picture = like ? kHeartLiked : kHeart;
@@ -506,7 +508,7 @@ void PersonalChatLayer::resizeTextBox(bool shrink) {
 }
 
 void PersonalChatLayer::showProfilePhoto() {
-    chat::toggleProfile(friendToken_);
+    chat::toggleProfile(storedFriendToken);
 }
 
 bool PersonalChatLayer::isBlockedByMe() const {
@@ -626,7 +628,7 @@ void PersonalChatLayer::closeMenu() {
 void PersonalChatLayer::chatLayerActionsClick() {
     auto* popup = CustomPopUpLayer::create(
         "Delete Chat", "Are you sure want to clear messages in this chat ?", "No", "Yes", "", "", 2,
-        CustomPopUpLayer::removePopUp, [this](eng::Node*) { deleteChatConfirmedClicked(friendToken_); }, nullptr);
+        CustomPopUpLayer::removePopUp, [this](eng::Node*) { deleteChatConfirmedClicked(storedFriendToken); }, nullptr);
     if (!popup) return;
     popup->setAnchor({0, 0});
     addChild(popup, kPopupZ);
@@ -641,8 +643,8 @@ void PersonalChatLayer::deleteChatConfirmedClicked(const std::string& friendToke
 }
 
 void PersonalChatLayer::removeAllChatMessage() {
-    records_.clear();
-    details_.clear();
+    storedRecords.clear();
+    storedDetails.clear();
     early_.clear();
     if (view_) view_->removeAllChildren();
     messages_ = nullptr;
@@ -656,7 +658,7 @@ void PersonalChatLayer::callToBlockUser() {
                 [this](const eng::HttpResponse& reply) {
                     onblockRequestCompleted(ApiFunctions::getResponseDataIntoChar(reply));
                 }),
-        friendToken_, false);
+        storedFriendToken, false);
 }
 
 void PersonalChatLayer::callToUnblockUser() {
@@ -667,7 +669,7 @@ void PersonalChatLayer::callToUnblockUser() {
                 [this](const eng::HttpResponse& reply) {
                     onUnblockRequestCompleted(ApiFunctions::getResponseDataIntoChar(reply));
                 }),
-        friendToken_, true);
+        storedFriendToken, true);
 }
 
 bool PersonalChatLayer::onBlockReply(const std::string& body) {

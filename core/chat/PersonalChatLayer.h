@@ -71,9 +71,9 @@ public:
     /// The line under the name: "online now" or the last-seen text.
     void setStatusLine(const std::string& text);
     [[nodiscard]] std::string statusLine() const;
-    [[nodiscard]] const std::vector<ChatRecord>& records() const { return records_; }
+    [[nodiscard]] const std::vector<ChatRecord>& records() const { return storedRecords; }
     /// One per record, at the same place.
-    [[nodiscard]] const std::vector<PersonalUserMessageDetail>& details() const { return details_; }
+    [[nodiscard]] const std::vector<PersonalUserMessageDetail>& details() const { return storedDetails; }
     /// The heart of a message (tag: its place plus 1) turns the player's like of it on or off, on this device only.
     void clickOnMsgLikeBtn(CustomButton* heart);
 
@@ -94,8 +94,8 @@ public:
     void editBoxSendChatCallBack() {}
 
     /// Whether the stored history has arrived.
-    [[nodiscard]] bool historyLoaded() const { return historyLoaded_; }
-    [[nodiscard]] const std::string& friendToken() const { return friendToken_; }
+    [[nodiscard]] bool historyLoaded() const { return storedHistoryLoaded; }
+    [[nodiscard]] const std::string& friendToken() const { return storedFriendToken; }
     [[nodiscard]] std::string typedText() const;
     [[nodiscard]] eng::EditBox* inputBox() const { return input_.get(); }
     [[nodiscard]] eng::ScrollView* messageList() const;
@@ -130,13 +130,13 @@ private:
     /// A block or unblock reply: the server's word, then the new blocked token.
     bool onBlockReply(const std::string& body);
 
-    bool historyLoaded_ = false;
+    bool storedHistoryLoaded = false;
     bool inputShrunk_ = false;
     bool overlayArmed_ = false;
     bool itemArmed_ = false;
-    std::string friendToken_, friendName_, friendSessionId_, blockedToken_, lastSeen_, friendPicture_;
-    std::vector<ChatRecord> records_;
-    std::vector<PersonalUserMessageDetail> details_;
+    std::string storedFriendToken, friendName_, friendSessionId_, blockedToken_, lastSeen_, friendPicture_;
+    std::vector<ChatRecord> storedRecords;
+    std::vector<PersonalUserMessageDetail> storedDetails;
     std::vector<ChatRecord> early_;  ///< messages that arrived before the history
     float drawnHeight_ = 0;          ///< how high the drawn messages reach in the list
     eng::Handle<eng::Node> canvas_;

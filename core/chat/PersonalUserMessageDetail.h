@@ -7,12 +7,12 @@ class PersonalUserMessageDetail {
 public:
     void setUserMessage(std::string text) { message_ = std::move(text); }
     [[nodiscard]] std::string getUserMessage() const { return message_; }
-    void setUserMessageType(std::string type) { type_ = std::move(type); }
+    void setUserMessageType(std::string newType) { type_ = std::move(newType); }
     [[nodiscard]] std::string getUserMessageType() const { return type_; }
     void setUserMessageTime(std::string date) { time_ = std::move(date); }
     [[nodiscard]] std::string getUserMessageTime() const { return time_; }
     /// "Yes" or "No".
-    void setUserMessageLike(std::string like) { like_ = std::move(like); }
+    void setUserMessageLike(std::string newLike) { like_ = std::move(newLike); }
     [[nodiscard]] std::string getUserMessageLike() const { return like_; }
 
 private:

@@ -7,7 +7,7 @@
 
 bool AmountCounter::step() {
     if (arrived()) return false;
-    shown_ = next(shown_, target_);
+    storedShown = next(storedShown, storedTarget);
     return true;
 }
 

@@ -170,7 +170,7 @@ void ChipsShopLayer::drowUpperPanal() {
     balance->setAnchor({0, 0.5f});
     balance->setPosition(0.98f * size.width - closeWidth - 400, midline);
     panel->addChild(balance);
-    balanceLabel_ = balance;
+    storedBalanceLabel = balance;
 
     auto* frame = eng::Sprite::create("mainImage.png");
     if (!frame) return;

@@ -27,7 +27,7 @@ public:
     static inline bool isLayerOpen = false;
 
     /// The balance label, which a verified purchase or a video reward refreshes.
-    [[nodiscard]] eng::Label* balanceLabel() const { return balanceLabel_.get(); }
+    [[nodiscard]] eng::Label* balanceLabel() const { return storedBalanceLabel.get(); }
     /// The own balance as the shop shows it: the short amount with the currency sign.
     static std::string balanceText();
     /// The first offer of type "offer" still running, which multiplies the packs' chips; none without one.
@@ -55,5 +55,5 @@ private:
     eng::Handle<eng::Node> blocker;
     eng::Handle<eng::Node> shopBackground;
     eng::Handle<eng::ColorLayer> upperPanel, bottomPanel, packPanel;
-    eng::Handle<eng::Label> balanceLabel_;
+    eng::Handle<eng::Label> storedBalanceLabel;
 };

@@ -26,8 +26,9 @@ std::string timeText(Time_HMS4 t) {
 
 }  // namespace
 
-FreeChipsLadder::FreeChipsLadder(eng::Node* owner, eng::Node* markerParent, eng::Node* getChips, eng::Label* countdown)
-    : owner(owner), markerParent(markerParent), getChips(getChips), countdown(countdown) {}
+FreeChipsLadder::FreeChipsLadder(eng::Node* newOwner, eng::Node* newMarkerParent, eng::Node* newGetChips,
+                                 eng::Label* newCountdown)
+    : owner(newOwner), markerParent(newMarkerParent), getChips(newGetChips), countdown(newCountdown) {}
 
 namespace {
 

@@ -44,11 +44,11 @@ void FreeChipsPanel::createComponents(eng::Size size) {
         background->addChild(countdown);
     }
     // The page shows no step markers: its ladder only pays and keeps the count.
-    ladder_ = std::make_unique<FreeChipsLadder>(this, background, getChips, countdown);
+    storedLadder = std::make_unique<FreeChipsLadder>(this, background, getChips, countdown);
 }
 
 void FreeChipsPanel::callBackForRewardCompleted() {
-    if (ladder_) ladder_->callBackForRewardCompleted();
+    if (storedLadder) storedLadder->callBackForRewardCompleted();
 }
 
 void FreeChipsPanel::clickOnGetChips(eng::Node*) {

@@ -16,10 +16,10 @@ public:
     /// A video watched to its end, handed on by the messages screen.
     void callBackForRewardCompleted();
     void clickOnGetChips(eng::Node* sender);
-    [[nodiscard]] FreeChipsLadder* ladder() const { return ladder_.get(); }
+    [[nodiscard]] FreeChipsLadder* ladder() const { return storedLadder.get(); }
 
 private:
     void createComponents(eng::Size size);
 
-    std::unique_ptr<FreeChipsLadder> ladder_;
+    std::unique_ptr<FreeChipsLadder> storedLadder;
 };

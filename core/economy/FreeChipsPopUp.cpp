@@ -122,7 +122,7 @@ void FreeChipsPopUp::createComponents() {
         button->onTap([this](eng::Widget* sender) { clickOnButtons(sender); });
         if (std::string_view(name) == "watchButton") {
             button->setVisible(false);
-            watchButton_ = button;
+            storedWatchButton = button;
         }
     }
 }

@@ -24,7 +24,7 @@ public:
 
     /// The watch-and-earn label ("lblWatchAndEarn"); null until the layout is built.
     [[nodiscard]] eng::Label* watchAndEarnLabel() const { return label_.get(); }
-    [[nodiscard]] eng::Node* watchButton() const { return watchButton_.get(); }
+    [[nodiscard]] eng::Node* watchButton() const { return storedWatchButton.get(); }
     /// The reward's name from its details reply; empty until then.
     std::string rewardName;
     /// Set when the popup is made, cleared by the first offer text.
@@ -37,7 +37,7 @@ public:
 
 protected:
     eng::Handle<eng::Label> label_;
-    eng::Handle<eng::Node> watchButton_;
+    eng::Handle<eng::Node> storedWatchButton;
 
 private:
     void intializeVariables();

@@ -47,7 +47,7 @@ StoreLayer* StoreLayer::create(int mode, std::int64_t value) {
 }
 
 void StoreLayer::intializeVariables() {
-    selectedTab_ = kChipsTab;
+    storedSelectedTab = kChipsTab;
 }
 
 void StoreLayer::createComponents() {
@@ -126,7 +126,7 @@ void StoreLayer::loadOffer() {
 void StoreLayer::clickOnTab(eng::Node* sender) {
     if (!sender || !content) return;
     const int tab = sender->tag();
-    if (tab != selectedTab_) {
+    if (tab != storedSelectedTab) {
         CustomButton* chosen = tab == kChipsTab ? chipsTab.get() : termsTab.get();
         CustomButton* other = tab == kChipsTab ? termsTab.get() : chipsTab.get();
         if (other) {
@@ -143,7 +143,7 @@ void StoreLayer::clickOnTab(eng::Node* sender) {
         else
             showTermsStore();
     }
-    selectedTab_ = tab;
+    storedSelectedTab = tab;
 }
 
 void StoreLayer::showTermsStore() {

@@ -32,7 +32,7 @@ public:
     /// Builds the ladder into ladderPanel; no control of the store calls it.
     void openFreeChipsPanel(eng::Node* ladderPanel);
     void clickOnGetChips(eng::Node* sender);
-    [[nodiscard]] int selectedTab() const { return selectedTab_; }
+    [[nodiscard]] int selectedTab() const { return storedSelectedTab; }
 
 private:
     void intializeVariables();
@@ -42,7 +42,7 @@ private:
     int mode = 0;
     std::int64_t value = 0;
     std::vector<std::string> priceTexts;
-    int selectedTab_ = kChipsTab;
+    int storedSelectedTab = kChipsTab;
     eng::Handle<CustomButton> chipsTab, termsTab;
     eng::Handle<eng::Node> content;
     std::unique_ptr<FreeChipsLadder> ladder;

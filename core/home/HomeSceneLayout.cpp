@@ -279,12 +279,12 @@ eng::Size HomeScene::drawNewsButton() {
     news->setPosition(leftMargin + ns.width * 0.5f, H.height - topOffset - ns.height * 0.5f);
     bg->addChild(news);
     newsBtn = news;
-    auto* dots = CustomButton::create(
+    auto* newsDotsBtn = CustomButton::create(
         "newsDots.png", "newsDots.png", "newsbg.png", "", [this](eng::Node* sender) { callNewsCounter(sender); }, "",
         false);
-    dots->setAnimation(false);
-    dots->setPosition(ns.width * 0.5f, ns.height * 0.6f);
-    news->addChild(dots);
+    newsDotsBtn->setAnimation(false);
+    newsDotsBtn->setPosition(ns.width * 0.5f, ns.height * 0.6f);
+    news->addChild(newsDotsBtn);
     newsCounterBg = addBadge(news, {0.8f, 0.8f}, newsCounterLabel);
     auto* caption = makeWhiteLabel("News", "Roboto-BoldCondensed.ttf", 34);
     caption->setPosition(ns.width * 0.5f, ns.height * 0.2f);
@@ -336,11 +336,12 @@ void HomeScene::drawProfileBox(float left) {
     box->addChild(chips);
     userChipsLabel = chips;
 
-    auto* edit = makeButton("editProfile.png", [this](eng::Node* sender) { clickOnHomeLeftButtons(sender); });
-    edit->setPosition(bs.width * 0.971988796f - edit->contentSize().width, b - edit->contentSize().height * 0.5f);
-    edit->setTag(kTagProfile);
-    edit->setName(token);
-    box->addChild(edit);
+    auto* editProfileBtn = makeButton("editProfile.png", [this](eng::Node* sender) { clickOnHomeLeftButtons(sender); });
+    editProfileBtn->setPosition(bs.width * 0.971988796f - editProfileBtn->contentSize().width,
+                                b - editProfileBtn->contentSize().height * 0.5f);
+    editProfileBtn->setTag(kTagProfile);
+    editProfileBtn->setName(token);
+    box->addChild(editProfileBtn);
 }
 
 void HomeScene::updateUserNameHomePage() {

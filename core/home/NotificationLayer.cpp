@@ -52,28 +52,28 @@ std::optional<eng::Color3> NotificationLayer::tintOf(const HostEventRecord& reco
     return std::nullopt;
 }
 
-bool NotificationLayer::init(HostEventRecord record) {
+bool NotificationLayer::init(HostEventRecord newRecord) {
     setColor({0, 0, 0});
     setOpacity(0);
     setContentSize({Common::dimension_width, Common::dimension_height});
     setName(kLayerName);
-    record_ = std::move(record);
+    record_ = std::move(newRecord);
 
     std::string title = hostValue::text(record_, "title");
-    shownText_ = Common::descaped(Common::getUserFirstName(title)) + " " + hostValue::text(record_, "text");
+    storedShownText = Common::descaped(Common::getUserFirstName(title)) + " " + hostValue::text(record_, "text");
     std::string image = hostValue::text(record_, "image");
-    if (!image.empty()) pictureAddress_ = Common::getThumbProfileImage(image, "thumbs");
+    if (!image.empty()) storedPictureAddress = Common::getThumbProfileImage(image, "thumbs");
 
     auto* bubble = eng::NineSlice::create(kBubble);
     auto* frame = eng::Sprite::create(kFrame);
-    auto* label = Common::makeLabel(shownText_.c_str(), "Roboto-Regular.ttf", 24, {0, 0}, {255, 255, 255}, 1, false,
-                                    false, {0, 0, 0, 255}, {0, 0, 0, 255});
+    auto* label = Common::makeLabel(storedShownText.c_str(), "Roboto-Regular.ttf", 24, {0, 0}, {255, 255, 255}, 1,
+                                    false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
     const eng::Size own = bubble->contentSize();
     const eng::Size size{label->contentSize().width + own.width + frame->contentSize().width + 20, own.height * 1.5f};
     bubble->setPreferredSize(size);
     bubble->setPosition(0.01015625f * contentSize().width + size.width * 0.5f, 0.1f * size.height);
     addChild(bubble);
-    bubble_ = bubble;
+    storedBubble = bubble;
     if (auto tint = tintOf(record_)) bubble->setColor(*tint);
 
     if (HomeScene* home = HomeScene::running()) home->updateUserInformations();
@@ -99,7 +99,7 @@ bool NotificationLayer::init(HostEventRecord record) {
     clip->setPosition(at.x - fs.width * 0.5f, at.y - fs.height * 0.5f);
     bubble->addChild(clip);
     auto* picture = CustomButton::create("u-details-default-image.png", "u-details-default-image.png",
-                                         "u-details-default-image.png", pictureAddress_, nullptr, "", false);
+                                         "u-details-default-image.png", storedPictureAddress, nullptr, "", false);
     picture->setAnimation(false);
     picture->setPosition(fs.width * 0.5f, fs.height * 0.5f);
     picture->setScale(std::min(fs.width / picture->contentSize().width, fs.height / picture->contentSize().height));

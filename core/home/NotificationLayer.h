@@ -34,10 +34,10 @@ public:
     static void onGetUserFriendRequestCompleted(const eng::HttpResponse& reply);
 
     /// The text shown: the title's first word, a blank and the text.
-    [[nodiscard]] const std::string& shownText() const { return shownText_; }
+    [[nodiscard]] const std::string& shownText() const { return storedShownText; }
     /// The picture fetched, empty when the record has none.
-    [[nodiscard]] const std::string& pictureAddress() const { return pictureAddress_; }
-    [[nodiscard]] eng::Node* bubble() const { return bubble_.get(); }
+    [[nodiscard]] const std::string& pictureAddress() const { return storedPictureAddress; }
+    [[nodiscard]] eng::Node* bubble() const { return storedBubble.get(); }
 
     /// The banner's colour for a kind; none for a kind it does not know.
     static std::optional<eng::Color3> tintOf(const HostEventRecord& record);
@@ -46,7 +46,7 @@ private:
     [[nodiscard]] float restingX() const;
 
     HostEventRecord record_;
-    std::string shownText_;
-    std::string pictureAddress_;
-    eng::Handle<eng::Node> bubble_;
+    std::string storedShownText;
+    std::string storedPictureAddress;
+    eng::Handle<eng::Node> storedBubble;
 };

@@ -56,7 +56,7 @@ bool ScreenShotLayer::init() {
     frame->setAnchor({0, 0});
     frame->setPosition(b.width * 0.0578f, b.height * 0.15f);
     bg->addChild(frame);
-    frame_ = frame;
+    storedFrame = frame;
 
     float top = b.height * 0.6674f;
     struct Action {
@@ -90,14 +90,14 @@ void ScreenShotLayer::onEnter() {
 
 void ScreenShotLayer::showScreenShotFile(const std::string& path) {
     imagePath = path;
-    if (!frame_) return;
+    if (!storedFrame) return;
     auto texture = eng::TextureCache::get().load(path);
     if (!texture) return;
     auto* picture = eng::Sprite::create(texture);
     const float width = picture->contentSize().width;
-    if (width > 0) picture->setScale(0.9f * frame_->contentSize().width / width);
-    picture->setPosition(frame_->contentSize().width * 0.5f, frame_->contentSize().height * 0.5f);
-    frame_->addChild(picture);
+    if (width > 0) picture->setScale(0.9f * storedFrame->contentSize().width / width);
+    picture->setPosition(storedFrame->contentSize().width * 0.5f, storedFrame->contentSize().height * 0.5f);
+    storedFrame->addChild(picture);
 }
 
 std::string ScreenShotLayer::fileNameOf(const std::string& path) {
@@ -128,5 +128,5 @@ void ScreenShotLayer::showMessagePopUp(const std::string&) {
 }
 
 eng::Node* ScreenShotLayer::frame() const {
-    return frame_.get();
+    return storedFrame.get();
 }

@@ -36,5 +36,5 @@ private:
 
     std::string imagePath;
     eng::Handle<eng::Sprite> background_;
-    eng::Handle<eng::Sprite> frame_;
+    eng::Handle<eng::Sprite> storedFrame;
 };

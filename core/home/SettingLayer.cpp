@@ -120,11 +120,11 @@ void SettingLayer::createComponents() {
     addChild(clear);
     blocker = clear;
 
-    eng::Node* canvas = adoptCanvas(this, "creator/Setting.ccreator");
-    if (!canvas) return;
-    canvas_ = canvas;
-    mainPanel = canvas->child<eng::Node>("Setting");
-    guestLimitPanel = canvas->child<eng::Node>("GuestLimit");
+    eng::Node* newCanvas = adoptCanvas(this, "creator/Setting.ccreator");
+    if (!newCanvas) return;
+    canvas_ = newCanvas;
+    mainPanel = newCanvas->child<eng::Node>("Setting");
+    guestLimitPanel = newCanvas->child<eng::Node>("GuestLimit");
     if (!mainPanel) return;
     showNode(guestLimitPanel, false);
     fitLayout();
@@ -160,10 +160,10 @@ void SettingLayer::fitLayout() {
     const float s = std::min(1.0f, visible.width / width + 0.08f);
     // The layout is drawn for the design's whole height; on a screen that shows less of it, the
     // canvas shrinks and the General list takes the height it frees.
-    eng::Node* canvas = canvas_;
-    canvas->setScale(s);
-    canvas->setPosition(canvas->position().x + (1 - s) * width * 0.5f,
-                        canvas->position().y + (1 - s) * visible.height * 0.5f);
+    eng::Node* newCanvas = canvas_;
+    newCanvas->setScale(s);
+    newCanvas->setPosition(newCanvas->position().x + (1 - s) * width * 0.5f,
+                           newCanvas->position().y + (1 - s) * visible.height * 0.5f);
     if (auto* scroll = mainPanel->find<eng::Node>("generalPanel/scroll")) {
         const float d = (1 - s) * visible.height;
         scroll->setContentSize({scroll->contentSize().width, scroll->contentSize().height + d});

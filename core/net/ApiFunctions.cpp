@@ -27,7 +27,7 @@ std::optional<eng::Json> parsedBody(const eng::HttpResponse& reply) {
 
 // ---- completions ----
 
-ApiCallback::ApiCallback(eng::Node* owner, Fn fn) : fn_(std::move(fn)), bound_(true), owner_(owner) {}
+ApiCallback::ApiCallback(eng::Node* newOwner, Fn newFn) : fn_(std::move(newFn)), bound_(true), owner_(newOwner) {}
 
 ApiCallback::operator bool() const {
     return fn_ && (!bound_ || owner_);
@@ -37,17 +37,17 @@ void ApiCallback::operator()(const eng::HttpResponse& reply) const {
     if (*this) fn_(reply);
 }
 
-ApiCallback ApiCallback::whenLost(std::function<void()> fn) && {
-    lost_ = std::move(fn);
+ApiCallback ApiCallback::whenLost(std::function<void()> newFn) && {
+    storedLost = std::move(newFn);
     return std::move(*this);
 }
 
 void ApiCallback::lost() const {
-    if (lost_ && (!bound_ || owner_)) lost_();
+    if (storedLost && (!bound_ || owner_)) storedLost();
 }
 
-ApiCallback ApiCallback::whenRefused(std::function<void()> fn) && {
-    if (refused_) *refused_ = std::move(fn);
+ApiCallback ApiCallback::whenRefused(std::function<void()> newFn) && {
+    if (refused_) *refused_ = std::move(newFn);
     return std::move(*this);
 }
 

@@ -39,9 +39,9 @@ void restartConnection(eng::Node*) {
 
 }  // namespace
 
-void CustomHttpRequest::sendRequestToGetData(const std::string& url, const ApiForm& params, ApiCallback callback,
+void CustomHttpRequest::sendRequestToGetData(const std::string& url, const ApiForm& params, ApiCallback newCallback,
                                              bool withLoader, bool sendImmediate) {
-    callback_ = std::move(callback);
+    callback_ = std::move(newCallback);
     eng::HttpRequest request = formPost(url, params);
     if (withLoader) showLoader();
     // A request made on the stack travels as a copy, so that it lives as long as its transfer.
@@ -86,14 +86,14 @@ void CustomHttpRequest::showLostConnectionPopup() {
 }
 
 void CustomHttpRequest::showLoader() {
-    auto* loader = LoaderLayer::create(eng::Director::get().visibleSize(), true, "");
-    loader->setAnchor({0, 0});
-    Common::setScreenDimension(loader);
-    Common::setScreenPosition(loader);
-    if (Common::showLayerOnScene(loader)) loader_ = loader;
+    auto* newLoader = LoaderLayer::create(eng::Director::get().visibleSize(), true, "");
+    newLoader->setAnchor({0, 0});
+    Common::setScreenDimension(newLoader);
+    Common::setScreenPosition(newLoader);
+    if (Common::showLayerOnScene(newLoader)) loader_ = newLoader;
 }
 
 void CustomHttpRequest::removeLoader() {
-    if (LoaderLayer* loader = loader_.get()) loader->removeFromParent();
+    if (LoaderLayer* newLoader = loader_.get()) newLoader->removeFromParent();
     loader_.reset();
 }

@@ -51,11 +51,11 @@ void ChooseOptionsPopup::reachPastCanvas(eng::Node* layer) const {
 void ChooseOptionsPopup::createComponents(int count, const std::vector<std::string>& items, Callback onChoose) {
     callback_ = std::move(onChoose);
     // The blocker reaches as far as the dim, so that no touch beside the fitted canvas reaches the editor.
-    auto* blocker = DisableLayer::create(contentSize(), false, nullptr);
-    reachPastCanvas(blocker);
-    blocker->setOpacity(0);
-    addChild(blocker);
-    blocker_ = blocker;
+    auto* newBlocker = DisableLayer::create(contentSize(), false, nullptr);
+    reachPastCanvas(newBlocker);
+    newBlocker->setOpacity(0);
+    addChild(newBlocker);
+    blocker_ = newBlocker;
     if (count <= 0) return;
 
     auto* background = eng::Sprite::create(kBackground);
@@ -92,7 +92,7 @@ void ChooseOptionsPopup::createComponents(int count, const std::vector<std::stri
                                         {row->contentSize().width / 2, row->contentSize().height / 2}, {255, 255, 255},
                                         1, false, false, {}, {}));
         list->addChild(row);
-        rows_.push_back(row);
+        storedRows.push_back(row);
         addSpriteTouchEvents(row);
         top -= r + kRowGap;
     }
@@ -103,8 +103,8 @@ void ChooseOptionsPopup::addSpriteTouchEvents(eng::Sprite* row) {
 }
 
 void ChooseOptionsPopup::choose(int position) {
-    Callback callback = callback_;
-    if (callback) callback(position);
+    Callback newCallback = callback_;
+    if (newCallback) newCallback(position);
     removePopUp(nullptr);
 }
 

@@ -23,7 +23,7 @@ public:
     void createComponents(int count, const std::vector<std::string>& items, Callback onChoose);
     void addSpriteTouchEvents(eng::Sprite* row);
     void removePopUp(eng::Node* sender);
-    [[nodiscard]] const std::vector<eng::Handle<eng::Sprite>>& rows() const { return rows_; }
+    [[nodiscard]] const std::vector<eng::Handle<eng::Sprite>>& rows() const { return storedRows; }
 
 private:
     void choose(int position);
@@ -33,5 +33,5 @@ private:
     eng::Handle<eng::Node> blocker_;
     Callback callback_;
     std::string title_;
-    std::vector<eng::Handle<eng::Sprite>> rows_;
+    std::vector<eng::Handle<eng::Sprite>> storedRows;
 };

@@ -61,10 +61,10 @@ CustomChooseOptionsPopup* CustomChooseOptionsPopup::create(const UserOption& opt
 
 void CustomChooseOptionsPopup::createComponents(const UserOption& option, Callback onChoose) {
     callback_ = std::move(onChoose);
-    auto* blocker = DisableLayer::create(contentSize(), false, nullptr);
-    blocker->setOpacity(0);
-    addChild(blocker);
-    blocker_ = blocker;
+    auto* newBlocker = DisableLayer::create(contentSize(), false, nullptr);
+    newBlocker->setOpacity(0);
+    addChild(newBlocker);
+    blocker_ = newBlocker;
     eng::Node* canvas = adoptCanvas(this, "creator/OptionPopup.ccreator");
     if (!canvas) return;
     eng::Node* withIcon = canvas->childByName("OptionPopup");
@@ -96,7 +96,7 @@ void CustomChooseOptionsPopup::onEnter() {
     // Dim and blocker over what the window shows, whatever its shape and wherever the opener stands, with the
     // panel in the middle of it.
     coverVisibleArea(this);
-    if (eng::Node* blocker = blocker_) blocker->setContentSize(contentSize());
+    if (blocker_) blocker_->setContentSize(contentSize());
     if (eng::Node* canvas = childByName("Canvas")) {
         const eng::Size room = contentSize(), own = canvas->contentSize();
         canvas->setPosition({(room.width - own.width) / 2, (room.height - own.height) / 2});
@@ -169,7 +169,7 @@ void CustomChooseOptionsPopup::fillList(eng::ScrollView& view, const UserOption&
         row->setPosition(width / 2, top - static_cast<float>(k++) * kOverlap * h - h / 2);
         row->setTag(leadingNumber(id));
         view.addChild(row);
-        rows_.push_back(row);
+        storedRows.push_back(row);
         eng::Size rowSize = row->contentSize();
         eng::Label* label =
             Common::makeLabel(text.c_str(), "Roboto-Regular.ttf", mode_ == kNamedMode ? 48 : 55,
@@ -195,12 +195,12 @@ void CustomChooseOptionsPopup::addSpriteTouchEvents(eng::Sprite* row, int) {
 void CustomChooseOptionsPopup::choose(eng::Sprite* row) {
     auto chosen = eng::TextureCache::get().load(kBarChosen);
     auto plain = eng::TextureCache::get().load(kBar);
-    for (const auto& each : rows_)
+    for (const auto& each : storedRows)
         if (each) each->setTexture(each->tag() == row->tag() ? chosen : plain);
     int id = row->tag();
-    Callback callback = callback_;
+    Callback newCallback = callback_;
     removePopUp(nullptr);
-    if (callback) callback(id);
+    if (newCallback) newCallback(id);
 }
 
 void CustomChooseOptionsPopup::removePopUp(eng::Node*) {

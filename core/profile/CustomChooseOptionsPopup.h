@@ -25,7 +25,7 @@ public:
     void createComponents(const UserOption& option, Callback onChoose);
     void addSpriteTouchEvents(eng::Sprite* row, int unused);
     void removePopUp(eng::Node* sender);
-    [[nodiscard]] const std::vector<eng::Handle<eng::Sprite>>& rows() const { return rows_; }
+    [[nodiscard]] const std::vector<eng::Handle<eng::Sprite>>& rows() const { return storedRows; }
 
 protected:
     void onEnter() override;
@@ -39,6 +39,6 @@ private:
 
     eng::Handle<eng::Node> blocker_;
     Callback callback_;
-    std::vector<eng::Handle<eng::Sprite>> rows_;
+    std::vector<eng::Handle<eng::Sprite>> storedRows;
     int mode_ = kNamedMode;
 };

@@ -67,13 +67,13 @@ void EditSelfProfileLayer::openFixedList(int kind) {
                 const std::string& text = items[static_cast<std::size_t>(position - 1)];
                 EditSelfProfileLayer& e = *editor;
                 if (kind == kGenderListTag) {
-                    e.pending_.gender = text;
+                    e.storedPending.gender = text;
                     if (e.genderValue_) e.genderValue_->setText(text);
                 } else if (kind == kOrientationTag) {
-                    e.orientation_ = text;
+                    e.storedOrientation = text;
                     if (e.orientationValue_) e.orientationValue_->setText(text);
                 } else {
-                    e.relationship_ = text;
+                    e.storedRelationship = text;
                     if (e.relationshipValue_) e.relationshipValue_->setText(text);
                 }
                 e.checkGenderFields();
@@ -90,8 +90,9 @@ void EditSelfProfileLayer::openFixedList(int kind) {
 
 void EditSelfProfileLayer::checkGenderFields() {
     if (!genderSave_) return;
-    const bool nothing = Common::checkStringMatch(pending_.gender, "") && Common::checkStringMatch(orientation_, "") &&
-                         Common::checkStringMatch(relationship_, "");
+    const bool nothing = Common::checkStringMatch(storedPending.gender, "") &&
+                         Common::checkStringMatch(storedOrientation, "") &&
+                         Common::checkStringMatch(storedRelationship, "");
     const char* picture = nothing ? kSaveOff : kSaveOn;
     genderSave_->loadPictures(picture, picture);
     genderSave_->setEnabled(!nothing);
@@ -162,10 +163,10 @@ void EditSelfProfileLayer::onJobInfoUpdateComplete(const eng::HttpResponse& repl
 
 void EditSelfProfileLayer::createComponents() {
     const eng::Size size = contentSize();
-    auto* blocker = DisableLayer::create(size, false, nullptr);
-    blocker->setOpacity(0);
-    addChild(blocker, -1);
-    blocker_ = blocker;
+    auto* newBlocker = DisableLayer::create(size, false, nullptr);
+    newBlocker->setOpacity(0);
+    addChild(newBlocker, -1);
+    blocker_ = newBlocker;
 
     auto* background = eng::Sprite::create(kOlderBackground);
     background->setPosition(size.width / 2, size.height / 2);
@@ -210,10 +211,10 @@ void EditSelfProfileLayer::createComponents() {
     showGenderLayer();
     showJobLayer();
 
-    auto* done = CustomButton::create(kOlderDone, kOlderDone, "", "", close, "", false);
-    done->addLabel("DONE", "Roboto-Regular.ttf", kOlderTitleSize,
-                   {done->contentSize().width / 2, done->contentSize().height / 2}, {255, 255, 255}, 1, false, false,
-                   {}, {});
-    done->setPosition({bg.width / 2, done->contentSize().height});
-    list->addChild(done);
+    auto* newDone = CustomButton::create(kOlderDone, kOlderDone, "", "", close, "", false);
+    newDone->addLabel("DONE", "Roboto-Regular.ttf", kOlderTitleSize,
+                      {newDone->contentSize().width / 2, newDone->contentSize().height / 2}, {255, 255, 255}, 1, false,
+                      false, {}, {});
+    newDone->setPosition({bg.width / 2, newDone->contentSize().height});
+    list->addChild(newDone);
 }

@@ -54,7 +54,8 @@ bool toggleYesNo(std::string& value) {
 
 void EditSelfProfileLayer::showLocationLayer(eng::Node* panel) {
     const std::string storedType = ApiFunctions::getUserDetails("location_type", ApiFunctions::kTextMember);
-    pending_.loadLocation([](const char* key) { return ApiFunctions::getUserDetails(key, ApiFunctions::kTextMember); });
+    storedPending.loadLocation(
+        [](const char* key) { return ApiFunctions::getUserDetails(key, ApiFunctions::kTextMember); });
     if (!panel) return;
     myLocation_ = panel->child<eng::Button>("chkMyLocation");
     diffLocation_ = panel->child<eng::Button>("chkDiffLocation");
@@ -68,10 +69,10 @@ void EditSelfProfileLayer::showLocationLayer(eng::Node* panel) {
     if (cityButton_) cityButton_->setTag(kCityTag);
 
     onSectionTap(myLocation_.get(), true, [this] {
-        if (!isCurrent(pending_.locationType)) onClickSetCurrentLocation(myLocation_.get());
+        if (!isCurrent(storedPending.locationType)) onClickSetCurrentLocation(myLocation_.get());
     });
     onSectionTap(diffLocation_.get(), true, [this] {
-        if (!isStatic(pending_.locationType)) onClickSetDiffLocation(diffLocation_.get());
+        if (!isStatic(storedPending.locationType)) onClickSetDiffLocation(diffLocation_.get());
     });
     onSectionTap(countryButton_.get(), true, [this] { onCountryOptionCall(countryButton_.get()); });
     onSectionTap(cityButton_.get(), true, [this] { onCountryOptionCall(cityButton_.get()); });
@@ -80,11 +81,11 @@ void EditSelfProfileLayer::showLocationLayer(eng::Node* panel) {
 
     // A stored type of neither kind changes nothing on screen. With no stored type the stored place is
     // what a save keeps, so it shows too when there is one.
-    if (isStatic(pending_.locationType)) {
+    if (isStatic(storedPending.locationType)) {
         showLocationChoice();
         enable(cityButton_.get(), true);
-        if (isStatic(storedType) || !pending_.chosenPlace.city.empty()) showChosenPlace();
-    } else if (isCurrent(pending_.locationType)) {
+        if (isStatic(storedType) || !storedPending.chosenPlace.city.empty()) showChosenPlace();
+    } else if (isCurrent(storedPending.locationType)) {
         showLocationChoice();
         enable(cityButton_.get(), false);
     }
@@ -92,15 +93,15 @@ void EditSelfProfileLayer::showLocationLayer(eng::Node* panel) {
 }
 
 void EditSelfProfileLayer::showLocationChoice() {
-    const bool current = isCurrent(pending_.locationType);
+    const bool current = isCurrent(storedPending.locationType);
     showPicture(myLocation_.get(), current, kSelected, kNotSelected);
     showPicture(diffLocation_.get(), !current, kSelected, kNotSelected);
 }
 
 void EditSelfProfileLayer::showChosenPlace() {
     // A chosen place reads as a value, darker than the layout's hints.
-    for (auto [label, text] : {std::pair{cityLabel_.get(), &pending_.chosenPlace.city},
-                               std::pair{countryLabel_.get(), &pending_.chosenPlace.country}}) {
+    for (auto [label, text] : {std::pair{cityLabel_.get(), &storedPending.chosenPlace.city},
+                               std::pair{countryLabel_.get(), &storedPending.chosenPlace.country}}) {
         if (!label) continue;
         label->setText(*text);
         label->setTextColor(kValueColour);
@@ -108,8 +109,8 @@ void EditSelfProfileLayer::showChosenPlace() {
 }
 
 void EditSelfProfileLayer::showHideTicks() {
-    showPicture(dontShow_.get(), Common::checkStringMatch(pending_.hideLocation, "Yes"), kTicked, kUnticked);
-    showPicture(hideDistance_.get(), Common::checkStringMatch(pending_.hideDistance, "Yes"), kTicked, kUnticked);
+    showPicture(dontShow_.get(), Common::checkStringMatch(storedPending.hideLocation, "Yes"), kTicked, kUnticked);
+    showPicture(hideDistance_.get(), Common::checkStringMatch(storedPending.hideDistance, "Yes"), kTicked, kUnticked);
 }
 
 int EditSelfProfileLayer::checkLocationPermission() const {
@@ -121,28 +122,28 @@ void EditSelfProfileLayer::onClickSetCurrentLocation(eng::Node*) {
     if (permission == kNotAllowed) {
         // The device place that follows the player's answer is the own location, whatever a search of
         // where the player lives or comes from set the mode to before.
-        placeMode_ = kModeLocation;
+        storedPlaceMode = kModeLocation;
         startLocationWait(true);
         return;
     }
     if (permission != kAllowed) return;
     enable(countryButton_.get(), false);
     enable(cityButton_.get(), false);
-    pending_.locationType = "current";
+    storedPending.locationType = "current";
     showLocationChoice();
     if (!Common::selfUserCountry.empty() && !Common::selfUserCity.empty() && !Common::selfUserLatitude.empty() &&
         !Common::selfUserLongitude.empty()) {
-        pending_.devicePlace = {Common::selfUserCity, Common::selfUserCountry, Common::selfUserLatitude,
-                                Common::selfUserLongitude};
+        storedPending.devicePlace = {Common::selfUserCity, Common::selfUserCountry, Common::selfUserLatitude,
+                                     Common::selfUserLongitude};
         return;
     }
-    placeMode_ = kModeLocation;
+    storedPlaceMode = kModeLocation;
     startLocationWait(false);
     CppToAndroid::getUserCurrentLocation();
 }
 
 void EditSelfProfileLayer::onClickSetDiffLocation(eng::Node*) {
-    pending_.locationType = "static";
+    storedPending.locationType = "static";
     enable(countryButton_.get(), true);
     enable(cityButton_.get(), true);
     showLocationChoice();
@@ -173,12 +174,12 @@ void EditSelfProfileLayer::getUserCurrentLocation(const std::string& country, co
     }
     const EditorPlace place{city, country, latitude, longitude};
     auto fill = [&place](EditorPlace& target) { target = place; };
-    if (placeMode_ == "whereIFrom") {
-        fill(pending_.fromPlace);
-    } else if (placeMode_ == "whereILive") {
-        fill(pending_.livePlace);
-    } else if (placeMode_ == kModeLocation) {
-        fill(pending_.devicePlace);
+    if (storedPlaceMode == "whereIFrom") {
+        fill(storedPending.fromPlace);
+    } else if (storedPlaceMode == "whereILive") {
+        fill(storedPending.livePlace);
+    } else if (storedPlaceMode == kModeLocation) {
+        fill(storedPending.devicePlace);
     }
 }
 
@@ -192,14 +193,14 @@ void EditSelfProfileLayer::getUserLocation(const std::string& country, const std
     place.latitude = latitude;
     place.countryCode = countryCode;
     place.state = state;
-    if (placeMode_ == "whereIFrom") {
-        pending_.fromPlace = place;
+    if (storedPlaceMode == "whereIFrom") {
+        storedPending.fromPlace = place;
         if (fromLabel_) fromLabel_->setText("I am from " + city + ", " + country);
-    } else if (placeMode_ == "whereILive") {
-        pending_.livePlace = place;
+    } else if (storedPlaceMode == "whereILive") {
+        storedPending.livePlace = place;
         if (liveLabel_) liveLabel_->setText("I Live in " + city + ", " + country);
-    } else if (placeMode_ == kModeLocation) {
-        pending_.chosenPlace = place;  // the own location keeps no state or country code
+    } else if (storedPlaceMode == kModeLocation) {
+        storedPending.chosenPlace = place;  // the own location keeps no state or country code
         showChosenPlace();
     }
 }
@@ -211,11 +212,11 @@ void EditSelfProfileLayer::denyLocationCall() {
 // ---- hide toggles ----
 
 void EditSelfProfileLayer::onClickDontShowLocation(eng::Node*) {
-    if (toggleYesNo(pending_.hideLocation)) showHideTicks();
+    if (toggleYesNo(storedPending.hideLocation)) showHideTicks();
 }
 
 void EditSelfProfileLayer::onClickDistanceInvisible(eng::Node*) {
-    if (toggleYesNo(pending_.hideDistance)) showHideTicks();
+    if (toggleYesNo(storedPending.hideDistance)) showHideTicks();
 }
 
 void EditSelfProfileLayer::onLocationInfoUpdateComplete(const eng::HttpResponse& reply) {
@@ -227,11 +228,11 @@ void EditSelfProfileLayer::onLocationInfoUpdateComplete(const eng::HttpResponse&
 void EditSelfProfileLayer::onCountryOptionCall(eng::Node* sender) {
     const int kind = sender ? sender->tag() : 0;
     if (kind == kCountryTag || kind == kCityTag) {
-        if (isCurrent(pending_.locationType)) {
+        if (isCurrent(storedPending.locationType)) {
             showMessage("Please select different Location Option");
             return;
         }
-        placeMode_ = kModeLocation;
+        storedPlaceMode = kModeLocation;
         onClickGetLocation();
         return;
     }

@@ -314,7 +314,7 @@ void EditSelfProfileLayer::showDeletePopup(int badgeTag) {
     deleteIndex_ = badgeTag;
     const std::size_t i = static_cast<std::size_t>(badgeTag - 1);
     deleteUrl_ = badgeTag > 0 && i < imageList_.size() ? imageList_[i] : std::string();
-    if (eng::Node* earlier = deletePopup_.get()) earlier->removeFromParent();
+    if (eng::Node* earlier = storedDeletePopup.get()) earlier->removeFromParent();
     auto* popup = CustomPopUpLayer::create(
         "Delete Image ?", "Are you sure you want to delete this image ?", "Delete", "Cancel", "SOrange-btn.png",
         "SGreen-btn.png", 2,
@@ -326,13 +326,13 @@ void EditSelfProfileLayer::showDeletePopup(int badgeTag) {
             }
         },
         CustomPopUpLayer::removePopUp, nullptr);
-    deletePopup_ = popup;
+    storedDeletePopup = popup;
     Common::showLayerOnScene(popup);
 }
 
 void EditSelfProfileLayer::deleteImageFromGallery(eng::Node*) {
-    if (eng::Node* popup = deletePopup_.get()) popup->removeFromParent();
-    deletePopup_ = nullptr;
+    if (eng::Node* popup = storedDeletePopup.get()) popup->removeFromParent();
+    storedDeletePopup = nullptr;
     // The badge names the photo it stood on when tapped; after a rebuild that changed the list under the
     // open popup, its index may name another photo or none: then nothing is deleted.
     const std::size_t i = static_cast<std::size_t>(deleteIndex_ - 1);
@@ -348,9 +348,9 @@ void EditSelfProfileLayer::onUserGalleryImageDeleteComplete(const eng::Json& res
     AndroidToCpp::callBackUserImageUploadResponse(
         "profile_image", "1", textOf(envelope["message"]),
         textOf(result["profile_image"]) + "#" + textOf(result["gallery_images"]), textOf(result["gallery_face_area"]));
-    auto* done = CustomPopUpLayer::create("Success", "Gallery Image Successfully Deleted.", "OK", "", "SGreen-btn.png",
-                                          "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr);
-    Common::showLayerOnScene(done);
+    auto* newDone = CustomPopUpLayer::create("Success", "Gallery Image Successfully Deleted.", "OK", "",
+                                             "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr);
+    Common::showLayerOnScene(newDone);
     rebuildPhotos();
 }
 

@@ -54,11 +54,11 @@ void lineBox(eng::EditBox* box, eng::EditBoxDelegate* delegate) {
 void EditSelfProfileLayer::showNameLayer(eng::Node* panel) {
     if (!panel) return;
     nameBox_ = panel->child<eng::EditBox>("editFirstName");
-    pending_.name = record("name");
+    storedPending.name = record("name");
     if (nameBox_) {
         lineBox(nameBox_.get(), this);
         nameBox_->setName(kNameBoxName);
-        nameBox_->setPlaceholder(Common::descaped(pending_.name));
+        nameBox_->setPlaceholder(Common::descaped(storedPending.name));
         nameBox_->onTap([this](eng::Widget*) { editNameBoxCallBack(); });
     }
     birthday_ = panel->child<eng::Button>("btnBirthady");
@@ -70,20 +70,20 @@ void EditSelfProfileLayer::showNameLayer(eng::Node* panel) {
     onSectionTap(checkAge_.get(), true, [this] { onClickDontShowAge(checkAge_.get()); });
 
     const bool hidden = leadingInteger(record("hide_dob")) != 0;
-    pending_.hideDob = hidden ? "Yes" : "NO";
+    storedPending.hideDob = hidden ? "Yes" : "NO";
     setTick(hidden);
     if (checkAge_) checkAge_->setHighlighted(false);
 
     const std::string dob = record("dob");
     if (dob.empty()) return;
     const DateParts date = Common::getDateFromString(dob);
-    pending_.birthYear = std::to_string(date.year);
-    pending_.birthMonth = std::to_string(date.month);
-    pending_.birthDay = std::to_string(date.day);
-    if (year_) year_->setText(pending_.birthYear);
+    storedPending.birthYear = std::to_string(date.year);
+    storedPending.birthMonth = std::to_string(date.month);
+    storedPending.birthDay = std::to_string(date.day);
+    if (year_) year_->setText(storedPending.birthYear);
     // A stored month above 12 has no name: the label shows none rather than reading past the names.
     if (month_) month_->setText(editorMonthName(date.month));
-    if (day_) day_->setText(pending_.birthDay);
+    if (day_) day_->setText(storedPending.birthDay);
 }
 
 void EditSelfProfileLayer::editNameBoxCallBack() {
@@ -95,15 +95,15 @@ void EditSelfProfileLayer::onDateOptionCall(eng::Node*) {
     CppToAndroid::getUserBirthdayDate();
 }
 
-void EditSelfProfileLayer::getBirthDate(const std::string& year, const std::string& monthName, const std::string& day,
-                                        const std::string& monthIndex) {
+void EditSelfProfileLayer::getBirthDate(const std::string& newYear, const std::string& monthName,
+                                        const std::string& newDay, const std::string& monthIndex) {
     checkNameFields();
-    pending_.birthDay = day;
-    pending_.birthYear = year;
-    pending_.birthMonth = std::to_string(leadingInteger(monthIndex) + 1);
-    if (year_) year_->setText(year);
+    storedPending.birthDay = newDay;
+    storedPending.birthYear = newYear;
+    storedPending.birthMonth = std::to_string(leadingInteger(monthIndex) + 1);
+    if (year_) year_->setText(newYear);
     if (month_) month_->setText(monthName);
-    if (day_) day_->setText(day);
+    if (day_) day_->setText(newDay);
 }
 
 void EditSelfProfileLayer::setTick(bool ticked) {
@@ -111,17 +111,17 @@ void EditSelfProfileLayer::setTick(bool ticked) {
 }
 
 void EditSelfProfileLayer::onClickDontShowAge(eng::Node*) {
-    if (Common::checkStringMatch(pending_.hideDob, "No")) {
-        pending_.hideDob = "Yes";
+    if (Common::checkStringMatch(storedPending.hideDob, "No")) {
+        storedPending.hideDob = "Yes";
         setTick(true);
-    } else if (Common::checkStringMatch(pending_.hideDob, "Yes")) {
-        pending_.hideDob = "No";
+    } else if (Common::checkStringMatch(storedPending.hideDob, "Yes")) {
+        storedPending.hideDob = "No";
         setTick(false);
     }
 }
 
 void EditSelfProfileLayer::showPopupSpeacialCharactor(int kind) {
-    if (specialPopup_) return;  // one at a time: it is modal
+    if (storedSpecialPopup) return;  // one at a time: it is modal
     auto* popup = CustomPopUpLayer::create(
         "Error", "Special characters are not allowed.", "OK", "", "SOrange-btn.png", "", 1,
         [editor = eng::Handle<EditSelfProfileLayer>(this)](eng::Node* sender) {
@@ -134,15 +134,15 @@ void EditSelfProfileLayer::showPopupSpeacialCharactor(int kind) {
         nullptr, nullptr);
     popup->setTag(kind);
     popup->setBackEnableStatus(false);
-    specialPopup_ = popup;
+    storedSpecialPopup = popup;
     Common::showLayerOnScene(popup);
 }
 
 void EditSelfProfileLayer::onClickErrorSpecialBtn(eng::Node*) {
-    if (!specialPopup_) return;
-    if (specialPopup_->tag() == kNameKind && nameBox_) nameBox_->setText(pending_.name);
-    specialPopup_->removeFromParent();
-    specialPopup_ = nullptr;
+    if (!storedSpecialPopup) return;
+    if (storedSpecialPopup->tag() == kNameKind && nameBox_) nameBox_->setText(storedPending.name);
+    storedSpecialPopup->removeFromParent();
+    storedSpecialPopup = nullptr;
 }
 
 // ---- about me ----
@@ -160,15 +160,15 @@ void EditSelfProfileLayer::showAboutMePanel(eng::Node* panel) {
         mark->removeFromParent();
         panel->addChild(menu);
     }
-    counter_ = panel->child<eng::Label>("lblLeft");
-    if (counter_) counter_->setVisible(false);
+    storedCounter = panel->child<eng::Label>("lblLeft");
+    if (storedCounter) storedCounter->setVisible(false);
     eng::Node* background = panel->childByName("aboutMeBg");
     aboutBox_ = background ? background->child<eng::EditBox>("editbox") : nullptr;
     if (!aboutBox_) return;
     aboutBox_->setText(about);
     aboutBox_->setSwallowTouches(false);
-    if (counter_) {
-        counter_->setText(std::to_string(aboutBox_->maxLength() - static_cast<int>(about.size())));
+    if (storedCounter) {
+        storedCounter->setText(std::to_string(aboutBox_->maxLength() - static_cast<int>(about.size())));
     }
     aboutBox_->setDelegate(this);
 }
@@ -195,16 +195,16 @@ void EditSelfProfileLayer::onUserDescUpdateComplete(const eng::Json& result) {
 
 void EditSelfProfileLayer::showWorkEduPanel(eng::Node* panel) {
     if (!panel) return;
-    pending_.jobTitle = record("job_title");
-    pending_.education = record("university_name");
+    storedPending.jobTitle = record("job_title");
+    storedPending.education = record("university_name");
     for (const char* name : {"btnJob", "btnEdu"})
         if (auto* button = panel->child<eng::Button>(name)) button->setEnabled(false);
     jobBox_ = panel->child<eng::EditBox>("editJob");
     eduBox_ = panel->child<eng::EditBox>("editEdu");
     lineBox(jobBox_.get(), this);
     lineBox(eduBox_.get(), this);
-    if (jobBox_ && !pending_.jobTitle.empty()) jobBox_->setText(pending_.jobTitle);
-    if (eduBox_ && !pending_.education.empty()) eduBox_->setText(pending_.education);
+    if (jobBox_ && !storedPending.jobTitle.empty()) jobBox_->setText(storedPending.jobTitle);
+    if (eduBox_ && !storedPending.education.empty()) eduBox_->setText(storedPending.education);
 }
 
 // ---- text-box events ----
@@ -222,14 +222,14 @@ static BoxKind kindOf(eng::EditBox* box) {
 
 void EditSelfProfileLayer::showCounter() {
     unschedule(kCounterHide);
-    if (counter_) counter_->setVisible(true);
+    if (storedCounter) storedCounter->setVisible(true);
 }
 
 void EditSelfProfileLayer::hideCounterLater() {
     scheduleOnce(
         kCounterHide,
         [this] {
-            if (counter_) counter_->setVisible(false);
+            if (storedCounter) storedCounter->setVisible(false);
         },
         kCounterDelay);
 }
@@ -262,10 +262,10 @@ void EditSelfProfileLayer::editBoxTextChanged(eng::EditBox* box, const std::stri
         box->setText(cutAtCharacter(text, static_cast<std::size_t>(most)));
         return;
     }
-    if (counter_) {
+    if (storedCounter) {
         char line[32];
         std::snprintf(line, sizeof line, "%d Left", remaining);
-        counter_->setText(line);
+        storedCounter->setText(line);
     }
 }
 
@@ -277,29 +277,29 @@ void EditSelfProfileLayer::editBoxReturn(eng::EditBox* box) {
 // ---- basic info and the server-defined options ----
 
 void EditSelfProfileLayer::showMyBasicInfoPanel(eng::Node* panel) {
-    pending_.loadBasicInfo([](const char* key) { return record(key); });
+    storedPending.loadBasicInfo([](const char* key) { return record(key); });
     if (!panel) return;
     genderLabel_ = panel->child<eng::Label>("lblGender");
     liveLabel_ = panel->child<eng::Label>("lblWhereLive");
     fromLabel_ = panel->child<eng::Label>("lblWhereFrom");
     onSectionTap(panel->child<eng::Button>("btnGender"), true, [this] { openGenderPicker(); });
     onSectionTap(panel->child<eng::Button>("btnWhereLive"), true, [this] {
-        placeMode_ = "whereILive";
+        storedPlaceMode = "whereILive";
         CppToAndroid::getUserSearchLocation();
     });
     onSectionTap(panel->child<eng::Button>("btnWhereFrom"), true, [this] {
-        placeMode_ = "whereIFrom";
+        storedPlaceMode = "whereIFrom";
         CppToAndroid::getUserSearchLocation();
     });
     showRegions();
-    if (genderLabel_) genderLabel_->setText(pending_.gender);
+    if (genderLabel_) genderLabel_->setText(storedPending.gender);
 }
 
 void EditSelfProfileLayer::showRegions() {
-    if (fromLabel_ && !pending_.fromPlace.city.empty())
-        fromLabel_->setText("I am from " + pending_.fromPlace.city + ", " + pending_.fromPlace.country);
-    if (liveLabel_ && !pending_.livePlace.city.empty())
-        liveLabel_->setText("I live in " + pending_.livePlace.city + ", " + pending_.livePlace.country);
+    if (fromLabel_ && !storedPending.fromPlace.city.empty())
+        fromLabel_->setText("I am from " + storedPending.fromPlace.city + ", " + storedPending.fromPlace.country);
+    if (liveLabel_ && !storedPending.livePlace.city.empty())
+        liveLabel_->setText("I live in " + storedPending.livePlace.city + ", " + storedPending.livePlace.country);
 }
 
 void EditSelfProfileLayer::openGenderPicker() {
@@ -310,7 +310,7 @@ void EditSelfProfileLayer::openGenderPicker() {
     for (int i = 0; i < 6; ++i) {
         const std::string id = std::to_string(i + 1);
         genderOption_->options.emplace(id, labels[i]);
-        if (pending_.gender == labels[i]) genderOption_->choice = id;
+        if (storedPending.gender == labels[i]) genderOption_->choice = id;
     }
     auto* picker = CustomChooseOptionsPopup::create(
         *genderOption_, CustomChooseOptionsPopup::kNamedMode,
@@ -318,7 +318,7 @@ void EditSelfProfileLayer::openGenderPicker() {
             if (!editor) return;
             const auto it = option->options.find(std::to_string(id));
             if (it == option->options.end()) return;
-            editor->pending_.gender = it->second;
+            editor->storedPending.gender = it->second;
             if (editor->genderLabel_) editor->genderLabel_->setText(it->second);
         });
     addChild(picker, kPickerZ);
@@ -334,8 +334,8 @@ void EditSelfProfileLayer::showOtherPanel(eng::Node* panel) {
         Common::getUserDefaultStringValue("po_php_api_game_url", "NOT_SET") + "up/uploads/resources/profile_icons/";
     float height = kOptionsBaseHeight;
     float rowHeight = 0;
-    for (std::size_t i = 0; i < options_.size(); ++i) {
-        const UserOption& option = options_[i];
+    for (std::size_t i = 0; i < storedOptions.size(); ++i) {
+        const UserOption& option = storedOptions[i];
         auto* row = eng::Button::create(kOptionRow);
         const eng::Size size = row->contentSize();
         rowHeight = size.height;
@@ -393,10 +393,10 @@ std::string EditSelfProfileLayer::choiceLabel(const UserOption& option) {
 
 void EditSelfProfileLayer::openOptionPicker(eng::Button* row) {
     const std::size_t index = static_cast<std::size_t>(row->tag() - 1);
-    if (index >= options_.size()) return;
-    const std::string feature = options_[index].id;
+    if (index >= storedOptions.size()) return;
+    const std::string feature = storedOptions[index].id;
     auto* picker = CustomChooseOptionsPopup::create(
-        options_[index], CustomChooseOptionsPopup::kWithIconMode,
+        storedOptions[index], CustomChooseOptionsPopup::kWithIconMode,
         [editor = eng::Handle<EditSelfProfileLayer>(this), held = eng::Handle<eng::Button>(row), feature](int id) {
             if (editor) editor->takeOption(held.get(), feature, id);
         });
@@ -405,7 +405,7 @@ void EditSelfProfileLayer::openOptionPicker(eng::Button* row) {
 
 void EditSelfProfileLayer::takeOption(eng::Button* row, const std::string& feature, int id) {
     const std::string choice = std::to_string(id);
-    for (UserOption& option : options_) {
+    for (UserOption& option : storedOptions) {
         if (option.id != feature) continue;
         option.choice = choice;
         const auto it = option.options.find(choice);

@@ -79,7 +79,7 @@ void EditSelfProfileLayer::onEnter() {
 }
 
 void EditSelfProfileLayer::intializeVariables() {
-    pending_ = ProfileEditValues{};
+    storedPending = ProfileEditValues{};
 }
 
 void EditSelfProfileLayer::onEditProfileDataRequestCompleted(const eng::Json& result) {
@@ -89,7 +89,7 @@ void EditSelfProfileLayer::onEditProfileDataRequestCompleted(const eng::Json& re
 }
 
 void EditSelfProfileLayer::readOptions(const eng::Json& result) {
-    options_.clear();
+    storedOptions.clear();
     for (const eng::Json& element : result.elements()) {
         const eng::Json feature = element["feature"];
         UserOption option;
@@ -102,30 +102,30 @@ void EditSelfProfileLayer::readOptions(const eng::Json& result) {
             const std::string label = choice["meta_state"].isString() ? choice["meta_state"].text() : "";
             option.options.emplace(id, label);  // a repeated id keeps its first label
         }
-        options_.push_back(std::move(option));
+        storedOptions.push_back(std::move(option));
     }
 }
 
 void EditSelfProfileLayer::createComponentsNew() {
     const eng::Size size = contentSize();
-    auto* blocker = DisableLayer::create(size, false, nullptr);
-    blocker->setOpacity(0);
-    addChild(blocker, -1);
-    blocker_ = blocker;
+    auto* newBlocker = DisableLayer::create(size, false, nullptr);
+    newBlocker->setOpacity(0);
+    addChild(newBlocker, -1);
+    blocker_ = newBlocker;
 
-    eng::Node* canvas = adoptCanvas(this, "creator/EditProfile.ccreator");
-    eng::Node* sheet = canvas ? canvas->childByName("editProfile") : nullptr;
-    auto* scroll = sheet ? sheet->child<eng::ScrollView>("scrollview") : nullptr;
-    if (!scroll) return;
-    canvas_ = canvas;
+    eng::Node* newCanvas = adoptCanvas(this, "creator/EditProfile.ccreator");
+    eng::Node* sheet = newCanvas ? newCanvas->childByName("editProfile") : nullptr;
+    auto* newScroll = sheet ? sheet->child<eng::ScrollView>("scrollview") : nullptr;
+    if (!newScroll) return;
+    canvas_ = newCanvas;
 
     const eng::Director& director = eng::Director::get();
     const float sheetWidth = std::floor(sheet->contentSize().width);
     const float s = sheetWidth > 0 ? director.visibleSize().width / sheetWidth : 1;
-    canvas->setScale(s);
-    scroll->setContentSize({size.width / s, size.height / s});
-    canvas->setPositionX(size.width / 2);
-    scroll_ = scroll;
+    newCanvas->setScale(s);
+    newScroll->setContentSize({size.width / s, size.height / s});
+    newCanvas->setPositionX(size.width / 2);
+    scroll_ = newScroll;
 
     if (eng::Node* title = sheet->childByName("Panel_title")) {
         if (auto* label = title->child<eng::Label>("lblTitle")) label->setBold(true);
@@ -133,7 +133,7 @@ void EditSelfProfileLayer::createComponentsNew() {
         if (done_) {
             done_->setVisible(false);
             done_->onTap([this](eng::Widget* sender) {
-                if (counter_ && counter_->isVisible()) return;
+                if (storedCounter && storedCounter->isVisible()) return;
                 eachPortionSaveCall(sender);
             });
         }
@@ -151,7 +151,7 @@ void EditSelfProfileLayer::createComponentsNew() {
         title->setPosition({toLocal(at).x, size.height - title->contentSize().height * s / 2});
     }
 
-    eng::Node* inner = scroll->innerContainer();
+    eng::Node* inner = newScroll->innerContainer();
     showProfilePhotosPanel(inner->childByName("Panel_profilePhoto"));
     showNameLayer(sectionPanel(inner, "Panel_editInfo"));
     showLocationLayer(sectionPanel(inner, "Panel_location"));
@@ -204,28 +204,28 @@ void EditSelfProfileLayer::scrollToSection(const std::string& name) {
 }
 
 void EditSelfProfileLayer::eachPortionSaveCall(eng::Node*) {
-    const std::string placeholder = nameBox_ ? nameBox_->placeholder() : pending_.name;
+    const std::string placeholder = nameBox_ ? nameBox_->placeholder() : storedPending.name;
     std::string candidate = nameBox_ ? nameBox_->text() : "";
     if (candidate.empty() || Common::checkAllStringWhiteSpace(candidate)) candidate = placeholder;
     if (Common::checkTextSpecialCharactor(candidate)) {
         showPopupSpeacialCharactor(kNameKind);
         return;
     }
-    pending_.name = trimBlanks(candidate);
-    pending_.takeSelectedPlace();
-    const std::string job = jobBox_ ? jobBox_->text() : pending_.jobTitle;
-    const std::string education = eduBox_ ? eduBox_->text() : pending_.education;
+    storedPending.name = trimBlanks(candidate);
+    storedPending.takeSelectedPlace();
+    const std::string job = jobBox_ ? jobBox_->text() : storedPending.jobTitle;
+    const std::string education = eduBox_ ? eduBox_->text() : storedPending.education;
     if (Common::checkTextSpecialCharactor(job) || Common::checkTextSpecialCharactor(education)) {
         showPopupSpeacialCharactor(kJobKind);
         return;
     }
-    pending_.jobTitle = job;
-    pending_.education = education;
+    storedPending.jobTitle = job;
+    storedPending.education = education;
     ApiFunctions().sendUserInfoUpdateRequest(
         onResult(this, [this](const eng::Json&) { onBasicInfoUpdateComplete(); }).whenRefused([this] {
             if (alive_) showDone();
         }),
-        pending_.details());
+        storedPending.details());
 }
 
 // The reply may carry the login token: it is not written to the log.

@@ -88,7 +88,7 @@ public:
     void addDragTouchEvents(eng::Node* clip);
     /// The filled slots in display order.
     [[nodiscard]] const std::vector<UserImage*>& galleryRecords() const { return slotRecords_; }
-    [[nodiscard]] eng::Node* deletePopup() const { return deletePopup_.get(); }
+    [[nodiscard]] eng::Node* deletePopup() const { return storedDeletePopup.get(); }
     [[nodiscard]] eng::Sprite* photoSlot(int number) const;
 
     void showJobLayer() {}
@@ -148,16 +148,16 @@ public:
     void editBoxTextChanged(eng::EditBox* box, const std::string& text) override;
     void editBoxReturn(eng::EditBox* box) override;
 
-    [[nodiscard]] const ProfileEditValues& pending() const { return pending_; }
-    [[nodiscard]] const std::vector<UserOption>& options() const { return options_; }
+    [[nodiscard]] const ProfileEditValues& pending() const { return storedPending; }
+    [[nodiscard]] const std::vector<UserOption>& options() const { return storedOptions; }
     [[nodiscard]] eng::Button* doneButton() const { return done_.get(); }
-    [[nodiscard]] eng::Node* specialPopup() const { return specialPopup_.get(); }
-    [[nodiscard]] eng::Label* counter() const { return counter_.get(); }
-    [[nodiscard]] const std::string& placeMode() const { return placeMode_; }
+    [[nodiscard]] eng::Node* specialPopup() const { return storedSpecialPopup.get(); }
+    [[nodiscard]] eng::Label* counter() const { return storedCounter.get(); }
+    [[nodiscard]] const std::string& placeMode() const { return storedPlaceMode; }
     [[nodiscard]] LoaderLayer* locationLoader() const { return wait_.loader(); }
     [[nodiscard]] LocationPermissionPopup* permissionPopup() const { return wait_.permissionPopup(); }
-    [[nodiscard]] const std::string& orientation() const { return orientation_; }
-    [[nodiscard]] const std::string& relationship() const { return relationship_; }
+    [[nodiscard]] const std::string& orientation() const { return storedOrientation; }
+    [[nodiscard]] const std::string& relationship() const { return storedRelationship; }
     /// Built once, by whichever layout came first: the option reply builds no second one over the older layout.
     [[nodiscard]] bool built() const { return scroll_ != nullptr || blocker_ != nullptr; }
     /// Scrolls the sections at once so that the named section's top shows under the title bar.
@@ -202,7 +202,7 @@ private:
     void sendGalleryOrder();
     void rebuildPhotos();
 
-    eng::Handle<eng::Node> photoPanel_, deletePopup_;
+    eng::Handle<eng::Node> photoPanel_, storedDeletePopup;
     std::string galleryText_;
     std::vector<std::string> imageList_, faceList_;  // build order; a reorder leaves them as they are
     std::vector<eng::Vec2> homePositions_;           // entry k: where the slot at display index k rests
@@ -217,16 +217,16 @@ private:
 
     bool alive_ = false;
     bool listening_ = false;
-    ProfileEditValues pending_;
-    std::vector<UserOption> options_;
-    eng::Handle<eng::Node> blocker_, canvas_, specialPopup_;
+    ProfileEditValues storedPending;
+    std::vector<UserOption> storedOptions;
+    eng::Handle<eng::Node> blocker_, canvas_, storedSpecialPopup;
     eng::Handle<eng::ScrollView> scroll_;
     eng::Handle<eng::Button> done_, birthday_, checkAge_;
-    eng::Handle<eng::Label> counter_, day_, month_, year_, genderLabel_, liveLabel_, fromLabel_;
+    eng::Handle<eng::Label> storedCounter, day_, month_, year_, genderLabel_, liveLabel_, fromLabel_;
     std::vector<eng::Handle<eng::Button>> optionRows_;
-    std::shared_ptr<UserOption> genderOption_;  // outlives the picker that shows it
-    std::string placeMode_;                     // which place the next host answer fills
-    std::string orientation_, relationship_;    // only the fixed list pickers set them; never sent
+    std::shared_ptr<UserOption> genderOption_;          // outlives the picker that shows it
+    std::string storedPlaceMode;                        // which place the next host answer fills
+    std::string storedOrientation, storedRelationship;  // only the fixed list pickers set them; never sent
     eng::Handle<eng::Button> myLocation_, diffLocation_, countryButton_, cityButton_, dontShow_, hideDistance_;
     eng::Handle<eng::Label> countryLabel_, cityLabel_;
     LocationWait wait_{*this};

@@ -74,21 +74,21 @@ void GallerySliderLayer::initializeVariables() {
 
 void GallerySliderLayer::createComponents() {
     const eng::Size size = contentSize();
-    auto* loader = LoaderLayer::create(size, true, "");
-    loader->hideLoaderText();
-    addChild(loader);
-    loader_ = loader;
+    auto* newLoader = LoaderLayer::create(size, true, "");
+    newLoader->hideLoaderText();
+    addChild(newLoader);
+    loader_ = newLoader;
     schedule(
         kPollKey, [this](float dt) { checkImageDownloaded(dt); }, kPollSeconds);
 
-    auto* content = eng::ColorLayer::create({0, 0, 0, 0}, size);
-    content->setVisible(false);
-    addChild(content);
-    content_ = content;
+    auto* newContent = eng::ColorLayer::create({0, 0, 0, 0}, size);
+    newContent->setVisible(false);
+    addChild(newContent);
+    content_ = newContent;
 
     const eng::Ref<eng::Texture> pageSizePicture = eng::TextureCache::get().load(kPageSizePicture);
     const eng::Size pageSize = pageSizePicture ? pageSizePicture->size() : size;
-    urls_ = images_.empty() ? std::vector<std::string>{} : Common::splitString(images_, ',');
+    storedUrls = images_.empty() ? std::vector<std::string>{} : Common::splitString(images_, ',');
     addPages(pageSize);
     addControls();
 }
@@ -96,12 +96,12 @@ void GallerySliderLayer::createComponents() {
 void GallerySliderLayer::addPages(eng::Size pageSize) {
     const eng::Size size = contentSize();
     auto* pages = CustomPageView::create(eng::PageView::Direction::Horizontal, pageSize, pageSize, false, false,
-                                         int(urls_.size()), false, nullptr, "");
+                                         int(storedUrls.size()), false, nullptr, "");
     pages->setPosition({0, 0});
-    for (std::size_t i = 0; i < urls_.size(); ++i) {
+    for (std::size_t i = 0; i < storedUrls.size(); ++i) {
         auto* page = eng::Node::create();
         page->setContentSize(pageSize);
-        auto* photo = CustomButton::create(kPagePicture, kPagePicture, kPagePicture, urls_[i], nullptr, "", false);
+        auto* photo = CustomButton::create(kPagePicture, kPagePicture, kPagePicture, storedUrls[i], nullptr, "", false);
         photo->setPosition(size.width * 0.5f, size.height * 0.5f);
         photo->setAnimation(false);
         page->addChild(photo);
@@ -109,7 +109,7 @@ void GallerySliderLayer::addPages(eng::Size pageSize) {
         pageButtons_.emplace_back(photo);
     }
     content_->addChild(pages);
-    pageView_ = pages;
+    storedPageView = pages;
     pages->showSpecificPage(startIndex_);
     pages->setPageTurnListener([this] { onPageTurned(); });
 }
@@ -133,11 +133,11 @@ void GallerySliderLayer::removeLayer(eng::Node*) {
 }
 
 void GallerySliderLayer::leftArrowClicked(eng::Node*) {
-    if (CustomPageView* pages = pageView_) pages->showPreviousPage();
+    if (CustomPageView* pages = storedPageView) pages->showPreviousPage();
 }
 
 void GallerySliderLayer::rightArrowClicked(eng::Node*) {
-    if (CustomPageView* pages = pageView_) pages->showNextPage();
+    if (CustomPageView* pages = storedPageView) pages->showNextPage();
 }
 
 void GallerySliderLayer::checkImageDownloaded(float) {
@@ -147,12 +147,12 @@ void GallerySliderLayer::checkImageDownloaded(float) {
         if (button->isImageShown() || button->hasImageFailed()) ++finished;
     if (finished != pageButtons_.size()) return;
     unschedule(kPollKey);
-    if (eng::Node* loader = loader_) loader->removeFromParent();
-    if (eng::Node* content = content_) content->setVisible(true);
+    if (eng::Node* newLoader = loader_) newLoader->removeFromParent();
+    if (eng::Node* newContent = content_) newContent->setVisible(true);
 }
 
 void GallerySliderLayer::onPageTurned() {
-    CustomPageView* pages = pageView_;
+    CustomPageView* pages = storedPageView;
     if (!pages) return;
     const int shown = pages->currentPageIndex() + 1;
     const int count = int(pages->pageCount());
@@ -187,9 +187,10 @@ void GallerySliderLayer::showDeleteImageConfirmBox(eng::Node*) {
 void GallerySliderLayer::deleteImageFromGallery(eng::Node*) {
     if (CustomPopUpLayer* popup = deleteConfirmation_) popup->removeFromParent();
     deleteConfirmation_ = nullptr;
-    CustomPageView* pages = pageView_;
+    CustomPageView* pages = storedPageView;
     const int index = pages ? pages->currentPageIndex() : -1;
-    const std::string picture = index >= 0 && index < int(urls_.size()) ? urls_[std::size_t(index)] : std::string();
+    const std::string picture =
+        index >= 0 && index < int(storedUrls.size()) ? storedUrls[std::size_t(index)] : std::string();
     ApiFunctions().sendUserGalleryDeleteRequest(
         onResult(this, [this](const eng::Json& result,
                               const eng::Json& envelope) { onUserGalleryImageDeleteComplete(result, envelope); }),

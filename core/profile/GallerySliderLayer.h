@@ -35,9 +35,9 @@ public:
     void deleteImageFromGallery(eng::Node* sender);
     void onUserGalleryImageDeleteComplete(const eng::Json& result, const eng::Json& envelope);
 
-    [[nodiscard]] CustomPageView* pageView() const { return pageView_.get(); }
+    [[nodiscard]] CustomPageView* pageView() const { return storedPageView.get(); }
     [[nodiscard]] eng::Node* contentLayer() const { return content_.get(); }
-    [[nodiscard]] const std::vector<std::string>& urls() const { return urls_; }
+    [[nodiscard]] const std::vector<std::string>& urls() const { return storedUrls; }
 
 private:
     void initializeVariables();
@@ -48,11 +48,11 @@ private:
     void setArrow(CustomButton* arrow, bool enabled, const char* normal, const char* disabled);
 
     std::string images_;
-    eng::Handle<CustomPageView> pageView_;
+    eng::Handle<CustomPageView> storedPageView;
     int startIndex_ = 0;
     eng::Handle<eng::Node> content_;
     eng::Handle<eng::Node> loader_;
-    std::vector<std::string> urls_;
+    std::vector<std::string> storedUrls;
     std::vector<eng::Ref<CustomButton>> pageButtons_;
     eng::Handle<CustomPopUpLayer> deleteConfirmation_;
     bool firstFlag_ = false, secondFlag_ = false;

@@ -43,53 +43,53 @@ bool ReportUserLayer::init() {
     const eng::Vec2 origin = director.visibleOrigin();
     // Over what the window shows, with the dialog at its centre; a backdrop from the world origin to the visible
     // area's far corner left the dialog off centre at 16:9 and a band uncovered at 21:9, where the origin is negative.
-    auto* backdrop = eng::ColorLayer::create({0, 0, 0, kBackdropAlpha}, visible);
-    backdrop->setPosition(origin);
-    addChild(backdrop);
-    backdrop_ = backdrop;
+    auto* newBackdrop = eng::ColorLayer::create({0, 0, 0, kBackdropAlpha}, visible);
+    newBackdrop->setPosition(origin);
+    addChild(newBackdrop);
+    backdrop_ = newBackdrop;
     // A dialog that dims the screen takes its touches too: a tap on it must not reach a button hidden beneath.
     claimAllTouches(this);
 
-    auto* background = eng::Sprite::create("ReportUsers/report_BG.png");
-    if (!background) return false;
-    background->setPosition(backdrop->contentSize().center());
-    backdrop->addChild(background);
-    background_ = background;
+    auto* newBackground = eng::Sprite::create("ReportUsers/report_BG.png");
+    if (!newBackground) return false;
+    newBackground->setPosition(newBackdrop->contentSize().center());
+    newBackdrop->addChild(newBackground);
+    background_ = newBackground;
 
     auto* user = eng::Sprite::create("ReportUsers/user_main.png");
-    if (user) placeAt(background, user, 0.12f, 0.95f);
+    if (user) placeAt(newBackground, user, 0.12f, 0.95f);
     userPicture_ = user;
-    addTexts(background);
-    addMenu(background);
+    addTexts(newBackground);
+    addMenu(newBackground);
     return true;
 }
 
-void ReportUserLayer::addTexts(eng::Sprite* background) {
-    auto* title = boldLabel("Report User", kTitleSize, kTitleColour);
-    placeAt(background, title, 0.5f, 0.9f);
-    title_ = title;
+void ReportUserLayer::addTexts(eng::Sprite* newBackground) {
+    auto* newTitle = boldLabel("Report User", kTitleSize, kTitleColour);
+    placeAt(newBackground, newTitle, 0.5f, 0.9f);
+    title_ = newTitle;
 
-    const eng::Size size = background->contentSize();
-    auto* prompt = boldLabel("Is this person bothering you? Tell us what they did.", kPromptSize, kPromptColour,
-                             {size.width * 0.74f, size.height * 0.12f});
-    prompt->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
-    placeAt(background, prompt, 0.5f, 0.8f);
-    prompt_ = prompt;
+    const eng::Size size = newBackground->contentSize();
+    auto* newPrompt = boldLabel("Is this person bothering you? Tell us what they did.", kPromptSize, kPromptColour,
+                                {size.width * 0.74f, size.height * 0.12f});
+    newPrompt->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
+    placeAt(newBackground, newPrompt, 0.5f, 0.8f);
+    prompt_ = newPrompt;
 
     auto* strip = eng::Sprite::create("ReportUsers/report_BG_top.png");
     if (!strip) return;
     strip->setPosition(size.center());
-    background->addChild(strip);
+    newBackground->addChild(strip);
     topStrip_ = strip;
-    auto* additional = eng::Label::create("Additional Info (Optional)", kFont, kAdditionalSize);
-    additional->setTextColor(kAdditionalColour);
-    additional->setAnchor({0, 0.5f});
-    placeAt(strip, additional, 0.05f, 0.8f);
-    additional_ = additional;
+    auto* newAdditional = eng::Label::create("Additional Info (Optional)", kFont, kAdditionalSize);
+    newAdditional->setTextColor(kAdditionalColour);
+    newAdditional->setAnchor({0, 0.5f});
+    placeAt(strip, newAdditional, 0.05f, 0.8f);
+    additional_ = newAdditional;
 }
 
-void ReportUserLayer::addMenu(eng::Sprite* background) {
-    const eng::Size size = background->contentSize();
+void ReportUserLayer::addMenu(eng::Sprite* newBackground) {
+    const eng::Size size = newBackground->contentSize();
     auto* close = eng::MenuItemImage::create("ReportUsers/cross_button.png", "ReportUsers/cross_button.png", {},
                                              [this](eng::MenuItem*) { btnCrossClicked(); });
     close->setAnchor({0.7f, 0.7f});
@@ -97,10 +97,10 @@ void ReportUserLayer::addMenu(eng::Sprite* background) {
     auto* report = eng::MenuItemImage::create("ReportUsers/report_button.png", "ReportUsers/report_button.png", {},
                                               [this](eng::MenuItem*) { btnReportUserClicked(); });
     report->setPosition(size.width * 0.5f, size.height * 0.15f);
-    auto* menu = eng::Menu::create({close, report});
-    menu->setPosition(0, 0);
-    background->addChild(menu);
-    menu_ = menu;
+    auto* newMenu = eng::Menu::create({close, report});
+    newMenu->setPosition(0, 0);
+    newBackground->addChild(newMenu);
+    menu_ = newMenu;
     closeItem_ = close;
     reportItem_ = report;
 

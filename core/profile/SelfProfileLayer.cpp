@@ -111,18 +111,18 @@ void SelfProfileLayer::updateUserInformation() {
     if (background_) background_->removeFromParent();
     background_ = nullptr;
     scrollView_ = nullptr;
-    auto* background = eng::Sprite::create("selfProfile/lowerBg.png");
-    const eng::Size size = background->contentSize();
+    auto* newBackground = eng::Sprite::create("selfProfile/lowerBg.png");
+    const eng::Size size = newBackground->contentSize();
     // The page is drawn for the full design width; a narrower window shows all of it, smaller.
-    background->setScale(std::min(1.0f, contentSize().width / (size.width + kEdge)));
-    background->setPosition({contentSize().width / 2, contentSize().height / 2 - size.height * 0.0058f});
-    addChild(background, 0);
-    background_ = background;
+    newBackground->setScale(std::min(1.0f, contentSize().width / (size.width + kEdge)));
+    newBackground->setPosition({contentSize().width / 2, contentSize().height / 2 - size.height * 0.0058f});
+    addChild(newBackground, 0);
+    background_ = newBackground;
     // Over the whole screen, whatever the page's scale.
     removeLoader();
-    auto* loader = LoaderLayer::create(contentSize(), true, "");
-    addChild(loader, 1);
-    loader_ = loader;
+    auto* newLoader = LoaderLayer::create(contentSize(), true, "");
+    addChild(newLoader, 1);
+    loader_ = newLoader;
     ApiFunctions().sendGetUserDetailsCall(
         onReply(this, [this](const eng::HttpResponse& reply) { onGetUserDetailsComplete(reply); }).whenLost([this] {
             removeLoader();
@@ -199,7 +199,7 @@ void SelfProfileLayer::buildPage(const eng::Json& result, const std::string& abo
     const float left = kMargin * scrollWidth;
     header->setPosition({left, 0.9f * panel->contentSize().height - header->contentSize().height});
     panel->addChild(header);
-    header_ = header;
+    storedHeader = header;
     addProfileRows(panel, result, left, header->position().y);
     addViewRow(panel);
     addGalleryPanel(panel, left);
@@ -309,22 +309,22 @@ void SelfProfileLayer::addGalleryPanel(eng::Sprite* panel, float) {
     thumbs->setScrollBarEnabled(false);
     thumbs->setPosition({addWidth + 0.02f * stripSize.width, 0});
     strip->addChild(thumbs);
-    galleryStrip_ = thumbs;
+    storedGalleryStrip = thumbs;
 }
 
-void SelfProfileLayer::addGalleryImages(const std::string& galleryText) {
-    if (!galleryStrip_) return;
-    galleryStrip_->removeAllChildren();
-    galleryText_ = galleryText;
-    galleryList_.clear();
-    for (const std::string& url : Common::splitString(galleryText, ','))
-        if (!url.empty()) galleryList_.push_back(url);
+void SelfProfileLayer::addGalleryImages(const std::string& newGalleryText) {
+    if (!storedGalleryStrip) return;
+    storedGalleryStrip->removeAllChildren();
+    galleryText_ = newGalleryText;
+    storedGalleryList.clear();
+    for (const std::string& url : Common::splitString(newGalleryText, ','))
+        if (!url.empty()) storedGalleryList.push_back(url);
     const float gap = galleryPanel_ ? 0.01f * galleryPanel_->contentSize().width : 0;
-    const float height = galleryStrip_->contentSize().height;
+    const float height = storedGalleryStrip->contentSize().height;
     float x = 0;
-    for (std::size_t i = 0; i < galleryList_.size(); ++i) {
+    for (std::size_t i = 0; i < storedGalleryList.size(); ++i) {
         auto* thumb = CustomButton::create(
-            "defaultProfileImg.png", "defaultProfileImg.png", "defaultProfileImg.png", galleryList_[i],
+            "defaultProfileImg.png", "defaultProfileImg.png", "defaultProfileImg.png", storedGalleryList[i],
             [this](eng::Node* sender) { showLargerImage(sender); }, "defaultProfileBorder.png", false);
         if (!thumb) continue;
         thumb->setTag(int(i));
@@ -333,10 +333,10 @@ void SelfProfileLayer::addGalleryImages(const std::string& galleryText) {
         thumb->setScale(kThumbScale);
         const float width = thumb->contentSize().width * kThumbScale;
         thumb->setPosition({x + width / 2, height / 2});
-        galleryStrip_->addChild(thumb);
+        storedGalleryStrip->addChild(thumb);
         x += width + gap;
     }
-    galleryStrip_->setInnerContainerSize({x, height});
+    storedGalleryStrip->setInnerContainerSize({x, height});
 }
 
 void SelfProfileLayer::addDescriptionPanel(eng::Node*, eng::NineSlice* panel, const std::string& about,
@@ -389,7 +389,7 @@ void SelfProfileLayer::addDescriptionEditor(eng::NineSlice* panel, eng::Node* ti
         done->setPosition({titleRight + 40 + done->contentSize().width / 2, title->position().y});
         done->setVisible(false);
         panel->addChild(done);
-        doneButton_ = done;
+        storedDoneButton = done;
     }
     if (descText_ && descText_->text().empty()) descText_->setVisible(false);
 }
@@ -400,7 +400,7 @@ void SelfProfileLayer::showEditTextBoxForDesc(eng::Node* sender) {
     if (descText_) descText_->setVisible(false);
     if (sender) sender->setVisible(false);
     if (descTitle_) descTitle_->setVisible(true);
-    if (doneButton_) doneButton_->setVisible(true);
+    if (storedDoneButton) storedDoneButton->setVisible(true);
     if (descField_) {
         descField_->setVisible(true);
         descField_->openKeyboard();
@@ -439,7 +439,7 @@ void SelfProfileLayer::onClickErrorSpecialBtn(eng::Node*) {
     if (errorPopup_) errorPopup_->removeFromParent();
     errorPopup_ = nullptr;
     // The field is still open: the player corrects the text and saves again.
-    if (doneButton_) doneButton_->setVisible(true);
+    if (storedDoneButton) storedDoneButton->setVisible(true);
 }
 
 void SelfProfileLayer::onUserDescUpdateComplete(const eng::Json& result) {
@@ -455,22 +455,22 @@ void SelfProfileLayer::onUserDescUpdateComplete(const eng::Json& result) {
 // ---- photos and the other screens ----
 
 void SelfProfileLayer::updateProfileImage() {
-    if (!header_) return;
-    header_->updateUserProfileImage(ApiFunctions::getUserDetails("profile_image", ApiFunctions::kTextMember));
+    if (!storedHeader) return;
+    storedHeader->updateUserProfileImage(ApiFunctions::getUserDetails("profile_image", ApiFunctions::kTextMember));
 }
 
 void SelfProfileLayer::updateGalleryImages() {
-    if (!galleryStrip_) return;
+    if (!storedGalleryStrip) return;
     addGalleryImages(ApiFunctions::getUserDetails("gallery_images", ApiFunctions::kTextMember));
 }
 
 void SelfProfileLayer::showLargerImage(eng::Node* sender) {
-    if (galleryList_.empty() || !sender) return;
+    if (storedGalleryList.empty() || !sender) return;
     GallerySliderLayer::show(sender->tag(), galleryText_, isSelf_, false);
 }
 
 void SelfProfileLayer::openSelectCategoryPopUp(eng::Node*) {
-    if (galleryList_.size() >= kMaxGalleryImages) {
+    if (storedGalleryList.size() >= kMaxGalleryImages) {
         Common::showLayerOnScene(CustomPopUpLayer::create("Error", "You can have maximum 10 images in gallery.", "OK",
                                                           "", "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp,
                                                           nullptr, nullptr));

@@ -48,10 +48,10 @@ public:
     void callUpdateUserDescription() {}
     void removeLayer(eng::Node* sender);
 
-    [[nodiscard]] UserInfoLayer* header() const { return header_.get(); }
-    [[nodiscard]] const std::vector<std::string>& galleryList() const { return galleryList_; }
-    [[nodiscard]] eng::ScrollView* galleryStrip() const { return galleryStrip_.get(); }
-    [[nodiscard]] CustomButton* doneButton() const { return doneButton_.get(); }
+    [[nodiscard]] UserInfoLayer* header() const { return storedHeader.get(); }
+    [[nodiscard]] const std::vector<std::string>& galleryList() const { return storedGalleryList; }
+    [[nodiscard]] eng::ScrollView* galleryStrip() const { return storedGalleryStrip.get(); }
+    [[nodiscard]] CustomButton* doneButton() const { return storedDoneButton.get(); }
     [[nodiscard]] CustomTextBox* descriptionField() const { return descField_.get(); }
     [[nodiscard]] eng::Label* descriptionText() const { return descText_.get(); }
     [[nodiscard]] bool isSelfPage() const { return isSelf_; }
@@ -79,17 +79,17 @@ private:
     int opener_ = 0;
     eng::Handle<eng::Node> loader_;
     std::string userToken_;
-    eng::Handle<eng::ScrollView> galleryStrip_;
+    eng::Handle<eng::ScrollView> storedGalleryStrip;
     eng::Handle<eng::Sprite> galleryPanel_;
-    std::vector<std::string> galleryList_;
+    std::vector<std::string> storedGalleryList;
     std::string galleryText_;
     eng::Handle<eng::Label> descTitle_;
     eng::Handle<eng::Label> descText_;
     eng::Handle<CustomTextBox> descField_;
     eng::Handle<CustomButton> descPencil_;
-    eng::Handle<CustomButton> doneButton_;
+    eng::Handle<CustomButton> storedDoneButton;
     eng::Handle<eng::ScrollView> scrollView_;
-    eng::Handle<UserInfoLayer> header_;
+    eng::Handle<UserInfoLayer> storedHeader;
     bool isSelf_ = false;
     eng::Handle<CustomPopUpLayer> errorPopup_;
     eng::Json pageRecord_;

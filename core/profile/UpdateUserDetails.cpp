@@ -40,7 +40,7 @@ UpdateUserDetails* UpdateUserDetails::create(int mode) {
     popup->setPosition(eng::Director::get().visibleOrigin());
     consumeBackKey(popup, [popup] { popup->removeLayer(nullptr); });
     claimAllTouches(popup);
-    popup->mode_ = mode;
+    popup->storedMode = mode;
     popup->setName(kNodeName);
     popup->intializeVariables();
     popup->createComponents();
@@ -48,21 +48,21 @@ UpdateUserDetails* UpdateUserDetails::create(int mode) {
 }
 
 void UpdateUserDetails::intializeVariables() {
-    countryField_ = nullptr;
-    cityField_ = nullptr;
+    storedCountryField = nullptr;
+    storedCityField = nullptr;
 }
 
 void UpdateUserDetails::createComponents() {
-    auto* background = eng::Sprite::create("close-app-pupupbg.png");
-    const eng::Size size = background->contentSize();
-    background->setPosition({contentSize().width / 2, contentSize().height / 2 - size.height * 0.0058f});
-    addChild(background);
-    background_ = background;
-    const float below = addTexts(background);
-    if (mode_ == kLocationMode) {
-        addLocationFields(background, below);
+    auto* newBackground = eng::Sprite::create("close-app-pupupbg.png");
+    const eng::Size size = newBackground->contentSize();
+    newBackground->setPosition({contentSize().width / 2, contentSize().height / 2 - size.height * 0.0058f});
+    addChild(newBackground);
+    background_ = newBackground;
+    const float below = addTexts(newBackground);
+    if (storedMode == kLocationMode) {
+        addLocationFields(newBackground, below);
     } else {
-        addGenderButtons(background, below);
+        addGenderButtons(newBackground, below);
     }
     auto* close = CustomButton::create(
         "popupClose.png", "popupClose.png", "popupClose.png", "", [this](eng::Node* sender) { removeLayer(sender); },
@@ -70,30 +70,31 @@ void UpdateUserDetails::createComponents() {
     if (close) {
         close->setPosition(
             {size.width - close->contentSize().width * 0.75f, size.height - close->contentSize().height * 0.75f});
-        background->addChild(close, kCloseZ);
+        newBackground->addChild(close, kCloseZ);
     }
 }
 
-float UpdateUserDetails::addTexts(eng::Sprite* background) {
-    const eng::Size size = background->contentSize();
+float UpdateUserDetails::addTexts(eng::Sprite* newBackground) {
+    const eng::Size size = newBackground->contentSize();
     const eng::Size titleBox{kBoxShare * size.width, kTitleHeightShare * size.height};
     auto* title = boxLabel("Update Info", "Roboto-Medium.ttf", 34, titleBox);
     const float left = 0.0943f * size.width;
     const float titleTop = size.height - 0.0104f * size.height;
     title->setPosition({left + titleBox.width / 2, titleTop - titleBox.height / 2});
-    background->addChild(title);
+    newBackground->addChild(title);
     const eng::Size promptBox{kBoxShare * size.width, kPromptHeightShare * size.height};
-    auto* prompt = boxLabel(mode_ == kLocationMode ? "Before search with location filter, First submit your location :"
-                                                   : "Before search with gender filter, First submit your gender :",
-                            "Roboto-Regular.ttf", 26, promptBox);
+    auto* prompt =
+        boxLabel(storedMode == kLocationMode ? "Before search with location filter, First submit your location :"
+                                             : "Before search with gender filter, First submit your gender :",
+                 "Roboto-Regular.ttf", 26, promptBox);
     const float promptTop = titleTop - titleBox.height;
     prompt->setPosition({left + promptBox.width / 2, promptTop - promptBox.height / 2});
-    background->addChild(prompt);
+    newBackground->addChild(prompt);
     return promptTop - promptBox.height;
 }
 
-void UpdateUserDetails::addLocationFields(eng::Sprite* background, float top) {
-    const eng::Size size = background->contentSize();
+void UpdateUserDetails::addLocationFields(eng::Sprite* newBackground, float top) {
+    const eng::Size size = newBackground->contentSize();
     const auto field = [](const char* placeholder, std::function<void()> onReturn) {
         auto* box = CustomTextBox::create("popup_txtbox.png", placeholder, kPlaceholderColour, kWhite,
                                           "Roboto-Regular.ttf", 26, std::move(onReturn));
@@ -113,19 +114,19 @@ void UpdateUserDetails::addLocationFields(eng::Sprite* background, float top) {
     city->setPosition({kFieldLeftShare * size.width + countryWidth + kFieldGapShare * size.width +
                            city->getTextFieldContentSize().width / 2,
                        y});
-    background->addChild(country);
-    background->addChild(city);
-    countryField_ = country;
-    cityField_ = city;
-    addSubmit(background, y - country->contentSize().height / 2 - 0.1577f * size.height,
+    newBackground->addChild(country);
+    newBackground->addChild(city);
+    storedCountryField = country;
+    storedCityField = city;
+    addSubmit(newBackground, y - country->contentSize().height / 2 - 0.1577f * size.height,
               &UpdateUserDetails::submitUserLocationDetails);
 }
 
-void UpdateUserDetails::addGenderButtons(eng::Sprite* background, float top) {
-    const eng::Size size = background->contentSize();
+void UpdateUserDetails::addGenderButtons(eng::Sprite* newBackground, float top) {
+    const eng::Size size = newBackground->contentSize();
     auto* group = eng::RadioGroup::create();
     group->setAllowedNoSelection(true);
-    background->addChild(group);
+    newBackground->addChild(group);
     radioGroup_ = group;
     float bottom = top;
     const auto radio = [&](const char* text, int tag, float share) {
@@ -136,23 +137,23 @@ void UpdateUserDetails::addGenderButtons(eng::Sprite* background, float top) {
         button->onChange([this](eng::CheckBox* sender, bool selected) {
             onChangedRadioButtonSelect(dynamic_cast<eng::RadioButton*>(sender), selected);
         });
-        background->addChild(button);
+        newBackground->addChild(button);
         auto* label = Common::makeLabel(text, "Roboto-Medium.ttf", 24, {0, 0}, {255, 255, 255}, 1, false, false,
                                         {0, 0, 0, 255}, {0, 0, 0, 255});
         label->setAnchor({0, 0.5f});
         label->setPosition({button->position().x + own.width * 0.7f, button->position().y});
-        background->addChild(label);
+        newBackground->addChild(label);
         group->addRadioButton(button);
         button->setSelected(false);
         bottom = button->position().y - own.height / 2;
         return button;
     };
-    maleButton_ = radio("Male", kMaleTag, 0.35f);
-    femaleButton_ = radio("Female", kFemaleTag, 0.6f);
-    addSubmit(background, bottom - 0.1777f * size.height, &UpdateUserDetails::submitUserGenderDetails);
+    storedMaleButton = radio("Male", kMaleTag, 0.35f);
+    storedFemaleButton = radio("Female", kFemaleTag, 0.6f);
+    addSubmit(newBackground, bottom - 0.1777f * size.height, &UpdateUserDetails::submitUserGenderDetails);
 }
 
-void UpdateUserDetails::addSubmit(eng::Sprite* background, float top, void (UpdateUserDetails::*tap)(eng::Node*)) {
+void UpdateUserDetails::addSubmit(eng::Sprite* newBackground, float top, void (UpdateUserDetails::*tap)(eng::Node*)) {
     auto* submit = CustomButton::create(
         "rateUs-GreenBtn.png", "rateUs-GreenBtn.png", "rateUs-GreenBtn.png", "",
         [this, tap](eng::Node* sender) { (this->*tap)(sender); }, "", false);
@@ -160,19 +161,19 @@ void UpdateUserDetails::addSubmit(eng::Sprite* background, float top, void (Upda
     submit->setTitleText("Submit");
     submit->setTitleFont("Roboto-Medium.ttf");
     submit->setTitleFontSize(24);
-    submit->setPosition({background->contentSize().width / 2, top - submit->contentSize().height / 2});
-    background->addChild(submit);
+    submit->setPosition({newBackground->contentSize().width / 2, top - submit->contentSize().height / 2});
+    newBackground->addChild(submit);
 }
 
 // ---- sending ----
 
 void UpdateUserDetails::submitUserLocationDetails(eng::Node*) {
-    const std::string country = countryField_ ? countryField_->text() : "";
+    const std::string country = storedCountryField ? storedCountryField->text() : "";
     if (country.empty()) {
         Common::showErrorMessage("Please enter your country name", "Error");
         return;
     }
-    const std::string city = cityField_ ? cityField_->text() : "";
+    const std::string city = storedCityField ? storedCityField->text() : "";
     if (city.empty()) {
         Common::showErrorMessage("Please enter your city name", "Error");
         return;
@@ -185,9 +186,9 @@ void UpdateUserDetails::submitUserLocationDetails(eng::Node*) {
 
 void UpdateUserDetails::submitUserGenderDetails(eng::Node*) {
     std::string gender;
-    if (femaleButton_ && femaleButton_->isSelected()) {
+    if (storedFemaleButton && storedFemaleButton->isSelected()) {
         gender = "female";
-    } else if (maleButton_ && maleButton_->isSelected()) {
+    } else if (storedMaleButton && storedMaleButton->isSelected()) {
         gender = "male";
     }
     if (gender.empty()) {
@@ -226,11 +227,12 @@ void UpdateUserDetails::onSaved(const eng::Json& result, const eng::Json& envelo
 // ---- the fields and buttons ----
 
 void UpdateUserDetails::editBoxCountryCallBack() {
-    if (countryField_ && cityField_ && countryField_->lastEndActionCode() == 1) cityField_->openKeyboard();
+    if (storedCountryField && storedCityField && storedCountryField->lastEndActionCode() == 1)
+        storedCityField->openKeyboard();
 }
 
 void UpdateUserDetails::openKeyBoardToSetLocation() {
-    if (countryField_) countryField_->openKeyboard();
+    if (storedCountryField) storedCountryField->openKeyboard();
 }
 
 void UpdateUserDetails::onChangedRadioButtonSelect(eng::RadioButton* button, bool selected) {

@@ -31,11 +31,11 @@ public:
     void onChangedRadioButtonSelect(eng::RadioButton* button, bool selected);
     void removeLayer(eng::Node* sender);
 
-    [[nodiscard]] int mode() const { return mode_; }
-    [[nodiscard]] CustomTextBox* countryField() const { return countryField_.get(); }
-    [[nodiscard]] CustomTextBox* cityField() const { return cityField_.get(); }
-    [[nodiscard]] eng::RadioButton* maleButton() const { return maleButton_.get(); }
-    [[nodiscard]] eng::RadioButton* femaleButton() const { return femaleButton_.get(); }
+    [[nodiscard]] int mode() const { return storedMode; }
+    [[nodiscard]] CustomTextBox* countryField() const { return storedCountryField.get(); }
+    [[nodiscard]] CustomTextBox* cityField() const { return storedCityField.get(); }
+    [[nodiscard]] eng::RadioButton* maleButton() const { return storedMaleButton.get(); }
+    [[nodiscard]] eng::RadioButton* femaleButton() const { return storedFemaleButton.get(); }
 
 private:
     void intializeVariables();
@@ -47,11 +47,11 @@ private:
     /// The reply of either save: on success closes, keeps the member key of "result" and shows the message.
     void onSaved(const eng::Json& result, const eng::Json& envelope, const char* key);
 
-    int mode_ = kLocationMode;
+    int storedMode = kLocationMode;
     eng::Handle<eng::Sprite> background_;
-    eng::Handle<CustomTextBox> countryField_;
-    eng::Handle<CustomTextBox> cityField_;
-    eng::Handle<eng::RadioButton> femaleButton_;
-    eng::Handle<eng::RadioButton> maleButton_;
+    eng::Handle<CustomTextBox> storedCountryField;
+    eng::Handle<CustomTextBox> storedCityField;
+    eng::Handle<eng::RadioButton> storedFemaleButton;
+    eng::Handle<eng::RadioButton> storedMaleButton;
     eng::Handle<eng::RadioGroup> radioGroup_;
 };

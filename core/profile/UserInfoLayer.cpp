@@ -58,7 +58,7 @@ UserInfoLayer* UserInfoLayer::create(const eng::Json& profile, bool isSelf, bool
 }
 
 void UserInfoLayer::intializeVariables() {
-    nameLabel_ = nullptr;
+    storedNameLabel = nullptr;
     balanceLabel_ = nullptr;
 }
 
@@ -85,7 +85,7 @@ void UserInfoLayer::addSelfPhoto(const std::string& url) {
     photo->setFrameIndex(-1);
     photo->fitFrameToButton();
     addChild(photo);
-    photoButton_ = photo;
+    storedPhotoButton = photo;
     auto* pencil = eng::Sprite::create("editProfile.png");
     pencil->setPosition({size.width * 0.9f, kSize.height - size.height * 0.9f});
     addChild(pencil, kPencilZ);
@@ -104,7 +104,7 @@ void UserInfoLayer::addSelfPhoto(const std::string& url) {
     gift->setVisible(false);
     gift->setEnabled(false);
     photo->addChild(gift, kGiftZ);
-    giftButton_ = gift;
+    storedGiftButton = gift;
 }
 
 void UserInfoLayer::addOtherPhoto(const std::string& url) {
@@ -121,47 +121,47 @@ void UserInfoLayer::addOtherPhoto(const std::string& url) {
     if (defaultFrame_) photo->setFrameIndex(-1);
     photo->fitFrameToButton();
     addChild(photo);
-    photoButton_ = photo;
+    storedPhotoButton = photo;
 }
 
-void UserInfoLayer::addNameField(const std::string& name) {
-    keptName_ = name;
-    nameLabel_ = nameLabelFor(name.empty() ? kNamePlaceholder : name);
+void UserInfoLayer::addNameField(const std::string& newName) {
+    storedKeptName = newName;
+    storedNameLabel = nameLabelFor(newName.empty() ? kNamePlaceholder : newName);
     auto* field = CustomTextBox::create("userNameBox.png", kNamePlaceholder, kPlaceholderColour, kWhite, kNameFont,
                                         int(kNameSize), [header = eng::Handle<UserInfoLayer>(this)] {
                                             if (header) header->callUpdateUserName();
                                         });
     if (!field) return;
-    const float photoHeight = photoButton_ ? photoButton_->contentSize().height : 0;
+    const float photoHeight = storedPhotoButton ? storedPhotoButton->contentSize().height : 0;
     const eng::Size fieldSize = field->contentSize();
     field->setPosition({fieldSize.width * 0.47f, kSize.height - photoHeight - 10 - fieldSize.height / 2});
     field->setName("user_name");
     field->setInputMode(eng::EditBox::InputMode::SingleLine);
     field->setMaxLength(kNameLength);
-    field->setText(name);
+    field->setText(newName);
     addChild(field);
     field->addSideIcon(kPencil, "");
     const float pencilWidth = eng::Sprite::create(kPencil)->contentSize().width;
-    field->updateBgImageSize({nameLabel_->contentSize().width + pencilWidth, fieldSize.height});
-    nameField_ = field;
+    field->updateBgImageSize({storedNameLabel->contentSize().width + pencilWidth, fieldSize.height});
+    storedNameField = field;
 }
 
-void UserInfoLayer::addNameLabel(const std::string& name) {
-    auto* label = nameLabelFor(name);
+void UserInfoLayer::addNameLabel(const std::string& newName) {
+    auto* label = nameLabelFor(newName);
     label->setDimensions({kSize.width, kNameLabelHeightShare * kSize.height});
     label->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
-    const float photoHeight = photoButton_ ? photoButton_->contentSize().height : 0;
+    const float photoHeight = storedPhotoButton ? storedPhotoButton->contentSize().height : 0;
     const eng::Size size = label->contentSize();
     label->setPosition({size.width / 2, kSize.height - photoHeight - 20 - size.height / 2});
     addChild(label);
-    nameLabel_ = label;
+    storedNameLabel = label;
 }
 
 // ---- renaming ----
 
 void UserInfoLayer::callUpdateUserName() {
-    if (!nameField_) return;
-    const std::string typed = nameField_->text();
+    if (!storedNameField) return;
+    const std::string typed = storedNameField->text();
     if (typed.empty()) {
         showNameError("User name should not be blank.", true);
         return;
@@ -195,17 +195,17 @@ void UserInfoLayer::showNameError(const char* message, bool closesOnBack) {
 }
 
 void UserInfoLayer::onClickErrorSpecialBtn(eng::Node*) {
-    if (nameField_) nameField_->setText(keptName_);
+    if (storedNameField) storedNameField->setText(storedKeptName);
     if (errorPopup_) errorPopup_->removeFromParent();
     errorPopup_ = nullptr;
 }
 
 void UserInfoLayer::onUserNameUpdateComplete(const eng::Json& result) {
-    const eng::Json name = result["name"];
+    const eng::Json newName = result["name"];
     // A reply without the name says nothing about it: the stored one stays.
-    if (!name.isString()) return;
-    keptName_ = name.text();
-    ApiFunctions::updateUserDetails(keptName_, "name", ApiFunctions::kTextMember);
+    if (!newName.isString()) return;
+    storedKeptName = newName.text();
+    ApiFunctions::updateUserDetails(storedKeptName, "name", ApiFunctions::kTextMember);
     if (auto* home = runningSceneAs<HomeScene>(HomeScene::kSceneName)) home->updateUserNameHomePage();
 }
 
@@ -232,24 +232,24 @@ void UserInfoLayer::showLargerImage(eng::Node* sender) {
 
 void UserInfoLayer::selfUserViewAsUserCall(bool viewAsUser) {
     if (!isSelf_ || !viewAsUser) return;
-    if (photoButton_) photoButton_->setEnabled(false);
-    if (nameField_) {
-        nameField_->hideSideIconCall(true);
-        nameField_->setEnabled(false);
+    if (storedPhotoButton) storedPhotoButton->setEnabled(false);
+    if (storedNameField) {
+        storedNameField->hideSideIconCall(true);
+        storedNameField->setEnabled(false);
     }
 }
 
 void UserInfoLayer::updateUserProfileImage(const std::string& url) {
-    if (!photoButton_) return;
+    if (!storedPhotoButton) return;
     if (url.empty()) {
-        photoButton_->hideDownloadImage();
+        storedPhotoButton->hideDownloadImage();
     } else {
-        photoButton_->loadImage(url);
+        storedPhotoButton->loadImage(url);
     }
 }
 
-void UserInfoLayer::updateUserDisplayName(const std::string& name) {
-    if (nameLabel_) nameLabel_->setText(name);
+void UserInfoLayer::updateUserDisplayName(const std::string& newName) {
+    if (storedNameLabel) storedNameLabel->setText(newName);
 }
 
 void UserInfoLayer::updateUserBalance(const std::string& amount) {
@@ -258,10 +258,10 @@ void UserInfoLayer::updateUserBalance(const std::string& amount) {
 }
 
 void UserInfoLayer::updateGiftIcon(const std::string& image, int categoryId, int itemId) {
-    if (!giftButton_) return;
-    giftButton_->loadPictures(image, image, image);
-    giftButton_->setName(fmt::format("{}", categoryId));
-    giftButton_->setScale(kNamedGiftScale);
+    if (!storedGiftButton) return;
+    storedGiftButton->loadPictures(image, image, image);
+    storedGiftButton->setName(fmt::format("{}", categoryId));
+    storedGiftButton->setScale(kNamedGiftScale);
     Common::setUserDefaultStringValue(kGiftRecordKey, fmt::format("{}#{}#{}", categoryId, itemId, Common::now()));
 }
 

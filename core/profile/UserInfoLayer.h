@@ -42,11 +42,11 @@ public:
     void callUpdateUserStatus() {}
     void onUserStatusUpdateComplete(const eng::HttpResponse& reply);
 
-    [[nodiscard]] const std::string& keptName() const { return keptName_; }
-    [[nodiscard]] CustomTextBox* nameField() const { return nameField_.get(); }
-    [[nodiscard]] CustomButton* photoButton() const { return photoButton_.get(); }
-    [[nodiscard]] CustomButton* giftButton() const { return giftButton_.get(); }
-    [[nodiscard]] eng::Label* nameLabel() const { return nameLabel_.get(); }
+    [[nodiscard]] const std::string& keptName() const { return storedKeptName; }
+    [[nodiscard]] CustomTextBox* nameField() const { return storedNameField.get(); }
+    [[nodiscard]] CustomButton* photoButton() const { return storedPhotoButton.get(); }
+    [[nodiscard]] CustomButton* giftButton() const { return storedGiftButton.get(); }
+    [[nodiscard]] eng::Label* nameLabel() const { return storedNameLabel.get(); }
 
 private:
     void intializeVariables();
@@ -59,13 +59,13 @@ private:
 
     std::string name_;
     std::string profileImage_;
-    eng::Ref<eng::Label> nameLabel_;  // in self mode it only measures, off the tree
+    eng::Ref<eng::Label> storedNameLabel;  // in self mode it only measures, off the tree
     eng::Handle<eng::Label> balanceLabel_;
     bool isSelf_ = false;
-    eng::Handle<CustomTextBox> nameField_;
-    eng::Handle<CustomButton> giftButton_;
+    eng::Handle<CustomTextBox> storedNameField;
+    eng::Handle<CustomButton> storedGiftButton;
     bool defaultFrame_ = true;
     eng::Handle<CustomPopUpLayer> errorPopup_;
-    eng::Handle<CustomButton> photoButton_;
-    std::string keptName_;
+    eng::Handle<CustomButton> storedPhotoButton;
+    std::string storedKeptName;
 };

@@ -41,23 +41,23 @@ void UserSelectionLayer::intializeVariables() {
 // What a card shows of its user is the caller's: it adds its own content and card control.
 void UserSelectionLayer::createComponents() {}
 
-void UserSelectionLayer::setCardControl(eng::Widget* control) {
-    control_ = control;
-    if (control) enabled_ = control->isEnabled();
+void UserSelectionLayer::setCardControl(eng::Widget* newControl) {
+    control_ = newControl;
+    if (newControl) enabled_ = newControl->isEnabled();
 }
 
 bool UserSelectionLayer::isControlEnabled() const {
-    if (eng::Widget* control = control_) return control->isEnabled();
+    if (eng::Widget* newControl = control_) return newControl->isEnabled();
     return enabled_;
 }
 
-void UserSelectionLayer::setControlEnabled(bool enabled) {
-    enabled_ = enabled;
-    eng::Widget* control = control_;
-    if (!control) return;
-    control->setEnabled(enabled);
-    control->setTouchEnabled(enabled);
-    if (enabled) control->setSwallowTouches(false);
+void UserSelectionLayer::setControlEnabled(bool newEnabled) {
+    enabled_ = newEnabled;
+    eng::Widget* newControl = control_;
+    if (!newControl) return;
+    newControl->setEnabled(newEnabled);
+    newControl->setTouchEnabled(newEnabled);
+    if (newEnabled) newControl->setSwallowTouches(false);
 }
 
 // ---- the scene ----

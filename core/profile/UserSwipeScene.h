@@ -42,13 +42,13 @@ private:
 class UserSwipeInfo {
 public:
     [[nodiscard]] UserSelectionLayer* getUserSelectionLayer() const { return layer_.get(); }
-    void setUserSelectionLayer(UserSelectionLayer* layer) { layer_ = eng::Ref<UserSelectionLayer>(layer); }
+    void setUserSelectionLayer(UserSelectionLayer* newLayer) { layer_ = eng::Ref<UserSelectionLayer>(newLayer); }
     [[nodiscard]] int getLayerIndex() const { return index_; }
-    void setLayerIndex(int index) { index_ = index; }
+    void setLayerIndex(int newIndex) { index_ = newIndex; }
     [[nodiscard]] int getLayerId() const { return id_; }
-    void setLayerId(int id) { id_ = id; }
+    void setLayerId(int newId) { id_ = newId; }
     [[nodiscard]] eng::Vec2 getLayerPostion() const { return position_; }
-    void setLayerPostion(eng::Vec2 position) { position_ = position; }
+    void setLayerPostion(eng::Vec2 newPosition) { position_ = newPosition; }
     [[nodiscard]] float getLayerRotate() const { return rotation_; }
     void setLayerRotate(float degrees) { rotation_ = degrees; }
 

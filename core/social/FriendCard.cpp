@@ -43,18 +43,18 @@ FriendCard::~FriendCard() {
 }
 
 bool FriendCard::initObject(const std::string& image, Callback callback, const std::string& name,
-                            const std::string& place, int bookmarked, int online, std::string token) {
+                            const std::string& place, int bookmarked, int newOnline, std::string token) {
     loadPictures(kCard, kCard, kCard);
     const eng::Size card = contentSize();
     alive_ = true;
-    bookmarkToken_ = std::move(token);
-    bookmarked_ = bookmarked;
-    online_ = online;
+    storedBookmarkToken = std::move(token);
+    storedBookmarked = bookmarked;
+    online_ = newOnline;
 
     auto* touch = eng::Button::create(kTouch, kTouch, kTouch);
     const eng::Size area = touch->contentSize();
     touch->setPosition(area.width / 2, area.height / 2);
-    touch->setName(bookmarkToken_);
+    touch->setName(storedBookmarkToken);
     touch->onTap([callback, touch] {
         if (callback) callback(touch);
     });
@@ -64,7 +64,7 @@ bool FriendCard::initObject(const std::string& image, Callback callback, const s
     if (auto* photo = CustomButton::create(kNoPhoto, kNoPhoto, kNoPhoto, image, callback, "", false)) {
         photo->setScale(0.9f);
         photo->setPosition(photo->contentSize().width * 0.45f + card.width * 0.0378f, area.height / 2);
-        photo->setName(bookmarkToken_);
+        photo->setName(storedBookmarkToken);
         photo->setAnimation(false);
         touch->addChild(photo);
         x += photo->contentSize().width * 0.9f;
@@ -91,13 +91,13 @@ bool FriendCard::initObject(const std::string& image, Callback callback, const s
                             area.height * 0.36f);
     touch->addChild(placeLabel);
 
-    const char* switchImage = bookmarked_ ? kMarked : kUnmarked;
+    const char* switchImage = storedBookmarked ? kMarked : kUnmarked;
     if (auto* button = CustomButton::create(
             switchImage, switchImage, "", "", [this](eng::Node* sender) { updateBookmarkFriend(sender); }, "", false)) {
         button->setPosition(card.width * 0.85f + button->contentSize().width / 2, card.height / 2);
         button->setAnimation(false);
         addChild(button);
-        bookmarkButton_ = button;
+        storedBookmarkButton = button;
     }
     return true;
 }
@@ -112,7 +112,7 @@ void FriendCard::callUpdateBookmarkFriendRequest() {
                 [this](const eng::HttpResponse& reply) {
                     onBookmarkRequestCompleted(ApiFunctions::getResponseDataIntoChar(reply));
                 }),
-        bookmarkToken_, bookmarked_ != 0);
+        storedBookmarkToken, storedBookmarked != 0);
 }
 
 void FriendCard::onBookmarkRequestCompleted(const std::string& body) {
@@ -121,10 +121,10 @@ void FriendCard::onBookmarkRequestCompleted(const std::string& body) {
     const auto reply = eng::Json::parse(body);
     if (!reply) return;
     storeBookmarks((*reply)["result"]);
-    bookmarked_ = bookmarked_ ? 0 : 1;
-    if (bookmarkButton_) {
-        const char* image = bookmarked_ ? kMarked : kUnmarked;
-        bookmarkButton_->loadPictures(image, image);
+    storedBookmarked = storedBookmarked ? 0 : 1;
+    if (storedBookmarkButton) {
+        const char* image = storedBookmarked ? kMarked : kUnmarked;
+        storedBookmarkButton->loadPictures(image, image);
     }
     const std::string title = (*reply)["messageTitle"].text();
     const std::string message = (*reply)["message"].text();

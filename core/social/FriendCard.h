@@ -32,14 +32,14 @@ public:
     /// list) and refreshes the home strip or the lobby's badges, whichever runs.
     static void storeBookmarks(const eng::Json& result);
 
-    [[nodiscard]] int bookmarked() const { return bookmarked_; }
-    [[nodiscard]] const std::string& bookmarkToken() const { return bookmarkToken_; }
-    [[nodiscard]] CustomButton* bookmarkButton() const { return bookmarkButton_.get(); }
+    [[nodiscard]] int bookmarked() const { return storedBookmarked; }
+    [[nodiscard]] const std::string& bookmarkToken() const { return storedBookmarkToken; }
+    [[nodiscard]] CustomButton* bookmarkButton() const { return storedBookmarkButton.get(); }
 
 private:
     bool alive_ = false;
-    int bookmarked_ = 0;
+    int storedBookmarked = 0;
     int online_ = 0;
-    std::string bookmarkToken_;
-    eng::Handle<CustomButton> bookmarkButton_;
+    std::string storedBookmarkToken;
+    eng::Handle<CustomButton> storedBookmarkButton;
 };

@@ -30,12 +30,12 @@ FriendRequestPopUpLayer::~FriendRequestPopUpLayer() {
     isLayerOpen = false;
 }
 
-bool FriendRequestPopUpLayer::init(int isFriend, const eng::Json& user) {
+bool FriendRequestPopUpLayer::init(int isFriend, const eng::Json& newUser) {
     setContentSize(eng::Director::get().visibleSize());
     // Clear until the answer comes: while it is asked the loader covers the scene, and a transfer that fails
     // must not leave a dimmed layer behind.
     setColors({0, 0, 0, 0}, {0, 0, 0, 0});
-    user_ = user;
+    user_ = newUser;
     addRequest_ = isFriend == 0;
     isLayerOpen = true;
     consumeBackKey(this, [this] { closePopup(); });
@@ -56,7 +56,7 @@ void FriendRequestPopUpLayer::clickOnRatusBtn(eng::Node* sender) {
 }
 
 void FriendRequestPopUpLayer::callAddDeleteFriendRequest() {
-    friendStatusResult_ = addRequest_ ? kSentRequest : kRemoved;
+    storedFriendStatusResult = addRequest_ ? kSentRequest : kRemoved;
     ApiFunctions().sendAddDeleteFriendRequest(
         onReply(this,
                 [this](const eng::HttpResponse& reply) {
@@ -104,7 +104,7 @@ void FriendRequestPopUpLayer::applyAcceptedChange(const eng::Json& reply) {
         if (!profile) return;
         // An added player already in the friends list that came back took the request at once.
         if (addRequest_ && friends.isArray() && listsUser(friends, friendToken_)) return profile->showAsFriend();
-        profile->updateFriendStatus(friendStatusResult_);
+        profile->updateFriendStatus(storedFriendStatusResult);
     } else if (Common::checkStringMatch(owner->name(), ChatLayer::kNodeName)) {
         // The rows are laid out again from the conversations held; only the chats tab shows them.
         auto* chat = dynamic_cast<ChatLayer*>(owner);

@@ -24,7 +24,7 @@ public:
     void clickOnRatusBtn(eng::Node* sender);
     /// The reply to the request; exposed for the popup's tests.
     void onAddDeleteFriendRequestCompleted(const std::string& body);
-    [[nodiscard]] int friendStatusResult() const { return friendStatusResult_; }
+    [[nodiscard]] int friendStatusResult() const { return storedFriendStatusResult; }
 
 private:
     bool init(int isFriend, const eng::Json& user);
@@ -35,5 +35,5 @@ private:
     eng::Json user_;
     bool addRequest_ = true;
     std::string friendToken_;
-    int friendStatusResult_ = 0;
+    int storedFriendStatusResult = 0;
 };

@@ -57,10 +57,10 @@ FriendsLayer* FriendsLayer::create(int origin, int tab) {
 FriendsLayer::~FriendsLayer() {
     isAlive_ = false;
     if (search_) search_->abandonSearch();
-    cancelPendingImages(pendingImageRequests_);
+    cancelPendingImages(storedPendingImageRequests);
 }
 
-bool FriendsLayer::init(int origin, int tab) {
+bool FriendsLayer::init(int newOrigin, int tab) {
     setColors({0, 0, 0, 0}, {0, 0, 0, 0});
     // Full screen: the opener places it at the visible area's corner.
     setContentSize(eng::Director::get().visibleSize());
@@ -68,7 +68,7 @@ bool FriendsLayer::init(int origin, int tab) {
     isAlive_ = true;
     consumeBackKey(this, [this] { removeLayer(nullptr); });
     claimAllTouches(this);
-    origin_ = origin;
+    origin_ = newOrigin;
     openTab_ = tab;
     intializeVariables();
     createComponentsNew();
@@ -76,29 +76,29 @@ bool FriendsLayer::init(int origin, int tab) {
 }
 
 void FriendsLayer::intializeVariables() {
-    currentTab_ = kSearchTab;
+    storedCurrentTab = kSearchTab;
 }
 
 void FriendsLayer::createComponentsNew() {
     eng::Node* canvas = adoptCanvas(this, kLayoutFile);
     eng::Node* option = canvas ? canvas->childByName("SearchOption") : nullptr;
     if (!option) return;
-    sceneRoot_ = canvas;
-    resultPanel_ = option->childByName("ResultPanel");
-    searchPanel_ = option->childByName("SearchPanel");
+    storedSceneRoot = canvas;
+    storedResultPanel = option->childByName("ResultPanel");
+    storedSearchPanel = option->childByName("SearchPanel");
     view_ = option->find<eng::ScrollView>("ResultPanel/scrollview");
     fitToScreen(option);
-    if (eng::ScrollView* view = view_) {
-        view->setBounceEnabled(false);
-        view->setDirection(eng::ScrollView::Direction::Vertical);
-        view->onScroll([this](eng::ScrollView*, eng::ScrollEvent) { friendScrollListner(); });
+    if (eng::ScrollView* newView = view_) {
+        newView->setBounceEnabled(false);
+        newView->setDirection(eng::ScrollView::Direction::Vertical);
+        newView->onScroll([this](eng::ScrollView*, eng::ScrollEvent) { friendScrollListner(); });
     }
     eng::Node* topBar = option->childByName("topBar");
     if (topBar) {
         filterButton_ = topBar->childByName("btnFilter");
         if (auto* cross = topBar->child<eng::Button>("btnCross")) cross->onTap([this] { removeLayer(nullptr); });
         createTabs(topBar);
-        selectLine_ = topBar->childByName("selectLine");
+        storedSelectLine = topBar->childByName("selectLine");
     }
     styleTab(kSearchTab, true, kFirstLookOpacity);
     showSearchLayer();
@@ -109,17 +109,17 @@ void FriendsLayer::createComponentsNew() {
 // that the shrinking frees. Shrunk a tenth less than the screen asks, the layout loses about 120 points at each
 // side, where it keeps nothing but its backgrounds.
 void FriendsLayer::fitToScreen(eng::Node* option) {
-    eng::Node* root = sceneRoot_;
+    eng::Node* root = storedSceneRoot;
     const eng::Size screen = contentSize();
     const float width = std::floor(option->contentSize().width);
     float scale = width > 0 ? screen.width / width + kScaleAllowance : 1;
     float lift = 0;
     if (scale > 1) {
         scale = 1;
-    } else if (eng::ScrollView* view = view_) {
-        const eng::Size size = view->contentSize();
-        view->setContentSize({size.width, size.height + kNarrowGrowth});
-        view->setPositionY(view->position().y - kNarrowGrowth / 2);
+    } else if (eng::ScrollView* newView = view_) {
+        const eng::Size size = newView->contentSize();
+        newView->setContentSize({size.width, size.height + kNarrowGrowth});
+        newView->setPositionY(newView->position().y - kNarrowGrowth / 2);
         lift = kNarrowGrowth / 2;
     }
     const eng::Size design = root->contentSize();
@@ -180,25 +180,25 @@ void FriendsLayer::styleTab(int tab, bool chosen, std::uint8_t chosenOpacity) {
 
 void FriendsLayer::underline(int tab) {
     eng::MenuItemLabel* item = tabItem(tab);
-    if (!selectLine_ || !item) return;
-    selectLine_->setPositionX(item->position().x + (tab == kSearchTab ? kSearchLineShift : 0));
+    if (!storedSelectLine || !item) return;
+    storedSelectLine->setPositionX(item->position().x + (tab == kSearchTab ? kSearchLineShift : 0));
 }
 
 // The search panel lives as long as the screen: it shares the scene file and the scroll view.
 void FriendsLayer::showSearchLayer() {
     CppToAndroid::setFireBaseScreen("searchScreen", "searchScreen");
-    auto* search = UserSearchLayer::create(contentSize());
-    if (!search) return;
-    search->setSceneRoot(sceneRoot_);
-    search->createComponentsNew();
-    addChild(search, 1);
-    search_ = search;
+    auto* newSearch = UserSearchLayer::create(contentSize());
+    if (!newSearch) return;
+    newSearch->setSceneRoot(storedSceneRoot);
+    newSearch->createComponentsNew();
+    addChild(newSearch, 1);
+    search_ = newSearch;
 }
 
 const std::vector<FriendsInfo>& FriendsLayer::shownUsers() const {
-    if (currentTab_ == kBookmarksTab) return bookmarks_.users;
-    if (currentTab_ == kFriendsTab) return friends_.users;
-    if (currentTab_ == kRecentTab) return recent_;
+    if (storedCurrentTab == kBookmarksTab) return bookmarks_.users;
+    if (storedCurrentTab == kFriendsTab) return friends_.users;
+    if (storedCurrentTab == kRecentTab) return recent_;
     return none_;
 }
 
@@ -207,38 +207,38 @@ void FriendsLayer::menuBarItemCall(eng::Node* sender) {
 }
 
 void FriendsLayer::menuBarItemCall(int tab) {
-    if (tab == currentTab_) return;
+    if (tab == storedCurrentTab) return;
     if (tab < kSearchTab || tab > kRecentTab) {
-        currentTab_ = tab;
+        storedCurrentTab = tab;
         return;
     }
     // A search left behind draws nothing more: its late pages are dropped, its photos cancelled.
     if (search_) search_->abandonSearch();
-    cancelPendingImages(pendingImageRequests_);
+    cancelPendingImages(storedPendingImageRequests);
     if (search_ && search_->searchBox()) search_->searchBox()->setVisible(false);
     for (const TabPlace& place : kTabs) styleTab(place.tab, false, 0);
     if (filterButton_) filterButton_->setVisible(false);
     if (tab != kSearchTab) {
         styleTab(tab, true, kChosenOpacity);
         underline(tab);
-        if (searchPanel_) searchPanel_->setVisible(false);
+        if (storedSearchPanel) storedSearchPanel->setVisible(false);
         // Every list tab pages through the screen's own listener; the search's is never left behind.
         if (view_) view_->onScroll([this](eng::ScrollView*, eng::ScrollEvent) { friendScrollListner(); });
     }
-    currentTab_ = tab;
+    storedCurrentTab = tab;
     if (tab == kSearchTab) {
         chooseSearch();
     } else if (tab == kBookmarksTab) {
-        currentList_ = "bookMark";
-        ++bookmarkChoice_;  // replies of the tab's earlier choices are dropped
+        storedCurrentList = "bookMark";
+        ++storedBookmarkChoice;  // replies of the tab's earlier choices are dropped
         bookmarks_ = ListState{};
         getUserBookMarkList(true, true);
     } else if (tab == kFriendsTab) {
-        currentList_ = "friend";
+        storedCurrentList = "friend";
         chooseFriends();
     } else {
-        currentList_ = "recent";
-        if (!recentReply_.empty()) {
+        storedCurrentList = "recent";
+        if (!storedRecentReply.empty()) {
             showRecentUserList();
         } else {
             getRecentCoUserList();
@@ -247,7 +247,7 @@ void FriendsLayer::menuBarItemCall(int tab) {
 }
 
 void FriendsLayer::chooseSearch() {
-    currentList_ = "search";
+    storedCurrentList = "search";
     if (search_) {
         if (eng::EditBox* box = search_->searchBox()) {
             box->setVisible(true);
@@ -258,7 +258,7 @@ void FriendsLayer::chooseSearch() {
     if (filterButton_) filterButton_->setVisible(true);
     styleTab(kSearchTab, true, kChosenOpacity);
     underline(kSearchTab);
-    if (eng::Node* panel = searchPanel_) {
+    if (eng::Node* panel = storedSearchPanel) {
         // In the middle of the screen, whatever its parent.
         const eng::Vec2 middle{contentSize().width / 2, contentSize().height / 2};
         if (panel->parent()) panel->setPosition(panel->parent()->toLocal(toWorld(middle)));
@@ -296,12 +296,12 @@ void FriendsLayer::getUserBookMarkList(bool showLoader, bool sendImmediately) {
     askPage(bookmarks_, false, showLoader, sendImmediately);
 }
 
-void FriendsLayer::askPage(ListState& list, bool friends, bool showLoader, bool sendImmediately) {
+void FriendsLayer::askPage(ListState& list, bool newFriends, bool showLoader, bool sendImmediately) {
     if (!list.canRequest) return;
     list.canRequest = false;
     const int page = list.pageIndex;
-    CppToAndroid::setFireBaseScreen("FriendScreen", friends ? "FriendScreen" : "BookMarkScreen");
-    if (friends) {
+    CppToAndroid::setFireBaseScreen("FriendScreen", newFriends ? "FriendScreen" : "BookMarkScreen");
+    if (newFriends) {
         ApiFunctions().sendGetFriendsListCall(onReply(this,
                                                       [this, page](const eng::HttpResponse& response) {
                                                           onGetUserFriendRequestCompleted(
@@ -311,7 +311,7 @@ void FriendsLayer::askPage(ListState& list, bool friends, bool showLoader, bool 
                                               page, kPerPage, showLoader, sendImmediately);
         return;
     }
-    const int choice = bookmarkChoice_;
+    const int choice = storedBookmarkChoice;
     ApiFunctions().sendGetBookMarkedFriendsListCall(
         onReply(this,
                 [this, choice, page](const eng::HttpResponse& response) {
@@ -346,11 +346,11 @@ void FriendsLayer::onGetUserFriendRequestCompleted(int page, const std::string& 
 }
 
 void FriendsLayer::onGetUserBookMarkRequestCompleted(int choice, int page, const std::string& body) {
-    if (!isAlive_ || choice != bookmarkChoice_) return;
+    if (!isAlive_ || choice != storedBookmarkChoice) return;
     takePage(bookmarks_, false, page, body);
 }
 
-void FriendsLayer::takePage(ListState& list, bool friends, int page, const std::string& body) {
+void FriendsLayer::takePage(ListState& list, bool newFriends, int page, const std::string& body) {
     // Only the page awaited: a repeated or superseded reply would skip or double a page.
     if (list.canRequest || page != list.pageIndex) return;
     if (!ApiFunctions::checkResponseDataValid(body)) return;
@@ -358,7 +358,7 @@ void FriendsLayer::takePage(ListState& list, bool friends, int page, const std::
     if (!envelope) return;
     const eng::Json& result = (*envelope)["result"];
     list.listMessage = (*envelope)["message"].text();
-    auto show = [this, friends] { friends ? showUserFriendList() : showUserBookMarkList(); };
+    auto show = [this, newFriends] { newFriends ? showUserFriendList() : showUserBookMarkList(); };
     // A page without users, or a success without its list, ends the list and keeps what came before.
     if (!result.isArray() || result.elements().empty()) {
         list.pagingArmed = false;
@@ -373,7 +373,7 @@ void FriendsLayer::takePage(ListState& list, bool friends, int page, const std::
         list.canRequest = true;
         list.pageIndex = 2;
         // The second page is asked for at once: the list is usually longer than one page.
-        askPage(list, friends, false, true);
+        askPage(list, newFriends, false, true);
         return;
     }
     list.pagingArmed = true;
@@ -390,7 +390,7 @@ void FriendsLayer::onGetUserRecentListCompleted(const std::string& body) {
     if (!isAlive_ || !ApiFunctions::checkResponseDataValid(body)) return;
     const auto envelope = eng::Json::parse(body);
     if (!envelope) return;
-    recentReply_ = body;
+    storedRecentReply = body;
     recent_.clear();
     for (const eng::Json& item : (*envelope)["result"].elements()) recent_.push_back(FriendsInfo::fromReply(item));
     recentMessage_ = (*envelope)["message"].text();
@@ -399,7 +399,9 @@ void FriendsLayer::onGetUserRecentListCompleted(const std::string& body) {
 }
 
 void FriendsLayer::friendScrollListner() {
-    ListState* list = currentList_ == "friend" ? &friends_ : currentList_ == "bookMark" ? &bookmarks_ : nullptr;
+    ListState* list = storedCurrentList == "friend"     ? &friends_
+                      : storedCurrentList == "bookMark" ? &bookmarks_
+                                                        : nullptr;
     if (!list || !view_ || !list->pagingArmed || !list->canRequest) return;
     if (view_->scrolledPercentVertical() != 100.f) return;
     list->pagingArmed = false;
@@ -420,13 +422,13 @@ void FriendsLayer::showUserBookMarkList() {
 }
 
 void FriendsLayer::showRecentUserList() {
-    if (currentList_ != "recent" || !view_) return;
+    if (storedCurrentList != "recent" || !view_) return;
     view_->jumpToTop();
     drawList("recent");
 }
 
 void FriendsLayer::drawList(const char* listName) {
-    if (currentList_ != listName || !view_) return;
+    if (storedCurrentList != listName || !view_) return;
     const std::string name = listName;
     // Drawn a frame later, and touchable again once the cards have settled; a later redraw replaces both steps of
     // an earlier one. Schedules, not actions: the table stops an overlay's actions when it slides it away for the
@@ -437,16 +439,16 @@ void FriendsLayer::drawList(const char* listName) {
         "redraw",
         [this, name] {
             // By then another tab may show.
-            if (currentList_ != name || !view_) return;
+            if (storedCurrentList != name || !view_) return;
             auto onTap = [this](eng::Node* card) { showFriendDetails(card); };
             if (name == "recent") {
-                drawUserCards(view_.get(), recent_, recentMessage_, false, 0, onTap, &pendingImageRequests_,
+                drawUserCards(view_.get(), recent_, recentMessage_, false, 0, onTap, &storedPendingImageRequests,
                               recentHeader_ ? CardGrid::RecentWithHeader : CardGrid::Recent);
                 return;
             }
             const ListState& list = name == "friend" ? friends_ : bookmarks_;
             drawUserCards(view_.get(), list.users, list.listMessage, list.lastPageFull, list.scrollOffset, onTap,
-                          &pendingImageRequests_);
+                          &storedPendingImageRequests);
         },
         0);
     scheduleOnce(
@@ -478,7 +480,7 @@ void FriendsLayer::showFriendDetails(eng::Node* card) {
 
 void FriendsLayer::removeLayer(eng::Node*) {
     if (search_) search_->abandonSearch();
-    cancelPendingImages(pendingImageRequests_);
+    cancelPendingImages(storedPendingImageRequests);
     if (origin_ == 0) {
         if (auto* home = dynamic_cast<HomeScene*>(parent())) home->showContentForPopup();
     }

@@ -37,26 +37,26 @@ public:
     /// loaded for the screen's life; the recent co-players are asked for until a valid reply came.
     void menuBarItemCall(int tab);
     void menuBarItemCall(eng::Node* sender);
-    [[nodiscard]] int currentTab() const { return currentTab_; }
+    [[nodiscard]] int currentTab() const { return storedCurrentTab; }
     /// "search", "bookMark", "friend" or "recent": the list the grid belongs to.
-    [[nodiscard]] const std::string& currentList() const { return currentList_; }
+    [[nodiscard]] const std::string& currentList() const { return storedCurrentList; }
     /// The people search; it lives as long as the screen and shares its scroll view.
     [[nodiscard]] UserSearchLayer* searchLayer() const { return search_.get(); }
     /// The scene file's "Canvas" and the nodes the screen works with.
-    [[nodiscard]] eng::Node* sceneRoot() const { return sceneRoot_.get(); }
-    [[nodiscard]] eng::Node* resultPanel() const { return resultPanel_.get(); }
-    [[nodiscard]] eng::Node* searchPanel() const { return searchPanel_.get(); }
+    [[nodiscard]] eng::Node* sceneRoot() const { return storedSceneRoot.get(); }
+    [[nodiscard]] eng::Node* resultPanel() const { return storedResultPanel.get(); }
+    [[nodiscard]] eng::Node* searchPanel() const { return storedSearchPanel.get(); }
     [[nodiscard]] eng::ScrollView* scrollView() const { return view_.get(); }
     /// The tab items, Search first.
     [[nodiscard]] eng::MenuItemLabel* tabItem(int tab) const;
-    [[nodiscard]] eng::Node* selectLine() const { return selectLine_.get(); }
+    [[nodiscard]] eng::Node* selectLine() const { return storedSelectLine.get(); }
     /// The users the tab's grid holds now.
     [[nodiscard]] const std::vector<FriendsInfo>& shownUsers() const;
     [[nodiscard]] const std::vector<FriendsInfo>& friendList() const { return friends_.users; }
     [[nodiscard]] const std::vector<FriendsInfo>& bookmarkList() const { return bookmarks_.users; }
-    [[nodiscard]] const std::string& recentReply() const { return recentReply_; }
+    [[nodiscard]] const std::string& recentReply() const { return storedRecentReply; }
     /// The photo downloads of the cards on screen.
-    [[nodiscard]] const PendingImageRequests& pendingImageRequests() const { return pendingImageRequests_; }
+    [[nodiscard]] const PendingImageRequests& pendingImageRequests() const { return storedPendingImageRequests; }
     void removeLayer(eng::Node* sender);
 
     /// Page requests of Friends and Bookmarks: each sends the list's next page while no reply is awaited.
@@ -74,7 +74,7 @@ public:
     void showUserBookMarkList();
     void showRecentUserList();
     /// Counts the choices of the Bookmarks tab; a reply names the one it was asked for.
-    [[nodiscard]] int bookmarkChoice() const { return bookmarkChoice_; }
+    [[nodiscard]] int bookmarkChoice() const { return storedBookmarkChoice; }
 
 private:
     /// Paging of one list; Friends and Bookmarks never share it.
@@ -108,17 +108,17 @@ private:
 
     int origin_ = 0;
     int openTab_ = kSearchTab;
-    int currentTab_ = kSearchTab;
-    std::string currentList_;
-    int bookmarkChoice_ = 0;
+    int storedCurrentTab = kSearchTab;
+    std::string storedCurrentList;
+    int storedBookmarkChoice = 0;
     bool isAlive_ = false;
     ListState bookmarks_, friends_;
     std::vector<FriendsInfo> recent_;
-    std::string recentReply_, recentMessage_;
+    std::string storedRecentReply, recentMessage_;
     bool recentHeader_ = false;
-    PendingImageRequests pendingImageRequests_;
+    PendingImageRequests storedPendingImageRequests;
     std::vector<FriendsInfo> none_;
-    eng::Handle<eng::Node> sceneRoot_, resultPanel_, searchPanel_, filterButton_, selectLine_;
+    eng::Handle<eng::Node> storedSceneRoot, storedResultPanel, storedSearchPanel, filterButton_, storedSelectLine;
     eng::Handle<eng::ScrollView> view_;
     eng::Handle<UserSearchLayer> search_;
     eng::Handle<eng::MenuItemLabel> searchTab_, bookmarksTab_, friendsTab_, recentTab_;

@@ -43,11 +43,11 @@ FriendsRequestLayer::~FriendsRequestLayer() {
     cencelHttpsRequests();
 }
 
-bool FriendsRequestLayer::init(eng::Size size, int origin) {
+bool FriendsRequestLayer::init(eng::Size size, int newOrigin) {
     setColors({0, 0, 0, 0}, {0, 0, 0, 0});
     setContentSize(size);
     setName(kOwnName);
-    origin_ = origin;
+    origin_ = newOrigin;
     initializeVariables();
     createComponents();
     return true;
@@ -69,12 +69,12 @@ void FriendsRequestLayer::initializeVariables() {
 
 void FriendsRequestLayer::createComponents() {
     const eng::Size size = contentSize();
-    auto* frame = eng::ColorLayer::create({0, 0, 0, 0}, size);
-    frame->setPlacedByCorner(false);
-    frame->setAnchor({0.5f, 0.5f});
-    frame->setPosition(size.width / 2, size.height / 2);
-    addChild(frame);
-    frame_ = frame;
+    auto* newFrame = eng::ColorLayer::create({0, 0, 0, 0}, size);
+    newFrame->setPlacedByCorner(false);
+    newFrame->setAnchor({0.5f, 0.5f});
+    newFrame->setPosition(size.width / 2, size.height / 2);
+    addChild(newFrame);
+    frame_ = newFrame;
     getFriendRequestList();
 }
 
@@ -179,8 +179,8 @@ void FriendsRequestLayer::userDetailClickProfile(eng::Node* sender) {
 }
 
 void FriendsRequestLayer::cencelHttpsRequests() {
-    for (const eng::Http::RequestId request : pictureRequests_) eng::Http::get().cancel(request);
-    pictureRequests_.clear();
+    for (const eng::Http::RequestId request : storedPictureRequests) eng::Http::get().cancel(request);
+    storedPictureRequests.clear();
 }
 
 void FriendsRequestLayer::tablePlayClick(eng::Node* sender) {

@@ -63,14 +63,14 @@ public:
     void showFriendInvite(HostEventRecord record);
 
     /// Entries the two sections list, as full rows or as faces and counts of their strips.
-    [[nodiscard]] int drawnPending() const { return drawnPending_; }
-    [[nodiscard]] int drawnAccepted() const { return drawnAccepted_; }
-    [[nodiscard]] int drawnInvitations() const { return drawnInvitations_; }
+    [[nodiscard]] int drawnPending() const { return storedDrawnPending; }
+    [[nodiscard]] int drawnAccepted() const { return storedDrawnAccepted; }
+    [[nodiscard]] int drawnInvitations() const { return storedDrawnInvitations; }
     [[nodiscard]] int expandedSections() const { return expanded_; }
     /// Shown only while no request, acceptance or invitation is drawn.
     [[nodiscard]] bool showsEmptyText() const { return emptyText_.get() != nullptr; }
     [[nodiscard]] eng::ScrollView* scrollView() const;
-    [[nodiscard]] std::size_t pictureRequests() const { return pictureRequests_.size(); }
+    [[nodiscard]] std::size_t pictureRequests() const { return storedPictureRequests.size(); }
 
 private:
     bool init(eng::Size size, int origin);
@@ -117,8 +117,8 @@ private:
     float savedOffset_ = 0;
     float stripOffset_ = 0;
     int stripFaces_ = 0;
-    std::vector<eng::Http::RequestId> pictureRequests_;
-    int drawnPending_ = 0;
-    int drawnAccepted_ = 0;
-    int drawnInvitations_ = 0;
+    std::vector<eng::Http::RequestId> storedPictureRequests;
+    int storedDrawnPending = 0;
+    int storedDrawnAccepted = 0;
+    int storedDrawnInvitations = 0;
 };

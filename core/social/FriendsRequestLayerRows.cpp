@@ -93,18 +93,18 @@ std::string firstName(const std::string& name) {
 
 }  // namespace
 
-void FriendsRequestLayer::showFriendsRequestList(const eng::Json* lists) {
+void FriendsRequestLayer::showFriendsRequestList(const eng::Json* newLists) {
     invitations_ = storedInvitations();
     const eng::Json none;
-    const eng::Json pending = lists ? (*lists)["pendingRequests"] : none;
-    const eng::Json accepted = lists ? (*lists)["acceptedRequests"] : none;
+    const eng::Json pending = newLists ? (*newLists)["pendingRequests"] : none;
+    const eng::Json accepted = newLists ? (*newLists)["acceptedRequests"] : none;
     cencelHttpsRequests();
     if (container_) container_->removeFromParent();
     container_ = nullptr;
     view_ = nullptr;
     if (emptyText_) emptyText_->removeFromParent();
     emptyText_ = nullptr;
-    drawnPending_ = drawnAccepted_ = drawnInvitations_ = 0;
+    storedDrawnPending = storedDrawnAccepted = storedDrawnInvitations = 0;
     // Declined entries are never drawn, so they count for nothing here: a list of them alone says it is empty.
     const std::size_t requests = countOf(pending) + countOf(invitations_);
     const std::size_t acceptances = countOf(accepted);
@@ -130,19 +130,19 @@ void FriendsRequestLayer::showEmptyText() {
 
 void FriendsRequestLayer::makeScrollView(float innerHeight) {
     const eng::Size size = contentSize();
-    auto* container = eng::ColorLayer::create({0, 0, 0, 0}, size);
-    addChild(container);
-    container_ = container;
-    auto* view = eng::ScrollView::create({size.width + 10, size.height - 10}, eng::ScrollView::Direction::Vertical);
-    view->setBounceEnabled(true);
-    view->setScrollBarEnabled(true);
-    view->setScrollBarColor({255, 255, 255});
-    view->setScrollBarAutoHide(false);
-    container->addChild(view);
-    view_ = view;
-    fit_ = std::min(1.f, view->contentSize().width / kRowWidth);
-    const float height = std::max(innerHeight, view->contentSize().height);
-    view->setInnerContainerSize({view->contentSize().width, height});
+    auto* newContainer = eng::ColorLayer::create({0, 0, 0, 0}, size);
+    addChild(newContainer);
+    container_ = newContainer;
+    auto* newView = eng::ScrollView::create({size.width + 10, size.height - 10}, eng::ScrollView::Direction::Vertical);
+    newView->setBounceEnabled(true);
+    newView->setScrollBarEnabled(true);
+    newView->setScrollBarColor({255, 255, 255});
+    newView->setScrollBarAutoHide(false);
+    newContainer->addChild(newView);
+    view_ = newView;
+    fit_ = std::min(1.f, newView->contentSize().width / kRowWidth);
+    const float height = std::max(innerHeight, newView->contentSize().height);
+    newView->setInnerContainerSize({newView->contentSize().width, height});
     cursor_ = height;
 }
 
@@ -195,7 +195,7 @@ eng::Node* FriendsRequestLayer::addRow() {
 }
 
 void FriendsRequestLayer::recordPicture(const CustomButton* button) {
-    if (button && button->pictureRequest() != 0) pictureRequests_.push_back(button->pictureRequest());
+    if (button && button->pictureRequest() != 0) storedPictureRequests.push_back(button->pictureRequest());
 }
 
 void FriendsRequestLayer::addRowPhoto(eng::Node* row, const std::string& picture, const std::string& name,
@@ -216,7 +216,7 @@ void FriendsRequestLayer::addRowPhoto(eng::Node* row, const std::string& picture
     }
 }
 
-void FriendsRequestLayer::addPersonRow(const eng::Json& entry, bool waiting, bool expanded) {
+void FriendsRequestLayer::addPersonRow(const eng::Json& entry, bool waiting, bool newExpanded) {
     eng::Node* row = addRow();
     const eng::Json sender = entry["sender_details"];
     std::string picture = sender["profile_image"].text();
@@ -233,19 +233,19 @@ void FriendsRequestLayer::addPersonRow(const eng::Json& entry, bool waiting, boo
         row->addChild(label);
     }
     if (waiting) {
-        addRequestButtons(row, entry["friendship_request_token"].text(), expanded);
+        addRequestButtons(row, entry["friendship_request_token"].text(), newExpanded);
         return;
     }
     const std::string ago = Common::timeCalculator(static_cast<long>(entry["time_diff"].integer()));
     auto* time = leftLabel(ago, kRegular, 48, kQuietColour, {kRightEdgeX, kRowHeight / 2});
     time->setAnchor({1, 0.5f});
-    time->setOpacity(expanded ? kQuietOpacity : kCollapsedTimeOpacity);
+    time->setOpacity(newExpanded ? kQuietOpacity : kCollapsedTimeOpacity);
     row->addChild(time);
 }
 
-void FriendsRequestLayer::addRequestButtons(eng::Node* row, const std::string& token, bool expanded) {
-    const float declineX = expanded ? kFirstButtonX : kSecondButtonX;
-    const float acceptX = expanded ? kSecondButtonX : kFirstButtonX;
+void FriendsRequestLayer::addRequestButtons(eng::Node* row, const std::string& token, bool newExpanded) {
+    const float declineX = newExpanded ? kFirstButtonX : kSecondButtonX;
+    const float acceptX = newExpanded ? kSecondButtonX : kFirstButtonX;
     const std::pair<const char*, float> pictures[] = {{"NewsLayer/declineFriendBtn.png", declineX},
                                                       {"NewsLayer/acceptFriendBtn.png", acceptX}};
     for (const auto& [picture, x] : pictures) {
@@ -267,7 +267,7 @@ void FriendsRequestLayer::addRequestButtons(eng::Node* row, const std::string& t
     }
 }
 
-void FriendsRequestLayer::addInviteRow(const eng::Json& invitation, bool expanded) {
+void FriendsRequestLayer::addInviteRow(const eng::Json& invitation, bool newExpanded) {
     eng::Node* row = addRow();
     addRowPhoto(row, invitation["image"].text(), "", false);
     row->addChild(
@@ -283,7 +283,7 @@ void FriendsRequestLayer::addInviteRow(const eng::Json& invitation, bool expande
     join->setExtraText(invitation["inviteFriendSessionId"].text());
     join->setAnimation(false);
     const eng::Size size = join->contentSize();
-    join->addLabel(expanded ? "Play" : "JOIN", kBold, expanded ? 30 : 40, {size.width / 2, size.height / 2},
+    join->addLabel(newExpanded ? "Play" : "JOIN", kBold, newExpanded ? 30 : 40, {size.width / 2, size.height / 2},
                    {255, 255, 255}, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
     row->addChild(join);
 }
@@ -331,20 +331,20 @@ void FriendsRequestLayer::finishStrip(CustomButton* strip, const std::string& la
 
 void FriendsRequestLayer::showRequestList(const eng::Json& pending, const std::string& /*text*/, int /*number*/) {
     addHeader("Friends Requests");
-    const bool expanded = expanded_ & kRequestsExpanded;
+    const bool newExpanded = expanded_ & kRequestsExpanded;
     const std::vector<eng::Json> requests = pending.elements();
-    const std::vector<eng::Json> invitations = invitations_.elements();
-    const std::size_t total = requests.size() + invitations.size();
+    const std::vector<eng::Json> newInvitations = invitations_.elements();
+    const std::size_t total = requests.size() + newInvitations.size();
     CustomButton* strip = nullptr;
     for (std::size_t index = 0; index < total; ++index) {
         const bool isRequest = index < requests.size();
-        const eng::Json& entry = isRequest ? requests[index] : invitations[index - requests.size()];
-        (isRequest ? drawnPending_ : drawnInvitations_)++;
-        if (expanded || index == 0) {
+        const eng::Json& entry = isRequest ? requests[index] : newInvitations[index - requests.size()];
+        (isRequest ? storedDrawnPending : storedDrawnInvitations)++;
+        if (newExpanded || index == 0) {
             if (isRequest)
-                addPersonRow(entry, true, expanded);
+                addPersonRow(entry, true, newExpanded);
             else
-                addInviteRow(entry, expanded);
+                addInviteRow(entry, newExpanded);
             continue;
         }
         if (!strip) strip = addStrip(kRequestStrip, isRequest ? kPendingStripStart : kOtherStripStart);
@@ -355,13 +355,13 @@ void FriendsRequestLayer::showRequestList(const eng::Json& pending, const std::s
 
 void FriendsRequestLayer::showAcceptedList(const eng::Json& accepted, const std::string& /*text*/, int /*number*/) {
     addHeader("Friends Requests Accepted");
-    const bool expanded = expanded_ & kAcceptedExpanded;
+    const bool listOpen = expanded_ & kAcceptedExpanded;
     const std::vector<eng::Json> entries = accepted.elements();
     CustomButton* strip = nullptr;
     for (std::size_t index = 0; index < entries.size(); ++index) {
-        ++drawnAccepted_;
-        if (expanded || index < kCollapsedAccepted) {
-            addPersonRow(entries[index], false, expanded);
+        ++storedDrawnAccepted;
+        if (listOpen || index < kCollapsedAccepted) {
+            addPersonRow(entries[index], false, listOpen);
             continue;
         }
         if (!strip) strip = addStrip(kAcceptedStrip, kOtherStripStart);

@@ -100,15 +100,15 @@ void InviteFriendLayer::createComponents() {
     eng::Node* root = canvas ? canvas->child<eng::Node>("InviteUser") : nullptr;
     if (!root) return;
     if (auto* back = root->find<eng::Button>("bg/btnBack")) back->onTap([this] { removeLayer(nullptr); });
-    for (const bool online : {true, false}) {
-        auto* panel = root->child<eng::Node>(online ? "onlinePanel" : "offlinePanel");
+    for (const bool newOnline : {true, false}) {
+        auto* panel = root->child<eng::Node>(newOnline ? "onlinePanel" : "offlinePanel");
         if (!panel) continue;
-        FriendList& friends = list(online);
+        FriendList& friends = list(newOnline);
         friends.count = panel->child<eng::Label>("lblOnline");
         if (auto* view = panel->child<eng::ScrollView>("scroll")) {
             view->setBounceEnabled(false);
             view->setDirection(eng::ScrollView::Direction::Vertical);
-            if (online) {
+            if (newOnline) {
                 view->onScroll([this](eng::ScrollView* sender, eng::ScrollEvent event) {
                     onlineFriendScrollListner(sender, event);
                 });
@@ -161,42 +161,42 @@ void InviteFriendLayer::showOfflineUserFriend() {
     redraw(false);
 }
 
-eng::ScrollView* InviteFriendLayer::listView(bool online) const {
-    return list(online).view.get();
+eng::ScrollView* InviteFriendLayer::listView(bool newOnline) const {
+    return list(newOnline).view.get();
 }
 
-void InviteFriendLayer::requestPage(bool online, bool sendImmediately, bool showLoader) {
-    FriendList& friends = list(online);
+void InviteFriendLayer::requestPage(bool newOnline, bool sendImmediately, bool showLoader) {
+    FriendList& friends = list(newOnline);
     if (!friends.mayRequest) return;
     friends.mayRequest = false;
     const int page = friends.pageIndex;
     ApiFunctions().getInviteFriendList(onReply(this,
-                                               [this, online](const eng::HttpResponse& reply) {
-                                                   if (online) {
+                                               [this, newOnline](const eng::HttpResponse& reply) {
+                                                   if (newOnline) {
                                                        onOnlineFriendRequestCompleted(reply);
                                                    } else {
                                                        onOfflineFriendRequestCompleted(reply);
                                                    }
                                                })
-                                           .whenLost([this, online, page] { pageLost(online, page); }),
-                                       friends.pageIndex, kPageSize, online ? "online" : "offline", showLoader,
+                                           .whenLost([this, newOnline, page] { pageLost(newOnline, page); }),
+                                       friends.pageIndex, kPageSize, newOnline ? "online" : "offline", showLoader,
                                        sendImmediately);
 }
 
 // A page that never came is asked for again at the next scroll to the bottom.
-void InviteFriendLayer::pageLost(bool online, int page) {
-    FriendList& friends = list(online);
+void InviteFriendLayer::pageLost(bool newOnline, int page) {
+    FriendList& friends = list(newOnline);
     if (friends.mayRequest || page != friends.pageIndex) return;
     friends.mayRequest = true;
     friends.armed = true;
 }
 
-void InviteFriendLayer::showCount(bool online, const eng::Json& result) {
-    if (eng::Label* count = list(online).count.get())
-        count->setText(countText(online, static_cast<std::int64_t>(result["friends_count"].number())));
+void InviteFriendLayer::showCount(bool newOnline, const eng::Json& result) {
+    if (eng::Label* count = list(newOnline).count.get())
+        count->setText(countText(newOnline, static_cast<std::int64_t>(result["friends_count"].number())));
 }
 
-void InviteFriendLayer::onFriendPage(bool online, const std::string& body) {
+void InviteFriendLayer::onFriendPage(bool newOnline, const std::string& body) {
     if (!isAlive_) return;
     // A refused page keeps the rows shown; the list asks for nothing more while the popup is open.
     if (!ApiFunctions::checkResponseDataValid(body)) return;
@@ -204,12 +204,12 @@ void InviteFriendLayer::onFriendPage(bool online, const std::string& body) {
     if (!envelope) return;
     const eng::Json& result = (*envelope)["result"];
     const eng::Json& page = result["friends_list"];
-    FriendList& friends = list(online);
+    FriendList& friends = list(newOnline);
     if (!page.isArray() || page.elements().empty()) {
-        showCount(online, result);
+        showCount(newOnline, result);
         friends.armed = false;
         friends.more = false;
-        showList(online);
+        showList(newOnline);
         return;
     }
     for (const eng::Json& item : page.elements()) friends.rows.push_back(InviteLIstInfo::fromReply(item));
@@ -222,19 +222,19 @@ void InviteFriendLayer::onFriendPage(bool online, const std::string& body) {
             friends.keptOffset = (view->innerContainerSize().height - view->contentSize().height) *
                                  view->scrolledPercentVertical() / 100.f;
         }
-        showList(online);
+        showList(newOnline);
         ++friends.pageIndex;
         return;
     }
-    showCount(online, result);
-    showList(online);
+    showCount(newOnline, result);
+    showList(newOnline);
     friends.mayRequest = true;
     friends.pageIndex = 2;
-    askNextPage(online);
+    askNextPage(newOnline);
 }
 
-void InviteFriendLayer::onListScrolled(bool online) {
-    FriendList& friends = list(online);
+void InviteFriendLayer::onListScrolled(bool newOnline) {
+    FriendList& friends = list(newOnline);
     const eng::ScrollView* view = friends.view.get();
     if (!friends.armed || !view || view->scrolledPercentVertical() != 100.f || !friends.mayRequest) return;
     friends.armed = false;
@@ -244,28 +244,28 @@ void InviteFriendLayer::onListScrolled(bool online) {
     }
     friends.keptOffset = view->innerContainerSize().height - view->contentSize().height;
     friends.mayRequest = true;
-    askNextPage(online);
+    askNextPage(newOnline);
 }
 
-void InviteFriendLayer::showList(bool online) {
-    online ? showOnlineUserFriend() : showOfflineUserFriend();
+void InviteFriendLayer::showList(bool newOnline) {
+    newOnline ? showOnlineUserFriend() : showOfflineUserFriend();
 }
 
 // Later pages go out at once and without the loader.
-void InviteFriendLayer::askNextPage(bool online) {
-    online ? getOnlineUserFriendsList(true, false) : getOfflineUserFriendsList(true, false);
+void InviteFriendLayer::askNextPage(bool newOnline) {
+    newOnline ? getOnlineUserFriendsList(true, false) : getOfflineUserFriendsList(true, false);
 }
 
-void InviteFriendLayer::redraw(bool online) {
-    eng::ScrollView* view = list(online).view.get();
+void InviteFriendLayer::redraw(bool newOnline) {
+    eng::ScrollView* view = list(newOnline).view.get();
     if (!view) return;
     // The list takes no touch until its new rows have settled. A schedule, not an action, gives it back: the
     // table stops an overlay's actions when it slides it away for the own turn, which would leave it untouchable.
     view->setTouchEnabled(false);
     view->setEnabled(false);
-    drawRows(online);
+    drawRows(newOnline);
     scheduleOnce(
-        online ? "online-settled" : "offline-settled",
+        newOnline ? "online-settled" : "offline-settled",
         [view = eng::Handle(view)] {
             if (!view) return;
             view->setEnabled(true);
@@ -274,8 +274,8 @@ void InviteFriendLayer::redraw(bool online) {
         kPause);
 }
 
-void InviteFriendLayer::drawRows(bool online) {
-    FriendList& friends = list(online);
+void InviteFriendLayer::drawRows(bool newOnline) {
+    FriendList& friends = list(newOnline);
     eng::ScrollView* view = friends.view.get();
     if (!view || !rowTemplate_) return;
     if (eng::Node* spinner = view->childByTag(kSpinnerTag)) spinner->stopActions();
@@ -287,7 +287,7 @@ void InviteFriendLayer::drawRows(bool online) {
     float y = inner - kTopGap * area.height;
     const float rowHeight = rowTemplate_->contentSize().height;
     for (const InviteLIstInfo& user : friends.rows) {
-        addRow(online, user, y);
+        addRow(newOnline, user, y);
         y -= rowHeight;
     }
     if (friends.more) {
@@ -302,8 +302,8 @@ void InviteFriendLayer::drawRows(bool online) {
         view->jumpToPercentVertical(std::clamp(friends.keptOffset / (inner - area.height) * 100.f, 0.f, 100.f));
 }
 
-void InviteFriendLayer::addRow(bool online, const InviteLIstInfo& user, float top) {
-    eng::ScrollView* view = list(online).view.get();
+void InviteFriendLayer::addRow(bool newOnline, const InviteLIstInfo& user, float top) {
+    eng::ScrollView* view = list(newOnline).view.get();
     const eng::Sprite* model = rowTemplate_.get();
     auto* row = eng::Sprite::create(eng::Ref<eng::Texture>(model->texture()));
     const eng::Size box = row->contentSize();
@@ -333,7 +333,7 @@ void InviteFriendLayer::addRow(bool online, const InviteLIstInfo& user, float to
         if (auto* invite = CustomButton::create(kInviteButton, kInviteButton, "", "", tap, "", false)) {
             invite->setPosition(place->position());
             invite->setName(user.invitUserToken);
-            invite->setTag(online ? kOnlineInviteTag : kOfflineInviteTag);
+            invite->setTag(newOnline ? kOnlineInviteTag : kOfflineInviteTag);
             invite->addLabel("Invite", kRegular, 48,
                              {invite->contentSize().width / 2, invite->contentSize().height / 2}, {255, 255, 255}, 1,
                              false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
@@ -444,8 +444,8 @@ void InviteFriendLayer::onUnblockRequestCompleted(const std::string& token, cons
     if (!isAlive_ || !ApiFunctions::checkResponseDataValid(body)) return;
     const auto reply = eng::Json::parse(body);
     if (!reply) return;
-    for (bool online : {true, false}) {
-        for (InviteLIstInfo& row : list(online).rows) {
+    for (bool newOnline : {true, false}) {
+        for (InviteLIstInfo& row : list(newOnline).rows) {
             if (Common::checkStringMatch(row.invitUserToken, token)) row.blockedToken.clear();
         }
     }

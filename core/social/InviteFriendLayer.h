@@ -81,9 +81,9 @@ public:
     /// Runs a list's paging check as its scroll listener does.
     void onListScrolled(bool online);
 
-    [[nodiscard]] const std::vector<InviteLIstInfo>& friends(bool online) const { return list(online).rows; }
-    [[nodiscard]] int nextPage(bool online) const { return list(online).pageIndex; }
-    [[nodiscard]] bool moreToCome(bool online) const { return list(online).more; }
+    [[nodiscard]] const std::vector<InviteLIstInfo>& friends(bool newOnline) const { return list(newOnline).rows; }
+    [[nodiscard]] int nextPage(bool newOnline) const { return list(newOnline).pageIndex; }
+    [[nodiscard]] bool moreToCome(bool newOnline) const { return list(newOnline).more; }
     [[nodiscard]] eng::ScrollView* listView(bool online) const;
 
 private:
@@ -101,8 +101,8 @@ private:
 
     bool init();
     void createComponents();
-    FriendList& list(bool online) { return online ? online_ : offline_; }
-    [[nodiscard]] const FriendList& list(bool online) const { return online ? online_ : offline_; }
+    FriendList& list(bool newOnline) { return newOnline ? online_ : offline_; }
+    [[nodiscard]] const FriendList& list(bool newOnline) const { return newOnline ? online_ : offline_; }
     void requestPage(bool online, bool sendImmediately, bool showLoader);
     void pageLost(bool online, int page);
     void showCount(bool online, const eng::Json& result);

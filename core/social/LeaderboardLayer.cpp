@@ -161,7 +161,7 @@ bool LeaderboardLayer::init() {
     addChild(box, 0);
     auto* list = eng::ColorLayer::create({0, 255, 0, 0}, boxSize);
     box->addChild(list);
-    listContainer_ = list;
+    storedListContainer = list;
     if (auto* cross = CustomButton::create(
             "close.png", "close.png", "", "", [this](eng::Node* sender) { removeLayer(sender); }, "", false)) {
         const eng::Size c = cross->contentSize();
@@ -169,7 +169,7 @@ bool LeaderboardLayer::init() {
         box->addChild(cross, 2);
     }
 
-    currentTab_ = kLeaderboardTab;
+    storedCurrentTab = kLeaderboardTab;
     if (leaderboardTab_) leaderboardTab_->loadPictures(kTabOn, kTabOn);
     getLeaderBoardData();
     return true;
@@ -193,19 +193,19 @@ void LeaderboardLayer::clickOnTab(eng::Node* sender) {
     if (!sender) return;
     const int tab = sender->tag();
     if (tab != kLeaderboardTab && tab != kTopTenTab) return;
-    if (tab != currentTab_) {
+    if (tab != storedCurrentTab) {
         CustomButton* shown = tab == kLeaderboardTab ? leaderboardTab_.get() : topTenTab_.get();
         CustomButton* other = tab == kLeaderboardTab ? topTenTab_.get() : leaderboardTab_.get();
         if (shown) shown->loadPictures(kTabOn, kTabOn);
         if (other) other->loadPictures(kTabOff, kTabOn);
-        if (listContainer_) listContainer_->removeAllChildren();
-        currentTab_ = tab;
+        if (storedListContainer) storedListContainer->removeAllChildren();
+        storedCurrentTab = tab;
         if (tab == kLeaderboardTab)
             getLeaderBoardData();
         else
             getTopPlayers();
     }
-    currentTab_ = tab;
+    storedCurrentTab = tab;
 }
 
 void LeaderboardLayer::getLeaderBoardData() {
@@ -229,15 +229,15 @@ void LeaderboardLayer::onLeaderboardTopTenDetailsRequestCompleted(const eng::Htt
 void LeaderboardLayer::showReply(const eng::HttpResponse& reply, int tab) {
     const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
     if (!ApiFunctions::checkResponseDataValid(body)) return;
-    if (tab != currentTab_) return;
+    if (tab != storedCurrentTab) return;
     const auto document = eng::Json::parse(body);
     if (!document) return;
-    if (listContainer_) listContainer_->removeAllChildren();
+    if (storedListContainer) storedListContainer->removeAllChildren();
     showListData((*document)["result"]);
 }
 
 void LeaderboardLayer::showListData(const eng::Json& result) {
-    eng::Node* list = listContainer_.get();
+    eng::Node* list = storedListContainer.get();
     if (!list) return;
     auto* inner = eng::Sprite::create("invite-innerbox-bg.png");
     if (!inner) return;

@@ -41,8 +41,8 @@ public:
     void showFriendDetails(eng::Node* card);
     void removeLayer(eng::Node* sender);
 
-    [[nodiscard]] int currentTab() const { return currentTab_; }
-    [[nodiscard]] eng::Node* listContainer() const { return listContainer_.get(); }
+    [[nodiscard]] int currentTab() const { return storedCurrentTab; }
+    [[nodiscard]] eng::Node* listContainer() const { return storedListContainer.get(); }
     [[nodiscard]] CustomButton* tabButton(int tab) const {
         return tab == kTopTenTab ? topTenTab_.get() : leaderboardTab_.get();
     }
@@ -53,10 +53,10 @@ private:
     /// The reply of tab's request: drawn only while that tab still shows, so a late answer never covers the other.
     void showReply(const eng::HttpResponse& reply, int tab);
 
-    int currentTab_ = kLeaderboardTab;
+    int storedCurrentTab = kLeaderboardTab;
     eng::Handle<CustomButton> leaderboardTab_;
     eng::Handle<CustomButton> topTenTab_;
-    eng::Handle<eng::Node> listContainer_;
+    eng::Handle<eng::Node> storedListContainer;
     float columnPitch_ = 1.0541f;
     float rowPitch_ = 1.1695f;
 };

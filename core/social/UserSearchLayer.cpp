@@ -85,7 +85,7 @@ UserSearchLayer* UserSearchLayer::create(eng::Size size) {
 }
 
 UserSearchLayer::~UserSearchLayer() {
-    cancelPendingImages(pendingImageRequests_);
+    cancelPendingImages(storedPendingImageRequests);
 }
 
 bool UserSearchLayer::init(eng::Size size) {
@@ -106,10 +106,10 @@ bool UserSearchLayer::init(eng::Size size) {
 }
 
 void UserSearchLayer::intializeVariables() {
-    interest_ = "All";
-    minAge_ = "18";
-    maxAge_ = "55+";
-    distanceValue_.clear();
+    storedInterest = "All";
+    storedMinAge = "18";
+    storedMaxAge = "55+";
+    storedDistanceValue.clear();
     currentCountry_.clear();
     currentCity_.clear();
     mapCountry_.clear();
@@ -126,7 +126,7 @@ eng::Node* UserSearchLayer::findNode(const std::string& name) const {
 }
 
 CustomPopUpLayer* UserSearchLayer::locationPopup() const {
-    return locationPopup_.get();
+    return storedLocationPopup.get();
 }
 
 void UserSearchLayer::createComponentsNew() {
@@ -148,7 +148,7 @@ void UserSearchLayer::createComponentsNew() {
 
     filterButton_ = option->findPath("topBar/btnFilter");
     onTapOf(filterButton_, [this] { toggleFilterPanel(); });
-    isFilterPanelOpen_ = true;
+    storedIsFilterPanelOpen = true;
     resultScrollView_ = dynamic_cast<eng::ScrollView*>(option->findPath("ResultPanel/scrollview"));
     onTapOf(panel->childByName("btnAply"), [this] { onApply(); });
 
@@ -197,8 +197,8 @@ void UserSearchLayer::createComponentsNew() {
     nearbyPopup_ = panel->childByName("nearByPanel");
     buildSort(nearbyPopup_);
 
-    distanceMode_ = kWithin;
-    locationMode_ = kFromCurrent;
+    storedDistanceMode = kWithin;
+    storedLocationMode = kFromCurrent;
     updateLocationButton();
     showAnywhere(kMaxDistance);
 
@@ -248,7 +248,7 @@ void UserSearchLayer::buildDistance(eng::Node* bgKm) {
     slider->setPercent(2);
     slider->setPosition(bgKm->contentSize().width / 2, 80);
     bgKm->addChild(slider);
-    distanceSlider_ = slider;
+    storedDistanceSlider = slider;
     if (auto* thumb = slider->thumbNode()) thumb->setColor(kGold);
     for (float at : {0.75f, 1.f}) {
         auto* mark = eng::Sprite::create("search_Scereen/grayDot.png");
@@ -304,21 +304,21 @@ void UserSearchLayer::buildSort(eng::Node* popup) {
 }
 
 void UserSearchLayer::abandonSearch() {
-    ++searchNumber_;  // its late pages and pending redraws are dropped
-    cancelPendingImages(pendingImageRequests_);
+    ++storedSearchNumber;  // its late pages and pending redraws are dropped
+    cancelPendingImages(storedPendingImageRequests);
     canRequest_ = true;
     pagingArmed_ = false;
 }
 
 void UserSearchLayer::filterPanelShown() {
-    isFilterPanelOpen_ = true;
+    storedIsFilterPanelOpen = true;
     if (searchPanel_) panelHome_ = searchPanel_->position();
     if (resultScrollView_) resultScrollView_->setTouchEnabled(false);
 }
 
 void UserSearchLayer::removeLayer(eng::Node*) {
     alive_ = false;
-    cancelPendingImages(pendingImageRequests_);
+    cancelPendingImages(storedPendingImageRequests);
     removeFromParent();
 }
 
@@ -330,12 +330,12 @@ void UserSearchLayer::setinterest(int kind) {
     eng::Node* buttons[] = {menButton_, womenButton_, everyoneButton_};
     for (int i = 0; i < 3; ++i)
         if (buttons[i]) buttons[i]->setOpacity(i == kind ? kFull : 0);
-    interest_ = kKinds[kind];
+    storedInterest = kKinds[kind];
 }
 
 bool UserSearchLayer::onTouchBegan(const eng::Touch& touch) {
     // The thumbs belong to the filter panel: hidden, shrunk or on another tab they take nothing.
-    if (!isShown() || !isFilterPanelOpen_ || !ageBox_ || !ageBox_->isShown()) return false;
+    if (!isShown() || !storedIsFilterPanelOpen || !ageBox_ || !ageBox_->isShown()) return false;
     if (searchPanel_ && (searchPanel_->scale() <= 0 || searchPanel_->opacity() == 0)) return false;
     if (nearbyPopup_ && nearbyPopup_->isVisible()) return false;
     const eng::Vec2 at = ageBox_->toLocal(touch.location);
@@ -386,9 +386,9 @@ void UserSearchLayer::setSliderPercent(float x) {
     const int age = static_cast<int>(x / span * 100.f * 38.f / 100.f) + 12;
     std::string text = age <= 18 ? "18" : age >= 55 ? "55+" : std::to_string(age);
     if (activeThumb_ == 1) {
-        minAge_ = text;
+        storedMinAge = text;
     } else if (activeThumb_ == 2) {
-        maxAge_ = text;
+        storedMaxAge = text;
     } else {
         return;
     }
@@ -396,28 +396,28 @@ void UserSearchLayer::setSliderPercent(float x) {
 }
 
 std::string UserSearchLayer::ageText() const {
-    return "Age Between " + minAge_ + " and " + maxAge_;
+    return "Age Between " + storedMinAge + " and " + storedMaxAge;
 }
 
 void UserSearchLayer::showDistanceTint(eng::Color3 colour, bool thumbToo) {
-    if (!distanceSlider_) return;
-    if (auto* progress = distanceSlider_->progressNode()) progress->setColor(colour);
+    if (!storedDistanceSlider) return;
+    if (auto* progress = storedDistanceSlider->progressNode()) progress->setColor(colour);
     if (thumbToo)
-        if (auto* thumb = distanceSlider_->thumbNode()) thumb->setColor(colour);
+        if (auto* thumb = storedDistanceSlider->thumbNode()) thumb->setColor(colour);
 }
 
 void UserSearchLayer::showAnywhere(int percent) {
-    if (distanceSlider_) distanceSlider_->setPercent(percent);
+    if (storedDistanceSlider) storedDistanceSlider->setPercent(percent);
     showDistanceTint(kGreen, true);
     if (distanceLabel_) distanceLabel_->setText("Anywhere");
-    distanceValue_ = "100";
-    distanceMode_ = kAnywhere;
+    storedDistanceValue = "100";
+    storedDistanceMode = kAnywhere;
     updateLocationButton();
 }
 
 void UserSearchLayer::showWholeCountryLabel() {
     if (!distanceLabel_) return;
-    const std::string& country = locationMode_ == kFromCurrent ? currentCountry_ : mapCountry_;
+    const std::string& country = storedLocationMode == kFromCurrent ? currentCountry_ : mapCountry_;
     if (!empty(country)) distanceLabel_->setText("Whole Country (" + country + ")");
 }
 
@@ -425,27 +425,27 @@ void UserSearchLayer::onDistanceEvent(eng::Slider* slider, eng::SliderEvent even
     const int b = slider ? slider->percent() : 0;
     if (event == eng::SliderEvent::PercentChanged) {
         if (b == 0) {
-            distanceValue_ = "2";
+            storedDistanceValue = "2";
             if (distanceLabel_) distanceLabel_->setText("Up to 2 kilometers away");
             showDistanceTint(kWhite, false);
-            distanceMode_ = kWithin;
+            storedDistanceMode = kWithin;
         } else if (b <= kLastKilometre) {
             char text[64];
             std::snprintf(text, sizeof text, "Up to %d kilometers away", b);
             if (distanceLabel_) distanceLabel_->setText(text);
-            distanceValue_ = std::to_string(b);
+            storedDistanceValue = std::to_string(b);
             showDistanceTint(kGold, true);
-            distanceMode_ = kWithin;
+            storedDistanceMode = kWithin;
         } else if (b <= kLastCountry) {
             showDistanceTint(kBlue, true);
             showWholeCountryLabel();
-            distanceValue_ = "75";
-            distanceMode_ = kWholeCountry;
+            storedDistanceValue = "75";
+            storedDistanceMode = kWholeCountry;
         } else {
             showDistanceTint(kGreen, true);
             if (distanceLabel_) distanceLabel_->setText("Anywhere");
-            distanceValue_ = "100";
-            distanceMode_ = kAnywhere;
+            storedDistanceValue = "100";
+            storedDistanceMode = kAnywhere;
         }
         updateLocationButton();
         updateSearchCategory();
@@ -464,24 +464,24 @@ void UserSearchLayer::selectWholeCountry(eng::Slider* slider) {
     showDistanceTint(kBlue, true);
     if (distanceLabel_) distanceLabel_->setText("Whole Country");
     showWholeCountryLabel();
-    distanceValue_ = "75";
-    distanceMode_ = kWholeCountry;
+    storedDistanceValue = "75";
+    storedDistanceMode = kWholeCountry;
     updateLocationButton();
     updateSearchCategory();
 }
 
 void UserSearchLayer::chooseMapSource() {
-    locationMode_ = kFromMap;
+    storedLocationMode = kFromMap;
     updateLocationButton();
     onClickGetLocation();
-    selectWholeCountry(distanceSlider_);
+    selectWholeCountry(storedDistanceSlider);
     updateSearchCategory();
 }
 
 void UserSearchLayer::chooseCurrentSource() {
-    locationMode_ = kFromCurrent;
+    storedLocationMode = kFromCurrent;
     updateLocationButton();
-    selectWholeCountry(distanceSlider_);
+    selectWholeCountry(storedDistanceSlider);
     updateSearchCategory();
 }
 
@@ -511,12 +511,12 @@ void UserSearchLayer::updateLocationButton() {
     auto enable = [](eng::Node* node) {
         if (auto* button = dynamic_cast<eng::Button*>(node)) button->setEnabled(true);
     };
-    if (distanceMode_ == kWithin || distanceMode_ == kWholeCountry) {
+    if (storedDistanceMode == kWithin || storedDistanceMode == kWholeCountry) {
         enable(currentLocationButton_);
         enable(mapLocationButton_);
         enable(mapButton_);
-        const bool current = locationMode_ == kFromCurrent;
-        if (locationMode_ == kFromCurrent || locationMode_ == kFromMap) {
+        const bool current = storedLocationMode == kFromCurrent;
+        if (storedLocationMode == kFromCurrent || storedLocationMode == kFromMap) {
             picture(currentLocationButton_, current ? kEnable : kDisable);
             picture(mapLocationButton_, current ? kDisable : kEnable);
             if (glob1_) glob1_->setVisible(current);
@@ -525,11 +525,11 @@ void UserSearchLayer::updateLocationButton() {
             if (mapLocationText_) mapLocationText_->setOpacity(current ? kFaint : kFull);
             if (currentLocationText_) currentLocationText_->setOpacity(current ? kFull : kFaint);
         }
-        const eng::Color3 cityColour = distanceMode_ == kWithin ? kDark : kLight;
+        const eng::Color3 cityColour = storedDistanceMode == kWithin ? kDark : kLight;
         if (!empty(mapCity_) && !empty(mapCountry_)) setPlaceText(mapLocationText_, mapCity_, mapCountry_, cityColour);
         if (!empty(currentCity_) && !empty(currentCountry_))
             setPlaceText(currentLocationText_, currentCity_, currentCountry_, cityColour);
-    } else if (distanceMode_ == kAnywhere) {
+    } else if (storedDistanceMode == kAnywhere) {
         picture(currentLocationButton_, kDisable);
         picture(mapLocationButton_, kDisable);
         if (glob1_) glob1_->setVisible(true);
@@ -577,12 +577,12 @@ void UserSearchLayer::shortByCall(eng::Node* item) {
 }
 
 bool UserSearchLayer::placeForNearby(bool warn) {
-    if (locationMode_ == kFromCurrent || distanceMode_ == kAnywhere) {
+    if (storedLocationMode == kFromCurrent || storedDistanceMode == kAnywhere) {
         if (complete(currentCountry_, currentCity_, currentLongitude_, currentLatitude_)) return true;
         if (warn) showPopupEnterLocation(kAskPermission);
         return false;
     }
-    if (locationMode_ == kFromMap) {
+    if (storedLocationMode == kFromMap) {
         if (complete(mapCity_, mapCountry_, mapLongitude_, mapLatitude_)) return true;
         if (warn) {
             auto* message = CustomPopUpLayer::create("Error", "First set location", "OK", "", "SGreen-btn.png", "", 1,
@@ -640,14 +640,14 @@ void UserSearchLayer::flyPanel(bool open, std::function<void()> then) {
 }
 
 void UserSearchLayer::toggleFilterPanel() {
-    if (isFilterPanelOpen_) {
+    if (storedIsFilterPanelOpen) {
         flyPanel(false, [this] {
-            isFilterPanelOpen_ = false;
+            storedIsFilterPanelOpen = false;
             if (resultScrollView_) resultScrollView_->setTouchEnabled(true);
         });
     } else {
         flyPanel(true, [this] {
-            isFilterPanelOpen_ = true;
+            storedIsFilterPanelOpen = true;
             if (resultScrollView_) resultScrollView_->setTouchEnabled(false);
         });
     }
@@ -660,8 +660,8 @@ int UserSearchLayer::checkLocationPermission() const {
 }
 
 void UserSearchLayer::removeLocationPopupCall(eng::Node*) {
-    if (locationPopup_) locationPopup_->removeFromParent();
-    locationPopup_ = nullptr;
+    if (storedLocationPopup) storedLocationPopup->removeFromParent();
+    storedLocationPopup = nullptr;
 }
 
 void UserSearchLayer::onClickPermissionPopup(eng::Node*) {
@@ -699,7 +699,7 @@ void UserSearchLayer::showPopupEnterLocation(int kind) {
     }
     if (!popup) return;
     popup->setBackEnableStatus(false);
-    locationPopup_ = popup;
+    storedLocationPopup = popup;
     Common::showLayerOnScene(popup);
 }
 
@@ -713,7 +713,7 @@ void UserSearchLayer::getUserLocation(const std::string& country, const std::str
     mapCity_ = city;
     mapLongitude_ = longitude;
     mapLatitude_ = latitude;
-    setPlaceText(mapLocationText_, mapCity_, mapCountry_, distanceMode_ == kWithin ? kDark : kLight);
+    setPlaceText(mapLocationText_, mapCity_, mapCountry_, storedDistanceMode == kWithin ? kDark : kLight);
 }
 
 void UserSearchLayer::getUserCurrentLocation(const std::string& country, const std::string& city,
@@ -749,13 +749,13 @@ void UserSearchLayer::updateUserLocation() {
 UserSearch UserSearchLayer::captureSearch() const {
     UserSearch search;
     search.searchText = searchEditBox_ ? searchEditBox_->text() : "";
-    search.gender = interest_;
-    search.distance = distanceValue_;
-    search.minAge = minAge_;
-    search.maxAge = Common::checkStringMatch(lowered(maxAge_), "55+") ? "90" : maxAge_;
+    search.gender = storedInterest;
+    search.distance = storedDistanceValue;
+    search.minAge = storedMinAge;
+    search.maxAge = Common::checkStringMatch(lowered(storedMaxAge), "55+") ? "90" : storedMaxAge;
     search.sortBy = sortBy();
     search.requestType = "by_current";
-    const bool fromMap = locationMode_ == kFromMap;
+    const bool fromMap = storedLocationMode == kFromMap;
     auto take = [&search](const std::string& country, const std::string& city, const std::string& longitude,
                           const std::string& latitude) {
         search.country = country;
@@ -763,13 +763,13 @@ UserSearch UserSearchLayer::captureSearch() const {
         search.longitude = longitude;
         search.latitude = latitude;
     };
-    if (distanceMode_ == kWithin || distanceMode_ == kWholeCountry) {
-        if (locationMode_ == kFromCurrent)
+    if (storedDistanceMode == kWithin || storedDistanceMode == kWholeCountry) {
+        if (storedLocationMode == kFromCurrent)
             take(currentCountry_, currentCity_, currentLongitude_, currentLatitude_);
         else if (fromMap)
             take(mapCountry_, mapCity_, mapLongitude_, mapLatitude_);
-        search.requestType = distanceMode_ == kWholeCountry ? "by_country" : "by_current";
-    } else if (distanceMode_ == kAnywhere) {
+        search.requestType = storedDistanceMode == kWholeCountry ? "by_country" : "by_current";
+    } else if (storedDistanceMode == kAnywhere) {
         take(currentCountry_, currentCity_, currentLongitude_, currentLatitude_);
         search.requestType = "by_any";
     }
@@ -779,22 +779,22 @@ UserSearch UserSearchLayer::captureSearch() const {
 }
 
 void UserSearchLayer::onApply() {
-    ++searchNumber_;  // replies of the search before are dropped
-    pageIndex_ = 1;
+    ++storedSearchNumber;  // replies of the search before are dropped
+    storedPageIndex = 1;
     listMessage_.clear();
-    searchResults_.clear();
+    storedSearchResults.clear();
     freshSearch_ = true;
     canRequest_ = true;
     pagingArmed_ = false;
-    lastPageFull_ = false;
+    storedLastPageFull = false;
     scrollOffset_ = 0;
     closePanelOnSearch_ = true;
     // Every page of this search goes out with the filters as they are now.
     applied_ = captureSearch();
     if (!searchPanel_) return;
-    const int search = searchNumber_;
+    const int search = storedSearchNumber;
     searchPanel_->run(eng::sequence(eng::delay(kApplyDelay), eng::call([this, search] {
-                                        if (search == searchNumber_) getUserSearchList(true, true);
+                                        if (search == storedSearchNumber) getUserSearchList(true, true);
                                     })));
 }
 
@@ -803,21 +803,21 @@ void UserSearchLayer::getUserSearchList(bool showLoader, bool sendImmediate) {
     canRequest_ = false;
     if (applied_.requestType.empty()) {
         // The search needs a place it lacks: only Apply starts again.
-        showPopupEnterLocation(locationMode_);
+        showPopupEnterLocation(storedLocationMode);
         return;
     }
     if (closePanelOnSearch_) {
         closePanelOnSearch_ = false;
         flyPanel(false, [] {});
     }
-    const int search = searchNumber_;
-    const int page = pageIndex_;
+    const int search = storedSearchNumber;
+    const int page = storedPageIndex;
     const UserSearch values = applied_;
     searchPanel_->run(
         eng::sequence(eng::delay(kFly), eng::call([this, search, page, values, showLoader, sendImmediate] {
                           // Left for another tab meanwhile: the search asks for nothing more.
-                          if (search != searchNumber_) return;
-                          isFilterPanelOpen_ = false;
+                          if (search != storedSearchNumber) return;
+                          storedIsFilterPanelOpen = false;
                           if (resultScrollView_) resultScrollView_->setTouchEnabled(true);
                           ApiFunctions().sendSearchUsersCall(
                               onReply(this,
@@ -831,12 +831,12 @@ void UserSearchLayer::getUserSearchList(bool showLoader, bool sendImmediate) {
 }
 
 void UserSearchLayer::onSearchUsersListRequestCompleted(int search, int page, const std::string& body) {
-    if (!alive_ || search != searchNumber_ || page != pageIndex_) return;
+    if (!alive_ || search != storedSearchNumber || page != storedPageIndex) return;
     if (!ApiFunctions::checkResponseDataValid(body)) return;
     if (freshSearch_) {
         listMessage_.clear();
         freshSearch_ = false;
-        searchResults_.clear();
+        storedSearchResults.clear();
         showUserSearchList();
     }
     const auto envelope = eng::Json::parse(body);
@@ -845,30 +845,30 @@ void UserSearchLayer::onSearchUsersListRequestCompleted(int search, int page, co
     const eng::Json& result = (*envelope)["result"];
     if (!result.isArray() || result.elements().empty()) {
         pagingArmed_ = false;
-        lastPageFull_ = false;
+        storedLastPageFull = false;
         showUserSearchList();
         return;
     }
-    for (const eng::Json& item : result.elements()) searchResults_.push_back(SearchFriendInfo::fromReply(item));
-    lastPageFull_ = searchResults_.size() % kPerPage == 0;
-    if (pageIndex_ == 1) {
+    for (const eng::Json& item : result.elements()) storedSearchResults.push_back(SearchFriendInfo::fromReply(item));
+    storedLastPageFull = storedSearchResults.size() % kPerPage == 0;
+    if (storedPageIndex == 1) {
         if (resultScrollView_)
             resultScrollView_->onScroll(
                 [this](eng::ScrollView* sender, eng::ScrollEvent event) { searchFriendScrollListner(sender, event); });
         showUserSearchList();
         canRequest_ = true;
-        pageIndex_ = 2;
+        storedPageIndex = 2;
         getUserSearchList(false, true);
         return;
     }
     pagingArmed_ = true;
     canRequest_ = true;
-    if (pageIndex_ == 2 && resultScrollView_) {
+    if (storedPageIndex == 2 && resultScrollView_) {
         const float travel = resultScrollView_->innerContainerSize().height - resultScrollView_->contentSize().height;
         scrollOffset_ = std::max(0.f, travel * resultScrollView_->scrolledPercentVertical() / 100.f);
     }
     showUserSearchList();
-    ++pageIndex_;
+    ++storedPageIndex;
 }
 
 // A page that never came is asked for again at the next scroll to the bottom.
@@ -881,7 +881,7 @@ void UserSearchLayer::onSearchPageLost(int search, int page) {
 void UserSearchLayer::searchFriendScrollListner(eng::ScrollView*, eng::ScrollEvent) {
     if (!pagingArmed_ || !canRequest_ || !resultScrollView_) return;
     if (resultScrollView_->scrolledPercentVertical() != 100.f) return;
-    if (searchResults_.size() % kPerPage == 0) {
+    if (storedSearchResults.size() % kPerPage == 0) {
         scrollOffset_ =
             std::max(0.f, resultScrollView_->innerContainerSize().height - resultScrollView_->contentSize().height);
         pagingArmed_ = false;
@@ -895,7 +895,7 @@ void UserSearchLayer::searchFriendScrollListner(eng::ScrollView*, eng::ScrollEve
 
 void UserSearchLayer::showUserSearchList() {
     if (!resultScrollView_) return;
-    const int search = searchNumber_;
+    const int search = storedSearchNumber;
     // The grid's build stops the view's own actions, so the redraw runs on the panel; a later one replaces it.
     stopActionsByTag(kRedrawTag);
     run(eng::sequence(eng::call([this] {
@@ -904,10 +904,10 @@ void UserSearchLayer::showUserSearchList() {
                           resultScrollView_->setEnabled(false);
                       }),
                       eng::call([this, search] {
-                          if (search != searchNumber_ || !resultScrollView_) return;
+                          if (search != storedSearchNumber || !resultScrollView_) return;
                           drawUserCards(
-                              resultScrollView_, searchResults_, listMessage_, lastPageFull_, scrollOffset_,
-                              [this](eng::Node* card) { showFriendDetails(card); }, &pendingImageRequests_);
+                              resultScrollView_, storedSearchResults, listMessage_, storedLastPageFull, scrollOffset_,
+                              [this](eng::Node* card) { showFriendDetails(card); }, &storedPendingImageRequests);
                       }),
                       eng::delay(kRedrawPause), eng::call([this] {
                           if (!resultScrollView_) return;
@@ -918,7 +918,7 @@ void UserSearchLayer::showUserSearchList() {
 }
 
 void UserSearchLayer::showFriendDetails(eng::Node* card) {
-    if (isFilterPanelOpen_ || !card) return;
+    if (storedIsFilterPanelOpen || !card) return;
     openOrCloseProfile(card->name());
 }
 

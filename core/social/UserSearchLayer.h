@@ -93,31 +93,31 @@ public:
     void addSpriteTouchEvents(eng::Node* sprite);
 
     // ---- read-outs ----
-    [[nodiscard]] const std::string& interest() const { return interest_; }
-    [[nodiscard]] const std::string& minAge() const { return minAge_; }
-    [[nodiscard]] const std::string& maxAge() const { return maxAge_; }
-    [[nodiscard]] const std::string& distanceValue() const { return distanceValue_; }
-    [[nodiscard]] int distanceMode() const { return distanceMode_; }
-    [[nodiscard]] int locationMode() const { return locationMode_; }
+    [[nodiscard]] const std::string& interest() const { return storedInterest; }
+    [[nodiscard]] const std::string& minAge() const { return storedMinAge; }
+    [[nodiscard]] const std::string& maxAge() const { return storedMaxAge; }
+    [[nodiscard]] const std::string& distanceValue() const { return storedDistanceValue; }
+    [[nodiscard]] int distanceMode() const { return storedDistanceMode; }
+    [[nodiscard]] int locationMode() const { return storedLocationMode; }
     [[nodiscard]] std::string sortBy() const;
     [[nodiscard]] std::string sortText() const;
     [[nodiscard]] std::string distanceText() const;
     [[nodiscard]] std::string ageText() const;
     [[nodiscard]] std::string currentPlaceText() const;
     [[nodiscard]] std::string mapPlaceText() const;
-    [[nodiscard]] bool isFilterPanelOpen() const { return isFilterPanelOpen_; }
-    [[nodiscard]] const std::vector<SearchFriendInfo>& searchResults() const { return searchResults_; }
-    [[nodiscard]] int pageIndex() const { return pageIndex_; }
-    [[nodiscard]] int searchNumber() const { return searchNumber_; }
-    [[nodiscard]] bool lastPageFull() const { return lastPageFull_; }
+    [[nodiscard]] bool isFilterPanelOpen() const { return storedIsFilterPanelOpen; }
+    [[nodiscard]] const std::vector<SearchFriendInfo>& searchResults() const { return storedSearchResults; }
+    [[nodiscard]] int pageIndex() const { return storedPageIndex; }
+    [[nodiscard]] int searchNumber() const { return storedSearchNumber; }
+    [[nodiscard]] bool lastPageFull() const { return storedLastPageFull; }
     /// The photo downloads of the result cards on screen; closing the panel cancels them.
-    [[nodiscard]] const PendingImageRequests& pendingImageRequests() const { return pendingImageRequests_; }
+    [[nodiscard]] const PendingImageRequests& pendingImageRequests() const { return storedPendingImageRequests; }
     [[nodiscard]] eng::ScrollView* resultView() const { return resultScrollView_.get(); }
     [[nodiscard]] eng::Node* filterPanel() const { return searchPanel_.get(); }
     [[nodiscard]] eng::Node* sortPopup() const { return nearbyPopup_.get(); }
     [[nodiscard]] eng::Sprite* lowerAgeThumb() const { return minAgeThumb_.get(); }
     [[nodiscard]] eng::Sprite* upperAgeThumb() const { return maxAgeThumb_.get(); }
-    [[nodiscard]] eng::Slider* distanceSlider() const { return distanceSlider_.get(); }
+    [[nodiscard]] eng::Slider* distanceSlider() const { return storedDistanceSlider.get(); }
     [[nodiscard]] eng::EditBox* searchBox() const { return searchEditBox_.get(); }
     [[nodiscard]] const LocationWait& locationWait() const { return wait_; }
     [[nodiscard]] CustomPopUpLayer* locationPopup() const;
@@ -156,15 +156,15 @@ private:
     eng::Handle<eng::MenuItem> recentItem_, nearbyItem_, chipsItem_;
     eng::Handle<eng::Sprite> ageTrack_, minAgeThumb_, maxAgeThumb_;
     eng::Handle<eng::NineSlice> ageRangeBar_;
-    eng::Handle<eng::Slider> distanceSlider_;
+    eng::Handle<eng::Slider> storedDistanceSlider;
     eng::Handle<eng::Node> ageBox_;
 
     // Filters as the panel shows them.
-    std::string interest_ = "All", minAge_ = "18", maxAge_ = "55+", distanceValue_;
-    int distanceMode_ = kWithin, locationMode_ = kFromCurrent;
+    std::string storedInterest = "All", storedMinAge = "18", storedMaxAge = "55+", storedDistanceValue;
+    int storedDistanceMode = kWithin, storedLocationMode = kFromCurrent;
     std::string currentCountry_, currentCity_, currentLongitude_, currentLatitude_;
     std::string mapCountry_, mapCity_, mapLongitude_, mapLatitude_;
-    bool isFilterPanelOpen_ = true;
+    bool storedIsFilterPanelOpen = true;
     bool closePanelOnSearch_ = true;
     eng::Vec2 panelHome_;
     int activeThumb_ = 0;
@@ -172,18 +172,18 @@ private:
 
     // Places.
     LocationWait wait_{*this};
-    eng::Handle<CustomPopUpLayer> locationPopup_;
+    eng::Handle<CustomPopUpLayer> storedLocationPopup;
 
     // The search taken at Apply and its pages.
     UserSearch applied_;
-    int searchNumber_ = 0;
+    int storedSearchNumber = 0;
     bool freshSearch_ = true;
-    int pageIndex_ = 1;
-    std::vector<SearchFriendInfo> searchResults_;
+    int storedPageIndex = 1;
+    std::vector<SearchFriendInfo> storedSearchResults;
     std::string listMessage_;
-    PendingImageRequests pendingImageRequests_;
+    PendingImageRequests storedPendingImageRequests;
     bool canRequest_ = true;
     bool pagingArmed_ = false;
-    bool lastPageFull_ = false;
+    bool storedLastPageFull = false;
     float scrollOffset_ = 0;
 };

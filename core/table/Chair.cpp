@@ -36,47 +36,47 @@ bool Chair::init(int chairId, int screenPosition) {
     setColors({0, 255, 0, 0}, {0, 255, 0, 0});
     setOpacity(0);
     setPlacedByCorner(false);
-    chairId_ = chairId;
-    screenPosition_ = isPosition(screenPosition) ? screenPosition : kFirstPosition;
+    storedChairId = chairId;
+    storedScreenPosition = isPosition(screenPosition) ? screenPosition : kFirstPosition;
 
-    auto* seat = Common::getSavedImageSprite(screenPosition_);
+    auto* seat = Common::getSavedImageSprite(storedScreenPosition);
     if (!seat) seat = eng::Sprite::createEmpty();
-    if (auto* sizing = Common::getSavedImageSprite(isPosition(chairId) ? chairId : screenPosition_))
+    if (auto* sizing = Common::getSavedImageSprite(isPosition(chairId) ? chairId : storedScreenPosition))
         setContentSize(sizing->contentSize());
     else
         setContentSize(seat->contentSize());
     seat->setPosition(0.5f * contentSize().width, 0.5f * contentSize().height);
     addChild(seat);
-    seatImage_ = seat;
+    storedSeatImage = seat;
 
     auto* menu = eng::Menu::create();
     menu->setPosition(0, 0);
     seat->addChild(menu, kButtonZ);
     auto* button = eng::MenuItemImage::create(kSitPicture, kSitPicture);
     menu->addItem(button);
-    seatButton_ = button;
+    storedSeatButton = button;
     setButton(kSitPicture, &Chair::clickOnAddPlayer);
     return true;
 }
 
 void Chair::setScreenPosition(int position) {
-    if (isPosition(position)) screenPosition_ = position;
+    if (isPosition(position)) storedScreenPosition = position;
 }
 
 void Chair::setButton(const char* picture, void (Chair::*onTap)()) {
-    if (!seatButton_) return;
-    seatButton_->setNormalImage(picture);
-    seatButton_->setSelectedImage(picture);
-    seatButton_->setCallback([this, onTap](eng::MenuItem*) { (this->*onTap)(); });
-    int index = screenPosition_ - 1;
-    seatButton_->setPosition(contentSize().width * chairArrowXArray[index],
-                             contentSize().height * chairArrowYArray[index]);
+    if (!storedSeatButton) return;
+    storedSeatButton->setNormalImage(picture);
+    storedSeatButton->setSelectedImage(picture);
+    storedSeatButton->setCallback([this, onTap](eng::MenuItem*) { (this->*onTap)(); });
+    int index = storedScreenPosition - 1;
+    storedSeatButton->setPosition(contentSize().width * chairArrowXArray[index],
+                                  contentSize().height * chairArrowYArray[index]);
 }
 
 void Chair::updateChairImage(int n) {
-    if (!isPosition(n) || !seatImage_) return;
+    if (!isPosition(n) || !storedSeatImage) return;
     std::string path = Common::getSavedImagePath(n);
-    if (eng::Files::get().exists(path)) seatImage_->setTexture(path);
+    if (eng::Files::get().exists(path)) storedSeatImage->setTexture(path);
 }
 
 void Chair::updateSitIcon() {
@@ -84,24 +84,24 @@ void Chair::updateSitIcon() {
 }
 
 void Chair::updateAddIcon() {
-    Common::printCall("Chair::updateAddIcon chair %d", chairId_);
+    Common::printCall("Chair::updateAddIcon chair %d", storedChairId);
     setButton(kSitPicture, &Chair::clickOnAddPlayer);
 }
 
 void Chair::hideChairSitIcon() {
-    if (!seatButton_) return;
-    seatButton_->setEnabled(false);
-    seatButton_->setVisible(false);
+    if (!storedSeatButton) return;
+    storedSeatButton->setEnabled(false);
+    storedSeatButton->setVisible(false);
 }
 
 void Chair::clickOnAddPlayer() {
-    Common::printCall("Chair::clickOnAddPlayer chair %d", chairId_);
+    Common::printCall("Chair::clickOnAddPlayer chair %d", storedChairId);
     if (Common::isUserQualifyForRoom()) {
         setVisible(false);
         CppToAndroid::callAndroidMethod("playerSitOnTable", {{"funcName", "playerSitOnTable"},
                                                              {"zoneName", Common::zoneName},
                                                              {"roomName", Common::roomName},
-                                                             {"chairId", std::to_string(chairId_)}});
+                                                             {"chairId", std::to_string(storedChairId)}});
         return;
     }
     auto* popup = CustomPopUpLayer::create(
@@ -111,7 +111,7 @@ void Chair::clickOnAddPlayer() {
             if (chair) chair->clickOnBuyChips();
         },
         CustomPopUpLayer::removePopUp, CustomPopUpLayer::removePopUp);
-    noChipsPopup_ = popup;
+    storedNoChipsPopup = popup;
     Common::showLayerOnScene(popup);
 }
 
@@ -122,7 +122,7 @@ eng::Node* Chair::tableScene() const {
 }
 
 void Chair::clickOnBuyChips() {
-    if (noChipsPopup_) noChipsPopup_->removeFromParent();
+    if (storedNoChipsPopup) storedNoChipsPopup->removeFromParent();
     eng::Node* table = tableScene();
     auto* shop = ChipsShopLayer::create(kShopValue);
     if (table && shop) table->addChild(shop, kShopZ);

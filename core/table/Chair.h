@@ -24,23 +24,23 @@ public:
     void clickOnInvitePlayer();
     void clickOnBuyChips();
 
-    [[nodiscard]] int chairId() const { return chairId_; }
-    [[nodiscard]] int screenPosition() const { return screenPosition_; }
+    [[nodiscard]] int chairId() const { return storedChairId; }
+    [[nodiscard]] int screenPosition() const { return storedScreenPosition; }
     /// The seat position 1 to 9 the chair stands at, after the table turned round the own seat.
     /// A position off the table's nine leaves the stored one.
     void setScreenPosition(int position);
-    [[nodiscard]] eng::Sprite* seatImage() const { return seatImage_.get(); }
-    [[nodiscard]] eng::MenuItemImage* seatButton() const { return seatButton_.get(); }
-    [[nodiscard]] CustomPopUpLayer* noChipsPopup() const { return noChipsPopup_.get(); }
+    [[nodiscard]] eng::Sprite* seatImage() const { return storedSeatImage.get(); }
+    [[nodiscard]] eng::MenuItemImage* seatButton() const { return storedSeatButton.get(); }
+    [[nodiscard]] CustomPopUpLayer* noChipsPopup() const { return storedNoChipsPopup.get(); }
 
 private:
     bool init(int chairId, int screenPosition);
     void setButton(const char* picture, void (Chair::*onTap)());
     [[nodiscard]] eng::Node* tableScene() const;
 
-    int chairId_ = 0;
-    int screenPosition_ = 1;
-    eng::Handle<eng::Sprite> seatImage_;
-    eng::Handle<eng::MenuItemImage> seatButton_;
-    eng::Handle<CustomPopUpLayer> noChipsPopup_;
+    int storedChairId = 0;
+    int storedScreenPosition = 1;
+    eng::Handle<eng::Sprite> storedSeatImage;
+    eng::Handle<eng::MenuItemImage> storedSeatButton;
+    eng::Handle<CustomPopUpLayer> storedNoChipsPopup;
 };

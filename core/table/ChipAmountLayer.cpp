@@ -49,14 +49,14 @@ bool ChipAmountLayer::init(eng::Size size, const std::string& chipImage, int sea
 
     chip->setScale(kChipScale);
     shadow->addChild(chip);
-    chipSprite_ = chip;
+    storedChipSprite = chip;
 
     eng::Size backing = shadow->contentSize();
     auto* label = Common::makeLabel(Common::addCurrency("0").c_str(), "Roboto-Regular.ttf", kAmountFontSize, {0, 0},
                                     {255, 255, 255}, 1, false, false, kBlack, kBlack);
     label->setDimensions(backing);
     shadow->addChild(label);
-    amountLabel_ = label;
+    storedAmountLabel = label;
 
     placeForSeat(seatIndex);
     return true;
@@ -64,35 +64,35 @@ bool ChipAmountLayer::init(eng::Size size, const std::string& chipImage, int sea
 
 void ChipAmountLayer::placeForSeat(int seatIndex) {
     eng::Size backing = shadowSprite_->contentSize();
-    float chipWidth = chipSprite_->boundingBox().size.width;
+    float chipWidth = storedChipSprite->boundingBox().size.width;
     float midY = 0.5f * backing.height;
     if (seatIndex <= kLastLeftSeat) {
-        chipSprite_->setPosition(0, midY);
-        amountLabel_->setAnchor({0, 0.5f});
-        amountLabel_->setPosition(kLabelGapLeft * chipWidth, midY);
-        amountLabel_->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
+        storedChipSprite->setPosition(0, midY);
+        storedAmountLabel->setAnchor({0, 0.5f});
+        storedAmountLabel->setPosition(kLabelGapLeft * chipWidth, midY);
+        storedAmountLabel->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
     } else {
-        chipSprite_->setPosition(backing.width, midY);
-        amountLabel_->setAnchor({1, 0.5f});
-        amountLabel_->setPosition(backing.width - kLabelGapRight * chipWidth, midY);
-        amountLabel_->setAlignment(eng::HAlign::Right, eng::VAlign::Center);
+        storedChipSprite->setPosition(backing.width, midY);
+        storedAmountLabel->setAnchor({1, 0.5f});
+        storedAmountLabel->setPosition(backing.width - kLabelGapRight * chipWidth, midY);
+        storedAmountLabel->setAlignment(eng::HAlign::Right, eng::VAlign::Center);
     }
 }
 
-void ChipAmountLayer::showAmount(std::int64_t amount) {
-    amountLabel_->setText(Common::convertNumberIntoNumberString(amount, false));
+void ChipAmountLayer::showAmount(std::int64_t newAmount) {
+    storedAmountLabel->setText(Common::convertNumberIntoNumberString(newAmount, false));
 }
 
 void ChipAmountLayer::updateText(const std::string& text) {
-    amountLabel_->setText(text);
+    storedAmountLabel->setText(text);
 }
 
-void ChipAmountLayer::updateChipAmount(std::int64_t amount, bool animate) {
-    amount_.setTarget(amount);
+void ChipAmountLayer::updateChipAmount(std::int64_t newAmount, bool animate) {
+    amount_.setTarget(newAmount);
     if (animate)
         schedule(kCountKey, [this](float dt) { updateAmount(dt); });
     else
-        showAmount(amount);
+        showAmount(newAmount);
 }
 
 void ChipAmountLayer::updateAmount(float) {
@@ -107,16 +107,16 @@ void ChipAmountLayer::setChipLayerVisible(bool visible) {
 }
 
 void ChipAmountLayer::setChipImageVisible(bool visible) {
-    chipSprite_->setTexture(chipPicture(chipImageIndex()));
-    chipSprite_->setVisible(visible);
+    storedChipSprite->setTexture(chipPicture(chipImageIndex()));
+    storedChipSprite->setVisible(visible);
 }
 
 eng::Vec2 ChipAmountLayer::getChipSpritePositionWithPlayer() const {
-    return position() + chipSprite_->position();
+    return position() + storedChipSprite->position();
 }
 
 void ChipAmountLayer::playChipSpriteMoveAnimation(eng::Vec2 start) {
-    chipSprite_->setVisible(false);
+    storedChipSprite->setVisible(false);
     eng::Node* parent = this->parent();
     auto* flying = eng::Sprite::create(chipPicture(chipImageIndex()));
     if (!parent || !flying) return;

@@ -28,8 +28,8 @@ public:
     /// Where the chip stands, in the coordinates of the pile's parent.
     [[nodiscard]] eng::Vec2 getChipSpritePositionWithPlayer() const;
 
-    [[nodiscard]] eng::Label* amountLabel() const { return amountLabel_.get(); }
-    [[nodiscard]] eng::Sprite* chipSprite() const { return chipSprite_.get(); }
+    [[nodiscard]] eng::Label* amountLabel() const { return storedAmountLabel.get(); }
+    [[nodiscard]] eng::Sprite* chipSprite() const { return storedChipSprite.get(); }
     [[nodiscard]] std::int64_t targetAmount() const { return amount_.target(); }
     [[nodiscard]] std::int64_t shownAmount() const { return amount_.shown(); }
 
@@ -38,8 +38,8 @@ private:
     void placeForSeat(int seatIndex);
     void showAmount(std::int64_t amount);
 
-    eng::Handle<eng::Label> amountLabel_;
-    eng::Handle<eng::Sprite> chipSprite_;
+    eng::Handle<eng::Label> storedAmountLabel;
+    eng::Handle<eng::Sprite> storedChipSprite;
     eng::Handle<eng::Sprite> shadowSprite_;
     AmountCounter amount_;
 };

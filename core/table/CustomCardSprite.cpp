@@ -40,7 +40,7 @@ CustomCardSprite* CustomCardSprite::create(const std::string& code, bool handStr
 }
 
 bool CustomCardSprite::init(const std::string& code, bool handStrengthBack) {
-    cardCode_ = code;
+    storedCardCode = code;
     if (handStrengthBack) return setTexture(kHandStrengthBack);
     if (code.empty()) return setTexture(Common::isThisGameType(kTeenPattiGame) ? kTeenPattiBack : kPokerBack);
     if (!isCardCode(code) || !setTexture(cardSetFile(code))) return false;
@@ -57,7 +57,7 @@ void CustomCardSprite::addFaceLayers() {
         border->setColor(kBorderYellow);
         border->setVisible(false);
         addChild(border);
-        cardBorder_ = border;
+        storedCardBorder = border;
     }
     if (overlay) {
         overlay->setAnchor({0, 0});
@@ -65,26 +65,26 @@ void CustomCardSprite::addFaceLayers() {
         overlay->setContentSize(contentSize());
         overlay->setVisible(false);
         addChild(overlay);
-        blackLayer_ = overlay;
+        storedBlackLayer = overlay;
     }
 }
 
 void CustomCardSprite::showHideBlackLayer(bool on) {
-    if (blackLayer_)
-        blackLayer_->setVisible(on);
+    if (storedBlackLayer)
+        storedBlackLayer->setVisible(on);
     else
         setOpacity(kDimmedBackOpacity);
 }
 
 void CustomCardSprite::setBorder(bool on) {
-    if (!cardBorder_) return;
+    if (!storedCardBorder) return;
     if (!on) {
-        cardBorder_->setVisible(false);
+        storedCardBorder->setVisible(false);
         return;
     }
     if (Common::getUserDefaultIntegerValue("po_showhint", 0) != 1) return;
-    cardBorder_->setColor(kBorderYellow);
-    cardBorder_->setVisible(true);
+    storedCardBorder->setColor(kBorderYellow);
+    storedCardBorder->setVisible(true);
 }
 
 void CustomCardSprite::updateImage(const std::string& path) {

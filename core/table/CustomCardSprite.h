@@ -24,16 +24,16 @@ public:
     void showCardSpine(const std::string& unused);
     void hideSpine();
 
-    [[nodiscard]] const std::string& cardCode() const { return cardCode_; }
-    [[nodiscard]] eng::Sprite* cardBorder() const { return cardBorder_.get(); }
-    [[nodiscard]] eng::Sprite* blackLayer() const { return blackLayer_.get(); }
+    [[nodiscard]] const std::string& cardCode() const { return storedCardCode; }
+    [[nodiscard]] eng::Sprite* cardBorder() const { return storedCardBorder.get(); }
+    [[nodiscard]] eng::Sprite* blackLayer() const { return storedBlackLayer.get(); }
 
 private:
     bool init(const std::string& code, bool handStrengthBack);
     void addFaceLayers();
 
-    eng::Handle<eng::Sprite> cardBorder_;
-    eng::Handle<eng::Sprite> blackLayer_;
+    eng::Handle<eng::Sprite> storedCardBorder;
+    eng::Handle<eng::Sprite> storedBlackLayer;
     eng::Handle<eng::Node> flipSkeleton_;
-    std::string cardCode_;
+    std::string storedCardCode;
 };

@@ -108,8 +108,8 @@ bool GamePlay::onTouchBegan(const eng::Touch&) {
 void GamePlay::onTouchEnded(const eng::Touch&) {}
 
 void GamePlay::setOwnPlayer(Player* player) {
-    bool leavesSeat = ownPlayer_ && !player;
-    ownPlayer_ = player;
+    bool leavesSeat = storedOwnPlayer && !player;
+    storedOwnPlayer = player;
     isOwnPlayerSeated = player != nullptr;
     if (!leavesSeat) return;
     // Nothing of the seat's turn or buy-in may outlive it: a pending buy-in would block every later one,

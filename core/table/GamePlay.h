@@ -160,7 +160,7 @@ public:
     void callBackTakeIntoGamePopup(HostEventRecord record);
     /// The buy-in popup, the "Not Enough Chips" popup and the extra-free-chips offer while they show.
     [[nodiscard]] eng::Node* buyInPopup() const;
-    [[nodiscard]] eng::Node* notEnoughChipsPopup() const { return notEnoughChipsPopup_.get(); }
+    [[nodiscard]] eng::Node* notEnoughChipsPopup() const { return storedNotEnoughChipsPopup.get(); }
     [[nodiscard]] eng::Node* extraFreeChipsOffer() const { return extraFreeChipsLayer.get(); }
 
     // ---- dealing, community cards and hand strength ----
@@ -191,7 +191,7 @@ public:
 
     // ---- the seats ----
     /// The own seat; null while the player only watches.
-    [[nodiscard]] Player* ownPlayer() const { return ownPlayer_.get(); }
+    [[nodiscard]] Player* ownPlayer() const { return storedOwnPlayer.get(); }
     /// Sets or clears the own seat; isOwnPlayerSeated follows it. Leaving the seat ends a pending buy-in and
     /// brings back an overlay slid away for the own turn.
     void setOwnPlayer(Player* player);
@@ -285,7 +285,7 @@ protected:
     /// The banner shows ownHandText, sized round it; hidden while it is empty.
     void showHandStrengthBanner();
 
-    eng::Handle<Player> ownPlayer_;
-    eng::Handle<eng::Node> notEnoughChipsPopup_;
+    eng::Handle<Player> storedOwnPlayer;
+    eng::Handle<eng::Node> storedNotEnoughChipsPopup;
     eng::Handle<eng::Node> extraFreeChipsLayer;
 };

@@ -112,7 +112,7 @@ void GamePlay::showNotEnoughPopup() {
     if (!popup) return;
     popup->setBackEnableStatus(false);
     Common::showLayerOnScene(popup);
-    notEnoughChipsPopup_ = popup;
+    storedNotEnoughChipsPopup = popup;
 }
 
 void GamePlay::onCompleteGetNewUserFreeChipsCompleted(const eng::Json& result) {

@@ -85,7 +85,7 @@ bool LeftCardLayer::init(int handType) {
     eng::Size size = background->contentSize();
     background->setPosition(0.5f * size.width, 0.5f * size.height);
     addChild(background);
-    rankingsBackground_ = background;
+    storedRankingsBackground = background;
 
     bool darken = handType > kUndarkenedHandTypes;
     float rowY = kFirstRowY * size.width;
@@ -98,7 +98,7 @@ bool LeftCardLayer::init(int handType) {
 }
 
 void LeftCardLayer::addRow(int row, float rowY, bool darken) {
-    eng::Sprite* background = rankingsBackground_.get();
+    eng::Sprite* background = storedRankingsBackground.get();
     eng::Size size = background->contentSize();
 
     if (auto* stripe = eng::NineSlice::create("HendStrength/blackPatti.png")) {
@@ -130,8 +130,8 @@ void LeftCardLayer::addRow(int row, float rowY, bool darken) {
 }
 
 CustomCardSprite* LeftCardLayer::sampleCard(int row, int position) const {
-    if (!rankingsBackground_) return nullptr;
-    return dynamic_cast<CustomCardSprite*>(rankingsBackground_->childByTag(tagOf(row, position)));
+    if (!storedRankingsBackground) return nullptr;
+    return dynamic_cast<CustomCardSprite*>(storedRankingsBackground->childByTag(tagOf(row, position)));
 }
 
 void LeftCardLayer::pulse(CustomCardSprite* card) {

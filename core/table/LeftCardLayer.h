@@ -26,13 +26,13 @@ public:
 
     /// The sample card at a row (0 at the bottom) and position, or null.
     [[nodiscard]] CustomCardSprite* sampleCard(int row, int position) const;
-    [[nodiscard]] eng::Sprite* rankingsBackground() const { return rankingsBackground_.get(); }
+    [[nodiscard]] eng::Sprite* rankingsBackground() const { return storedRankingsBackground.get(); }
 
 private:
     bool init(int handType);
     void addRow(int row, float rowY, bool darken);
     void pulse(CustomCardSprite* card);
 
-    eng::Handle<eng::Sprite> rankingsBackground_;
+    eng::Handle<eng::Sprite> storedRankingsBackground;
     bool isRemoveOnClick = true;
 };

@@ -79,7 +79,7 @@ Player::~Player() {
     betChipPile = nullptr;
 }
 
-bool Player::init(int chairId, const HostEventRecord& sitDownRecord) {
+bool Player::init(int newChairId, const HostEventRecord& sitDownRecord) {
     setColors({0, 255, 0, 0}, {0, 255, 0, 0});
     setOpacity(0);
     setPlacedByCorner(false);
@@ -89,8 +89,8 @@ bool Player::init(int chairId, const HostEventRecord& sitDownRecord) {
     const float h = contentSize().height;
 
     playerData = sitDownRecord;
-    this->chairId = chairId;
-    positionIndex = chairId;
+    this->chairId = newChairId;
+    positionIndex = newChairId;
     autoTurnActionCode = 0;
     tableBalance = hostValue::chips(playerData, "userMoney").value_or(0);
     shownBalance = tableBalance;

@@ -151,11 +151,12 @@ void RaiseSliderLayer::wireButtons(eng::Node* controls) {
             if (self) self->clickOnConfirmBtn(sender, phase);
         });
     }
-    allInTitle_ = titleOf(controls->child<eng::Button>("btnAllIn"));
+    auto* allInButton = controls->child<eng::Button>("btnAllIn");
+    allInTitle_ = titleOf(allInButton);
     if (eng::Node* hint = controls->childByName("lblAllIn")) hint->setVisible(false);
     confirmButton_ = controls->child<eng::Button>("btnConfirm");
 
-    valueLabel_ = controls->child<eng::Label>("lblMaxAmount");
+    storedValueLabel = controls->child<eng::Label>("lblMaxAmount");
     minimumLabel_ = controls->child<eng::Label>("lblMinAmount");
     if (minimumLabel_) minimumLabel_->setText("");
 }
@@ -172,7 +173,7 @@ void RaiseSliderLayer::addSlider(eng::Node* controls) {
         slider->setPosition(placeholder->position());
     }
     controls->addChild(slider);
-    slider_ = slider;
+    storedSlider = slider;
     if (maximumAmount <= minimumAmount) {
         // Nothing to slide: the only raise is the maximum.
         slider->setPercent(kFull);
@@ -203,9 +204,11 @@ void RaiseSliderLayer::checkAllBtnsCall() {
     if (!isAllIn && allInTitle_) allInTitle_->setText("Max Bet");
     std::int64_t pot = tablePot();
     if (!isPotAmountUsable(pot / 2))
-        if (auto* half = buttonWithTag(kHalfPotTag)) half->loadPictures(kDisabledPotImage, kDisabledPotImage);
+        if (auto* halfPotButton = buttonWithTag(kHalfPotTag))
+            halfPotButton->loadPictures(kDisabledPotImage, kDisabledPotImage);
     if (!isPotAmountUsable(pot))
-        if (auto* full = buttonWithTag(kFullPotTag)) full->loadPictures(kDisabledPotImage, kDisabledPotImage);
+        if (auto* fullPotButton = buttonWithTag(kFullPotTag))
+            fullPotButton->loadPictures(kDisabledPotImage, kDisabledPotImage);
 }
 
 std::int64_t RaiseSliderLayer::getSliderValues(int percent) const {
@@ -224,18 +227,18 @@ std::int64_t RaiseSliderLayer::confirmAmount(int percent) const {
 }
 
 void RaiseSliderLayer::showValueText(int percent) {
-    if (!valueLabel_) return;
+    if (!storedValueLabel) return;
     if (percent >= kFull && isAllIn) {
-        valueLabel_->setText("All In");
-        valueLabel_->setTextColor(kAllInColour);
+        storedValueLabel->setText("All In");
+        storedValueLabel->setTextColor(kAllInColour);
         return;
     }
-    valueLabel_->setText(Common::convertNumberIntoNumberString(confirmAmount(percent), true, 1));
-    valueLabel_->setTextColor(kAmountColour);
+    storedValueLabel->setText(Common::convertNumberIntoNumberString(confirmAmount(percent), true, 1));
+    storedValueLabel->setTextColor(kAmountColour);
 }
 
 void RaiseSliderLayer::onSliderEvent(eng::Slider* sender, eng::SliderEvent event) {
-    if (event != eng::SliderEvent::PercentChanged || isClosing_) return;
+    if (event != eng::SliderEvent::PercentChanged || storedIsClosing) return;
     int percent = sender->percent();
     if (percent % kSoundMark == 0) {
         if (percent != lastTenMark) {
@@ -254,22 +257,22 @@ void RaiseSliderLayer::onSliderEvent(eng::Slider* sender, eng::SliderEvent event
 }
 
 void RaiseSliderLayer::setSliderPercent(int percent) {
-    if (!slider_ || !slider_->isEnabled()) return;
-    slider_->setPercent(percent);
-    onSliderEvent(slider_.get(), eng::SliderEvent::PercentChanged);
+    if (!storedSlider || !storedSlider->isEnabled()) return;
+    storedSlider->setPercent(percent);
+    onSliderEvent(storedSlider.get(), eng::SliderEvent::PercentChanged);
 }
 
 void RaiseSliderLayer::stepPercent(int step) {
-    if (!slider_) return;
+    if (!storedSlider) return;
     auto* button = buttonWithTag(step > 0 ? kPlusTag : kMinusTag);
-    int percent = slider_->percent();
+    int percent = storedSlider->percent();
     bool atEnd = step > 0 ? percent > kFull - 1 : percent < 1;
     if (button) {
         const char* image = atEnd ? kStepDisabledImage : kStepImage;
         button->loadPictures(image, image);
     }
-    if (!atEnd) slider_->setPercent(percent + step);
-    showValueText(slider_->percent());
+    if (!atEnd) storedSlider->setPercent(percent + step);
+    showValueText(storedSlider->percent());
     if (step > 0 && confirmButton_) {
         confirmButton_->setEnabled(true);
         confirmButton_->setOpacity(255);
@@ -277,8 +280,8 @@ void RaiseSliderLayer::stepPercent(int step) {
 }
 
 void RaiseSliderLayer::clickOnConfirmBtn(eng::Node* sender, eng::TouchPhase phase) {
-    if (phase != eng::TouchPhase::Ended || !sender || isClosing_) return;
-    int percent = slider_ ? slider_->percent() : 0;
+    if (phase != eng::TouchPhase::Ended || !sender || storedIsClosing) return;
+    int percent = storedSlider ? storedSlider->percent() : 0;
     switch (sender->tag()) {
         case kPlusTag:
             stepPercent(1);
@@ -306,9 +309,9 @@ void RaiseSliderLayer::clickOnConfirmBtn(eng::Node* sender, eng::TouchPhase phas
             break;
         case kAllInTag:
             SoundFunctions::playEffectSound(kAllInSound);
-            if (valueLabel_) {
-                valueLabel_->setText(isAllIn ? "All In" : "Max Bet");
-                valueLabel_->setTextColor(kAllInColour);
+            if (storedValueLabel) {
+                storedValueLabel->setText(isAllIn ? "All In" : "Max Bet");
+                storedValueLabel->setTextColor(kAllInColour);
             }
             finishWith(maximumAmount);
             break;
@@ -326,16 +329,16 @@ void RaiseSliderLayer::finishWith(std::int64_t amount) {
 }
 
 void RaiseSliderLayer::closeRaiseSlider() {
-    if (isClosing_) return;
+    if (storedIsClosing) return;
     // From here the panel only slides away: a second tap must not send a second raise.
-    isClosing_ = true;
-    if (slider_) slider_->setEnabled(false);
+    storedIsClosing = true;
+    if (storedSlider) storedSlider->setEnabled(false);
     float x = eng::Director::get().visibleSize().width;
     run(eng::sequence(eng::moveTo(kSlideSeconds, {x, 0}), eng::removeSelf()));
 }
 
 bool RaiseSliderLayer::disableSliderTouch() {
-    if (slider_) slider_->setEnabled(false);
+    if (storedSlider) storedSlider->setEnabled(false);
     if (confirmButton_) {
         confirmButton_->setEnabled(false);
         confirmButton_->setOpacity(kConfirmDimmed);
@@ -345,22 +348,22 @@ bool RaiseSliderLayer::disableSliderTouch() {
 }
 
 void RaiseSliderLayer::showAutoPercentage(int) {
-    if (slider_) slider_->loadThumb("chipsSlider/chips.png");
+    if (storedSlider) storedSlider->loadThumb("chipsSlider/chips.png");
     schedule(
         kDemoKey, [this](float dt) { showSliderPercentage(dt); }, kDemoInterval);
 }
 
 void RaiseSliderLayer::showSliderPercentage(float) {
-    if (!slider_) return;
-    std::int64_t value = chips::between(minimumAmount, maximumAmount, slider_->percent(), kFull);
+    if (!storedSlider) return;
+    std::int64_t value = chips::between(minimumAmount, maximumAmount, storedSlider->percent(), kFull);
     if (value > kDemoStop - 1) {
-        slider_->loadThumb("trans.png");
+        storedSlider->loadThumb("trans.png");
         unschedule(kDemoKey);
         value = kDemoStop;
     }
-    slider_->setPercent(slider_->percent() + 1);
-    if (valueLabel_) {
-        valueLabel_->setText(Common::convertNumberIntoNumberString(value, true, 1));
-        valueLabel_->setTextColor(kAmountColour);
+    storedSlider->setPercent(storedSlider->percent() + 1);
+    if (storedValueLabel) {
+        storedValueLabel->setText(Common::convertNumberIntoNumberString(value, true, 1));
+        storedValueLabel->setTextColor(kAmountColour);
     }
 }

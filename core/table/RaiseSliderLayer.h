@@ -47,10 +47,10 @@ public:
     void showAutoPercentage(int);
     void showSliderPercentage(float);
 
-    [[nodiscard]] eng::Slider* slider() const { return slider_.get(); }
-    [[nodiscard]] eng::Label* valueLabel() const { return valueLabel_.get(); }
+    [[nodiscard]] eng::Slider* slider() const { return storedSlider.get(); }
+    [[nodiscard]] eng::Label* valueLabel() const { return storedValueLabel.get(); }
     [[nodiscard]] eng::Button* buttonWithTag(int tag) const;
-    [[nodiscard]] bool isClosing() const { return isClosing_; }
+    [[nodiscard]] bool isClosing() const { return storedIsClosing; }
 
     std::int64_t minimumAmount = 0;
     std::int64_t maximumAmount = 0;
@@ -78,10 +78,10 @@ private:
     [[nodiscard]] GamePlay* table() const;
     [[nodiscard]] std::int64_t tablePot() const;
 
-    eng::Handle<eng::Slider> slider_;
-    eng::Handle<eng::Label> valueLabel_;
+    eng::Handle<eng::Slider> storedSlider;
+    eng::Handle<eng::Label> storedValueLabel;
     eng::Handle<eng::Label> minimumLabel_;
     eng::Handle<eng::Label> allInTitle_;
     eng::Handle<eng::Button> confirmButton_;
-    bool isClosing_ = false;
+    bool storedIsClosing = false;
 };

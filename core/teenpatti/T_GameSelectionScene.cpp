@@ -30,7 +30,7 @@ bool T_GameSelectionScene::init() {
     auto touches = eng::TouchListener::claimingEverything();
     addTouchListener(std::move(touches));
     intializeVariables();
-    return background_ != nullptr;
+    return storedBackground != nullptr;
 }
 
 void T_GameSelectionScene::intializeVariables() {
@@ -43,7 +43,7 @@ void T_GameSelectionScene::createComponents() {
     const eng::Size scene = contentSize();
     bg->setPosition(0.5f * scene.width, 0.5f * scene.height);
     addChild(bg, 0);
-    background_ = bg;
+    storedBackground = bg;
     const eng::Size size = bg->contentSize();
     const float originX = eng::Director::get().visibleOrigin().x - bg->boundingBox().origin.x;
 

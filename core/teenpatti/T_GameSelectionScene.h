@@ -19,12 +19,12 @@ public:
     /// Classic (tag 1) or Hukum (tag 2), then the lobby.
     void clickOnGameSelection(eng::Node* sender);
 
-    [[nodiscard]] eng::Sprite* background() const { return background_.get(); }
+    [[nodiscard]] eng::Sprite* background() const { return storedBackground.get(); }
 
 private:
     bool init();
     void intializeVariables();
     void onKeyReleased(eng::KeyEvent& event);
 
-    eng::Handle<eng::Sprite> background_;
+    eng::Handle<eng::Sprite> storedBackground;
 };

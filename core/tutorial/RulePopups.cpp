@@ -103,7 +103,7 @@ bool TeenPatti_TutorialLayer::init() {
     addChild(dim);
     auto* blocker = addBlocker(this, around.size);
     blocker->setPosition(around.origin);
-    blocker_ = blocker;
+    storedBlocker = blocker;
 
     if (auto* backdrop = eng::Sprite::create("Sign_Up_panels/MainBg2.png")) {
         backdrop->setPosition(page.width / 2, page.height / 2);
@@ -137,7 +137,7 @@ bool TeenPatti_TutorialLayer::init() {
 }
 
 void TeenPatti_TutorialLayer::removeLayer(eng::Node*) {
-    closeOverHome(this, blocker_.get());
+    closeOverHome(this, storedBlocker.get());
 }
 
 // ---- poker rules ----
@@ -161,20 +161,20 @@ bool Tavlin_Rule_Layer::init() {
     consumeBackKey(this, [this] { removeLayer(nullptr); });
     claimAllTouches(this);
     setName(kNodeName);
-    selectedTab_ = -1;
-    blocker_ = addBlocker(this, window);
+    storedSelectedTab = -1;
+    storedBlocker = addBlocker(this, window);
 
     eng::Size visible = director.visibleSize();
-    auto* panel = eng::ColorLayer::create({0, 0, 0, 100}, visible);
-    panel->setPosition(director.visibleOrigin());
-    addChild(panel);
-    panel_ = panel;
+    auto* newPanel = eng::ColorLayer::create({0, 0, 0, 100}, visible);
+    newPanel->setPosition(director.visibleOrigin());
+    addChild(newPanel);
+    panel_ = newPanel;
 
     auto* top = eng::Sprite::create("Tavlin_tutorial/topImage.png");
     if (!top) return false;
     eng::Size topSize = top->contentSize();
     top->setPosition(visible.width / 2, visible.height - topSize.height / 2);
-    panel->addChild(top, 100);
+    newPanel->addChild(top, 100);
     auto* title = Common::makeLabel("Poker Rules", "Roboto-Medium.ttf", 72, {topSize.width / 2, topSize.height / 2},
                                     kWhite, 1, false, false, {}, {});
     title->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
@@ -189,10 +189,11 @@ bool Tavlin_Rule_Layer::init() {
     }
 
     addTabs(visible.height - 0.9f * topSize.height);
-    auto* content = eng::ColorLayer::create({0, 0, 0, 0}, {visible.width - tabWidth, visible.height - topSize.height});
-    content->setPosition(tabWidth, 0);
-    panel->addChild(content);
-    content_ = content;
+    auto* newContent =
+        eng::ColorLayer::create({0, 0, 0, 0}, {visible.width - tabWidth, visible.height - topSize.height});
+    newContent->setPosition(tabWidth, 0);
+    newPanel->addChild(newContent);
+    content_ = newContent;
     clickOnBtn(tabButton(kDefaultTab));
     return true;
 }
@@ -230,8 +231,8 @@ CustomButton* Tavlin_Rule_Layer::tabButton(int tab) const {
 void Tavlin_Rule_Layer::clickOnBtn(eng::Node* sender) {
     if (!sender) return;
     int index = sender->tag();
-    if (index == selectedTab_ || index < 0 || index >= kTabCount) return;
-    selectedTab_ = index;
+    if (index == storedSelectedTab || index < 0 || index >= kTabCount) return;
+    storedSelectedTab = index;
     for (int i = 0; i < kTabCount; ++i)
         if (CustomButton* button = tabButton(i)) {
             const char* look = i == index ? "Tavlin_tutorial/red button.png" : "Tavlin_tutorial/dark red button.png";
@@ -259,7 +260,7 @@ eng::Sprite* Tavlin_Rule_Layer::rulePicture() const {
 }
 
 void Tavlin_Rule_Layer::removeLayer(eng::Node*) {
-    if (blocker_) blocker_->removeFromParent();
+    if (storedBlocker) storedBlocker->removeFromParent();
     removeFromParent();
 }
 
@@ -270,12 +271,12 @@ T_TutorialLayer* T_TutorialLayer::create(int origin, int tab) {
     return layer->init(origin, tab) ? layer : nullptr;
 }
 
-bool T_TutorialLayer::init(int origin, int tab) {
+bool T_TutorialLayer::init(int newOrigin, int newTab) {
     setColors({0, 0, 0, 0}, {0, 0, 0, 0});
     consumeBackKey(this, [this] { removeLayer(nullptr); });
     claimAllTouches(this);
-    origin_ = origin;
-    tab_ = tab;
+    origin_ = newOrigin;
+    tab_ = newTab;
     y_ = 0;
     eng::Size bg{2400, 1080};
     if (auto* probe = eng::Sprite::create("bg.png")) bg = probe->contentSize();
@@ -287,10 +288,10 @@ bool T_TutorialLayer::init(int origin, int tab) {
     eng::Rect around = visibleAround(this);
     auto* blocker = addBlocker(this, around.size);
     blocker->setPosition(around.origin);
-    blocker_ = blocker;
+    storedBlocker = blocker;
 
     y_ = bg.height - 0.0333f * bg.height;
-    if (origin != 0) {
+    if (newOrigin != 0) {
         y_ -= 0.0333f * bg.height;
         blocker->setOpacity(150);
     } else if (auto* bar = eng::Sprite::create("home-title-bg.png")) {
@@ -317,19 +318,19 @@ bool T_TutorialLayer::init(int origin, int tab) {
     box->setAnchor({0, 1});
     box->setPosition(x_, y_);
     addChild(box, 0);
-    auto* content = eng::ColorLayer::create({0, 0, 0, 0}, boxSize);
-    box->addChild(content);
-    content_ = content;
+    auto* newContent = eng::ColorLayer::create({0, 0, 0, 0}, boxSize);
+    box->addChild(newContent);
+    content_ = newContent;
     if (auto* cross = CustomButton::create(
             "close.png", "close.png", "", "", [this](eng::Node* sender) { removeLayer(sender); }, "", false)) {
         eng::Size c = cross->contentSize();
         cross->setPosition(boxSize.width - c.width / 4, c.height / 4);
         box->addChild(cross, kButtonZ);
     }
-    if (tab == 1 || tab == 2) {
-        CustomButton* chosen = tab == 1 ? rulesButton_.get() : themeButton_.get();
+    if (newTab == 1 || newTab == 2) {
+        CustomButton* chosen = newTab == 1 ? rulesButton_.get() : themeButton_.get();
         if (chosen) chosen->loadPictures("tab-selected-s2.png", "tab-selected-s2.png");
-        selectedTab_ = tab - 1;
+        storedSelectedTab = newTab - 1;
         showTutorialData();
     }
     return true;
@@ -355,25 +356,25 @@ CustomButton* T_TutorialLayer::addTab(const char* title, int tag) {
 void T_TutorialLayer::clickOnTab(eng::Node* sender) {
     if (!sender) return;
     int tag = sender->tag();
-    if (tag == selectedTab_) return;
+    if (tag == storedSelectedTab) return;
     if (tag == 0 && themeButton_) themeButton_->loadPictures("tab-unselected-s2.png", "tab-selected-s2.png");
     if (tag == 1 && rulesButton_) rulesButton_->loadPictures("tab-unselected-s2.png", "tab-selected-s2.png");
     if (tag == 0 || tag == 1) {
         if (content_) content_->removeAllChildren();
         showTutorialData();
     }
-    selectedTab_ = tag;
+    storedSelectedTab = tag;
 }
 
 void T_TutorialLayer::showTutorialData() {
-    eng::Node* content = content_.get();
-    if (!content) return;
+    eng::Node* newContent = content_.get();
+    if (!newContent) return;
     auto* inner = eng::Sprite::create("invite-innerbox-bg.png");
     if (!inner) return;
-    eng::Size area = content->contentSize();
+    eng::Size area = newContent->contentSize();
     inner->setAnchor({0, 1});
     inner->setPosition(0.0184f * area.width, 0.9649f * area.height);
-    content->addChild(inner);
+    newContent->addChild(inner);
     eng::Size box = inner->contentSize();
     auto* heading = Common::makeLabel("How to Play", "Roboto-Regular.ttf", 34, {}, kWhite, 1, false, false, {}, {});
     heading->setDimensions({0.9632f * box.width, 0.1f * box.height});
@@ -406,7 +407,7 @@ void T_TutorialLayer::showTutorialData() {
 }
 
 void T_TutorialLayer::removeLayer(eng::Node*) {
-    if (blocker_) blocker_->removeFromParent();
+    if (storedBlocker) storedBlocker->removeFromParent();
     if (origin_ == 0)
         if (auto* home = dynamic_cast<HomeScene*>(parent())) home->showContentForPopup();
     removeFromParent();

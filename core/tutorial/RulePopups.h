@@ -22,11 +22,11 @@ public:
     void removeLayer(eng::Node* sender);
     [[nodiscard]] eng::ScrollView* scrollView() const { return scroll_.get(); }
     /// Under the content, as large as the visible area.
-    [[nodiscard]] eng::Node* blocker() const { return blocker_.get(); }
+    [[nodiscard]] eng::Node* blocker() const { return storedBlocker.get(); }
 
 private:
     bool init();
-    eng::Handle<eng::Node> blocker_;
+    eng::Handle<eng::Node> storedBlocker;
     eng::Handle<eng::ScrollView> scroll_;
 };
 
@@ -42,7 +42,7 @@ public:
     void openRuleLayer(int tab);
     void removeLayer(eng::Node* sender);
 
-    [[nodiscard]] int selectedTab() const { return selectedTab_; }
+    [[nodiscard]] int selectedTab() const { return storedSelectedTab; }
     [[nodiscard]] CustomButton* tabButton(int tab) const;
     /// The rule picture shown now, or null.
     [[nodiscard]] eng::Sprite* rulePicture() const;
@@ -52,8 +52,8 @@ private:
     void addTabs(float top);
 
     float tabHeight = 0, tabWidth = 0;
-    int selectedTab_ = -1;
-    eng::Handle<eng::Node> blocker_;
+    int storedSelectedTab = -1;
+    eng::Handle<eng::Node> storedBlocker;
     eng::Handle<eng::ColorLayer> panel_;
     eng::Handle<eng::ColorLayer> content_;
 };
@@ -67,10 +67,10 @@ public:
     void showTutorialData();
     void removeLayer(eng::Node* sender);
 
-    [[nodiscard]] int selectedTab() const { return selectedTab_; }
+    [[nodiscard]] int selectedTab() const { return storedSelectedTab; }
     [[nodiscard]] eng::Node* contentLayer() const { return content_.get(); }
     /// Under the content, as large as the visible area.
-    [[nodiscard]] eng::Node* blocker() const { return blocker_.get(); }
+    [[nodiscard]] eng::Node* blocker() const { return storedBlocker.get(); }
 
 private:
     bool init(int origin, int tab);
@@ -78,10 +78,10 @@ private:
 
     int origin_ = 0;
     int tab_ = 0;
-    int selectedTab_ = -1;
+    int storedSelectedTab = -1;
     float y_ = 0, x_ = 0;
     eng::Handle<eng::ColorLayer> content_;
-    eng::Handle<eng::Node> blocker_;
+    eng::Handle<eng::Node> storedBlocker;
     eng::Handle<CustomButton> rulesButton_;
     eng::Handle<CustomButton> themeButton_;
 };

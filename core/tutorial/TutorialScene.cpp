@@ -97,9 +97,9 @@ void TutorialScene::onExit() {
 void TutorialScene::initializeVariables() {
     chairCount = 9;
     stepCounter = kFirstStep;
-    rankingsPanel_ = nullptr;
-    bottomButtonRow_ = nullptr;
-    messageBox_ = nullptr;
+    storedRankingsPanel = nullptr;
+    storedBottomButtonRow = nullptr;
+    storedMessageBox = nullptr;
 }
 
 void TutorialScene::setLayout() {
@@ -111,7 +111,7 @@ void TutorialScene::setLayout() {
     auto* background = themeSprite(10, design);
     background->setPosition(design.width / 2, design.height / 2);
     addChild(background, 0);
-    background_ = background;
+    storedBackground = background;
     eng::Size bg = background->contentSize();
     if (auto* shadow = eng::Sprite::create(Common::getSelectedTheme() + "/table-shadow.png")) {
         shadow->setPosition(bg.width / 2, bg.height / 2);
@@ -124,7 +124,7 @@ void TutorialScene::setLayout() {
     float reach = table->contentSize().width + kSeatWidth;
     table->setScale(std::min(kTableScale, (view.width - 2 * kSideColumn) / std::max(1.0f, reach)));
     background->addChild(table);
-    table_ = table;
+    storedTable = table;
 
     // The background is centred on the scene, so a scene point is a background point plus this offset.
     float dx = (bg.width - design.width) / 2, dy = (bg.height - design.height) / 2;
@@ -147,20 +147,20 @@ void TutorialScene::setLayout() {
 }
 
 void TutorialScene::addMessageBox(float rightEdge) {
-    eng::Sprite* background = background_.get();
+    eng::Sprite* background = storedBackground.get();
     auto* box = eng::Sprite::create("tutorial_bg.png");
     box->setScale(kBoxScale);
     box->setAnchor({1, 1});
     box->setPosition(rightEdge, kBoxTop * background->contentSize().height);
     background->addChild(box);
-    messageBox_ = box;
+    storedMessageBox = box;
     eng::Size size = box->contentSize();
 
     float buttonsTop = 0;
     if (auto* back = boxButton("Back", "", [this](eng::Node* sender) { clickOnBackBtn(sender); })) {
         back->setPosition(0.0545f * size.width, 0.125f * size.height);
         box->addChild(back);
-        backButton_ = back;
+        storedBackButton = back;
         buttonsTop = back->position().y + back->contentSize().height;
     }
     setPrevBtnEnable(false);
@@ -168,7 +168,7 @@ void TutorialScene::addMessageBox(float rightEdge) {
             boxButton("Next", "tutorial_btn-border.png", [this](eng::Node* sender) { clickOnNextBtn(sender); })) {
         next->setPosition(0.62f * size.width, 0.125f * size.height);
         box->addChild(next);
-        nextButton_ = next;
+        storedNextButton = next;
     }
 
     // The text stands above the buttons, whose art reaches higher than a quarter of the box; the longest
@@ -183,14 +183,14 @@ void TutorialScene::addMessageBox(float rightEdge) {
     label->setAnchor({0, 0});
     label->setPosition(0.1102f * size.width, textBottom);
     box->addChild(label);
-    messageLabel_ = label;
+    storedMessageLabel = label;
     setNextBtnEnable(true);
 }
 
 // On a narrower view the box at the top right would cover Daniel's seat, whose moves the lesson tells
 // of, and the hand he turns up at the end: it then shrinks to stand beside them.
 void TutorialScene::keepMessageBoxBesideSeats() {
-    eng::Sprite* box = messageBox_.get();
+    eng::Sprite* box = storedMessageBox.get();
     if (!box) return;
     float room = box->position().x - danielSeatRight() - kBoxGap;
     float width = box->contentSize().width;
@@ -199,7 +199,7 @@ void TutorialScene::keepMessageBoxBesideSeats() {
 
 void TutorialScene::addBottomBar(float sideMargin) {
     ViewEdges view = viewEdges();
-    eng::Sprite* background = background_.get();
+    eng::Sprite* background = storedBackground.get();
     eng::Size design = eng::Director::get().designSize();
     float dx = (background->contentSize().width - design.width) / 2;
     float dy = (background->contentSize().height - design.height) / 2;
@@ -223,7 +223,7 @@ void TutorialScene::addBottomBar(float sideMargin) {
 
 void TutorialScene::addCornerButtons(float rightMargin) {
     ViewEdges view = viewEdges();
-    eng::Sprite* background = background_.get();
+    eng::Sprite* background = storedBackground.get();
     eng::Size design = eng::Director::get().designSize();
     float dx = (background->contentSize().width - design.width) / 2;
     float dy = (background->contentSize().height - design.height) / 2;
@@ -249,43 +249,43 @@ void TutorialScene::addCornerButtons(float rightMargin) {
 }
 
 void TutorialScene::addStrengthBox() {
-    eng::Sprite* table = table_.get();
+    eng::Sprite* table = storedTable.get();
     auto* box = eng::Sprite::create("black-trans-textbg.png");
     if (!box) return;
     box->setVisible(false);
     box->setPosition(0.5f * table->contentSize().width, 0.42f * table->contentSize().height);
     table->addChild(box, 5);
-    strengthBox_ = box;
+    storedStrengthBox = box;
     auto* label = Common::makeLabel("", "Roboto-Bold.ttf", 17, {}, kWhite, 1, false, false, {}, {});
     label->setTextColor({255, 255, 255, 255});
     label->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
     label->setPosition(box->contentSize().width / 2, box->contentSize().height / 2);
     box->addChild(label);
-    strengthLabel_ = label;
+    storedStrengthLabel = label;
 }
 
 void TutorialScene::showStepText() {
-    if (messageLabel_) messageLabel_->setText(lessonText(stepCounter));
+    if (storedMessageLabel) storedMessageLabel->setText(lessonText(stepCounter));
 }
 
 void TutorialScene::showTutorialMsg() {
-    if (messageBox_) messageBox_->setVisible(true);
+    if (storedMessageBox) storedMessageBox->setVisible(true);
 }
 
 void TutorialScene::hideTutorialMsg() {
-    if (messageBox_) messageBox_->setVisible(false);
+    if (storedMessageBox) storedMessageBox->setVisible(false);
 }
 
 void TutorialScene::setPrevBtnEnable(bool on) {
-    if (!backButton_) return;
-    backButton_->setEnabled(on);
-    backButton_->setLabelOpacity(on ? kFullLabel : kDimmedLabel);
+    if (!storedBackButton) return;
+    storedBackButton->setEnabled(on);
+    storedBackButton->setLabelOpacity(on ? kFullLabel : kDimmedLabel);
 }
 
 void TutorialScene::setNextBtnEnable(bool on) {
-    if (!nextButton_) return;
-    nextButton_->setEnabled(on);
-    nextButton_->setLabelOpacity(on ? kFullLabel : kDimmedLabel);
+    if (!storedNextButton) return;
+    storedNextButton->setEnabled(on);
+    storedNextButton->setLabelOpacity(on ? kFullLabel : kDimmedLabel);
     if (on)
         playNextBtnAnimation();
     else
@@ -293,11 +293,11 @@ void TutorialScene::setNextBtnEnable(bool on) {
 }
 
 void TutorialScene::playNextBtnAnimation() {
-    if (nextButton_) nextButton_->playBorderAnimtion();
+    if (storedNextButton) storedNextButton->playBorderAnimtion();
 }
 
 void TutorialScene::stopNextBtnAnimation() {
-    if (nextButton_) nextButton_->stopBorderAnimation();
+    if (storedNextButton) storedNextButton->stopBorderAnimation();
 }
 
 void TutorialScene::exitTutorialScene(eng::Node*) {

@@ -81,18 +81,18 @@ public:
     [[nodiscard]] const std::vector<eng::Handle<Player>>& seats() const { return playersArray; }
     [[nodiscard]] const std::vector<eng::Ref<CustomCardSprite>>& boardCards() const { return tableCardsArray; }
     [[nodiscard]] Player* seat(int seatIndex) const;
-    [[nodiscard]] eng::Sprite* messageBox() const { return messageBox_.get(); }
-    [[nodiscard]] eng::Label* messageLabel() const { return messageLabel_.get(); }
-    [[nodiscard]] CustomButton* backButton() const { return backButton_.get(); }
-    [[nodiscard]] CustomButton* nextButton() const { return nextButton_.get(); }
+    [[nodiscard]] eng::Sprite* messageBox() const { return storedMessageBox.get(); }
+    [[nodiscard]] eng::Label* messageLabel() const { return storedMessageLabel.get(); }
+    [[nodiscard]] CustomButton* backButton() const { return storedBackButton.get(); }
+    [[nodiscard]] CustomButton* nextButton() const { return storedNextButton.get(); }
     /// The way out at the last step; null before it.
-    [[nodiscard]] CustomButton* playButton() const { return playButton_.get(); }
-    [[nodiscard]] eng::Node* bottomButtonRow() const { return bottomButtonRow_.get(); }
-    [[nodiscard]] eng::Sprite* strengthBox() const { return strengthBox_.get(); }
-    [[nodiscard]] eng::Label* strengthLabel() const { return strengthLabel_.get(); }
-    [[nodiscard]] LeftCardLayer* rankingsPanel() const { return rankingsPanel_.get(); }
-    [[nodiscard]] eng::Sprite* background() const { return background_.get(); }
-    [[nodiscard]] eng::Node* table() const { return table_.get(); }
+    [[nodiscard]] CustomButton* playButton() const { return storedPlayButton.get(); }
+    [[nodiscard]] eng::Node* bottomButtonRow() const { return storedBottomButtonRow.get(); }
+    [[nodiscard]] eng::Sprite* strengthBox() const { return storedStrengthBox.get(); }
+    [[nodiscard]] eng::Label* strengthLabel() const { return storedStrengthLabel.get(); }
+    [[nodiscard]] LeftCardLayer* rankingsPanel() const { return storedRankingsPanel.get(); }
+    [[nodiscard]] eng::Sprite* background() const { return storedBackground.get(); }
+    [[nodiscard]] eng::Node* table() const { return storedTable.get(); }
     [[nodiscard]] const std::vector<eng::Ref<Chair>>& chairs() const { return chairsArray; }
 
     /// Stepped by a seat's raise display as on the real table; the lesson never reads it.
@@ -124,21 +124,21 @@ private:
     int stepCounter = kFirstStep;
     int chairCount = 9;
     int chosenGameType = 0;
-    eng::Handle<CustomButton> backButton_;
-    eng::Handle<CustomButton> nextButton_;
-    eng::Handle<eng::Label> messageLabel_;
-    eng::Handle<LeftCardLayer> rankingsPanel_;
+    eng::Handle<CustomButton> storedBackButton;
+    eng::Handle<CustomButton> storedNextButton;
+    eng::Handle<eng::Label> storedMessageLabel;
+    eng::Handle<LeftCardLayer> storedRankingsPanel;
     std::vector<eng::Ref<Chair>> chairsArray;
     std::vector<eng::Handle<Player>> playersArray;
-    eng::Handle<eng::Node> bottomButtonRow_;
+    eng::Handle<eng::Node> storedBottomButtonRow;
     std::vector<eng::Ref<CustomCardSprite>> tableCardsArray;
     /// Cards in the air or waiting for their flip: the reset takes them off the table.
     std::vector<eng::Handle<eng::Node>> flyingCards;
-    eng::Handle<eng::Sprite> strengthBox_;
-    eng::Handle<eng::Label> strengthLabel_;
-    eng::Handle<eng::Sprite> background_;
-    eng::Handle<eng::Sprite> table_;
-    eng::Handle<eng::Sprite> messageBox_;
+    eng::Handle<eng::Sprite> storedStrengthBox;
+    eng::Handle<eng::Label> storedStrengthLabel;
+    eng::Handle<eng::Sprite> storedBackground;
+    eng::Handle<eng::Sprite> storedTable;
+    eng::Handle<eng::Sprite> storedMessageBox;
     eng::Handle<eng::NineSlice> bottomBar_;
-    eng::Handle<CustomButton> playButton_;
+    eng::Handle<CustomButton> storedPlayButton;
 };

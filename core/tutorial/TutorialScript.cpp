@@ -304,12 +304,12 @@ void TutorialScene::removeSeat(std::size_t seatIndex, std::size_t chairIndex) {
 }
 
 void TutorialScene::showBottomButtons(int k) {
-    if (!bottomButtonRow_ && bottomBar_) {
+    if (!storedBottomButtonRow && bottomBar_) {
         eng::NineSlice* bar = bottomBar_.get();
         auto* row = eng::ColorLayer::create({0, 0, 0, 255}, bar->contentSize());
         row->setPosition(bar->position() - eng::Vec2{bar->contentSize().width / 2, bar->contentSize().height / 2});
-        background_->addChild(row, 3);
-        bottomButtonRow_ = row;
+        storedBackground->addChild(row, 3);
+        storedBottomButtonRow = row;
     }
     showTurnButtons(turnButtonsOf(k));
 }
@@ -347,7 +347,7 @@ void TutorialScene::showAction(int step) {
             case Do::Board:
                 return showTableCards({{"tableCards", op.cards}, {"tableCardPos", op.pos}});
             case Do::Advance:
-                return clickOnNextBtn(nextButton_.get());
+                return clickOnNextBtn(storedNextButton.get());
             case Do::HideMsg:
                 return hideTutorialMsg();
             case Do::ShowMsg:
@@ -380,11 +380,11 @@ void TutorialScene::showAction(int step) {
                 auto* play = CustomButton::create(
                     "tutorial-play-btn.png", "tutorial-play-btn.png", "tutorial-play-btn.png", "",
                     [this](eng::Node* sender) { clickOnPlayBtn(sender); }, "", false);
-                if (play && messageBox_) {
-                    play->setPosition(0.5f * messageBox_->contentSize().width,
-                                      0.48f * messageBox_->contentSize().height);
-                    messageBox_->addChild(play, 5);
-                    playButton_ = play;
+                if (play && storedMessageBox) {
+                    play->setPosition(0.5f * storedMessageBox->contentSize().width,
+                                      0.48f * storedMessageBox->contentSize().height);
+                    storedMessageBox->addChild(play, 5);
+                    storedPlayButton = play;
                 }
                 setNextBtnEnable(false);
                 return setPrevBtnEnable(false);

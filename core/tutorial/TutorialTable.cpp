@@ -94,14 +94,14 @@ constexpr Blind kBlinds[] = {
 }  // namespace
 
 void TutorialScene::addTableChairs() {
-    eng::Size table = table_->contentSize();
+    eng::Size table = storedTable->contentSize();
     for (int i = 1; i <= chairCount; ++i) {
         if (i != kOwnChair && i != kJackChair && i != kDanielChair) continue;
         Chair* chair = Chair::create(i, i);
         if (!chair) continue;
         chair->setPosition(table.width * Common::getChairLeftPositionFactor(i - 1) * spread(i),
                            table.height * Common::getChairTopPositionFactor(i - 1));
-        table_->addChild(chair, -1);
+        storedTable->addChild(chair, -1);
         chair->hideChairSitIcon();
         chairsArray.emplace_back(chair);
     }
@@ -121,10 +121,10 @@ void TutorialScene::addPlayer(int chairId) {
     }
     Player* player = Player::create(chairId, record);
     if (!player) return;
-    eng::Size table = table_->contentSize();
+    eng::Size table = storedTable->contentSize();
     player->setPosition(table.width * Common::getPlayerLeftPositionFactor(chairId - 1) * spread(chairId),
                         table.height * Common::getPlayerTopPositionFactor(chairId - 1));
-    table_->addChild(player);
+    storedTable->addChild(player);
     if (player->darkOverlay) player->darkOverlay->setVisible(false);
     playersArray.emplace_back(player);
     player->drawPositionRelatedItems(chairId - 1);
@@ -138,7 +138,7 @@ void TutorialScene::addPlayer(int chairId) {
 // How far to the right Daniel's seat reaches on the background, the hand it turns up at the second
 // showdown included (laid out as playerGameOverCardAnimation lays it out).
 float TutorialScene::danielSeatRight() const {
-    eng::Sprite* table = table_.get();
+    eng::Sprite* table = storedTable.get();
     if (!table) return 0;
     // Measured only, never attached: both go at the end of the frame.
     Player* probe = Player::create(kDanielChair, {{"userMoney", kSeatMoney}, {"userDisplayName", "Daniel"}});
@@ -179,7 +179,7 @@ void TutorialScene::setBlindAndAnteAmount(const HostEventRecord& blinds) {
 }
 
 void TutorialScene::showTurnButtons(const HostEventRecord& buttons) {
-    eng::Node* row = bottomButtonRow_.get();
+    eng::Node* row = storedBottomButtonRow.get();
     if (!row) return;
     row->removeAllChildren();
     float cellWidth = row->contentSize().width / kCellCount;
@@ -240,7 +240,7 @@ void TutorialScene::showPlayersCards(int step) {
 
 void TutorialScene::callBackDistributeCards(const HostEventRecord& deal) {
     std::vector<std::string> codes = Common::splitString(hostValue::text(deal, "cards"), ',');
-    eng::Node* table = table_.get();
+    eng::Node* table = storedTable.get();
     eng::Vec2 centre{table->contentSize().width / 2, table->contentSize().height / 2};
     for (const auto& handle : playersArray) {
         Player* seat = handle.get();
@@ -293,7 +293,7 @@ void TutorialScene::showTableCards(const HostEventRecord& cards) {
     }
     if (Common::checkStringMatch(list, kNotFound)) return;
     std::vector<std::string> codes = Common::splitString(list, ',');
-    eng::Size table = table_->contentSize();
+    eng::Size table = storedTable->contentSize();
     for (std::size_t k = 0; k < codes.size(); ++k) {
         auto* card = CustomCardSprite::create(codes[k], false);
         if (!card) continue;
@@ -303,7 +303,7 @@ void TutorialScene::showTableCards(const HostEventRecord& cards) {
         float slot = static_cast<float>(firstSlot + k);
         card->setPosition(table.width * 0.33f + 1.15f * c.width * slot, table.height * 0.47f + c.height / 2);
         card->setVisible(false);
-        table_->addChild(card, 2);
+        storedTable->addChild(card, 2);
         eng::Handle<CustomCardSprite> flip(card);
         auto* scene = this;
         card->run(eng::sequence(eng::delay(static_cast<float>(k) * kBoardCardGap), eng::call([scene, flip] {
@@ -367,7 +367,7 @@ void TutorialScene::completePlayerTurn(int seatIndex, int step) {
 }
 
 void TutorialScene::showRaiseSlider() {
-    eng::Sprite* background = background_.get();
+    eng::Sprite* background = storedBackground.get();
     auto* slider = RaiseSliderLayer::create(200, 20, 140);
     if (!slider) return;
     eng::Size bg = background->contentSize();
@@ -387,15 +387,15 @@ void TutorialScene::showRaiseSlider() {
 }
 
 void TutorialScene::moveRaiseSlider() {
-    if (auto* slider = background_->child<RaiseSliderLayer>(RaiseSliderLayer::kLayerName))
+    if (auto* slider = storedBackground->child<RaiseSliderLayer>(RaiseSliderLayer::kLayerName))
         slider->showAutoPercentage(80);
 }
 
 void TutorialScene::removeRaiseSlider() {
-    auto* slider = background_->child<RaiseSliderLayer>(RaiseSliderLayer::kLayerName);
+    auto* slider = storedBackground->child<RaiseSliderLayer>(RaiseSliderLayer::kLayerName);
     if (!slider) return;
     eng::Size visible = eng::Director::get().visibleSize();
-    slider->run(eng::sequence(eng::moveTo(kSlideSeconds, {background_->contentSize().width + visible.width, 0}),
+    slider->run(eng::sequence(eng::moveTo(kSlideSeconds, {storedBackground->contentSize().width + visible.width, 0}),
                               eng::removeSelf()));
 }
 
@@ -403,13 +403,13 @@ eng::Vec2 TutorialScene::getReasePos() const {
     eng::Vec2 origin = eng::Director::get().visibleOrigin();
     eng::Size visible = eng::Director::get().visibleSize();
     float margin = visible.width / visible.height > 1.8f ? 95.0f : 5.0f;
-    return {0.9f * background_->contentSize().width + margin - origin.x / 2, 0};
+    return {0.9f * storedBackground->contentSize().width + margin - origin.x / 2, 0};
 }
 
 void TutorialScene::showStrengthText(int, int rank) {
-    if (!strengthBox_ || !strengthLabel_) return;
-    strengthBox_->setVisible(true);
-    strengthLabel_->setText(Common::convertToUpperCase(Common::getHandStrengthText(rank)));
+    if (!storedStrengthBox || !storedStrengthLabel) return;
+    storedStrengthBox->setVisible(true);
+    storedStrengthLabel->setText(Common::convertToUpperCase(Common::getHandStrengthText(rank)));
 }
 
 void TutorialScene::highlightTableCards(const std::string& codes) {
@@ -422,11 +422,11 @@ void TutorialScene::grayTableCards(const std::string& codes) {
 }
 
 void TutorialScene::showLeftCardLayer() {
-    if (rankingsPanel_) return showLeftCardStrength(0);
+    if (storedRankingsPanel) return showLeftCardStrength(0);
     auto* panel = LeftCardLayer::create(0);
     if (!panel) return;
-    rankingsPanel_ = panel;
-    eng::Sprite* background = background_.get();
+    storedRankingsPanel = panel;
+    eng::Sprite* background = storedBackground.get();
     eng::Vec2 origin = eng::Director::get().visibleOrigin();
     eng::Size visible = eng::Director::get().visibleSize();
     bool wide = visible.width / visible.height > 1.8f;
@@ -449,7 +449,7 @@ void TutorialScene::showLeftCardLayer() {
 }
 
 void TutorialScene::showLeftCardStrength(int rank) {
-    if (rankingsPanel_) rankingsPanel_->showHandStrength(rank - 1);
+    if (storedRankingsPanel) storedRankingsPanel->showHandStrength(rank - 1);
 }
 
 void TutorialScene::playerGameOverCardAnimation(int step) {
@@ -500,7 +500,7 @@ void TutorialScene::showTapAnimation(int step) {
     constexpr Cell kCells[] = {{19, 0.7f}, {29, 0.7f}, {38, 0.7f}, {23, 0.5f}, {40, 0.14f}};
     auto* finger = eng::Sprite::create("finger.png");
     if (!finger) return;
-    eng::Sprite* background = background_.get();
+    eng::Sprite* background = storedBackground.get();
     eng::Size bg = background->contentSize();
     float h = finger->contentSize().height;
     eng::Vec2 start{bg.width / 2, -h / 2};
@@ -537,7 +537,7 @@ void TutorialScene::clearFlyingCards() {
 }
 
 void TutorialScene::resetTutorialGamePlay(int step) {
-    if (strengthBox_) strengthBox_->setVisible(false);
+    if (storedStrengthBox) storedStrengthBox->setVisible(false);
     // Deals still in the air and board cards still waiting for their flip would land on the cleared table.
     clearFlyingCards();
     float delay = 0;

@@ -18,11 +18,11 @@ CountDownLayer* CountDownLayer::create(const std::string& timeText, const std::s
     return layer;
 }
 
-bool CountDownLayer::init(const std::string& timeText, const std::string& bannerType) {
+bool CountDownLayer::init(const std::string& newTimeText, const std::string& newBannerType) {
     setColors({0, 0, 255, 0}, {0, 0, 255, 0});
-    timeText_ = timeText;
-    bannerType_ = bannerType;
-    if (timeText.empty() || bannerType.empty()) return true;
+    timeText_ = newTimeText;
+    bannerType_ = newBannerType;
+    if (newTimeText.empty() || newBannerType.empty()) return true;
 
     eng::Node* root = eng::Layout::load("creator/BannerTimer.ccreator");
     eng::Node* panel = root ? root->findPath("Canvas/time_panel") : nullptr;

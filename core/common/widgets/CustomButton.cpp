@@ -78,9 +78,9 @@ bool CustomButton::isPlaceholderImage(const std::string& normal) {
 
 bool CustomButton::initObject(const std::string& normal, const std::string& selected, const std::string& disabled,
                               const std::string& pictureAddress, Callback callback, const std::string& frameImage,
-                              bool urgent) {
+                              bool newUrgent) {
     address_ = pictureAddress;
-    urgent_ = urgent;
+    urgent_ = newUrgent;
     // An address that names a packaged picture shows that picture; a web address never becomes a path.
     bool addressIsPicture = !pictureAddress.empty() && !isPlaceholderImage(normal) && isPackagedName(pictureAddress) &&
                             eng::Files::get().exists(pictureAddress);
@@ -94,12 +94,12 @@ bool CustomButton::initObject(const std::string& normal, const std::string& sele
     });
 
     if (!frameImage.empty()) {
-        if (auto* frame = eng::Sprite::create(frameImage)) {
-            frame->setAnchor({0, 0});
-            eng::Size b = contentSize(), f = frame->contentSize();
-            frame->setPosition((b.width - f.width) * 0.5f, (b.height - f.height) * 0.5f);
-            addChild(frame, kFrameZ);
-            frame_ = frame;
+        if (auto* newFrame = eng::Sprite::create(frameImage)) {
+            newFrame->setAnchor({0, 0});
+            eng::Size b = contentSize(), f = newFrame->contentSize();
+            newFrame->setPosition((b.width - f.width) * 0.5f, (b.height - f.height) * 0.5f);
+            addChild(newFrame, kFrameZ);
+            frame_ = newFrame;
         }
     }
 
@@ -121,11 +121,11 @@ eng::Ref<eng::Texture> CustomButton::cachedPicture(const std::string& address) {
     return nullptr;
 }
 
-void CustomButton::loadImage(const std::string& address) {
+void CustomButton::loadImage(const std::string& newAddress) {
     forgetPendingRequest();
     imageShown_ = false;
     imageFailed_ = false;
-    if (auto texture = cachedPicture(address)) {
+    if (auto texture = cachedPicture(newAddress)) {
         showImage(texture);
         return;
     }
@@ -134,9 +134,9 @@ void CustomButton::loadImage(const std::string& address) {
     if (tag == downloadTag_) tag = (tag + 1) % (kMaxTag + 1);
     downloadTag_ = tag;
     requested_ = true;
-    request_ = downloadPicture(this, address, urgent_ ? Queueing::Urgent : Queueing::Queued, std::to_string(tag),
-                               [this, address](const Download& download, std::optional<eng::Image> image) {
-                                   onRequestImgCompleted(download, std::move(image), address);
+    request_ = downloadPicture(this, newAddress, urgent_ ? Queueing::Urgent : Queueing::Queued, std::to_string(tag),
+                               [this, newAddress](const Download& download, std::optional<eng::Image> image) {
+                                   onRequestImgCompleted(download, std::move(image), newAddress);
                                });
 }
 
@@ -147,21 +147,21 @@ void CustomButton::forgetPendingRequest() {
 }
 
 void CustomButton::showLoader() {
-    auto* loader = LoaderLayer::create(contentSize(), false, "");
-    loader->hideLoaderText();
-    loader->setLoaderImageScale(kLoaderSpinnerScale);
-    addChild(loader);
-    loader->pauseTouchEvent();
-    loader_ = loader;
+    auto* newLoader = LoaderLayer::create(contentSize(), false, "");
+    newLoader->hideLoaderText();
+    newLoader->setLoaderImageScale(kLoaderSpinnerScale);
+    addChild(newLoader);
+    newLoader->pauseTouchEvent();
+    loader_ = newLoader;
 }
 
 void CustomButton::removeLoader() {
-    if (eng::Node* loader = loader_) loader->removeFromParent();
+    if (eng::Node* newLoader = loader_) newLoader->removeFromParent();
     loader_ = nullptr;
 }
 
 void CustomButton::onRequestImgCompleted(const Download& download, std::optional<eng::Image> image,
-                                         const std::string& address) {
+                                         const std::string& newAddress) {
     if (!requested_) {
         Common::printCall("respose tag  nulllll----");
         return;
@@ -178,7 +178,7 @@ void CustomButton::onRequestImgCompleted(const Download& download, std::optional
         imageFailed_ = true;
         return;
     }
-    showImage(eng::TextureCache::get().add(address, std::move(*image)));
+    showImage(eng::TextureCache::get().add(newAddress, std::move(*image)));
 }
 
 void CustomButton::playFlash() {
@@ -210,10 +210,10 @@ void CustomButton::showImage(eng::Ref<eng::Texture> texture) {
 }
 
 void CustomButton::hideDownloadImage() {
-    eng::Sprite* picture = picture_;
-    if (!picture) return;
+    eng::Sprite* newPicture = picture_;
+    if (!newPicture) return;
     if (Node* flash = childByName(kFlashName)) flash->setVisible(false);
-    picture->setVisible(false);
+    newPicture->setVisible(false);
 }
 
 void CustomButton::onTouchPhase(eng::TouchPhase phase) {
@@ -232,82 +232,82 @@ void CustomButton::fadeTo(std::uint8_t opacity) {
 }
 
 void CustomButton::fitFrameToButton() {
-    eng::Sprite* frame = frame_;
-    if (!frame) return;
-    const eng::Size b = contentSize(), f = frame->contentSize();
+    eng::Sprite* newFrame = frame_;
+    if (!newFrame) return;
+    const eng::Size b = contentSize(), f = newFrame->contentSize();
     if (f.width <= 0 || f.height <= 0) return;
-    frame->setAnchor({0.5f, 0.5f});
-    frame->setScale(b.width / f.width, b.height / f.height);
-    frame->setPosition(b.width * 0.5f, b.height * 0.5f);
+    newFrame->setAnchor({0.5f, 0.5f});
+    newFrame->setScale(b.width / f.width, b.height / f.height);
+    newFrame->setPosition(b.width * 0.5f, b.height * 0.5f);
 }
 
 void CustomButton::setFrameIndex(int z) {
-    if (eng::Sprite* frame = frame_) frame->setLocalZ(z);
+    if (eng::Sprite* newFrame = frame_) newFrame->setLocalZ(z);
 }
 
 void CustomButton::playBorderAnimtion() {
-    eng::Sprite* frame = frame_;
-    if (!frame) return;
-    frame->setVisible(true);
-    frame->run(eng::forever(eng::sequence(eng::fadeIn(kBlinkHalf), eng::fadeOut(kBlinkHalf))));
+    eng::Sprite* newFrame = frame_;
+    if (!newFrame) return;
+    newFrame->setVisible(true);
+    newFrame->run(eng::forever(eng::sequence(eng::fadeIn(kBlinkHalf), eng::fadeOut(kBlinkHalf))));
 }
 
 void CustomButton::stopBorderAnimation() {
-    eng::Sprite* frame = frame_;
-    if (!frame) return;
-    frame->setVisible(false);
-    frame->stopActions();
+    eng::Sprite* newFrame = frame_;
+    if (!newFrame) return;
+    newFrame->setVisible(false);
+    newFrame->stopActions();
 }
 
 void CustomButton::addLabel(const char* text, const char* font, float fontSize, eng::Vec2 position, eng::Color3 colour,
                             int style, bool outline, bool shadow, eng::Color4 outlineColour, eng::Color4 shadowColour) {
     if (eng::Label* old = label_) old->removeFromParent();
-    auto* label =
+    auto* newLabel =
         Common::makeLabel(text, font, fontSize, position, colour, style, outline, shadow, outlineColour, shadowColour);
-    addChild(label);
-    label_ = label;
+    addChild(newLabel);
+    label_ = newLabel;
 }
 
 void CustomButton::setLabelText(const std::string& text) {
-    if (eng::Label* label = label_) label->setText(text);
+    if (eng::Label* newLabel = label_) newLabel->setText(text);
 }
 
 void CustomButton::setLabelAligment(eng::HAlign horizontal, eng::VAlign vertical) {
-    if (eng::Label* label = label_) label->setAlignment(horizontal, vertical);
+    if (eng::Label* newLabel = label_) newLabel->setAlignment(horizontal, vertical);
 }
 
 void CustomButton::setLabelDimension(float width, float height) {
-    if (eng::Label* label = label_) label->setDimensions({width, height});
+    if (eng::Label* newLabel = label_) newLabel->setDimensions({width, height});
 }
 
 eng::Size CustomButton::getLabelSize() const {
-    eng::Label* label = label_;
-    return label ? label->contentSize() : eng::Size{};
+    eng::Label* newLabel = label_;
+    return newLabel ? newLabel->contentSize() : eng::Size{};
 }
 
 void CustomButton::setLabelPosition(eng::Vec2 position) {
-    if (eng::Label* label = label_) label->setPosition(position);
+    if (eng::Label* newLabel = label_) newLabel->setPosition(position);
 }
 
 void CustomButton::setLabelColor(eng::Color4 colour) {
-    if (eng::Label* label = label_) label->setTextColor(colour);
+    if (eng::Label* newLabel = label_) newLabel->setTextColor(colour);
 }
 
 void CustomButton::setLabelOpacity(std::uint8_t opacity) {
-    if (eng::Label* label = label_) label->setOpacity(opacity);
+    if (eng::Label* newLabel = label_) newLabel->setOpacity(opacity);
 }
 
 void CustomButton::addUpdateBottomLabelWithBg(const std::string& text) {
     if (eng::Sprite* old = badge_) old->removeFromParent();
     badge_ = nullptr;
-    auto* badge = eng::Sprite::create("bgTextSeat.png");
-    if (!badge) return;
-    badge->setPosition(contentSize().width * kBadgeX, contentSize().height * kBadgeY);
-    addChild(badge);
-    badge_ = badge;
-    auto* label = Common::makeLabel(text.c_str(), "Roboto-Medium.ttf", kBadgeFontSize, {0, 0}, {255, 255, 255}, 1,
-                                    false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
-    label->setTextColor(kBadgeTextColour);
-    label->setPosition(badge->contentSize().center());
-    badge->addChild(label);
+    auto* newBadge = eng::Sprite::create("bgTextSeat.png");
+    if (!newBadge) return;
+    newBadge->setPosition(contentSize().width * kBadgeX, contentSize().height * kBadgeY);
+    addChild(newBadge);
+    badge_ = newBadge;
+    auto* newLabel = Common::makeLabel(text.c_str(), "Roboto-Medium.ttf", kBadgeFontSize, {0, 0}, {255, 255, 255}, 1,
+                                       false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
+    newLabel->setTextColor(kBadgeTextColour);
+    newLabel->setPosition(newBadge->contentSize().center());
+    newBadge->addChild(newLabel);
 }

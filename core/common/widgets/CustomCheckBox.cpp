@@ -30,22 +30,22 @@ CustomCheckBox* CustomCheckBox::create(const std::string& checkedImage, const st
     return box;
 }
 
-bool CustomCheckBox::initObject(const std::string& checkedImage, const std::string& uncheckedImage,
-                                const std::string& labelText, eng::Size labelSize, Callback callback, bool checked,
-                                const std::string& font, float fontSize) {
-    checked_ = checked;
-    const std::string& shown = checked ? checkedImage : uncheckedImage;
+bool CustomCheckBox::initObject(const std::string& newCheckedImage, const std::string& newUncheckedImage,
+                                const std::string& labelText, eng::Size labelSize, Callback newCallback,
+                                bool newChecked, const std::string& font, float fontSize) {
+    checked_ = newChecked;
+    const std::string& shown = newChecked ? newCheckedImage : newUncheckedImage;
     loadPictures(shown, shown, shown);
-    callback_ = std::move(callback);
+    callback_ = std::move(newCallback);
     onTap([this](eng::Widget* sender) { onMenuItemClicked(sender); });
-    checkedImage_ = checkedImage;
-    uncheckedImage_ = uncheckedImage;
+    checkedImage_ = newCheckedImage;
+    uncheckedImage_ = newUncheckedImage;
 
-    label_ = plainLabel(labelText, font, fontSize);
-    label_->setDimensions(labelSize);
-    label_->setTextColor({kLabelColour, 255});
-    label_->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
-    auto* item = eng::MenuItemLabel::create(label_, [this](eng::MenuItem* sender) { onMenuItemClicked(sender); });
+    storedLabel = plainLabel(labelText, font, fontSize);
+    storedLabel->setDimensions(labelSize);
+    storedLabel->setTextColor({kLabelColour, 255});
+    storedLabel->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
+    auto* item = eng::MenuItemLabel::create(storedLabel, [this](eng::MenuItem* sender) { onMenuItemClicked(sender); });
     auto* menu = eng::Menu::create();
     menu->setPosition(0, 0);
     menu->addItem(item);
@@ -62,7 +62,7 @@ void CustomCheckBox::setSelected(bool selected) {
 }
 
 std::string CustomCheckBox::getCheckBoxValue() const {
-    return checked_ && label_ ? label_->text() : std::string();
+    return checked_ && storedLabel ? storedLabel->text() : std::string();
 }
 
 void CustomCheckBox::onMenuItemClicked(eng::Node*) {
@@ -78,20 +78,20 @@ CustomDropDown* CustomDropDown::create(const std::string& backgroundImage, const
 }
 
 bool CustomDropDown::initObject(const std::string& backgroundImage, const std::string& arrowImage,
-                                const std::string& text, Callback callback) {
+                                const std::string& text, Callback newCallback) {
     loadPictures(backgroundImage, backgroundImage, backgroundImage);
     eng::Size size = contentSize();
-    label_ = plainLabel(text, "Roboto-Regular.ttf", kDropDownFontSize);
-    label_->setTextColor({kLabelColour, kDropDownTextAlpha});
-    label_->setDimensions(size);
-    label_->setPosition(kDropDownTextX * size.width + 0.5f * label_->contentSize().width, 0.5f * size.height);
-    label_->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
-    addChild(label_);
+    storedLabel = plainLabel(text, "Roboto-Regular.ttf", kDropDownFontSize);
+    storedLabel->setTextColor({kLabelColour, kDropDownTextAlpha});
+    storedLabel->setDimensions(size);
+    storedLabel->setPosition(kDropDownTextX * size.width + 0.5f * storedLabel->contentSize().width, 0.5f * size.height);
+    storedLabel->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
+    addChild(storedLabel);
     if (auto* arrow = eng::Sprite::create(arrowImage)) {
         arrow->setPosition(kArrowX * size.width, 0.5f * size.height);
         addChild(arrow);
     }
-    callback_ = std::move(callback);
+    callback_ = std::move(newCallback);
     onTap([this](eng::Widget* sender) { onMenuItemClicked(sender); });
     return true;
 }

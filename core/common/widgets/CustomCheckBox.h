@@ -28,12 +28,12 @@ public:
     [[nodiscard]] std::string getCheckBoxValue() const;
     /// Flips the state; the callback runs at the next step, after the new picture shows.
     void onMenuItemClicked(eng::Node* sender);
-    [[nodiscard]] eng::Label* label() const { return label_; }
+    [[nodiscard]] eng::Label* label() const { return storedLabel; }
 
 private:
     bool checked_ = false;
     std::string checkedImage_, uncheckedImage_;
-    eng::Label* label_ = nullptr;  // a grandchild, alive as long as the box
+    eng::Label* storedLabel = nullptr;  // a grandchild, alive as long as the box
     Callback callback_;
 };
 
@@ -47,9 +47,9 @@ public:
                     Callback callback);
     /// Opening the choices is left to the callback, which runs at the next step.
     void onMenuItemClicked(eng::Node* sender);
-    [[nodiscard]] eng::Label* label() const { return label_; }
+    [[nodiscard]] eng::Label* label() const { return storedLabel; }
 
 private:
-    eng::Label* label_ = nullptr;
+    eng::Label* storedLabel = nullptr;
     Callback callback_;
 };

@@ -36,17 +36,17 @@ CustomPageView* CustomPageView::create(Direction direction, eng::Size viewSize, 
     return strip;
 }
 
-bool CustomPageView::initObj(Direction direction, eng::Size viewSize, bool indicator, int pageLimit, bool loadMore,
-                             Callback callback, const std::string& listType) {
+bool CustomPageView::initObj(Direction direction, eng::Size viewSize, bool indicator, int newPageLimit,
+                             bool newLoadMore, Callback newCallback, const std::string& newListType) {
     setDirection(direction);
     setContentSize(viewSize);
     pageSize_ = viewSize;
     if (indicator) placeIndicator();
     setBounceEnabled(false);
-    loadMore_ = loadMore;
-    callback_ = std::move(callback);
-    pageLimit_ = pageLimit;
-    setName(listType);
+    loadMore_ = newLoadMore;
+    callback_ = std::move(newCallback);
+    pageLimit_ = newPageLimit;
+    setName(newListType);
     removeAllItemsAndResetVariables();
     onPageTurned([this](eng::PageView*) { onTurned(); });
     return true;
@@ -69,33 +69,33 @@ CustomPageView::~CustomPageView() {
 
 void CustomPageView::removeAllItemsAndResetVariables() {
     removeAllPages();
-    pageCount_ = 0;
-    nextPageIndex_ = 1;
-    currentPage_ = 0;
+    storedPageCount = 0;
+    storedNextPageIndex = 1;
+    storedCurrentPage = 0;
 }
 
 void CustomPageView::onTurned() {
-    currentPage_ = currentPageIndex();
-    bool onLastPage = std::size_t(currentPage_) + 1 == pageCount();
+    storedCurrentPage = currentPageIndex();
+    bool onLastPage = std::size_t(storedCurrentPage) + 1 == pageCount();
     if (onLastPage && loadMore_ && isListType(name())) getFriendsList(name());
     if (turnListener_) turnListener_();
 }
 
-void CustomPageView::getFriendsList(const std::string& listType) {
-    listType_ = listType;
+void CustomPageView::getFriendsList(const std::string& newListType) {
+    listType_ = newListType;
     // The index moves on only when its page has arrived, so a failed request is asked for again.
-    int page = nextPageIndex_ + 1;
+    int page = storedNextPageIndex + 1;
     eng::Handle<CustomPageView> self(this);
     auto done = [self, page](const eng::HttpResponse& reply) {
         if (self && self->onGetUserFriendRequestCompleted(reply))
-            self->nextPageIndex_ = std::max(self->nextPageIndex_, page);
+            self->storedNextPageIndex = std::max(self->storedNextPageIndex, page);
     };
     ApiFunctions api;
-    if (Common::checkStringMatch(listType, "friend_list"))
+    if (Common::checkStringMatch(newListType, "friend_list"))
         api.sendGetFriendsListCall(done, page, kUsersPerRequest, true, true);
-    else if (Common::checkStringMatch(listType, "bookmark_list"))
+    else if (Common::checkStringMatch(newListType, "bookmark_list"))
         api.sendGetBookMarkedFriendsListCall(done, page, kUsersPerRequest, true, true);
-    else if (Common::checkStringMatch(listType, "online_list"))
+    else if (Common::checkStringMatch(newListType, "online_list"))
         api.sendGetOnlinePlayersListCall(done, page, kUsersPerRequest);
 }
 
@@ -108,11 +108,11 @@ bool CustomPageView::onGetUserFriendRequestCompleted(const eng::HttpResponse& re
     eng::Json result = (*parsed)["result"];
     if (!result.exists()) return true;
     addItems(ApiFunctions::convertJsonObjectToString(result), false, listType_);
-    if (result.size() > 0) setCurrentPageIndex(currentPage_);
+    if (result.size() > 0) setCurrentPageIndex(storedCurrentPage);
     return true;
 }
 
-void CustomPageView::addItems(const std::string& usersText, bool reset, const std::string& listType) {
+void CustomPageView::addItems(const std::string& usersText, bool reset, const std::string& newListType) {
     if (usersText.empty()) return;
     if (reset) removeAllItemsAndResetVariables();
     auto users = eng::Json::parse(usersText);
@@ -125,7 +125,7 @@ void CustomPageView::addItems(const std::string& usersText, bool reset, const st
             page = eng::Node::create();
             page->setContentSize(pageSize_);
         }
-        addItem(page, record, index, listType);
+        addItem(page, record, index, newListType);
         ++index;
     }
     finishPage(page);
@@ -133,16 +133,16 @@ void CustomPageView::addItems(const std::string& usersText, bool reset, const st
 
 void CustomPageView::finishPage(eng::Node*& page) {
     if (!page) return;
-    insertPage(page, std::size_t(pageCount_));
-    ++pageCount_;
+    insertPage(page, std::size_t(storedPageCount));
+    ++storedPageCount;
     page = nullptr;
 }
 
-void CustomPageView::addItem(eng::Node* page, const eng::Json& record, int index, const std::string& listType) {
+void CustomPageView::addItem(eng::Node* page, const eng::Json& record, int index, const std::string& newListType) {
     std::string picture = record["profile_image"].text();
     std::string token = record["user_token"].text();
     bool online = hostValue::integer(record["is_online"].text("0")).value_or(0) != 0;
-    bool onlineList = Common::checkStringMatch(listType, "online_list");
+    bool onlineList = Common::checkStringMatch(newListType, "online_list");
     if (onlineList && !online) return;
     if (!picture.empty()) Common::getThumbProfileImage(picture, "thumbs");
 
@@ -163,6 +163,6 @@ void CustomPageView::addItem(eng::Node* page, const eng::Json& record, int index
 
 void CustomPageView::showSpecificPage(int index) {
     if (index < 0 || index >= pageLimit_) return;
-    currentPage_ = index;
+    storedCurrentPage = index;
     scrollToPage(index);
 }

@@ -35,14 +35,14 @@ public:
     bool onGetUserFriendRequestCompleted(const eng::HttpResponse& reply);
 
     void showSpecificPage(int index);
-    void showNextPage() { showSpecificPage(currentPage_ + 1); }
-    void showPreviousPage() { showSpecificPage(currentPage_ - 1); }
+    void showNextPage() { showSpecificPage(storedCurrentPage + 1); }
+    void showPreviousPage() { showSpecificPage(storedCurrentPage - 1); }
     void removeAllItemsAndResetVariables();
     /// Runs after every page turn, once the page counter follows the page that shows.
     void setPageTurnListener(std::function<void()> fn) { turnListener_ = std::move(fn); }
 
-    [[nodiscard]] int nextPageIndex() const { return nextPageIndex_; }
-    [[nodiscard]] int currentPage() const { return currentPage_; }
+    [[nodiscard]] int nextPageIndex() const { return storedNextPageIndex; }
+    [[nodiscard]] int currentPage() const { return storedCurrentPage; }
 
     static constexpr int kUsersPerPage = 3;
     static constexpr int kUsersPerRequest = 9;
@@ -53,11 +53,11 @@ private:
     void placeIndicator();
 
     eng::Size pageSize_;
-    int pageCount_ = 0;
+    int storedPageCount = 0;
     Callback callback_;
     bool loadMore_ = false;
-    int nextPageIndex_ = 1;
-    int currentPage_ = 0;
+    int storedNextPageIndex = 1;
+    int storedCurrentPage = 0;
     int pageLimit_ = 0;
     std::string listType_;
     std::vector<eng::Http::RequestId> pictureRequests_;

@@ -20,7 +20,7 @@ bool CustomSliderLayer::init() {
     auto* box = eng::ColorLayer::create({0, 0, 0, 255}, kBoxSize);
     box->setPosition(contentSize().width / 2 - kBoxSize.width / 2, contentSize().height / 2 - kBoxSize.height / 2);
     addChild(box);
-    box_ = box;
+    storedBox = box;
 
     for (int n = 0; n < kCardCount; ++n) {
         char name[32];
@@ -29,14 +29,14 @@ bool CustomSliderLayer::init() {
         if (!card) card = eng::Sprite::createEmpty();
         card->setPosition(kBoxSize.center());
         box->addChild(card, kBaseOrder + n, n);
-        cards_.push_back({n, card->position(), kBaseOrder + n, {}, card});
+        storedCards.push_back({n, card->position(), kBaseOrder + n, {}, card});
         addSpriteTouchEvents(card);
     }
     return true;
 }
 
 CustomSliderLayer::Card* CustomSliderLayer::selected() {
-    for (Card& card : cards_)
+    for (Card& card : storedCards)
         if (card.number == selectedNumber_) return &card;
     return nullptr;
 }
@@ -54,7 +54,7 @@ bool CustomSliderLayer::beginDrag(eng::Sprite* card, const eng::Touch& touch) {
     eng::Vec2 at = card->parent()->toLocal(touch.location);
     if (!card->boundingBox().contains(at)) return false;
     touchActive_ = untouched_ = true;
-    if (card->tag() != cards_[kCardCount - 1].number) return false;
+    if (card->tag() != storedCards[kCardCount - 1].number) return false;
     selectedNumber_ = card->tag();
     return true;
 }
@@ -72,7 +72,7 @@ void CustomSliderLayer::endDrag(eng::Sprite* card) {
     Card* record = selected();
     if (!touchActive_ || (record && untouched_)) return;
     if (!record) return;
-    const Card& resting = cards_[record->number == 0 ? 0 : std::size_t(record->number - 1)];
+    const Card& resting = storedCards[record->number == 0 ? 0 : std::size_t(record->number - 1)];
     float halfWidth = resting.sprite->contentSize().width / 2;
     float x = card->position().x;
     if (x <= resting.position.x - halfWidth || x > resting.position.x + halfWidth) sendToBottom();
@@ -82,11 +82,11 @@ void CustomSliderLayer::endDrag(eng::Sprite* card) {
 }
 
 void CustomSliderLayer::sendToBottom() {
-    Card top = cards_.back();
-    cards_.pop_back();
-    cards_.insert(cards_.begin(), top);
-    for (std::size_t p = 0; p < cards_.size(); ++p) {
-        cards_[p].order = p == 0 ? kBaseOrder : int(p) + kBaseOrder + 1;
-        cards_[p].sprite->setLocalZ(cards_[p].order);
+    Card top = storedCards.back();
+    storedCards.pop_back();
+    storedCards.insert(storedCards.begin(), top);
+    for (std::size_t p = 0; p < storedCards.size(); ++p) {
+        storedCards[p].order = p == 0 ? kBaseOrder : int(p) + kBaseOrder + 1;
+        storedCards[p].sprite->setLocalZ(storedCards[p].order);
     }
 }

@@ -26,8 +26,8 @@ public:
     void addSpriteTouchEvents(eng::Sprite* card);
 
     /// Bottom first: the last card is on top.
-    [[nodiscard]] const std::vector<Card>& cards() const { return cards_; }
-    [[nodiscard]] eng::Node* box() const { return box_; }
+    [[nodiscard]] const std::vector<Card>& cards() const { return storedCards; }
+    [[nodiscard]] eng::Node* box() const { return storedBox; }
 
     static constexpr int kCardCount = 5;
     static constexpr eng::Size kBoxSize{497, 580};
@@ -41,8 +41,8 @@ private:
     void sendToBottom();
     Card* selected();
 
-    eng::Node* box_ = nullptr;
-    std::vector<Card> cards_;
+    eng::Node* storedBox = nullptr;
+    std::vector<Card> storedCards;
     bool touchActive_ = false;
     bool untouched_ = false;
     int selectedNumber_ = -1;

@@ -15,7 +15,8 @@ CustomTextBox* CustomTextBox::create(const char* bgImage, const char* placeholde
 }
 
 bool CustomTextBox::initObject(const char* bgImage, const char* placeholder, eng::Color4 placeholderColour,
-                               eng::Color4 fontColour, const char* font, int fontSize, std::function<void()> callback) {
+                               eng::Color4 fontColour, const char* font, int fontSize,
+                               std::function<void()> newCallback) {
     background_ = eng::NineSlice::create(bgImage ? bgImage : "");
     if (background_) {
         naturalSize_ = background_->contentSize();
@@ -38,7 +39,7 @@ bool CustomTextBox::initObject(const char* bgImage, const char* placeholder, eng
     setVisible(true);
 
     lastEndAction_ = 0;
-    callback_ = std::move(callback);
+    callback_ = std::move(newCallback);
     return true;
 }
 

@@ -17,20 +17,20 @@ ImageDownload* ImageDownload::create(const std::string& imageFile, const std::st
     return item;
 }
 
-bool ImageDownload::initObject(const std::string& imageFile, const std::string& pictureAddress, Callback callback) {
+bool ImageDownload::initObject(const std::string& imageFile, const std::string& pictureAddress, Callback newCallback) {
     setNormalImage(imageFile);
     setSelectedImage(imageFile);
     setDisabledImage(imageFile);
     setCallback([this](eng::MenuItem* sender) { onMenuItemClicked(sender); });
-    callback_ = std::move(callback);
+    callback_ = std::move(newCallback);
     address_ = pictureAddress;
     arrived_ = false;
     loadImage(pictureAddress);
     return true;
 }
 
-void ImageDownload::loadImage(const std::string& address) {
-    downloadPicture(this, address, Queueing::Queued, {},
+void ImageDownload::loadImage(const std::string& newAddress) {
+    downloadPicture(this, newAddress, Queueing::Queued, {},
                     [this](const Download& download, std::optional<eng::Image> image) {
                         onRequestImgCompleted(download, std::move(image));
                     });

@@ -15,7 +15,7 @@ LoaderLayer* LoaderLayer::create(eng::Size size, bool blockTouches, const std::s
     return loader;
 }
 
-void LoaderLayer::createComponents(const std::string& text) {
+void LoaderLayer::createComponents(const std::string& newText) {
     eng::Size size = contentSize();
     float spinnerHeight = 0;
     spinner_ = eng::Sprite::create("loader.png");
@@ -30,15 +30,15 @@ void LoaderLayer::createComponents(const std::string& text) {
                               {0, 0, 0, 255}, {0, 0, 0, 255});
     text_->setPosition(size.width / 2, size.height / 2 - spinnerHeight / 2);
     addChild(text_);
-    if (!text.empty()) setLoaderText(text);
+    if (!newText.empty()) setLoaderText(newText);
 }
 
 void LoaderLayer::hideLoaderText() {
     text_->setVisible(false);
 }
 
-void LoaderLayer::setLoaderText(const std::string& text) {
-    text_->setText(text);
+void LoaderLayer::setLoaderText(const std::string& newText) {
+    text_->setText(newText);
 }
 
 void LoaderLayer::setLoaderImageScale(float scale) {

@@ -36,9 +36,9 @@ void SpriteBlur::initGLProgram() {
     setShader(shader);
 }
 
-void SpriteBlur::setBlurRadius(float radius) {
-    radius_ = radius;
-    if (eng::Shader* s = shader()) s->setUniform("blurRadius", radius);
+void SpriteBlur::setBlurRadius(float newRadius) {
+    radius_ = newRadius;
+    if (eng::Shader* s = shader()) s->setUniform("blurRadius", newRadius);
 }
 
 void SpriteBlur::setBlurSampleNum(float count) {

@@ -10,16 +10,16 @@ ToggleButton* ToggleButton::create(const std::string& onImage, const std::string
 }
 
 bool ToggleButton::init(const std::string& onImage, const std::string& offImage, const std::string& thumbImage,
-                        const std::string& maskImage, Callback callback) {
-    callback_ = std::move(callback);
+                        const std::string& maskImage, Callback newCallback) {
+    callback_ = std::move(newCallback);
     notify_ = true;
     if (!Switch::init(maskImage, onImage, offImage, thumbImage)) return false;
     onChange([this](eng::Switch* sender, bool) { callBackOnToggle(sender); });
     return true;
 }
 
-void ToggleButton::customSetOnOff(bool on, bool animated, bool notify) {
-    notify_ = notify;
+void ToggleButton::customSetOnOff(bool on, bool animated, bool newNotify) {
+    notify_ = newNotify;
     setOn(on, animated, true);
 }
 

@@ -164,15 +164,15 @@ void appendHandHistory(const std::string& gameId, const std::string& bestFive, c
 
 GamePlay* GameOver::table() const {
     GamePlay* running = hand::table();
-    return running && running == table_.get() ? running : nullptr;
+    return running && running == storedTable.get() ? running : nullptr;
 }
 
 void GameOver::gameOver(HostEventRecords records) {
     gameOverList = std::move(records);
-    table_ = nullptr;
+    storedTable = nullptr;
     GamePlay* gamePlay = hand::table();
     if (!gamePlay) return;
-    table_ = gamePlay;
+    storedTable = gamePlay;
     CollectAmount().collectAmount({});
 
     winnerCount = 0;

@@ -67,7 +67,7 @@ void GamePlayChatLayer::createComponents() {
     // Nothing scrolls the log for the reader: the newest line stays in view as lines arrive.
     log->setKeepsBottomInView(true);
     addChild(log);
-    log_ = log;
+    storedLog = log;
 
     if (auto* messages = UserMessagesLayer::createScene()) {
         messages->setAnchor({0, 0});
@@ -104,7 +104,7 @@ void GamePlayChatLayer::createInputBar() {
     box->setPlaceholder("Enter Text");
     box->setEmailType();
     bar->addChild(box);
-    textBox_ = box;
+    storedTextBox = box;
 
     auto* send = CustomButton::create(
         "chat_snd_btn.png", "chat_snd_btn.png", "chat_snd_btn.png", "", [this](eng::Node* s) { sendChat(s); }, "",
@@ -121,15 +121,15 @@ void GamePlayChatLayer::removeLayer(eng::Node*) {
 }
 
 void GamePlayChatLayer::sendChat(eng::Node*) {
-    if (textBox_) {
-        sendTableChat(textBox_->text());
-        textBox_->setText("");
+    if (storedTextBox) {
+        sendTableChat(storedTextBox->text());
+        storedTextBox->setText("");
     }
     removeLayer();
 }
 
 void GamePlayChatLayer::editBoxSendChatCallBack() {
-    if (textBox_ && textBox_->lastEndActionCode() == static_cast<int>(eng::EndAction::Next)) sendChat();
+    if (storedTextBox && storedTextBox->lastEndActionCode() == static_cast<int>(eng::EndAction::Next)) sendChat();
 }
 
 void GamePlayChatLayer::addChatMessage(const HostEventRecord& record) {
@@ -137,27 +137,27 @@ void GamePlayChatLayer::addChatMessage(const HostEventRecord& record) {
     const std::string text = value("chatUserName") + ": [" + value("chatTime") + "] " + value("chatMsg");
     auto* line = Common::makeLabel(text.c_str(), "Roboto-Regular.ttf", kLineSize, {}, {255, 255, 255}, 1, false, false,
                                    {0, 0, 0, 255}, {0, 0, 0, 255});
-    line->setDimensions({log_ ? log_->contentSize().width : 0, 0});
-    lines_.emplace_back(line);
+    line->setDimensions({storedLog ? storedLog->contentSize().width : 0, 0});
+    storedLines.emplace_back(line);
     layOutLog();
 }
 
 // Lines stack upwards from the newest at the bottom; the inner area is as tall as the lines laid out.
 void GamePlayChatLayer::layOutLog() {
-    if (!log_) return;
-    log_->removeAllChildren(false);
-    const eng::Size view = log_->contentSize();
+    if (!storedLog) return;
+    storedLog->removeAllChildren(false);
+    const eng::Size view = storedLog->contentSize();
     float total = view.height * kFirstLine;
-    for (const auto& line : lines_) total += kLineAdvance * line->contentSize().height;
+    for (const auto& line : storedLines) total += kLineAdvance * line->contentSize().height;
     const float innerHeight = std::max(total, view.height);
-    log_->setInnerContainerSize({view.width, innerHeight});
+    storedLog->setInnerContainerSize({view.width, innerHeight});
     float cursor = view.height * kFirstLine;
-    for (auto it = lines_.rbegin(); it != lines_.rend(); ++it) {
+    for (auto it = storedLines.rbegin(); it != storedLines.rend(); ++it) {
         eng::Label* line = it->get();
         const eng::Size s = line->contentSize();
         line->setAnchor({0.5f, 0.5f});
         line->setPosition(s.width / 2 + kLineIndent * view.width, cursor + s.height / 2);
-        log_->addChild(line);
+        storedLog->addChild(line);
         cursor += kLineAdvance * s.height;
     }
 }

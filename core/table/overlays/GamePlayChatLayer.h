@@ -29,9 +29,9 @@ public:
     /// The text box's return: sends only when editing ended with the next-field action.
     void editBoxSendChatCallBack();
 
-    [[nodiscard]] eng::ScrollView* log() const { return log_.get(); }
-    [[nodiscard]] CustomTextBox* textBox() const { return textBox_.get(); }
-    [[nodiscard]] const std::vector<eng::Ref<eng::Label>>& lines() const { return lines_; }
+    [[nodiscard]] eng::ScrollView* log() const { return storedLog.get(); }
+    [[nodiscard]] CustomTextBox* textBox() const { return storedTextBox.get(); }
+    [[nodiscard]] const std::vector<eng::Ref<eng::Label>>& lines() const { return storedLines; }
 
 private:
     bool init(eng::Size size);
@@ -39,9 +39,9 @@ private:
     void createInputBar();
     void layOutLog();
 
-    eng::Handle<eng::ScrollView> log_;
-    eng::Handle<CustomTextBox> textBox_;
-    std::vector<eng::Ref<eng::Label>> lines_;  // oldest first; held while out of the log
+    eng::Handle<eng::ScrollView> storedLog;
+    eng::Handle<CustomTextBox> storedTextBox;
+    std::vector<eng::Ref<eng::Label>> storedLines;  // oldest first; held while out of the log
 };
 
 /// Sends one table chat message ("sendTableChat"): newlines become blanks and the ends are trimmed; a

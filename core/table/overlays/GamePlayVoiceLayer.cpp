@@ -41,53 +41,53 @@ bool GamePlayVoiceLayer::init() {
 }
 
 void GamePlayVoiceLayer::createComponents() {
-    auto* background = eng::Sprite::create("audio_chat_bg.png");
-    const eng::Size size = background->contentSize();
+    auto* newBackground = eng::Sprite::create("audio_chat_bg.png");
+    const eng::Size size = newBackground->contentSize();
     setContentSize(size);
-    background->setPosition(size.width / 2, size.height / 2);
-    addChild(background);
-    background_ = background;
+    newBackground->setPosition(size.width / 2, size.height / 2);
+    addChild(newBackground);
+    background_ = newBackground;
 
-    auto* cancel = CustomButton::create(
+    auto* newCancel = CustomButton::create(
         "audio_cancel_icn.png", "audio_cancel_icn.png", "audio_cancel_icn.png", "",
         [this](eng::Node* s) { cancelVoice(s); }, "", false);
-    cancel->setAnimation(false);
-    cancel->setPosition(0.0829f * size.width + cancel->contentSize().width / 2, size.height / 2);
-    background->addChild(cancel);
-    cancel_ = cancel;
+    newCancel->setAnimation(false);
+    newCancel->setPosition(0.0829f * size.width + newCancel->contentSize().width / 2, size.height / 2);
+    newBackground->addChild(newCancel);
+    cancel_ = newCancel;
 
     status_ = voiceLabel(36, {0.2f * size.width, 0.5f * size.height});
-    background->addChild(status_.get());
+    newBackground->addChild(status_.get());
     timer_ = voiceLabel(24, {0.2f * size.width, 0.31f * size.height});
-    background->addChild(timer_.get());
-    auto* text = voiceLabel(24, {0.2f * size.width, 0.38f * size.height});
-    text->setDimensions({0.6f * size.width, 0.3f * size.height});
-    text->setOverflow(eng::Overflow::Shrink);
-    text->setVisible(false);
-    background->addChild(text);
-    text_ = text;
+    newBackground->addChild(timer_.get());
+    auto* newText = voiceLabel(24, {0.2f * size.width, 0.38f * size.height});
+    newText->setDimensions({0.6f * size.width, 0.3f * size.height});
+    newText->setOverflow(eng::Overflow::Shrink);
+    newText->setVisible(false);
+    newBackground->addChild(newText);
+    text_ = newText;
 
-    auto* record = CustomButton::create(
+    auto* newRecord = CustomButton::create(
         "mic_icn.png", "mic_icn.png", "mic_icn.png", "", [this](eng::Node* s) { recordVoice(s); }, "", false);
-    record->setAnimation(false);
-    record->setPosition(0.76f * size.width + record->contentSize().width / 2, size.height / 2);
-    background->addChild(record);
-    record_ = record;
+    newRecord->setAnimation(false);
+    newRecord->setPosition(0.76f * size.width + newRecord->contentSize().width / 2, size.height / 2);
+    newBackground->addChild(newRecord);
+    record_ = newRecord;
 
-    auto* ring = eng::ProgressTimer::create(eng::Sprite::create("mic_loader.png"));
-    ring->setKind(eng::ProgressTimer::Kind::Radial);
-    ring->setReverseDirection(true);
-    ring->setPosition(record->position());
-    background->addChild(ring);
-    ring_ = ring;
+    auto* newRing = eng::ProgressTimer::create(eng::Sprite::create("mic_loader.png"));
+    newRing->setKind(eng::ProgressTimer::Kind::Radial);
+    newRing->setReverseDirection(true);
+    newRing->setPosition(newRecord->position());
+    newBackground->addChild(newRing);
+    ring_ = newRing;
 
-    auto* send = CustomButton::create(
+    auto* newSend = CustomButton::create(
         "reply_btn.png", "reply_btn.png", "reply_btn.png", "", [this](eng::Node* s) { sendRecordText(s); }, "", false);
-    send->setAnimation(false);
-    send->setPosition(record->position());
-    send->setVisible(false);
-    background->addChild(send);
-    send_ = send;
+    newSend->setAnimation(false);
+    newSend->setPosition(newRecord->position());
+    newSend->setVisible(false);
+    newBackground->addChild(newSend);
+    send_ = newSend;
 }
 
 void GamePlayVoiceLayer::startTimer() {
@@ -130,13 +130,13 @@ void GamePlayVoiceLayer::updateTimer() {
     timer_->setText("00:0" + std::to_string(secondsLeft_));
 }
 
-void GamePlayVoiceLayer::showVoiceText(const std::string& text) {
-    if (Common::checkStringMatch(text, "NO_INPUT")) {
+void GamePlayVoiceLayer::showVoiceText(const std::string& newText) {
+    if (Common::checkStringMatch(newText, "NO_INPUT")) {
         status_->setText("");
         return;
     }
     cancel_->setEnabled(true);
-    text_->setText(text);
+    text_->setText(newText);
     text_->setVisible(true);
     status_->setVisible(false);
     timer_->setVisible(false);
@@ -147,9 +147,9 @@ void GamePlayVoiceLayer::showVoiceText(const std::string& text) {
 
 // The recognised text goes out as the host gave it.
 void GamePlayVoiceLayer::sendRecordText(eng::Node*) {
-    const std::string text = recognisedText();
-    if (!Common::checkStringMatch(text, "")) {
-        CppToAndroid::callAndroidMethod("sendTableChat", {{"funcName", "sendTableChat"}, {"chatMsg", text}});
+    const std::string newText = recognisedText();
+    if (!Common::checkStringMatch(newText, "")) {
+        CppToAndroid::callAndroidMethod("sendTableChat", {{"funcName", "sendTableChat"}, {"chatMsg", newText}});
         text_->setText("");
     }
     removeFromParent();

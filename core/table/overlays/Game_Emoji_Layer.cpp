@@ -57,16 +57,16 @@ Game_Emoji_Layer* Game_Emoji_Layer::create(int ownChairId) {
     return picker;
 }
 
-bool Game_Emoji_Layer::init(int ownChairId) {
+bool Game_Emoji_Layer::init(int newOwnChairId) {
     setColor({0, 0, 0});
     setOpacity(0);
     auto listener = eng::TouchListener::claimingEverything();
     listener.ended = [this](const eng::Touch& touch) {
-        if (panel_ && !panel_->boundingBox().contains(toLocal(touch.location))) close();
+        if (storedPanel && !storedPanel->boundingBox().contains(toLocal(touch.location))) close();
     };
     addTouchListener(std::move(listener));
     setName(kNodeName);
-    ownChairId_ = ownChairId;
+    ownChairId_ = newOwnChairId;
     createComponents();
     return true;
 }
@@ -77,7 +77,7 @@ void Game_Emoji_Layer::createComponents() {
     panel->setPreferredSize({kPanelWidth * picture.width, picture.height});
     panel->setScale(0);
     addChild(panel);
-    panel_ = panel;
+    storedPanel = panel;
     const eng::Size size = panel->contentSize();
 
     auto* table = runningSceneAs<GamePlay>(GamePlay::kSceneName);
@@ -147,9 +147,9 @@ void Game_Emoji_Layer::throwEmoji(int number) {
 }
 
 void Game_Emoji_Layer::close() {
-    if (closing_ || !panel_) return;
+    if (closing_ || !storedPanel) return;
     closing_ = true;
-    panel_->stopActions();
-    panel_->run(eng::sequence(eng::spawn(eng::scaleTo(kMotionSeconds, 0), eng::moveTo(kMotionSeconds, origin_)),
-                              eng::call([this] { removeFromParent(); })));
+    storedPanel->stopActions();
+    storedPanel->run(eng::sequence(eng::spawn(eng::scaleTo(kMotionSeconds, 0), eng::moveTo(kMotionSeconds, origin_)),
+                                   eng::call([this] { removeFromParent(); })));
 }

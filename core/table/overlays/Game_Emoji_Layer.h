@@ -23,7 +23,7 @@ public:
     /// Shrinks back into the emoji button, then removes the picker.
     void close();
 
-    [[nodiscard]] eng::NineSlice* panel() const { return panel_.get(); }
+    [[nodiscard]] eng::NineSlice* panel() const { return storedPanel.get(); }
 
 private:
     bool init(int ownChairId);
@@ -35,5 +35,5 @@ private:
     int ownChairId_ = 0;
     bool closing_ = false;
     eng::Vec2 origin_;
-    eng::Handle<eng::NineSlice> panel_;
+    eng::Handle<eng::NineSlice> storedPanel;
 };

@@ -29,14 +29,14 @@ GiftItemDetailsLayer* GiftItemDetailsLayer::create(int itemId, int categoryId, b
     return popup;
 }
 
-bool GiftItemDetailsLayer::init(int itemId, int categoryId, bool atTable) {
+bool GiftItemDetailsLayer::init(int newItemId, int newCategoryId, bool newAtTable) {
     setColor({0, 0, 0});
     setOpacity(kDimAlpha);
     consumeBackKey(this, [this] { removeLayer(); });
     claimAllTouches(this);
-    itemId_ = itemId;
-    categoryId_ = categoryId;
-    atTable_ = atTable;
+    itemId_ = newItemId;
+    categoryId_ = newCategoryId;
+    atTable_ = newAtTable;
     createComponents();
     return true;
 }

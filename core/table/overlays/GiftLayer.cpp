@@ -56,9 +56,9 @@ bool GiftLayer::init(int receiverChair, bool atTable, const std::string& firstCa
     consumeBackKey(this, [this] { removeLayer(); });
     claimAllTouches(this);
     setName(kNodeName);
-    atTable_ = atTable;
-    receiverChair_ = receiverChair;
-    currentCategory_ = Common::checkStringMatch(firstCategoryId, "0") ? "1" : firstCategoryId;
+    storedAtTable = atTable;
+    storedReceiverChair = receiverChair;
+    storedCurrentCategory = Common::checkStringMatch(firstCategoryId, "0") ? "1" : firstCategoryId;
     createComponents();
     return panel_ != nullptr;
 }
@@ -126,7 +126,7 @@ void GiftLayer::addCategoryCell(const GiftCategory& category, float& offset) {
         cell->addChild(caption);
     }
     offset += kCellAdvance * size.width + kCellGap * panel_->contentSize().width;
-    if (number(category.cat_id) == number(currentCategory_)) selectGiftItem(cell);
+    if (number(category.cat_id) == number(storedCurrentCategory)) selectGiftItem(cell);
 }
 
 void GiftLayer::selectGiftItem(eng::Node* chosen) {
@@ -138,7 +138,7 @@ void GiftLayer::selectGiftItem(eng::Node* chosen) {
         if (eng::Node* arrow = cell->childByName("arrow")) arrow->setVisible(false);
         if (eng::Node* icon = cell->childByName("icon")) icon->setScale(kIconScale);
     }
-    currentCategory_ = std::to_string(chosen->tag());
+    storedCurrentCategory = std::to_string(chosen->tag());
     if (auto* cell = dynamic_cast<eng::Sprite*>(chosen)) cell->setTexture(kChosenCell);
     if (eng::Node* icon = chosen->childByName("icon")) icon->setScale(kChosenIconScale);
     if (eng::Node* arrow = chosen->childByName("arrow")) arrow->setVisible(true);
@@ -200,7 +200,7 @@ void GiftLayer::addItemCell(const GiftCategory& category, std::size_t index, flo
 
 void GiftLayer::showItemDetails(eng::Node* node) {
     if (!node) return;
-    auto* popup = GiftItemDetailsLayer::create(node->tag(), number(currentCategory_), atTable_);
+    auto* popup = GiftItemDetailsLayer::create(node->tag(), number(storedCurrentCategory), storedAtTable);
     if (!popup) return;
     popup->setAnchor({0, 0});
     addChild(popup, kPopupZ);
@@ -209,14 +209,15 @@ void GiftLayer::showItemDetails(eng::Node* node) {
 void GiftLayer::sendGift(bool forAll, const std::string& giftIconName, int itemId, int categoryId, int flipped) {
     auto* table = runningSceneAs<GamePlay>(GamePlay::kSceneName);
     if (!table) return;
-    if (atTable_ && table->ownPlayer()) {
-        CppToAndroid::callAndroidMethod("sendGift", {{"funcName", "sendGift"},
-                                                     {"senderChairId", std::to_string(table->ownPlayer()->chairId)},
-                                                     {"receiveChairId", forAll ? "-1" : std::to_string(receiverChair_)},
-                                                     {"giftIconName", giftIconName},
-                                                     {"giftCategoryId", std::to_string(categoryId)},
-                                                     {"giftItemId", std::to_string(itemId)},
-                                                     {"giftIsFlipped", std::to_string(flipped)}});
+    if (storedAtTable && table->ownPlayer()) {
+        CppToAndroid::callAndroidMethod("sendGift",
+                                        {{"funcName", "sendGift"},
+                                         {"senderChairId", std::to_string(table->ownPlayer()->chairId)},
+                                         {"receiveChairId", forAll ? "-1" : std::to_string(storedReceiverChair)},
+                                         {"giftIconName", giftIconName},
+                                         {"giftCategoryId", std::to_string(categoryId)},
+                                         {"giftItemId", std::to_string(itemId)},
+                                         {"giftIsFlipped", std::to_string(flipped)}});
     }
     removeLayer();
 }
@@ -230,7 +231,7 @@ void GiftLayer::removeLayer(eng::Node*) {
 void GiftLayer::showGiftCatItem(int categoryId) {
     const GiftCategory* category = GiftCatalogue::category(categoryId);
     if (!category || !categories_ || !panel_) return;
-    currentCategory_ = category->cat_id;
+    storedCurrentCategory = category->cat_id;
     for (const auto& child : categories_->innerContainer()->children()) {
         if (child.get() == cellTemplate_.get()) continue;
         const bool chosen = child->tag() == categoryId;

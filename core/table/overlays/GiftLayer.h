@@ -28,9 +28,9 @@ public:
     /// A second layout of a category's gifts, with price buttons reading "BUY"; nothing opens it.
     void showGiftCatItem(int categoryId);
 
-    [[nodiscard]] int receiverChair() const { return receiverChair_; }
-    [[nodiscard]] bool atTable() const { return atTable_; }
-    [[nodiscard]] const std::string& currentCategory() const { return currentCategory_; }
+    [[nodiscard]] int receiverChair() const { return storedReceiverChair; }
+    [[nodiscard]] bool atTable() const { return storedAtTable; }
+    [[nodiscard]] const std::string& currentCategory() const { return storedCurrentCategory; }
     [[nodiscard]] eng::ScrollView* categoryStrip() const { return categories_.get(); }
     [[nodiscard]] eng::ScrollView* itemStrip() const { return items_.get(); }
 
@@ -41,9 +41,9 @@ private:
     void addCategoryCell(const GiftCategory& category, float& offset);
     void addItemCell(const GiftCategory& category, std::size_t index, float& x);
 
-    int receiverChair_ = 0;
-    bool atTable_ = false;
-    std::string currentCategory_;
+    int storedReceiverChair = 0;
+    bool storedAtTable = false;
+    std::string storedCurrentCategory;
     eng::Handle<eng::Node> panel_;
     eng::Handle<eng::ScrollView> categories_;
     eng::Handle<eng::ScrollView> items_;

@@ -82,7 +82,7 @@ void HandHistoryLayer::createComponents() {
     list->setScrollBarColor({255, 255, 255});
     list->setScrollBarAutoHide(false);
     panel->addChild(list);
-    list_ = list;
+    storedList = list;
     addRows();
     list->jumpToBottom();
 
@@ -109,9 +109,9 @@ void HandHistoryLayer::addRows() {
     auto parsed = eng::Json::parse("[" + log + "]");
     if (!parsed || !parsed->isArray()) return;
     const auto entries = parsed->elements();
-    const float listHeight = list_->contentSize().height;
+    const float listHeight = storedList->contentSize().height;
     const float contentHeight = std::max(static_cast<float>(entries.size()) * rowSize_.height, listHeight);
-    list_->setInnerContainerSize({list_->contentSize().width, contentHeight});
+    storedList->setInnerContainerSize({storedList->contentSize().width, contentHeight});
     nextRowTop_ = contentHeight;
 
     std::string previousId;
@@ -123,10 +123,10 @@ void HandHistoryLayer::addRows() {
     }
 }
 
-void HandHistoryLayer::addNewLayer(int bandFlag, const eng::Json& entry) {
-    auto* row = eng::ColorLayer::create({0, 0, 0, bandFlag == 0 ? kDarkBandAlpha : std::uint8_t{0}}, rowSize_);
+void HandHistoryLayer::addNewLayer(int newBandFlag, const eng::Json& entry) {
+    auto* row = eng::ColorLayer::create({0, 0, 0, newBandFlag == 0 ? kDarkBandAlpha : std::uint8_t{0}}, rowSize_);
     row->setPosition(0, nextRowTop_ - rowSize_.height);
-    list_->addChild(row);
+    storedList->addChild(row);
     const float width = rowSize_.width / kColumns;
     float x = 0;
     for (int column = 0; column < kColumns; ++column) {

@@ -21,7 +21,7 @@ public:
     void addNewLayer(int bandFlag, const eng::Json& entry);
     void removeLayer(eng::Node* sender = nullptr);
 
-    [[nodiscard]] eng::ScrollView* list() const { return list_.get(); }
+    [[nodiscard]] eng::ScrollView* list() const { return storedList.get(); }
 
 private:
     bool init();
@@ -34,5 +34,5 @@ private:
     int bandFlag_ = 0;
     float nextRowTop_ = 0;
     eng::Size rowSize_;
-    eng::Handle<eng::ScrollView> list_;
+    eng::Handle<eng::ScrollView> storedList;
 };

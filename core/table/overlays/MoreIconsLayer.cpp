@@ -42,15 +42,15 @@ MoreIconsLayer* MoreIconsLayer::create(int mode, eng::Vec2 position) {
     return column;
 }
 
-bool MoreIconsLayer::init(int mode, eng::Vec2 position) {
+bool MoreIconsLayer::init(int newMode, eng::Vec2 position) {
     setColor({0, 0, 0});
     setOpacity(0);
     consumeBackKey(this, [this] { closeOpenMoreIconsLayer(); });
     claimAllTouches(this, [this] { closeOpenMoreIconsLayer(); });
-    mode_ = mode;
+    mode_ = newMode;
 
-    const bool known = mode == kTable || mode == kLobby || mode == kHome;
-    const char* picture = mode == kHome ? "newsDots.png" : "top-option-btn.png";
+    const bool known = newMode == kTable || newMode == kLobby || newMode == kHome;
+    const char* picture = newMode == kHome ? "newsDots.png" : "top-option-btn.png";
     auto* toggle = eng::Button::create(picture, picture);
     toggle->setPosition(position);
     if (known) toggle->setOpacity(0);  // an invisible tap area over the caller's own button
@@ -100,7 +100,7 @@ void MoreIconsLayer::addCounterLabel() {
     const int count = badgeCount();
     label->setText(badgeText(count));
     badge->setVisible(count > 0);
-    badge_ = badge;
+    storedBadge = badge;
     badgeLabel_ = label;
 }
 

@@ -30,7 +30,7 @@ public:
     static int badgeCount();
     static std::string badgeText(int count);
     [[nodiscard]] eng::Button* icon(int tag) const;
-    [[nodiscard]] eng::Sprite* badge() const { return badge_.get(); }
+    [[nodiscard]] eng::Sprite* badge() const { return storedBadge.get(); }
     [[nodiscard]] bool isOpen() const { return open_; }
 
 private:
@@ -43,6 +43,6 @@ private:
     int mode_ = 0;
     bool open_ = false;
     eng::Handle<eng::Node> icons_;
-    eng::Handle<eng::Sprite> badge_;
+    eng::Handle<eng::Sprite> storedBadge;
     eng::Handle<eng::Label> badgeLabel_;
 };

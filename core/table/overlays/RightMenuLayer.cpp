@@ -44,15 +44,15 @@ RightMenuLayer* RightMenuLayer::create(bool seated, Player* ownPlayer) {
     return menu;
 }
 
-bool RightMenuLayer::init(bool seated, Player* ownPlayer) {
+bool RightMenuLayer::init(bool newSeated, Player* newOwnPlayer) {
     setColor({0, 0, 0});
     setOpacity(0);
     setName(kNodeName);
     consumeBackKey(this, [this] { closeRightMenuLayer(1); });
     claimAllTouches(this, [this] { closeRightMenuLayer(1); });
-    seated_ = seated;
-    ownPlayer_ = ownPlayer;
-    if (ownPlayer) ownChairId_ = ownPlayer->chairId;
+    seated_ = newSeated;
+    ownPlayer_ = newOwnPlayer;
+    if (newOwnPlayer) ownChairId_ = newOwnPlayer->chairId;
     createComponents();
     return menu_ != nullptr;
 }

@@ -43,12 +43,12 @@ bool TableChatBlockLayer::init() {
     consumeBackKey(this, [this] { removePopUp(); });
     claimAllTouches(this);
     setName(kNodeName);
-    if (auto* table = runningSceneAs<GamePlay>(GamePlay::kSceneName)) createComponents(table);
+    if (auto* newTable = runningSceneAs<GamePlay>(GamePlay::kSceneName)) createComponents(newTable);
     return true;
 }
 
-void TableChatBlockLayer::createComponents(GamePlay* table) {
-    table_ = table;
+void TableChatBlockLayer::createComponents(GamePlay* newTable) {
+    table_ = newTable;
     auto* blocker = DisableLayer::create(contentSize(), false, nullptr);
     blocker->setOpacity(0);
     addChild(blocker);
@@ -73,9 +73,9 @@ void TableChatBlockLayer::createComponents(GamePlay* table) {
         if (eng::Node* frame = root_->childByName("photoFrame" + std::to_string(k))) frame->setVisible(false);
 
     int number = 0;
-    for (const auto& player : table->seatedPlayers) {
+    for (const auto& player : newTable->seatedPlayers) {
         ++number;
-        if (!isOwnSeat(player.get(), table)) addPhoto(player.get(), number);
+        if (!isOwnSeat(player.get(), newTable)) addPhoto(player.get(), number);
     }
     updateToggleStatus();
 }

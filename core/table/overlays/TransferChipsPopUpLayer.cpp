@@ -82,21 +82,21 @@ TransferChipsPopUpLayer* TransferChipsPopUpLayer::create(const std::string& minA
     return popup;
 }
 
-bool TransferChipsPopUpLayer::init(const std::string& minAmount, const std::string& maxAmount, bool atTable,
-                                   const std::string& receiverToken, const std::string& zoneName,
-                                   const std::string& balance) {
+bool TransferChipsPopUpLayer::init(const std::string& minAmount, const std::string& maxAmount, bool newAtTable,
+                                   const std::string& newReceiverToken, const std::string& newZoneName,
+                                   const std::string& newBalance) {
     setColor({0, 0, 0});
     setOpacity(kDimAlpha);
     consumeBackKey(this, [this] { closePopup(); });
     claimAllTouches(this);
     setName(kNodeName);
 
-    atTable_ = atTable;
+    atTable_ = newAtTable;
     minimum_ = hostValue::chips(minAmount).value_or(0);
-    zoneName_ = zoneName;
-    balance_ = hostValue::chips(balance).value_or(0);
+    zoneName_ = newZoneName;
+    balance_ = hostValue::chips(newBalance).value_or(0);
     top_ = std::min(balance_, hostValue::chips(maxAmount).value_or(0));
-    receiverToken_ = receiverToken;
+    receiverToken_ = newReceiverToken;
     return createComponents();
 }
 
@@ -127,21 +127,21 @@ bool TransferChipsPopUpLayer::createComponents() {
     return true;
 }
 
-void TransferChipsPopUpLayer::showAtTableHalf(eng::Node* panel) {
-    panel->findPath("adMoney")->setVisible(true);
-    panel->findPath("transferMoney")->setVisible(false);
-    setText(panel->findPath("adMoney/centerBox/imgArrowBox/lblBets"), "Bets: " + stakeOfZone(zoneName_));
-    autoBuyBox_ = panel->findPath("adMoney/centerBox/btnAutoBuy");
-    buyMaxBox_ = panel->findPath("adMoney/centerBox/btnBuyMax");
+void TransferChipsPopUpLayer::showAtTableHalf(eng::Node* newPanel) {
+    newPanel->findPath("adMoney")->setVisible(true);
+    newPanel->findPath("transferMoney")->setVisible(false);
+    setText(newPanel->findPath("adMoney/centerBox/imgArrowBox/lblBets"), "Bets: " + stakeOfZone(zoneName_));
+    autoBuyBox_ = newPanel->findPath("adMoney/centerBox/btnAutoBuy");
+    buyMaxBox_ = newPanel->findPath("adMoney/centerBox/btnBuyMax");
     onTapOf(autoBuyBox_.get(), kAutoBuyTag, [this](eng::Node* sender) { onClickCheckBox(sender); });
     onTapOf(buyMaxBox_.get(), kBuyMaxTag, [this](eng::Node* sender) { onClickCheckBox(sender); });
     refreshCheckBoxes();
 }
 
-void TransferChipsPopUpLayer::showTransferHalf(eng::Node* panel) {
-    setText(panel->findPath("transferMoney/lblTitle"), "Transfer Chips");
-    panel->findPath("adMoney")->setVisible(false);
-    panel->findPath("transferMoney")->setVisible(true);
+void TransferChipsPopUpLayer::showTransferHalf(eng::Node* newPanel) {
+    setText(newPanel->findPath("transferMoney/lblTitle"), "Transfer Chips");
+    newPanel->findPath("adMoney")->setVisible(false);
+    newPanel->findPath("transferMoney")->setVisible(true);
 }
 
 void TransferChipsPopUpLayer::buildCentreBox(eng::Node* centreBox) {
@@ -155,18 +155,18 @@ void TransferChipsPopUpLayer::buildCentreBox(eng::Node* centreBox) {
 }
 
 void TransferChipsPopUpLayer::makeSlider(eng::Node* centreBox) {
-    auto* slider = eng::Slider::create("creator/TakeInto/blank bar.png", "creator/TakeInto/blue bar.png",
-                                       "creator/TakeInto/slider.png");
-    slider->setMaxPercent(kFullPercent);
-    slider->setPercent(kStartPercent);
+    auto* newSlider = eng::Slider::create("creator/TakeInto/blank bar.png", "creator/TakeInto/blue bar.png",
+                                          "creator/TakeInto/slider.png");
+    newSlider->setMaxPercent(kFullPercent);
+    newSlider->setPercent(kStartPercent);
     if (eng::Node* placeholder = centreBox->findPath("slider")) {
-        slider->setPosition(placeholder->position());
+        newSlider->setPosition(placeholder->position());
         placeholder->setVisible(false);
     }
-    centreBox->addChild(slider);
-    slider_ = slider;
+    centreBox->addChild(newSlider);
+    slider_ = newSlider;
     updateSlider();
-    slider->onEvent([this](eng::Slider*, eng::SliderEvent event) {
+    newSlider->onEvent([this](eng::Slider*, eng::SliderEvent event) {
         if (event == eng::SliderEvent::PercentChanged) updateSlider();
     });
 }
@@ -178,14 +178,14 @@ int TransferChipsPopUpLayer::percent() const {
 void TransferChipsPopUpLayer::updateSlider() {
     const int p = percent();
     if (p <= 0)
-        amount_ = minimum_;
+        storedAmount = minimum_;
     else if (p >= kFullPercent)
-        amount_ = top_;
+        storedAmount = top_;
     else
-        amount_ = chips::between(minimum_, top_, p, kFullPercent);
+        storedAmount = chips::between(minimum_, top_, p, kFullPercent);
     // Below the room minimum the range runs downwards; never offer more than the user owns.
-    amount_ = std::min(amount_, balance_);
-    if (amountLabel_) amountLabel_->setText(shortAmount(amount_));
+    storedAmount = std::min(storedAmount, balance_);
+    if (amountLabel_) amountLabel_->setText(shortAmount(storedAmount));
 }
 
 void TransferChipsPopUpLayer::clickOnIncreaseDecreaseBtn(eng::Node* sender) {
@@ -227,7 +227,7 @@ void TransferChipsPopUpLayer::clickOnSendOrPlayBtn(eng::Node*) {
 void TransferChipsPopUpLayer::confirmBuyIn() {
     Common::setUserDefaultStringValue(kConfirmedKey, "true");
     HostCommand record{{"funcName", "setPlayerTableLimit"},
-                       {"userTableLimitMoney", std::to_string(amount_)},
+                       {"userTableLimitMoney", std::to_string(storedAmount)},
                        {"autoBuyOption", Common::getUserDefaultStringValue(kAutoBuyKey, "false")}};
     CppToAndroid::callAndroidMethod("setPlayerTableLimit", record);
     closePopup();
@@ -235,7 +235,7 @@ void TransferChipsPopUpLayer::confirmBuyIn() {
 }
 
 void TransferChipsPopUpLayer::confirmTransfer() {
-    const std::int64_t sent = amount_;
+    const std::int64_t sent = storedAmount;
     ApiFunctions().transferChipsToFriend(onResult(this,
                                                   [this, sent](const eng::Json& result) {
                                                       onTransferChipsRequestCompleted(result);
@@ -282,17 +282,17 @@ void TransferChipsPopUpLayer::clearTableBuyInFlags() {
 
 void TransferChipsPopUpLayer::clickOnCloseBtn(eng::Node*) {
     // A transfer belongs to a profile: closing it leaves the table's seat and buy-in alone.
-    if (popupType_ != kTransfer) {
+    if (storedPopupType != kTransfer) {
         clearTableBuyInFlags();
         auto* table = runningSceneAs<GamePlay>(GamePlay::kSceneName);
         if (Player* own = table ? table->ownPlayer() : nullptr) {
-            if (popupType_ == kFirstBuyIn || own->tableChips() < 1) own->removePlayer("standUp");
+            if (storedPopupType == kFirstBuyIn || own->tableChips() < 1) own->removePlayer("standUp");
         }
     }
     removeFromParent();
 }
 
 void TransferChipsPopUpLayer::closePopup() {
-    if (popupType_ != kTransfer) clearTableBuyInFlags();
+    if (storedPopupType != kTransfer) clearTableBuyInFlags();
     removeFromParent();
 }

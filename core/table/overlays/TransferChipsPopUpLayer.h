@@ -22,13 +22,13 @@ public:
                                            const std::string& receiverToken, const std::string& zoneName,
                                            const std::string& balance, int popupType);
     /// An unbuilt popup of the type; create builds the whole one.
-    explicit TransferChipsPopUpLayer(int popupType) : popupType_(popupType) {}
+    explicit TransferChipsPopUpLayer(int popupType) : storedPopupType(popupType) {}
 
-    [[nodiscard]] int popupType() const { return popupType_; }
+    [[nodiscard]] int popupType() const { return storedPopupType; }
     /// The table overwrites the type of an open popup when the server asks again.
-    void setPopupType(int type) { popupType_ = type; }
+    void setPopupType(int type) { storedPopupType = type; }
     /// The amount the confirm button sends.
-    [[nodiscard]] std::int64_t amount() const { return amount_; }
+    [[nodiscard]] std::int64_t amount() const { return storedAmount; }
     [[nodiscard]] int percent() const;
 
     void updateSlider();
@@ -64,10 +64,10 @@ private:
     std::int64_t minimum_ = 0;
     std::int64_t balance_ = 0;
     std::int64_t top_ = 0;
-    std::int64_t amount_ = 0;
+    std::int64_t storedAmount = 0;
     std::string zoneName_;
     std::string receiverToken_;
-    int popupType_;
+    int storedPopupType;
     std::string receiverReferralId_;
     std::string receiverSessionId_;
     eng::Handle<eng::Label> amountLabel_;

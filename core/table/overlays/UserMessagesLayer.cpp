@@ -39,14 +39,14 @@ bool UserMessagesLayer::init() {
     list->setBounceEnabled(true);
     list->setPosition(0, kListBottom);
     bar->addChild(list);
-    list_ = list;
+    storedList = list;
     if (ShortMessageDetails::shortMessageDetails) texts_ = *ShortMessageDetails::shortMessageDetails;
     addRows();
     return true;
 }
 
 void UserMessagesLayer::addRows() {
-    eng::ScrollView* list = list_.get();
+    eng::ScrollView* list = storedList.get();
     const float width = list->contentSize().width, view = list->contentSize().height;
     const eng::Size row = eng::Sprite::create(kRowPicture)->contentSize();
     const float lineWidth = eng::Sprite::create(kLinePicture)->contentSize().width;

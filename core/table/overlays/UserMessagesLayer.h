@@ -15,12 +15,12 @@ public:
     /// A row's tap: sends its text ("sendTableChat") and hides the chat panel.
     void sendMessage(eng::Node* row);
     void moveAndRemoveMessageLayer();
-    [[nodiscard]] eng::ScrollView* list() const { return list_.get(); }
+    [[nodiscard]] eng::ScrollView* list() const { return storedList.get(); }
 
 private:
     bool init();
     void addRows();
 
     std::vector<std::string> texts_;
-    eng::Handle<eng::ScrollView> list_;
+    eng::Handle<eng::ScrollView> storedList;
 };

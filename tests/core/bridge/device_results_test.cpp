@@ -16,8 +16,8 @@ public:
     FreeChips() {
         label_ = eng::Label::create("", "", 30);
         addChild(label_.get());
-        watchButton_ = eng::Node::create();
-        addChild(watchButton_.get());
+        storedWatchButton = eng::Node::create();
+        addChild(storedWatchButton.get());
     }
 };
 

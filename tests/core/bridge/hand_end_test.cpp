@@ -16,7 +16,7 @@ public:
         auto* player = eng::Node::make<Player>();
         player->updatePlayerTableBalance(tableChips);
         addChild(player);
-        ownPlayer_ = player;
+        storedOwnPlayer = player;
         return player;
     }
     TransferChipsPopUpLayer* openAmountPopup(int type) {
@@ -27,7 +27,7 @@ public:
     void openNotEnoughChips() {
         auto* popup = eng::Node::create();
         addChild(popup);
-        notEnoughChipsPopup_ = popup;
+        storedNotEnoughChipsPopup = popup;
     }
 };
 

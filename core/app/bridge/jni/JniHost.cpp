@@ -47,7 +47,7 @@ struct StaticMethod {
 /// Java strings for the arguments of one call, released with it.
 class Strings {
 public:
-    explicit Strings(JNIEnv* env) : env_(env) {}
+    explicit Strings(JNIEnv* newEnv) : env_(newEnv) {}
     ~Strings() {
         for (jstring s : made_)
             if (s) env_->DeleteLocalRef(s);

@@ -40,7 +40,7 @@ jobject newHashMap(JNIEnv* env, const HostEventRecord& record);
 /// Deletes a local reference at the end of a scope.
 class LocalRef {
 public:
-    LocalRef(JNIEnv* env, jobject ref) : env_(env), ref_(ref) {}
+    LocalRef(JNIEnv* newEnv, jobject newRef) : env_(newEnv), ref_(newRef) {}
     ~LocalRef() {
         if (ref_) env_->DeleteLocalRef(ref_);
     }
