@@ -25,14 +25,14 @@ AvatarCategorySelectionPopUp* AvatarCategorySelectionPopUp::create(const std::st
     popup->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
     consumeBackKey(popup, [popup] { popup->removePopUp(nullptr); });
     claimAllTouches(popup);
-    popup->mode_ = mode;
+    popup->mode = mode;
     popup->intializeVariables();
     popup->createComponents();
     return popup;
 }
 
 void AvatarCategorySelectionPopUp::createComponents() {
-    const char* message = isGallery(mode_) ? "Select Gallery Images" : "Select avatar category";
+    const char* message = isGallery(mode) ? "Select Gallery Images" : "Select avatar category";
     eng::Node* canvas = adoptCanvas(this, "creator/MessagePopups.ccreator");
     eng::Node* box = canvas ? canvas->findPath("MessagePopups/ExitPopup") : nullptr;
     if (!box) return;
@@ -76,7 +76,7 @@ void AvatarCategorySelectionPopUp::openImageSelectionByAndroid(eng::Node* sender
     if (tag == kAvatarsTag) {
         Common::showLayerOnScene(AvatarSelectionPopUp::create());
     } else if (tag == kCameraTag || tag == kGalleryTag) {
-        CppToAndroid::callAndroidCameraMethod("camera", cameraRequest(mode_, tag == kCameraTag ? "Camera" : "Gallery"));
+        CppToAndroid::callAndroidCameraMethod("camera", cameraRequest(mode, tag == kCameraTag ? "Camera" : "Gallery"));
     }
     removePopUp(sender);
 }

@@ -22,5 +22,5 @@ public:
     static HostCommand cameraRequest(const std::string& mode, const std::string& type);
 
 private:
-    std::string mode_;
+    std::string mode;
 };

@@ -36,7 +36,7 @@ void AvatarSelectionPopUp::createComponents() {
     auto* newBackground = eng::Sprite::create("avatar_bg.png");
     newBackground->setPosition(contentSize().width / 2, contentSize().height / 2);
     addChild(newBackground);
-    background_ = newBackground;
+    background = newBackground;
     eng::Size s = newBackground->contentSize();
     float w = s.width, h = s.height;
 

@@ -21,5 +21,5 @@ public:
     void removePopUp(eng::Node* sender);
 
 private:
-    eng::Handle<eng::Sprite> background_;
+    eng::Handle<eng::Sprite> background;
 };

@@ -9,8 +9,8 @@
 
 LocationPermissionPopup* LocationPermissionPopup::create(std::function<void()> onClose) {
     auto* popup = make<LocationPermissionPopup>();
-    popup->onClose_ = std::move(onClose);
-    popup->open_ = true;
+    popup->onClose = std::move(onClose);
+    popup->open = true;
     popup->setColors({0, 0, 0, 0}, {0, 0, 0, 0});
     popup->setName(kNodeName);
     popup->createComponents();
@@ -21,7 +21,7 @@ void LocationPermissionPopup::createComponents() {
     auto* newBlocker = DisableLayer::create(contentSize(), false, nullptr);
     newBlocker->setOpacity(0);
     addChild(newBlocker);
-    blocker_ = newBlocker;
+    blocker = newBlocker;
     auto* panel = eng::Sprite::create("Sign_Up_panels/popup_BG.png");
     panel->setPosition(contentSize().width / 2, contentSize().height / 2);
     addChild(panel);
@@ -31,7 +31,7 @@ void LocationPermissionPopup::createComponents() {
         panel, {"Location Access", "To set your city or country , Tavlin needs location permission.", 60, 48, 48}, act);
     okay->setTag(kOkayTag);
     okay->setPosition(0.5f * s.width, okay->contentSize().height - 25);
-    if (onClose_) {
+    if (onClose) {
         auto* close = CustomButton::create("close_notifi.png", "close_notifi.png", "", "", act, "", false);
         close->setTag(kCloseTag);
         close->setPosition(0.97f * s.width, 0.93f * s.height);
@@ -45,13 +45,13 @@ void LocationPermissionPopup::onClickContinueBtn(eng::Node* sender) {
         CppToAndroid::requestLocationPermision();
     }
     // Closing first: the close action may end the screen's wait, which forgets this popup.
-    std::function<void()> newOnClose = tag == kCloseTag ? onClose_ : nullptr;
+    std::function<void()> newOnClose = tag == kCloseTag ? onClose : nullptr;
     close();
     if (newOnClose) newOnClose();
 }
 
 void LocationPermissionPopup::close() {
-    if (blocker_) blocker_->removeFromParent();
-    open_ = false;
+    if (blocker) blocker->removeFromParent();
+    open = false;
     removeFromParent();
 }

@@ -14,13 +14,13 @@ public:
     /// With onClose the popup has a close button, which calls it; without one only OKAY leaves the popup.
     static LocationPermissionPopup* create(std::function<void()> onClose = {});
     void onClickContinueBtn(eng::Node* sender);
-    [[nodiscard]] bool isOpen() const { return open_; }
+    [[nodiscard]] bool isOpen() const { return open; }
 
 private:
     void createComponents();
     void close();
 
-    std::function<void()> onClose_;
-    bool open_ = false;
-    eng::Handle<eng::Node> blocker_;
+    std::function<void()> onClose;
+    bool open = false;
+    eng::Handle<eng::Node> blocker;
 };

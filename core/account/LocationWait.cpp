@@ -12,23 +12,23 @@ constexpr int kLoaderZ = 1, kPopupZ = 1000;
 
 void LocationWait::start(const std::string& loaderText, Ask ask) {
     end();
-    auto* loader = LoaderLayer::create(screen_.contentSize(), true, loaderText);
-    screen_.addChild(loader, kLoaderZ);
+    auto* loader = LoaderLayer::create(screen.contentSize(), true, loaderText);
+    screen.addChild(loader, kLoaderZ);
     storedLoader = loader;
-    screen_.scheduleOnce(
+    screen.scheduleOnce(
         kTimeoutKey, [this] { timedOut(); }, kTimeout);
     if (ask == Ask::Nothing) return;
-    if (popup_) popup_->removeFromParent();
+    if (popup) popup->removeFromParent();
     std::function<void()> onClose;
     if (ask == Ask::PermissionWithClose) onClose = [this] { end(); };
     auto* newPopup = LocationPermissionPopup::create(std::move(onClose));
     newPopup->setAnchor({0, 0});
-    screen_.addChild(newPopup, kPopupZ);
-    popup_ = newPopup;
+    screen.addChild(newPopup, kPopupZ);
+    popup = newPopup;
 }
 
 void LocationWait::end() {
-    screen_.unschedule(kTimeoutKey);
+    screen.unschedule(kTimeoutKey);
     if (storedLoader) storedLoader->removeFromParent();
     storedLoader = nullptr;
 }
@@ -36,8 +36,8 @@ void LocationWait::end() {
 void LocationWait::timedOut() {
     if (!storedLoader) return;
     end();
-    if (popup_ && popup_->isOpen()) popup_->removeFromParent();
-    popup_ = nullptr;
+    if (popup && popup->isOpen()) popup->removeFromParent();
+    popup = nullptr;
     auto* message = CustomPopUpLayer::create("", "Enable to find location", "OK", "", "SGreen-btn.png", "", 1,
                                              CustomPopUpLayer::removePopUp, nullptr, nullptr);
     Common::showLayerOnScene(message);

@@ -19,7 +19,7 @@ public:
     };
 
     /// The loader, popup and time-out live on screen, which must outlive this object's use.
-    explicit LocationWait(eng::Node& newScreen) : screen_(newScreen) {}
+    explicit LocationWait(eng::Node& newScreen) : screen(newScreen) {}
 
     /// Starts a wait; a wait still running ends first, its time-out with it.
     void start(const std::string& loaderText, Ask ask);
@@ -28,12 +28,12 @@ public:
 
     [[nodiscard]] bool waiting() const { return static_cast<bool>(storedLoader); }
     [[nodiscard]] LoaderLayer* loader() const { return storedLoader.get(); }
-    [[nodiscard]] LocationPermissionPopup* permissionPopup() const { return popup_.get(); }
+    [[nodiscard]] LocationPermissionPopup* permissionPopup() const { return popup.get(); }
 
 private:
     void timedOut();
 
-    eng::Node& screen_;
+    eng::Node& screen;
     eng::Handle<LoaderLayer> storedLoader;
-    eng::Handle<LocationPermissionPopup> popup_;
+    eng::Handle<LocationPermissionPopup> popup;
 };

@@ -93,7 +93,7 @@ public:
     [[nodiscard]] const std::string& resetEmail() const { return storedResetEmail; }
     [[nodiscard]] const std::string& securityKey() const { return storedSecurityKey; }
     [[nodiscard]] int mode() const { return storedMode; }
-    [[nodiscard]] bool isResetPopupOpen() const { return resetPopupOpen_; }
+    [[nodiscard]] bool isResetPopupOpen() const { return resetPopupOpen; }
 
     /// Which column of the login completion a reply takes.
     enum class Completion { SignIn, Facebook, Creation };
@@ -112,14 +112,13 @@ private:
     static void keepProfile(const eng::Json& result);
 
     int storedMode = kFirstMode;
-    eng::Handle<eng::Node> firstPage_, createPage_, signInPage_;
-    eng::Handle<eng::ColorLayer> resetPopup_;
-    bool resetPopupOpen_ = false;
-    bool guestSignUpPending_ = false;
-    eng::Handle<eng::EditBox> signInEmail_, signInPassword_, createEmail_, createPassword_, createConfirm_,
-        resetEmailBox_;
-    std::string facebookId_, facebookName_, facebookPicture_, appleId_;
-    std::string signInEmailText_;
+    eng::Handle<eng::Node> firstPage, createPage, signInPage;
+    eng::Handle<eng::ColorLayer> resetPopup;
+    bool resetPopupOpen = false;
+    bool guestSignUpPending = false;
+    eng::Handle<eng::EditBox> signInEmail, signInPassword, createEmail, createPassword, createConfirm, resetEmailBox;
+    std::string facebookId, facebookName, facebookPicture, appleId;
+    std::string signInEmailText;
     std::string storedResetEmail;
     std::string storedSecurityKey;
 };

@@ -79,14 +79,14 @@ bool LoginLayer::is_email_valid(const std::string& text) {
 // ---- e-mail sign-in ----
 
 void LoginLayer::doSignIn(eng::Node*) {
-    signInEmailText_ = textOf(signInEmail_);
-    std::string password = textOf(signInPassword_);
-    if (signInEmailText_.empty() || !is_email_valid(signInEmailText_) || password.empty()) {
-        showAlert(signInPage_.get(), nullptr);
+    signInEmailText = textOf(signInEmail);
+    std::string password = textOf(signInPassword);
+    if (signInEmailText.empty() || !is_email_valid(signInEmailText) || password.empty()) {
+        showAlert(signInPage.get(), nullptr);
         return;
     }
     ApiFunctions().sendSignInCall(
-        onReply(this, [this](const eng::HttpResponse& reply) { onSignInRequestCompleted(reply); }), signInEmailText_,
+        onReply(this, [this](const eng::HttpResponse& reply) { onSignInRequestCompleted(reply); }), signInEmailText,
         password);
 }
 
@@ -104,7 +104,7 @@ void LoginLayer::onSignInRequestCompleted(const eng::HttpResponse& reply) {
     } else if (status == kAsksToRestore) {
         showRestoreChoice(*body);
     } else {
-        showAlert(signInPage_.get(), nullptr);
+        showAlert(signInPage.get(), nullptr);
     }
 }
 
@@ -140,14 +140,14 @@ void LoginLayer::postRestore(int kind, const char* answer) {
                  {"device_id", CppToAndroid::getDeviceUniqueId()},
                  {"device_token", CppToAndroid::getDeviceTokenUniqueId()}};
     if (kind == kRestoreEmail) {
-        form.emplace("email_id", signInEmailText_);
+        form.emplace("email_id", signInEmailText);
         form.emplace("name", "");
     } else if (kind == kRestoreFacebook) {
-        form.emplace("fb_id", facebookId_);
-        form.emplace("name", facebookName_);
+        form.emplace("fb_id", facebookId);
+        form.emplace("name", facebookName);
         for (const char* key : {"dob", "gender", "location", "city", "country"}) form.emplace(key, "");
     } else if (kind == kRestoreApple) {
-        form.emplace("ap_id", appleId_);
+        form.emplace("ap_id", appleId);
         form.emplace("name", "");
     }
     postForm(form,
@@ -162,9 +162,9 @@ void LoginLayer::onuserUpdateNoCallRequestCompleted(const eng::HttpResponse& rep
 // ---- account creation ----
 
 void LoginLayer::doCreateAccount(eng::Node*) {
-    std::string email = textOf(createEmail_);
-    std::string password = textOf(createPassword_);
-    std::string confirmation = textOf(createConfirm_);
+    std::string email = textOf(createEmail);
+    std::string password = textOf(createPassword);
+    std::string confirmation = textOf(createConfirm);
     const char* problem = nullptr;
     if (email.empty()) {
         problem = "Please enter email id.";
@@ -179,10 +179,10 @@ void LoginLayer::doCreateAccount(eng::Node*) {
     }
     if (problem) {
         std::string message = problem;
-        showAlert(createPage_.get(), &message);
+        showAlert(createPage.get(), &message);
         return;
     }
-    guestSignUpPending_ = false;
+    guestSignUpPending = false;
     ApiFunctions().sendSignUpCall(
         onReply(this, [this](const eng::HttpResponse& reply) { onSignUpRequestCompleted(reply); }), email, password,
         false);
@@ -202,8 +202,8 @@ void LoginLayer::onSignUpRequestCompleted(const eng::HttpResponse& reply) {
 // ---- the forgot-password request ----
 
 void LoginLayer::doResetPassword(eng::Node*) {
-    storedResetEmail = textOf(resetEmailBox_);
-    if (resetEmailBox_) resetEmailBox_->endEditing();
+    storedResetEmail = textOf(resetEmailBox);
+    if (resetEmailBox) resetEmailBox->endEditing();
     if (storedResetEmail.empty()) {
         Common::showErrorMessage("Please enter email id.", "Error");
         return;
@@ -237,7 +237,7 @@ void LoginLayer::completeLogin(const eng::Json& result, Completion column) {
     std::string earlierToken = ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
     keepProfile(result);
     if (column == Completion::Creation) {
-        if (!guestSignUpPending_) Common::setUserDefaultStringValue("po_is_user_logged_in", "true");
+        if (!guestSignUpPending) Common::setUserDefaultStringValue("po_is_user_logged_in", "true");
         Common::setUserDefaultStringValue("po_guest_token", "");
     } else {
         Common::setUserDefaultStringValue("po_guest_token", earlierToken);
@@ -253,7 +253,7 @@ void LoginLayer::completeLogin(const eng::Json& result, Completion column) {
 void LoginLayer::callPlayAsGuest(eng::Node*) {
     std::string guestToken = Common::getUserDefaultStringValue("po_guest_token", "");
     if (guestToken.empty()) {
-        guestSignUpPending_ = true;
+        guestSignUpPending = true;
         ApiFunctions().sendSignUpCall(
             onReply(this, [this](const eng::HttpResponse& reply) { onSignUpRequestCompleted(reply); }), "", "", true);
         return;

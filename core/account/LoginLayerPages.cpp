@@ -86,8 +86,8 @@ LoginLayer::~LoginLayer() {
 }
 
 void LoginLayer::intializeVariables() {
-    resetPopupOpen_ = false;
-    guestSignUpPending_ = false;
+    resetPopupOpen = false;
+    guestSignUpPending = false;
     storedResetEmail.clear();
     storedSecurityKey.clear();
 }
@@ -96,13 +96,13 @@ void LoginLayer::createComponents() {
     eng::Node* canvas = blockerWithCanvas(this, contentSize());
     eng::Node* panel = canvas ? canvas->childByName("LoginPanel") : nullptr;
     if (!panel) return;
-    firstPage_ = panel->childByName("FirstPage");
-    createPage_ = panel->childByName("CreateAccount");
-    signInPage_ = panel->childByName("EmailLogin");
-    showPage(firstPage_.get());
-    for (eng::Node* page : {firstPage_.get(), createPage_.get(), signInPage_.get()})
+    firstPage = panel->childByName("FirstPage");
+    createPage = panel->childByName("CreateAccount");
+    signInPage = panel->childByName("EmailLogin");
+    showPage(firstPage.get());
+    for (eng::Node* page : {firstPage.get(), createPage.get(), signInPage.get()})
         if (page) placeBackButton(page->childByName("btnBack"));
-    if (eng::Button* back = button(firstPage_.get(), "btnBack")) {
+    if (eng::Button* back = button(firstPage.get(), "btnBack")) {
         back->setVisible(storedMode == kOverScreenMode);
         onTap(back, [this](eng::Node* sender) { backBtnCall(sender); });
     }
@@ -112,7 +112,7 @@ void LoginLayer::createComponents() {
 }
 
 void LoginLayer::designLeftSide() {
-    eng::Node* page = firstPage_.get();
+    eng::Node* page = firstPage.get();
     if (!page) return;
     for (const char* hidden : {"btnApple", "iconApple"})
         if (eng::Node* node = page->childByName(hidden)) node->setVisible(false);
@@ -134,43 +134,43 @@ void LoginLayer::designLeftSide() {
 }
 
 void LoginLayer::crateSignUpLayer() {
-    eng::Node* page = createPage_.get();
+    eng::Node* page = createPage.get();
     if (!page) return;
     onTap(button(page, "btnBack"), [this](eng::Node* sender) { showSignInLayer(sender); });
     onTap(button(page, "btnLogin"), [this](eng::Node* sender) { doCreateAccount(sender); });
     setUpAlert(page);
-    createEmail_ = page->child<eng::EditBox>("editEmail");
-    createPassword_ = page->child<eng::EditBox>("editPass");
-    createConfirm_ = page->child<eng::EditBox>("editConfirmPass");
+    createEmail = page->child<eng::EditBox>("editEmail");
+    createPassword = page->child<eng::EditBox>("editPass");
+    createConfirm = page->child<eng::EditBox>("editConfirmPass");
 }
 
 void LoginLayer::crateLogInLayer() {
-    eng::Node* page = signInPage_.get();
+    eng::Node* page = signInPage.get();
     if (!page) return;
     if (eng::Node* welcome = page->childByName("lblWelcome")) welcome->setVisible(true);
-    onTap(button(page, "btnBack"), [this](eng::Node*) { showPage(firstPage_.get()); });
+    onTap(button(page, "btnBack"), [this](eng::Node*) { showPage(firstPage.get()); });
     onTap(button(page, "btnLogin"), [this](eng::Node* sender) { doSignIn(sender); });
     onTap(button(page, "btnForgotPass"), [this](eng::Node* sender) { openForgotPasswordLayer(sender); });
-    signInEmail_ = page->child<eng::EditBox>("editEmail");
-    signInPassword_ = page->child<eng::EditBox>("editPass");
+    signInEmail = page->child<eng::EditBox>("editEmail");
+    signInPassword = page->child<eng::EditBox>("editPass");
     setUpAlert(page);
 }
 
 void LoginLayer::showPage(eng::Node* page) {
-    for (eng::Node* each : {firstPage_.get(), createPage_.get(), signInPage_.get()})
+    for (eng::Node* each : {firstPage.get(), createPage.get(), signInPage.get()})
         if (each) each->setVisible(each == page);
 }
 
 void LoginLayer::showSignUpLayer(eng::Node*) {
-    showPage(createPage_.get());
+    showPage(createPage.get());
 }
 
 void LoginLayer::showSignInLayer(eng::Node*) {
-    showPage(firstPage_.get());
+    showPage(firstPage.get());
 }
 
 void LoginLayer::alreadyAccount(eng::Node*) {
-    showPage(signInPage_.get());
+    showPage(signInPage.get());
 }
 
 void LoginLayer::showAlert(eng::Node* page, const std::string* message) {
@@ -182,11 +182,11 @@ void LoginLayer::showAlert(eng::Node* page, const std::string* message) {
 }
 
 void LoginLayer::openForgotPasswordLayer(eng::Node*) {
-    if (resetPopup_) resetPopup_->removeFromParent();
-    resetPopupOpen_ = true;
+    if (resetPopup) resetPopup->removeFromParent();
+    resetPopupOpen = true;
     auto* popup = eng::ColorLayer::create({0, 0, 0, kResetPopupAlpha}, contentSize());
     addChild(popup);
-    resetPopup_ = popup;
+    resetPopup = popup;
     eng::Node* canvas = blockerWithCanvas(popup, popup->contentSize());
     if (!canvas) return;
     if (eng::Node* panel = canvas->childByName("LoginPanel")) panel->setVisible(false);
@@ -197,18 +197,18 @@ void LoginLayer::openForgotPasswordLayer(eng::Node*) {
     if (auto* email = content->child<eng::EditBox>("editOtp")) {
         email->setName("forgot_email_id");
         email->setInputMode(eng::EditBox::InputMode::EmailAddress);
-        resetEmailBox_ = email;
+        resetEmailBox = email;
     }
     onTap(button(content, "btnLogin"), [this](eng::Node* sender) { doResetPassword(sender); });
     onTap(button(content, "btnBack"), [this](eng::Node* sender) { closeForgotPasswordLayer(sender); });
 }
 
 void LoginLayer::closeForgotPasswordLayer(eng::Node*) {
-    resetPopupOpen_ = false;
-    if (createPage_) createPage_->setVisible(false);
-    if (resetPopup_) resetPopup_->removeFromParent();
-    resetPopup_ = nullptr;
-    showPage(signInPage_.get());
+    resetPopupOpen = false;
+    if (createPage) createPage->setVisible(false);
+    if (resetPopup) resetPopup->removeFromParent();
+    resetPopup = nullptr;
+    showPage(signInPage.get());
 }
 
 void LoginLayer::termsOfServiceCall(eng::Node*) {
@@ -230,7 +230,7 @@ void LoginLayer::backBtnCall(eng::Node*) {
 }
 
 void LoginLayer::onBackKey() {
-    if (resetPopupOpen_) {
+    if (resetPopupOpen) {
         closeForgotPasswordLayer(nullptr);
     } else {
         CppToAndroid::callUserKick();

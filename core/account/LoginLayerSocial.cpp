@@ -86,24 +86,24 @@ void LoginLayer::onAPI(const std::string&, const std::string& text) {
         Common::showLayerOnScene(popup);
         return;
     }
-    facebookId_ = (*answer)["id"].text();
-    facebookName_ = name;
-    facebookPicture_ = (*answer)["picture"]["data"]["url"].text();
+    facebookId = (*answer)["id"].text();
+    facebookName = name;
+    facebookPicture = (*answer)["picture"]["data"]["url"].text();
     // The address made from the id gives the large picture, which the answer's own does not.
-    facebookPicture_ = SocialLogin::current().pictureAddress(facebookId_, kPictureQuery);
+    facebookPicture = SocialLogin::current().pictureAddress(facebookId, kPictureQuery);
 
     postFacebookForm();
 }
 
 void LoginLayer::faceBookDetails(const std::string& id, const std::string& name, const std::string&) {
-    facebookId_ = id;
-    facebookName_ = name;
-    facebookPicture_ = SocialLogin::current().pictureAddress(facebookId_, kPictureQuery);
+    facebookId = id;
+    facebookName = name;
+    facebookPicture = SocialLogin::current().pictureAddress(facebookId, kPictureQuery);
     postFacebookForm();
 }
 
 void LoginLayer::postFacebookForm() {
-    ApiForm form = socialLoginForm("fb_id", facebookId_, facebookName_);
+    ApiForm form = socialLoginForm("fb_id", facebookId, facebookName);
     form.emplace("app_version_code", "20");
     postLoginForm(form,
                   onReply(this, [this](const eng::HttpResponse& reply) { onFacebookCallRequestCompleted(reply); }));
@@ -122,15 +122,14 @@ void LoginLayer::onFacebookCallRequestCompleted(const eng::HttpResponse& reply) 
 }
 
 void LoginLayer::uploadFacebookProfile() {
-    CppToAndroid::uploadFBPhoto(facebookPicture_,
-                                ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember));
+    CppToAndroid::uploadFBPhoto(facebookPicture, ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember));
 }
 
 // ---- Apple sign-in and the earlier picture upload, which nothing starts ----
 
 void LoginLayer::itunesDetails(const std::string& newAppleId, const std::string&, const std::string& name) {
-    appleId_ = newAppleId;
-    postLoginForm(socialLoginForm("ap_id", appleId_, name),
+    appleId = newAppleId;
+    postLoginForm(socialLoginForm("ap_id", appleId, name),
                   onReply(this, [this](const eng::HttpResponse& reply) { onItunesCallRequestCompleted(reply); }));
 }
 

@@ -42,20 +42,20 @@ void OtpScene::createComponent() {
     if (!panel) return;
     for (const char* hidden : {"EmailLogin", "FirstPage", "CreateAccount"})
         if (eng::Node* node = panel->childByName(hidden)) node->setVisible(false);
-    page_ = panel->childByName("ResetPassword");
-    if (!page_) return;
-    page_->setVisible(true);
-    code_ = page_->child<eng::EditBox>("editOtp");
-    if (code_) code_->setName("reset_otp");
-    password_ = page_->child<eng::EditBox>("editPass");
-    confirm_ = page_->child<eng::EditBox>("editConfirmPass");
-    if (auto* back = page_->child<eng::Button>("btnBack")) {
+    page = panel->childByName("ResetPassword");
+    if (!page) return;
+    page->setVisible(true);
+    code = page->child<eng::EditBox>("editOtp");
+    if (code) code->setName("reset_otp");
+    password = page->child<eng::EditBox>("editPass");
+    confirm = page->child<eng::EditBox>("editConfirmPass");
+    if (auto* back = page->child<eng::Button>("btnBack")) {
         back->setPositionX(eng::Director::get().visibleOrigin().x + kBackInset + back->contentSize().width);
         back->onTap([this](eng::Widget* sender) { backLayerCall(sender); });
     }
-    if (auto* newConfirm = page_->child<eng::Button>("btnLogin"))
+    if (auto* newConfirm = page->child<eng::Button>("btnLogin"))
         newConfirm->onTap([this](eng::Widget* sender) { confmResetPassWord(sender); });
-    if (eng::Node* alert = page_->childByName("imgAlert")) {
+    if (eng::Node* alert = page->childByName("imgAlert")) {
         alert->setVisible(false);
         if (auto* text = alert->child<eng::Label>("txt")) {
             text->setDimensions({kAlertTextWidth, 0});
@@ -65,7 +65,7 @@ void OtpScene::createComponent() {
 }
 
 void OtpScene::showAlert(const char* text) {
-    eng::Node* alert = page_ ? page_->childByName("imgAlert") : nullptr;
+    eng::Node* alert = page ? page->childByName("imgAlert") : nullptr;
     if (!alert) return;
     alert->setVisible(true);
     if (auto* label = alert->child<eng::Label>("txt")) label->setText(text);
@@ -81,9 +81,9 @@ std::string OtpScene::escaped(const std::string& text) {
 }
 
 void OtpScene::confmResetPassWord(eng::Node*) {
-    std::string newCode = code_ ? code_->text() : "";
-    std::string newPassword = password_ ? password_->text() : "";
-    std::string confirmation = confirm_ ? confirm_->text() : "";
+    std::string newCode = code ? code->text() : "";
+    std::string newPassword = password ? password->text() : "";
+    std::string confirmation = confirm ? confirm->text() : "";
     if (newCode.empty()) return showAlert("Please enter OTP.");
     if (newPassword.empty()) return showAlert("Please enter password.");
     if (newPassword.size() < kMinPasswordBytes) {

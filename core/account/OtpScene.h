@@ -27,6 +27,6 @@ public:
 private:
     void showAlert(const char* text);
 
-    eng::Handle<eng::Node> page_;
-    eng::Handle<eng::EditBox> code_, password_, confirm_;
+    eng::Handle<eng::Node> page;
+    eng::Handle<eng::EditBox> code, password, confirm;
 };

@@ -108,7 +108,7 @@ void Poker_Instruction_Panel::createComponents() {
     button->addLabel("GOT IT", kRegular, 28, {buttonSize.width / 2, buttonSize.height / 2}, {255, 255, 255}, 1, false,
                      false, {}, {});
     frame->addChild(button);
-    gotIt_ = button;
+    gotIt = button;
 }
 
 void Poker_Instruction_Panel::onClickGotItBtn(eng::Node*) {

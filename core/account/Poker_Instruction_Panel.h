@@ -14,5 +14,5 @@ public:
     void onClickGotItBtn(eng::Node* sender);
 
 private:
-    eng::Handle<CustomButton> gotIt_;
+    eng::Handle<CustomButton> gotIt;
 };

@@ -58,7 +58,7 @@ Self_GenderChoosePanel* Self_GenderChoosePanel::create() {
     panel->createComponents();
     CppToAndroid::setFireBaseScreen("SignUpGenderScreen", "SignUpGenderScreen");
     panel->showMoreGender(true);
-    if (panel->list_) panel->list_->setVisible(false);
+    if (panel->list) panel->list->setVisible(false);
     return panel;
 }
 
@@ -69,12 +69,12 @@ void Self_GenderChoosePanel::createComponents() {
     auto* newBackground = eng::Sprite::create("Sign_Up_panels/MainBg.png");
     newBackground->setPosition(size.width / 2, size.height / 2);
     addChild(newBackground);
-    background_ = newBackground;
+    background = newBackground;
     eng::Size bg = newBackground->contentSize();
     auto* newBox = eng::Sprite::create("Sign_Up_panels/page_first_Box.png");
     newBox->setPosition(0.5f * bg.width, 0.53f * bg.height);
     newBackground->addChild(newBox);
-    box_ = newBox;
+    box = newBox;
     eng::Size boxSize = newBox->contentSize();
 
     auto* back = makeButton("Sign_Up_panels/edit-back-icon.png", proceed);
@@ -88,7 +88,7 @@ void Self_GenderChoosePanel::createComponents() {
     newMale->setTag(kMale);
     labelButton(newMale, "Male", kButtonFont);
     newBox->addChild(newMale);
-    male_ = newMale;
+    male = newMale;
     float step = newMale->contentSize().height;
 
     auto* newFemale = makeButton(kUnselect, choose);
@@ -96,11 +96,11 @@ void Self_GenderChoosePanel::createComponents() {
     newFemale->setTag(kFemale);
     labelButton(newFemale, "Female", kButtonFont);
     newBox->addChild(newFemale);
-    female_ = newFemale;
+    female = newFemale;
 
     eng::Label* newQuestion = whiteLabel("I am a", 40, {0.5f * boxSize.width, newFemale->position().y + step + 10});
     newBox->addChild(newQuestion);
-    question_ = newQuestion;
+    question = newQuestion;
 
     auto* newMore = makeButton(kUnselect, choose);
     newMore->setPosition(0.5f * boxSize.width, newMale->position().y - step - 5);
@@ -111,7 +111,7 @@ void Self_GenderChoosePanel::createComponents() {
     arrow->setPosition(0.9f * newMore->contentSize().width, 0.5f * newMore->contentSize().height);
     newMore->addChild(arrow);
     newBox->addChild(newMore);
-    more_ = newMore;
+    more = newMore;
 
     auto* cont = makeButton(kContinueOff, proceed);
     // Inside the box's lower edge: below it the background has less room than the button is tall.
@@ -120,7 +120,7 @@ void Self_GenderChoosePanel::createComponents() {
     cont->setTag(kContinueTag);
     cont->setEnabled(false);
     newBox->addChild(cont);
-    continue_ = cont;
+    continueButton = cont;
 
     auto* eye = eng::Sprite::create("Sign_Up_panels/visible_icon.png");
     eye->setAnchor({1, 0.5f});  // ends where the note's long text begins
@@ -133,12 +133,12 @@ void Self_GenderChoosePanel::createComponents() {
 }
 
 void Self_GenderChoosePanel::showMoreGender(bool) {
-    if (!box_) return;
-    eng::Size boxSize = box_->contentSize();
+    if (!box) return;
+    eng::Size boxSize = box->contentSize();
     auto* newList = eng::Sprite::create("Sign_Up_panels/more_bg.png");
     newList->setPosition(0.5f * boxSize.width, 0.53f * boxSize.height);
-    box_->addChild(newList);
-    list_ = newList;
+    box->addChild(newList);
+    list = newList;
     eng::Size listSize = newList->contentSize();
     float L = listSize.height;
 
@@ -198,21 +198,21 @@ void Self_GenderChoosePanel::chooseRow(eng::Sprite* row) {
 }
 
 bool Self_GenderChoosePanel::isListShown() const {
-    return list_ && list_->isVisible();
+    return list && list->isVisible();
 }
 
 void Self_GenderChoosePanel::setContinue(bool enabled) {
-    if (!continue_) return;
-    setPictures(continue_.get(), enabled ? kContinueOn : kContinueOff);
-    continue_->setEnabled(enabled);
+    if (!continueButton) return;
+    setPictures(continueButton.get(), enabled ? kContinueOn : kContinueOff);
+    continueButton->setEnabled(enabled);
 }
 
 void Self_GenderChoosePanel::showButtons(bool shown) {
-    for (auto* button : {male_.get(), female_.get(), more_.get()})
+    for (auto* button : {male.get(), female.get(), more.get()})
         if (button) button->setVisible(shown);
     // The open list reaches over the question, which goes with the buttons it asks about.
-    if (question_) question_->setVisible(shown);
-    if (list_) list_->setVisible(!shown);
+    if (question) question->setVisible(shown);
+    if (list) list->setVisible(!shown);
 }
 
 void Self_GenderChoosePanel::onClickChooseGender(eng::Node* sender) {
@@ -220,20 +220,17 @@ void Self_GenderChoosePanel::onClickChooseGender(eng::Node* sender) {
         case kFemale:
             storedGender = "Female";
             setContinue(true);
-            setPictures(male_.get(), kUnselect), setPictures(female_.get(), kSelect),
-                setPictures(more_.get(), kUnselect);
+            setPictures(male.get(), kUnselect), setPictures(female.get(), kSelect), setPictures(more.get(), kUnselect);
             break;
         case kMale:
             storedGender = "Male";
             setContinue(true);
-            setPictures(male_.get(), kSelect), setPictures(female_.get(), kUnselect),
-                setPictures(more_.get(), kUnselect);
+            setPictures(male.get(), kSelect), setPictures(female.get(), kUnselect), setPictures(more.get(), kUnselect);
             break;
         case kMore:
             storedGender.clear();
             setContinue(false);
-            setPictures(male_.get(), kUnselect), setPictures(female_.get(), kUnselect),
-                setPictures(more_.get(), kSelect);
+            setPictures(male.get(), kUnselect), setPictures(female.get(), kUnselect), setPictures(more.get(), kSelect);
             showButtons(false);
             break;
         case kListHeader:

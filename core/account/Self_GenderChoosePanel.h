@@ -40,9 +40,9 @@ private:
     void showButtons(bool shown);
     void chooseRow(eng::Sprite* row);
 
-    eng::Handle<CustomButton> male_, female_, more_, continue_;
-    eng::Handle<eng::Sprite> list_, box_, background_;
-    eng::Handle<eng::Label> question_;
+    eng::Handle<CustomButton> male, female, more, continueButton;
+    eng::Handle<eng::Sprite> list, box, background;
+    eng::Handle<eng::Label> question;
     std::string storedGender;
     std::vector<eng::Handle<eng::Sprite>> storedRows;
 };

@@ -36,44 +36,44 @@ Self_NamePanel* Self_NamePanel::create() {
 }
 
 void Self_NamePanel::createComponents() {
-    moreChoice_.clear();
+    moreChoice.clear();
     eng::Node* panel = showSignUpSheetPanel(this, "namePanel");
     if (!panel) return;
-    namePanel_ = panel;
+    namePanel = panel;
 
-    moreLabel_ = panel->child<eng::Label>("lblMore");
-    man_ = panel->child<eng::Button>("btnMan");
-    woman_ = panel->child<eng::Button>("btnWoman");
-    more_ = panel->child<eng::Button>("btnMore");
-    for (eng::Button* button : {man_.get(), woman_.get(), more_.get()})
+    moreLabel = panel->child<eng::Label>("lblMore");
+    man = panel->child<eng::Button>("btnMan");
+    woman = panel->child<eng::Button>("btnWoman");
+    more = panel->child<eng::Button>("btnMore");
+    for (eng::Button* button : {man.get(), woman.get(), more.get()})
         if (button) button->setVisible(true);
     resetGender();
-    if (man_) man_->setOpacity(kShown);
+    if (man) man->setOpacity(kShown);
     storedGender = "Male";
-    onEnded(man_.get(), [this](eng::Node*) { chooseGender(man_.get(), "Male"); });
-    onEnded(woman_.get(), [this](eng::Node*) { chooseGender(woman_.get(), "Female"); });
-    onEnded(more_.get(), [this](eng::Node*) { openMoreGenders(); });
+    onEnded(man.get(), [this](eng::Node*) { chooseGender(man.get(), "Male"); });
+    onEnded(woman.get(), [this](eng::Node*) { chooseGender(woman.get(), "Female"); });
+    onEnded(more.get(), [this](eng::Node*) { openMoreGenders(); });
 
-    nameBox_ = panel->child<eng::EditBox>("editName");
-    storedName_ = ApiFunctions::getUserDetails("name", ApiFunctions::kTextMember);
-    if (nameBox_) {
-        nameBox_->setDelegate(this);
-        nameBox_->setMaxLength(kMaxNameCharacters);
-        nameBox_->setPlaceholder(Common::descaped(storedName_));
+    nameBox = panel->child<eng::EditBox>("editName");
+    storedName = ApiFunctions::getUserDetails("name", ApiFunctions::kTextMember);
+    if (nameBox) {
+        nameBox->setDelegate(this);
+        nameBox->setMaxLength(kMaxNameCharacters);
+        nameBox->setPlaceholder(Common::descaped(storedName));
     }
-    date_ = panel->child<eng::Button>("btnDob");
-    if (date_) date_->setTag(1);
-    onEnded(date_.get(), [this](eng::Node* sender) { onDateOptionCall(sender); });
-    month_ = panel->child<eng::Label>("lblMonth");
-    day_ = panel->child<eng::Label>("lblDay");
-    year_ = panel->child<eng::Label>("lblYear");
-    continue_ = panel->child<eng::Button>("btnContinue");
-    onEnded(continue_.get(), [this](eng::Node* sender) { onClickContinueBtn(sender); });
-    if (continue_) continue_->setEnabled(false);
+    date = panel->child<eng::Button>("btnDob");
+    if (date) date->setTag(1);
+    onEnded(date.get(), [this](eng::Node* sender) { onDateOptionCall(sender); });
+    month = panel->child<eng::Label>("lblMonth");
+    day = panel->child<eng::Label>("lblDay");
+    year = panel->child<eng::Label>("lblYear");
+    continueButton = panel->child<eng::Button>("btnContinue");
+    onEnded(continueButton.get(), [this](eng::Node* sender) { onClickContinueBtn(sender); });
+    if (continueButton) continueButton->setEnabled(false);
 }
 
 void Self_NamePanel::resetGender() {
-    for (eng::Button* button : {man_.get(), woman_.get(), more_.get()})
+    for (eng::Button* button : {man.get(), woman.get(), more.get()})
         if (button) button->setOpacity(kHidden);
 }
 
@@ -84,11 +84,11 @@ void Self_NamePanel::chooseGender(eng::Button* button, const std::string& gender
 }
 
 void Self_NamePanel::openMoreGenders() {
-    moreOption_ = std::make_shared<UserOption>();
-    moreOption_->name = "Gender";
-    moreOption_->title = "I am a...";
-    moreOption_->options = {{"1", "Transgender"}, {"2", "Agender"}, {"3", "Pangender"}, {"4", "Non-binary"}};
-    auto* popup = CustomChooseOptionsPopup::create(*moreOption_, CustomChooseOptionsPopup::kNamedMode,
+    moreOption = std::make_shared<UserOption>();
+    moreOption->name = "Gender";
+    moreOption->title = "I am a...";
+    moreOption->options = {{"1", "Transgender"}, {"2", "Agender"}, {"3", "Pangender"}, {"4", "Non-binary"}};
+    auto* popup = CustomChooseOptionsPopup::create(*moreOption, CustomChooseOptionsPopup::kNamedMode,
                                                    [panel = eng::Handle<Self_NamePanel>(this)](int id) {
                                                        if (panel) panel->takeMoreGender(id);
                                                    });
@@ -96,21 +96,21 @@ void Self_NamePanel::openMoreGenders() {
 }
 
 void Self_NamePanel::takeMoreGender(int id) {
-    if (!moreOption_) return;
-    auto it = moreOption_->options.find(std::to_string(id));
-    if (it == moreOption_->options.end()) return;
+    if (!moreOption) return;
+    auto it = moreOption->options.find(std::to_string(id));
+    if (it == moreOption->options.end()) return;
     const std::string label = it->second;
     storedGender = label;
-    if (moreLabel_) moreLabel_->setText(label);
-    moreChoice_ = label;
-    if (more_) {
-        if (eng::Node* arrow = more_->childByName("arrow")) arrow->setVisible(false);
-        more_->setTitleText(label);
+    if (moreLabel) moreLabel->setText(label);
+    moreChoice = label;
+    if (more) {
+        if (eng::Node* arrow = more->childByName("arrow")) arrow->setVisible(false);
+        more->setTitleText(label);
     }
     resetGender();
-    if (more_) more_->setOpacity(kShown);
-    if (namePanel_)
-        if (eng::Node* arrow = namePanel_->childByName("moreArrow")) arrow->setVisible(false);
+    if (more) more->setOpacity(kShown);
+    if (namePanel)
+        if (eng::Node* arrow = namePanel->childByName("moreArrow")) arrow->setVisible(false);
 }
 
 void Self_NamePanel::onDateOptionCall(eng::Node*) {
@@ -119,22 +119,22 @@ void Self_NamePanel::onDateOptionCall(eng::Node*) {
 
 void Self_NamePanel::getMyBirthDate(const std::string& newYear, const std::string& newMonthName,
                                     const std::string& newDay, const std::string& newMonthNumber) {
-    yearText_ = newYear;
-    monthName_ = newMonthName;
-    dayText_ = newDay;
-    monthNumber_ = newMonthNumber;
-    if (year_) year_->setText(newYear);
-    if (month_) month_->setText(newMonthName);
-    if (day_) day_->setText(newDay);
-    if (!continue_) return;
+    yearText = newYear;
+    monthName = newMonthName;
+    dayText = newDay;
+    monthNumber = newMonthNumber;
+    if (year) year->setText(newYear);
+    if (month) month->setText(newMonthName);
+    if (day) day->setText(newDay);
+    if (!continueButton) return;
     bool usable = !newMonthName.empty();
-    continue_->loadPictures(usable ? kContinueOn : kContinueOff, usable ? kContinueOn : kContinueOff);
-    continue_->setEnabled(usable);
+    continueButton->loadPictures(usable ? kContinueOn : kContinueOff, usable ? kContinueOn : kContinueOff);
+    continueButton->setEnabled(usable);
 }
 
 void Self_NamePanel::onClickContinueBtn(eng::Node*) {
-    std::string placeholder = nameBox_ ? nameBox_->placeholder() : "";
-    std::string name = nameBox_ ? nameBox_->text() : "";
+    std::string placeholder = nameBox ? nameBox->placeholder() : "";
+    std::string name = nameBox ? nameBox->text() : "";
     if (name.empty() || Common::checkAllStringWhiteSpace(name)) name = placeholder;
     if (Common::checkTextSpecialCharactor(name)) {
         auto* popup = CustomPopUpLayer::create(
@@ -149,20 +149,20 @@ void Self_NamePanel::onClickContinueBtn(eng::Node*) {
             nullptr, nullptr);
         popup->hideCloseBtn();
         popup->setBackEnableStatus(false);
-        errorPopup_ = popup;
+        errorPopup = popup;
         Common::showLayerOnScene(popup);
         return;
     }
-    std::string dob = yearText_ + "-" + monthNumber_ + "-" + dayText_;
+    std::string dob = yearText + "-" + monthNumber + "-" + dayText;
     ApiFunctions().sendBasicInfoUpdateRequest(
         onReply(this, [this](const eng::HttpResponse& reply) { onBasicInfoUpdateComplete(reply); }), name, dob, "No",
         storedGender);
 }
 
 void Self_NamePanel::onClickErrorSpecialBtn(eng::Node*) {
-    if (nameBox_) nameBox_->setText(storedName_);
-    if (errorPopup_) errorPopup_->removeFromParent();
-    errorPopup_ = nullptr;
+    if (nameBox) nameBox->setText(storedName);
+    if (errorPopup) errorPopup->removeFromParent();
+    errorPopup = nullptr;
 }
 
 // A refusal keeps the panel, so the user can change what the server did not take; its popup says why.

@@ -43,13 +43,13 @@ private:
     void chooseGender(eng::Button* button, const std::string& gender);
     void takeMoreGender(int id);
 
-    eng::Handle<eng::EditBox> nameBox_;
-    eng::Handle<eng::Button> date_, continue_, man_, woman_, more_;
-    eng::Handle<eng::Label> year_, month_, day_, moreLabel_;
-    eng::Handle<eng::Node> namePanel_, errorPopup_;
-    std::string storedName_;
-    std::string yearText_, monthName_, dayText_, monthNumber_;
-    std::string moreChoice_;
+    eng::Handle<eng::EditBox> nameBox;
+    eng::Handle<eng::Button> date, continueButton, man, woman, more;
+    eng::Handle<eng::Label> year, month, day, moreLabel;
+    eng::Handle<eng::Node> namePanel, errorPopup;
+    std::string storedName;
+    std::string yearText, monthName, dayText, monthNumber;
+    std::string moreChoice;
     std::string storedGender = "Male";
-    std::shared_ptr<UserOption> moreOption_;
+    std::shared_ptr<UserOption> moreOption;
 };

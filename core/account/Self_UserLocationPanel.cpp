@@ -46,14 +46,14 @@ void Self_UserLocationPanel::createComponents() {
     auto proceed = [this](eng::Node* sender) { onClickContinueBtn(sender); };
     auto place = [this](eng::Node* sender) { onClickLocationBtn(sender); };
     wire("btnBack", kBackTag, proceed);
-    radio_ = wire("btnDiffLocatio", 0, [this](eng::Node* sender) { onClickRadioBtn(sender); });
-    if (radio_) radio_->loadPictures(kRadioOff, kRadioOff);
+    radio = wire("btnDiffLocatio", 0, [this](eng::Node* sender) { onClickRadioBtn(sender); });
+    if (radio) radio->loadPictures(kRadioOff, kRadioOff);
     wire("btnCountry", kCountryTag, place);
     wire("btnCity", kCityTag, place);
     wire("btnSkip", kSkipTag, proceed);
-    done_ = wire("btnDone", kDoneTag, proceed);
-    countryLabel_ = panel->child<eng::Label>("lblCountry");
-    cityLabel_ = panel->child<eng::Label>("lblCity");
+    done = wire("btnDone", kDoneTag, proceed);
+    countryLabel = panel->child<eng::Label>("lblCountry");
+    cityLabel = panel->child<eng::Label>("lblCity");
     updateContinue();
 }
 
@@ -75,31 +75,31 @@ void Self_UserLocationPanel::onAllowLocation() {
 }
 
 void Self_UserLocationPanel::startFetching() {
-    wait_.start("Fetching Your City ...", LocationWait::Ask::PermissionWithClose);
+    wait.start("Fetching Your City ...", LocationWait::Ask::PermissionWithClose);
 }
 
 void Self_UserLocationPanel::removeFetchingLoader() {
-    wait_.end();
+    wait.end();
 }
 
 void Self_UserLocationPanel::showPlace(const std::string& newCountry, const std::string& newCity,
                                        const std::string& newLongitude, const std::string& newLatitude) {
-    country_ = newCountry;
-    city_ = newCity;
-    longitude_ = newLongitude;
-    latitude_ = newLatitude;
-    if (cityLabel_) cityLabel_->setText(newCity);
-    if (countryLabel_) countryLabel_->setText(newCountry);
-    if (!done_) return;
-    done_->setEnabled(true);
-    done_->loadPictures(kContinueOn, kContinueOn);
+    country = newCountry;
+    city = newCity;
+    longitude = newLongitude;
+    latitude = newLatitude;
+    if (cityLabel) cityLabel->setText(newCity);
+    if (countryLabel) countryLabel->setText(newCountry);
+    if (!done) return;
+    done->setEnabled(true);
+    done->loadPictures(kContinueOn, kContinueOn);
 }
 
 void Self_UserLocationPanel::updateContinue() {
-    if (!done_) return;
-    bool known = !country_.empty() && !city_.empty();
-    done_->setEnabled(known);
-    done_->loadPictures(known ? kContinueOn : kContinueOff, known ? kContinueOn : kContinueOff);
+    if (!done) return;
+    bool known = !country.empty() && !city.empty();
+    done->setEnabled(known);
+    done->loadPictures(known ? kContinueOn : kContinueOff, known ? kContinueOn : kContinueOff);
 }
 
 void Self_UserLocationPanel::getUserCurrentLocation(const std::string& newCountry, const std::string& newCity,
@@ -119,15 +119,15 @@ void Self_UserLocationPanel::denyLocationCall() {
 }
 
 void Self_UserLocationPanel::onClickRadioBtn(eng::Node*) {
-    bool wasNo = differentLocation_ == "No";
+    bool wasNo = differentLocation == "No";
     storedLocationType = wasNo ? "static" : "current";
-    differentLocation_ = wasNo ? "Yes" : "No";
-    if (radio_) radio_->loadPictures(wasNo ? kRadioOn : kRadioOff, wasNo ? kRadioOn : kRadioOff);
+    differentLocation = wasNo ? "Yes" : "No";
+    if (radio) radio->loadPictures(wasNo ? kRadioOn : kRadioOff, wasNo ? kRadioOn : kRadioOff);
     updateContinue();
 }
 
 void Self_UserLocationPanel::onClickLocationBtn(eng::Node*) {
-    if (differentLocation_ == "No") {
+    if (differentLocation == "No") {
         auto* message =
             CustomPopUpLayer::create("Message", "Please select different Location Option", "OK", "", "SGreen-btn.png",
                                      "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr);
@@ -161,7 +161,7 @@ void Self_UserLocationPanel::onClickContinueBtn(eng::Node* sender) {
             CppToAndroid::setEvent(kScreen, "Countinue", "Countinue");
             ApiFunctions().sendLocationInfoUpdateRequest(
                 onReply(this, [this](const eng::HttpResponse& reply) { onLocationInfoUpdateComplete(reply); }),
-                storedLocationType, latitude_, longitude_, city_, country_, "No", "No", true);
+                storedLocationType, latitude, longitude, city, country, "No", "No", true);
             break;
         default:
             break;

@@ -36,8 +36,8 @@ public:
     /// Removes the "Fetching Your City ..." loader, if it shows, and the time-out that came with it.
     void removeFetchingLoader();
 
-    [[nodiscard]] LoaderLayer* fetchingLoader() const { return wait_.loader(); }
-    [[nodiscard]] LocationPermissionPopup* permissionPopup() const { return wait_.permissionPopup(); }
+    [[nodiscard]] LoaderLayer* fetchingLoader() const { return wait.loader(); }
+    [[nodiscard]] LocationPermissionPopup* permissionPopup() const { return wait.permissionPopup(); }
     [[nodiscard]] const std::string& locationType() const { return storedLocationType; }
 
 private:
@@ -48,10 +48,10 @@ private:
                    const std::string& latitude);
     void updateContinue();
 
-    std::string differentLocation_ = "No";
-    std::string country_, city_, latitude_, longitude_;
+    std::string differentLocation = "No";
+    std::string country, city, latitude, longitude;
     std::string storedLocationType = "current";
-    LocationWait wait_{*this};
-    eng::Handle<eng::Button> done_, radio_;
-    eng::Handle<eng::Label> countryLabel_, cityLabel_;
+    LocationWait wait{*this};
+    eng::Handle<eng::Button> done, radio;
+    eng::Handle<eng::Label> countryLabel, cityLabel;
 };

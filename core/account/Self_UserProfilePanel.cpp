@@ -32,7 +32,7 @@ Self_UserProfilePanel* Self_UserProfilePanel::create() {
 void Self_UserProfilePanel::createComponents() {
     eng::Node* newCanvas = nullptr;
     eng::Node* panel = showSignUpSheetPanel(this, "addPhotoPanel", &newCanvas);
-    canvas_ = newCanvas;
+    canvas = newCanvas;
     if (!panel) return;
 
     const std::pair<const char*, int> buttons[] = {{"btnBack", kBackTag}, {"btnSkip", kSkipTag}, {"btnDone", kDoneTag}};
@@ -42,7 +42,7 @@ void Self_UserProfilePanel::createComponents() {
         button->setTag(tag);
         button->onTap([this](eng::Widget* sender) { onClickContinueBtn(sender); });
     }
-    done_ = panel->child<eng::Button>("btnDone");
+    done = panel->child<eng::Button>("btnDone");
 
     if (eng::Node* frame = panel->childByName("btnPhoto")) {
         eng::Size box = frame->contentSize();
@@ -61,17 +61,17 @@ void Self_UserProfilePanel::createComponents() {
         if (newPhoto->contentSize().width > 0) newPhoto->setScale(box.width / newPhoto->contentSize().width);
         newPhoto->setPosition(box.width / 2, box.height / 2);
         clip->addChild(newPhoto);
-        photo_ = newPhoto;
+        photo = newPhoto;
     }
     auto* newHint = eng::Sprite::create("Sign_Up_panels/photo_add.png");
     newHint->setPosition(panel->contentSize().width / 2, panel->contentSize().height / 2);
     panel->addChild(newHint);
-    hint_ = newHint;
+    hint = newHint;
 }
 
 void Self_UserProfilePanel::onClickImage(eng::Node*) {
-    photoAccess_ = CppToAndroid::getCemaraPermission();
-    if (photoAccess_ != 0) {
+    photoAccess = CppToAndroid::getCemaraPermission();
+    if (photoAccess != 0) {
         openChooser();
     } else {
         showPermissionPopup();
@@ -83,11 +83,11 @@ void Self_UserProfilePanel::openChooser() {
 }
 
 void Self_UserProfilePanel::showPermissionPopup() {
-    if (popup_) popup_->removeFromParent();
+    if (popup) popup->removeFromParent();
     auto* background = eng::Sprite::create("Sign_Up_panels/popup_BG.png");
     background->setPosition(contentSize().width / 2, contentSize().height / 2);
     addChild(background);
-    popup_ = background;
+    popup = background;
     eng::Size s = background->contentSize();
     CustomButton* okay = writeAccessRequest(
         background,
@@ -111,9 +111,9 @@ void Self_UserProfilePanel::onClickContinueBtn(eng::Node* sender) {
             break;
         case kOkayTag:
             CppToAndroid::setEvent(kScreen, "Upload", "Upload");
-            if (popup_) popup_->removeFromParent();
-            popup_ = nullptr;
-            if (photoAccess_ == 0) openChooser();
+            if (popup) popup->removeFromParent();
+            popup = nullptr;
+            if (photoAccess == 0) openChooser();
             break;
         default:
             break;
@@ -125,16 +125,16 @@ void Self_UserProfilePanel::updateProfileImage() {
 }
 
 void Self_UserProfilePanel::updateUserProfileImage(const std::string& url) {
-    if (!photo_) return;
-    if (hint_) hint_->setVisible(false);
+    if (!photo) return;
+    if (hint) hint->setVisible(false);
     bool none = url.empty();
     if (none) {
-        photo_->hideDownloadImage();
+        photo->hideDownloadImage();
     } else {
-        photo_->loadImage(url);
+        photo->loadImage(url);
     }
-    if (!done_) return;
+    if (!done) return;
     const char* picture = none ? "Sign_Up_panels/got_It_Disable.png" : "Sign_Up_panels/countinue.png";
-    done_->loadPictures(picture, picture);
-    done_->setEnabled(!none);
+    done->loadPictures(picture, picture);
+    done->setEnabled(!none);
 }

@@ -24,16 +24,16 @@ public:
     /// An empty address shows the empty frame and disables Done.
     void updateUserProfileImage(const std::string& url);
 
-    [[nodiscard]] eng::Node* permissionPopup() const { return popup_.get(); }
-    [[nodiscard]] CustomButton* photoButton() const { return photo_.get(); }
-    [[nodiscard]] eng::Button* doneButton() const { return done_.get(); }
+    [[nodiscard]] eng::Node* permissionPopup() const { return popup.get(); }
+    [[nodiscard]] CustomButton* photoButton() const { return photo.get(); }
+    [[nodiscard]] eng::Button* doneButton() const { return done.get(); }
 
 private:
     void openChooser();
 
-    eng::Handle<CustomButton> photo_;
-    eng::Handle<eng::Button> done_;
-    eng::Handle<eng::Sprite> popup_, hint_;
-    int photoAccess_ = 0;
-    eng::Handle<eng::Node> canvas_;
+    eng::Handle<CustomButton> photo;
+    eng::Handle<eng::Button> done;
+    eng::Handle<eng::Sprite> popup, hint;
+    int photoAccess = 0;
+    eng::Handle<eng::Node> canvas;
 };

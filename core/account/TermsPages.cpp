@@ -39,7 +39,7 @@ void TextPageLayer::build(const Look& look) {
     auto* newBlocker = DisableLayer::create(page, false, nullptr);
     newBlocker->setOpacity(0);
     addChild(newBlocker);
-    blocker_ = newBlocker;
+    blocker = newBlocker;
 
     auto* panel = eng::Sprite::create(kPanel);
     eng::Size box = panel->contentSize();
@@ -83,7 +83,7 @@ void TextPageLayer::build(const Look& look) {
 }
 
 void TextPageLayer::removeLayer(eng::Node*) {
-    if (blocker_) blocker_->removeFromParent();
+    if (blocker) blocker->removeFromParent();
     removeFromParent();
 }
 

@@ -24,7 +24,7 @@ protected:
     virtual void fill(eng::ScrollView& view, eng::Size panel) = 0;
 
 private:
-    eng::Handle<eng::Node> blocker_;
+    eng::Handle<eng::Node> blocker;
 };
 
 class Term_of_service final : public TextPageLayer {

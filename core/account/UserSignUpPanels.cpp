@@ -46,21 +46,21 @@ eng::Scene* UserSignUpPanels::createScene() {
     auto* backdrop = eng::Sprite::create("signup_bg.png");
     backdrop->setPosition(kDesignCentre);
     scene->addChild(backdrop, kBackdropZ);
-    scene->storedDob_ = ApiFunctions::getUserDetails("dob", ApiFunctions::kTextMember);
-    scene->storedGender_ = ApiFunctions::getUserDetails("gender", ApiFunctions::kTextMember);
+    scene->storedDob = ApiFunctions::getUserDetails("dob", ApiFunctions::kTextMember);
+    scene->storedGender = ApiFunctions::getUserDetails("gender", ApiFunctions::kTextMember);
     scene->showHouseRules();
     return scene;
 }
 
 void UserSignUpPanels::initilizeValriables() {
-    houseRules_ = nullptr;
+    houseRules = nullptr;
     storedNamePanel = nullptr;
     storedGenderPanel = nullptr;
     storedProfilePanel = nullptr;
     storedLocationPanel = nullptr;
-    storedDob_.clear();
-    storedGender_.clear();
-    pendingLocationCode_ = 0;
+    storedDob.clear();
+    storedGender.clear();
+    pendingLocationCode = 0;
 }
 
 template <class Panel>
@@ -81,7 +81,7 @@ void UserSignUpPanels::removePanel(eng::Handle<Panel>& slot) {
 }
 
 void UserSignUpPanels::showHouseRules() {
-    showPanel(houseRules_);
+    showPanel(houseRules);
 }
 
 void UserSignUpPanels::showNamePanel() {
@@ -101,8 +101,8 @@ void UserSignUpPanels::showLocationPanel() {
 }
 
 void UserSignUpPanels::onPokernInstructionCallBack() {
-    removePanel(houseRules_);
-    if (isUsableBirthDateAndGender(storedDob_, storedGender_)) {
+    removePanel(houseRules);
+    if (isUsableBirthDateAndGender(storedDob, storedGender)) {
         showGenderPanel();
     } else {
         showNamePanel();
@@ -119,7 +119,7 @@ void UserSignUpPanels::onSelf_GenderChoosePanelCallBack(int code) {
     removePanel(storedGenderPanel);
     refreshProfile(false);
     if (code == kBack) {
-        if (hasUsableYear(storedDob_)) {
+        if (hasUsableYear(storedDob)) {
             showHouseRules();
         } else {
             showNamePanel();
@@ -139,7 +139,7 @@ void UserSignUpPanels::onSelf_UserProfilePanelCallBack(int code) {
 }
 
 void UserSignUpPanels::onSelf_UserLocationPanelCallBack(int code) {
-    pendingLocationCode_ = code;
+    pendingLocationCode = code;
     refreshProfile(true);
 }
 
@@ -162,9 +162,9 @@ void UserSignUpPanels::onGetLocationDetailsComplete(const eng::HttpResponse& rep
     std::string body = ApiFunctions::getResponseDataIntoChar(reply);
     saveRefreshedRecord(body);
     removePanel(storedLocationPanel);
-    if (pendingLocationCode_ == kBack) {
+    if (pendingLocationCode == kBack) {
         showPhotoPanel();
-    } else if (pendingLocationCode_ == kForward || pendingLocationCode_ == kDone) {
+    } else if (pendingLocationCode == kForward || pendingLocationCode == kDone) {
         replaceRunningScene(HomeScene::createScene());
     }
     ApiFunctions::logReply("User Details", body);

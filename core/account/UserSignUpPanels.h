@@ -41,7 +41,7 @@ public:
     [[nodiscard]] Self_UserLocationPanel* locationPanel() const { return storedLocationPanel.get(); }
     [[nodiscard]] Self_NamePanel* namePanel() const { return storedNamePanel.get(); }
     [[nodiscard]] Self_GenderChoosePanel* genderPanel() const { return storedGenderPanel.get(); }
-    [[nodiscard]] Poker_Instruction_Panel* houseRulesPanel() const { return houseRules_.get(); }
+    [[nodiscard]] Poker_Instruction_Panel* houseRulesPanel() const { return houseRules.get(); }
 
     /// Both non-empty, and the year of the birth date above 0 ("0000-00-00" is the server's unset date).
     static bool isUsableBirthDateAndGender(const std::string& dob, const std::string& gender);
@@ -59,11 +59,11 @@ private:
     void showLocationPanel();
     void refreshProfile(bool afterLocation);
 
-    eng::Handle<Poker_Instruction_Panel> houseRules_;
+    eng::Handle<Poker_Instruction_Panel> houseRules;
     eng::Handle<Self_NamePanel> storedNamePanel;
     eng::Handle<Self_GenderChoosePanel> storedGenderPanel;
     eng::Handle<Self_UserProfilePanel> storedProfilePanel;
     eng::Handle<Self_UserLocationPanel> storedLocationPanel;
-    std::string storedDob_, storedGender_;
-    int pendingLocationCode_ = 0;
+    std::string storedDob, storedGender;
+    int pendingLocationCode = 0;
 };

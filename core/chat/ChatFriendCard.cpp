@@ -92,23 +92,23 @@ bool ChatFriendCard::init(const eng::Node& rowTemplate, const ChatUser& user,
     newMessage->setDimensions({size.width * 0.55f, messageModel ? messageModel->fontSize() * 1.5f : 40.f});
     newMessage->setOverflow(eng::Overflow::Clamp);
     addChild(newMessage, 2);
-    message_ = newMessage;
+    message = newMessage;
     // The time ends where the template's time stands, moved 100 to the right; "Blocked" takes its place.
     const auto* timeModel = rowTemplate.child<eng::Label>("time");
-    for (auto* label : {&time_, &blocked_}) {
-        auto* made = chat::labelLike(timeModel, "", label == &time_ ? kRegular : kBold);
+    for (auto* label : {&time, &blocked}) {
+        auto* made = chat::labelLike(timeModel, "", label == &time ? kRegular : kBold);
         made->setAnchor({1, 0.5f});
         made->setPositionX(made->position().x + 100);
         addChild(made, 2);
         *label = made;
     }
-    time_->setName(kTimeName);
-    blocked_->setTextColor({kRed.r, kRed.g, kRed.b, 255});
+    time->setName(kTimeName);
+    blocked->setTextColor({kRed.r, kRed.g, kRed.b, 255});
     if (const auto* dotModel = rowTemplate.child<eng::Sprite>("onlineDot")) {
         if (auto* newDot = eng::Sprite::create(dotModel->file())) {
             newDot->setPosition(nameLabel->position().x + nameLabel->contentSize().width + 50, nameLabel->position().y);
             addChild(newDot, 2);
-            dot_ = newDot;
+            dot = newDot;
         }
     }
     addBadge(rowTemplate);
@@ -134,7 +134,7 @@ void ChatFriendCard::addPhoto(const eng::Node& rowTemplate) {
         newPhoto->setName("cliping");
         newPhoto->setPosition(at);
         addChild(newPhoto, 2);
-        photo_ = newPhoto;
+        photo = newPhoto;
     }
     if (auto* photoTap = CustomButton::create(
             "Transparent-box.png", "Transparent-box.png", "Transparent-box.png", "",
@@ -157,10 +157,10 @@ void ChatFriendCard::addBadge(const eng::Node& rowTemplate) {
     newBadge->setScale(model->scaleX(), model->scaleY());
     newBadge->setPosition(model->position());
     addChild(newBadge, 2);
-    badge_ = newBadge;
+    badge = newBadge;
     auto* newCount = chat::labelLike(model->child<eng::Label>("txt"), "", kBold);
     newBadge->addChild(newCount);
-    count_ = newCount;
+    count = newCount;
 }
 
 bool ChatFriendCard::isBlockedByMe() const {
@@ -171,15 +171,15 @@ bool ChatFriendCard::isBlockedByMe() const {
 void ChatFriendCard::showState() {
     const bool newBlocked = isBlockedByMe();
     const bool online = storedUser.online == "1";
-    if (blocked_) blocked_->setText(newBlocked ? "Blocked" : "");
-    if (time_) time_->setVisible(!newBlocked && !online);
-    if (dot_) dot_->setVisible(!newBlocked && online);
+    if (blocked) blocked->setText(newBlocked ? "Blocked" : "");
+    if (time) time->setVisible(!newBlocked && !online);
+    if (dot) dot->setVisible(!newBlocked && online);
 }
 
 void ChatFriendCard::setTotalUnreadCount(int newCount) {
     storedUser.unread = newCount;
-    if (badge_) badge_->setVisible(newCount > 0);
-    if (count_) count_->setText(newCount > 0 ? std::to_string(newCount) : std::string());
+    if (badge) badge->setVisible(newCount > 0);
+    if (count) count->setText(newCount > 0 ? std::to_string(newCount) : std::string());
 }
 
 long ChatFriendCard::getLastMessageTimeDiff() const {
@@ -195,7 +195,7 @@ void ChatFriendCard::setUserActiveTimeDiff(long seconds) {
 }
 
 std::uint64_t ChatFriendCard::pictureRequest() const {
-    return maskedPhotoRequest(photo_.get());
+    return maskedPhotoRequest(photo.get());
 }
 
 void ChatFriendCard::setUserChatTimeDiff(long seconds) {
@@ -213,16 +213,16 @@ void ChatFriendCard::showArrived(const std::string& newMessage) {
     storedUser.message = newMessage;
     setTotalUnreadCount(chips::count(chips::add(storedUser.unread, 1)));
     storedUser.messageAt = Common::now();
-    if (message_) message_->setText(newMessage);
-    if (time_) time_->setText("JustNow");
+    if (message) message->setText(newMessage);
+    if (time) time->setText("JustNow");
 }
 
 void ChatFriendCard::refreshTime() {
-    if (!time_) return;
+    if (!time) return;
     // An unknown moment (a malformed time text) shows no time rather than one of 1970.
-    time_->setText(storedUser.messageAt == 0
-                       ? std::string()
-                       : Common::getUserLastChat(getLastMessageTimeDiff(), storedUser.messageDate));
+    time->setText(storedUser.messageAt == 0
+                      ? std::string()
+                      : Common::getUserLastChat(getLastMessageTimeDiff(), storedUser.messageDate));
 }
 
 void ChatFriendCard::showProfilePhoto() {

@@ -72,7 +72,7 @@ private:
     void showState();
 
     ChatUser storedUser;
-    eng::Handle<eng::Node> photo_;
-    eng::Handle<eng::Label> message_, time_, blocked_, count_;
-    eng::Handle<eng::Sprite> dot_, badge_;
+    eng::Handle<eng::Node> photo;
+    eng::Handle<eng::Label> message, time, blocked, count;
+    eng::Handle<eng::Sprite> dot, badge;
 };

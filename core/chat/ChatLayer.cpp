@@ -66,29 +66,29 @@ ChatLayer::Partner ChatLayer::Partner::fromRecord(const eng::Json& record) {
 
 ChatLayer* ChatLayer::create(int origin, int tab, std::optional<Partner> partner) {
     auto* layer = make<ChatLayer>();
-    layer->partner_ = std::move(partner);
+    layer->partner = std::move(partner);
     if (!layer->init(origin, tab)) return nullptr;
     return layer;
 }
 
 ChatLayer::~ChatLayer() {
-    isAlive_ = false;
+    isAlive = false;
 }
 
 bool ChatLayer::init(int newOrigin, int newTab) {
-    origin_ = newOrigin;
+    origin = newOrigin;
     const eng::Size size = eng::Director::get().visibleSize();
     setColors({0x14, 0x11, 0x2b, 255}, {0x1d, 0x19, 0x3d, 255});
     setContentSize(size);
     setName(kNodeName);
-    isAlive_ = true;
+    isAlive = true;
     claimAllTouches(this);
     consumeBackKey(this, [this] {
         if (eng::Node* picker = childByName(NewChatLayer::kNodeName)) {
             static_cast<NewChatLayer*>(picker)->removeLayer();
             return;
         }
-        if (conversation_) return removePersonalChatLayer();
+        if (conversation) return removePersonalChatLayer();
         removeLayer();
     });
     if (!createComponents()) return false;
@@ -102,36 +102,36 @@ bool ChatLayer::createComponents() {
     eng::Node* newBar = panel ? panel->childByName("topBar") : nullptr;
     eng::Node* chats = panel ? panel->childByName("chatPanel") : nullptr;
     if (!newBar || !chats) return false;
-    bar_ = newBar;
-    chatPanel_ = chats;
-    view_ = chats->child<eng::ScrollView>("scrollview");
-    rowTemplate_ = chats->childByName(ChatFriendCard::kTemplateName);
-    pickerPanel_ = panel->childByName("searchUserPanel");
-    if (pickerPanel_) pickerPanel_->setVisible(false);
-    if (rowTemplate_) rowTemplate_->setVisible(false);
+    bar = newBar;
+    chatPanel = chats;
+    view = chats->child<eng::ScrollView>("scrollview");
+    rowTemplate = chats->childByName(ChatFriendCard::kTemplateName);
+    pickerPanel = panel->childByName("searchUserPanel");
+    if (pickerPanel) pickerPanel->setVisible(false);
+    if (rowTemplate) rowTemplate->setVisible(false);
     fitToDisplay(canvas, chats);
     for (std::size_t i = 0; i < kTabBoxes.size(); ++i) {
         const auto& [boxName, markerName] = kTabBoxes[i];
-        boxes_[i] = newBar->childByName(boxName);
-        markers_[i] = newBar->childByName(markerName);
-        if (markers_[i]) markers_[i]->setVisible(false);
+        boxes[i] = newBar->childByName(boxName);
+        markers[i] = newBar->childByName(markerName);
+        if (markers[i]) markers[i]->setVisible(false);
         const int newTab = static_cast<int>(i) + 1;
-        if (auto* button = boxes_[i] ? boxes_[i]->child<eng::Button>("btn") : nullptr)
+        if (auto* button = boxes[i] ? boxes[i]->child<eng::Button>("btn") : nullptr)
             button->onTap([this, newTab] {
-                if (newTab != tab_) showTab(newTab);
+                if (newTab != tab) showTab(newTab);
             });
     }
     // The feed tab is never offered, nor the news tab's badge.
-    if (boxes_[3]) boxes_[3]->setVisible(false);
-    if (eng::Node* newsBadge = boxes_[2] ? boxes_[2]->childByName("bage") : nullptr) newsBadge->setVisible(false);
+    if (boxes[3]) boxes[3]->setVisible(false);
+    if (eng::Node* newsBadge = boxes[2] ? boxes[2]->childByName("bage") : nullptr) newsBadge->setVisible(false);
     if (auto* close = newBar->child<eng::Button>("btnCross")) close->onTap([this] { removeLayer(); });
     if (auto* newSearch = newBar->child<eng::Button>("btnSearch")) {
         newSearch->onTap([this] { openSearch(); });
-        search_ = newSearch;
+        search = newSearch;
     }
     if (auto* button = chats->child<eng::Button>("btnNewChat")) {
         button->onTap([this] { newChatIconClick(); });
-        newChat_ = button;
+        newChat = button;
     }
     createSearchPanel(newBar);
     updateNotificationTag();
@@ -149,7 +149,7 @@ void ChatLayer::fitToDisplay(eng::Node* canvas, eng::Node* chats) {
     const float gained = (window.height - design.height * scale) / scale;
     if (gained <= 0) return;
     // The picker's list takes the same height as the list of chats.
-    for (eng::Node* holder : {chats, pickerPanel_.get()}) {
+    for (eng::Node* holder : {chats, pickerPanel.get()}) {
         auto* newView = holder ? holder->child<eng::ScrollView>("scrollview") : nullptr;
         if (!newView) continue;
         newView->setContentSize({newView->contentSize().width, newView->contentSize().height + gained});
@@ -158,76 +158,76 @@ void ChatLayer::fitToDisplay(eng::Node* canvas, eng::Node* chats) {
 }
 
 void ChatLayer::createSearchPanel(eng::Node* newBar) {
-    searchPanel_ = newBar->childByName("searchPanel");
-    if (!searchPanel_) return;
+    searchPanel = newBar->childByName("searchPanel");
+    if (!searchPanel) return;
     // It waits behind the bar, which it is drawn under, and slides down out of it.
-    searchOutAt_ = searchPanel_->position();
-    searchInAt_ = {searchOutAt_.x, searchOutAt_.y + searchPanel_->contentSize().height};
-    searchPanel_->setLocalZ(-1);
-    searchPanel_->setPosition(searchInAt_);
-    searchPanel_->setVisible(false);
-    if (auto* box = searchPanel_->child<eng::EditBox>("editbox")) {
+    searchOutAt = searchPanel->position();
+    searchInAt = {searchOutAt.x, searchOutAt.y + searchPanel->contentSize().height};
+    searchPanel->setLocalZ(-1);
+    searchPanel->setPosition(searchInAt);
+    searchPanel->setVisible(false);
+    if (auto* box = searchPanel->child<eng::EditBox>("editbox")) {
         box->setReturnType(eng::EditBox::ReturnType::Search);
         box->onTextChanged([this](eng::EditBox*, const std::string& text) { updateChatUserList(text); });
         box->onReturn([this](eng::EditBox* typed) { updateChatUserList(typed->text()); });
-        searchBox_ = box;
+        searchBox = box;
     }
-    if (auto* cancel = searchPanel_->child<eng::Button>("btnCanal")) cancel->onTap([this] { closeSearch(); });
+    if (auto* cancel = searchPanel->child<eng::Button>("btnCanal")) cancel->onTap([this] { closeSearch(); });
 }
 
 void ChatLayer::slideSearchPanel(eng::Vec2 to, std::function<void()> done) {
-    searchPanel_->stopActions();
-    searchPanel_->run(
+    searchPanel->stopActions();
+    searchPanel->run(
         eng::sequence(eng::moveTo(kSearchSlideSeconds, to), eng::call([held = eng::Handle<ChatLayer>(this), done] {
                           if (held && done) done();
                       })));
 }
 
 void ChatLayer::openSearch() {
-    if (tab_ != kChatsTab || !searchPanel_) return;
-    searchPanel_->setVisible(true);
-    if (newChat_) newChat_->setVisible(false);
-    if (searchOut_) return;
-    searchOut_ = true;
-    slideSearchPanel(searchOutAt_, nullptr);
-    if (view_) {
-        const eng::Size area = view_->contentSize();
-        view_->setContentSize({area.width, area.height - searchPanel_->contentSize().height});
+    if (tab != kChatsTab || !searchPanel) return;
+    searchPanel->setVisible(true);
+    if (newChat) newChat->setVisible(false);
+    if (searchOut) return;
+    searchOut = true;
+    slideSearchPanel(searchOutAt, nullptr);
+    if (view) {
+        const eng::Size area = view->contentSize();
+        view->setContentSize({area.width, area.height - searchPanel->contentSize().height});
     }
-    updateChatUserList(searchBox_ ? searchBox_->text() : std::string());
+    updateChatUserList(searchBox ? searchBox->text() : std::string());
 }
 
 void ChatLayer::closeSearch() {
-    if (!searchOut_ || !searchPanel_) return;
+    if (!searchOut || !searchPanel) return;
     // The typed text stays in the box for the next search; the whole list comes afresh once the panel is in.
-    slideSearchPanel(searchInAt_, [this] {
+    slideSearchPanel(searchInAt, [this] {
         searchPanelIn();
         showTab(kChatsTab);
     });
 }
 
 void ChatLayer::searchPanelIn() {
-    searchOut_ = false;
-    if (!searchPanel_) return;
+    searchOut = false;
+    if (!searchPanel) return;
     // Behind the bar it would still take the touches meant for the tabs.
-    searchPanel_->setVisible(false);
-    if (view_) {
-        const eng::Size area = view_->contentSize();
-        view_->setContentSize({area.width, area.height + searchPanel_->contentSize().height});
+    searchPanel->setVisible(false);
+    if (view) {
+        const eng::Size area = view->contentSize();
+        view->setContentSize({area.width, area.height + searchPanel->contentSize().height});
     }
 }
 
 void ChatLayer::updateChatUserList(const std::string& filter) {
-    if (!view_) return;
+    if (!view) return;
     std::vector<ChatUser> shown;
-    for (const ChatUser& user : users_) {
+    for (const ChatUser& user : users) {
         if (filter.empty() || Common::checkStringIsAvailable(filter, user.name) ||
             Common::checkStringIsAvailable(filter, user.referralId))
             shown.push_back(user);
     }
     if (shown.empty()) {
         cencelHttpsRequests();
-        view_->removeAllChildren();
+        view->removeAllChildren();
         storedRows.clear();
         return;
     }
@@ -242,7 +242,7 @@ void ChatLayer::updateChatUserList(const std::string& filter) {
 void ChatLayer::updateNotificationTag() {
     const std::array<int, 2> counts = {Common::totalUnreadChatCounter, Common::totalNotifications};
     for (std::size_t i = 0; i < counts.size(); ++i) {
-        eng::Node* badge = boxes_[i] ? boxes_[i]->childByName("bage") : nullptr;
+        eng::Node* badge = boxes[i] ? boxes[i]->childByName("bage") : nullptr;
         if (!badge) continue;
         badge->setVisible(counts[i] > 0);
         if (auto* count = badge->child<eng::Label>("txt"))
@@ -257,75 +257,75 @@ void ChatLayer::showTab(int newTab) {
 }
 
 void ChatLayer::selectTab(int newTab) {
-    tab_ = newTab;
-    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+    tab = newTab;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
         const bool chosen = static_cast<int>(i) + 1 == newTab;
-        if (boxes_[i]) {
-            if (eng::Node* lit = boxes_[i]->childByName("txtSelected")) lit->setVisible(chosen);
-            if (eng::Node* plain = boxes_[i]->childByName("txtDeselected")) plain->setVisible(!chosen);
+        if (boxes[i]) {
+            if (eng::Node* lit = boxes[i]->childByName("txtSelected")) lit->setVisible(chosen);
+            if (eng::Node* plain = boxes[i]->childByName("txtDeselected")) plain->setVisible(!chosen);
         }
-        if (markers_[i]) markers_[i]->setVisible(chosen);
+        if (markers[i]) markers[i]->setVisible(chosen);
     }
 }
 
 void ChatLayer::resetLayerData() {
     cencelHttpsRequests();
-    if (auto* news = dynamic_cast<NewNewsChatLayer*>(page_.get())) {
+    if (auto* news = dynamic_cast<NewNewsChatLayer*>(page.get())) {
         if (eng::Node* area = news->panelArea()) {
             if (auto* gifts = area->child<News_Gift_Panel>(News_Gift_Panel::kNodeName)) gifts->cencelHttpsRequests();
         }
     }
     if (eng::Node* picker = childByName(NewChatLayer::kNodeName)) picker->removeFromParent();
-    if (auto* requests = dynamic_cast<FriendsRequestLayer*>(page_.get())) requests->cencelHttpsRequests();
-    if (page_) page_->removeFromParent();
-    page_ = nullptr;
-    if (view_) {
-        view_->removeAllChildren();
-        view_->setVisible(false);
+    if (auto* requests = dynamic_cast<FriendsRequestLayer*>(page.get())) requests->cencelHttpsRequests();
+    if (page) page->removeFromParent();
+    page = nullptr;
+    if (view) {
+        view->removeAllChildren();
+        view->setVisible(false);
     }
     storedRows.clear();
 }
 
 eng::Size ChatLayer::pageArea() const {
     // Under the tab bar, as wide as the list of chats.
-    const float top = bar_ ? bar_->worldBox().origin.y - worldBox().origin.y : contentSize().height;
+    const float top = bar ? bar->worldBox().origin.y - worldBox().origin.y : contentSize().height;
     return {contentSize().width - 80, top - 30};
 }
 
 void ChatLayer::showTabChatLayer() {
-    if (searchOut_) return;
-    if (newChat_) newChat_->setVisible(true);
-    if (search_) search_->setVisible(true);
+    if (searchOut) return;
+    if (newChat) newChat->setVisible(true);
+    if (search) search->setVisible(true);
     selectTab(kChatsTab);
     resetLayerData();
-    if (view_) view_->setVisible(true);
+    if (view) view->setVisible(true);
     showChatList();
     getUsersChatList();
 }
 
 void ChatLayer::showTabFriendRequestLayer() {
-    if (searchOut_) return;
-    if (newChat_) newChat_->setVisible(false);
-    if (search_) search_->setVisible(false);
+    if (searchOut) return;
+    if (newChat) newChat->setVisible(false);
+    if (search) search->setVisible(false);
     selectTab(kRequestsTab);
     resetLayerData();
     showRequestLayer();
 }
 
 void ChatLayer::showTabNewsLayer() {
-    if (searchOut_) return;
-    if (newChat_) newChat_->setVisible(false);
-    if (search_) search_->setVisible(false);
+    if (searchOut) return;
+    if (newChat) newChat->setVisible(false);
+    if (search) search->setVisible(false);
     selectTab(kNewsTab);
     resetLayerData();
     showNewsLayer();
 }
 
 void ChatLayer::showRequestLayer() {
-    if (auto* requests = FriendsRequestLayer::create(pageArea(), origin_)) {
+    if (auto* requests = FriendsRequestLayer::create(pageArea(), origin)) {
         requests->setPosition(40, 15);
         addChild(requests, 1, FriendsRequestLayer::kNodeName);
-        page_ = requests;
+        page = requests;
     }
 }
 
@@ -333,7 +333,7 @@ void ChatLayer::showNewsLayer() {
     if (auto* news = NewNewsChatLayer::create(pageArea())) {
         news->setPosition(40, 15);
         addChild(news, 1);
-        page_ = news;
+        page = news;
     }
 }
 
@@ -344,28 +344,28 @@ void ChatLayer::getUsersChatList() {
 }
 
 void ChatLayer::onCompleteGetChatUsersList(const std::string& body) {
-    if (!isAlive_ || !ApiFunctions::checkResponseDataValid(body)) return;
+    if (!isAlive || !ApiFunctions::checkResponseDataValid(body)) return;
     const auto envelope = eng::Json::parse(body);
     if (!envelope) return;
     const eng::Json newUsers = (*envelope)["result"]["users"];
-    users_.clear();
-    for (const eng::Json& item : newUsers.elements()) users_.push_back(ChatUser::fromReply(item));
-    for (const auto& member : newUsers.members()) users_.push_back(ChatUser::fromReply(member.value));
+    users.clear();
+    for (const eng::Json& item : newUsers.elements()) users.push_back(ChatUser::fromReply(item));
+    for (const auto& member : newUsers.members()) users.push_back(ChatUser::fromReply(member.value));
     std::int64_t unread = 0;
-    for (const ChatUser& user : users_) unread = chips::add(unread, user.unread);
+    for (const ChatUser& user : users) unread = chips::add(unread, user.unread);
     Common::totalUnreadChatCounter = chips::count(unread);
     updateNotificationTag();
-    if (tab_ == kChatsTab && !searchOut_) showChatList();
-    if (tab_ == kChatsTab && searchOut_) updateChatUserList(searchBox_ ? searchBox_->text() : std::string());
-    if (partner_) {
-        const Partner newPartner = *partner_;
-        partner_.reset();  // once: closing the conversation fetches the list again
+    if (tab == kChatsTab && !searchOut) showChatList();
+    if (tab == kChatsTab && searchOut) updateChatUserList(searchBox ? searchBox->text() : std::string());
+    if (partner) {
+        const Partner newPartner = *partner;
+        partner.reset();  // once: closing the conversation fetches the list again
         openConversationWith(newPartner);
     }
 }
 
 void ChatLayer::showChatList() {
-    drawRowsOf(users_);
+    drawRowsOf(users);
 }
 
 void ChatLayer::showFriendChatDetails(ChatFriendCard* row) {
@@ -384,29 +384,29 @@ void ChatLayer::cencelHttpsRequests() {
 }
 
 void ChatLayer::drawRowsOf(const std::vector<ChatUser>& newUsers) {
-    if (!view_) return;
+    if (!view) return;
     cencelHttpsRequests();
-    view_->removeAllChildren();
+    view->removeAllChildren();
     storedRows.clear();
-    const eng::Size area = view_->contentSize();
+    const eng::Size area = view->contentSize();
     if (newUsers.empty()) {
-        view_->setInnerContainerSize(area);
+        view->setInnerContainerSize(area);
         auto* none =
             Common::makeLabel("You don't have any chats.", "Roboto-Medium.ttf", 50, {area.width / 2, area.height / 2},
                               {201, 201, 205}, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
-        view_->addChild(none);
+        view->addChild(none);
         return;
     }
     std::vector<std::string> seen;
     for (const ChatUser& user : newUsers) {
         if (std::find(seen.begin(), seen.end(), user.token) != seen.end()) continue;  // a repeat keeps the first
         seen.push_back(user.token);
-        auto* row = ChatFriendCard::create(rowTemplate_.get(), user,
+        auto* row = ChatFriendCard::create(rowTemplate.get(), user,
                                            [this](ChatFriendCard* card) { showFriendChatDetails(card); });
         if (!row) continue;
         const std::string online = onlineState(user.token);
         if (!online.empty()) row->setUserOnlineStatus(online);
-        view_->addChild(row);
+        view->addChild(row);
         storedRows.emplace_back(row);
     }
     resetUserChatList();
@@ -415,12 +415,12 @@ void ChatLayer::drawRowsOf(const std::vector<ChatUser>& newUsers) {
 }
 
 void ChatLayer::resetUserChatList() {
-    if (!view_) return;
-    const eng::Size area = view_->contentSize();
-    const float height = rowTemplate_ ? rowTemplate_->contentSize().height : 0;
+    if (!view) return;
+    const eng::Size area = view->contentSize();
+    const float height = rowTemplate ? rowTemplate->contentSize().height : 0;
     const float step = height + kRowGap;
     const float inner = std::max(area.height, static_cast<float>(storedRows.size()) * step);
-    view_->setInnerContainerSize({area.width, inner});
+    view->setInnerContainerSize({area.width, inner});
     float y = inner;
     for (const auto& row : storedRows) {
         if (!row) continue;
@@ -442,8 +442,8 @@ void ChatLayer::updateFriendChatLastTime() {
         if (!row) continue;
         row->refreshTime();
         const bool newPartner =
-            conversation_ && Common::checkStringMatch(conversation_->friendToken(), row->getFriendCardChatUserToken());
-        if (newPartner && row->user().online == "0") conversation_->setStatusLine(lastSeenOf(row->user()));
+            conversation && Common::checkStringMatch(conversation->friendToken(), row->getFriendCardChatUserToken());
+        if (newPartner && row->user().online == "0") conversation->setStatusLine(lastSeenOf(row->user()));
     }
 }
 
@@ -456,9 +456,9 @@ std::vector<ChatFriendCard*> ChatLayer::rows() const {
 }
 
 void ChatLayer::noteIncoming(const std::string& sender, const std::string& message) {
-    const auto user = std::find_if(users_.begin(), users_.end(), [&](const ChatUser& u) { return u.token == sender; });
-    if (user == users_.end()) {
-        if (tab_ == kChatsTab) getUsersChatList();
+    const auto user = std::find_if(users.begin(), users.end(), [&](const ChatUser& u) { return u.token == sender; });
+    if (user == users.end()) {
+        if (tab == kChatsTab) getUsersChatList();
         return;
     }
     ++Common::totalUnreadChatCounter;
@@ -467,7 +467,7 @@ void ChatLayer::noteIncoming(const std::string& sender, const std::string& messa
     ++user->unread;
     user->message = message;
     user->messageAt = Common::now();
-    std::rotate(users_.begin(), user, user + 1);
+    std::rotate(users.begin(), user, user + 1);
     const auto row = std::find_if(storedRows.begin(), storedRows.end(),
                                   [&](const auto& r) { return r && r->getFriendCardChatUserToken() == sender; });
     if (row == storedRows.end()) return;
@@ -479,9 +479,9 @@ void ChatLayer::noteIncoming(const std::string& sender, const std::string& messa
 void ChatLayer::openChatWith(const std::string& partnerToken) {
     if (partnerToken.empty()) return;
     const auto found =
-        std::find_if(users_.begin(), users_.end(), [&](const ChatUser& user) { return user.token == partnerToken; });
+        std::find_if(users.begin(), users.end(), [&](const ChatUser& user) { return user.token == partnerToken; });
     Partner newPartner{partnerToken, {}, partnerToken, {}, {}};
-    if (found != users_.end()) {
+    if (found != users.end()) {
         newPartner = {partnerToken,        found->name,        found->sessionId,
                       found->blockedToken, lastSeenOf(*found), found->profileImage};
     }
@@ -490,55 +490,55 @@ void ChatLayer::openChatWith(const std::string& partnerToken) {
 
 void ChatLayer::openConversationWith(const Partner& newPartner) {
     if (newPartner.token.empty()) return;
-    if (conversation_) conversation_->removeFromParent();
-    conversation_ = nullptr;
+    if (conversation) conversation->removeFromParent();
+    conversation = nullptr;
     auto* chat = PersonalChatLayer::create(contentSize(), newPartner.token, newPartner.name, newPartner.sessionId,
                                            newPartner.blockedToken, newPartner.lastSeen, newPartner.picture);
     if (!chat) return;
     addChild(chat, kConversationZ);
-    conversation_ = chat;
+    conversation = chat;
 }
 
 void ChatLayer::removePersonalChatLayer() {
-    if (conversation_) conversation_->removeFromParent();
-    conversation_ = nullptr;
-    if (tab_ == kChatsTab) getUsersChatList();
+    if (conversation) conversation->removeFromParent();
+    conversation = nullptr;
+    if (tab == kChatsTab) getUsersChatList();
 }
 
 void ChatLayer::newChatIconClick() {
-    if (tab_ != kChatsTab || childByName(NewChatLayer::kNodeName)) return;
-    auto* picker = NewChatLayer::create(contentSize(), pickerPanel_.get(), rowTemplate_.get());
+    if (tab != kChatsTab || childByName(NewChatLayer::kNodeName)) return;
+    auto* picker = NewChatLayer::create(contentSize(), pickerPanel.get(), rowTemplate.get());
     if (!picker) return;
-    if (bar_) bar_->setVisible(false);
-    if (chatPanel_) chatPanel_->setVisible(false);
-    pickerPanel_->setVisible(true);
+    if (bar) bar->setVisible(false);
+    if (chatPanel) chatPanel->setVisible(false);
+    pickerPanel->setVisible(true);
     addChild(picker, kPickerZ);
 }
 
 void ChatLayer::showListAgain() {
-    if (bar_) bar_->setVisible(true);
-    if (chatPanel_) chatPanel_->setVisible(true);
-    if (pickerPanel_) pickerPanel_->setVisible(false);
+    if (bar) bar->setVisible(true);
+    if (chatPanel) chatPanel->setVisible(true);
+    if (pickerPanel) pickerPanel->setVisible(false);
 }
 
 void ChatLayer::removeLayer() {
     NotificationCalculator().getTotalNotification();
     UnreadChatMessageCalculator().getTotalChatCount();
-    if (origin_ == 1) {
+    if (origin == 1) {
         if (auto* home = dynamic_cast<HomeScene*>(parent())) home->showContentForPopup();
-    } else if (origin_ == 3) {
+    } else if (origin == 3) {
         if (auto* home = dynamic_cast<HomeScene*>(parent())) home->updateUnreadChatCounter();
         if (auto* table = dynamic_cast<GamePlay*>(parent())) table->updateUnreadChatCounter();
         if (auto* lobby = dynamic_cast<GameTableSelectionScene*>(parent())) lobby->updateUnreadChatCounter();
     }
     if (auto* home = dynamic_cast<HomeScene*>(parent())) home->updateUserInformations();
     cencelHttpsRequests();
-    isAlive_ = false;
+    isAlive = false;
     removeFromParent();
 }
 
 void ChatLayer::giveReward() {
-    if (auto* news = dynamic_cast<NewNewsChatLayer*>(page_.get())) {
+    if (auto* news = dynamic_cast<NewNewsChatLayer*>(page.get())) {
         if (auto* panel = news->freeChipsPanel()) panel->callBackForRewardCompleted();
     }
 }
@@ -548,24 +548,24 @@ void ChatLayer::updateUserOnlineStatus(const eng::Json& newUsers) {
     for (const eng::Json& status : newUsers.elements()) {
         const std::string id = status["id"].text();
         const std::string state = status["online_status"].text();
-        for (ChatUser& user : users_) {
+        for (ChatUser& user : users) {
             if (user.token == id) user.online = state;
         }
         for (const auto& row : storedRows) {
             if (row && row->getFriendCardChatUserToken() == id) row->setUserOnlineStatus(state);
         }
-        if (conversation_ && state == "1" && Common::checkStringMatch(conversation_->friendToken(), id))
-            conversation_->setStatusLine("online now");
+        if (conversation && state == "1" && Common::checkStringMatch(conversation->friendToken(), id))
+            conversation->setStatusLine("online now");
     }
 }
 
 std::string ChatLayer::onlineState(const std::string& partnerToken) const {
-    for (const ChatUser& user : users_) {
+    for (const ChatUser& user : users) {
         if (user.token == partnerToken) return user.online;
     }
     return {};
 }
 
 void ChatLayer::refreshChats() {
-    if (tab_ == kChatsTab) getUsersChatList();
+    if (tab == kChatsTab) getUsersChatList();
 }

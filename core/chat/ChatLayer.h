@@ -44,7 +44,7 @@ public:
     ~ChatLayer() override;
 
     /// The open conversation; null while none is open.
-    [[nodiscard]] PersonalChatLayer* openConversation() const { return conversation_.get(); }
+    [[nodiscard]] PersonalChatLayer* openConversation() const { return conversation.get(); }
     void giveReward();
     /// Shows each listed user's online state on his chat card; users: records {"id", "online_status"}.
     void updateUserOnlineStatus(const eng::Json& users);
@@ -57,7 +57,7 @@ public:
     void showTabNewsLayer();
     /// The chosen tab's look: its label lit and the line under it.
     void selectTab(int tab);
-    [[nodiscard]] int currentTab() const { return tab_; }
+    [[nodiscard]] int currentTab() const { return tab; }
     /// Rebuilds the rows from the conversations last received.
     void showChatList();
     /// Opens the conversation of a tapped row; its unread leave the badge.
@@ -84,10 +84,10 @@ public:
     void openSearch();
     void closeSearch();
     void updateChatUserList(const std::string& filter);
-    [[nodiscard]] bool isSearchOut() const { return searchOut_; }
+    [[nodiscard]] bool isSearchOut() const { return searchOut; }
     /// The picker has closed: the tab bar and the list show again.
     void showListAgain();
-    [[nodiscard]] const std::vector<ChatUser>& chatUsers() const { return users_; }
+    [[nodiscard]] const std::vector<ChatUser>& chatUsers() const { return users; }
     /// Re-sorts the rows by the age of their last message, newest first (equal ages keep their order), and lays
     /// them out again; no row is built anew.
     void resetUserChatFriendCard();
@@ -95,7 +95,7 @@ public:
     [[nodiscard]] std::vector<ChatFriendCard*> rows() const;
 
 protected:
-    eng::Handle<PersonalChatLayer> conversation_;
+    eng::Handle<PersonalChatLayer> conversation;
 
 private:
     bool init(int origin, int tab);
@@ -121,25 +121,25 @@ private:
     void showNewsLayer();
     void updateFriendChatLastTime();
 
-    bool isAlive_ = false;
-    bool searchOut_ = false;
-    int origin_ = 0;
-    int tab_ = kChatsTab;
-    std::optional<Partner> partner_;
-    std::vector<ChatUser> users_;
+    bool isAlive = false;
+    bool searchOut = false;
+    int origin = 0;
+    int tab = kChatsTab;
+    std::optional<Partner> partner;
+    std::vector<ChatUser> users;
     std::vector<eng::Handle<ChatFriendCard>> storedRows;
-    eng::Handle<eng::ScrollView> view_;
-    eng::Handle<eng::Node> page_;
-    eng::Handle<eng::Node> bar_;
-    eng::Handle<eng::Node> newChat_;
-    eng::Handle<eng::Node> search_;
-    eng::Handle<eng::Node> searchPanel_;
-    eng::Vec2 searchOutAt_;  ///< where the layout puts the panel, under the top bar
-    eng::Vec2 searchInAt_;   ///< tucked behind the top bar
-    eng::Handle<eng::EditBox> searchBox_;
-    eng::Handle<eng::Node> chatPanel_;
-    eng::Handle<eng::Node> rowTemplate_;             ///< the layout's hidden "chatBlog"
-    eng::Handle<eng::Node> pickerPanel_;             ///< "searchUserPanel", shown while the new chat picker is open
-    std::array<eng::Handle<eng::Node>, 4> boxes_;    ///< the tab boxes: chats, requests, news, feed
-    std::array<eng::Handle<eng::Node>, 4> markers_;  ///< the line under the chosen tab's box
+    eng::Handle<eng::ScrollView> view;
+    eng::Handle<eng::Node> page;
+    eng::Handle<eng::Node> bar;
+    eng::Handle<eng::Node> newChat;
+    eng::Handle<eng::Node> search;
+    eng::Handle<eng::Node> searchPanel;
+    eng::Vec2 searchOutAt;  ///< where the layout puts the panel, under the top bar
+    eng::Vec2 searchInAt;   ///< tucked behind the top bar
+    eng::Handle<eng::EditBox> searchBox;
+    eng::Handle<eng::Node> chatPanel;
+    eng::Handle<eng::Node> rowTemplate;             ///< the layout's hidden "chatBlog"
+    eng::Handle<eng::Node> pickerPanel;             ///< "searchUserPanel", shown while the new chat picker is open
+    std::array<eng::Handle<eng::Node>, 4> boxes;    ///< the tab boxes: chats, requests, news, feed
+    std::array<eng::Handle<eng::Node>, 4> markers;  ///< the line under the chosen tab's box
 };

@@ -55,7 +55,7 @@ NewChatLayer* NewChatLayer::create(eng::Size size, eng::Node* panel, eng::Node* 
 }
 
 NewChatLayer::~NewChatLayer() {
-    active_ = false;
+    active = false;
 }
 
 bool NewChatLayer::init(eng::Size size, eng::Node* panel, eng::Node* newRowTemplate) {
@@ -64,8 +64,8 @@ bool NewChatLayer::init(eng::Size size, eng::Node* panel, eng::Node* newRowTempl
     setColors({0, 0, 0, 0}, {0, 0, 0, 0});
     setContentSize(size);
     setName(kNodeName);
-    active_ = true;
-    rowTemplate_ = newRowTemplate;
+    active = true;
+    rowTemplate = newRowTemplate;
     // Wired at once: a failed first page leaves a picker that still closes and searches.
     createComponents(panel);
     getUserFriendsList();
@@ -76,11 +76,11 @@ void NewChatLayer::createComponents(eng::Node* panel) {
     if (auto* newSearch = panel->find<eng::EditBox>("searchPanel/editbox")) {
         newSearch->onTextChanged([this](eng::EditBox*, const std::string& text) { showFriendsListToChat(text); });
         newSearch->onReturn([this](eng::EditBox* box) { showFriendsListToChat(box->text()); });
-        search_ = newSearch;
+        search = newSearch;
     }
     if (auto* newCancel = panel->find<eng::Button>("searchPanel/btnCanal")) {
         newCancel->onTap([this] { removeLayer(); });
-        cancel_ = newCancel;
+        cancel = newCancel;
     }
     consumeBackKey(this, [this] { removeLayer(); });
     if (auto* newView = panel->child<eng::ScrollView>("scrollview")) {
@@ -90,38 +90,38 @@ void NewChatLayer::createComponents(eng::Node* panel) {
         newView->setScrollBarEnabled(false);
         newView->setDirection(eng::ScrollView::Direction::Vertical);
         newView->onScroll([this](eng::ScrollView*, eng::ScrollEvent) { ChatLayerScroll(); });
-        view_ = newView;
+        view = newView;
     }
 }
 
 void NewChatLayer::unwire() {
-    if (search_) {
-        search_->onTextChanged(nullptr);
-        search_->onReturn(nullptr);
+    if (search) {
+        search->onTextChanged(nullptr);
+        search->onReturn(nullptr);
     }
-    if (auto* newCancel = dynamic_cast<eng::Button*>(cancel_.get())) newCancel->onTap(std::function<void()>{});
-    if (view_) {
-        view_->onScroll(nullptr);
-        view_->removeAllChildren();
+    if (auto* newCancel = dynamic_cast<eng::Button*>(cancel.get())) newCancel->onTap(std::function<void()>{});
+    if (view) {
+        view->onScroll(nullptr);
+        view->removeAllChildren();
     }
 }
 
 void NewChatLayer::getUserFriendsList() {
-    pagesBlocked_ = true;
-    const int page = pageIndex_;
+    pagesBlocked = true;
+    const int page = pageIndex;
     ApiFunctions().getChatFriendList(onReply(this,
                                              [this](const eng::HttpResponse& reply) {
                                                  onFriendRequestCompleted(ApiFunctions::getResponseDataIntoChar(reply));
                                              })
                                          .whenLost([this, page] {
                                              // The page that never came is asked for again at the bottom.
-                                             if (page == pageIndex_) pagesBlocked_ = false;
+                                             if (page == pageIndex) pagesBlocked = false;
                                          }),
-                                     pageIndex_, kPageSize, true, true);
+                                     pageIndex, kPageSize, true, true);
 }
 
 void NewChatLayer::onFriendRequestCompleted(const std::string& body) {
-    if (!active_) return;
+    if (!active) return;
     if (ApiFunctions::checkResponseDataValid(body)) {
         const auto envelope = eng::Json::parse(body);
         std::vector<eng::Json> page;
@@ -130,16 +130,16 @@ void NewChatLayer::onFriendRequestCompleted(const std::string& body) {
             page = result.elements();
             for (const auto& member : result.members()) page.push_back(member.value);
         }
-        lastCount_ = static_cast<int>(page.size());
+        lastCount = static_cast<int>(page.size());
         if (!page.empty()) {
-            ++pageIndex_;
+            ++pageIndex;
             storedFriends.insert(storedFriends.end(), page.begin(), page.end());
             storeFriends();
         }
     }
-    if (lastCount_ >= kPageSize) {
-        pagesBlocked_ = false;
-        keepPosition_ = true;
+    if (lastCount >= kPageSize) {
+        pagesBlocked = false;
+        keepPosition = true;
     }
     showFriendsListToChat(std::string());
 }
@@ -154,29 +154,29 @@ void NewChatLayer::storeFriends() const {
 }
 
 void NewChatLayer::cencelHttpsRequests() {
-    for (const auto request : downloads_) eng::Http::get().cancel(request);
-    downloads_.clear();
+    for (const auto request : downloads) eng::Http::get().cancel(request);
+    downloads.clear();
 }
 
 void NewChatLayer::showFriendsListToChat(const std::string& filter) {
-    if (!view_ || storedFriends.empty()) return;
+    if (!view || storedFriends.empty()) return;
     cencelHttpsRequests();
-    view_->removeAllChildren();
-    const eng::Size area = view_->contentSize();
+    view->removeAllChildren();
+    const eng::Size area = view->contentSize();
     std::vector<int> shown;
     for (int i = 0; i < static_cast<int>(storedFriends.size()); ++i) {
         if (matches(storedFriends[i], filter)) shown.push_back(i);
     }
     const float step = kRowHeight + kRowGap;
     const float inner = std::max(area.height, static_cast<float>(shown.size()) * step);
-    view_->setInnerContainerSize({area.width, inner});
+    view->setInnerContainerSize({area.width, inner});
     if (shown.empty()) {
         auto* none = Common::makeLabel("Invite friends and find new ones in any of our games!", kRegular, 48,
                                        {area.width / 2, area.height / 2}, {201, 201, 205}, 1, false, false,
                                        {0, 0, 0, 255}, {0, 0, 0, 255});
         none->setDimensions({area.width * 0.8f, 0});
         none->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
-        view_->addChild(none);
+        view->addChild(none);
     }
     float y = inner;
     for (const int index : shown) {
@@ -184,17 +184,17 @@ void NewChatLayer::showFriendsListToChat(const std::string& filter) {
         y -= step;
     }
     // After a further page the rows that were at the bottom stay in view.
-    if (keepPosition_ && inner > area.height && savedHeight_ > 0) {
-        view_->jumpToPercentVertical((savedHeight_ - area.height) / (inner - area.height) * 100);
+    if (keepPosition && inner > area.height && savedHeight > 0) {
+        view->jumpToPercentVertical((savedHeight - area.height) / (inner - area.height) * 100);
     }
-    if (lastCount_ < kPageSize) keepPosition_ = false;
+    if (lastCount < kPageSize) keepPosition = false;
 }
 
 void NewChatLayer::addRow(int index, float middle) {
     const eng::Json& record = storedFriends[index];
-    const eng::Node* model = rowTemplate_.get();
+    const eng::Node* model = rowTemplate.get();
     if (!model) return;
-    const float width = view_->contentSize().width;
+    const float width = view->contentSize().width;
     // The row's places are the template's, measured from its lower left corner.
     const eng::Vec2 origin{width / 2 - model->contentSize().width / 2, middle - model->contentSize().height / 2};
     const auto place = [&](const char* part, eng::Vec2 fallback) {
@@ -208,33 +208,33 @@ void NewChatLayer::addRow(int index, float middle) {
         row->setName(record["user_token"].text());
         row->setTag(index);
         row->setPosition(width / 2, middle);
-        view_->addChild(row, 1);
+        view->addChild(row, 1);
     }
     std::string picture = record["profile_image"].text();
     if (!picture.empty()) Common::getThumbProfileImage(picture, "thumbs");
     if (auto* photo = maskedPhoto("defaultProfileImg.png", picture, kPhotoMask, 1, 0)) {
         photo->setName("cliping");
         photo->setPosition(place("img", {90, kRowHeight / 2}));
-        view_->addChild(photo, 2);
-        if (const auto request = maskedPhotoRequest(photo)) downloads_.push_back(request);
+        view->addChild(photo, 2);
+        if (const auto request = maskedPhotoRequest(photo)) downloads.push_back(request);
     }
     std::string name = Common::descaped(record["name"].text());
     auto* nameLabel =
         chat::labelLike(model->child<eng::Label>("name"), Common::descaped(Common::getUserFirstName(name)), kBold);
     nameLabel->setPosition(origin + nameLabel->position());
-    view_->addChild(nameLabel, 2);
+    view->addChild(nameLabel, 2);
     const std::string status = statusText(record);
     auto* statusLabel = chat::labelLike(model->child<eng::Label>("message"), status, kRegular);
     if (status == "Blocked") statusLabel->setTextColor({kRed.r, kRed.g, kRed.b, 255});
     statusLabel->setDimensions({width - 240, 40});
     statusLabel->setOverflow(eng::Overflow::Clamp);
     statusLabel->setPosition(origin + statusLabel->position());
-    view_->addChild(statusLabel, 2);
+    view->addChild(statusLabel, 2);
 }
 
 void NewChatLayer::ChatLayerScroll() {
-    if (!view_ || pagesBlocked_ || view_->scrolledPercentVertical() < 100) return;
-    savedHeight_ = view_->innerContainerSize().height;
+    if (!view || pagesBlocked || view->scrolledPercentVertical() < 100) return;
+    savedHeight = view->innerContainerSize().height;
     getUserFriendsList();
 }
 
@@ -257,7 +257,7 @@ void NewChatLayer::searchFriendClick(eng::Node* sender) {
 }
 
 void NewChatLayer::removeLayer() {
-    active_ = false;
+    active = false;
     cencelHttpsRequests();
     unwire();
     if (auto* chat = dynamic_cast<ChatLayer*>(parent())) chat->showListAgain();

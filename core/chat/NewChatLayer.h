@@ -39,7 +39,7 @@ public:
     /// Cancels the row photos still waiting for their download.
     void cencelHttpsRequests();
     [[nodiscard]] const std::vector<eng::Json>& friends() const { return storedFriends; }
-    [[nodiscard]] int nextPage() const { return pageIndex_; }
+    [[nodiscard]] int nextPage() const { return pageIndex; }
 
 private:
     bool init(eng::Size size, eng::Node* panel, eng::Node* rowTemplate);
@@ -51,17 +51,17 @@ private:
     void ChatLayerScroll();
     void storeFriends() const;
 
-    bool active_ = false;
-    bool pagesBlocked_ = false;
-    bool keepPosition_ = false;
-    int pageIndex_ = 1;
-    int lastCount_ = 0;
-    float savedHeight_ = 0;
+    bool active = false;
+    bool pagesBlocked = false;
+    bool keepPosition = false;
+    int pageIndex = 1;
+    int lastCount = 0;
+    float savedHeight = 0;
     std::vector<eng::Json> storedFriends;  ///< every page so far, in reply order
-    std::vector<std::uint64_t> downloads_;
-    eng::Handle<eng::ScrollView> view_;
-    eng::Handle<eng::EditBox> search_;
-    eng::Handle<eng::Node> cancel_;
-    eng::Handle<eng::Node> rowTemplate_;
-    eng::Handle<eng::Label> empty_;
+    std::vector<std::uint64_t> downloads;
+    eng::Handle<eng::ScrollView> view;
+    eng::Handle<eng::EditBox> search;
+    eng::Handle<eng::Node> cancel;
+    eng::Handle<eng::Node> rowTemplate;
+    eng::Handle<eng::Label> empty;
 };

@@ -63,43 +63,43 @@ bool NewNewsChatLayer::init(eng::Size size) {
         button->addLabel(kTitles[i], kRegular, 48, {own.width / 2, own.height / 2}, {255, 255, 255}, 1, false, false,
                          {0, 0, 0, 255}, {0, 0, 0, 255});
         addChild(button, 1);
-        buttons_[i] = button;
+        buttons[i] = button;
         y -= own.height;
     }
     auto* newArea = eng::ColorLayer::create({0, 0, 0, 0});
     newArea->setContentSize({size.width - buttonWidth, size.height - 10});
     newArea->setPosition(buttonWidth - kOverlap, 5);
     addChild(newArea, 2);
-    area_ = newArea;
-    forDefaultClick(buttons_[kFreeChipsTab].get());
+    area = newArea;
+    forDefaultClick(buttons[kFreeChipsTab].get());
     return true;
 }
 
 void NewNewsChatLayer::forDefaultClick(CustomButton* button) {
-    if (!button || !area_) return;
+    if (!button || !area) return;
     markButton(button->tag());
-    if (auto* panel = freeChips(area_->contentSize())) area_->addChild(panel);
+    if (auto* panel = freeChips(area->contentSize())) area->addChild(panel);
 }
 
 void NewNewsChatLayer::markButton(int tab) {
     for (int i = 0; i < kTabCount; ++i) {
-        if (!buttons_[i]) continue;
+        if (!buttons[i]) continue;
         const char* image = i == tab ? kChosenImage : kTabImage;
-        buttons_[i]->loadPictures(image, image);
+        buttons[i]->loadPictures(image, image);
     }
 }
 
 void NewNewsChatLayer::clickOnBtn(int tab) {
-    if (tab == selected_ || !area_) return;
-    selected_ = tab;
-    if (auto* gifts = area_->child<News_Gift_Panel>(News_Gift_Panel::kNodeName)) gifts->cencelHttpsRequests();
-    area_->removeAllChildren();
+    if (tab == selected || !area) return;
+    selected = tab;
+    if (auto* gifts = area->child<News_Gift_Panel>(News_Gift_Panel::kNodeName)) gifts->cencelHttpsRequests();
+    area->removeAllChildren();
     markButton(tab);
     showPanel(tab);
 }
 
 void NewNewsChatLayer::showPanel(int tab) {
-    const eng::Size size = area_->contentSize();
+    const eng::Size size = area->contentSize();
     eng::Node* panel = nullptr;
     switch (tab) {
         case 0:
@@ -120,11 +120,11 @@ void NewNewsChatLayer::showPanel(int tab) {
         default:
             break;
     }
-    if (panel) area_->addChild(panel);
+    if (panel) area->addChild(panel);
 }
 
 FreeChipsPanel* NewNewsChatLayer::freeChipsPanel() const {
-    return area_ ? area_->child<FreeChipsPanel>(FreeChipsPanel::kLayerName) : nullptr;
+    return area ? area->child<FreeChipsPanel>(FreeChipsPanel::kLayerName) : nullptr;
 }
 
 namespace {

@@ -23,9 +23,9 @@ public:
     void clickOnBtn(int tab);
     /// Shows the default tab with its button at opening, without counting it as chosen: its first tap builds it anew.
     void forDefaultClick(CustomButton* button);
-    [[nodiscard]] int selectedTab() const { return selected_; }
+    [[nodiscard]] int selectedTab() const { return selected; }
     /// The area that holds the chosen tab's panel.
-    [[nodiscard]] eng::Node* panelArea() const { return area_.get(); }
+    [[nodiscard]] eng::Node* panelArea() const { return area.get(); }
     [[nodiscard]] FreeChipsPanel* freeChipsPanel() const;
 
 private:
@@ -33,9 +33,9 @@ private:
     void showPanel(int tab);
     void markButton(int tab);
 
-    int selected_ = -1;
-    std::array<eng::Handle<CustomButton>, kTabCount> buttons_;
-    eng::Handle<eng::ColorLayer> area_;
+    int selected = -1;
+    std::array<eng::Handle<CustomButton>, kTabCount> buttons;
+    eng::Handle<eng::ColorLayer> area;
 };
 
 /// The app's updates: a fixed text and the support address. Node "SALE_PANEL", as the sale panel's.

@@ -89,11 +89,11 @@ TransferedListInfo TransferedListInfo::fromTransfer(const eng::Json& item) {
 }
 
 bool TransferedListInfo::isUserRow() const {
-    return Common::checkStringMatch(transferType_, "user");
+    return Common::checkStringMatch(transferType, "user");
 }
 
 bool TransferedListInfo::isCollectedLook() const {
-    return Common::checkStringMatch(collectionType_, "admin");
+    return Common::checkStringMatch(collectionType, "admin");
 }
 
 News_Gift_Panel* News_Gift_Panel::create(eng::Size size) {
@@ -103,7 +103,7 @@ News_Gift_Panel* News_Gift_Panel::create(eng::Size size) {
 }
 
 News_Gift_Panel::~News_Gift_Panel() {
-    open_ = false;
+    open = false;
 }
 
 bool News_Gift_Panel::init(eng::Size size) {
@@ -111,10 +111,10 @@ bool News_Gift_Panel::init(eng::Size size) {
     setOpacity(0);
     setContentSize(size);
     setName(kNodeName);
-    open_ = true;
+    open = true;
     createComponents();
     if (auto* newLoader = LoaderLayer::create(eng::Director::get().visibleSize(), true, "")) {
-        if (Common::showLayerOnScene(newLoader)) loader_ = newLoader;
+        if (Common::showLayerOnScene(newLoader)) loader = newLoader;
     }
     scheduleOnce(
         "gift_list", [this] { appUpdateSchedule(kFirstRequestDelay); }, kFirstRequestDelay);
@@ -146,7 +146,7 @@ void News_Gift_Panel::createComponents() {
     newView->setBounceEnabled(true);
     newView->setScrollBarEnabled(true);
     addChild(newView, 1);
-    view_ = newView;
+    view = newView;
 }
 
 void News_Gift_Panel::getTotalUpdates() {
@@ -159,7 +159,7 @@ void News_Gift_Panel::getTotalUpdates() {
 void News_Gift_Panel::onCompleteGetGiftOfferCompleted(const std::string& body) {
     // Refused, failed or malformed: the loader goes all the same, and the previous rows stay.
     removeLoader();
-    if (!open_ || !ApiFunctions::checkResponseDataValid(body)) return;
+    if (!open || !ApiFunctions::checkResponseDataValid(body)) return;
     const auto envelope = eng::Json::parse(body);
     if (!envelope) return;
     const eng::Json result = (*envelope)["result"];
@@ -172,19 +172,19 @@ void News_Gift_Panel::onCompleteGetGiftOfferCompleted(const std::string& body) {
 }
 
 void News_Gift_Panel::showGiftData() {
-    if (!open_ || !view_) return;
+    if (!open || !view) return;
     cencelHttpsRequests();
-    view_->removeAllChildren();
+    view->removeAllChildren();
     auto* probe = eng::Sprite::create(kRowImage);
-    const eng::Size area = view_->contentSize();
+    const eng::Size area = view->contentSize();
     const float rowHeight = probe ? probe->contentSize().height * fitted(probe->contentSize().width, area.width) : 200;
     const float inner =
         std::max(area.height, static_cast<float>(storedEntries.size()) * (rowHeight + kRowGap) + kRowGap);
-    view_->setInnerContainerSize({area.width, inner});
+    view->setInnerContainerSize({area.width, inner});
     if (storedEntries.empty()) {
         auto* none = Common::makeLabel("No gifts yet.", kRegular, 44, {area.width / 2, area.height / 2}, kQuiet, 1,
                                        false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
-        view_->addChild(none);
+        view->addChild(none);
     }
     for (int i = 0; i < static_cast<int>(storedEntries.size()); ++i) {
         drawRow(i, inner - kFirstRowGap - static_cast<float>(i) * (rowHeight + kRowGap));
@@ -198,10 +198,10 @@ void News_Gift_Panel::drawRow(int index, float top) {
     if (!row) return;
     const eng::Size box = row->contentSize();
     const float w = box.width, h = box.height;
-    row->setScale(fitted(w, view_->contentSize().width));
+    row->setScale(fitted(w, view->contentSize().width));
     row->setAnchor({0.5f, 1});
-    row->setPosition(view_->contentSize().width / 2, top);
-    view_->addChild(row);
+    row->setPosition(view->contentSize().width / 2, top);
+    view->addChild(row);
 
     auto* time =
         chat::plainLabel(Common::getUserLastChat(static_cast<long>(entry.getGiftTime()), entry.getSenderDate()),
@@ -280,18 +280,18 @@ void News_Gift_Panel::drawRow(int index, float top) {
         photo->setScale(std::min(1.8f, (h - 50) / photo->contentSize().height));
         photo->setPosition(w - 60, 0.5f * h);
         row->addChild(photo);
-        if (photo->pictureRequest() != 0) requests_.push_back(photo->pictureRequest());
+        if (photo->pictureRequest() != 0) requests.push_back(photo->pictureRequest());
     }
 }
 
 void News_Gift_Panel::removeLoader() {
-    if (loader_) loader_->removeFromParent();
-    loader_ = nullptr;
+    if (loader) loader->removeFromParent();
+    loader = nullptr;
 }
 
 void News_Gift_Panel::cencelHttpsRequests() {
-    for (const auto request : requests_) eng::Http::get().cancel(request);
-    requests_.clear();
+    for (const auto request : requests) eng::Http::get().cancel(request);
+    requests.clear();
 }
 
 void News_Gift_Panel::clickOnCollectButton(int index) {
@@ -337,7 +337,7 @@ void News_Gift_Panel::onCollectBtnCompleted(const std::string& body) {
             if (!own || !(*own)["result"].isObject() || (*own)["result"]["user_token"].text().empty()) return;
             ApiFunctions::saveUserDetails((*own)["result"].write());
             if (HomeScene* home = HomeScene::running()) home->updateUserChipsBalanceHomePage();
-            if (panel && panel->open_) panel->getTotalUpdates();
+            if (panel && panel->open) panel->getTotalUpdates();
         },
         ApiFunctions::getUserDetails("user_token", 4), false, false, false);
 }
@@ -377,7 +377,7 @@ void News_Gift_Panel::clickOnFrienChatButton(int index, const std::string& iconN
         if (!newPopup) return;
         newPopup->setName(referral);
         Common::showLayerOnScene(newPopup);
-        popup_ = newPopup;
+        popup = newPopup;
         return;
     }
     ApiFunctions().sendGetUserDetailsCall(
@@ -386,7 +386,7 @@ void News_Gift_Panel::clickOnFrienChatButton(int index, const std::string& iconN
 }
 
 void News_Gift_Panel::onGetPersonalUserDetailsComplete(const eng::Json& result) {
-    if (!open_ || !result.isObject()) return;
+    if (!open || !result.isObject()) return;
     cencelHttpsRequests();
     eng::Scene* scene = eng::Director::get().runningScene();
     if (!chatScene(scene)) return;
@@ -406,13 +406,13 @@ void News_Gift_Panel::onGetPersonalUserDetailsComplete(const eng::Json& result) 
 }
 
 void News_Gift_Panel::addFriendPopUp(eng::Node* sender) {
-    if (popup_) clickOnUserDetails(popup_->name());
-    if (popup_) {
-        popup_->removeFromParent();
+    if (popup) clickOnUserDetails(popup->name());
+    if (popup) {
+        popup->removeFromParent();
     } else {
         CustomPopUpLayer::removePopUp(sender);
     }
-    popup_ = nullptr;
+    popup = nullptr;
 }
 
 void News_Gift_Panel::appUpdateSchedule(float elapsed) {

@@ -21,52 +21,52 @@ public:
     [[nodiscard]] bool isUserRow() const;
     [[nodiscard]] bool isCollectedLook() const;
 
-    [[nodiscard]] std::string getCollectionType() const { return collectionType_; }
-    void setCollectionType(std::string value) { collectionType_ = std::move(value); }
-    [[nodiscard]] std::string getTransferType() const { return transferType_; }
-    void setTransferType(std::string value) { transferType_ = std::move(value); }
-    [[nodiscard]] std::string getGiftType() const { return giftType_; }
-    void setGiftType(std::string value) { giftType_ = std::move(value); }
-    [[nodiscard]] std::int64_t getGiftChipsAmount() const { return chipsAmount_; }
-    void setGiftChipsAmount(std::int64_t value) { chipsAmount_ = value; }
-    [[nodiscard]] std::string getGiftTitle() const { return title_; }
-    void setGiftTitle(std::string value) { title_ = std::move(value); }
-    [[nodiscard]] std::string getGiftDisc() const { return disc_; }
-    void setGiftDisc(std::string value) { disc_ = std::move(value); }
+    [[nodiscard]] std::string getCollectionType() const { return collectionType; }
+    void setCollectionType(std::string value) { collectionType = std::move(value); }
+    [[nodiscard]] std::string getTransferType() const { return transferType; }
+    void setTransferType(std::string value) { transferType = std::move(value); }
+    [[nodiscard]] std::string getGiftType() const { return giftType; }
+    void setGiftType(std::string value) { giftType = std::move(value); }
+    [[nodiscard]] std::int64_t getGiftChipsAmount() const { return chipsAmount; }
+    void setGiftChipsAmount(std::int64_t value) { chipsAmount = value; }
+    [[nodiscard]] std::string getGiftTitle() const { return title; }
+    void setGiftTitle(std::string value) { title = std::move(value); }
+    [[nodiscard]] std::string getGiftDisc() const { return disc; }
+    void setGiftDisc(std::string value) { disc = std::move(value); }
     /// Seconds since the gift was sent.
-    [[nodiscard]] std::int64_t getGiftTime() const { return time_; }
-    void setGiftTime(std::int64_t value) { time_ = value; }
-    [[nodiscard]] std::string getGiftGetExpiryTime() const { return expiry_; }
-    void setGiftGetExpiryTime(std::string value) { expiry_ = std::move(value); }
-    [[nodiscard]] std::string getGiftSenderImgUrl() const { return senderImage_; }
-    void setGiftSenderImgUrl(std::string value) { senderImage_ = std::move(value); }
-    [[nodiscard]] int getGiftSenderId() const { return senderId_; }
-    void setGiftSenderId(int value) { senderId_ = value; }
-    [[nodiscard]] std::string getGiftSenderName() const { return senderName_; }
-    void setGiftSenderName(std::string value) { senderName_ = std::move(value); }
-    [[nodiscard]] int getGiftIsCollected() const { return isCollected_; }
-    void setGiftIsCollected(int value) { isCollected_ = value; }
-    [[nodiscard]] int getGiftTransferId() const { return transferId_; }
-    void setGiftTransferId(int value) { transferId_ = value; }
-    [[nodiscard]] std::string getReferalId() const { return referralId_; }
-    void setReferalId(std::string value) { referralId_ = std::move(value); }
-    [[nodiscard]] std::string getSenderDate() const { return sendDate_; }
-    void setSenderDate(std::string value) { sendDate_ = std::move(value); }
+    [[nodiscard]] std::int64_t getGiftTime() const { return time; }
+    void setGiftTime(std::int64_t value) { time = value; }
+    [[nodiscard]] std::string getGiftGetExpiryTime() const { return expiry; }
+    void setGiftGetExpiryTime(std::string value) { expiry = std::move(value); }
+    [[nodiscard]] std::string getGiftSenderImgUrl() const { return senderImage; }
+    void setGiftSenderImgUrl(std::string value) { senderImage = std::move(value); }
+    [[nodiscard]] int getGiftSenderId() const { return senderId; }
+    void setGiftSenderId(int value) { senderId = value; }
+    [[nodiscard]] std::string getGiftSenderName() const { return senderName; }
+    void setGiftSenderName(std::string value) { senderName = std::move(value); }
+    [[nodiscard]] int getGiftIsCollected() const { return isCollected; }
+    void setGiftIsCollected(int value) { isCollected = value; }
+    [[nodiscard]] int getGiftTransferId() const { return transferId; }
+    void setGiftTransferId(int value) { transferId = value; }
+    [[nodiscard]] std::string getReferalId() const { return referralId; }
+    void setReferalId(std::string value) { referralId = std::move(value); }
+    [[nodiscard]] std::string getSenderDate() const { return sendDate; }
+    void setSenderDate(std::string value) { sendDate = std::move(value); }
     /// "1" when the sender is a friend.
-    [[nodiscard]] std::string getIsMyFriend() const { return isMyFriend_; }
-    void setIsMyFriend(std::string value) { isMyFriend_ = std::move(value); }
+    [[nodiscard]] std::string getIsMyFriend() const { return isMyFriend; }
+    void setIsMyFriend(std::string value) { isMyFriend = std::move(value); }
 
 private:
-    std::string collectionType_, transferType_, giftType_;
-    std::int64_t chipsAmount_ = 0;
-    std::string title_, disc_;
-    std::int64_t time_ = 0;
-    std::string expiry_, senderImage_;
-    int senderId_ = 0;
-    std::string senderName_;
-    int isCollected_ = 0;
-    int transferId_ = 0;
-    std::string referralId_, sendDate_, isMyFriend_;
+    std::string collectionType, transferType, giftType;
+    std::int64_t chipsAmount = 0;
+    std::string title, disc;
+    std::int64_t time = 0;
+    std::string expiry, senderImage;
+    int senderId = 0;
+    std::string senderName;
+    int isCollected = 0;
+    int transferId = 0;
+    std::string referralId, sendDate, isMyFriend;
 };
 
 class News_Gift_Panel : public eng::ColorLayer {
@@ -94,7 +94,7 @@ public:
     /// Cancels the row photos still waiting for their download.
     void cencelHttpsRequests();
     [[nodiscard]] const std::vector<TransferedListInfo>& entries() const { return storedEntries; }
-    [[nodiscard]] bool isLoading() const { return loader_.get() != nullptr; }
+    [[nodiscard]] bool isLoading() const { return loader.get() != nullptr; }
 
 protected:
     void onExit() override;
@@ -108,10 +108,10 @@ private:
     void onCollectBtnCompleted(const std::string& body);
     void onGetPersonalUserDetailsComplete(const eng::Json& result);
 
-    bool open_ = false;
+    bool open = false;
     std::vector<TransferedListInfo> storedEntries;
-    std::vector<std::uint64_t> requests_;
-    eng::Handle<eng::ScrollView> view_;
-    eng::Handle<eng::Node> loader_;
-    eng::Handle<eng::Node> popup_;
+    std::vector<std::uint64_t> requests;
+    eng::Handle<eng::ScrollView> view;
+    eng::Handle<eng::Node> loader;
+    eng::Handle<eng::Node> popup;
 };

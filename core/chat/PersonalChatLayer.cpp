@@ -109,11 +109,11 @@ PersonalChatLayer* PersonalChatLayer::create(eng::Size size, const std::string& 
     (void)size;  // the conversation always covers the window
     auto* screen = make<PersonalChatLayer>();
     screen->storedFriendToken = friendToken;
-    screen->friendName_ = Common::descaped(friendName);
-    screen->friendSessionId_ = friendSessionId;
-    screen->blockedToken_ = blockedToken;
-    screen->lastSeen_ = lastSeen;
-    screen->friendPicture_ = friendPicture;
+    screen->friendName = Common::descaped(friendName);
+    screen->friendSessionId = friendSessionId;
+    screen->blockedToken = blockedToken;
+    screen->lastSeen = lastSeen;
+    screen->friendPicture = friendPicture;
     if (!screen->init()) return nullptr;
     return screen;
 }
@@ -143,17 +143,17 @@ void PersonalChatLayer::onChatRequestCompleted(const std::string& body) {
 }
 
 void PersonalChatLayer::createComponents(const eng::Json& chats) {
-    if (!canvas_) {
+    if (!canvas) {
         eng::Node* newCanvas = adoptCanvas(this, kLayoutFile);
         eng::Node* panel = newCanvas ? newCanvas->childByName("chatPanel") : nullptr;
         if (!panel) return;
-        canvas_ = newCanvas;
+        canvas = newCanvas;
         // Built, the conversation covers the list beneath and takes its touches and its Back key.
         setColors({0x14, 0x11, 0x2b, 255}, {0x14, 0x11, 0x2b, 255});
         claimAllTouches(this);
         consumeBackKey(this, [this] { close(); });
-        view_ = panel->find<eng::ScrollView>("midPanel/scrollview");
-        if (view_) view_->setBounceEnabled(false);
+        view = panel->find<eng::ScrollView>("midPanel/scrollview");
+        if (view) view->setBounceEnabled(false);
         fitToDisplay(panel);
         if (eng::Node* top = panel->childByName("topPanel")) createTopPanel(top);
         if (eng::Node* newFooter = panel->childByName("footerPanel")) createFooter(newFooter);
@@ -169,11 +169,11 @@ void PersonalChatLayer::createComponents(const eng::Json& chats) {
         }
     }
     // What came before the history and is not in it follows it.
-    for (const ChatRecord& newEarly : early_) {
+    for (const ChatRecord& newEarly : early) {
         if (std::none_of(history.begin(), history.end(), [&](const ChatRecord& r) { return sameMessage(r, newEarly); }))
             history.push_back(newEarly);
     }
-    early_.clear();
+    early.clear();
     storedRecords.clear();
     storedDetails.clear();
     for (ChatRecord& record : history) appendRecord(std::move(record));
@@ -188,11 +188,11 @@ void PersonalChatLayer::fitToDisplay(eng::Node* panel) {
     // the message list takes the height gained.
     const eng::Size window = contentSize();
     const float panelWidth = std::floor(panel->contentSize().width);
-    if (panelWidth <= 0 || !canvas_) return;
+    if (panelWidth <= 0 || !canvas) return;
     const float scale = std::min(1.f, window.width / panelWidth + 0.05f);
-    const eng::Size design = canvas_->contentSize();
-    canvas_->setScale(scale);
-    canvas_->setPosition((window.width - design.width * scale) / 2, window.height - design.height * scale);
+    const eng::Size design = canvas->contentSize();
+    canvas->setScale(scale);
+    canvas->setPosition((window.width - design.width * scale) / 2, window.height - design.height * scale);
     eng::Node* top = panel->childByName("topPanel");
     eng::Node* middle = panel->childByName("midPanel");
     if (top && middle) {
@@ -200,9 +200,9 @@ void PersonalChatLayer::fitToDisplay(eng::Node* panel) {
     }
     const float gained = (window.height - design.height * scale) / scale;
     if (gained <= 0) return;
-    if (view_) {
-        view_->setContentSize({view_->contentSize().width, view_->contentSize().height + gained});
-        view_->setPositionY(view_->position().y - gained);
+    if (view) {
+        view->setContentSize({view->contentSize().width, view->contentSize().height + gained});
+        view->setPositionY(view->position().y - gained);
     }
     if (eng::Node* newFooter = panel->childByName("footerPanel"))
         newFooter->setPositionY(newFooter->position().y - gained);
@@ -214,20 +214,20 @@ void PersonalChatLayer::fitToDisplay(eng::Node* panel) {
 }
 
 void PersonalChatLayer::createTopPanel(eng::Node* top) {
-    friendName_ = Common::getUserFirstName(friendName_);
-    if (auto* name = top->child<eng::Label>("lblName")) name->setText(friendName_);
-    status_ = top->child<eng::Label>("lblDesc");
-    if (status_) status_->setText(lastSeen_);
+    friendName = Common::getUserFirstName(friendName);
+    if (auto* name = top->child<eng::Label>("lblName")) name->setText(friendName);
+    status = top->child<eng::Label>("lblDesc");
+    if (status) status->setText(lastSeen);
     if (auto* back = top->child<eng::Button>("btnBack")) back->onTap([this] { close(); });
     if (auto* menu = top->child<eng::Button>("btnMenu")) {
         menu->onTap([this] { showDeleteChatLayer(); });
-        menuButton_ = menu;
+        menuButton = menu;
     }
     eng::Node* icon = top->childByName("icon");
     if (!icon) return;
     // The icon only marks the place of the partner's photo, which shows in the mask's round shape.
     icon->setVisible(false);
-    if (eng::Node* photo = maskedPhoto("defaultProfileImg.png", friendPicture_, kPhotoMask, kPhotoMaskScale, 0)) {
+    if (eng::Node* photo = maskedPhoto("defaultProfileImg.png", friendPicture, kPhotoMask, kPhotoMaskScale, 0)) {
         photo->setName("cliping");
         photo->setPosition(icon->position());
         top->addChild(photo, 1);
@@ -247,20 +247,20 @@ void PersonalChatLayer::createTopPanel(eng::Node* top) {
 }
 
 void PersonalChatLayer::createFooter(eng::Node* newFooter) {
-    footer_ = newFooter;
+    footer = newFooter;
     if (auto* mic = newFooter->child<eng::Button>("btnMic")) mic->onTap([this] { callSpeechRecognization(); });
-    inputBg_ = newFooter->childByName("inputBg");
-    if (inputBg_) input_ = inputBg_->child<eng::EditBox>("editbox");
-    if (input_) {
-        input_->setName(kInputName);
-        input_->setInputMode(eng::EditBox::InputMode::Any);
-        input_->setMultiline(true);
-        input_->setReturnType(eng::EditBox::ReturnType::Next);
-        input_->setDelegate(this);
+    inputBg = newFooter->childByName("inputBg");
+    if (inputBg) input = inputBg->child<eng::EditBox>("editbox");
+    if (input) {
+        input->setName(kInputName);
+        input->setInputMode(eng::EditBox::InputMode::Any);
+        input->setMultiline(true);
+        input->setReturnType(eng::EditBox::ReturnType::Next);
+        input->setDelegate(this);
     }
     if (auto* newSend = newFooter->child<eng::Button>("btnSend")) {
         newSend->onTap([this] { onSendClicked(); });
-        send_ = newSend;
+        send = newSend;
     }
 }
 
@@ -276,17 +276,17 @@ void PersonalChatLayer::onSendClicked() {
 }
 
 void PersonalChatLayer::sendTyped(const std::string& text) {
-    if (!input_) return;
-    input_->setText(text);
+    if (!input) return;
+    input->setText(text);
     onSendClicked();
 }
 
 eng::ScrollView* PersonalChatLayer::messageList() const {
-    return view_.get();
+    return view.get();
 }
 
 std::string PersonalChatLayer::typedText() const {
-    return input_ ? input_->text() : std::string();
+    return input ? input->text() : std::string();
 }
 
 void PersonalChatLayer::addIncoming(const ChatRecord& record) {
@@ -294,7 +294,7 @@ void PersonalChatLayer::addIncoming(const ChatRecord& record) {
     incoming["chatType"] = "receive";
     if (!incoming.contains("chatTime")) incoming["chatTime"] = utcNow("date");
     if (!storedHistoryLoaded) {
-        early_.push_back(std::move(incoming));
+        early.push_back(std::move(incoming));
         return;
     }
     appendRecord(std::move(incoming));
@@ -303,7 +303,7 @@ void PersonalChatLayer::addIncoming(const ChatRecord& record) {
 
 void PersonalChatLayer::sendChat() {
     const std::string text = typedText();
-    if (input_) input_->setText("");
+    if (input) input->setText("");
     if (text.empty()) return;
     appendRecord({{"chatMsg", text},
                   {"chatTime", utcNow("date")},
@@ -314,7 +314,7 @@ void PersonalChatLayer::sendChat() {
     CppToAndroid::callAndroidMethod("sendPersonalChat", {{"funcName", "sendPersonalChat"},
                                                          {"chatMsg", text},
                                                          {"friendReferralId", storedFriendToken},
-                                                         {"friendSessionId", friendSessionId_},
+                                                         {"friendSessionId", friendSessionId},
                                                          {"chatDbUpdate", "true"}});
     ApiForm form{{"purpose", "sendChatMessage"},
                  {"class_name", "Accounts\\Chat"},
@@ -342,12 +342,12 @@ void PersonalChatLayer::callSpeechRecognization() {
 }
 
 void PersonalChatLayer::callBackSpeechToTextRecognization(const std::string& text) {
-    if (!input_ || text.empty()) return;
-    input_->setText(input_->text() + " " + text);
+    if (!input || text.empty()) return;
+    input->setText(input->text() + " " + text);
 }
 
 void PersonalChatLayer::showChatLayer() {
-    if (input_) input_->openKeyboard();
+    if (input) input->openKeyboard();
 }
 
 void PersonalChatLayer::resetUserList() {
@@ -377,7 +377,7 @@ void PersonalChatLayer::appendRecord(ChatRecord record) {
 
 eng::Node* PersonalChatLayer::makeBubble(const ChatRecord& record, bool firstOfRun, std::size_t index,
                                          const std::string& clock) {
-    const float width = view_->contentSize().width;
+    const float width = view->contentSize().width;
     const bool own = !received(record);
     auto* label = chat::plainLabel(value(record, "chatMsg"), kRegular, 30, {255, 255, 255}, {}, {0.5f, 0.5f});
     const bool wide = label->contentSize().width > width * 0.75f;
@@ -416,7 +416,7 @@ eng::Node* PersonalChatLayer::makeBubble(const ChatRecord& record, bool firstOfR
 
 float PersonalChatLayer::placeMessage(std::size_t index, float bottom, const std::string& today) {
     const ChatRecord& record = storedRecords[index];
-    const float width = view_->contentSize().width;
+    const float width = view->contentSize().width;
     const std::tm moment = localMoment(record, today);
     const bool firstOfRun = index > 0 && received(storedRecords[index - 1]) != received(record);
     float y = bottom;
@@ -424,7 +424,7 @@ float PersonalChatLayer::placeMessage(std::size_t index, float bottom, const std
         const bool own = !received(record);
         bubble->setAnchor({own ? 1.f : 0.f, 0});
         bubble->setPosition(own ? width - 70 : 70.f, y + kClockRoom);
-        messages_->addChild(bubble);
+        messages->addChild(bubble);
         y += bubble->contentSize().height + kClockRoom + kGap;
     }
     // A day's messages sit under its date: the month's name between days, the plain date above the oldest.
@@ -437,53 +437,53 @@ float PersonalChatLayer::placeMessage(std::size_t index, float bottom, const std
     if (!day.empty()) {
         auto* label = chat::plainLabel(day, kRegular, 24, kDayColour, {width / 2, y + kDayRoom / 2}, {0.5f, 0.5f});
         label->setName("daySeparator");
-        messages_->addChild(label);
+        messages->addChild(label);
         y += kDayRoom;
     }
     return y - bottom;
 }
 
 void PersonalChatLayer::addChatMessage() {
-    if (!view_) return;
-    view_->removeAllChildren();
+    if (!view) return;
+    view->removeAllChildren();
     auto* newMessages = eng::Node::create();
     newMessages->setName("messages");
-    view_->addChild(newMessages);
-    messages_ = newMessages;
+    view->addChild(newMessages);
+    messages = newMessages;
     const std::string today = utcNow("date");
     // Laid out from the newest message at the bottom up to the oldest.
     float y = kNoticeRoom;
     for (std::size_t i = storedRecords.size(); i-- > 0;) y += placeMessage(i, y, today);
-    drawnHeight_ = y;
-    const eng::Size area = view_->contentSize();
-    view_->setInnerContainerSize({area.width, std::max(area.height, drawnHeight_ + 20)});
+    drawnHeight = y;
+    const eng::Size area = view->contentSize();
+    view->setInnerContainerSize({area.width, std::max(area.height, drawnHeight + 20)});
     // The notice under the newest message, shown while the player blocks the friend.
     auto* notice = chat::plainLabel("", kBold, 28, {255, 107, 139}, {area.width / 2, 30}, {0.5f, 0.5f});
-    view_->addChild(notice, 1);
-    blockedNotice_ = notice;
+    view->addChild(notice, 1);
+    blockedNotice = notice;
     showBlockedNotice();
-    view_->jumpToBottom();
+    view->jumpToBottom();
 }
 
 void PersonalChatLayer::appendChatMessage() {
     // A long conversation is not drawn again for each new message: those drawn move up to make room.
-    if (!view_ || !messages_ || storedRecords.size() < 2) return addChatMessage();
+    if (!view || !messages || storedRecords.size() < 2) return addChatMessage();
     const std::size_t newest = storedRecords.size() - 1;
     auto* probe = eng::Node::create();
-    eng::Handle<eng::Node> drawn = messages_;
-    messages_ = probe;
+    eng::Handle<eng::Node> drawn = messages;
+    messages = probe;
     const float height = placeMessage(newest, kNoticeRoom, utcNow("date"));
-    messages_ = drawn;
+    messages = drawn;
     drawn->setPositionY(drawn->position().y + height);
     for (const auto& child : std::vector<eng::Ref<eng::Node>>(probe->children())) {
         child->removeFromParent(false);
         child->setPositionY(child->position().y - drawn->position().y);
         drawn->addChild(child.get());
     }
-    drawnHeight_ += height;
-    const eng::Size area = view_->contentSize();
-    view_->setInnerContainerSize({area.width, std::max(area.height, drawnHeight_ + 20)});
-    view_->jumpToBottom();
+    drawnHeight += height;
+    const eng::Size area = view->contentSize();
+    view->setInnerContainerSize({area.width, std::max(area.height, drawnHeight + 20)});
+    view->jumpToBottom();
 }
 
 void PersonalChatLayer::clickOnMsgLikeBtn(CustomButton* heart) {
@@ -499,12 +499,12 @@ void PersonalChatLayer::clickOnMsgLikeBtn(CustomButton* heart) {
 
 void PersonalChatLayer::resizeTextBox(bool shrink) {
     // A second "began" narrows nothing more, and an "ended" without a "began" moves nothing.
-    if (shrink == inputShrunk_ || !inputBg_) return;
-    inputShrunk_ = shrink;
+    if (shrink == inputShrunk || !inputBg) return;
+    inputShrunk = shrink;
     const float slide = shrink ? -kSendSlide : kSendSlide;
-    inputBg_->run(eng::spawn(
+    inputBg->run(eng::spawn(
         {eng::scaleTo(kShrinkSeconds, shrink ? 0.9f : 1.f, 1.f), eng::moveBy(kShrinkSeconds, {slide / 2, 0})}));
-    if (send_) send_->run(eng::moveBy(kShrinkSeconds, {slide, 0}));
+    if (send) send->run(eng::moveBy(kShrinkSeconds, {slide, 0}));
 }
 
 void PersonalChatLayer::showProfilePhoto() {
@@ -513,46 +513,46 @@ void PersonalChatLayer::showProfilePhoto() {
 
 bool PersonalChatLayer::isBlockedByMe() const {
     const std::string own = ApiFunctions::getUserDetails("user_token", 4);
-    return !own.empty() && Common::checkStringMatch(blockedToken_, own);
+    return !own.empty() && Common::checkStringMatch(blockedToken, own);
 }
 
 void PersonalChatLayer::setStatusLine(const std::string& text) {
-    lastSeen_ = text;
-    if (status_) status_->setText(text);
+    lastSeen = text;
+    if (status) status->setText(text);
 }
 
 std::string PersonalChatLayer::statusLine() const {
-    return lastSeen_;
+    return lastSeen;
 }
 
 void PersonalChatLayer::askToUnblock() {
     // Nothing is sent, and the typed text stays for after the unblock.
-    if (unblockPopup_) unblockPopup_->removeFromParent();
+    if (unblockPopup) unblockPopup->removeFromParent();
     auto* popup = CustomPopUpLayer::create(
         "Messages", "You need to Unblock this user to initiate Chat. ", "Cancel", "Unblock", "", "", 2,
         CustomPopUpLayer::removePopUp, [this](eng::Node*) { callToUnblockUser(); }, nullptr);
     if (!popup) return;
     popup->setBackEnableStatus(false);
     Common::showLayerOnScene(popup);
-    unblockPopup_ = popup;
+    unblockPopup = popup;
 }
 
 void PersonalChatLayer::showDeleteChatLayer() {
-    if (menuOverlay_ || !menuButton_) return;
+    if (menuOverlay || !menuButton) return;
     auto* overlay = eng::ColorLayer::create({100, 200, 100, 0}, contentSize());
     overlay->setName("chatMenu");
     overlay->setPosition(0, 0);
     addChild(overlay, kMenuZ);
-    menuOverlay_ = overlay;
+    menuOverlay = overlay;
     addLayerTouchEvents(overlay);
     auto* box = eng::NineSlice::create(kMenuPicture);
     if (!box) return;
     box->setPreferredSize(kMenuBox);
     box->setAnchor({1, 1});
-    const eng::Rect button = menuButton_->worldBox();
+    const eng::Rect button = menuButton->worldBox();
     box->setPosition(overlay->toLocal({button.center().x, button.center().y + button.size.height / 2}));
     overlay->addChild(box, kMenuBoxZ);
-    menuBox_ = box;
+    menuBox = box;
     const bool unblock = isBlockedByMe();
     const std::array<std::pair<const char*, float>, 2> items = {std::pair{"Clear chat", 240.f},
                                                                 std::pair{unblock ? "Unblock" : "Block", 80.f}};
@@ -577,15 +577,15 @@ void PersonalChatLayer::addSpriteTouchEvents(eng::NineSlice* item) {
     listener.began = [this, item = eng::Handle<eng::NineSlice>(item)](const eng::Touch& touch) {
         if (!item || !item->isShown() || !eng::Rect{{}, item->contentSize()}.contains(item->toLocal(touch.location)))
             return false;
-        itemArmed_ = true;
+        itemArmed = true;
         return true;
     };
     listener.moved = [this](const eng::Touch& touch) {
-        if (touch.location.distance(touch.start) > kMenuSlop) itemArmed_ = false;
+        if (touch.location.distance(touch.start) > kMenuSlop) itemArmed = false;
     };
     listener.ended = [this, item = eng::Handle<eng::NineSlice>(item)](const eng::Touch&) {
-        if (!itemArmed_ || !item) return;
-        itemArmed_ = false;
+        if (!itemArmed || !item) return;
+        itemArmed = false;
         runMenuItem(item.get());
         closeMenu();
     };
@@ -598,16 +598,16 @@ void PersonalChatLayer::addLayerTouchEvents(eng::ColorLayer* overlay) {
     // Nothing here holds a touch back: what lies beneath the menu gets it too.
     eng::TouchListener listener;
     listener.began = [this](const eng::Touch&) {
-        overlayArmed_ = true;
+        overlayArmed = true;
         return true;
     };
     listener.moved = [this](const eng::Touch& touch) {
-        if (touch.location.distance(touch.start) > kMenuSlop) overlayArmed_ = false;
+        if (touch.location.distance(touch.start) > kMenuSlop) overlayArmed = false;
     };
     listener.ended = [this](const eng::Touch& touch) {
-        if (!overlayArmed_) return;
-        overlayArmed_ = false;
-        if (!menuBox_ || !menuBox_->worldBox().contains(touch.location)) closeMenu();
+        if (!overlayArmed) return;
+        overlayArmed = false;
+        if (!menuBox || !menuBox->worldBox().contains(touch.location)) closeMenu();
     };
     overlay->addTouchListener(std::move(listener));
 }
@@ -619,10 +619,10 @@ void PersonalChatLayer::runMenuItem(eng::Node* item) {
 }
 
 void PersonalChatLayer::closeMenu() {
-    overlayArmed_ = itemArmed_ = false;
-    if (menuOverlay_) menuOverlay_->removeFromParent();
-    menuOverlay_ = nullptr;
-    menuBox_ = nullptr;
+    overlayArmed = itemArmed = false;
+    if (menuOverlay) menuOverlay->removeFromParent();
+    menuOverlay = nullptr;
+    menuBox = nullptr;
 }
 
 void PersonalChatLayer::chatLayerActionsClick() {
@@ -632,12 +632,12 @@ void PersonalChatLayer::chatLayerActionsClick() {
     if (!popup) return;
     popup->setAnchor({0, 0});
     addChild(popup, kPopupZ);
-    clearPopup_ = popup;
+    clearPopup = popup;
 }
 
 void PersonalChatLayer::deleteChatConfirmedClicked(const std::string& friendToken) {
-    if (clearPopup_) clearPopup_->removeFromParent();
-    clearPopup_ = nullptr;
+    if (clearPopup) clearPopup->removeFromParent();
+    clearPopup = nullptr;
     ApiFunctions().sendDeleteFriendChatRequest(onResult(this, [this](const eng::Json&) { removeAllChatMessage(); }),
                                                friendToken);
 }
@@ -645,11 +645,11 @@ void PersonalChatLayer::deleteChatConfirmedClicked(const std::string& friendToke
 void PersonalChatLayer::removeAllChatMessage() {
     storedRecords.clear();
     storedDetails.clear();
-    early_.clear();
-    if (view_) view_->removeAllChildren();
-    messages_ = nullptr;
-    blockedNotice_ = nullptr;
-    drawnHeight_ = 0;
+    early.clear();
+    if (view) view->removeAllChildren();
+    messages = nullptr;
+    blockedNotice = nullptr;
+    drawnHeight = 0;
 }
 
 void PersonalChatLayer::callToBlockUser() {
@@ -662,8 +662,8 @@ void PersonalChatLayer::callToBlockUser() {
 }
 
 void PersonalChatLayer::callToUnblockUser() {
-    if (unblockPopup_) unblockPopup_->removeFromParent();
-    unblockPopup_ = nullptr;
+    if (unblockPopup) unblockPopup->removeFromParent();
+    unblockPopup = nullptr;
     ApiFunctions().sendUserBlockUnblockCall(
         onReply(this,
                 [this](const eng::HttpResponse& reply) {
@@ -682,18 +682,18 @@ bool PersonalChatLayer::onBlockReply(const std::string& body) {
 
 void PersonalChatLayer::onblockRequestCompleted(const std::string& body) {
     if (!onBlockReply(body)) return;
-    blockedToken_ = ApiFunctions::getUserDetails("user_token", 4);
+    blockedToken = ApiFunctions::getUserDetails("user_token", 4);
     showBlockedNotice();
 }
 
 void PersonalChatLayer::onUnblockRequestCompleted(const std::string& body) {
     if (!onBlockReply(body)) return;
-    blockedToken_.clear();
+    blockedToken.clear();
     showBlockedNotice();
 }
 
 void PersonalChatLayer::showBlockedNotice() {
-    if (!blockedNotice_) return;  // after a clearing the next drawing shows it
-    blockedNotice_->setText(friendName_ + " is Blocked");
-    blockedNotice_->setVisible(isBlockedByMe());
+    if (!blockedNotice) return;  // after a clearing the next drawing shows it
+    blockedNotice->setText(friendName + " is Blocked");
+    blockedNotice->setVisible(isBlockedByMe());
 }

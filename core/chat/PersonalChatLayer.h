@@ -40,7 +40,7 @@ public:
     void onChatRequestCompleted(const std::string& body);
     /// Lays the screen out (once) and puts the history's items in place of the records.
     void createComponents(const eng::Json& chats);
-    [[nodiscard]] bool isBuilt() const { return canvas_.get() != nullptr; }
+    [[nodiscard]] bool isBuilt() const { return canvas.get() != nullptr; }
 
     /// A message pushed by the host for this conversation.
     void addIncoming(const ChatRecord& record);
@@ -83,7 +83,7 @@ public:
     void callBackSpeechToTextRecognization(const std::string& text);
     /// While the player types the input box narrows and Send slides left; both return when typing ends.
     void resizeTextBox(bool shrink);
-    [[nodiscard]] bool isInputShrunk() const { return inputShrunk_; }
+    [[nodiscard]] bool isInputShrunk() const { return inputShrunk; }
     /// The partner's photo: opens the partner's profile, or closes a profile already open.
     void showProfilePhoto();
     /// Opens the keyboard on the input box, as a tap on it would.
@@ -97,7 +97,7 @@ public:
     [[nodiscard]] bool historyLoaded() const { return storedHistoryLoaded; }
     [[nodiscard]] const std::string& friendToken() const { return storedFriendToken; }
     [[nodiscard]] std::string typedText() const;
-    [[nodiscard]] eng::EditBox* inputBox() const { return input_.get(); }
+    [[nodiscard]] eng::EditBox* inputBox() const { return input.get(); }
     [[nodiscard]] eng::ScrollView* messageList() const;
 
     void editBoxEditingDidBegin(eng::EditBox* box) override;
@@ -131,26 +131,26 @@ private:
     bool onBlockReply(const std::string& body);
 
     bool storedHistoryLoaded = false;
-    bool inputShrunk_ = false;
-    bool overlayArmed_ = false;
-    bool itemArmed_ = false;
-    std::string storedFriendToken, friendName_, friendSessionId_, blockedToken_, lastSeen_, friendPicture_;
+    bool inputShrunk = false;
+    bool overlayArmed = false;
+    bool itemArmed = false;
+    std::string storedFriendToken, friendName, friendSessionId, blockedToken, lastSeen, friendPicture;
     std::vector<ChatRecord> storedRecords;
     std::vector<PersonalUserMessageDetail> storedDetails;
-    std::vector<ChatRecord> early_;  ///< messages that arrived before the history
-    float drawnHeight_ = 0;          ///< how high the drawn messages reach in the list
-    eng::Handle<eng::Node> canvas_;
-    eng::Handle<eng::Node> footer_;
-    eng::Handle<eng::Node> inputBg_;
-    eng::Handle<eng::ScrollView> view_;
-    eng::Handle<eng::Node> messages_;  ///< the drawn messages inside the list
-    eng::Handle<eng::EditBox> input_;
-    eng::Handle<eng::Node> send_;
-    eng::Handle<eng::Node> menuButton_;
-    eng::Handle<eng::Label> status_;
-    eng::Handle<eng::Label> blockedNotice_;
-    eng::Handle<eng::ColorLayer> menuOverlay_;
-    eng::Handle<eng::NineSlice> menuBox_;
-    eng::Handle<CustomPopUpLayer> clearPopup_;
-    eng::Handle<CustomPopUpLayer> unblockPopup_;
+    std::vector<ChatRecord> early;  ///< messages that arrived before the history
+    float drawnHeight = 0;          ///< how high the drawn messages reach in the list
+    eng::Handle<eng::Node> canvas;
+    eng::Handle<eng::Node> footer;
+    eng::Handle<eng::Node> inputBg;
+    eng::Handle<eng::ScrollView> view;
+    eng::Handle<eng::Node> messages;  ///< the drawn messages inside the list
+    eng::Handle<eng::EditBox> input;
+    eng::Handle<eng::Node> send;
+    eng::Handle<eng::Node> menuButton;
+    eng::Handle<eng::Label> status;
+    eng::Handle<eng::Label> blockedNotice;
+    eng::Handle<eng::ColorLayer> menuOverlay;
+    eng::Handle<eng::NineSlice> menuBox;
+    eng::Handle<CustomPopUpLayer> clearPopup;
+    eng::Handle<CustomPopUpLayer> unblockPopup;
 };

@@ -5,16 +5,16 @@
 
 class PersonalUserMessageDetail {
 public:
-    void setUserMessage(std::string text) { message_ = std::move(text); }
-    [[nodiscard]] std::string getUserMessage() const { return message_; }
-    void setUserMessageType(std::string newType) { type_ = std::move(newType); }
-    [[nodiscard]] std::string getUserMessageType() const { return type_; }
-    void setUserMessageTime(std::string date) { time_ = std::move(date); }
-    [[nodiscard]] std::string getUserMessageTime() const { return time_; }
+    void setUserMessage(std::string text) { message = std::move(text); }
+    [[nodiscard]] std::string getUserMessage() const { return message; }
+    void setUserMessageType(std::string newType) { type = std::move(newType); }
+    [[nodiscard]] std::string getUserMessageType() const { return type; }
+    void setUserMessageTime(std::string date) { time = std::move(date); }
+    [[nodiscard]] std::string getUserMessageTime() const { return time; }
     /// "Yes" or "No".
-    void setUserMessageLike(std::string newLike) { like_ = std::move(newLike); }
-    [[nodiscard]] std::string getUserMessageLike() const { return like_; }
+    void setUserMessageLike(std::string newLike) { like = std::move(newLike); }
+    [[nodiscard]] std::string getUserMessageLike() const { return like; }
 
 private:
-    std::string message_, type_, time_, like_ = "No";
+    std::string message, type, time, like = "No";
 };

@@ -41,9 +41,9 @@ constexpr int kAboveEverything = 40000;
 
 void ShowPersonalChatMsg::showPersonalChatMsg(HostEventRecord record) {
     const std::string sender = hostValue::text(record, "senderReferralId");
-    message_ = hostValue::text(record, "chatMsg");
+    message = hostValue::text(record, "chatMsg");
     // No picture rather than a request for the text "NOT_FOUND".
-    image_ = record.contains("image") ? record.at("image") : std::string();
+    image = record.contains("image") ? record.at("image") : std::string();
     ChatLayer* chat = shownChatPanel();
     PersonalChatLayer* open = chat ? chat->openConversation() : nullptr;
     if (open && Common::checkStringMatch(open->friendToken(), sender)) {
@@ -62,7 +62,7 @@ void ShowPersonalChatMsg::showPersonalChatMsg(HostEventRecord record) {
         chat->updateNotificationTag();
         return;
     }
-    if (chat) chat->noteIncoming(sender, message_);
+    if (chat) chat->noteIncoming(sender, message);
     showBanner(record);
 }
 
@@ -91,9 +91,9 @@ void ShowPersonalChatMsg::showBanner(const HostEventRecord& record) {
     if (!scene) return;
     HostEventRecord banner{{"friendReferralId", hostValue::text(record, "senderReferralId")},
                            {"friendSessionId", hostValue::text(record, "friendSessionId")},
-                           {"image", image_},
+                           {"image", image},
                            {"title", ""},
-                           {"text", message_},
+                           {"text", message},
                            {"typeOfNotification", "chat_friend_reply"}};
     // Chat banners stack: a newer one lies over one still showing.
     auto* layer = NotificationLayer::create(std::move(banner));

@@ -20,6 +20,6 @@ private:
     void postReadMark(const std::string& sender);
     void showBanner(const HostEventRecord& record);
 
-    std::string message_;
-    std::string image_;
+    std::string message;
+    std::string image;
 };

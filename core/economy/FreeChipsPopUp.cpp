@@ -114,7 +114,7 @@ void FreeChipsPopUp::createComponents() {
         watch->setDimensions({0.8f * bg->contentSize().width, bg->contentSize().height});
         watch->setText(kLoading);
         watch->setPositionY(watch->position().y + 20);
-        label_ = watch;
+        label = watch;
     }
     for (const char* name : {"btnCross", "watchButton"}) {
         auto* button = freeChips->child<eng::Button>(name);

@@ -23,7 +23,7 @@ public:
     ~FreeChipsPopUp() override;
 
     /// The watch-and-earn label ("lblWatchAndEarn"); null until the layout is built.
-    [[nodiscard]] eng::Label* watchAndEarnLabel() const { return label_.get(); }
+    [[nodiscard]] eng::Label* watchAndEarnLabel() const { return label.get(); }
     [[nodiscard]] eng::Node* watchButton() const { return storedWatchButton.get(); }
     /// The reward's name from its details reply; empty until then.
     std::string rewardName;
@@ -36,7 +36,7 @@ public:
     [[nodiscard]] bool animating() const { return isAnimating; }
 
 protected:
-    eng::Handle<eng::Label> label_;
+    eng::Handle<eng::Label> label;
     eng::Handle<eng::Node> storedWatchButton;
 
 private:

@@ -241,11 +241,11 @@ private:
     eng::Handle<CustomPopUpLayer> noMoneyPopup;
     eng::Handle<ChipsShopLayer> chipsShopLayer;
 
-    std::vector<Banner> banners_;
+    std::vector<Banner> banners;
     std::map<int, eng::Handle<eng::Sprite>> bannerDots;
     bool isBannerTouched = false;
     bool isBannerTap = true;
     bool isBannerShowRunning = true;
-    int selectedOffer_ = -1;  // the banner number under the current touch
+    int selectedOffer = -1;  // the banner number under the current touch
     bool isSpriteTouched = false;
 };

@@ -96,7 +96,7 @@ void HomeScene::onOffersFetched(const eng::HttpResponse& reply) {
 }
 
 void HomeScene::showBannerData() {
-    banners_.clear();
+    banners.clear();
     bannerDots.clear();
     if (OfferDetail::offerDetail && bannerClip) {
         const eng::Size clip = bannerClip->contentSize();
@@ -108,7 +108,7 @@ void HomeScene::showBannerData() {
         for (int n = 0; n < int(list.size()); ++n) buildBanner(list[n], n);
     }
     showThreeDotsCall();
-    resetBannerDot(int(banners_.size()) - 1);
+    resetBannerDot(int(banners.size()) - 1);
     if (!Common::isShowedDemo) showDemoSlider();
 }
 
@@ -146,7 +146,7 @@ void HomeScene::buildBanner(OfferDetailInfo& record, int n) {
     // The record outlives this scene, so the scene keeps the nodes itself.
     record.bannerSprite = nullptr;
     record.bannerNode = nullptr;
-    banners_.push_back({banner, picture, banner->position()});
+    banners.push_back({banner, picture, banner->position()});
 
     if (Common::checkStringMatch(record.bannerType, "offer")) {
         std::string base = Common::getUserDefaultStringValue("po_php_api_game_url", "NOT_SET");
@@ -189,7 +189,7 @@ void HomeScene::newOfferloadImage(const std::string& url, int n) {
 
 void HomeScene::showBannerPicture(int index, eng::Ref<eng::Texture> texture) {
     // Matched by the banner's own number: the stack may have turned since the request went out.
-    for (const Banner& banner : banners_)
+    for (const Banner& banner : banners)
         if (banner.picture && banner.picture->tag() == index) {
             banner.picture->setTexture(texture);
             if (banner.layer) fitInto(banner.picture, banner.layer->contentSize());
@@ -198,7 +198,7 @@ void HomeScene::showBannerPicture(int index, eng::Ref<eng::Texture> texture) {
 }
 
 void HomeScene::showThreeDotsCall() {
-    const int count = int(banners_.size());
+    const int count = int(banners.size());
     if (count < 2 || !bannerClip) return;
     const eng::Size clip = bannerClip->contentSize();
     for (int k = 1; k <= count; ++k) {
@@ -225,13 +225,13 @@ int HomeScene::frontBannerDot() const {
 }
 
 HomeScene::Banner* HomeScene::bannerOf(const OfferDetailInfo& record) {
-    for (Banner& banner : banners_)
+    for (Banner& banner : banners)
         if (banner.layer && banner.layer->tag() == record.index) return &banner;
     return nullptr;
 }
 
 void HomeScene::showDemoSlider() {
-    const int count = int(banners_.size());
+    const int count = int(banners.size());
     if (count < 2) return;
     auto fanOut = [this, count] {
         for (int p = count - 1; p >= 0; --p) {
@@ -285,7 +285,7 @@ void HomeScene::sendToBack(int index) {
 }
 
 void HomeScene::resetImageBanner() {
-    for (Banner& b : banners_)
+    for (Banner& b : banners)
         if (b.layer) {
             b.layer->stopActions();
             b.layer->setPosition(b.base);
@@ -312,13 +312,13 @@ bool HomeScene::onBannerBegan(eng::Node* banner, const eng::Touch& touch) {
     isBannerTap = true;
     auto& list = offers();
     if (list.empty() || banner->tag() != list.back().index) return false;
-    selectedOffer_ = banner->tag();
+    selectedOffer = banner->tag();
     return true;
 }
 
 void HomeScene::onBannerMoved(eng::Node* banner, const eng::Touch& touch) {
     float d = distance(touch.start, touch.location);
-    if (d <= kTapSlop || !isBannerTouched || selectedOffer_ < 0 || !banner) return;
+    if (d <= kTapSlop || !isBannerTouched || selectedOffer < 0 || !banner) return;
     if (offers().size() < 2) {
         isBannerTap = false;
         return;
@@ -329,16 +329,16 @@ void HomeScene::onBannerMoved(eng::Node* banner, const eng::Touch& touch) {
     }
     isBannerTap = false;
     Banner* b = nullptr;
-    for (Banner& each : banners_)
+    for (Banner& each : banners)
         if (each.layer == banner) b = &each;
     if (!b) return;
     banner->setPositionX(touch.location.x <= touch.start.x ? b->base.x - d : b->base.x + d);
 }
 
 void HomeScene::onBannerEnded(eng::Node* banner) {
-    if (!isBannerTouched || selectedOffer_ < 0 || !banner) return;
-    int selected = selectedOffer_;
-    selectedOffer_ = -1;
+    if (!isBannerTouched || selectedOffer < 0 || !banner) return;
+    int selected = selectedOffer;
+    selectedOffer = -1;
     const OfferDetailInfo* record = nullptr;
     for (const OfferDetailInfo& each : offers())
         if (each.index == selected) record = &each;
@@ -352,7 +352,7 @@ void HomeScene::onBannerEnded(eng::Node* banner) {
     }
     if (offers().size() < 2) return;
     Banner* b = nullptr;
-    for (Banner& each : banners_)
+    for (Banner& each : banners)
         if (each.layer == banner) b = &each;
     if (!b) return;
     const float x = banner->position().x, base = b->base.x, w = banner->contentSize().width;

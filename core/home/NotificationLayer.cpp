@@ -57,11 +57,11 @@ bool NotificationLayer::init(HostEventRecord newRecord) {
     setOpacity(0);
     setContentSize({Common::dimension_width, Common::dimension_height});
     setName(kLayerName);
-    record_ = std::move(newRecord);
+    record = std::move(newRecord);
 
-    std::string title = hostValue::text(record_, "title");
-    storedShownText = Common::descaped(Common::getUserFirstName(title)) + " " + hostValue::text(record_, "text");
-    std::string image = hostValue::text(record_, "image");
+    std::string title = hostValue::text(record, "title");
+    storedShownText = Common::descaped(Common::getUserFirstName(title)) + " " + hostValue::text(record, "text");
+    std::string image = hostValue::text(record, "image");
     if (!image.empty()) storedPictureAddress = Common::getThumbProfileImage(image, "thumbs");
 
     auto* bubble = eng::NineSlice::create(kBubble);
@@ -74,7 +74,7 @@ bool NotificationLayer::init(HostEventRecord newRecord) {
     bubble->setPosition(0.01015625f * contentSize().width + size.width * 0.5f, 0.1f * size.height);
     addChild(bubble);
     storedBubble = bubble;
-    if (auto tint = tintOf(record_)) bubble->setColor(*tint);
+    if (auto tint = tintOf(record)) bubble->setColor(*tint);
 
     if (HomeScene* home = HomeScene::running()) home->updateUserInformations();
 

@@ -45,7 +45,7 @@ public:
 private:
     [[nodiscard]] float restingX() const;
 
-    HostEventRecord record_;
+    HostEventRecord record;
     std::string storedShownText;
     std::string storedPictureAddress;
     eng::Handle<eng::Node> storedBubble;

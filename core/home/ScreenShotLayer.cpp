@@ -43,7 +43,7 @@ bool ScreenShotLayer::init() {
     bg->setPosition(visible.width * 0.5f, visible.height * 0.5f);
     bg->setScale(std::min(visible.width / Common::dimension_width, visible.height / Common::dimension_height));
     addChild(bg);
-    background_ = bg;
+    background = bg;
     const eng::Size b = bg->contentSize();
 
     auto* title = Common::makeLabel("Screenshot saved.Choose your action.", "Roboto-Medium.ttf", 34,

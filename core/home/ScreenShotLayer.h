@@ -35,6 +35,6 @@ private:
     bool init();
 
     std::string imagePath;
-    eng::Handle<eng::Sprite> background_;
+    eng::Handle<eng::Sprite> background;
     eng::Handle<eng::Sprite> storedFrame;
 };

@@ -122,7 +122,7 @@ void SettingLayer::createComponents() {
 
     eng::Node* newCanvas = adoptCanvas(this, "creator/Setting.ccreator");
     if (!newCanvas) return;
-    canvas_ = newCanvas;
+    canvas = newCanvas;
     mainPanel = newCanvas->child<eng::Node>("Setting");
     guestLimitPanel = newCanvas->child<eng::Node>("GuestLimit");
     if (!mainPanel) return;
@@ -160,7 +160,7 @@ void SettingLayer::fitLayout() {
     const float s = std::min(1.0f, visible.width / width + 0.08f);
     // The layout is drawn for the design's whole height; on a screen that shows less of it, the
     // canvas shrinks and the General list takes the height it frees.
-    eng::Node* newCanvas = canvas_;
+    eng::Node* newCanvas = canvas;
     newCanvas->setScale(s);
     newCanvas->setPosition(newCanvas->position().x + (1 - s) * width * 0.5f,
                            newCanvas->position().y + (1 - s) * visible.height * 0.5f);
@@ -225,7 +225,7 @@ void SettingLayer::showGeneralSettings() {
         button->setTag(toggle.tag);
         onTap(button, [this](eng::Node* sender) { toggleBtnGeneralChanged(sender); });
         setOnOffButton(button, Common::getUserDefaultIntegerValue(keyOfTag(toggle.tag), 0) != 0);
-        switches_.push_back(button);
+        switches.push_back(button);
     }
     onTap(list->child<eng::Node>("switchCurencyMillion"), [this](eng::Node*) {
         Common::setUserDefaultIntegerValue("curency_in", kInternationalUnits);
@@ -235,7 +235,7 @@ void SettingLayer::showGeneralSettings() {
         Common::setUserDefaultIntegerValue("curency_in", kIndianUnits);
         updateCurencyButton();
     });
-    currencyList_ = list;
+    currencyList = list;
     updateCurencyButton();
     if (auto* slider = list->child<eng::Slider>("sliderVoice")) {
         slider->setPercent(Common::getUserDefaultIntegerValue(keyOfTag(kSoundTag), 0));
@@ -267,10 +267,10 @@ void SettingLayer::toggleBtnGeneralChanged(eng::Node* sender) {
 }
 
 void SettingLayer::updateCurencyButton() {
-    if (!currencyList_) return;
+    if (!currencyList) return;
     bool international = Common::getUserDefaultIntegerValue("curency_in", kInternationalUnits) == kInternationalUnits;
     auto show = [this](const char* name, const char* picture) {
-        if (auto* radio = currencyList_->child<eng::Button>(name)) radio->loadPictures(picture, picture);
+        if (auto* radio = currencyList->child<eng::Button>(name)) radio->loadPictures(picture, picture);
     };
     show("switchCurencyMillion", international ? kOnRadio : kOffRadio);
     show("switchCurencyLac", international ? kOffRadio : kOnRadio);

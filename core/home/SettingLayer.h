@@ -47,7 +47,7 @@ private:
     eng::Handle<eng::Node> mainPanel;
     eng::Handle<eng::Node> guestLimitPanel;
     eng::Handle<eng::Node> hints;
-    eng::Handle<eng::Node> canvas_;
-    eng::Handle<eng::Node> currencyList_;
-    std::vector<eng::Handle<eng::Button>> switches_;
+    eng::Handle<eng::Node> canvas;
+    eng::Handle<eng::Node> currencyList;
+    std::vector<eng::Handle<eng::Button>> switches;
 };

@@ -27,14 +27,14 @@ std::optional<eng::Json> parsedBody(const eng::HttpResponse& reply) {
 
 // ---- completions ----
 
-ApiCallback::ApiCallback(eng::Node* newOwner, Fn newFn) : fn_(std::move(newFn)), bound_(true), owner_(newOwner) {}
+ApiCallback::ApiCallback(eng::Node* newOwner, Fn newFn) : fn(std::move(newFn)), bound(true), owner(newOwner) {}
 
 ApiCallback::operator bool() const {
-    return fn_ && (!bound_ || owner_);
+    return fn && (!bound || owner);
 }
 
 void ApiCallback::operator()(const eng::HttpResponse& reply) const {
-    if (*this) fn_(reply);
+    if (*this) fn(reply);
 }
 
 ApiCallback ApiCallback::whenLost(std::function<void()> newFn) && {
@@ -43,11 +43,11 @@ ApiCallback ApiCallback::whenLost(std::function<void()> newFn) && {
 }
 
 void ApiCallback::lost() const {
-    if (storedLost && (!bound_ || owner_)) storedLost();
+    if (storedLost && (!bound || owner)) storedLost();
 }
 
 ApiCallback ApiCallback::whenRefused(std::function<void()> newFn) && {
-    if (refused_) *refused_ = std::move(newFn);
+    if (refused) *refused = std::move(newFn);
     return std::move(*this);
 }
 
@@ -67,7 +67,7 @@ ApiCallback onResult(eng::Node* owner, std::function<void(const eng::Json& resul
         else if (*refused)
             (*refused)();
     });
-    callback.refused_ = std::move(refused);
+    callback.refused = std::move(refused);
     return callback;
 }
 

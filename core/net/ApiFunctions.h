@@ -35,7 +35,7 @@ public:
     ApiCallback(std::nullptr_t) {}
     template <class F, class = std::enable_if_t<std::is_invocable_v<F&, const eng::HttpResponse&> &&
                                                 !std::is_same_v<std::decay_t<F>, ApiCallback>>>
-    ApiCallback(F newFn) : fn_(std::move(newFn)) {}
+    ApiCallback(F newFn) : fn(std::move(newFn)) {}
     ApiCallback(eng::Node* owner, Fn fn);
 
     /// Whether anything will run: false when empty or when its owner is gone.
@@ -54,11 +54,11 @@ public:
 private:
     friend ApiCallback onResult(eng::Node*, std::function<void(const eng::Json&, const eng::Json&)>);
 
-    Fn fn_;
+    Fn fn;
     std::function<void()> storedLost;
-    std::shared_ptr<std::function<void()>> refused_;
-    bool bound_ = false;
-    eng::Handle<eng::Node> owner_;
+    std::shared_ptr<std::function<void()>> refused;
+    bool bound = false;
+    eng::Handle<eng::Node> owner;
 };
 
 /// The reply as it came, while owner lives.

@@ -41,7 +41,7 @@ void restartConnection(eng::Node*) {
 
 void CustomHttpRequest::sendRequestToGetData(const std::string& url, const ApiForm& params, ApiCallback newCallback,
                                              bool withLoader, bool sendImmediate) {
-    callback_ = std::move(newCallback);
+    callback = std::move(newCallback);
     eng::HttpRequest request = formPost(url, params);
     if (withLoader) showLoader();
     // A request made on the stack travels as a copy, so that it lives as long as its transfer.
@@ -65,18 +65,18 @@ void CustomHttpRequest::onRequestCompleted(const eng::HttpResponse& response) {
         showLostConnectionPopup();
     if (response.code != kOk && response.code != kCreated && connecting) {
         // The connecting scene decides by the body itself, so this reply goes no further.
-        callback_(response);
+        callback(response);
         return;
     }
     if (!response.success) {
-        callback_.lost();
+        callback.lost();
         return;
     }
     if (!eng::Json::parse(body)) {
         eng::Director::get().end();
         return;
     }
-    callback_(response);
+    callback(response);
 }
 
 void CustomHttpRequest::showLostConnectionPopup() {
@@ -90,10 +90,10 @@ void CustomHttpRequest::showLoader() {
     newLoader->setAnchor({0, 0});
     Common::setScreenDimension(newLoader);
     Common::setScreenPosition(newLoader);
-    if (Common::showLayerOnScene(newLoader)) loader_ = newLoader;
+    if (Common::showLayerOnScene(newLoader)) loader = newLoader;
 }
 
 void CustomHttpRequest::removeLoader() {
-    if (LoaderLayer* newLoader = loader_.get()) newLoader->removeFromParent();
-    loader_.reset();
+    if (LoaderLayer* newLoader = loader.get()) newLoader->removeFromParent();
+    loader.reset();
 }

@@ -35,6 +35,6 @@ private:
     void showLoader();
     void removeLoader();
 
-    ApiCallback callback_;
-    eng::Handle<LoaderLayer> loader_;
+    ApiCallback callback;
+    eng::Handle<LoaderLayer> loader;
 };

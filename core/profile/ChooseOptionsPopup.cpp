@@ -28,7 +28,7 @@ constexpr int kCloseZ = 10;
 ChooseOptionsPopup* ChooseOptionsPopup::create(const std::string& title, int count,
                                                const std::vector<std::string>& items, Callback onChoose) {
     auto* popup = make<ChooseOptionsPopup>();
-    popup->title_ = title;
+    popup->title = title;
     popup->setContentSize({Common::dimension_width, Common::dimension_height});
     // The picker is laid out on that canvas and fitted into the window by its opener; the dim reaches
     // past the canvas so that a window of another shape is dimmed to its edges too.
@@ -49,20 +49,20 @@ void ChooseOptionsPopup::reachPastCanvas(eng::Node* layer) const {
 }
 
 void ChooseOptionsPopup::createComponents(int count, const std::vector<std::string>& items, Callback onChoose) {
-    callback_ = std::move(onChoose);
+    callback = std::move(onChoose);
     // The blocker reaches as far as the dim, so that no touch beside the fitted canvas reaches the editor.
     auto* newBlocker = DisableLayer::create(contentSize(), false, nullptr);
     reachPastCanvas(newBlocker);
     newBlocker->setOpacity(0);
     addChild(newBlocker);
-    blocker_ = newBlocker;
+    blocker = newBlocker;
     if (count <= 0) return;
 
     auto* background = eng::Sprite::create(kBackground);
     background->setPosition(contentSize().width / 2, contentSize().height / 2);
     addChild(background);
     const eng::Size bg = background->contentSize();
-    background->addChild(Common::makeLabel(title_.c_str(), "Roboto-Medium.ttf", kTitleSize,
+    background->addChild(Common::makeLabel(title.c_str(), "Roboto-Medium.ttf", kTitleSize,
                                            {0.5f * bg.width, 0.9f * bg.height}, {255, 255, 255}, 1, false, false, {},
                                            {}));
 
@@ -103,12 +103,12 @@ void ChooseOptionsPopup::addSpriteTouchEvents(eng::Sprite* row) {
 }
 
 void ChooseOptionsPopup::choose(int position) {
-    Callback newCallback = callback_;
+    Callback newCallback = callback;
     if (newCallback) newCallback(position);
     removePopUp(nullptr);
 }
 
 void ChooseOptionsPopup::removePopUp(eng::Node*) {
-    if (blocker_) blocker_->removeFromParent();
+    if (blocker) blocker->removeFromParent();
     removeFromParent();
 }

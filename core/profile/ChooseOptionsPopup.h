@@ -30,8 +30,8 @@ private:
     /// Sizes and places a layer of the popup over three canvases each way, centred on the canvas.
     void reachPastCanvas(eng::Node* layer) const;
 
-    eng::Handle<eng::Node> blocker_;
-    Callback callback_;
-    std::string title_;
+    eng::Handle<eng::Node> blocker;
+    Callback callback;
+    std::string title;
     std::vector<eng::Handle<eng::Sprite>> storedRows;
 };

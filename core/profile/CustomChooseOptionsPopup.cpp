@@ -51,7 +51,7 @@ void setText(eng::Node* panel, const char* name, const std::string& text) {
 
 CustomChooseOptionsPopup* CustomChooseOptionsPopup::create(const UserOption& option, int mode, Callback onChoose) {
     auto* popup = make<CustomChooseOptionsPopup>();
-    popup->mode_ = mode;
+    popup->mode = mode;
     popup->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
     consumeBackKey(popup, [popup] { popup->removePopUp(nullptr); });
     claimAllTouches(popup);
@@ -60,22 +60,22 @@ CustomChooseOptionsPopup* CustomChooseOptionsPopup::create(const UserOption& opt
 }
 
 void CustomChooseOptionsPopup::createComponents(const UserOption& option, Callback onChoose) {
-    callback_ = std::move(onChoose);
+    callback = std::move(onChoose);
     auto* newBlocker = DisableLayer::create(contentSize(), false, nullptr);
     newBlocker->setOpacity(0);
     addChild(newBlocker);
-    blocker_ = newBlocker;
+    blocker = newBlocker;
     eng::Node* canvas = adoptCanvas(this, "creator/OptionPopup.ccreator");
     if (!canvas) return;
     eng::Node* withIcon = canvas->childByName("OptionPopup");
     eng::Node* named = canvas->childByName("OptionPopup2");
     eng::Node* panel = nullptr;
-    if (mode_ == kNamedMode && named) {
+    if (mode == kNamedMode && named) {
         named->setVisible(true);
         if (withIcon) withIcon->removeFromParent();
         panel = named;
         setText(panel, "label", option.name);
-    } else if (mode_ == kWithIconMode && withIcon) {
+    } else if (mode == kWithIconMode && withIcon) {
         if (named) {
             named->setVisible(false);
             named->removeFromParent();
@@ -96,7 +96,7 @@ void CustomChooseOptionsPopup::onEnter() {
     // Dim and blocker over what the window shows, whatever its shape and wherever the opener stands, with the
     // panel in the middle of it.
     coverVisibleArea(this);
-    if (blocker_) blocker_->setContentSize(contentSize());
+    if (blocker) blocker->setContentSize(contentSize());
     if (eng::Node* canvas = childByName("Canvas")) {
         const eng::Size room = contentSize(), own = canvas->contentSize();
         canvas->setPosition({(room.width - own.width) / 2, (room.height - own.height) / 2});
@@ -160,7 +160,7 @@ void CustomChooseOptionsPopup::fillList(eng::ScrollView& view, const UserOption&
     float width = view.contentSize().width;
     float inner = kOverlap * h * static_cast<float>(option.options.size()) + kListRoom;
     view.setInnerContainerSize({width, inner});
-    float top = mode_ == kNamedMode ? inner + kNamedTopGap : inner;
+    float top = mode == kNamedMode ? inner + kNamedTopGap : inner;
     bool chosen = !option.choice.empty() && option.choice != "NA" && option.options.count(option.choice);
     const std::string chosenLabel = chosen ? option.options.at(option.choice) : std::string();
     int k = 0;
@@ -172,7 +172,7 @@ void CustomChooseOptionsPopup::fillList(eng::ScrollView& view, const UserOption&
         storedRows.push_back(row);
         eng::Size rowSize = row->contentSize();
         eng::Label* label =
-            Common::makeLabel(text.c_str(), "Roboto-Regular.ttf", mode_ == kNamedMode ? 48 : 55,
+            Common::makeLabel(text.c_str(), "Roboto-Regular.ttf", mode == kNamedMode ? 48 : 55,
                               {rowSize.width / 2, rowSize.height / 2}, {255, 255, 255}, 1, false, false, {}, {});
         label->setTextColor(kRowText);
         row->addChild(label);
@@ -198,12 +198,12 @@ void CustomChooseOptionsPopup::choose(eng::Sprite* row) {
     for (const auto& each : storedRows)
         if (each) each->setTexture(each->tag() == row->tag() ? chosen : plain);
     int id = row->tag();
-    Callback newCallback = callback_;
+    Callback newCallback = callback;
     removePopUp(nullptr);
     if (newCallback) newCallback(id);
 }
 
 void CustomChooseOptionsPopup::removePopUp(eng::Node*) {
-    if (blocker_) blocker_->removeFromParent();
+    if (blocker) blocker->removeFromParent();
     removeFromParent();
 }

@@ -37,8 +37,8 @@ private:
     void fillList(eng::ScrollView& view, const UserOption& option);
     void choose(eng::Sprite* row);
 
-    eng::Handle<eng::Node> blocker_;
-    Callback callback_;
+    eng::Handle<eng::Node> blocker;
+    Callback callback;
     std::vector<eng::Handle<eng::Sprite>> storedRows;
-    int mode_ = kNamedMode;
+    int mode = kNamedMode;
 };

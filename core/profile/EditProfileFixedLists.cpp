@@ -68,13 +68,13 @@ void EditSelfProfileLayer::openFixedList(int kind) {
                 EditSelfProfileLayer& e = *editor;
                 if (kind == kGenderListTag) {
                     e.storedPending.gender = text;
-                    if (e.genderValue_) e.genderValue_->setText(text);
+                    if (e.genderValue) e.genderValue->setText(text);
                 } else if (kind == kOrientationTag) {
                     e.storedOrientation = text;
-                    if (e.orientationValue_) e.orientationValue_->setText(text);
+                    if (e.orientationValue) e.orientationValue->setText(text);
                 } else {
                     e.storedRelationship = text;
-                    if (e.relationshipValue_) e.relationshipValue_->setText(text);
+                    if (e.relationshipValue) e.relationshipValue->setText(text);
                 }
                 e.checkGenderFields();
             });
@@ -89,13 +89,13 @@ void EditSelfProfileLayer::openFixedList(int kind) {
 }
 
 void EditSelfProfileLayer::checkGenderFields() {
-    if (!genderSave_) return;
+    if (!genderSave) return;
     const bool nothing = Common::checkStringMatch(storedPending.gender, "") &&
                          Common::checkStringMatch(storedOrientation, "") &&
                          Common::checkStringMatch(storedRelationship, "");
     const char* picture = nothing ? kSaveOff : kSaveOn;
-    genderSave_->loadPictures(picture, picture);
-    genderSave_->setEnabled(!nothing);
+    genderSave->loadPictures(picture, picture);
+    genderSave->setEnabled(!nothing);
 }
 
 void EditSelfProfileLayer::onGenderInfooUpdateComplete(const eng::HttpResponse& reply) {
@@ -104,16 +104,16 @@ void EditSelfProfileLayer::onGenderInfooUpdateComplete(const eng::HttpResponse& 
 
 void EditSelfProfileLayer::setJobFields(eng::EditBox* jobTitle, eng::EditBox* company, eng::EditBox* school,
                                         eng::EditBox* university, eng::Button* save) {
-    jobFields_ = {eng::Handle<eng::EditBox>(jobTitle), eng::Handle<eng::EditBox>(company),
-                  eng::Handle<eng::EditBox>(school), eng::Handle<eng::EditBox>(university)};
-    jobSave_ = save;
+    jobFields = {eng::Handle<eng::EditBox>(jobTitle), eng::Handle<eng::EditBox>(company),
+                 eng::Handle<eng::EditBox>(school), eng::Handle<eng::EditBox>(university)};
+    jobSave = save;
     using Handler = void (EditSelfProfileLayer::*)();
     const std::array<Handler, 4> handlers{
         &EditSelfProfileLayer::editJobTitleBoxCallBack, &EditSelfProfileLayer::editCompanyBoxCallBack,
         &EditSelfProfileLayer::editSchoolBoxCallBack, &EditSelfProfileLayer::editUniversityBoxCallBack};
-    for (std::size_t i = 0; i < jobFields_.size(); ++i) {
-        if (!jobFields_[i]) continue;
-        jobFields_[i]->onReturn(
+    for (std::size_t i = 0; i < jobFields.size(); ++i) {
+        if (!jobFields[i]) continue;
+        jobFields[i]->onReturn(
             [editor = eng::Handle<EditSelfProfileLayer>(this), handler = handlers[i]](eng::EditBox*) {
                 if (editor) (editor.get()->*handler)();
             });
@@ -122,21 +122,21 @@ void EditSelfProfileLayer::setJobFields(eng::EditBox* jobTitle, eng::EditBox* co
 }
 
 void EditSelfProfileLayer::checkJobFields() {
-    if (!jobSave_) return;
+    if (!jobSave) return;
     bool nothing = true;
-    for (const auto& box : jobFields_) {
+    for (const auto& box : jobFields) {
         if (box && !Common::checkStringMatch(box->text(), "")) nothing = false;
     }
     const char* picture = nothing ? kSaveOff : kSaveOn;
-    jobSave_->loadPictures(picture, picture);
-    jobSave_->setEnabled(!nothing);
+    jobSave->loadPictures(picture, picture);
+    jobSave->setEnabled(!nothing);
 }
 
 void EditSelfProfileLayer::jobBoxDone(std::size_t index) {
     checkJobFields();
-    if (index + 1 >= jobFields_.size()) return;
-    const auto& box = jobFields_[index];
-    const auto& next = jobFields_[index + 1];
+    if (index + 1 >= jobFields.size()) return;
+    const auto& box = jobFields[index];
+    const auto& next = jobFields[index + 1];
     // Moving on from the keyboard opens the next box as a touch on it would.
     if (box && next && box->lastEndAction() == eng::EndAction::Next) next->openKeyboard();
 }
@@ -166,7 +166,7 @@ void EditSelfProfileLayer::createComponents() {
     auto* newBlocker = DisableLayer::create(size, false, nullptr);
     newBlocker->setOpacity(0);
     addChild(newBlocker, -1);
-    blocker_ = newBlocker;
+    blocker = newBlocker;
 
     auto* background = eng::Sprite::create(kOlderBackground);
     background->setPosition(size.width / 2, size.height / 2);

@@ -57,51 +57,51 @@ void EditSelfProfileLayer::showLocationLayer(eng::Node* panel) {
     storedPending.loadLocation(
         [](const char* key) { return ApiFunctions::getUserDetails(key, ApiFunctions::kTextMember); });
     if (!panel) return;
-    myLocation_ = panel->child<eng::Button>("chkMyLocation");
-    diffLocation_ = panel->child<eng::Button>("chkDiffLocation");
-    countryButton_ = panel->child<eng::Button>("btnCountry");
-    cityButton_ = panel->child<eng::Button>("btnCity");
-    countryLabel_ = panel->child<eng::Label>("lblCountry");
-    cityLabel_ = panel->child<eng::Label>("lblCity");
-    dontShow_ = panel->child<eng::Button>("chkDontShow");
-    hideDistance_ = panel->child<eng::Button>("chkdistance");
-    if (countryButton_) countryButton_->setTag(kCountryTag);
-    if (cityButton_) cityButton_->setTag(kCityTag);
+    myLocation = panel->child<eng::Button>("chkMyLocation");
+    diffLocation = panel->child<eng::Button>("chkDiffLocation");
+    countryButton = panel->child<eng::Button>("btnCountry");
+    cityButton = panel->child<eng::Button>("btnCity");
+    countryLabel = panel->child<eng::Label>("lblCountry");
+    cityLabel = panel->child<eng::Label>("lblCity");
+    dontShow = panel->child<eng::Button>("chkDontShow");
+    hideDistance = panel->child<eng::Button>("chkdistance");
+    if (countryButton) countryButton->setTag(kCountryTag);
+    if (cityButton) cityButton->setTag(kCityTag);
 
-    onSectionTap(myLocation_.get(), true, [this] {
-        if (!isCurrent(storedPending.locationType)) onClickSetCurrentLocation(myLocation_.get());
+    onSectionTap(myLocation.get(), true, [this] {
+        if (!isCurrent(storedPending.locationType)) onClickSetCurrentLocation(myLocation.get());
     });
-    onSectionTap(diffLocation_.get(), true, [this] {
-        if (!isStatic(storedPending.locationType)) onClickSetDiffLocation(diffLocation_.get());
+    onSectionTap(diffLocation.get(), true, [this] {
+        if (!isStatic(storedPending.locationType)) onClickSetDiffLocation(diffLocation.get());
     });
-    onSectionTap(countryButton_.get(), true, [this] { onCountryOptionCall(countryButton_.get()); });
-    onSectionTap(cityButton_.get(), true, [this] { onCountryOptionCall(cityButton_.get()); });
-    onSectionTap(dontShow_.get(), true, [this] { onClickDontShowLocation(dontShow_.get()); });
-    onSectionTap(hideDistance_.get(), true, [this] { onClickDistanceInvisible(hideDistance_.get()); });
+    onSectionTap(countryButton.get(), true, [this] { onCountryOptionCall(countryButton.get()); });
+    onSectionTap(cityButton.get(), true, [this] { onCountryOptionCall(cityButton.get()); });
+    onSectionTap(dontShow.get(), true, [this] { onClickDontShowLocation(dontShow.get()); });
+    onSectionTap(hideDistance.get(), true, [this] { onClickDistanceInvisible(hideDistance.get()); });
 
     // A stored type of neither kind changes nothing on screen. With no stored type the stored place is
     // what a save keeps, so it shows too when there is one.
     if (isStatic(storedPending.locationType)) {
         showLocationChoice();
-        enable(cityButton_.get(), true);
+        enable(cityButton.get(), true);
         if (isStatic(storedType) || !storedPending.chosenPlace.city.empty()) showChosenPlace();
     } else if (isCurrent(storedPending.locationType)) {
         showLocationChoice();
-        enable(cityButton_.get(), false);
+        enable(cityButton.get(), false);
     }
     showHideTicks();
 }
 
 void EditSelfProfileLayer::showLocationChoice() {
     const bool current = isCurrent(storedPending.locationType);
-    showPicture(myLocation_.get(), current, kSelected, kNotSelected);
-    showPicture(diffLocation_.get(), !current, kSelected, kNotSelected);
+    showPicture(myLocation.get(), current, kSelected, kNotSelected);
+    showPicture(diffLocation.get(), !current, kSelected, kNotSelected);
 }
 
 void EditSelfProfileLayer::showChosenPlace() {
     // A chosen place reads as a value, darker than the layout's hints.
-    for (auto [label, text] : {std::pair{cityLabel_.get(), &storedPending.chosenPlace.city},
-                               std::pair{countryLabel_.get(), &storedPending.chosenPlace.country}}) {
+    for (auto [label, text] : {std::pair{cityLabel.get(), &storedPending.chosenPlace.city},
+                               std::pair{countryLabel.get(), &storedPending.chosenPlace.country}}) {
         if (!label) continue;
         label->setText(*text);
         label->setTextColor(kValueColour);
@@ -109,8 +109,8 @@ void EditSelfProfileLayer::showChosenPlace() {
 }
 
 void EditSelfProfileLayer::showHideTicks() {
-    showPicture(dontShow_.get(), Common::checkStringMatch(storedPending.hideLocation, "Yes"), kTicked, kUnticked);
-    showPicture(hideDistance_.get(), Common::checkStringMatch(storedPending.hideDistance, "Yes"), kTicked, kUnticked);
+    showPicture(dontShow.get(), Common::checkStringMatch(storedPending.hideLocation, "Yes"), kTicked, kUnticked);
+    showPicture(hideDistance.get(), Common::checkStringMatch(storedPending.hideDistance, "Yes"), kTicked, kUnticked);
 }
 
 int EditSelfProfileLayer::checkLocationPermission() const {
@@ -127,8 +127,8 @@ void EditSelfProfileLayer::onClickSetCurrentLocation(eng::Node*) {
         return;
     }
     if (permission != kAllowed) return;
-    enable(countryButton_.get(), false);
-    enable(cityButton_.get(), false);
+    enable(countryButton.get(), false);
+    enable(cityButton.get(), false);
     storedPending.locationType = "current";
     showLocationChoice();
     if (!Common::selfUserCountry.empty() && !Common::selfUserCity.empty() && !Common::selfUserLatitude.empty() &&
@@ -144,8 +144,8 @@ void EditSelfProfileLayer::onClickSetCurrentLocation(eng::Node*) {
 
 void EditSelfProfileLayer::onClickSetDiffLocation(eng::Node*) {
     storedPending.locationType = "static";
-    enable(countryButton_.get(), true);
-    enable(cityButton_.get(), true);
+    enable(countryButton.get(), true);
+    enable(cityButton.get(), true);
     showLocationChoice();
 }
 
@@ -156,14 +156,14 @@ void EditSelfProfileLayer::onClickGetLocation() {
 // ---- the wait for the host ----
 
 void EditSelfProfileLayer::startLocationWait(bool askPermission) {
-    wait_.start("Fetching Your City ...", askPermission ? LocationWait::Ask::Permission : LocationWait::Ask::Nothing);
+    wait.start("Fetching Your City ...", askPermission ? LocationWait::Ask::Permission : LocationWait::Ask::Nothing);
 }
 
 // ---- host answers ----
 
 void EditSelfProfileLayer::getUserCurrentLocation(const std::string& country, const std::string& city,
                                                   const std::string& longitude, const std::string& latitude) {
-    wait_.end();
+    wait.end();
     if (country.empty() || city.empty() || longitude.empty() || latitude.empty()) {
         auto* popup =
             CustomPopUpLayer::create("Message", "Did not found current location trye again.", "OK", "",
@@ -195,10 +195,10 @@ void EditSelfProfileLayer::getUserLocation(const std::string& country, const std
     place.state = state;
     if (storedPlaceMode == "whereIFrom") {
         storedPending.fromPlace = place;
-        if (fromLabel_) fromLabel_->setText("I am from " + city + ", " + country);
+        if (fromLabel) fromLabel->setText("I am from " + city + ", " + country);
     } else if (storedPlaceMode == "whereILive") {
         storedPending.livePlace = place;
-        if (liveLabel_) liveLabel_->setText("I Live in " + city + ", " + country);
+        if (liveLabel) liveLabel->setText("I Live in " + city + ", " + country);
     } else if (storedPlaceMode == kModeLocation) {
         storedPending.chosenPlace = place;  // the own location keeps no state or country code
         showChosenPlace();
@@ -206,7 +206,7 @@ void EditSelfProfileLayer::getUserLocation(const std::string& country, const std
 }
 
 void EditSelfProfileLayer::denyLocationCall() {
-    wait_.end();
+    wait.end();
 }
 
 // ---- hide toggles ----
@@ -247,7 +247,7 @@ void EditSelfProfileLayer::showMessage(const std::string& text) {
 }
 
 void EditSelfProfileLayer::showUpdated(const eng::HttpResponse& reply) {
-    if (!alive_) return;
+    if (!alive) return;
     // The body may carry the login token: it is not written to the log.
     if (!ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply))) return;
     showMessage("Your profile has been updated.");

@@ -47,24 +47,24 @@ std::string textOf(const eng::Json& value) {
 }  // namespace
 
 eng::Sprite* EditSelfProfileLayer::photoSlot(int number) const {
-    eng::Node* panel = photoPanel_.get();
+    eng::Node* panel = photoPanel.get();
     return panel ? panel->child<eng::Sprite>(slotName(number)) : nullptr;
 }
 
 void EditSelfProfileLayer::showProfilePhotosPanel(eng::Node* panel) {
     if (!panel) return;
-    photoPanel_ = panel;
-    galleryText_ = record("gallery_images");
+    photoPanel = panel;
+    galleryText = record("gallery_images");
     cancelPhotoDownloads();
-    selected_ = nullptr;
-    slotRecords_.clear();
-    orderAtTouch_.clear();
-    imageRecords_.clear();
-    homePositions_.clear();
-    imageList_ = Common::splitString(galleryText_, ',');
-    faceList_ = Common::splitString(record("gallery_face_area"), ',');
-    slotTouched_ = false;
-    tapped_ = false;
+    selected = nullptr;
+    slotRecords.clear();
+    orderAtTouch.clear();
+    imageRecords.clear();
+    homePositions.clear();
+    imageList = Common::splitString(galleryText, ',');
+    faceList = Common::splitString(record("gallery_face_area"), ',');
+    slotTouched = false;
+    tapped = false;
 
     for (int number = 1; number <= kGallerySlots; ++number) {
         eng::Sprite* slot = photoSlot(number);
@@ -78,13 +78,13 @@ void EditSelfProfileLayer::showProfilePhotosPanel(eng::Node* panel) {
         if (slot->touchListeners().empty()) addSpriteTouchEvents(slot);
         if (eng::Node* badge = slot->childByName("edit")) badge->setVisible(false);
     }
-    const std::size_t shown = std::min<std::size_t>(imageList_.size(), kGallerySlots);
+    const std::size_t shown = std::min<std::size_t>(imageList.size(), kGallerySlots);
     for (std::size_t n = 0; n < shown; ++n) fillSlot(photoSlot(static_cast<int>(n + 1)), n);
 }
 
 void EditSelfProfileLayer::restoreSlotPlace(eng::Sprite* slot) {
     // The scene file's places, kept at the first build: a reorder moves the sprites, a rebuild puts them back.
-    const auto [place, first] = slotPlaces_.try_emplace(slot->name(), slot->position(), slot->localZ());
+    const auto [place, first] = slotPlaces.try_emplace(slot->name(), slot->position(), slot->localZ());
     if (first) return;
     slot->setPosition(place->second.first);
     slot->setLocalZ(place->second.second);
@@ -103,17 +103,17 @@ void EditSelfProfileLayer::fillSlot(eng::Sprite* slot, std::size_t n) {
     auto image = std::make_unique<UserImage>();
     image->slot = slot->tag();
     image->home = slot->position();
-    image->imageUrl = imageList_[n];
+    image->imageUrl = imageList[n];
     image->node = slot;
-    image->faceArea = n < faceList_.size() ? faceList_[n] : kNoFaceArea;
-    homePositions_.push_back(image->home);
-    slotRecords_.push_back(image.get());
-    imageRecords_.push_back(std::move(image));
+    image->faceArea = n < faceList.size() ? faceList[n] : kNoFaceArea;
+    homePositions.push_back(image->home);
+    slotRecords.push_back(image.get());
+    imageRecords.push_back(std::move(image));
 
     const eng::Size size = slot->contentSize();
     const eng::Vec2 middle{size.width / 2, size.height / 2};
     auto* photo = CustomButton::create(
-        kPlaceholder, kPlaceholder, kPlaceholder, imageList_[n], [this](eng::Node* sender) { showLargerImage(sender); },
+        kPlaceholder, kPlaceholder, kPlaceholder, imageList[n], [this](eng::Node* sender) { showLargerImage(sender); },
         kPhotoFrame, false);
     photo->setTouchEnabled(false);
     photo->setTag(static_cast<int>(n));
@@ -121,7 +121,7 @@ void EditSelfProfileLayer::fillSlot(eng::Sprite* slot, std::size_t n) {
     photo->setScale(kPhotoScale);
     photo->setPosition(middle);
     photo->setAnimation(false);
-    photoButtons_.emplace_back(photo);
+    photoButtons.emplace_back(photo);
 
     auto* stencil = eng::Node::create();
     auto* mask = eng::Sprite::create(kFaceMask);
@@ -136,13 +136,13 @@ void EditSelfProfileLayer::fillSlot(eng::Sprite* slot, std::size_t n) {
 }
 
 void EditSelfProfileLayer::cancelPhotoDownloads() {
-    for (const auto& photo : photoButtons_)
+    for (const auto& photo : photoButtons)
         if (photo && photo->pictureRequest() != 0) eng::Http::get().cancel(photo->pictureRequest());
-    photoButtons_.clear();
+    photoButtons.clear();
 }
 
 UserImage* EditSelfProfileLayer::recordInSlot(int slot) const {
-    for (UserImage* image : slotRecords_)
+    for (UserImage* image : slotRecords)
         if (image->slot == slot) return image;
     return nullptr;
 }
@@ -166,19 +166,19 @@ bool EditSelfProfileLayer::slotTouchBegan(eng::Sprite* slot, const eng::Touch& t
     if (!holder || !slot->isShown() || !slot->boundingBox().contains(holder->toLocal(touch.location))) return false;
     // A slot scrolled out from under the title bar takes no touch.
     if (eng::Widget::clippedAway(*slot, touch.location)) return false;
-    slotTouched_ = true;
-    tapped_ = true;
-    selected_ = recordInSlot(slot->tag());
-    orderAtTouch_ = slotRecords_;
-    if (selected_) {
-        if (eng::Node* node = selected_->node.get()) {
+    slotTouched = true;
+    tapped = true;
+    selected = recordInSlot(slot->tag());
+    orderAtTouch = slotRecords;
+    if (selected) {
+        if (eng::Node* node = selected->node.get()) {
             node->setLocalZ(kDraggedZ);
             if (eng::Node* badge = node->childByName("edit")) badge->setVisible(false);
         }
     }
     // Locked while a photo is held, so that dragging it does not scroll the editor.
-    if (scroll_) scroll_->setTouchEnabled(selected_ == nullptr);
-    if (selected_) {
+    if (scroll) scroll->setTouchEnabled(selected == nullptr);
+    if (selected) {
         Common::printCall("jghfg fg jf f j 111...22");
     } else {
         Common::printCall("jghfg fg jf f j 111");
@@ -187,16 +187,16 @@ bool EditSelfProfileLayer::slotTouchBegan(eng::Sprite* slot, const eng::Touch& t
 }
 
 void EditSelfProfileLayer::slotTouchMoved(const eng::Touch& touch) {
-    if (touch.location.distance(touch.start) <= kDragStart || !slotTouched_ || !selected_) return;
-    eng::Node* node = selected_->node.get();
+    if (touch.location.distance(touch.start) <= kDragStart || !slotTouched || !selected) return;
+    eng::Node* node = selected->node.get();
     if (!node || !node->parent()) return;
-    tapped_ = false;
+    tapped = false;
     const eng::Vec2 at = node->parent()->toLocal(touch.location);
     node->setPosition(at);
-    selected_->home = at;
+    selected->home = at;
     const eng::Rect held = node->boundingBox();
-    for (UserImage* other : slotRecords_) {
-        if (other == selected_ || !other->node) continue;
+    for (UserImage* other : slotRecords) {
+        if (other == selected || !other->node) continue;
         if (held.contains(other->node->position())) {
             reorderOnto(other);
             break;
@@ -205,24 +205,24 @@ void EditSelfProfileLayer::slotTouchMoved(const eng::Touch& touch) {
 }
 
 void EditSelfProfileLayer::reorderOnto(UserImage* target) {
-    moveBefore(slotRecords_, selected_, target);
-    for (std::size_t k = 0; k < slotRecords_.size() && k < homePositions_.size(); ++k) {
-        UserImage* image = slotRecords_[k];
+    moveBefore(slotRecords, selected, target);
+    for (std::size_t k = 0; k < slotRecords.size() && k < homePositions.size(); ++k) {
+        UserImage* image = slotRecords[k];
         image->slot = static_cast<int>(k + 1);
-        image->home = homePositions_[k];
+        image->home = homePositions[k];
         if (eng::Node* node = image->node.get()) {
             node->setTag(image->slot);
             node->setPosition(image->home);
         }
     }
-    if (selected_ && selected_->node) selected_->node->setLocalZ(kRestingZ);
+    if (selected && selected->node) selected->node->setLocalZ(kRestingZ);
 }
 
 void EditSelfProfileLayer::settleSlots() {
-    for (std::size_t k = 0; k < slotRecords_.size() && k < homePositions_.size(); ++k) {
-        UserImage* image = slotRecords_[k];
+    for (std::size_t k = 0; k < slotRecords.size() && k < homePositions.size(); ++k) {
+        UserImage* image = slotRecords[k];
         image->slot = static_cast<int>(k + 1);
-        image->home = homePositions_[k];
+        image->home = homePositions[k];
         eng::Node* node = image->node.get();
         if (!node) continue;
         node->setTag(image->slot);
@@ -230,16 +230,16 @@ void EditSelfProfileLayer::settleSlots() {
         node->setLocalZ(kRestingZ);
         if (eng::Node* badge = node->childByName("edit")) badge->setVisible(true);
     }
-    selected_ = nullptr;
-    orderAtTouch_.clear();
+    selected = nullptr;
+    orderAtTouch.clear();
 }
 
 void EditSelfProfileLayer::slotTouchEnded(const eng::Touch& touch) {
-    if (scroll_) scroll_->setTouchEnabled(true);
-    if (!slotTouched_) return;
-    slotTouched_ = false;
-    if (!selected_) {
-        if (tapped_ && touch.location.distance(touch.start) <= kTapReach) openSelectCategoryPopUp(nullptr);
+    if (scroll) scroll->setTouchEnabled(true);
+    if (!slotTouched) return;
+    slotTouched = false;
+    if (!selected) {
+        if (tapped && touch.location.distance(touch.start) <= kTapReach) openSelectCategoryPopUp(nullptr);
         return;
     }
     settleSlots();
@@ -247,44 +247,44 @@ void EditSelfProfileLayer::slotTouchEnded(const eng::Touch& touch) {
 }
 
 void EditSelfProfileLayer::slotTouchCancelled() {
-    if (scroll_) scroll_->setTouchEnabled(true);
-    if (!slotTouched_) return;
-    slotTouched_ = false;
-    tapped_ = false;
+    if (scroll) scroll->setTouchEnabled(true);
+    if (!slotTouched) return;
+    slotTouched = false;
+    tapped = false;
     // A touch the system took away changes nothing: the order from before it comes back, and nothing is sent.
-    if (selected_) {
-        slotRecords_ = orderAtTouch_;
+    if (selected) {
+        slotRecords = orderAtTouch;
         settleSlots();
     }
-    selected_ = nullptr;
+    selected = nullptr;
 }
 
 void EditSelfProfileLayer::sendGalleryOrder() {
-    const GalleryOrder order = galleryOrder(slotRecords_, imageList_, faceList_);
+    const GalleryOrder order = galleryOrder(slotRecords, imageList, faceList);
     ApiFunctions().sendSwapProfileImages(
         onResult(this, [this](const eng::Json& result) { onEditProfileSwapImageRequestCompleted(result); })
             .whenRefused([this] {
                 // The server's message is shown; the slots go back to the order the record holds.
-                if (alive_) rebuildPhotos();
+                if (alive) rebuildPhotos();
             }),
         record("user_token"), order.images, order.faces);
 }
 
 // The accepted order becomes the record's, so that a later rebuild keeps it.
 void EditSelfProfileLayer::onEditProfileSwapImageRequestCompleted(const eng::Json& result) {
-    if (!alive_) return;
+    if (!alive) return;
     if (result["gallery_images"].isString()) {
         ApiFunctions::updateUserDetails(result["gallery_images"].text(), "gallery_images", ApiFunctions::kTextMember);
         if (result["gallery_face_area"].isString())
             ApiFunctions::updateUserDetails(result["gallery_face_area"].text(), "gallery_face_area",
                                             ApiFunctions::kTextMember);
-        galleryText_ = record("gallery_images");
+        galleryText = record("gallery_images");
     }
 }
 
 void EditSelfProfileLayer::rebuildPhotos() {
-    eng::Node* inner = scroll_ ? scroll_->innerContainer() : nullptr;
-    showProfilePhotosPanel(inner ? inner->childByName(kPanelName) : photoPanel_.get());
+    eng::Node* inner = scroll ? scroll->innerContainer() : nullptr;
+    showProfilePhotosPanel(inner ? inner->childByName(kPanelName) : photoPanel.get());
 }
 
 void EditSelfProfileLayer::onImageUploadCallBack() {
@@ -294,7 +294,7 @@ void EditSelfProfileLayer::onImageUploadCallBack() {
 // ---- adding ----
 
 void EditSelfProfileLayer::openSelectCategoryPopUp(eng::Node*) {
-    if (imageList_.size() >= kGalleryLimit) {
+    if (imageList.size() >= kGalleryLimit) {
         auto* popup =
             CustomPopUpLayer::create("Error", "You can have maximum 10 images in gallery.", "OK", "", "SOrange-btn.png",
                                      "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr);
@@ -311,9 +311,9 @@ void EditSelfProfileLayer::openSelectCategoryPopUp(eng::Node*) {
 // ---- deleting ----
 
 void EditSelfProfileLayer::showDeletePopup(int badgeTag) {
-    deleteIndex_ = badgeTag;
+    deleteIndex = badgeTag;
     const std::size_t i = static_cast<std::size_t>(badgeTag - 1);
-    deleteUrl_ = badgeTag > 0 && i < imageList_.size() ? imageList_[i] : std::string();
+    deleteUrl = badgeTag > 0 && i < imageList.size() ? imageList[i] : std::string();
     if (eng::Node* earlier = storedDeletePopup.get()) earlier->removeFromParent();
     auto* popup = CustomPopUpLayer::create(
         "Delete Image ?", "Are you sure you want to delete this image ?", "Delete", "Cancel", "SOrange-btn.png",
@@ -335,16 +335,16 @@ void EditSelfProfileLayer::deleteImageFromGallery(eng::Node*) {
     storedDeletePopup = nullptr;
     // The badge names the photo it stood on when tapped; after a rebuild that changed the list under the
     // open popup, its index may name another photo or none: then nothing is deleted.
-    const std::size_t i = static_cast<std::size_t>(deleteIndex_ - 1);
-    if (deleteIndex_ < 1 || i >= imageList_.size() || imageList_[i] != deleteUrl_ || deleteUrl_.empty()) return;
+    const std::size_t i = static_cast<std::size_t>(deleteIndex - 1);
+    if (deleteIndex < 1 || i >= imageList.size() || imageList[i] != deleteUrl || deleteUrl.empty()) return;
     ApiFunctions().sendUserGalleryDeleteRequest(
         onResult(this, [this](const eng::Json& result,
                               const eng::Json& envelope) { onUserGalleryImageDeleteComplete(result, envelope); }),
-        deleteUrl_);
+        deleteUrl);
 }
 
 void EditSelfProfileLayer::onUserGalleryImageDeleteComplete(const eng::Json& result, const eng::Json& envelope) {
-    if (!alive_) return;
+    if (!alive) return;
     AndroidToCpp::callBackUserImageUploadResponse(
         "profile_image", "1", textOf(envelope["message"]),
         textOf(result["profile_image"]) + "#" + textOf(result["gallery_images"]), textOf(result["gallery_face_area"]));
@@ -357,7 +357,7 @@ void EditSelfProfileLayer::onUserGalleryImageDeleteComplete(const eng::Json& res
 // ---- viewing ----
 
 void EditSelfProfileLayer::showLargerImage(eng::Node* sender) {
-    if (sender) GallerySliderLayer::show(sender->tag(), galleryText_, true, true);
+    if (sender) GallerySliderLayer::show(sender->tag(), galleryText, true, true);
 }
 
 void EditSelfProfileLayer::addDragTouchEvents(eng::Node* clip) {

@@ -53,26 +53,26 @@ void lineBox(eng::EditBox* box, eng::EditBoxDelegate* delegate) {
 
 void EditSelfProfileLayer::showNameLayer(eng::Node* panel) {
     if (!panel) return;
-    nameBox_ = panel->child<eng::EditBox>("editFirstName");
+    nameBox = panel->child<eng::EditBox>("editFirstName");
     storedPending.name = record("name");
-    if (nameBox_) {
-        lineBox(nameBox_.get(), this);
-        nameBox_->setName(kNameBoxName);
-        nameBox_->setPlaceholder(Common::descaped(storedPending.name));
-        nameBox_->onTap([this](eng::Widget*) { editNameBoxCallBack(); });
+    if (nameBox) {
+        lineBox(nameBox.get(), this);
+        nameBox->setName(kNameBoxName);
+        nameBox->setPlaceholder(Common::descaped(storedPending.name));
+        nameBox->onTap([this](eng::Widget*) { editNameBoxCallBack(); });
     }
-    birthday_ = panel->child<eng::Button>("btnBirthady");
-    onSectionTap(birthday_.get(), true, [this] { onDateOptionCall(birthday_.get()); });
-    month_ = panel->child<eng::Label>("lblMonth");
-    day_ = panel->child<eng::Label>("lblDay");
-    year_ = panel->child<eng::Label>("lblYear");
-    checkAge_ = panel->child<eng::Button>("checkAge");
-    onSectionTap(checkAge_.get(), true, [this] { onClickDontShowAge(checkAge_.get()); });
+    birthday = panel->child<eng::Button>("btnBirthady");
+    onSectionTap(birthday.get(), true, [this] { onDateOptionCall(birthday.get()); });
+    month = panel->child<eng::Label>("lblMonth");
+    day = panel->child<eng::Label>("lblDay");
+    year = panel->child<eng::Label>("lblYear");
+    checkAge = panel->child<eng::Button>("checkAge");
+    onSectionTap(checkAge.get(), true, [this] { onClickDontShowAge(checkAge.get()); });
 
     const bool hidden = leadingInteger(record("hide_dob")) != 0;
     storedPending.hideDob = hidden ? "Yes" : "NO";
     setTick(hidden);
-    if (checkAge_) checkAge_->setHighlighted(false);
+    if (checkAge) checkAge->setHighlighted(false);
 
     const std::string dob = record("dob");
     if (dob.empty()) return;
@@ -80,10 +80,10 @@ void EditSelfProfileLayer::showNameLayer(eng::Node* panel) {
     storedPending.birthYear = std::to_string(date.year);
     storedPending.birthMonth = std::to_string(date.month);
     storedPending.birthDay = std::to_string(date.day);
-    if (year_) year_->setText(storedPending.birthYear);
+    if (year) year->setText(storedPending.birthYear);
     // A stored month above 12 has no name: the label shows none rather than reading past the names.
-    if (month_) month_->setText(editorMonthName(date.month));
-    if (day_) day_->setText(storedPending.birthDay);
+    if (month) month->setText(editorMonthName(date.month));
+    if (day) day->setText(storedPending.birthDay);
 }
 
 void EditSelfProfileLayer::editNameBoxCallBack() {
@@ -101,13 +101,13 @@ void EditSelfProfileLayer::getBirthDate(const std::string& newYear, const std::s
     storedPending.birthDay = newDay;
     storedPending.birthYear = newYear;
     storedPending.birthMonth = std::to_string(leadingInteger(monthIndex) + 1);
-    if (year_) year_->setText(newYear);
-    if (month_) month_->setText(monthName);
-    if (day_) day_->setText(newDay);
+    if (year) year->setText(newYear);
+    if (month) month->setText(monthName);
+    if (day) day->setText(newDay);
 }
 
 void EditSelfProfileLayer::setTick(bool ticked) {
-    if (checkAge_) checkAge_->loadPictures(ticked ? kTicked : kUnticked, ticked ? kTicked : kUnticked);
+    if (checkAge) checkAge->loadPictures(ticked ? kTicked : kUnticked, ticked ? kTicked : kUnticked);
 }
 
 void EditSelfProfileLayer::onClickDontShowAge(eng::Node*) {
@@ -140,7 +140,7 @@ void EditSelfProfileLayer::showPopupSpeacialCharactor(int kind) {
 
 void EditSelfProfileLayer::onClickErrorSpecialBtn(eng::Node*) {
     if (!storedSpecialPopup) return;
-    if (storedSpecialPopup->tag() == kNameKind && nameBox_) nameBox_->setText(storedPending.name);
+    if (storedSpecialPopup->tag() == kNameKind && nameBox) nameBox->setText(storedPending.name);
     storedSpecialPopup->removeFromParent();
     storedSpecialPopup = nullptr;
 }
@@ -163,19 +163,19 @@ void EditSelfProfileLayer::showAboutMePanel(eng::Node* panel) {
     storedCounter = panel->child<eng::Label>("lblLeft");
     if (storedCounter) storedCounter->setVisible(false);
     eng::Node* background = panel->childByName("aboutMeBg");
-    aboutBox_ = background ? background->child<eng::EditBox>("editbox") : nullptr;
-    if (!aboutBox_) return;
-    aboutBox_->setText(about);
-    aboutBox_->setSwallowTouches(false);
+    aboutBox = background ? background->child<eng::EditBox>("editbox") : nullptr;
+    if (!aboutBox) return;
+    aboutBox->setText(about);
+    aboutBox->setSwallowTouches(false);
     if (storedCounter) {
-        storedCounter->setText(std::to_string(aboutBox_->maxLength() - static_cast<int>(about.size())));
+        storedCounter->setText(std::to_string(aboutBox->maxLength() - static_cast<int>(about.size())));
     }
-    aboutBox_->setDelegate(this);
+    aboutBox->setDelegate(this);
 }
 
 void EditSelfProfileLayer::saveDescBtnCall(eng::Node*) {
-    if (!aboutBox_) return;
-    const std::string text = aboutBox_->text();
+    if (!aboutBox) return;
+    const std::string text = aboutBox->text();
     if (Common::checkTextSpecialCharactor(text)) {
         showPopupSpeacialCharactor(0);
         return;
@@ -185,7 +185,7 @@ void EditSelfProfileLayer::saveDescBtnCall(eng::Node*) {
 }
 
 void EditSelfProfileLayer::onUserDescUpdateComplete(const eng::Json& result) {
-    if (!alive_) return;
+    if (!alive) return;
     const eng::Json about = result["about"];
     Toast::displayToast("Profile Saved!", kToastSeconds, nullptr);
     ApiFunctions::updateUserDetails(about.isString() ? about.text() : "", "about", ApiFunctions::kTextMember);
@@ -199,12 +199,12 @@ void EditSelfProfileLayer::showWorkEduPanel(eng::Node* panel) {
     storedPending.education = record("university_name");
     for (const char* name : {"btnJob", "btnEdu"})
         if (auto* button = panel->child<eng::Button>(name)) button->setEnabled(false);
-    jobBox_ = panel->child<eng::EditBox>("editJob");
-    eduBox_ = panel->child<eng::EditBox>("editEdu");
-    lineBox(jobBox_.get(), this);
-    lineBox(eduBox_.get(), this);
-    if (jobBox_ && !storedPending.jobTitle.empty()) jobBox_->setText(storedPending.jobTitle);
-    if (eduBox_ && !storedPending.education.empty()) eduBox_->setText(storedPending.education);
+    jobBox = panel->child<eng::EditBox>("editJob");
+    eduBox = panel->child<eng::EditBox>("editEdu");
+    lineBox(jobBox.get(), this);
+    lineBox(eduBox.get(), this);
+    if (jobBox && !storedPending.jobTitle.empty()) jobBox->setText(storedPending.jobTitle);
+    if (eduBox && !storedPending.education.empty()) eduBox->setText(storedPending.education);
 }
 
 // ---- text-box events ----
@@ -279,9 +279,9 @@ void EditSelfProfileLayer::editBoxReturn(eng::EditBox* box) {
 void EditSelfProfileLayer::showMyBasicInfoPanel(eng::Node* panel) {
     storedPending.loadBasicInfo([](const char* key) { return record(key); });
     if (!panel) return;
-    genderLabel_ = panel->child<eng::Label>("lblGender");
-    liveLabel_ = panel->child<eng::Label>("lblWhereLive");
-    fromLabel_ = panel->child<eng::Label>("lblWhereFrom");
+    genderLabel = panel->child<eng::Label>("lblGender");
+    liveLabel = panel->child<eng::Label>("lblWhereLive");
+    fromLabel = panel->child<eng::Label>("lblWhereFrom");
     onSectionTap(panel->child<eng::Button>("btnGender"), true, [this] { openGenderPicker(); });
     onSectionTap(panel->child<eng::Button>("btnWhereLive"), true, [this] {
         storedPlaceMode = "whereILive";
@@ -292,34 +292,34 @@ void EditSelfProfileLayer::showMyBasicInfoPanel(eng::Node* panel) {
         CppToAndroid::getUserSearchLocation();
     });
     showRegions();
-    if (genderLabel_) genderLabel_->setText(storedPending.gender);
+    if (genderLabel) genderLabel->setText(storedPending.gender);
 }
 
 void EditSelfProfileLayer::showRegions() {
-    if (fromLabel_ && !storedPending.fromPlace.city.empty())
-        fromLabel_->setText("I am from " + storedPending.fromPlace.city + ", " + storedPending.fromPlace.country);
-    if (liveLabel_ && !storedPending.livePlace.city.empty())
-        liveLabel_->setText("I live in " + storedPending.livePlace.city + ", " + storedPending.livePlace.country);
+    if (fromLabel && !storedPending.fromPlace.city.empty())
+        fromLabel->setText("I am from " + storedPending.fromPlace.city + ", " + storedPending.fromPlace.country);
+    if (liveLabel && !storedPending.livePlace.city.empty())
+        liveLabel->setText("I live in " + storedPending.livePlace.city + ", " + storedPending.livePlace.country);
 }
 
 void EditSelfProfileLayer::openGenderPicker() {
-    genderOption_ = std::make_shared<UserOption>();
-    genderOption_->title = "I am a...";
-    genderOption_->name = "Gender";
+    genderOption = std::make_shared<UserOption>();
+    genderOption->title = "I am a...";
+    genderOption->name = "Gender";
     const char* labels[] = {"Male", "Female", "Transgender", "Agender", "Pangender", "Non-binary"};
     for (int i = 0; i < 6; ++i) {
         const std::string id = std::to_string(i + 1);
-        genderOption_->options.emplace(id, labels[i]);
-        if (storedPending.gender == labels[i]) genderOption_->choice = id;
+        genderOption->options.emplace(id, labels[i]);
+        if (storedPending.gender == labels[i]) genderOption->choice = id;
     }
     auto* picker = CustomChooseOptionsPopup::create(
-        *genderOption_, CustomChooseOptionsPopup::kNamedMode,
-        [editor = eng::Handle<EditSelfProfileLayer>(this), option = genderOption_](int id) {
+        *genderOption, CustomChooseOptionsPopup::kNamedMode,
+        [editor = eng::Handle<EditSelfProfileLayer>(this), option = genderOption](int id) {
             if (!editor) return;
             const auto it = option->options.find(std::to_string(id));
             if (it == option->options.end()) return;
             editor->storedPending.gender = it->second;
-            if (editor->genderLabel_) editor->genderLabel_->setText(it->second);
+            if (editor->genderLabel) editor->genderLabel->setText(it->second);
         });
     addChild(picker, kPickerZ);
 }
@@ -327,9 +327,9 @@ void EditSelfProfileLayer::openGenderPicker() {
 void EditSelfProfileLayer::showOtherPanel(eng::Node* panel) {
     if (!panel) return;
     if (eng::Node* spacer = panel->childByName("btnHeight")) spacer->removeFromParent();
-    for (const auto& row : optionRows_)
+    for (const auto& row : optionRows)
         if (row) row->removeFromParent();
-    optionRows_.clear();
+    optionRows.clear();
     const std::string iconBase =
         Common::getUserDefaultStringValue("po_php_api_game_url", "NOT_SET") + "up/uploads/resources/profile_icons/";
     float height = kOptionsBaseHeight;
@@ -371,7 +371,7 @@ void EditSelfProfileLayer::showOtherPanel(eng::Node* panel) {
         onSectionTap(row, false, [this, row] { openOptionPicker(row); });
         row->setPosition({kOptionRowX, static_cast<float>(i + 1) * size.height * kRowSpacing});
         panel->addChild(row);
-        optionRows_.emplace_back(row);
+        optionRows.emplace_back(row);
         height = std::floor(height + rowHeight * kRowSpacing);
     }
     const float width = panel->contentSize().width;
@@ -382,7 +382,7 @@ void EditSelfProfileLayer::showOtherPanel(eng::Node* panel) {
         card->setPositionY(height / 2);
     }
     if (eng::Node* heading = panel->childByName("lblHead"))
-        heading->setPositionY(optionRows_.empty() ? height / 2 : height - kHeadingDrop);
+        heading->setPositionY(optionRows.empty() ? height / 2 : height - kHeadingDrop);
 }
 
 std::string EditSelfProfileLayer::choiceLabel(const UserOption& option) {

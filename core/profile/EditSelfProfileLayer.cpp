@@ -44,7 +44,7 @@ EditSelfProfileLayer* EditSelfProfileLayer::create() {
 }
 
 EditSelfProfileLayer::~EditSelfProfileLayer() {
-    alive_ = false;
+    alive = false;
     cancelPhotoDownloads();
 }
 
@@ -52,10 +52,10 @@ bool EditSelfProfileLayer::init() {
     setContentSize(eng::Director::get().visibleSize());
     setColors({0, 0, 0, kDimOpacity}, {0, 0, 0, kDimOpacity});
     setOpacity(kDimOpacity);
-    alive_ = true;
-    if (!listening_) {
+    alive = true;
+    if (!listening) {
         // Registered once: a second init on the same editor must not double the back key or the blocker.
-        listening_ = true;
+        listening = true;
         claimAllTouches(this);
         consumeBackKey(this, [this] { removeLayer(nullptr); });
     }
@@ -66,7 +66,7 @@ bool EditSelfProfileLayer::init() {
         onResult(this, [this](const eng::Json& result) { onEditProfileDataRequestCompleted(result); })
             .whenRefused([this] {
                 // Without the options the editor is built all the same, with none to choose from.
-                if (alive_ && !built()) createComponentsNew();
+                if (alive && !built()) createComponentsNew();
             }),
         ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember));
     return true;
@@ -83,7 +83,7 @@ void EditSelfProfileLayer::intializeVariables() {
 }
 
 void EditSelfProfileLayer::onEditProfileDataRequestCompleted(const eng::Json& result) {
-    if (!alive_ || built()) return;
+    if (!alive || built()) return;
     readOptions(result);
     createComponentsNew();
 }
@@ -111,13 +111,13 @@ void EditSelfProfileLayer::createComponentsNew() {
     auto* newBlocker = DisableLayer::create(size, false, nullptr);
     newBlocker->setOpacity(0);
     addChild(newBlocker, -1);
-    blocker_ = newBlocker;
+    blocker = newBlocker;
 
     eng::Node* newCanvas = adoptCanvas(this, "creator/EditProfile.ccreator");
     eng::Node* sheet = newCanvas ? newCanvas->childByName("editProfile") : nullptr;
     auto* newScroll = sheet ? sheet->child<eng::ScrollView>("scrollview") : nullptr;
     if (!newScroll) return;
-    canvas_ = newCanvas;
+    canvas = newCanvas;
 
     const eng::Director& director = eng::Director::get();
     const float sheetWidth = std::floor(sheet->contentSize().width);
@@ -125,14 +125,14 @@ void EditSelfProfileLayer::createComponentsNew() {
     newCanvas->setScale(s);
     newScroll->setContentSize({size.width / s, size.height / s});
     newCanvas->setPositionX(size.width / 2);
-    scroll_ = newScroll;
+    scroll = newScroll;
 
     if (eng::Node* title = sheet->childByName("Panel_title")) {
         if (auto* label = title->child<eng::Label>("lblTitle")) label->setBold(true);
-        done_ = title->child<eng::Button>("btnDone");
-        if (done_) {
-            done_->setVisible(false);
-            done_->onTap([this](eng::Widget* sender) {
+        done = title->child<eng::Button>("btnDone");
+        if (done) {
+            done->setVisible(false);
+            done->onTap([this](eng::Widget* sender) {
                 if (storedCounter && storedCounter->isVisible()) return;
                 eachPortionSaveCall(sender);
             });
@@ -141,7 +141,7 @@ void EditSelfProfileLayer::createComponentsNew() {
             back->setPositionX(back->contentSize().width);
             back->onTap([this](eng::Widget* sender) { removeLayer(sender); });
         }
-        if (done_) done_->setPositionX(title->contentSize().width - 0.65f * done_->contentSize().width);
+        if (done) done->setPositionX(title->contentSize().width - 0.65f * done->contentSize().width);
         // The title bar stays put while the sections scroll under it.
         const eng::Vec2 at = title->parent()->toWorld(title->position());
         eng::Handle<eng::Node> keep(title);
@@ -163,8 +163,8 @@ void EditSelfProfileLayer::createComponentsNew() {
 }
 
 void EditSelfProfileLayer::resetScrollComponents() {
-    if (!scroll_) return;
-    eng::Node* inner = scroll_->innerContainer();
+    if (!scroll) return;
+    eng::Node* inner = scroll->innerContainer();
     float height = kExtraHeight;
     for (const char* name : kStackFromBottom) {
         if (eng::Node* panel = inner->childByName(name)) {
@@ -172,10 +172,10 @@ void EditSelfProfileLayer::resetScrollComponents() {
             height += panel->contentSize().height * panel->scaleY();
         }
     }
-    const float width = scroll_->innerContainerSize().width;
+    const float width = scroll->innerContainerSize().width;
     auto* background = eng::ColorLayer::create(kContentBackground, {width, height});
-    scroll_->addChild(background, 0);
-    scroll_->setInnerContainerSize({width, height});
+    scroll->addChild(background, 0);
+    scroll->setInnerContainerSize({width, height});
     float y = 0, previousHalf = 0;
     bool first = true;
     for (const char* name : kStackFromBottom) {
@@ -187,25 +187,25 @@ void EditSelfProfileLayer::resetScrollComponents() {
         previousHalf = half;
         panel->setPositionY(y);
     }
-    scroll_->scrollToPercentVertical(0, 0.1f, false);
+    scroll->scrollToPercentVertical(0, 0.1f, false);
 }
 
 void EditSelfProfileLayer::scrollToSection(const std::string& name) {
-    if (!scroll_) return;
-    eng::Node* section = scroll_->innerContainer()->childByName(name);
+    if (!scroll) return;
+    eng::Node* section = scroll->innerContainer()->childByName(name);
     if (!section) return;
-    const float contentHeight = scroll_->innerContainerSize().height;
-    const float viewHeight = scroll_->contentSize().height;
+    const float contentHeight = scroll->innerContainerSize().height;
+    const float viewHeight = scroll->contentSize().height;
     const float sectionTop = section->position().y + section->contentSize().height * section->scaleY() / 2;
     const float hidden = contentHeight - viewHeight;
     if (hidden <= 0) return;
     const float fromTop = contentHeight - sectionTop - kExtraHeight;
-    scroll_->jumpToPercentVertical(std::clamp(100 * fromTop / hidden, 0.0f, 100.0f));
+    scroll->jumpToPercentVertical(std::clamp(100 * fromTop / hidden, 0.0f, 100.0f));
 }
 
 void EditSelfProfileLayer::eachPortionSaveCall(eng::Node*) {
-    const std::string placeholder = nameBox_ ? nameBox_->placeholder() : storedPending.name;
-    std::string candidate = nameBox_ ? nameBox_->text() : "";
+    const std::string placeholder = nameBox ? nameBox->placeholder() : storedPending.name;
+    std::string candidate = nameBox ? nameBox->text() : "";
     if (candidate.empty() || Common::checkAllStringWhiteSpace(candidate)) candidate = placeholder;
     if (Common::checkTextSpecialCharactor(candidate)) {
         showPopupSpeacialCharactor(kNameKind);
@@ -213,8 +213,8 @@ void EditSelfProfileLayer::eachPortionSaveCall(eng::Node*) {
     }
     storedPending.name = trimBlanks(candidate);
     storedPending.takeSelectedPlace();
-    const std::string job = jobBox_ ? jobBox_->text() : storedPending.jobTitle;
-    const std::string education = eduBox_ ? eduBox_->text() : storedPending.education;
+    const std::string job = jobBox ? jobBox->text() : storedPending.jobTitle;
+    const std::string education = eduBox ? eduBox->text() : storedPending.education;
     if (Common::checkTextSpecialCharactor(job) || Common::checkTextSpecialCharactor(education)) {
         showPopupSpeacialCharactor(kJobKind);
         return;
@@ -223,15 +223,15 @@ void EditSelfProfileLayer::eachPortionSaveCall(eng::Node*) {
     storedPending.education = education;
     ApiFunctions().sendUserInfoUpdateRequest(
         onResult(this, [this](const eng::Json&) { onBasicInfoUpdateComplete(); }).whenRefused([this] {
-            if (alive_) showDone();
+            if (alive) showDone();
         }),
         storedPending.details());
 }
 
 // The reply may carry the login token: it is not written to the log.
 void EditSelfProfileLayer::onBasicInfoUpdateComplete() {
-    if (!alive_) return;
-    if (done_) done_->setVisible(false);
+    if (!alive) return;
+    if (done) done->setVisible(false);
     auto* popup = CustomPopUpLayer::create(
         "Message", "Your profile has been updated.", "OK", "", "SGreen-btn.png", "", 1,
         [editor = eng::Handle<EditSelfProfileLayer>(this)](eng::Node*) {
@@ -248,7 +248,7 @@ void EditSelfProfileLayer::onBasicInfoUpdateComplete() {
 
 void EditSelfProfileLayer::saveAndClose() {
     Common::setUserDefaultIntegerValue("po_show_girl_emoji", -1);
-    alive_ = false;
+    alive = false;
     auto* profile = dynamic_cast<UserProfileLayer*>(parent());
     const std::string token = ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
     if (!profile) {
@@ -262,9 +262,9 @@ void EditSelfProfileLayer::saveAndClose() {
 }
 
 void EditSelfProfileLayer::removeLayer(eng::Node*) {
-    if (blocker_) blocker_->removeFromParent();
-    blocker_ = nullptr;
-    alive_ = false;
+    if (blocker) blocker->removeFromParent();
+    blocker = nullptr;
+    alive = false;
     // The profile screen closes, and the editor, its child, with it; nothing is sent.
     if (auto* profile = dynamic_cast<UserProfileLayer*>(parent())) {
         profile->removeLayer(this);
@@ -274,7 +274,7 @@ void EditSelfProfileLayer::removeLayer(eng::Node*) {
 }
 
 void EditSelfProfileLayer::showDone() {
-    if (done_) done_->setVisible(true);
+    if (done) done->setVisible(true);
 }
 
 void EditSelfProfileLayer::onSectionTap(eng::Button* button, bool showsDone, std::function<void()> action) {

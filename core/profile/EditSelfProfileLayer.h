@@ -87,7 +87,7 @@ public:
     void showLargerImage(eng::Node* sender);
     void addDragTouchEvents(eng::Node* clip);
     /// The filled slots in display order.
-    [[nodiscard]] const std::vector<UserImage*>& galleryRecords() const { return slotRecords_; }
+    [[nodiscard]] const std::vector<UserImage*>& galleryRecords() const { return slotRecords; }
     [[nodiscard]] eng::Node* deletePopup() const { return storedDeletePopup.get(); }
     [[nodiscard]] eng::Sprite* photoSlot(int number) const;
 
@@ -150,16 +150,16 @@ public:
 
     [[nodiscard]] const ProfileEditValues& pending() const { return storedPending; }
     [[nodiscard]] const std::vector<UserOption>& options() const { return storedOptions; }
-    [[nodiscard]] eng::Button* doneButton() const { return done_.get(); }
+    [[nodiscard]] eng::Button* doneButton() const { return done.get(); }
     [[nodiscard]] eng::Node* specialPopup() const { return storedSpecialPopup.get(); }
     [[nodiscard]] eng::Label* counter() const { return storedCounter.get(); }
     [[nodiscard]] const std::string& placeMode() const { return storedPlaceMode; }
-    [[nodiscard]] LoaderLayer* locationLoader() const { return wait_.loader(); }
-    [[nodiscard]] LocationPermissionPopup* permissionPopup() const { return wait_.permissionPopup(); }
+    [[nodiscard]] LoaderLayer* locationLoader() const { return wait.loader(); }
+    [[nodiscard]] LocationPermissionPopup* permissionPopup() const { return wait.permissionPopup(); }
     [[nodiscard]] const std::string& orientation() const { return storedOrientation; }
     [[nodiscard]] const std::string& relationship() const { return storedRelationship; }
     /// Built once, by whichever layout came first: the option reply builds no second one over the older layout.
-    [[nodiscard]] bool built() const { return scroll_ != nullptr || blocker_ != nullptr; }
+    [[nodiscard]] bool built() const { return scroll != nullptr || blocker != nullptr; }
     /// Scrolls the sections at once so that the named section's top shows under the title bar.
     void scrollToSection(const std::string& name);
 
@@ -202,40 +202,40 @@ private:
     void sendGalleryOrder();
     void rebuildPhotos();
 
-    eng::Handle<eng::Node> photoPanel_, storedDeletePopup;
-    std::string galleryText_;
-    std::vector<std::string> imageList_, faceList_;  // build order; a reorder leaves them as they are
-    std::vector<eng::Vec2> homePositions_;           // entry k: where the slot at display index k rests
-    std::vector<std::unique_ptr<UserImage>> imageRecords_;
-    std::vector<UserImage*> slotRecords_, orderAtTouch_;  // display order now, and when the touch began
-    UserImage* selected_ = nullptr;
-    bool slotTouched_ = false, tapped_ = false;
-    int deleteIndex_ = 0;
-    std::string deleteUrl_;
-    std::map<std::string, std::pair<eng::Vec2, int>> slotPlaces_;  // each slot's scene-file place and z-order
-    std::vector<eng::Handle<CustomButton>> photoButtons_;
+    eng::Handle<eng::Node> photoPanel, storedDeletePopup;
+    std::string galleryText;
+    std::vector<std::string> imageList, faceList;  // build order; a reorder leaves them as they are
+    std::vector<eng::Vec2> homePositions;          // entry k: where the slot at display index k rests
+    std::vector<std::unique_ptr<UserImage>> imageRecords;
+    std::vector<UserImage*> slotRecords, orderAtTouch;  // display order now, and when the touch began
+    UserImage* selected = nullptr;
+    bool slotTouched = false, tapped = false;
+    int deleteIndex = 0;
+    std::string deleteUrl;
+    std::map<std::string, std::pair<eng::Vec2, int>> slotPlaces;  // each slot's scene-file place and z-order
+    std::vector<eng::Handle<CustomButton>> photoButtons;
 
-    bool alive_ = false;
-    bool listening_ = false;
+    bool alive = false;
+    bool listening = false;
     ProfileEditValues storedPending;
     std::vector<UserOption> storedOptions;
-    eng::Handle<eng::Node> blocker_, canvas_, storedSpecialPopup;
-    eng::Handle<eng::ScrollView> scroll_;
-    eng::Handle<eng::Button> done_, birthday_, checkAge_;
-    eng::Handle<eng::Label> storedCounter, day_, month_, year_, genderLabel_, liveLabel_, fromLabel_;
-    std::vector<eng::Handle<eng::Button>> optionRows_;
-    std::shared_ptr<UserOption> genderOption_;          // outlives the picker that shows it
+    eng::Handle<eng::Node> blocker, canvas, storedSpecialPopup;
+    eng::Handle<eng::ScrollView> scroll;
+    eng::Handle<eng::Button> done, birthday, checkAge;
+    eng::Handle<eng::Label> storedCounter, day, month, year, genderLabel, liveLabel, fromLabel;
+    std::vector<eng::Handle<eng::Button>> optionRows;
+    std::shared_ptr<UserOption> genderOption;           // outlives the picker that shows it
     std::string storedPlaceMode;                        // which place the next host answer fills
     std::string storedOrientation, storedRelationship;  // only the fixed list pickers set them; never sent
-    eng::Handle<eng::Button> myLocation_, diffLocation_, countryButton_, cityButton_, dontShow_, hideDistance_;
-    eng::Handle<eng::Label> countryLabel_, cityLabel_;
-    LocationWait wait_{*this};
+    eng::Handle<eng::Button> myLocation, diffLocation, countryButton, cityButton, dontShow, hideDistance;
+    eng::Handle<eng::Label> countryLabel, cityLabel;
+    LocationWait wait{*this};
     // The gender section of the fixed list pickers, which the editor does not build.
-    eng::Handle<eng::Label> genderValue_, orientationValue_, relationshipValue_;
-    eng::Handle<eng::Button> genderSave_;
+    eng::Handle<eng::Label> genderValue, orientationValue, relationshipValue;
+    eng::Handle<eng::Button> genderSave;
     // The older layout's job section, in box order: job title, company, school, university.
-    std::array<eng::Handle<eng::EditBox>, 4> jobFields_;
-    eng::Handle<eng::Button> jobSave_;
+    std::array<eng::Handle<eng::EditBox>, 4> jobFields;
+    eng::Handle<eng::Button> jobSave;
     void jobBoxDone(std::size_t index);
-    eng::Handle<eng::EditBox> nameBox_, aboutBox_, jobBox_, eduBox_;
+    eng::Handle<eng::EditBox> nameBox, aboutBox, jobBox, eduBox;
 };

@@ -45,10 +45,10 @@ GallerySliderLayer* GallerySliderLayer::create(int startIndex, const std::string
     viewer->setName(kNodeName);
     consumeBackKey(viewer, [viewer] { viewer->removeLayer(nullptr); });
     claimAllTouches(viewer);
-    viewer->images_ = images;
-    viewer->startIndex_ = startIndex;
-    viewer->firstFlag_ = firstFlag;
-    viewer->secondFlag_ = secondFlag;
+    viewer->images = images;
+    viewer->startIndex = startIndex;
+    viewer->firstFlag = firstFlag;
+    viewer->secondFlag = secondFlag;
     viewer->initializeVariables();
     viewer->createComponents();
     return viewer;
@@ -69,7 +69,7 @@ GallerySliderLayer* GallerySliderLayer::show(int startIndex, const std::string& 
 }
 
 void GallerySliderLayer::initializeVariables() {
-    deleteConfirmation_ = nullptr;
+    deleteConfirmation = nullptr;
 }
 
 void GallerySliderLayer::createComponents() {
@@ -77,18 +77,18 @@ void GallerySliderLayer::createComponents() {
     auto* newLoader = LoaderLayer::create(size, true, "");
     newLoader->hideLoaderText();
     addChild(newLoader);
-    loader_ = newLoader;
+    loader = newLoader;
     schedule(
         kPollKey, [this](float dt) { checkImageDownloaded(dt); }, kPollSeconds);
 
     auto* newContent = eng::ColorLayer::create({0, 0, 0, 0}, size);
     newContent->setVisible(false);
     addChild(newContent);
-    content_ = newContent;
+    content = newContent;
 
     const eng::Ref<eng::Texture> pageSizePicture = eng::TextureCache::get().load(kPageSizePicture);
     const eng::Size pageSize = pageSizePicture ? pageSizePicture->size() : size;
-    storedUrls = images_.empty() ? std::vector<std::string>{} : Common::splitString(images_, ',');
+    storedUrls = images.empty() ? std::vector<std::string>{} : Common::splitString(images, ',');
     addPages(pageSize);
     addControls();
 }
@@ -106,11 +106,11 @@ void GallerySliderLayer::addPages(eng::Size pageSize) {
         photo->setAnimation(false);
         page->addChild(photo);
         pages->insertPage(page, i);
-        pageButtons_.emplace_back(photo);
+        pageButtons.emplace_back(photo);
     }
-    content_->addChild(pages);
+    content->addChild(pages);
     storedPageView = pages;
-    pages->showSpecificPage(startIndex_);
+    pages->showSpecificPage(startIndex);
     pages->setPageTurnListener([this] { onPageTurned(); });
 }
 
@@ -123,9 +123,9 @@ void GallerySliderLayer::addControls() {
     auto* close = pictureButton(kClose, [this](eng::Node* sender) { removeLayer(sender); });
     close->setPosition(size.width - close->contentSize().width * 0.5f, close->contentSize().height * 0.5f);
     close->setName("close");
-    for (CustomButton* button : {left, right, close}) content_->addChild(button);
-    leftArrow_ = left;
-    rightArrow_ = right;
+    for (CustomButton* button : {left, right, close}) content->addChild(button);
+    leftArrow = left;
+    rightArrow = right;
 }
 
 void GallerySliderLayer::removeLayer(eng::Node*) {
@@ -143,12 +143,12 @@ void GallerySliderLayer::rightArrowClicked(eng::Node*) {
 void GallerySliderLayer::checkImageDownloaded(float) {
     // A photo that could not be had counts as finished: one bad address must not keep the viewer shut.
     std::size_t finished = 0;
-    for (const auto& button : pageButtons_)
+    for (const auto& button : pageButtons)
         if (button->isImageShown() || button->hasImageFailed()) ++finished;
-    if (finished != pageButtons_.size()) return;
+    if (finished != pageButtons.size()) return;
     unschedule(kPollKey);
-    if (eng::Node* newLoader = loader_) newLoader->removeFromParent();
-    if (eng::Node* newContent = content_) newContent->setVisible(true);
+    if (eng::Node* newLoader = loader) newLoader->removeFromParent();
+    if (eng::Node* newContent = content) newContent->setVisible(true);
 }
 
 void GallerySliderLayer::onPageTurned() {
@@ -156,8 +156,8 @@ void GallerySliderLayer::onPageTurned() {
     if (!pages) return;
     const int shown = pages->currentPageIndex() + 1;
     const int count = int(pages->pageCount());
-    setArrow(rightArrow_, shown != count, kRight, kRightOff);
-    setArrow(leftArrow_, shown > 1, kLeft, kLeftOff);
+    setArrow(rightArrow, shown != count, kRight, kRightOff);
+    setArrow(leftArrow, shown > 1, kLeft, kLeftOff);
 }
 
 void GallerySliderLayer::setArrow(CustomButton* arrow, bool enabled, const char* normal, const char* disabled) {
@@ -180,13 +180,13 @@ void GallerySliderLayer::showDeleteImageConfirmBox(eng::Node*) {
             }
         },
         [](eng::Node* sender) { CustomPopUpLayer::removePopUp(sender); }, nullptr);
-    deleteConfirmation_ = popup;
+    deleteConfirmation = popup;
     Common::showLayerOnScene(popup);
 }
 
 void GallerySliderLayer::deleteImageFromGallery(eng::Node*) {
-    if (CustomPopUpLayer* popup = deleteConfirmation_) popup->removeFromParent();
-    deleteConfirmation_ = nullptr;
+    if (CustomPopUpLayer* popup = deleteConfirmation) popup->removeFromParent();
+    deleteConfirmation = nullptr;
     CustomPageView* pages = storedPageView;
     const int index = pages ? pages->currentPageIndex() : -1;
     const std::string picture =

@@ -36,7 +36,7 @@ public:
     void onUserGalleryImageDeleteComplete(const eng::Json& result, const eng::Json& envelope);
 
     [[nodiscard]] CustomPageView* pageView() const { return storedPageView.get(); }
-    [[nodiscard]] eng::Node* contentLayer() const { return content_.get(); }
+    [[nodiscard]] eng::Node* contentLayer() const { return content.get(); }
     [[nodiscard]] const std::vector<std::string>& urls() const { return storedUrls; }
 
 private:
@@ -47,14 +47,14 @@ private:
     void onPageTurned();
     void setArrow(CustomButton* arrow, bool enabled, const char* normal, const char* disabled);
 
-    std::string images_;
+    std::string images;
     eng::Handle<CustomPageView> storedPageView;
-    int startIndex_ = 0;
-    eng::Handle<eng::Node> content_;
-    eng::Handle<eng::Node> loader_;
+    int startIndex = 0;
+    eng::Handle<eng::Node> content;
+    eng::Handle<eng::Node> loader;
     std::vector<std::string> storedUrls;
-    std::vector<eng::Ref<CustomButton>> pageButtons_;
-    eng::Handle<CustomPopUpLayer> deleteConfirmation_;
-    bool firstFlag_ = false, secondFlag_ = false;
-    eng::Handle<CustomButton> leftArrow_, rightArrow_;
+    std::vector<eng::Ref<CustomButton>> pageButtons;
+    eng::Handle<CustomPopUpLayer> deleteConfirmation;
+    bool firstFlag = false, secondFlag = false;
+    eng::Handle<CustomButton> leftArrow, rightArrow;
 };

@@ -46,7 +46,7 @@ bool ReportUserLayer::init() {
     auto* newBackdrop = eng::ColorLayer::create({0, 0, 0, kBackdropAlpha}, visible);
     newBackdrop->setPosition(origin);
     addChild(newBackdrop);
-    backdrop_ = newBackdrop;
+    backdrop = newBackdrop;
     // A dialog that dims the screen takes its touches too: a tap on it must not reach a button hidden beneath.
     claimAllTouches(this);
 
@@ -54,11 +54,11 @@ bool ReportUserLayer::init() {
     if (!newBackground) return false;
     newBackground->setPosition(newBackdrop->contentSize().center());
     newBackdrop->addChild(newBackground);
-    background_ = newBackground;
+    background = newBackground;
 
     auto* user = eng::Sprite::create("ReportUsers/user_main.png");
     if (user) placeAt(newBackground, user, 0.12f, 0.95f);
-    userPicture_ = user;
+    userPicture = user;
     addTexts(newBackground);
     addMenu(newBackground);
     return true;
@@ -67,25 +67,25 @@ bool ReportUserLayer::init() {
 void ReportUserLayer::addTexts(eng::Sprite* newBackground) {
     auto* newTitle = boldLabel("Report User", kTitleSize, kTitleColour);
     placeAt(newBackground, newTitle, 0.5f, 0.9f);
-    title_ = newTitle;
+    title = newTitle;
 
     const eng::Size size = newBackground->contentSize();
     auto* newPrompt = boldLabel("Is this person bothering you? Tell us what they did.", kPromptSize, kPromptColour,
                                 {size.width * 0.74f, size.height * 0.12f});
     newPrompt->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
     placeAt(newBackground, newPrompt, 0.5f, 0.8f);
-    prompt_ = newPrompt;
+    prompt = newPrompt;
 
     auto* strip = eng::Sprite::create("ReportUsers/report_BG_top.png");
     if (!strip) return;
     strip->setPosition(size.center());
     newBackground->addChild(strip);
-    topStrip_ = strip;
+    topStrip = strip;
     auto* newAdditional = eng::Label::create("Additional Info (Optional)", kFont, kAdditionalSize);
     newAdditional->setTextColor(kAdditionalColour);
     newAdditional->setAnchor({0, 0.5f});
     placeAt(strip, newAdditional, 0.05f, 0.8f);
-    additional_ = newAdditional;
+    additional = newAdditional;
 }
 
 void ReportUserLayer::addMenu(eng::Sprite* newBackground) {
@@ -100,16 +100,16 @@ void ReportUserLayer::addMenu(eng::Sprite* newBackground) {
     auto* newMenu = eng::Menu::create({close, report});
     newMenu->setPosition(0, 0);
     newBackground->addChild(newMenu);
-    menu_ = newMenu;
-    closeItem_ = close;
-    reportItem_ = report;
+    menu = newMenu;
+    closeItem = close;
+    reportItem = report;
 
     auto* label = boldLabel("Report User", kReportSize, kReportColour);
     placeAt(report, label, 0.5f, 0.5f);
-    reportLabel_ = label;
+    reportLabel = label;
     auto* sign = eng::Sprite::create("ReportUsers/report_sign.png");
     if (sign) placeAt(report, sign, 0.12f, 0.5f);
-    reportSign_ = sign;
+    reportSign = sign;
 }
 
 void ReportUserLayer::btnCrossClicked() {

@@ -26,9 +26,9 @@ private:
     void addTexts(eng::Sprite* background);
     void addMenu(eng::Sprite* background);
 
-    eng::Handle<eng::ColorLayer> backdrop_;
-    eng::Handle<eng::Sprite> background_, topStrip_, userPicture_, reportSign_;
-    eng::Handle<eng::Menu> menu_;
-    eng::Handle<eng::MenuItemImage> closeItem_, reportItem_;
-    eng::Handle<eng::Label> title_, prompt_, additional_, reportLabel_;
+    eng::Handle<eng::ColorLayer> backdrop;
+    eng::Handle<eng::Sprite> background, topStrip, userPicture, reportSign;
+    eng::Handle<eng::Menu> menu;
+    eng::Handle<eng::MenuItemImage> closeItem, reportItem;
+    eng::Handle<eng::Label> title, prompt, additional, reportLabel;
 };

@@ -78,66 +78,66 @@ SelfProfileLayer* SelfProfileLayer::create(int opener, int, const std::string& u
     page->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
     consumeBackKey(page, [page] { page->removeLayer(nullptr); });
     claimAllTouches(page);
-    page->alive_ = true;
-    page->opener_ = opener;
-    page->userToken_ = userToken;
+    page->alive = true;
+    page->opener = opener;
+    page->userToken = userToken;
     page->setName(kNodeName);
     page->intializeVariables();
-    page->isSelf_ = ApiFunctions::getIsSelfUser(userToken);
+    page->isSelf = ApiFunctions::getIsSelfUser(userToken);
     page->createComponents();
     CppToAndroid::setFireBaseScreen("SelfProfile", "SelfProfile");
     return page;
 }
 
 SelfProfileLayer::~SelfProfileLayer() {
-    alive_ = false;
+    alive = false;
 }
 
 void SelfProfileLayer::intializeVariables() {
-    loader_ = nullptr;
-    background_ = nullptr;
-    scrollView_ = nullptr;
+    loader = nullptr;
+    background = nullptr;
+    scrollView = nullptr;
 }
 
 void SelfProfileLayer::createComponents() {
     auto* shield = DisableLayer::create(contentSize(), false, nullptr);
     shield->setOpacity(0);
     addChild(shield);
-    blocker_ = shield;
+    blocker = shield;
     updateUserInformation();
 }
 
 void SelfProfileLayer::updateUserInformation() {
-    if (background_) background_->removeFromParent();
-    background_ = nullptr;
-    scrollView_ = nullptr;
+    if (background) background->removeFromParent();
+    background = nullptr;
+    scrollView = nullptr;
     auto* newBackground = eng::Sprite::create("selfProfile/lowerBg.png");
     const eng::Size size = newBackground->contentSize();
     // The page is drawn for the full design width; a narrower window shows all of it, smaller.
     newBackground->setScale(std::min(1.0f, contentSize().width / (size.width + kEdge)));
     newBackground->setPosition({contentSize().width / 2, contentSize().height / 2 - size.height * 0.0058f});
     addChild(newBackground, 0);
-    background_ = newBackground;
+    background = newBackground;
     // Over the whole screen, whatever the page's scale.
     removeLoader();
     auto* newLoader = LoaderLayer::create(contentSize(), true, "");
     addChild(newLoader, 1);
-    loader_ = newLoader;
+    loader = newLoader;
     ApiFunctions().sendGetUserDetailsCall(
         onReply(this, [this](const eng::HttpResponse& reply) { onGetUserDetailsComplete(reply); }).whenLost([this] {
             removeLoader();
         }),
-        userToken_, true, false, false);
+        userToken, true, false, false);
 }
 
 void SelfProfileLayer::onGetUserDetailsComplete(const eng::HttpResponse& reply) {
-    if (!alive_) return;
+    if (!alive) return;
     removeLoader();
     const auto envelope = ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply));
     if (!envelope) return;
     const eng::Json result = (*envelope)["result"];
     if (!result.isObject()) return;
-    if (isSelf_) {
+    if (isSelf) {
         ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString(result));
         if (auto* home = runningSceneAs<HomeScene>(HomeScene::kSceneName)) {
             home->updateUserNameHomePage();
@@ -149,8 +149,8 @@ void SelfProfileLayer::onGetUserDetailsComplete(const eng::HttpResponse& reply) 
 }
 
 void SelfProfileLayer::removeLoader() {
-    if (loader_) loader_->removeFromParent();
-    loader_ = nullptr;
+    if (loader) loader->removeFromParent();
+    loader = nullptr;
 }
 
 float SelfProfileLayer::descriptionHeight(std::size_t bytes, int lines) {
@@ -165,19 +165,19 @@ void SelfProfileLayer::showUserDetails(const eng::Json& result) {
 }
 
 void SelfProfileLayer::buildPage(const eng::Json& result, const std::string& about) {
-    if (!background_) return;
+    if (!background) return;
     removeLoader();
-    pageRecord_ = result;
-    if (scrollView_) scrollView_->removeFromParent();
-    const eng::Size bg = background_->contentSize();
+    pageRecord = result;
+    if (scrollView) scrollView->removeFromParent();
+    const eng::Size bg = background->contentSize();
     auto* scroll = eng::ScrollView::create({bg.width + 12, bg.height}, eng::ScrollView::Direction::Vertical);
     scroll->setPosition({0, 0});
     scroll->setBounceEnabled(false);
     scroll->setScrollBarEnabled(true);
     scroll->setScrollBarColor(kWhite);
     scroll->setScrollBarAutoHide(false);
-    background_->addChild(scroll);
-    scrollView_ = scroll;
+    background->addChild(scroll);
+    scrollView = scroll;
     const float scrollWidth = scroll->contentSize().width;
 
     auto* measure = label(about, "Roboto-Regular.ttf", 40);
@@ -188,14 +188,14 @@ void SelfProfileLayer::buildPage(const eng::Json& result, const std::string& abo
     if (needed > textPanel->contentSize().height) {
         textPanel->setPreferredSize({textPanel->contentSize().width, needed + 100});
     }
-    textBackground_ = textPanel;
+    textBackground = textPanel;
     const float contentHeight = eng::Sprite::create("selfProfile/selfProfileContent.png")->contentSize().height +
                                 textPanel->contentSize().height + 100;
     scroll->setInnerContainerSize({scrollWidth, std::max(contentHeight, bg.height)});
     const float top = scroll->innerContainerSize().height;
 
     eng::Sprite* panel = addContentPanel(scroll, scrollWidth, top);
-    auto* header = UserInfoLayer::create(result, isSelf_, true);
+    auto* header = UserInfoLayer::create(result, isSelf, true);
     const float left = kMargin * scrollWidth;
     header->setPosition({left, 0.9f * panel->contentSize().height - header->contentSize().height});
     panel->addChild(header);
@@ -230,7 +230,7 @@ eng::Sprite* SelfProfileLayer::addContentPanel(eng::Node* content, float scrollW
     const eng::Size size = panel->contentSize();
     panel->setPosition({kMargin * scrollWidth - 23 + size.width / 2, top - size.height / 2});
     content->addChild(panel);
-    contentPanel_ = panel;
+    contentPanel = panel;
     if (auto* close = button("popupClose.png", [this](eng::Node* sender) { removeLayer(sender); })) {
         close->setPosition(
             {0.98f * size.width - close->contentSize().width / 2, size.height - 30 - close->contentSize().height / 2});
@@ -287,7 +287,7 @@ void SelfProfileLayer::addGalleryPanel(eng::Sprite* panel, float) {
     const eng::Size stripSize = strip->contentSize();
     strip->setPosition({size.width - stripSize.width / 2 - 0.05f * size.width, 0.5f * size.height});
     panel->addChild(strip);
-    galleryPanel_ = strip;
+    galleryPanel = strip;
     auto* leftArrow = eng::Sprite::create("selfProfile/left_arrow.png");
     leftArrow->setPosition(
         {strip->position().x - stripSize.width / 2 - leftArrow->contentSize().width, strip->position().y});
@@ -315,11 +315,11 @@ void SelfProfileLayer::addGalleryPanel(eng::Sprite* panel, float) {
 void SelfProfileLayer::addGalleryImages(const std::string& newGalleryText) {
     if (!storedGalleryStrip) return;
     storedGalleryStrip->removeAllChildren();
-    galleryText_ = newGalleryText;
+    galleryText = newGalleryText;
     storedGalleryList.clear();
     for (const std::string& url : Common::splitString(newGalleryText, ','))
         if (!url.empty()) storedGalleryList.push_back(url);
-    const float gap = galleryPanel_ ? 0.01f * galleryPanel_->contentSize().width : 0;
+    const float gap = galleryPanel ? 0.01f * galleryPanel->contentSize().width : 0;
     const float height = storedGalleryStrip->contentSize().height;
     float x = 0;
     for (std::size_t i = 0; i < storedGalleryList.size(); ++i) {
@@ -345,7 +345,7 @@ void SelfProfileLayer::addDescriptionPanel(eng::Node*, eng::NineSlice* panel, co
     const float margin = kDescMargin * scrollWidth;
     auto* title = leftLabel(panel, "Description", "Roboto-Bold.ttf", 36, {margin, 0});
     title->setPosition({margin, size.height - 30 - title->contentSize().height / 2});
-    descTitle_ = title;
+    descTitle = title;
     auto* text = label(about, "Roboto-Regular.ttf", 40);
     text->setDimensions({kTextWidthShare * size.width, 0});
     text->setLineHeight(45);
@@ -353,8 +353,8 @@ void SelfProfileLayer::addDescriptionPanel(eng::Node*, eng::NineSlice* panel, co
     text->setAnchor({0, 1});
     text->setPosition({margin, title->position().y - title->contentSize().height / 2 - 5});
     panel->addChild(text);
-    descText_ = text;
-    if (isSelf_) addDescriptionEditor(panel, title, margin, scrollWidth);
+    descText = text;
+    if (isSelf) addDescriptionEditor(panel, title, margin, scrollWidth);
 }
 
 void SelfProfileLayer::addDescriptionEditor(eng::NineSlice* panel, eng::Node* title, float margin, float scrollWidth) {
@@ -362,7 +362,7 @@ void SelfProfileLayer::addDescriptionEditor(eng::NineSlice* panel, eng::Node* ti
     if (auto* pencil = button("profile_edit_icn.png", [this](eng::Node* sender) { showEditTextBoxForDesc(sender); })) {
         pencil->setPosition({titleRight + 20 + pencil->contentSize().width / 2, title->position().y});
         panel->addChild(pencil);
-        descPencil_ = pencil;
+        descPencil = pencil;
     }
     auto* field =
         CustomTextBox::create("Transparent-box.png", "Add Description", kPlaceholderColour, {255, 255, 255, 255},
@@ -371,16 +371,16 @@ void SelfProfileLayer::addDescriptionEditor(eng::NineSlice* panel, eng::Node* ti
                               });
     if (field) {
         field->setName("user_desc");
-        field->setText(descText_ ? descText_->text() : "");
+        field->setText(descText ? descText->text() : "");
         field->setMaxLength(kDescriptionLength);
         field->setVisible(false);
-        const eng::Size size{0.9f * scrollWidth, 0.2f * (scrollView_ ? scrollView_->contentSize().height : 0)};
+        const eng::Size size{0.9f * scrollWidth, 0.2f * (scrollView ? scrollView->contentSize().height : 0)};
         field->setTextFieldContentSize(size);
         field->updateBgImageSize(size);
         field->setPosition({margin + size.width * field->anchor().x,
                             title->position().y - title->contentSize().height / 2 - 5 - size.height / 2});
         panel->addChild(field);
-        descField_ = field;
+        descField = field;
     }
     if (auto* done = button("user-biggest-winText.png", [this](eng::Node* sender) { saveDescBtnCall(sender); })) {
         done->setTitleText("Done");
@@ -391,26 +391,26 @@ void SelfProfileLayer::addDescriptionEditor(eng::NineSlice* panel, eng::Node* ti
         panel->addChild(done);
         storedDoneButton = done;
     }
-    if (descText_ && descText_->text().empty()) descText_->setVisible(false);
+    if (descText && descText->text().empty()) descText->setVisible(false);
 }
 
 // ---- the description ----
 
 void SelfProfileLayer::showEditTextBoxForDesc(eng::Node* sender) {
-    if (descText_) descText_->setVisible(false);
+    if (descText) descText->setVisible(false);
     if (sender) sender->setVisible(false);
-    if (descTitle_) descTitle_->setVisible(true);
+    if (descTitle) descTitle->setVisible(true);
     if (storedDoneButton) storedDoneButton->setVisible(true);
-    if (descField_) {
-        descField_->setVisible(true);
-        descField_->openKeyboard();
+    if (descField) {
+        descField->setVisible(true);
+        descField->openKeyboard();
     }
 }
 
 void SelfProfileLayer::saveDescBtnCall(eng::Node* sender) {
     if (sender) sender->setVisible(false);
-    if (!descField_) return;
-    const std::string typed = descField_->text();
+    if (!descField) return;
+    const std::string typed = descField->text();
     if (Common::checkTextSpecialCharactor(typed)) {
         auto* popup = CustomPopUpLayer::create(
             "Error", "Special characters are not allowed.", "OK", "", "SOrange-btn.png", "", 1,
@@ -423,33 +423,33 @@ void SelfProfileLayer::saveDescBtnCall(eng::Node* sender) {
             },
             nullptr, nullptr);
         popup->setBackEnableStatus(false);
-        errorPopup_ = popup;
+        errorPopup = popup;
         Common::showLayerOnScene(popup);
         return;
     }
     ApiFunctions().sendUserDescUpdateRequest(
         onResult(this, [this](const eng::Json& result) { onUserDescUpdateComplete(result); }).whenRefused([this] {
             // The field is still open: the player corrects the text and saves again.
-            if (alive_ && doneButton_) doneButton_->setVisible(true);
+            if (alive && storedDoneButton) storedDoneButton->setVisible(true);
         }),
         Common::escaped(typed));
 }
 
 void SelfProfileLayer::onClickErrorSpecialBtn(eng::Node*) {
-    if (errorPopup_) errorPopup_->removeFromParent();
-    errorPopup_ = nullptr;
+    if (errorPopup) errorPopup->removeFromParent();
+    errorPopup = nullptr;
     // The field is still open: the player corrects the text and saves again.
     if (storedDoneButton) storedDoneButton->setVisible(true);
 }
 
 void SelfProfileLayer::onUserDescUpdateComplete(const eng::Json& result) {
-    if (!alive_) return;
+    if (!alive) return;
     const eng::Json about = result["about"];
     // A reply without the text says nothing about it: what is stored stays, and so does the page.
     const std::string saved =
         about.isString() ? about.text() : ApiFunctions::getUserDetails("about", ApiFunctions::kTextMember);
     if (about.isString()) ApiFunctions::updateUserDetails(saved, "about", ApiFunctions::kTextMember);
-    buildPage(pageRecord_, Common::descaped(saved));
+    buildPage(pageRecord, Common::descaped(saved));
 }
 
 // ---- photos and the other screens ----
@@ -466,7 +466,7 @@ void SelfProfileLayer::updateGalleryImages() {
 
 void SelfProfileLayer::showLargerImage(eng::Node* sender) {
     if (storedGalleryList.empty() || !sender) return;
-    GallerySliderLayer::show(sender->tag(), galleryText_, isSelf_, false);
+    GallerySliderLayer::show(sender->tag(), galleryText, isSelf, false);
 }
 
 void SelfProfileLayer::openSelectCategoryPopUp(eng::Node*) {
@@ -484,7 +484,7 @@ void SelfProfileLayer::openSelectCategoryPopUp(eng::Node*) {
 }
 
 void SelfProfileLayer::viewAsUserCall(eng::Node*) {
-    auto* profile = UserProfileLayer::create(0, 2, userToken_);
+    auto* profile = UserProfileLayer::create(0, 2, userToken);
     if (!profile) return;
     profile->setAnchor({0, 0});
     addChild(profile, kAboveZ);
@@ -498,9 +498,9 @@ void SelfProfileLayer::showEditProfileLayer(eng::Node*) {
 }
 
 void SelfProfileLayer::removeLayer(eng::Node*) {
-    if (blocker_) blocker_->removeFromParent();
+    if (blocker) blocker->removeFromParent();
     auto* home = dynamic_cast<HomeScene*>(scene());
-    if ((opener_ == 1 || opener_ == 2) && home) home->showContentForPopup();
+    if ((opener == 1 || opener == 2) && home) home->showContentForPopup();
     removeLoader();
     if (auto* running = runningSceneAs<HomeScene>(HomeScene::kSceneName)) running->updateUserInformations();
     removeFromParent();

@@ -52,9 +52,9 @@ public:
     [[nodiscard]] const std::vector<std::string>& galleryList() const { return storedGalleryList; }
     [[nodiscard]] eng::ScrollView* galleryStrip() const { return storedGalleryStrip.get(); }
     [[nodiscard]] CustomButton* doneButton() const { return storedDoneButton.get(); }
-    [[nodiscard]] CustomTextBox* descriptionField() const { return descField_.get(); }
-    [[nodiscard]] eng::Label* descriptionText() const { return descText_.get(); }
-    [[nodiscard]] bool isSelfPage() const { return isSelf_; }
+    [[nodiscard]] CustomTextBox* descriptionField() const { return descField.get(); }
+    [[nodiscard]] eng::Label* descriptionText() const { return descText.get(); }
+    [[nodiscard]] bool isSelfPage() const { return isSelf; }
 
     /// The description panel's height for a text of that many bytes that wraps to lines lines.
     static float descriptionHeight(std::size_t bytes, int lines);
@@ -71,26 +71,26 @@ private:
     void addDescriptionEditor(eng::NineSlice* panel, eng::Node* title, float margin, float scrollWidth);
     void removeLoader();
 
-    bool alive_ = false;
-    eng::Handle<eng::Sprite> background_;
-    eng::Handle<eng::Sprite> contentPanel_;
-    eng::Handle<eng::NineSlice> textBackground_;
-    eng::Handle<eng::Node> blocker_;
-    int opener_ = 0;
-    eng::Handle<eng::Node> loader_;
-    std::string userToken_;
+    bool alive = false;
+    eng::Handle<eng::Sprite> background;
+    eng::Handle<eng::Sprite> contentPanel;
+    eng::Handle<eng::NineSlice> textBackground;
+    eng::Handle<eng::Node> blocker;
+    int opener = 0;
+    eng::Handle<eng::Node> loader;
+    std::string userToken;
     eng::Handle<eng::ScrollView> storedGalleryStrip;
-    eng::Handle<eng::Sprite> galleryPanel_;
+    eng::Handle<eng::Sprite> galleryPanel;
     std::vector<std::string> storedGalleryList;
-    std::string galleryText_;
-    eng::Handle<eng::Label> descTitle_;
-    eng::Handle<eng::Label> descText_;
-    eng::Handle<CustomTextBox> descField_;
-    eng::Handle<CustomButton> descPencil_;
+    std::string galleryText;
+    eng::Handle<eng::Label> descTitle;
+    eng::Handle<eng::Label> descText;
+    eng::Handle<CustomTextBox> descField;
+    eng::Handle<CustomButton> descPencil;
     eng::Handle<CustomButton> storedDoneButton;
-    eng::Handle<eng::ScrollView> scrollView_;
+    eng::Handle<eng::ScrollView> scrollView;
     eng::Handle<UserInfoLayer> storedHeader;
-    bool isSelf_ = false;
-    eng::Handle<CustomPopUpLayer> errorPopup_;
-    eng::Json pageRecord_;
+    bool isSelf = false;
+    eng::Handle<CustomPopUpLayer> errorPopup;
+    eng::Json pageRecord;
 };

@@ -57,7 +57,7 @@ void UpdateUserDetails::createComponents() {
     const eng::Size size = newBackground->contentSize();
     newBackground->setPosition({contentSize().width / 2, contentSize().height / 2 - size.height * 0.0058f});
     addChild(newBackground);
-    background_ = newBackground;
+    background = newBackground;
     const float below = addTexts(newBackground);
     if (storedMode == kLocationMode) {
         addLocationFields(newBackground, below);
@@ -127,7 +127,7 @@ void UpdateUserDetails::addGenderButtons(eng::Sprite* newBackground, float top) 
     auto* group = eng::RadioGroup::create();
     group->setAllowedNoSelection(true);
     newBackground->addChild(group);
-    radioGroup_ = group;
+    radioGroup = group;
     float bottom = top;
     const auto radio = [&](const char* text, int tag, float share) {
         auto* button = eng::RadioButton::create("unselct_radiobtn.png", "selct_radiobtn.png");

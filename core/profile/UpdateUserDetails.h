@@ -48,10 +48,10 @@ private:
     void onSaved(const eng::Json& result, const eng::Json& envelope, const char* key);
 
     int storedMode = kLocationMode;
-    eng::Handle<eng::Sprite> background_;
+    eng::Handle<eng::Sprite> background;
     eng::Handle<CustomTextBox> storedCountryField;
     eng::Handle<CustomTextBox> storedCityField;
     eng::Handle<eng::RadioButton> storedFemaleButton;
     eng::Handle<eng::RadioButton> storedMaleButton;
-    eng::Handle<eng::RadioGroup> radioGroup_;
+    eng::Handle<eng::RadioGroup> radioGroup;
 };

@@ -46,12 +46,12 @@ UserInfoLayer* UserInfoLayer::create(const eng::Json& profile, bool isSelf, bool
     header->setColors({0, 0, 0, 0}, {0, 0, 0, 0});
     header->setName(kNodeName);
     header->setContentSize(kSize);
-    header->isSelf_ = isSelf;
-    header->defaultFrame_ = defaultFrame;
+    header->isSelf = isSelf;
+    header->defaultFrame = defaultFrame;
     const eng::Json name = profile["name"];
     const eng::Json image = profile["profile_image"];
-    header->name_ = Common::descaped(name.isString() ? name.text() : "");
-    header->profileImage_ = image.isString() ? image.text() : "";
+    header->name = Common::descaped(name.isString() ? name.text() : "");
+    header->profileImage = image.isString() ? image.text() : "";
     header->intializeVariables();
     header->createComponents();
     return header;
@@ -59,16 +59,16 @@ UserInfoLayer* UserInfoLayer::create(const eng::Json& profile, bool isSelf, bool
 
 void UserInfoLayer::intializeVariables() {
     storedNameLabel = nullptr;
-    balanceLabel_ = nullptr;
+    balanceLabel = nullptr;
 }
 
 void UserInfoLayer::createComponents() {
-    if (isSelf_) {
-        addSelfPhoto(profileImage_);
-        addNameField(name_);
+    if (isSelf) {
+        addSelfPhoto(profileImage);
+        addNameField(name);
     } else {
-        addOtherPhoto(profileImage_);
-        addNameLabel(name_);
+        addOtherPhoto(profileImage);
+        addNameLabel(name);
     }
 }
 
@@ -108,17 +108,17 @@ void UserInfoLayer::addSelfPhoto(const std::string& url) {
 }
 
 void UserInfoLayer::addOtherPhoto(const std::string& url) {
-    const char* picture = defaultFrame_ ? kDefaultPhoto : "u-details-default-image.png";
+    const char* picture = defaultFrame ? kDefaultPhoto : "u-details-default-image.png";
     auto* photo = CustomButton::create(
         picture, picture, picture, url,
         [header = eng::Handle<UserInfoLayer>(this)](eng::Node* sender) {
             if (header) header->showLargerImage(sender);
         },
-        defaultFrame_ ? kDefaultBorder : "user-img-border.png", false);
+        defaultFrame ? kDefaultBorder : "user-img-border.png", false);
     if (!photo) return;
     const eng::Size size = photo->contentSize();
     photo->setPosition({size.width / 2, kSize.height - size.height / 2});
-    if (defaultFrame_) photo->setFrameIndex(-1);
+    if (defaultFrame) photo->setFrameIndex(-1);
     photo->fitFrameToButton();
     addChild(photo);
     storedPhotoButton = photo;
@@ -189,15 +189,15 @@ void UserInfoLayer::showNameError(const char* message, bool closesOnBack) {
         CustomPopUpLayer::create("Error", message, "OK", "", "SOrange-btn.png", "", 1, onOk, nullptr, nullptr);
     if (!closesOnBack) {
         popup->setBackEnableStatus(false);
-        errorPopup_ = popup;
+        errorPopup = popup;
     }
     Common::showLayerOnScene(popup);
 }
 
 void UserInfoLayer::onClickErrorSpecialBtn(eng::Node*) {
     if (storedNameField) storedNameField->setText(storedKeptName);
-    if (errorPopup_) errorPopup_->removeFromParent();
-    errorPopup_ = nullptr;
+    if (errorPopup) errorPopup->removeFromParent();
+    errorPopup = nullptr;
 }
 
 void UserInfoLayer::onUserNameUpdateComplete(const eng::Json& result) {
@@ -231,7 +231,7 @@ void UserInfoLayer::showLargerImage(eng::Node* sender) {
 }
 
 void UserInfoLayer::selfUserViewAsUserCall(bool viewAsUser) {
-    if (!isSelf_ || !viewAsUser) return;
+    if (!isSelf || !viewAsUser) return;
     if (storedPhotoButton) storedPhotoButton->setEnabled(false);
     if (storedNameField) {
         storedNameField->hideSideIconCall(true);
@@ -253,8 +253,8 @@ void UserInfoLayer::updateUserDisplayName(const std::string& newName) {
 }
 
 void UserInfoLayer::updateUserBalance(const std::string& amount) {
-    if (!balanceLabel_) return;
-    balanceLabel_->setText(Common::convertNumberIntoNumberString(hostValue::chips(amount).value_or(0), true, 0));
+    if (!balanceLabel) return;
+    balanceLabel->setText(Common::convertNumberIntoNumberString(hostValue::chips(amount).value_or(0), true, 0));
 }
 
 void UserInfoLayer::updateGiftIcon(const std::string& image, int categoryId, int itemId) {

@@ -57,15 +57,15 @@ private:
     void addNameLabel(const std::string& name);
     void showNameError(const char* message, bool closesOnBack);
 
-    std::string name_;
-    std::string profileImage_;
+    std::string name;
+    std::string profileImage;
     eng::Ref<eng::Label> storedNameLabel;  // in self mode it only measures, off the tree
-    eng::Handle<eng::Label> balanceLabel_;
-    bool isSelf_ = false;
+    eng::Handle<eng::Label> balanceLabel;
+    bool isSelf = false;
     eng::Handle<CustomTextBox> storedNameField;
     eng::Handle<CustomButton> storedGiftButton;
-    bool defaultFrame_ = true;
-    eng::Handle<CustomPopUpLayer> errorPopup_;
+    bool defaultFrame = true;
+    eng::Handle<CustomPopUpLayer> errorPopup;
     eng::Handle<CustomButton> storedPhotoButton;
     std::string storedKeptName;
 };

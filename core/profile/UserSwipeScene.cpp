@@ -25,8 +25,8 @@ UserSelectionLayer* UserSelectionLayer::create(eng::Size size, const eng::Json& 
     auto* card = make<UserSelectionLayer>();
     card->setColors({0, 0, 0, 0}, {0, 0, 0, 0});
     card->setContentSize(size);
-    card->size_ = size;
-    card->record_ = userRecord;
+    card->size = size;
+    card->record = userRecord;
     card->setName(kNodeName);
     card->intializeVariables();
     card->createComponents();
@@ -34,26 +34,26 @@ UserSelectionLayer* UserSelectionLayer::create(eng::Size size, const eng::Json& 
 }
 
 void UserSelectionLayer::intializeVariables() {
-    control_ = nullptr;
-    enabled_ = true;
+    control = nullptr;
+    enabled = true;
 }
 
 // What a card shows of its user is the caller's: it adds its own content and card control.
 void UserSelectionLayer::createComponents() {}
 
 void UserSelectionLayer::setCardControl(eng::Widget* newControl) {
-    control_ = newControl;
-    if (newControl) enabled_ = newControl->isEnabled();
+    control = newControl;
+    if (newControl) enabled = newControl->isEnabled();
 }
 
 bool UserSelectionLayer::isControlEnabled() const {
-    if (eng::Widget* newControl = control_) return newControl->isEnabled();
-    return enabled_;
+    if (eng::Widget* newControl = control) return newControl->isEnabled();
+    return enabled;
 }
 
 void UserSelectionLayer::setControlEnabled(bool newEnabled) {
-    enabled_ = newEnabled;
-    eng::Widget* newControl = control_;
+    enabled = newEnabled;
+    eng::Widget* newControl = control;
     if (!newControl) return;
     newControl->setEnabled(newEnabled);
     newControl->setTouchEnabled(newEnabled);
@@ -71,11 +71,11 @@ eng::Scene* UserSwipeScene::createScene() {
 }
 
 void UserSwipeScene::initilizeVariable() {
-    leftIndicator_ = nullptr;
-    rightIndicator_ = nullptr;
-    verticalDrag_ = false;
-    touchClaimed_ = false;
-    current_ = nullptr;
+    leftIndicator = nullptr;
+    rightIndicator = nullptr;
+    verticalDrag = false;
+    touchClaimed = false;
+    current = nullptr;
 }
 
 // The scene starts empty: whoever has users to show adds their cards and the indicators.
@@ -88,7 +88,7 @@ void UserSwipeScene::clickOnButton(eng::Node* sender) {
 void UserSwipeScene::addCard(UserSelectionLayer* card, eng::Vec2 rest, float restRotation) {
     if (!card) return;
     auto info = std::make_shared<UserSwipeInfo>();
-    const int id = int(stack_.size()) + 1;
+    const int id = int(stack.size()) + 1;
     info->setUserSelectionLayer(card);
     info->setLayerId(id);
     info->setLayerIndex(kBottomZ + id);
@@ -98,20 +98,20 @@ void UserSwipeScene::addCard(UserSelectionLayer* card, eng::Vec2 rest, float res
     card->setPosition(rest);
     card->setRotation(restRotation);
     addChild(card, kBottomZ + id);
-    stack_.push_back(std::move(info));
+    stack.push_back(std::move(info));
     addLayerTouchEvents(card);
 }
 
 void UserSwipeScene::setIndicators(eng::Node* left, eng::Node* right) {
-    leftIndicator_ = left;
-    rightIndicator_ = right;
-    if (left) leftHome_ = left->position();
-    if (right) rightHome_ = right->position();
+    leftIndicator = left;
+    rightIndicator = right;
+    if (left) leftHome = left->position();
+    if (right) rightHome = right->position();
 }
 
 void UserSwipeScene::addLayerTouchEvents(UserSelectionLayer* card) {
-    verticalDrag_ = false;
-    touchClaimed_ = false;
+    verticalDrag = false;
+    touchClaimed = false;
     eng::TouchListener listener;
     listener.swallow = true;
     listener.began = [this, card](const eng::Touch& touch) { return touchBegan(card, touch); };
@@ -124,64 +124,62 @@ void UserSwipeScene::addLayerTouchEvents(UserSelectionLayer* card) {
 bool UserSwipeScene::touchBegan(UserSelectionLayer* card, const eng::Touch& touch) {
     eng::Node* parent = card->parent();
     if (!parent || !card->boundingBox().contains(parent->toLocal(touch.location))) return false;
-    if (stack_.empty() || card->tag() != stack_.back()->getLayerId()) return false;
+    if (stack.empty() || card->tag() != stack.back()->getLayerId()) return false;
     const auto found =
-        std::find_if(stack_.begin(), stack_.end(), [&](const auto& info) { return info->getLayerId() == card->tag(); });
-    current_ = *found;
+        std::find_if(stack.begin(), stack.end(), [&](const auto& info) { return info->getLayerId() == card->tag(); });
+    current = *found;
     return true;
 }
 
 void UserSwipeScene::touchMoved(const eng::Touch& touch) {
     const eng::Vec2 d = touch.location - touch.start;
-    if (!current_) return;
-    UserSelectionLayer* card = current_->getUserSelectionLayer();
-    if (std::abs(d.x) > kDragThreshold && !verticalDrag_) {
+    if (!current) return;
+    UserSelectionLayer* card = current->getUserSelectionLayer();
+    if (std::abs(d.x) > kDragThreshold && !verticalDrag) {
         card->setControlEnabled(false);
-        if (stack_.size() < 2) return;
+        if (stack.size() < 2) return;
         dragSideways(d.x, std::sqrt(d.x * d.x + d.y * d.y));
     } else if (std::abs(d.y) > kDragThreshold && card->isControlEnabled()) {
         // An upright drag first: the card stays put for the rest of this touch.
-        verticalDrag_ = true;
+        verticalDrag = true;
     }
 }
 
 void UserSwipeScene::dragSideways(float dx, float distance) {
     const float width = visibleWidth();
-    UserSelectionLayer* card = current_->getUserSelectionLayer();
-    const eng::Vec2 rest = current_->getLayerPostion();
+    UserSelectionLayer* card = current->getUserSelectionLayer();
+    const eng::Vec2 rest = current->getLayerPostion();
     card->setRotation(dx / (width * 0.5f) * kMaxTilt);
     const auto fade = std::uint8_t(std::min(255.0f, std::abs(dx / width * 0.5f) * 255));
-    eng::Node* left = leftIndicator_;
-    eng::Node* right = rightIndicator_;
+    eng::Node* left = leftIndicator;
+    eng::Node* right = rightIndicator;
     for (eng::Node* indicator : {left, right})
         if (indicator) indicator->setOpacity(fade);
     if (dx <= 0) {
-        if (left && leftHome_.x + distance <= width * 0.5f)
-            left->setPosition(leftHome_.x + distance, left->position().y);
-        if (right && right->position().x < rightHome_.x)
-            right->setPosition(rightHome_.x + distance, right->position().y);
+        if (left && leftHome.x + distance <= width * 0.5f) left->setPosition(leftHome.x + distance, left->position().y);
+        if (right && right->position().x < rightHome.x) right->setPosition(rightHome.x + distance, right->position().y);
         card->setPosition(rest.x - distance, card->position().y);
     } else {
-        if (left && left->position().x > leftHome_.x) left->setPosition(leftHome_.x - distance, left->position().y);
-        if (right && rightHome_.x - distance >= width * 0.5f)
-            right->setPosition(rightHome_.x - distance, right->position().y);
+        if (left && left->position().x > leftHome.x) left->setPosition(leftHome.x - distance, left->position().y);
+        if (right && rightHome.x - distance >= width * 0.5f)
+            right->setPosition(rightHome.x - distance, right->position().y);
         card->setPosition(rest.x + distance, card->position().y);
     }
 }
 
 void UserSwipeScene::touchEnded() {
-    if (eng::Node* right = rightIndicator_) right->setPosition(rightHome_);
-    if (eng::Node* left = leftIndicator_) left->setPosition(leftHome_);
-    if (!current_) return;
-    UserSelectionLayer* card = current_->getUserSelectionLayer();
-    if (verticalDrag_) {
+    if (eng::Node* right = rightIndicator) right->setPosition(rightHome);
+    if (eng::Node* left = leftIndicator) left->setPosition(leftHome);
+    if (!current) return;
+    UserSelectionLayer* card = current->getUserSelectionLayer();
+    if (verticalDrag) {
         card->setControlEnabled(true);
-        verticalDrag_ = false;
+        verticalDrag = false;
         return;
     }
-    verticalDrag_ = false;
-    if (card->isControlEnabled() || stack_.size() < 2) return;
-    const eng::Vec2 rest = current_->getLayerPostion();
+    verticalDrag = false;
+    if (card->isControlEnabled() || stack.size() < 2) return;
+    const eng::Vec2 rest = current->getLayerPostion();
     const float width = card->contentSize().width;
     if (card->position().x <= rest.x - kFlyOffShare * width) {
         flyOff(rest.x - width);
@@ -190,7 +188,7 @@ void UserSwipeScene::touchEnded() {
     } else {
         eng::Handle<UserSelectionLayer> held(card);
         card->run(eng::sequence(
-            eng::spawn(eng::moveTo(kSpringTime, rest), eng::rotateTo(kSpringTime, current_->getLayerRotate())),
+            eng::spawn(eng::moveTo(kSpringTime, rest), eng::rotateTo(kSpringTime, current->getLayerRotate())),
             eng::call([held] {
                 if (held) held->setControlEnabled(true);
             })));
@@ -200,9 +198,9 @@ void UserSwipeScene::touchEnded() {
 void UserSwipeScene::flyOff(float toX) {
     // The flight ends at the rest height of the card at index layerId - 1 of the stack (the first one when
     // there is no such index).
-    const int index = current_->getLayerId() - 1;
-    const auto& below = index >= 0 && index < int(stack_.size()) ? stack_[std::size_t(index)] : stack_.front();
-    UserSelectionLayer* card = current_->getUserSelectionLayer();
+    const int index = current->getLayerId() - 1;
+    const auto& below = index >= 0 && index < int(stack.size()) ? stack[std::size_t(index)] : stack.front();
+    UserSelectionLayer* card = current->getUserSelectionLayer();
     eng::Handle<UserSwipeScene> self(this);
     card->run(eng::sequence(eng::moveTo(kFlyOffTime, {toX, below->getLayerPostion().y}), eng::call([self] {
                                 if (self) self->settle();
@@ -210,19 +208,19 @@ void UserSwipeScene::flyOff(float toX) {
 }
 
 void UserSwipeScene::settle() {
-    if (!current_) return;
-    std::shared_ptr<UserSwipeInfo> top = current_;
+    if (!current) return;
+    std::shared_ptr<UserSwipeInfo> top = current;
     UserSelectionLayer* card = top->getUserSelectionLayer();
     card->setRotation(top->getLayerRotate());
     card->setControlEnabled(true);
-    const auto at = std::find(stack_.begin(), stack_.end(), top);
-    if (at != stack_.end()) stack_.erase(at);
-    stack_.insert(stack_.begin(), top);
+    const auto at = std::find(stack.begin(), stack.end(), top);
+    if (at != stack.end()) stack.erase(at);
+    stack.insert(stack.begin(), top);
     card->setLocalZ(kBottomZ);
-    for (std::size_t i = 1; i < stack_.size(); ++i) {
+    for (std::size_t i = 1; i < stack.size(); ++i) {
         const int index = int(i) + 1 + kBottomZ;
-        stack_[i]->setLayerIndex(index);
-        stack_[i]->getUserSelectionLayer()->setLocalZ(index);
+        stack[i]->setLayerIndex(index);
+        stack[i]->getUserSelectionLayer()->setLocalZ(index);
     }
     card->setPosition(top->getLayerPostion());
 }

@@ -24,7 +24,7 @@ public:
     void intializeVariables();
     void createComponents();
 
-    [[nodiscard]] const eng::Json& userRecord() const { return record_; }
+    [[nodiscard]] const eng::Json& userRecord() const { return record; }
     /// The control inside the card that a sideways drag disables; without one the card keeps the state itself.
     void setCardControl(eng::Widget* control);
     [[nodiscard]] bool isControlEnabled() const;
@@ -32,32 +32,32 @@ public:
     void setControlEnabled(bool enabled);
 
 private:
-    eng::Json record_;
-    eng::Size size_;
-    eng::Handle<eng::Widget> control_;
-    bool enabled_ = true;
+    eng::Json record;
+    eng::Size size;
+    eng::Handle<eng::Widget> control;
+    bool enabled = true;
 };
 
 /// One card of the stack.
 class UserSwipeInfo {
 public:
-    [[nodiscard]] UserSelectionLayer* getUserSelectionLayer() const { return layer_.get(); }
-    void setUserSelectionLayer(UserSelectionLayer* newLayer) { layer_ = eng::Ref<UserSelectionLayer>(newLayer); }
-    [[nodiscard]] int getLayerIndex() const { return index_; }
-    void setLayerIndex(int newIndex) { index_ = newIndex; }
-    [[nodiscard]] int getLayerId() const { return id_; }
-    void setLayerId(int newId) { id_ = newId; }
-    [[nodiscard]] eng::Vec2 getLayerPostion() const { return position_; }
-    void setLayerPostion(eng::Vec2 newPosition) { position_ = newPosition; }
-    [[nodiscard]] float getLayerRotate() const { return rotation_; }
-    void setLayerRotate(float degrees) { rotation_ = degrees; }
+    [[nodiscard]] UserSelectionLayer* getUserSelectionLayer() const { return layer.get(); }
+    void setUserSelectionLayer(UserSelectionLayer* newLayer) { layer = eng::Ref<UserSelectionLayer>(newLayer); }
+    [[nodiscard]] int getLayerIndex() const { return index; }
+    void setLayerIndex(int newIndex) { index = newIndex; }
+    [[nodiscard]] int getLayerId() const { return id; }
+    void setLayerId(int newId) { id = newId; }
+    [[nodiscard]] eng::Vec2 getLayerPostion() const { return position; }
+    void setLayerPostion(eng::Vec2 newPosition) { position = newPosition; }
+    [[nodiscard]] float getLayerRotate() const { return rotation; }
+    void setLayerRotate(float degrees) { rotation = degrees; }
 
 private:
-    eng::Ref<UserSelectionLayer> layer_;
-    int index_ = 0;
-    int id_ = 0;
-    eng::Vec2 position_;
-    float rotation_ = 0;
+    eng::Ref<UserSelectionLayer> layer;
+    int index = 0;
+    int id = 0;
+    eng::Vec2 position;
+    float rotation = 0;
 };
 
 class UserSwipeScene : public eng::Scene {
@@ -81,7 +81,7 @@ public:
     void addCard(UserSelectionLayer* card, eng::Vec2 rest, float restRotation);
     /// The side indicators, each with the place it rests at.
     void setIndicators(eng::Node* left, eng::Node* right);
-    [[nodiscard]] const std::vector<std::shared_ptr<UserSwipeInfo>>& cards() const { return stack_; }
+    [[nodiscard]] const std::vector<std::shared_ptr<UserSwipeInfo>>& cards() const { return stack; }
 
 private:
     bool touchBegan(UserSelectionLayer* card, const eng::Touch& touch);
@@ -91,10 +91,10 @@ private:
     void flyOff(float toX);
     void settle();
 
-    std::vector<std::shared_ptr<UserSwipeInfo>> stack_;  // bottom card first
-    eng::Handle<eng::Node> leftIndicator_, rightIndicator_;
-    bool verticalDrag_ = false;
-    bool touchClaimed_ = false;
-    std::shared_ptr<UserSwipeInfo> current_;
-    eng::Vec2 rightHome_, leftHome_;
+    std::vector<std::shared_ptr<UserSwipeInfo>> stack;  // bottom card first
+    eng::Handle<eng::Node> leftIndicator, rightIndicator;
+    bool verticalDrag = false;
+    bool touchClaimed = false;
+    std::shared_ptr<UserSwipeInfo> current;
+    eng::Vec2 rightHome, leftHome;
 };

@@ -39,17 +39,17 @@ FriendCard* FriendCard::create(const std::string& image, Callback callback, cons
 }
 
 FriendCard::~FriendCard() {
-    alive_ = false;
+    alive = false;
 }
 
 bool FriendCard::initObject(const std::string& image, Callback callback, const std::string& name,
                             const std::string& place, int bookmarked, int newOnline, std::string token) {
     loadPictures(kCard, kCard, kCard);
     const eng::Size card = contentSize();
-    alive_ = true;
+    alive = true;
     storedBookmarkToken = std::move(token);
     storedBookmarked = bookmarked;
-    online_ = newOnline;
+    online = newOnline;
 
     auto* touch = eng::Button::create(kTouch, kTouch, kTouch);
     const eng::Size area = touch->contentSize();
@@ -69,7 +69,7 @@ bool FriendCard::initObject(const std::string& image, Callback callback, const s
         touch->addChild(photo);
         x += photo->contentSize().width * 0.9f;
     }
-    if (auto* mark = eng::Sprite::create(online_ ? "search_Scereen/usrOnline.png" : "search_Scereen/usrOffline.png")) {
+    if (auto* mark = eng::Sprite::create(online ? "search_Scereen/usrOnline.png" : "search_Scereen/usrOffline.png")) {
         mark->setPosition(x + mark->contentSize().width / 2, area.height * 0.68f);
         touch->addChild(mark);
     }
@@ -116,7 +116,7 @@ void FriendCard::callUpdateBookmarkFriendRequest() {
 }
 
 void FriendCard::onBookmarkRequestCompleted(const std::string& body) {
-    if (!alive_) return;
+    if (!alive) return;
     if (!ApiFunctions::checkResponseDataValid(body)) return;
     const auto reply = eng::Json::parse(body);
     if (!reply) return;

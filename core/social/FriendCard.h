@@ -37,9 +37,9 @@ public:
     [[nodiscard]] CustomButton* bookmarkButton() const { return storedBookmarkButton.get(); }
 
 private:
-    bool alive_ = false;
+    bool alive = false;
     int storedBookmarked = 0;
-    int online_ = 0;
+    int online = 0;
     std::string storedBookmarkToken;
     eng::Handle<CustomButton> storedBookmarkButton;
 };

@@ -35,11 +35,11 @@ bool FriendRequestPopUpLayer::init(int isFriend, const eng::Json& newUser) {
     // Clear until the answer comes: while it is asked the loader covers the scene, and a transfer that fails
     // must not leave a dimmed layer behind.
     setColors({0, 0, 0, 0}, {0, 0, 0, 0});
-    user_ = newUser;
-    addRequest_ = isFriend == 0;
+    user = newUser;
+    addRequest = isFriend == 0;
     isLayerOpen = true;
     consumeBackKey(this, [this] { closePopup(); });
-    friendToken_ = recordText(user_, "user_token");
+    friendToken = recordText(user, "user_token");
     callAddDeleteFriendRequest();
     return true;
 }
@@ -56,13 +56,13 @@ void FriendRequestPopUpLayer::clickOnRatusBtn(eng::Node* sender) {
 }
 
 void FriendRequestPopUpLayer::callAddDeleteFriendRequest() {
-    storedFriendStatusResult = addRequest_ ? kSentRequest : kRemoved;
+    storedFriendStatusResult = addRequest ? kSentRequest : kRemoved;
     ApiFunctions().sendAddDeleteFriendRequest(
         onReply(this,
                 [this](const eng::HttpResponse& reply) {
                     onAddDeleteFriendRequestCompleted(ApiFunctions::getResponseDataIntoChar(reply));
                 }),
-        friendToken_, addRequest_);
+        friendToken, addRequest);
 }
 
 namespace {
@@ -86,8 +86,8 @@ void FriendRequestPopUpLayer::onAddDeleteFriendRequestCompleted(const std::strin
 }
 
 void FriendRequestPopUpLayer::applyAcceptedChange(const eng::Json& reply) {
-    if (addRequest_) {
-        FriendPushes::send(friendToken_, recordText(user_, "session_id"), FriendPushes::kFriendRequest,
+    if (addRequest) {
+        FriendPushes::send(friendToken, recordText(user, "session_id"), FriendPushes::kFriendRequest,
                            FriendPushes::ownFirstName(), "WANTS TO BE YOUR FRIEND");
     }
     // A reply without its list keeps the stored one.
@@ -103,7 +103,7 @@ void FriendRequestPopUpLayer::applyAcceptedChange(const eng::Json& reply) {
         auto* profile = dynamic_cast<UserProfileLayer*>(owner);
         if (!profile) return;
         // An added player already in the friends list that came back took the request at once.
-        if (addRequest_ && friends.isArray() && listsUser(friends, friendToken_)) return profile->showAsFriend();
+        if (addRequest && friends.isArray() && listsUser(friends, friendToken)) return profile->showAsFriend();
         profile->updateFriendStatus(storedFriendStatusResult);
     } else if (Common::checkStringMatch(owner->name(), ChatLayer::kNodeName)) {
         // The rows are laid out again from the conversations held; only the chats tab shows them.

@@ -32,8 +32,8 @@ private:
     void applyAcceptedChange(const eng::Json& reply);
     void showResult(const std::string& message);
 
-    eng::Json user_;
-    bool addRequest_ = true;
-    std::string friendToken_;
+    eng::Json user;
+    bool addRequest = true;
+    std::string friendToken;
     int storedFriendStatusResult = 0;
 };

@@ -55,8 +55,8 @@ FriendsLayer* FriendsLayer::create(int origin, int tab) {
 }
 
 FriendsLayer::~FriendsLayer() {
-    isAlive_ = false;
-    if (search_) search_->abandonSearch();
+    isAlive = false;
+    if (search) search->abandonSearch();
     cancelPendingImages(storedPendingImageRequests);
 }
 
@@ -65,11 +65,11 @@ bool FriendsLayer::init(int newOrigin, int tab) {
     // Full screen: the opener places it at the visible area's corner.
     setContentSize(eng::Director::get().visibleSize());
     setName(kNodeName);
-    isAlive_ = true;
+    isAlive = true;
     consumeBackKey(this, [this] { removeLayer(nullptr); });
     claimAllTouches(this);
-    origin_ = newOrigin;
-    openTab_ = tab;
+    origin = newOrigin;
+    openTab = tab;
     intializeVariables();
     createComponentsNew();
     return true;
@@ -86,23 +86,23 @@ void FriendsLayer::createComponentsNew() {
     storedSceneRoot = canvas;
     storedResultPanel = option->childByName("ResultPanel");
     storedSearchPanel = option->childByName("SearchPanel");
-    view_ = option->find<eng::ScrollView>("ResultPanel/scrollview");
+    view = option->find<eng::ScrollView>("ResultPanel/scrollview");
     fitToScreen(option);
-    if (eng::ScrollView* newView = view_) {
+    if (eng::ScrollView* newView = view) {
         newView->setBounceEnabled(false);
         newView->setDirection(eng::ScrollView::Direction::Vertical);
         newView->onScroll([this](eng::ScrollView*, eng::ScrollEvent) { friendScrollListner(); });
     }
     eng::Node* topBar = option->childByName("topBar");
     if (topBar) {
-        filterButton_ = topBar->childByName("btnFilter");
+        filterButton = topBar->childByName("btnFilter");
         if (auto* cross = topBar->child<eng::Button>("btnCross")) cross->onTap([this] { removeLayer(nullptr); });
         createTabs(topBar);
         storedSelectLine = topBar->childByName("selectLine");
     }
     styleTab(kSearchTab, true, kFirstLookOpacity);
     showSearchLayer();
-    if (openTab_ >= kBookmarksTab && openTab_ <= kRecentTab) menuBarItemCall(openTab_);
+    if (openTab >= kBookmarksTab && openTab <= kRecentTab) menuBarItemCall(openTab);
 }
 
 // The layout is made for the narrowest wide screen: a narrower one shrinks it and gives the grid the height
@@ -116,7 +116,7 @@ void FriendsLayer::fitToScreen(eng::Node* option) {
     float lift = 0;
     if (scale > 1) {
         scale = 1;
-    } else if (eng::ScrollView* newView = view_) {
+    } else if (eng::ScrollView* newView = view) {
         const eng::Size size = newView->contentSize();
         newView->setContentSize({size.width, size.height + kNarrowGrowth});
         newView->setPositionY(newView->position().y - kNarrowGrowth / 2);
@@ -143,10 +143,10 @@ void FriendsLayer::createTabs(eng::Node* topBar) {
         }
         items.push_back(item);
     }
-    searchTab_ = dynamic_cast<eng::MenuItemLabel*>(items[0]);
-    bookmarksTab_ = dynamic_cast<eng::MenuItemLabel*>(items[1]);
-    friendsTab_ = dynamic_cast<eng::MenuItemLabel*>(items[2]);
-    recentTab_ = dynamic_cast<eng::MenuItemLabel*>(items[3]);
+    searchTab = dynamic_cast<eng::MenuItemLabel*>(items[0]);
+    bookmarksTab = dynamic_cast<eng::MenuItemLabel*>(items[1]);
+    friendsTab = dynamic_cast<eng::MenuItemLabel*>(items[2]);
+    recentTab = dynamic_cast<eng::MenuItemLabel*>(items[3]);
     auto* menu = eng::Menu::create(items);
     menu->setPosition(0, 0);
     topBar->addChild(menu, 1);
@@ -158,13 +158,13 @@ void FriendsLayer::createTabs(eng::Node* topBar) {
 eng::MenuItemLabel* FriendsLayer::tabItem(int tab) const {
     switch (tab) {
         case kSearchTab:
-            return searchTab_.get();
+            return searchTab.get();
         case kBookmarksTab:
-            return bookmarksTab_.get();
+            return bookmarksTab.get();
         case kFriendsTab:
-            return friendsTab_.get();
+            return friendsTab.get();
         case kRecentTab:
-            return recentTab_.get();
+            return recentTab.get();
         default:
             return nullptr;
     }
@@ -192,14 +192,14 @@ void FriendsLayer::showSearchLayer() {
     newSearch->setSceneRoot(storedSceneRoot);
     newSearch->createComponentsNew();
     addChild(newSearch, 1);
-    search_ = newSearch;
+    search = newSearch;
 }
 
 const std::vector<FriendsInfo>& FriendsLayer::shownUsers() const {
-    if (storedCurrentTab == kBookmarksTab) return bookmarks_.users;
-    if (storedCurrentTab == kFriendsTab) return friends_.users;
-    if (storedCurrentTab == kRecentTab) return recent_;
-    return none_;
+    if (storedCurrentTab == kBookmarksTab) return bookmarks.users;
+    if (storedCurrentTab == kFriendsTab) return friends.users;
+    if (storedCurrentTab == kRecentTab) return recent;
+    return none;
 }
 
 void FriendsLayer::menuBarItemCall(eng::Node* sender) {
@@ -213,17 +213,17 @@ void FriendsLayer::menuBarItemCall(int tab) {
         return;
     }
     // A search left behind draws nothing more: its late pages are dropped, its photos cancelled.
-    if (search_) search_->abandonSearch();
+    if (search) search->abandonSearch();
     cancelPendingImages(storedPendingImageRequests);
-    if (search_ && search_->searchBox()) search_->searchBox()->setVisible(false);
+    if (search && search->searchBox()) search->searchBox()->setVisible(false);
     for (const TabPlace& place : kTabs) styleTab(place.tab, false, 0);
-    if (filterButton_) filterButton_->setVisible(false);
+    if (filterButton) filterButton->setVisible(false);
     if (tab != kSearchTab) {
         styleTab(tab, true, kChosenOpacity);
         underline(tab);
         if (storedSearchPanel) storedSearchPanel->setVisible(false);
         // Every list tab pages through the screen's own listener; the search's is never left behind.
-        if (view_) view_->onScroll([this](eng::ScrollView*, eng::ScrollEvent) { friendScrollListner(); });
+        if (view) view->onScroll([this](eng::ScrollView*, eng::ScrollEvent) { friendScrollListner(); });
     }
     storedCurrentTab = tab;
     if (tab == kSearchTab) {
@@ -231,7 +231,7 @@ void FriendsLayer::menuBarItemCall(int tab) {
     } else if (tab == kBookmarksTab) {
         storedCurrentList = "bookMark";
         ++storedBookmarkChoice;  // replies of the tab's earlier choices are dropped
-        bookmarks_ = ListState{};
+        bookmarks = ListState{};
         getUserBookMarkList(true, true);
     } else if (tab == kFriendsTab) {
         storedCurrentList = "friend";
@@ -248,14 +248,14 @@ void FriendsLayer::menuBarItemCall(int tab) {
 
 void FriendsLayer::chooseSearch() {
     storedCurrentList = "search";
-    if (search_) {
-        if (eng::EditBox* box = search_->searchBox()) {
+    if (search) {
+        if (eng::EditBox* box = search->searchBox()) {
             box->setVisible(true);
             box->setText("");
             box->openKeyboard();
         }
     }
-    if (filterButton_) filterButton_->setVisible(true);
+    if (filterButton) filterButton->setVisible(true);
     styleTab(kSearchTab, true, kChosenOpacity);
     underline(kSearchTab);
     if (eng::Node* panel = storedSearchPanel) {
@@ -267,13 +267,13 @@ void FriendsLayer::chooseSearch() {
         panel->setOpacity(255);
         panel->setVisible(true);
     }
-    if (search_) search_->filterPanelShown();
-    if (view_) view_->removeAllChildren();
+    if (search) search->filterPanelShown();
+    if (view) view->removeAllChildren();
 }
 
 // Friends stay loaded: a later visit shows them again and pages on from where they end.
 void FriendsLayer::chooseFriends() {
-    ListState& list = friends_;
+    ListState& list = friends;
     list.scrollOffset = 0;
     list.lastPageFull = false;
     list.pagingArmed = false;
@@ -289,11 +289,11 @@ void FriendsLayer::chooseFriends() {
 }
 
 void FriendsLayer::getUserFriendsList(bool showLoader, bool sendImmediately) {
-    askPage(friends_, true, showLoader, sendImmediately);
+    askPage(friends, true, showLoader, sendImmediately);
 }
 
 void FriendsLayer::getUserBookMarkList(bool showLoader, bool sendImmediately) {
-    askPage(bookmarks_, false, showLoader, sendImmediately);
+    askPage(bookmarks, false, showLoader, sendImmediately);
 }
 
 void FriendsLayer::askPage(ListState& list, bool newFriends, bool showLoader, bool sendImmediately) {
@@ -307,7 +307,7 @@ void FriendsLayer::askPage(ListState& list, bool newFriends, bool showLoader, bo
                                                           onGetUserFriendRequestCompleted(
                                                               page, ApiFunctions::getResponseDataIntoChar(response));
                                                       })
-                                                  .whenLost([this, page] { pageLost(friends_, page); }),
+                                                  .whenLost([this, page] { pageLost(friends, page); }),
                                               page, kPerPage, showLoader, sendImmediately);
         return;
     }
@@ -318,7 +318,7 @@ void FriendsLayer::askPage(ListState& list, bool newFriends, bool showLoader, bo
                     onGetUserBookMarkRequestCompleted(choice, page, ApiFunctions::getResponseDataIntoChar(response));
                 })
             .whenLost([this, choice, page] {
-                if (choice == bookmarkChoice_) pageLost(bookmarks_, page);
+                if (choice == storedBookmarkChoice) pageLost(bookmarks, page);
             }),
         page, kPerPage, showLoader, sendImmediately);
 }
@@ -341,13 +341,13 @@ void FriendsLayer::getRecentCoUserList() {
 }
 
 void FriendsLayer::onGetUserFriendRequestCompleted(int page, const std::string& body) {
-    if (!isAlive_) return;
-    takePage(friends_, true, page, body);
+    if (!isAlive) return;
+    takePage(friends, true, page, body);
 }
 
 void FriendsLayer::onGetUserBookMarkRequestCompleted(int choice, int page, const std::string& body) {
-    if (!isAlive_ || choice != storedBookmarkChoice) return;
-    takePage(bookmarks_, false, page, body);
+    if (!isAlive || choice != storedBookmarkChoice) return;
+    takePage(bookmarks, false, page, body);
 }
 
 void FriendsLayer::takePage(ListState& list, bool newFriends, int page, const std::string& body) {
@@ -378,39 +378,37 @@ void FriendsLayer::takePage(ListState& list, bool newFriends, int page, const st
     }
     list.pagingArmed = true;
     list.canRequest = true;
-    if (page == 2 && view_ && list.users.size() > static_cast<std::size_t>(kPerPage)) {
-        const float travel = view_->innerContainerSize().height - view_->contentSize().height;
-        list.scrollOffset = travel > 0 ? travel * view_->scrolledPercentVertical() / 100.f : 0;
+    if (page == 2 && view && list.users.size() > static_cast<std::size_t>(kPerPage)) {
+        const float travel = view->innerContainerSize().height - view->contentSize().height;
+        list.scrollOffset = travel > 0 ? travel * view->scrolledPercentVertical() / 100.f : 0;
     }
     show();
     list.pageIndex = page + 1;
 }
 
 void FriendsLayer::onGetUserRecentListCompleted(const std::string& body) {
-    if (!isAlive_ || !ApiFunctions::checkResponseDataValid(body)) return;
+    if (!isAlive || !ApiFunctions::checkResponseDataValid(body)) return;
     const auto envelope = eng::Json::parse(body);
     if (!envelope) return;
     storedRecentReply = body;
-    recent_.clear();
-    for (const eng::Json& item : (*envelope)["result"].elements()) recent_.push_back(FriendsInfo::fromReply(item));
-    recentMessage_ = (*envelope)["message"].text();
-    recentHeader_ = (*envelope)["messageTitle"].text() == "Recent Co-Players List";
+    recent.clear();
+    for (const eng::Json& item : (*envelope)["result"].elements()) recent.push_back(FriendsInfo::fromReply(item));
+    recentMessage = (*envelope)["message"].text();
+    recentHeader = (*envelope)["messageTitle"].text() == "Recent Co-Players List";
     showRecentUserList();
 }
 
 void FriendsLayer::friendScrollListner() {
-    ListState* list = storedCurrentList == "friend"     ? &friends_
-                      : storedCurrentList == "bookMark" ? &bookmarks_
-                                                        : nullptr;
-    if (!list || !view_ || !list->pagingArmed || !list->canRequest) return;
-    if (view_->scrolledPercentVertical() != 100.f) return;
+    ListState* list = storedCurrentList == "friend" ? &friends : storedCurrentList == "bookMark" ? &bookmarks : nullptr;
+    if (!list || !view || !list->pagingArmed || !list->canRequest) return;
+    if (view->scrolledPercentVertical() != 100.f) return;
     list->pagingArmed = false;
     if (list->users.size() % kPerPage != 0) {
         list->canRequest = false;  // the last page came short: the list has ended
         return;
     }
-    list->scrollOffset = std::max(0.f, view_->innerContainerSize().height - view_->contentSize().height);
-    askPage(*list, list == &friends_, false, true);
+    list->scrollOffset = std::max(0.f, view->innerContainerSize().height - view->contentSize().height);
+    askPage(*list, list == &friends, false, true);
 }
 
 void FriendsLayer::showUserFriendList() {
@@ -422,41 +420,41 @@ void FriendsLayer::showUserBookMarkList() {
 }
 
 void FriendsLayer::showRecentUserList() {
-    if (storedCurrentList != "recent" || !view_) return;
-    view_->jumpToTop();
+    if (storedCurrentList != "recent" || !view) return;
+    view->jumpToTop();
     drawList("recent");
 }
 
 void FriendsLayer::drawList(const char* listName) {
-    if (storedCurrentList != listName || !view_) return;
+    if (storedCurrentList != listName || !view) return;
     const std::string name = listName;
     // Drawn a frame later, and touchable again once the cards have settled; a later redraw replaces both steps of
     // an earlier one. Schedules, not actions: the table stops an overlay's actions when it slides it away for the
     // own turn, which would leave the list untouchable.
-    view_->setTouchEnabled(false);
-    view_->setEnabled(false);
+    view->setTouchEnabled(false);
+    view->setEnabled(false);
     scheduleOnce(
         "redraw",
         [this, name] {
             // By then another tab may show.
-            if (storedCurrentList != name || !view_) return;
+            if (storedCurrentList != name || !view) return;
             auto onTap = [this](eng::Node* card) { showFriendDetails(card); };
             if (name == "recent") {
-                drawUserCards(view_.get(), recent_, recentMessage_, false, 0, onTap, &storedPendingImageRequests,
-                              recentHeader_ ? CardGrid::RecentWithHeader : CardGrid::Recent);
+                drawUserCards(view.get(), recent, recentMessage, false, 0, onTap, &storedPendingImageRequests,
+                              recentHeader ? CardGrid::RecentWithHeader : CardGrid::Recent);
                 return;
             }
-            const ListState& list = name == "friend" ? friends_ : bookmarks_;
-            drawUserCards(view_.get(), list.users, list.listMessage, list.lastPageFull, list.scrollOffset, onTap,
+            const ListState& list = name == "friend" ? friends : bookmarks;
+            drawUserCards(view.get(), list.users, list.listMessage, list.lastPageFull, list.scrollOffset, onTap,
                           &storedPendingImageRequests);
         },
         0);
     scheduleOnce(
         "redraw-settled",
         [this] {
-            if (!view_) return;
-            view_->setEnabled(true);
-            view_->setTouchEnabled(true);
+            if (!view) return;
+            view->setEnabled(true);
+            view->setTouchEnabled(true);
         },
         kRedrawPause);
 }
@@ -479,13 +477,13 @@ void FriendsLayer::showFriendDetails(eng::Node* card) {
 }
 
 void FriendsLayer::removeLayer(eng::Node*) {
-    if (search_) search_->abandonSearch();
+    if (search) search->abandonSearch();
     cancelPendingImages(storedPendingImageRequests);
-    if (origin_ == 0) {
+    if (origin == 0) {
         if (auto* home = dynamic_cast<HomeScene*>(parent())) home->showContentForPopup();
     }
     // Whatever opened it, the home boxes take what changed here (friends, bookmarks).
     if (auto* home = runningSceneAs<HomeScene>(HomeScene::kSceneName)) home->updateUserInformations();
-    isAlive_ = false;
+    isAlive = false;
     removeFromParent();
 }

@@ -41,19 +41,19 @@ public:
     /// "search", "bookMark", "friend" or "recent": the list the grid belongs to.
     [[nodiscard]] const std::string& currentList() const { return storedCurrentList; }
     /// The people search; it lives as long as the screen and shares its scroll view.
-    [[nodiscard]] UserSearchLayer* searchLayer() const { return search_.get(); }
+    [[nodiscard]] UserSearchLayer* searchLayer() const { return search.get(); }
     /// The scene file's "Canvas" and the nodes the screen works with.
     [[nodiscard]] eng::Node* sceneRoot() const { return storedSceneRoot.get(); }
     [[nodiscard]] eng::Node* resultPanel() const { return storedResultPanel.get(); }
     [[nodiscard]] eng::Node* searchPanel() const { return storedSearchPanel.get(); }
-    [[nodiscard]] eng::ScrollView* scrollView() const { return view_.get(); }
+    [[nodiscard]] eng::ScrollView* scrollView() const { return view.get(); }
     /// The tab items, Search first.
     [[nodiscard]] eng::MenuItemLabel* tabItem(int tab) const;
     [[nodiscard]] eng::Node* selectLine() const { return storedSelectLine.get(); }
     /// The users the tab's grid holds now.
     [[nodiscard]] const std::vector<FriendsInfo>& shownUsers() const;
-    [[nodiscard]] const std::vector<FriendsInfo>& friendList() const { return friends_.users; }
-    [[nodiscard]] const std::vector<FriendsInfo>& bookmarkList() const { return bookmarks_.users; }
+    [[nodiscard]] const std::vector<FriendsInfo>& friendList() const { return friends.users; }
+    [[nodiscard]] const std::vector<FriendsInfo>& bookmarkList() const { return bookmarks.users; }
     [[nodiscard]] const std::string& recentReply() const { return storedRecentReply; }
     /// The photo downloads of the cards on screen.
     [[nodiscard]] const PendingImageRequests& pendingImageRequests() const { return storedPendingImageRequests; }
@@ -106,20 +106,20 @@ private:
     void drawList(const char* listName);
     void showFriendDetails(eng::Node* card);
 
-    int origin_ = 0;
-    int openTab_ = kSearchTab;
+    int origin = 0;
+    int openTab = kSearchTab;
     int storedCurrentTab = kSearchTab;
     std::string storedCurrentList;
     int storedBookmarkChoice = 0;
-    bool isAlive_ = false;
-    ListState bookmarks_, friends_;
-    std::vector<FriendsInfo> recent_;
-    std::string storedRecentReply, recentMessage_;
-    bool recentHeader_ = false;
+    bool isAlive = false;
+    ListState bookmarks, friends;
+    std::vector<FriendsInfo> recent;
+    std::string storedRecentReply, recentMessage;
+    bool recentHeader = false;
     PendingImageRequests storedPendingImageRequests;
-    std::vector<FriendsInfo> none_;
-    eng::Handle<eng::Node> storedSceneRoot, storedResultPanel, storedSearchPanel, filterButton_, storedSelectLine;
-    eng::Handle<eng::ScrollView> view_;
-    eng::Handle<UserSearchLayer> search_;
-    eng::Handle<eng::MenuItemLabel> searchTab_, bookmarksTab_, friendsTab_, recentTab_;
+    std::vector<FriendsInfo> none;
+    eng::Handle<eng::Node> storedSceneRoot, storedResultPanel, storedSearchPanel, filterButton, storedSelectLine;
+    eng::Handle<eng::ScrollView> view;
+    eng::Handle<UserSearchLayer> search;
+    eng::Handle<eng::MenuItemLabel> searchTab, bookmarksTab, friendsTab, recentTab;
 };

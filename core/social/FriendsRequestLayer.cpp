@@ -47,24 +47,24 @@ bool FriendsRequestLayer::init(eng::Size size, int newOrigin) {
     setColors({0, 0, 0, 0}, {0, 0, 0, 0});
     setContentSize(size);
     setName(kOwnName);
-    origin_ = newOrigin;
+    origin = newOrigin;
     initializeVariables();
     createComponents();
     return true;
 }
 
 eng::ScrollView* FriendsRequestLayer::scrollView() const {
-    return view_.get();
+    return view.get();
 }
 
 void FriendsRequestLayer::initializeVariables() {
-    container_ = nullptr;
-    view_ = nullptr;
-    lists_.reset();
-    invitations_ = eng::Json();
-    cursor_ = 0;
-    expanded_ = 0;
-    savedOffset_ = 0;
+    container = nullptr;
+    view = nullptr;
+    lists.reset();
+    invitations = eng::Json();
+    cursor = 0;
+    expanded = 0;
+    savedOffset = 0;
 }
 
 void FriendsRequestLayer::createComponents() {
@@ -74,7 +74,7 @@ void FriendsRequestLayer::createComponents() {
     newFrame->setAnchor({0.5f, 0.5f});
     newFrame->setPosition(size.width / 2, size.height / 2);
     addChild(newFrame);
-    frame_ = newFrame;
+    frame = newFrame;
     getFriendRequestList();
 }
 
@@ -95,8 +95,8 @@ std::optional<eng::Json> FriendsRequestLayer::listsOf(const std::string& body) {
 
 void FriendsRequestLayer::keepAndRedraw(const eng::Json& result) {
     // A reply without its lists keeps the ones shown.
-    if (result["list"].isObject()) lists_ = result["list"];
-    showFriendsRequestList(lists_ ? &*lists_ : nullptr);
+    if (result["list"].isObject()) lists = result["list"];
+    showFriendsRequestList(lists ? &*lists : nullptr);
 }
 
 void FriendsRequestLayer::onGetUserFriendRequestListCompleted(const std::string& body) {
@@ -199,10 +199,10 @@ void FriendsRequestLayer::tablePlayClick(eng::Node* sender) {
 
 void FriendsRequestLayer::showFriendInvite(HostEventRecord record) {
     Common::updateInvitefriendJson(record);
-    showFriendsRequestList(lists_ ? &*lists_ : nullptr);
+    showFriendsRequestList(lists ? &*lists : nullptr);
 }
 
 void FriendsRequestLayer::showPlayerNotAvailPopUp() {
-    showFriendsRequestList(lists_ ? &*lists_ : nullptr);
+    showFriendsRequestList(lists ? &*lists : nullptr);
     showOneButtonPopup("The friend who invited you is not playing on the table now");
 }

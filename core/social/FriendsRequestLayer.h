@@ -66,9 +66,9 @@ public:
     [[nodiscard]] int drawnPending() const { return storedDrawnPending; }
     [[nodiscard]] int drawnAccepted() const { return storedDrawnAccepted; }
     [[nodiscard]] int drawnInvitations() const { return storedDrawnInvitations; }
-    [[nodiscard]] int expandedSections() const { return expanded_; }
+    [[nodiscard]] int expandedSections() const { return expanded; }
     /// Shown only while no request, acceptance or invitation is drawn.
-    [[nodiscard]] bool showsEmptyText() const { return emptyText_.get() != nullptr; }
+    [[nodiscard]] bool showsEmptyText() const { return emptyText.get() != nullptr; }
     [[nodiscard]] eng::ScrollView* scrollView() const;
     [[nodiscard]] std::size_t pictureRequests() const { return storedPictureRequests.size(); }
 
@@ -103,20 +103,20 @@ private:
     void place(eng::Node* element, float height);
     void recordPicture(const CustomButton* button);
 
-    int origin_ = 0;
-    eng::Handle<eng::ColorLayer> frame_;
-    eng::Handle<eng::Node> emptyText_;
-    std::optional<eng::Json> lists_;
-    eng::Json invitations_;
-    eng::Handle<eng::ColorLayer> container_;
-    eng::Handle<eng::ScrollView> view_;
-    float cursor_ = 0;
+    int origin = 0;
+    eng::Handle<eng::ColorLayer> frame;
+    eng::Handle<eng::Node> emptyText;
+    std::optional<eng::Json> lists;
+    eng::Json invitations;
+    eng::Handle<eng::ColorLayer> container;
+    eng::Handle<eng::ScrollView> view;
+    float cursor = 0;
     /// Rows are laid out 2400 points wide and shrunk by this to the list's width.
-    float fit_ = 1;
-    int expanded_ = 0;
-    float savedOffset_ = 0;
-    float stripOffset_ = 0;
-    int stripFaces_ = 0;
+    float fit = 1;
+    int expanded = 0;
+    float savedOffset = 0;
+    float stripOffset = 0;
+    int stripFaces = 0;
     std::vector<eng::Http::RequestId> storedPictureRequests;
     int storedDrawnPending = 0;
     int storedDrawnAccepted = 0;

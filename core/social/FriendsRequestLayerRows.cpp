@@ -94,56 +94,56 @@ std::string firstName(const std::string& name) {
 }  // namespace
 
 void FriendsRequestLayer::showFriendsRequestList(const eng::Json* newLists) {
-    invitations_ = storedInvitations();
+    invitations = storedInvitations();
     const eng::Json none;
     const eng::Json pending = newLists ? (*newLists)["pendingRequests"] : none;
     const eng::Json accepted = newLists ? (*newLists)["acceptedRequests"] : none;
     cencelHttpsRequests();
-    if (container_) container_->removeFromParent();
-    container_ = nullptr;
-    view_ = nullptr;
-    if (emptyText_) emptyText_->removeFromParent();
-    emptyText_ = nullptr;
+    if (container) container->removeFromParent();
+    container = nullptr;
+    view = nullptr;
+    if (emptyText) emptyText->removeFromParent();
+    emptyText = nullptr;
     storedDrawnPending = storedDrawnAccepted = storedDrawnInvitations = 0;
     // Declined entries are never drawn, so they count for nothing here: a list of them alone says it is empty.
-    const std::size_t requests = countOf(pending) + countOf(invitations_);
+    const std::size_t requests = countOf(pending) + countOf(invitations);
     const std::size_t acceptances = countOf(accepted);
     if (requests + acceptances == 0) return showEmptyText();
     const float inner = innerHeight(requests, acceptances);
     makeScrollView(inner);
     if (requests > 0) showRequestList(pending, "Friend Requests", 2);
     if (acceptances > 0) showAcceptedList(accepted, "Friend Requests", 2);
-    const float overflow = inner - view_->contentSize().height;
-    if (overflow > 0) view_->jumpToPercentVertical(std::clamp(savedOffset_ * 100 / overflow, 0.f, 100.f));
+    const float overflow = inner - view->contentSize().height;
+    if (overflow > 0) view->jumpToPercentVertical(std::clamp(savedOffset * 100 / overflow, 0.f, 100.f));
 }
 
 void FriendsRequestLayer::showEmptyText() {
-    if (!frame_) return;
-    const eng::Size area = frame_->contentSize();
+    if (!frame) return;
+    const eng::Size area = frame->contentSize();
     auto* text = Common::makeLabel(kEmptyText, kRegular, 48, {area.width / 2, area.height / 2}, kEmptyColour, 1, false,
                                    false, {0, 0, 0, 255}, {0, 0, 0, 255});
     text->setDimensions({area.width * 0.7f, area.height * 0.5f});
     text->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
-    frame_->addChild(text);
-    emptyText_ = text;
+    frame->addChild(text);
+    emptyText = text;
 }
 
 void FriendsRequestLayer::makeScrollView(float innerHeight) {
     const eng::Size size = contentSize();
     auto* newContainer = eng::ColorLayer::create({0, 0, 0, 0}, size);
     addChild(newContainer);
-    container_ = newContainer;
+    container = newContainer;
     auto* newView = eng::ScrollView::create({size.width + 10, size.height - 10}, eng::ScrollView::Direction::Vertical);
     newView->setBounceEnabled(true);
     newView->setScrollBarEnabled(true);
     newView->setScrollBarColor({255, 255, 255});
     newView->setScrollBarAutoHide(false);
     newContainer->addChild(newView);
-    view_ = newView;
-    fit_ = std::min(1.f, newView->contentSize().width / kRowWidth);
+    view = newView;
+    fit = std::min(1.f, newView->contentSize().width / kRowWidth);
     const float height = std::max(innerHeight, newView->contentSize().height);
     newView->setInnerContainerSize({newView->contentSize().width, height});
-    cursor_ = height;
+    cursor = height;
 }
 
 float FriendsRequestLayer::innerHeight(std::size_t requests, std::size_t accepted) const {
@@ -152,13 +152,13 @@ float FriendsRequestLayer::innerHeight(std::size_t requests, std::size_t accepte
     const auto rows = [](std::size_t n) { return kRowHeight * static_cast<float>(n); };
     float total = 0;
     if (requests > 0) {
-        if (expanded_ & kRequestsExpanded)
+        if (expanded & kRequestsExpanded)
             total += header + rows(requests);
         else
             total += header + kRowHeight + (requests > 1 ? strip : 0);
     }
     if (accepted > 0) {
-        if ((expanded_ & kAcceptedExpanded) || accepted <= kCollapsedAccepted)
+        if ((expanded & kAcceptedExpanded) || accepted <= kCollapsedAccepted)
             total += header + rows(accepted);
         else
             total += header + strip + rows(kCollapsedAccepted);
@@ -168,11 +168,11 @@ float FriendsRequestLayer::innerHeight(std::size_t requests, std::size_t accepte
 }
 
 void FriendsRequestLayer::place(eng::Node* element, float height) {
-    element->setScale(fit_);
+    element->setScale(fit);
     element->setAnchor({0.5f, 1});
-    element->setPosition(view_->contentSize().width / 2, cursor_);
-    view_->addChild(element);
-    cursor_ -= height * fit_;
+    element->setPosition(view->contentSize().width / 2, cursor);
+    view->addChild(element);
+    cursor -= height * fit;
 }
 
 void FriendsRequestLayer::addHeader(const std::string& title) {
@@ -295,15 +295,15 @@ CustomButton* FriendsRequestLayer::addStrip(const char* name, float offsetStart)
     if (!strip) return nullptr;
     strip->setName(name);
     strip->setAnimation(false);
-    stripOffset_ = strip->contentSize().width * offsetStart;
-    stripFaces_ = 0;
+    stripOffset = strip->contentSize().width * offsetStart;
+    stripFaces = 0;
     place(strip, strip->contentSize().height);
     return strip;
 }
 
 void FriendsRequestLayer::addFace(CustomButton* strip, const std::string& picture) {
-    if (!strip || stripFaces_ >= kFacesPerStrip) return;
-    ++stripFaces_;
+    if (!strip || stripFaces >= kFacesPerStrip) return;
+    ++stripFaces;
     auto* face = CustomButton::create(kFaceDefault, kFaceDefault, kFaceDefault, picture, nullptr, kPhotoFrame, false);
     if (!face) return;
     face->fitFrameToButton();
@@ -314,15 +314,15 @@ void FriendsRequestLayer::addFace(CustomButton* strip, const std::string& pictur
     if (!shaped) return;
     // Faces are spaced by the width they are drawn at, so that four of them leave room for the strip's text.
     const float width = face->contentSize().width * face->scale();
-    shaped->setPosition(stripOffset_ + width, strip->contentSize().height * kFaceY);
+    shaped->setPosition(stripOffset + width, strip->contentSize().height * kFaceY);
     strip->addChild(shaped);
-    stripOffset_ += kFaceStep * width;
+    stripOffset += kFaceStep * width;
 }
 
 void FriendsRequestLayer::finishStrip(CustomButton* strip, const std::string& label) {
     if (!strip) return;
     const eng::Size size = strip->contentSize();
-    strip->addChild(leftLabel(label, kRegular, 48, kQuietColour, {stripOffset_ + kStripTextGap, size.height / 2}));
+    strip->addChild(leftLabel(label, kRegular, 48, kQuietColour, {stripOffset + kStripTextGap, size.height / 2}));
     if (auto* icon = eng::Sprite::create("NewsLayer/scroll_Down_Icon.png")) {
         icon->setPosition(size.width * kStripIconX, size.height / 2);
         strip->addChild(icon);
@@ -331,9 +331,9 @@ void FriendsRequestLayer::finishStrip(CustomButton* strip, const std::string& la
 
 void FriendsRequestLayer::showRequestList(const eng::Json& pending, const std::string& /*text*/, int /*number*/) {
     addHeader("Friends Requests");
-    const bool newExpanded = expanded_ & kRequestsExpanded;
+    const bool newExpanded = expanded & kRequestsExpanded;
     const std::vector<eng::Json> requests = pending.elements();
-    const std::vector<eng::Json> newInvitations = invitations_.elements();
+    const std::vector<eng::Json> newInvitations = invitations.elements();
     const std::size_t total = requests.size() + newInvitations.size();
     CustomButton* strip = nullptr;
     for (std::size_t index = 0; index < total; ++index) {
@@ -355,7 +355,7 @@ void FriendsRequestLayer::showRequestList(const eng::Json& pending, const std::s
 
 void FriendsRequestLayer::showAcceptedList(const eng::Json& accepted, const std::string& /*text*/, int /*number*/) {
     addHeader("Friends Requests Accepted");
-    const bool listOpen = expanded_ & kAcceptedExpanded;
+    const bool listOpen = expanded & kAcceptedExpanded;
     const std::vector<eng::Json> entries = accepted.elements();
     CustomButton* strip = nullptr;
     for (std::size_t index = 0; index < entries.size(); ++index) {
@@ -375,11 +375,11 @@ void FriendsRequestLayer::showAcceptedList(const eng::Json& accepted, const std:
 
 void FriendsRequestLayer::onClickarrowBtn(eng::Node* sender) {
     if (!sender) return;
-    if (Common::checkStringMatch(sender->name(), kRequestStrip)) expanded_ |= kRequestsExpanded;
-    if (Common::checkStringMatch(sender->name(), kAcceptedStrip)) expanded_ |= kAcceptedExpanded;
-    if (view_) {
-        const float overflow = view_->innerContainerSize().height - view_->contentSize().height;
-        savedOffset_ = view_->scrolledPercentVertical() * std::max(0.f, overflow) / 100;
+    if (Common::checkStringMatch(sender->name(), kRequestStrip)) expanded |= kRequestsExpanded;
+    if (Common::checkStringMatch(sender->name(), kAcceptedStrip)) expanded |= kAcceptedExpanded;
+    if (view) {
+        const float overflow = view->innerContainerSize().height - view->contentSize().height;
+        savedOffset = view->scrolledPercentVertical() * std::max(0.f, overflow) / 100;
     }
-    showFriendsRequestList(lists_ ? &*lists_ : nullptr);
+    showFriendsRequestList(lists ? &*lists : nullptr);
 }

@@ -72,7 +72,7 @@ InviteFriendLayer* InviteFriendLayer::create() {
 }
 
 InviteFriendLayer::~InviteFriendLayer() {
-    isAlive_ = false;
+    isAlive = false;
 }
 
 bool InviteFriendLayer::init() {
@@ -84,7 +84,7 @@ bool InviteFriendLayer::init() {
     auto* dim = eng::ColorLayer::create({0, 0, 0, kDimAlpha}, {design.width * 3, design.height * 3});
     dim->setPosition(-design.width, -design.height);
     addChild(dim, -1);
-    isAlive_ = true;
+    isAlive = true;
     claimAllTouches(this);
     consumeBackKey(this, [this] { removeLayer(nullptr); });
     setName(kLayerName);
@@ -120,9 +120,9 @@ void InviteFriendLayer::createComponents() {
             friends.view = view;
         }
     }
-    rowTemplate_ = root->child<eng::Sprite>("tempBlock");
-    invitedTemplate_ = root->child<eng::Sprite>("tempBlock2");
-    for (eng::Sprite* hidden : {rowTemplate_.get(), invitedTemplate_.get()}) {
+    rowTemplate = root->child<eng::Sprite>("tempBlock");
+    invitedTemplate = root->child<eng::Sprite>("tempBlock2");
+    for (eng::Sprite* hidden : {rowTemplate.get(), invitedTemplate.get()}) {
         if (hidden) hidden->setVisible(false);
     }
     getOnlineUserFriendsList(false, true);
@@ -197,7 +197,7 @@ void InviteFriendLayer::showCount(bool newOnline, const eng::Json& result) {
 }
 
 void InviteFriendLayer::onFriendPage(bool newOnline, const std::string& body) {
-    if (!isAlive_) return;
+    if (!isAlive) return;
     // A refused page keeps the rows shown; the list asks for nothing more while the popup is open.
     if (!ApiFunctions::checkResponseDataValid(body)) return;
     const auto envelope = eng::Json::parse(body);
@@ -277,7 +277,7 @@ void InviteFriendLayer::redraw(bool newOnline) {
 void InviteFriendLayer::drawRows(bool newOnline) {
     FriendList& friends = list(newOnline);
     eng::ScrollView* view = friends.view.get();
-    if (!view || !rowTemplate_) return;
+    if (!view || !rowTemplate) return;
     if (eng::Node* spinner = view->childByTag(kSpinnerTag)) spinner->stopActions();
     view->stopActions();
     view->removeAllChildren();
@@ -285,7 +285,7 @@ void InviteFriendLayer::drawRows(bool newOnline) {
     const float inner = std::max(area.height, static_cast<float>(friends.rows.size() + 1) * kRowPitch);
     view->setInnerContainerSize({area.width, inner});
     float y = inner - kTopGap * area.height;
-    const float rowHeight = rowTemplate_->contentSize().height;
+    const float rowHeight = rowTemplate->contentSize().height;
     for (const InviteLIstInfo& user : friends.rows) {
         addRow(newOnline, user, y);
         y -= rowHeight;
@@ -304,7 +304,7 @@ void InviteFriendLayer::drawRows(bool newOnline) {
 
 void InviteFriendLayer::addRow(bool newOnline, const InviteLIstInfo& user, float top) {
     eng::ScrollView* view = list(newOnline).view.get();
-    const eng::Sprite* model = rowTemplate_.get();
+    const eng::Sprite* model = rowTemplate.get();
     auto* row = eng::Sprite::create(eng::Ref<eng::Texture>(model->texture()));
     const eng::Size box = row->contentSize();
     row->setPosition(box.width / 2, top - box.height / 2);
@@ -382,7 +382,7 @@ void InviteFriendLayer::markInvited(eng::Node* row, eng::Node* button) {
         if (eng::Node* label = invite->childByTag(kInviteLabelTag)) label->removeFromParent();
         invite->loadPictures(kInvitedMark, kInvitedMark);
     }
-    const eng::Sprite* model = invitedTemplate_.get();
+    const eng::Sprite* model = invitedTemplate.get();
     auto* look = dynamic_cast<eng::Sprite*>(row);
     if (!model || !look) return;
     look->setTexture(eng::Ref<eng::Texture>(model->texture()));
@@ -419,15 +419,15 @@ void InviteFriendLayer::askToUnblock(const std::string& token) {
         },
         nullptr);
     if (!popup) return;
-    unblockPopup_ = popup;
+    unblockPopup = popup;
     popup->setBackEnableStatus(false);
     popup->hideCloseBtn();
     Common::showLayerOnScene(popup);
 }
 
 void InviteFriendLayer::closeUnblockPopup() {
-    if (CustomPopUpLayer* popup = unblockPopup_.get()) popup->removeFromParent();
-    unblockPopup_.reset();
+    if (CustomPopUpLayer* popup = unblockPopup.get()) popup->removeFromParent();
+    unblockPopup.reset();
 }
 
 void InviteFriendLayer::callToUnblockUser(const std::string& blockedToken) {
@@ -441,7 +441,7 @@ void InviteFriendLayer::callToUnblockUser(const std::string& blockedToken) {
 }
 
 void InviteFriendLayer::onUnblockRequestCompleted(const std::string& token, const std::string& body) {
-    if (!isAlive_ || !ApiFunctions::checkResponseDataValid(body)) return;
+    if (!isAlive || !ApiFunctions::checkResponseDataValid(body)) return;
     const auto reply = eng::Json::parse(body);
     if (!reply) return;
     for (bool newOnline : {true, false}) {
@@ -457,6 +457,6 @@ void InviteFriendLayer::onUnblockRequestCompleted(const std::string& token, cons
 
 void InviteFriendLayer::removeLayer(eng::Node*) {
     closeUnblockPopup();
-    isAlive_ = false;
+    isAlive = false;
     removeFromParent();
 }

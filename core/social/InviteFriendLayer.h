@@ -101,8 +101,8 @@ private:
 
     bool init();
     void createComponents();
-    FriendList& list(bool newOnline) { return newOnline ? online_ : offline_; }
-    [[nodiscard]] const FriendList& list(bool newOnline) const { return newOnline ? online_ : offline_; }
+    FriendList& list(bool newOnline) { return newOnline ? online : offline; }
+    [[nodiscard]] const FriendList& list(bool newOnline) const { return newOnline ? online : offline; }
     void requestPage(bool online, bool sendImmediately, bool showLoader);
     void pageLost(bool online, int page);
     void showCount(bool online, const eng::Json& result);
@@ -116,8 +116,8 @@ private:
     void askToUnblock(const std::string& token);
     void closeUnblockPopup();
 
-    FriendList online_, offline_;
-    eng::Handle<eng::Sprite> rowTemplate_, invitedTemplate_;
-    eng::Handle<CustomPopUpLayer> unblockPopup_;
-    bool isAlive_ = false;
+    FriendList online, offline;
+    eng::Handle<eng::Sprite> rowTemplate, invitedTemplate;
+    eng::Handle<CustomPopUpLayer> unblockPopup;
+    bool isAlive = false;
 };

@@ -149,9 +149,9 @@ bool LeaderboardLayer::init() {
     }
     y -= bg.height * 0.0278f;
     float x = bg.width * 0.0383f;
-    leaderboardTab_ = addTab("Leaderboard", kLeaderboardTab, x, y);
-    topTenTab_ = addTab("Top 10", kTopTenTab, x, y);
-    const float tabHeight = leaderboardTab_ ? leaderboardTab_->contentSize().height : 0;
+    leaderboardTab = addTab("Leaderboard", kLeaderboardTab, x, y);
+    topTenTab = addTab("Top 10", kTopTenTab, x, y);
+    const float tabHeight = leaderboardTab ? leaderboardTab->contentSize().height : 0;
     y = y - tabHeight + bg.height * 0.0056f;
 
     auto* box = eng::Sprite::create("invite-box-bg.png");
@@ -170,7 +170,7 @@ bool LeaderboardLayer::init() {
     }
 
     storedCurrentTab = kLeaderboardTab;
-    if (leaderboardTab_) leaderboardTab_->loadPictures(kTabOn, kTabOn);
+    if (leaderboardTab) leaderboardTab->loadPictures(kTabOn, kTabOn);
     getLeaderBoardData();
     return true;
 }
@@ -194,8 +194,8 @@ void LeaderboardLayer::clickOnTab(eng::Node* sender) {
     const int tab = sender->tag();
     if (tab != kLeaderboardTab && tab != kTopTenTab) return;
     if (tab != storedCurrentTab) {
-        CustomButton* shown = tab == kLeaderboardTab ? leaderboardTab_.get() : topTenTab_.get();
-        CustomButton* other = tab == kLeaderboardTab ? topTenTab_.get() : leaderboardTab_.get();
+        CustomButton* shown = tab == kLeaderboardTab ? leaderboardTab.get() : topTenTab.get();
+        CustomButton* other = tab == kLeaderboardTab ? topTenTab.get() : leaderboardTab.get();
         if (shown) shown->loadPictures(kTabOn, kTabOn);
         if (other) other->loadPictures(kTabOff, kTabOn);
         if (storedListContainer) storedListContainer->removeAllChildren();
@@ -259,7 +259,7 @@ void LeaderboardLayer::showListData(const eng::Json& result) {
     const auto rows =
         static_cast<float>((count + kColumns - 1) / kColumns);  // NOLINT(bugprone-integer-division): whole rows
     const eng::Size window = view->contentSize();
-    const float height = std::max(window.height, count ? row * rowPitch_ * (rows - 1) + row : 0.f);
+    const float height = std::max(window.height, count ? row * rowPitch * (rows - 1) + row : 0.f);
     view->setInnerContainerSize({window.width, height});
 
     float cx = 0, cy = 0;
@@ -272,10 +272,10 @@ void LeaderboardLayer::showListData(const eng::Json& result) {
         card->setPosition(cx + size.width / 2, height - (cy + size.height / 2));
         view->addChild(card);
         if (k % kColumns != 0) {
-            cx += size.width * columnPitch_;
+            cx += size.width * columnPitch;
         } else {
             cx = 0;
-            cy += size.height * rowPitch_;
+            cy += size.height * rowPitch;
         }
     }
 }

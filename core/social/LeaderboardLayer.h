@@ -44,7 +44,7 @@ public:
     [[nodiscard]] int currentTab() const { return storedCurrentTab; }
     [[nodiscard]] eng::Node* listContainer() const { return storedListContainer.get(); }
     [[nodiscard]] CustomButton* tabButton(int tab) const {
-        return tab == kTopTenTab ? topTenTab_.get() : leaderboardTab_.get();
+        return tab == kTopTenTab ? topTenTab.get() : leaderboardTab.get();
     }
 
 private:
@@ -54,9 +54,9 @@ private:
     void showReply(const eng::HttpResponse& reply, int tab);
 
     int storedCurrentTab = kLeaderboardTab;
-    eng::Handle<CustomButton> leaderboardTab_;
-    eng::Handle<CustomButton> topTenTab_;
+    eng::Handle<CustomButton> leaderboardTab;
+    eng::Handle<CustomButton> topTenTab;
     eng::Handle<eng::Node> storedListContainer;
-    float columnPitch_ = 1.0541f;
-    float rowPitch_ = 1.1695f;
+    float columnPitch = 1.0541f;
+    float rowPitch = 1.1695f;
 };

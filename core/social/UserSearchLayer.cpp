@@ -97,11 +97,11 @@ bool UserSearchLayer::init(eng::Size size) {
     listener.swallow = true;
     listener.began = [this](const eng::Touch& touch) { return onTouchBegan(touch); };
     listener.moved = [this](const eng::Touch& touch) { onTouchMoved(touch); };
-    listener.ended = [this](const eng::Touch&) { activeThumb_ = 0; };
-    listener.cancelled = [this](const eng::Touch&) { activeThumb_ = 0; };
+    listener.ended = [this](const eng::Touch&) { activeThumb = 0; };
+    listener.cancelled = [this](const eng::Touch&) { activeThumb = 0; };
     addTouchListener(std::move(listener));
     intializeVariables();
-    alive_ = true;
+    alive = true;
     return true;
 }
 
@@ -110,18 +110,18 @@ void UserSearchLayer::intializeVariables() {
     storedMinAge = "18";
     storedMaxAge = "55+";
     storedDistanceValue.clear();
-    currentCountry_.clear();
-    currentCity_.clear();
-    mapCountry_.clear();
-    mapCity_.clear();
-    mapLongitude_.clear();
-    mapLatitude_.clear();
-    activeThumb_ = 0;
-    closePanelOnSearch_ = true;
+    currentCountry.clear();
+    currentCity.clear();
+    mapCountry.clear();
+    mapCity.clear();
+    mapLongitude.clear();
+    mapLatitude.clear();
+    activeThumb = 0;
+    closePanelOnSearch = true;
 }
 
 eng::Node* UserSearchLayer::findNode(const std::string& name) const {
-    eng::Node* option = sceneRoot_ ? sceneRoot_->childByName("SearchOption") : nullptr;
+    eng::Node* option = sceneRoot ? sceneRoot->childByName("SearchOption") : nullptr;
     return option ? option->findPath(name) : nullptr;
 }
 
@@ -130,44 +130,44 @@ CustomPopUpLayer* UserSearchLayer::locationPopup() const {
 }
 
 void UserSearchLayer::createComponentsNew() {
-    eng::Node* option = sceneRoot_ ? sceneRoot_->childByName("SearchOption") : nullptr;
+    eng::Node* option = sceneRoot ? sceneRoot->childByName("SearchOption") : nullptr;
     if (!option) return;
     eng::Node* panel = option->childByName("SearchPanel");
-    searchPanel_ = panel;
-    panelHome_ = panel->position();
-    searchEditBox_ = dynamic_cast<eng::EditBox*>(panel->findPath("editIdBg/editbox"));
+    searchPanel = panel;
+    panelHome = panel->position();
+    searchEditBox = dynamic_cast<eng::EditBox*>(panel->findPath("editIdBg/editbox"));
 
     eng::Node* interest = panel->childByName("bgInterest");
-    menButton_ = interest->childByName("btnMen");
-    womenButton_ = interest->childByName("btnWomen");
-    everyoneButton_ = interest->childByName("btnEveryone");
-    onTapOf(menButton_, [this] { setinterest(0); });
-    onTapOf(womenButton_, [this] { setinterest(1); });
-    onTapOf(everyoneButton_, [this] { setinterest(2); });
+    menButton = interest->childByName("btnMen");
+    womenButton = interest->childByName("btnWomen");
+    everyoneButton = interest->childByName("btnEveryone");
+    onTapOf(menButton, [this] { setinterest(0); });
+    onTapOf(womenButton, [this] { setinterest(1); });
+    onTapOf(everyoneButton, [this] { setinterest(2); });
     setinterest(2);
 
-    filterButton_ = option->findPath("topBar/btnFilter");
-    onTapOf(filterButton_, [this] { toggleFilterPanel(); });
+    filterButton = option->findPath("topBar/btnFilter");
+    onTapOf(filterButton, [this] { toggleFilterPanel(); });
     storedIsFilterPanelOpen = true;
-    resultScrollView_ = dynamic_cast<eng::ScrollView*>(option->findPath("ResultPanel/scrollview"));
+    resultScrollView = dynamic_cast<eng::ScrollView*>(option->findPath("ResultPanel/scrollview"));
     onTapOf(panel->childByName("btnAply"), [this] { onApply(); });
 
     buildAgeRange(panel->childByName("bgAge"));
     buildDistance(panel->childByName("bgKm"));
 
     eng::Node* places = panel->childByName("locationBox");
-    mapButton_ = places->childByName("btnMap");
-    currentLocationButton_ = places->childByName("btnCurrentLocation");
-    mapLocationButton_ = places->childByName("btnMapLocation");
-    glob1_ = places->childByName("glob1");
-    glob2_ = places->childByName("glob2");
-    onTapOf(mapButton_, [this] { chooseMapSource(); });
-    onTapOf(mapLocationButton_, [this] { chooseMapSource(); });
-    onTapOf(currentLocationButton_, [this] { chooseCurrentSource(); });
-    currentCountry_ = ownValue("country");
-    currentCity_ = ownValue("city");
-    currentLongitude_ = ownValue("longitude");
-    currentLatitude_ = ownValue("latitude");
+    mapButton = places->childByName("btnMap");
+    currentLocationButton = places->childByName("btnCurrentLocation");
+    mapLocationButton = places->childByName("btnMapLocation");
+    glob1 = places->childByName("glob1");
+    glob2 = places->childByName("glob2");
+    onTapOf(mapButton, [this] { chooseMapSource(); });
+    onTapOf(mapLocationButton, [this] { chooseMapSource(); });
+    onTapOf(currentLocationButton, [this] { chooseCurrentSource(); });
+    currentCountry = ownValue("country");
+    currentCity = ownValue("city");
+    currentLongitude = ownValue("longitude");
+    currentLatitude = ownValue("latitude");
 
     // The two place texts: a city run and a ", country" run, in place of the layout's labels.
     auto richInPlaceOf = [places](const char* name) -> eng::RichText* {
@@ -187,51 +187,51 @@ void UserSearchLayer::createComponentsNew() {
         text->setMaxLines(1);
         return text;
     };
-    mapLocationText_ = richInPlaceOf("lblMapLocation");
-    currentLocationText_ = richInPlaceOf("lblLocationName");
-    setPlaceText(mapLocationText_, "", "", kDark);
-    setPlaceText(currentLocationText_, currentCity_, currentCountry_, kDark);
+    mapLocationText = richInPlaceOf("lblMapLocation");
+    currentLocationText = richInPlaceOf("lblLocationName");
+    setPlaceText(mapLocationText, "", "", kDark);
+    setPlaceText(currentLocationText, currentCity, currentCountry, kDark);
 
-    sortLabel_ = dynamic_cast<eng::Label*>(panel->findPath("bgNearBy/label"));
+    sortLabel = dynamic_cast<eng::Label*>(panel->findPath("bgNearBy/label"));
     onTapOf(panel->findPath("bgNearBy/btnNearby"), [this] { openSortPopup(); });
-    nearbyPopup_ = panel->childByName("nearByPanel");
-    buildSort(nearbyPopup_);
+    nearbyPopup = panel->childByName("nearByPanel");
+    buildSort(nearbyPopup);
 
     storedDistanceMode = kWithin;
     storedLocationMode = kFromCurrent;
     updateLocationButton();
     showAnywhere(kMaxDistance);
 
-    shortByCall(complete(currentCountry_, currentCity_, currentLongitude_, currentLatitude_) ? nearbyItem_.get()
-                                                                                             : recentItem_.get());
+    shortByCall(complete(currentCountry, currentCity, currentLongitude, currentLatitude) ? nearbyItem.get()
+                                                                                         : recentItem.get());
 
-    if (resultScrollView_) {
-        resultScrollView_->setBounceEnabled(false);
-        resultScrollView_->setDirection(eng::ScrollView::Direction::Vertical);
-        resultScrollView_->setTouchEnabled(false);  // the filter panel covers it
-        resultScrollView_->onScroll(
+    if (resultScrollView) {
+        resultScrollView->setBounceEnabled(false);
+        resultScrollView->setDirection(eng::ScrollView::Direction::Vertical);
+        resultScrollView->setTouchEnabled(false);  // the filter panel covers it
+        resultScrollView->onScroll(
             [this](eng::ScrollView* sender, eng::ScrollEvent event) { searchFriendScrollListner(sender, event); });
     }
     cascade(panel);
 }
 
 void UserSearchLayer::buildAgeRange(eng::Node* bgAge) {
-    ageBox_ = bgAge;
-    ageLabel_ = bgAge->child<eng::Label>("lblAge");
-    if (ageLabel_) ageLabel_->setText("Age Between 18 and 55+");
+    ageBox = bgAge;
+    ageLabel = bgAge->child<eng::Label>("lblAge");
+    if (ageLabel) ageLabel->setText("Age Between 18 and 55+");
     auto* track = eng::Sprite::create("search_Scereen/barLineGray.png");
     track->setPosition(bgAge->contentSize().width / 2 + 15, 89);
     bgAge->addChild(track);
-    ageTrack_ = track;
-    trackLeftX_ = track->position().x - track->contentSize().width / 2;
-    trackRightX_ = track->position().x + track->contentSize().width / 2;
+    ageTrack = track;
+    trackLeftX = track->position().x - track->contentSize().width / 2;
+    trackRightX = track->position().x + track->contentSize().width / 2;
     auto* bar = eng::NineSlice::create("search_Scereen/barLineYellow.png");
     bar->setAnchor({0, 0.5f});
     bar->setPosition(track->position().x - bar->contentSize().width / 2, track->position().y);
     bar->setContentSize({track->contentSize().width, bar->contentSize().height});
     bgAge->addChild(bar);
-    ageRangeBar_ = bar;
-    for (auto [thumb, x] : {std::pair{&minAgeThumb_, trackLeftX_}, std::pair{&maxAgeThumb_, trackRightX_}}) {
+    ageRangeBar = bar;
+    for (auto [thumb, x] : {std::pair{&minAgeThumb, trackLeftX}, std::pair{&maxAgeThumb, trackRightX}}) {
         auto* dot = eng::Sprite::create("search_Scereen/dot.png");
         dot->setColor(kGold);
         dot->setPosition(x, track->position().y);
@@ -241,7 +241,7 @@ void UserSearchLayer::buildAgeRange(eng::Node* bgAge) {
 }
 
 void UserSearchLayer::buildDistance(eng::Node* bgKm) {
-    distanceLabel_ = bgKm->child<eng::Label>("lblKm");
+    distanceLabel = bgKm->child<eng::Label>("lblKm");
     auto* slider = eng::Slider::create("search_Scereen/barLineGrayBig.png", "search_Scereen/barLineYellowBig.png",
                                        "search_Scereen/dot.png");
     slider->setMaxPercent(kMaxDistance);
@@ -255,7 +255,7 @@ void UserSearchLayer::buildDistance(eng::Node* bgKm) {
         mark->setPosition(slider->contentSize().width * at, slider->contentSize().height / 2);
         slider->addChild(mark, -1);
     }
-    if (distanceLabel_) distanceLabel_->setText("Up to 2 kilometers away");
+    if (distanceLabel) distanceLabel->setText("Up to 2 kilometers away");
     slider->onEvent([this](eng::Slider* sender, eng::SliderEvent event) { onDistanceEvent(sender, event); });
 }
 
@@ -271,9 +271,9 @@ void UserSearchLayer::buildSort(eng::Node* popup) {
         eng::Handle<eng::Node>* markHandle;
         const char* button;
     } rows[] = {
-        {"lblResent", "Recent", kRecentTag, &recentItem_, "chkResent", &recentMark_, "btnRecent"},
-        {"lblNearBy", "Nearby", kNearbyTag, &nearbyItem_, "chkNearBy", &nearbyMark_, "btnNearBy"},
-        {"lblChips", "Chips Wallet", kChipsTag, &chipsItem_, "chkChips", &chipsMark_, "btnChips"},
+        {"lblResent", "Recent", kRecentTag, &recentItem, "chkResent", &recentMark, "btnRecent"},
+        {"lblNearBy", "Nearby", kNearbyTag, &nearbyItem, "chkNearBy", &nearbyMark, "btnNearBy"},
+        {"lblChips", "Chips Wallet", kChipsTag, &chipsItem, "chkChips", &chipsMark, "btnChips"},
     };
     std::vector<eng::MenuItem*> items;
     for (const auto& row : rows) {
@@ -298,26 +298,26 @@ void UserSearchLayer::buildSort(eng::Node* popup) {
     auto* menu = eng::Menu::create(items);
     menu->setPosition(0, 0);
     box->addChild(menu, 2);
-    onTapOf(box->childByName("btnRecent"), [this] { shortByCall(recentItem_); });
+    onTapOf(box->childByName("btnRecent"), [this] { shortByCall(recentItem); });
     onTapOf(box->childByName("btnNearBy"), [this] { onNearbyChoice(); });
-    onTapOf(box->childByName("btnChips"), [this] { shortByCall(chipsItem_); });
+    onTapOf(box->childByName("btnChips"), [this] { shortByCall(chipsItem); });
 }
 
 void UserSearchLayer::abandonSearch() {
     ++storedSearchNumber;  // its late pages and pending redraws are dropped
     cancelPendingImages(storedPendingImageRequests);
-    canRequest_ = true;
-    pagingArmed_ = false;
+    canRequest = true;
+    pagingArmed = false;
 }
 
 void UserSearchLayer::filterPanelShown() {
     storedIsFilterPanelOpen = true;
-    if (searchPanel_) panelHome_ = searchPanel_->position();
-    if (resultScrollView_) resultScrollView_->setTouchEnabled(false);
+    if (searchPanel) panelHome = searchPanel->position();
+    if (resultScrollView) resultScrollView->setTouchEnabled(false);
 }
 
 void UserSearchLayer::removeLayer(eng::Node*) {
-    alive_ = false;
+    alive = false;
     cancelPendingImages(storedPendingImageRequests);
     removeFromParent();
 }
@@ -327,7 +327,7 @@ void UserSearchLayer::removeLayer(eng::Node*) {
 void UserSearchLayer::setinterest(int kind) {
     static constexpr const char* kKinds[] = {"Male", "Female", "All"};
     if (kind < 0 || kind > 2) return;
-    eng::Node* buttons[] = {menButton_, womenButton_, everyoneButton_};
+    eng::Node* buttons[] = {menButton, womenButton, everyoneButton};
     for (int i = 0; i < 3; ++i)
         if (buttons[i]) buttons[i]->setOpacity(i == kind ? kFull : 0);
     storedInterest = kKinds[kind];
@@ -335,29 +335,29 @@ void UserSearchLayer::setinterest(int kind) {
 
 bool UserSearchLayer::onTouchBegan(const eng::Touch& touch) {
     // The thumbs belong to the filter panel: hidden, shrunk or on another tab they take nothing.
-    if (!isShown() || !storedIsFilterPanelOpen || !ageBox_ || !ageBox_->isShown()) return false;
-    if (searchPanel_ && (searchPanel_->scale() <= 0 || searchPanel_->opacity() == 0)) return false;
-    if (nearbyPopup_ && nearbyPopup_->isVisible()) return false;
-    const eng::Vec2 at = ageBox_->toLocal(touch.location);
-    if (minAgeThumb_ && minAgeThumb_->boundingBox().contains(at)) {
-        activeThumb_ = 1;
+    if (!isShown() || !storedIsFilterPanelOpen || !ageBox || !ageBox->isShown()) return false;
+    if (searchPanel && (searchPanel->scale() <= 0 || searchPanel->opacity() == 0)) return false;
+    if (nearbyPopup && nearbyPopup->isVisible()) return false;
+    const eng::Vec2 at = ageBox->toLocal(touch.location);
+    if (minAgeThumb && minAgeThumb->boundingBox().contains(at)) {
+        activeThumb = 1;
         return true;
     }
-    if (maxAgeThumb_ && maxAgeThumb_->boundingBox().contains(at)) {
-        activeThumb_ = 2;
+    if (maxAgeThumb && maxAgeThumb->boundingBox().contains(at)) {
+        activeThumb = 2;
         return true;
     }
     return false;
 }
 
 void UserSearchLayer::onTouchMoved(const eng::Touch& touch) {
-    if (!ageBox_ || !minAgeThumb_ || !maxAgeThumb_) return;
-    const float p = ageBox_->toLocal(touch.location).x;
-    const float L = trackLeftX_, R = trackRightX_;
-    eng::Sprite* lower = minAgeThumb_;
-    eng::Sprite* upper = maxAgeThumb_;
+    if (!ageBox || !minAgeThumb || !maxAgeThumb) return;
+    const float p = ageBox->toLocal(touch.location).x;
+    const float L = trackLeftX, R = trackRightX;
+    eng::Sprite* lower = minAgeThumb;
+    eng::Sprite* upper = maxAgeThumb;
     const float w1 = lower->contentSize().width, w2 = upper->contentSize().width;
-    if (activeThumb_ == 1 && p + 0.3f * w1 < upper->position().x - 0.5f * w2) {
+    if (activeThumb == 1 && p + 0.3f * w1 < upper->position().x - 0.5f * w2) {
         if (p > L - 3 && p < R - 30) {
             lower->setPositionX(p);
             setSliderPercent(p);
@@ -365,7 +365,7 @@ void UserSearchLayer::onTouchMoved(const eng::Touch& touch) {
             lower->setPositionX(L - 2);
             setSliderPercent(L - 2);
         }
-    } else if (activeThumb_ == 2 && lower->position().x + 0.5f * w1 < p - 0.3f * w2) {
+    } else if (activeThumb == 2 && lower->position().x + 0.5f * w1 < p - 0.3f * w2) {
         if (p > L && p < R - 25) {
             upper->setPositionX(p);
             setSliderPercent(p);
@@ -374,25 +374,25 @@ void UserSearchLayer::onTouchMoved(const eng::Touch& touch) {
             setSliderPercent(R - 24);
         }
     }
-    if (ageRangeBar_) {
-        ageRangeBar_->setContentSize({upper->position().x - lower->position().x, ageRangeBar_->contentSize().height});
-        ageRangeBar_->setPosition(lower->position().x, ageRangeBar_->position().y);
+    if (ageRangeBar) {
+        ageRangeBar->setContentSize({upper->position().x - lower->position().x, ageRangeBar->contentSize().height});
+        ageRangeBar->setPosition(lower->position().x, ageRangeBar->position().y);
     }
 }
 
 void UserSearchLayer::setSliderPercent(float x) {
-    const float span = trackRightX_ - trackLeftX_;
+    const float span = trackRightX - trackLeftX;
     if (span <= 0) return;
     const int age = static_cast<int>(x / span * 100.f * 38.f / 100.f) + 12;
     std::string text = age <= 18 ? "18" : age >= 55 ? "55+" : std::to_string(age);
-    if (activeThumb_ == 1) {
+    if (activeThumb == 1) {
         storedMinAge = text;
-    } else if (activeThumb_ == 2) {
+    } else if (activeThumb == 2) {
         storedMaxAge = text;
     } else {
         return;
     }
-    if (ageLabel_) ageLabel_->setText(ageText());
+    if (ageLabel) ageLabel->setText(ageText());
 }
 
 std::string UserSearchLayer::ageText() const {
@@ -409,16 +409,16 @@ void UserSearchLayer::showDistanceTint(eng::Color3 colour, bool thumbToo) {
 void UserSearchLayer::showAnywhere(int percent) {
     if (storedDistanceSlider) storedDistanceSlider->setPercent(percent);
     showDistanceTint(kGreen, true);
-    if (distanceLabel_) distanceLabel_->setText("Anywhere");
+    if (distanceLabel) distanceLabel->setText("Anywhere");
     storedDistanceValue = "100";
     storedDistanceMode = kAnywhere;
     updateLocationButton();
 }
 
 void UserSearchLayer::showWholeCountryLabel() {
-    if (!distanceLabel_) return;
-    const std::string& country = storedLocationMode == kFromCurrent ? currentCountry_ : mapCountry_;
-    if (!empty(country)) distanceLabel_->setText("Whole Country (" + country + ")");
+    if (!distanceLabel) return;
+    const std::string& country = storedLocationMode == kFromCurrent ? currentCountry : mapCountry;
+    if (!empty(country)) distanceLabel->setText("Whole Country (" + country + ")");
 }
 
 void UserSearchLayer::onDistanceEvent(eng::Slider* slider, eng::SliderEvent event) {
@@ -426,13 +426,13 @@ void UserSearchLayer::onDistanceEvent(eng::Slider* slider, eng::SliderEvent even
     if (event == eng::SliderEvent::PercentChanged) {
         if (b == 0) {
             storedDistanceValue = "2";
-            if (distanceLabel_) distanceLabel_->setText("Up to 2 kilometers away");
+            if (distanceLabel) distanceLabel->setText("Up to 2 kilometers away");
             showDistanceTint(kWhite, false);
             storedDistanceMode = kWithin;
         } else if (b <= kLastKilometre) {
             char text[64];
             std::snprintf(text, sizeof text, "Up to %d kilometers away", b);
-            if (distanceLabel_) distanceLabel_->setText(text);
+            if (distanceLabel) distanceLabel->setText(text);
             storedDistanceValue = std::to_string(b);
             showDistanceTint(kGold, true);
             storedDistanceMode = kWithin;
@@ -443,7 +443,7 @@ void UserSearchLayer::onDistanceEvent(eng::Slider* slider, eng::SliderEvent even
             storedDistanceMode = kWholeCountry;
         } else {
             showDistanceTint(kGreen, true);
-            if (distanceLabel_) distanceLabel_->setText("Anywhere");
+            if (distanceLabel) distanceLabel->setText("Anywhere");
             storedDistanceValue = "100";
             storedDistanceMode = kAnywhere;
         }
@@ -462,7 +462,7 @@ void UserSearchLayer::onDistanceEvent(eng::Slider* slider, eng::SliderEvent even
 void UserSearchLayer::selectWholeCountry(eng::Slider* slider) {
     if (slider) slider->setPercent(kWholeCountryPercent);
     showDistanceTint(kBlue, true);
-    if (distanceLabel_) distanceLabel_->setText("Whole Country");
+    if (distanceLabel) distanceLabel->setText("Whole Country");
     showWholeCountryLabel();
     storedDistanceValue = "75";
     storedDistanceMode = kWholeCountry;
@@ -500,7 +500,7 @@ void UserSearchLayer::setPlaceText(eng::RichText* text, const std::string& city,
     text->replaceRun(1, known ? ", " + country : "", style(kDark));
     // The row's caption gives way to the place it names.
     if (eng::Node* row = text->parent())
-        if (eng::Node* hint = row->childByName(text == mapLocationText_.get() ? "lblMapHint" : "lblCurrentHint"))
+        if (eng::Node* hint = row->childByName(text == mapLocationText.get() ? "lblMapHint" : "lblCurrentHint"))
             hint->setVisible(!known);
 }
 
@@ -512,78 +512,77 @@ void UserSearchLayer::updateLocationButton() {
         if (auto* button = dynamic_cast<eng::Button*>(node)) button->setEnabled(true);
     };
     if (storedDistanceMode == kWithin || storedDistanceMode == kWholeCountry) {
-        enable(currentLocationButton_);
-        enable(mapLocationButton_);
-        enable(mapButton_);
+        enable(currentLocationButton);
+        enable(mapLocationButton);
+        enable(mapButton);
         const bool current = storedLocationMode == kFromCurrent;
         if (storedLocationMode == kFromCurrent || storedLocationMode == kFromMap) {
-            picture(currentLocationButton_, current ? kEnable : kDisable);
-            picture(mapLocationButton_, current ? kDisable : kEnable);
-            if (glob1_) glob1_->setVisible(current);
-            if (glob2_) glob2_->setVisible(!current);
-            if (mapButton_ && !current) mapButton_->setOpacity(kFull);
-            if (mapLocationText_) mapLocationText_->setOpacity(current ? kFaint : kFull);
-            if (currentLocationText_) currentLocationText_->setOpacity(current ? kFull : kFaint);
+            picture(currentLocationButton, current ? kEnable : kDisable);
+            picture(mapLocationButton, current ? kDisable : kEnable);
+            if (glob1) glob1->setVisible(current);
+            if (glob2) glob2->setVisible(!current);
+            if (mapButton && !current) mapButton->setOpacity(kFull);
+            if (mapLocationText) mapLocationText->setOpacity(current ? kFaint : kFull);
+            if (currentLocationText) currentLocationText->setOpacity(current ? kFull : kFaint);
         }
         const eng::Color3 cityColour = storedDistanceMode == kWithin ? kDark : kLight;
-        if (!empty(mapCity_) && !empty(mapCountry_)) setPlaceText(mapLocationText_, mapCity_, mapCountry_, cityColour);
-        if (!empty(currentCity_) && !empty(currentCountry_))
-            setPlaceText(currentLocationText_, currentCity_, currentCountry_, cityColour);
+        if (!empty(mapCity) && !empty(mapCountry)) setPlaceText(mapLocationText, mapCity, mapCountry, cityColour);
+        if (!empty(currentCity) && !empty(currentCountry))
+            setPlaceText(currentLocationText, currentCity, currentCountry, cityColour);
     } else if (storedDistanceMode == kAnywhere) {
-        picture(currentLocationButton_, kDisable);
-        picture(mapLocationButton_, kDisable);
-        if (glob1_) glob1_->setVisible(true);
-        if (glob2_) glob2_->setVisible(false);
-        if (mapLocationText_) mapLocationText_->setOpacity(kFaint);
-        if (currentLocationText_) currentLocationText_->setOpacity(kFaint);
+        picture(currentLocationButton, kDisable);
+        picture(mapLocationButton, kDisable);
+        if (glob1) glob1->setVisible(true);
+        if (glob2) glob2->setVisible(false);
+        if (mapLocationText) mapLocationText->setOpacity(kFaint);
+        if (currentLocationText) currentLocationText->setOpacity(kFaint);
     }
 }
 
 void UserSearchLayer::openSortPopup() {
-    if (!nearbyPopup_) return;
-    nearbyPopup_->setVisible(true);
-    if (!nearbyPopup_->childByTag(kDimTag)) {
+    if (!nearbyPopup) return;
+    nearbyPopup->setVisible(true);
+    if (!nearbyPopup->childByTag(kDimTag)) {
         auto* dim = DisableLayer::create(contentSize(), true, [this](eng::Node* sender) {
             if (sender) sender->removeFromParent();
-            if (nearbyPopup_) nearbyPopup_->setVisible(false);
+            if (nearbyPopup) nearbyPopup->setVisible(false);
         });
         dim->setTag(kDimTag);
         // Over the whole search panel, wherever the popup lies in it.
-        dim->setPosition(nearbyPopup_->toLocal(toWorld({0, 0})));
-        nearbyPopup_->addChild(dim, -1);
+        dim->setPosition(nearbyPopup->toLocal(toWorld({0, 0})));
+        nearbyPopup->addChild(dim, -1);
     }
 }
 
 void UserSearchLayer::shortByCall(eng::Node* item) {
-    for (eng::Node* mark : {recentMark_.get(), nearbyMark_.get(), chipsMark_.get()})
+    for (eng::Node* mark : {recentMark.get(), nearbyMark.get(), chipsMark.get()})
         if (mark) mark->setVisible(false);
     const int tag = item ? item->tag() : 0;
     const struct {
         int tag;
         eng::Node* mark;
         const char* text;
-    } sorts[] = {{kRecentTag, recentMark_, "Recent"},
-                 {kNearbyTag, nearbyMark_, "Nearby"},
-                 {kChipsTag, chipsMark_, "Chips Wallet"}};
+    } sorts[] = {
+        {kRecentTag, recentMark, "Recent"}, {kNearbyTag, nearbyMark, "Nearby"}, {kChipsTag, chipsMark, "Chips Wallet"}};
     for (const auto& sort : sorts) {
         if (sort.tag != tag) continue;
         if (sort.mark) sort.mark->setVisible(true);
-        if (sortLabel_) sortLabel_->setText(sort.text);
+        if (sortLabel) sortLabel->setText(sort.text);
     }
-    if (nearbyPopup_) {
-        if (eng::Node* dim = nearbyPopup_->childByTag(kDimTag)) dim->removeFromParent();
-        nearbyPopup_->setVisible(false);
+    if (nearbyPopup) {
+        if (eng::Node* dim = nearbyPopup->childByTag(kDimTag)) dim->removeFromParent();
+        nearbyPopup->setVisible(false);
     }
 }
 
 bool UserSearchLayer::placeForNearby(bool warn) {
     if (storedLocationMode == kFromCurrent || storedDistanceMode == kAnywhere) {
-        if (complete(currentCountry_, currentCity_, currentLongitude_, currentLatitude_)) return true;
+        if (complete(currentCountry, currentCity, currentLongitude, currentLatitude)) return true;
         if (warn) showPopupEnterLocation(kAskPermission);
         return false;
     }
     if (storedLocationMode == kFromMap) {
-        if (complete(mapCity_, mapCountry_, mapLongitude_, mapLatitude_)) return true;
+        if (complete(mapCity, mapCountry, mapLongitude, mapLatitude)) return true;
         if (warn) {
             auto* message = CustomPopUpLayer::create("Error", "First set location", "OK", "", "SGreen-btn.png", "", 1,
                                                      CustomPopUpLayer::removePopUp, nullptr, nullptr);
@@ -596,43 +595,43 @@ bool UserSearchLayer::placeForNearby(bool warn) {
 }
 
 void UserSearchLayer::onNearbyChoice() {
-    if (placeForNearby(true)) shortByCall(nearbyItem_);
+    if (placeForNearby(true)) shortByCall(nearbyItem);
 }
 
 void UserSearchLayer::updateSearchCategory() {
-    if (!nearbyMark_ || !nearbyMark_->isVisible()) return;
-    shortByCall(placeForNearby(false) ? nearbyItem_.get() : recentItem_.get());
+    if (!nearbyMark || !nearbyMark->isVisible()) return;
+    shortByCall(placeForNearby(false) ? nearbyItem.get() : recentItem.get());
 }
 
 std::string UserSearchLayer::sortBy() const {
-    if (chipsMark_ && chipsMark_->isVisible()) return "chips_wallet";
-    if (nearbyMark_ && nearbyMark_->isVisible()) return "near_by";
-    if (recentMark_ && recentMark_->isVisible()) return "recent";
+    if (chipsMark && chipsMark->isVisible()) return "chips_wallet";
+    if (nearbyMark && nearbyMark->isVisible()) return "near_by";
+    if (recentMark && recentMark->isVisible()) return "recent";
     return "near_by";
 }
 
 std::string UserSearchLayer::sortText() const {
-    return sortLabel_ ? sortLabel_->text() : "";
+    return sortLabel ? sortLabel->text() : "";
 }
 
 std::string UserSearchLayer::distanceText() const {
-    return distanceLabel_ ? distanceLabel_->text() : "";
+    return distanceLabel ? distanceLabel->text() : "";
 }
 
 std::string UserSearchLayer::currentPlaceText() const {
-    return currentLocationText_ ? currentLocationText_->plainText() : "";
+    return currentLocationText ? currentLocationText->plainText() : "";
 }
 
 std::string UserSearchLayer::mapPlaceText() const {
-    return mapLocationText_ ? mapLocationText_->plainText() : "";
+    return mapLocationText ? mapLocationText->plainText() : "";
 }
 
 void UserSearchLayer::flyPanel(bool open, std::function<void()> then) {
-    eng::Node* panel = searchPanel_;
+    eng::Node* panel = searchPanel;
     if (!panel) return;
-    eng::Vec2 to = panelHome_;
-    if (!open && filterButton_ && filterButton_->parent() && panel->parent())
-        to = panel->parent()->toLocal(filterButton_->parent()->toWorld(filterButton_->position()));
+    eng::Vec2 to = panelHome;
+    if (!open && filterButton && filterButton->parent() && panel->parent())
+        to = panel->parent()->toLocal(filterButton->parent()->toWorld(filterButton->position()));
     panel->stopActions();
     panel->run(eng::sequence(eng::spawn(eng::moveTo(kFly, to), open ? eng::fadeIn(kFly) : eng::fadeOut(kFly),
                                         eng::scaleTo(kFly, open ? 1.f : 0.f)),
@@ -643,12 +642,12 @@ void UserSearchLayer::toggleFilterPanel() {
     if (storedIsFilterPanelOpen) {
         flyPanel(false, [this] {
             storedIsFilterPanelOpen = false;
-            if (resultScrollView_) resultScrollView_->setTouchEnabled(true);
+            if (resultScrollView) resultScrollView->setTouchEnabled(true);
         });
     } else {
         flyPanel(true, [this] {
             storedIsFilterPanelOpen = true;
-            if (resultScrollView_) resultScrollView_->setTouchEnabled(false);
+            if (resultScrollView) resultScrollView->setTouchEnabled(false);
         });
     }
 }
@@ -666,21 +665,21 @@ void UserSearchLayer::removeLocationPopupCall(eng::Node*) {
 
 void UserSearchLayer::onClickPermissionPopup(eng::Node*) {
     removeLocationPopupCall(nullptr);
-    wait_.end();
+    wait.end();
     if (!Common::selfUserCountry.empty() || !Common::selfUserCity.empty() || !Common::selfUserLatitude.empty() ||
         !Common::selfUserLongitude.empty()) {
-        currentCountry_ = Common::selfUserCountry;
-        currentCity_ = Common::selfUserCity;
-        currentLatitude_ = Common::selfUserLatitude;
-        currentLongitude_ = Common::selfUserLongitude;
+        currentCountry = Common::selfUserCountry;
+        currentCity = Common::selfUserCity;
+        currentLatitude = Common::selfUserLatitude;
+        currentLongitude = Common::selfUserLongitude;
         return;
     }
     const int permission = checkLocationPermission();
     if (permission == 1) {
-        wait_.start("", LocationWait::Ask::Nothing);
+        wait.start("", LocationWait::Ask::Nothing);
         CppToAndroid::getUserCurrentLocation();
     } else if (permission == 0) {
-        wait_.start("", LocationWait::Ask::Permission);
+        wait.start("", LocationWait::Ask::Permission);
     }
 }
 
@@ -709,26 +708,26 @@ void UserSearchLayer::onClickGetLocation() {
 
 void UserSearchLayer::getUserLocation(const std::string& country, const std::string& city, const std::string& longitude,
                                       const std::string& latitude) {
-    mapCountry_ = country;
-    mapCity_ = city;
-    mapLongitude_ = longitude;
-    mapLatitude_ = latitude;
-    setPlaceText(mapLocationText_, mapCity_, mapCountry_, storedDistanceMode == kWithin ? kDark : kLight);
+    mapCountry = country;
+    mapCity = city;
+    mapLongitude = longitude;
+    mapLatitude = latitude;
+    setPlaceText(mapLocationText, mapCity, mapCountry, storedDistanceMode == kWithin ? kDark : kLight);
 }
 
 void UserSearchLayer::getUserCurrentLocation(const std::string& country, const std::string& city,
                                              const std::string& longitude, const std::string& latitude) {
-    wait_.end();
-    currentCountry_ = country;
-    currentCity_ = city;
-    currentLongitude_ = longitude;
-    currentLatitude_ = latitude;
-    setPlaceText(currentLocationText_, currentCity_, currentCountry_, kDark);
+    wait.end();
+    currentCountry = country;
+    currentCity = city;
+    currentLongitude = longitude;
+    currentLatitude = latitude;
+    setPlaceText(currentLocationText, currentCity, currentCountry, kDark);
     updateUserLocation();
 }
 
 void UserSearchLayer::denyLocationCall() {
-    wait_.end();
+    wait.end();
 }
 
 void UserSearchLayer::updateUserLocation() {
@@ -740,7 +739,7 @@ void UserSearchLayer::updateUserLocation() {
                 [](const eng::HttpResponse& reply) {
                     ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply));
                 }),
-        "current", currentLatitude_, currentLongitude_, currentCity_, currentCountry_,
+        "current", currentLatitude, currentLongitude, currentCity, currentCountry,
         ApiFunctions::storedHideFlag("hide_location"), ApiFunctions::storedHideFlag("hide_distance"), true);
 }
 
@@ -748,7 +747,7 @@ void UserSearchLayer::updateUserLocation() {
 
 UserSearch UserSearchLayer::captureSearch() const {
     UserSearch search;
-    search.searchText = searchEditBox_ ? searchEditBox_->text() : "";
+    search.searchText = searchEditBox ? searchEditBox->text() : "";
     search.gender = storedInterest;
     search.distance = storedDistanceValue;
     search.minAge = storedMinAge;
@@ -765,12 +764,12 @@ UserSearch UserSearchLayer::captureSearch() const {
     };
     if (storedDistanceMode == kWithin || storedDistanceMode == kWholeCountry) {
         if (storedLocationMode == kFromCurrent)
-            take(currentCountry_, currentCity_, currentLongitude_, currentLatitude_);
+            take(currentCountry, currentCity, currentLongitude, currentLatitude);
         else if (fromMap)
-            take(mapCountry_, mapCity_, mapLongitude_, mapLatitude_);
+            take(mapCountry, mapCity, mapLongitude, mapLatitude);
         search.requestType = storedDistanceMode == kWholeCountry ? "by_country" : "by_current";
     } else if (storedDistanceMode == kAnywhere) {
-        take(currentCountry_, currentCity_, currentLongitude_, currentLatitude_);
+        take(currentCountry, currentCity, currentLongitude, currentLatitude);
         search.requestType = "by_any";
     }
     const bool needsPlace = search.requestType != "by_any" || search.sortBy == "near_by";
@@ -781,70 +780,69 @@ UserSearch UserSearchLayer::captureSearch() const {
 void UserSearchLayer::onApply() {
     ++storedSearchNumber;  // replies of the search before are dropped
     storedPageIndex = 1;
-    listMessage_.clear();
+    listMessage.clear();
     storedSearchResults.clear();
-    freshSearch_ = true;
-    canRequest_ = true;
-    pagingArmed_ = false;
+    freshSearch = true;
+    canRequest = true;
+    pagingArmed = false;
     storedLastPageFull = false;
-    scrollOffset_ = 0;
-    closePanelOnSearch_ = true;
+    scrollOffset = 0;
+    closePanelOnSearch = true;
     // Every page of this search goes out with the filters as they are now.
-    applied_ = captureSearch();
-    if (!searchPanel_) return;
+    applied = captureSearch();
+    if (!searchPanel) return;
     const int search = storedSearchNumber;
-    searchPanel_->run(eng::sequence(eng::delay(kApplyDelay), eng::call([this, search] {
-                                        if (search == storedSearchNumber) getUserSearchList(true, true);
-                                    })));
+    searchPanel->run(eng::sequence(eng::delay(kApplyDelay), eng::call([this, search] {
+                                       if (search == storedSearchNumber) getUserSearchList(true, true);
+                                   })));
 }
 
 void UserSearchLayer::getUserSearchList(bool showLoader, bool sendImmediate) {
-    if (!canRequest_) return;
-    canRequest_ = false;
-    if (applied_.requestType.empty()) {
+    if (!canRequest) return;
+    canRequest = false;
+    if (applied.requestType.empty()) {
         // The search needs a place it lacks: only Apply starts again.
         showPopupEnterLocation(storedLocationMode);
         return;
     }
-    if (closePanelOnSearch_) {
-        closePanelOnSearch_ = false;
+    if (closePanelOnSearch) {
+        closePanelOnSearch = false;
         flyPanel(false, [] {});
     }
     const int search = storedSearchNumber;
     const int page = storedPageIndex;
-    const UserSearch values = applied_;
-    searchPanel_->run(
-        eng::sequence(eng::delay(kFly), eng::call([this, search, page, values, showLoader, sendImmediate] {
-                          // Left for another tab meanwhile: the search asks for nothing more.
-                          if (search != storedSearchNumber) return;
-                          storedIsFilterPanelOpen = false;
-                          if (resultScrollView_) resultScrollView_->setTouchEnabled(true);
-                          ApiFunctions().sendSearchUsersCall(
-                              onReply(this,
-                                      [this, search, page](const eng::HttpResponse& reply) {
-                                          onSearchUsersListRequestCompleted(
-                                              search, page, ApiFunctions::getResponseDataIntoChar(reply));
-                                      })
-                                  .whenLost([this, search, page] { onSearchPageLost(search, page); }),
-                              values, page, kPerPage, showLoader, sendImmediate);
-                      })));
+    const UserSearch values = applied;
+    searchPanel->run(eng::sequence(eng::delay(kFly), eng::call([this, search, page, values, showLoader, sendImmediate] {
+                                       // Left for another tab meanwhile: the search asks for nothing more.
+                                       if (search != storedSearchNumber) return;
+                                       storedIsFilterPanelOpen = false;
+                                       if (resultScrollView) resultScrollView->setTouchEnabled(true);
+                                       ApiFunctions().sendSearchUsersCall(
+                                           onReply(this,
+                                                   [this, search, page](const eng::HttpResponse& reply) {
+                                                       onSearchUsersListRequestCompleted(
+                                                           search, page, ApiFunctions::getResponseDataIntoChar(reply));
+                                                   })
+                                               .whenLost([this, search, page] { onSearchPageLost(search, page); }),
+                                           values, page, kPerPage, showLoader, sendImmediate);
+                                   })));
 }
 
 void UserSearchLayer::onSearchUsersListRequestCompleted(int search, int page, const std::string& body) {
-    if (!alive_ || search != storedSearchNumber || page != storedPageIndex) return;
+    if (!alive || search != storedSearchNumber || page != storedPageIndex) return;
     if (!ApiFunctions::checkResponseDataValid(body)) return;
-    if (freshSearch_) {
-        listMessage_.clear();
-        freshSearch_ = false;
+    if (freshSearch) {
+        listMessage.clear();
+        freshSearch = false;
         storedSearchResults.clear();
         showUserSearchList();
     }
     const auto envelope = eng::Json::parse(body);
     if (!envelope) return;
-    listMessage_ = (*envelope)["message"].text();
+    listMessage = (*envelope)["message"].text();
     const eng::Json& result = (*envelope)["result"];
     if (!result.isArray() || result.elements().empty()) {
-        pagingArmed_ = false;
+        pagingArmed = false;
         storedLastPageFull = false;
         showUserSearchList();
         return;
@@ -852,20 +850,20 @@ void UserSearchLayer::onSearchUsersListRequestCompleted(int search, int page, co
     for (const eng::Json& item : result.elements()) storedSearchResults.push_back(SearchFriendInfo::fromReply(item));
     storedLastPageFull = storedSearchResults.size() % kPerPage == 0;
     if (storedPageIndex == 1) {
-        if (resultScrollView_)
-            resultScrollView_->onScroll(
+        if (resultScrollView)
+            resultScrollView->onScroll(
                 [this](eng::ScrollView* sender, eng::ScrollEvent event) { searchFriendScrollListner(sender, event); });
         showUserSearchList();
-        canRequest_ = true;
+        canRequest = true;
         storedPageIndex = 2;
         getUserSearchList(false, true);
         return;
     }
-    pagingArmed_ = true;
-    canRequest_ = true;
-    if (storedPageIndex == 2 && resultScrollView_) {
-        const float travel = resultScrollView_->innerContainerSize().height - resultScrollView_->contentSize().height;
-        scrollOffset_ = std::max(0.f, travel * resultScrollView_->scrolledPercentVertical() / 100.f);
+    pagingArmed = true;
+    canRequest = true;
+    if (storedPageIndex == 2 && resultScrollView) {
+        const float travel = resultScrollView->innerContainerSize().height - resultScrollView->contentSize().height;
+        scrollOffset = std::max(0.f, travel * resultScrollView->scrolledPercentVertical() / 100.f);
     }
     showUserSearchList();
     ++storedPageIndex;
@@ -873,46 +871,46 @@ void UserSearchLayer::onSearchUsersListRequestCompleted(int search, int page, co
 
 // A page that never came is asked for again at the next scroll to the bottom.
 void UserSearchLayer::onSearchPageLost(int search, int page) {
-    if (search != searchNumber_ || page != pageIndex_ || canRequest_) return;
-    canRequest_ = true;
-    pagingArmed_ = true;
+    if (search != storedSearchNumber || page != storedPageIndex || canRequest) return;
+    canRequest = true;
+    pagingArmed = true;
 }
 
 void UserSearchLayer::searchFriendScrollListner(eng::ScrollView*, eng::ScrollEvent) {
-    if (!pagingArmed_ || !canRequest_ || !resultScrollView_) return;
-    if (resultScrollView_->scrolledPercentVertical() != 100.f) return;
+    if (!pagingArmed || !canRequest || !resultScrollView) return;
+    if (resultScrollView->scrolledPercentVertical() != 100.f) return;
     if (storedSearchResults.size() % kPerPage == 0) {
-        scrollOffset_ =
-            std::max(0.f, resultScrollView_->innerContainerSize().height - resultScrollView_->contentSize().height);
-        pagingArmed_ = false;
-        canRequest_ = true;
+        scrollOffset =
+            std::max(0.f, resultScrollView->innerContainerSize().height - resultScrollView->contentSize().height);
+        pagingArmed = false;
+        canRequest = true;
         getUserSearchList(false, true);
     } else {
-        canRequest_ = false;
-        pagingArmed_ = false;
+        canRequest = false;
+        pagingArmed = false;
     }
 }
 
 void UserSearchLayer::showUserSearchList() {
-    if (!resultScrollView_) return;
+    if (!resultScrollView) return;
     const int search = storedSearchNumber;
     // The grid's build stops the view's own actions, so the redraw runs on the panel; a later one replaces it.
     stopActionsByTag(kRedrawTag);
     run(eng::sequence(eng::call([this] {
-                          if (!resultScrollView_) return;
-                          resultScrollView_->setTouchEnabled(false);
-                          resultScrollView_->setEnabled(false);
+                          if (!resultScrollView) return;
+                          resultScrollView->setTouchEnabled(false);
+                          resultScrollView->setEnabled(false);
                       }),
                       eng::call([this, search] {
-                          if (search != storedSearchNumber || !resultScrollView_) return;
+                          if (search != storedSearchNumber || !resultScrollView) return;
                           drawUserCards(
-                              resultScrollView_, storedSearchResults, listMessage_, storedLastPageFull, scrollOffset_,
+                              resultScrollView, storedSearchResults, listMessage, storedLastPageFull, scrollOffset,
                               [this](eng::Node* card) { showFriendDetails(card); }, &storedPendingImageRequests);
                       }),
                       eng::delay(kRedrawPause), eng::call([this] {
-                          if (!resultScrollView_) return;
-                          resultScrollView_->setEnabled(true);
-                          resultScrollView_->setTouchEnabled(true);
+                          if (!resultScrollView) return;
+                          resultScrollView->setEnabled(true);
+                          resultScrollView->setTouchEnabled(true);
                       }))
             .tagged(kRedrawTag));
 }
@@ -942,7 +940,7 @@ void UserSearchLayer::addSpriteTouchEvents(eng::Node* sprite) {
         // Only a touch on the sprite itself closes the popup; the touch goes on to what lies beneath.
         closer.began = [this, sprite](const eng::Touch& touch) {
             const bool onSprite = eng::Rect{{}, sprite->contentSize()}.contains(sprite->toLocal(touch.location));
-            if (onSprite && sprite->isShown() && nearbyPopup_) nearbyPopup_->setVisible(false);
+            if (onSprite && sprite->isShown() && nearbyPopup) nearbyPopup->setVisible(false);
             return false;
         };
         sprite->addTouchListener(std::move(closer));

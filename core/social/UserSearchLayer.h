@@ -43,7 +43,7 @@ public:
     static UserSearchLayer* create(eng::Size size);
     ~UserSearchLayer() override;
     /// The "Canvas" of the search layout, handed over before createComponentsNew.
-    void setSceneRoot(eng::Node* root) { sceneRoot_ = root; }
+    void setSceneRoot(eng::Node* root) { sceneRoot = root; }
     void createComponentsNew();
     void removeLayer(eng::Node* sender);
     /// The friends screen left the Search tab: the search under way draws nothing more and its photos stop.
@@ -112,14 +112,14 @@ public:
     [[nodiscard]] bool lastPageFull() const { return storedLastPageFull; }
     /// The photo downloads of the result cards on screen; closing the panel cancels them.
     [[nodiscard]] const PendingImageRequests& pendingImageRequests() const { return storedPendingImageRequests; }
-    [[nodiscard]] eng::ScrollView* resultView() const { return resultScrollView_.get(); }
-    [[nodiscard]] eng::Node* filterPanel() const { return searchPanel_.get(); }
-    [[nodiscard]] eng::Node* sortPopup() const { return nearbyPopup_.get(); }
-    [[nodiscard]] eng::Sprite* lowerAgeThumb() const { return minAgeThumb_.get(); }
-    [[nodiscard]] eng::Sprite* upperAgeThumb() const { return maxAgeThumb_.get(); }
+    [[nodiscard]] eng::ScrollView* resultView() const { return resultScrollView.get(); }
+    [[nodiscard]] eng::Node* filterPanel() const { return searchPanel.get(); }
+    [[nodiscard]] eng::Node* sortPopup() const { return nearbyPopup.get(); }
+    [[nodiscard]] eng::Sprite* lowerAgeThumb() const { return minAgeThumb.get(); }
+    [[nodiscard]] eng::Sprite* upperAgeThumb() const { return maxAgeThumb.get(); }
     [[nodiscard]] eng::Slider* distanceSlider() const { return storedDistanceSlider.get(); }
-    [[nodiscard]] eng::EditBox* searchBox() const { return searchEditBox_.get(); }
-    [[nodiscard]] const LocationWait& locationWait() const { return wait_; }
+    [[nodiscard]] eng::EditBox* searchBox() const { return searchEditBox.get(); }
+    [[nodiscard]] const LocationWait& locationWait() const { return wait; }
     [[nodiscard]] CustomPopUpLayer* locationPopup() const;
     [[nodiscard]] eng::Node* findNode(const std::string& name) const;
 
@@ -142,48 +142,48 @@ private:
     /// The search as it stands now; empty request type when it needs a place that is missing.
     [[nodiscard]] UserSearch captureSearch() const;
 
-    eng::Node* sceneRoot_ = nullptr;
-    bool alive_ = false;
+    eng::Node* sceneRoot = nullptr;
+    bool alive = false;
     // Nodes of the layout and those the panel made; the tree owns them.
-    eng::Handle<eng::Node> searchPanel_, filterButton_, nearbyPopup_, glob1_, glob2_;
-    eng::Handle<eng::ScrollView> resultScrollView_;
-    eng::Handle<eng::EditBox> searchEditBox_;
-    eng::Handle<eng::Node> menButton_, womenButton_, everyoneButton_;
-    eng::Handle<eng::Node> mapButton_, currentLocationButton_, mapLocationButton_;
-    eng::Handle<eng::Label> ageLabel_, distanceLabel_, sortLabel_;
-    eng::Handle<eng::RichText> mapLocationText_, currentLocationText_;
-    eng::Handle<eng::Node> recentMark_, nearbyMark_, chipsMark_;
-    eng::Handle<eng::MenuItem> recentItem_, nearbyItem_, chipsItem_;
-    eng::Handle<eng::Sprite> ageTrack_, minAgeThumb_, maxAgeThumb_;
-    eng::Handle<eng::NineSlice> ageRangeBar_;
+    eng::Handle<eng::Node> searchPanel, filterButton, nearbyPopup, glob1, glob2;
+    eng::Handle<eng::ScrollView> resultScrollView;
+    eng::Handle<eng::EditBox> searchEditBox;
+    eng::Handle<eng::Node> menButton, womenButton, everyoneButton;
+    eng::Handle<eng::Node> mapButton, currentLocationButton, mapLocationButton;
+    eng::Handle<eng::Label> ageLabel, distanceLabel, sortLabel;
+    eng::Handle<eng::RichText> mapLocationText, currentLocationText;
+    eng::Handle<eng::Node> recentMark, nearbyMark, chipsMark;
+    eng::Handle<eng::MenuItem> recentItem, nearbyItem, chipsItem;
+    eng::Handle<eng::Sprite> ageTrack, minAgeThumb, maxAgeThumb;
+    eng::Handle<eng::NineSlice> ageRangeBar;
     eng::Handle<eng::Slider> storedDistanceSlider;
-    eng::Handle<eng::Node> ageBox_;
+    eng::Handle<eng::Node> ageBox;
 
     // Filters as the panel shows them.
     std::string storedInterest = "All", storedMinAge = "18", storedMaxAge = "55+", storedDistanceValue;
     int storedDistanceMode = kWithin, storedLocationMode = kFromCurrent;
-    std::string currentCountry_, currentCity_, currentLongitude_, currentLatitude_;
-    std::string mapCountry_, mapCity_, mapLongitude_, mapLatitude_;
+    std::string currentCountry, currentCity, currentLongitude, currentLatitude;
+    std::string mapCountry, mapCity, mapLongitude, mapLatitude;
     bool storedIsFilterPanelOpen = true;
-    bool closePanelOnSearch_ = true;
-    eng::Vec2 panelHome_;
-    int activeThumb_ = 0;
-    float trackLeftX_ = 0, trackRightX_ = 0;
+    bool closePanelOnSearch = true;
+    eng::Vec2 panelHome;
+    int activeThumb = 0;
+    float trackLeftX = 0, trackRightX = 0;
 
     // Places.
-    LocationWait wait_{*this};
+    LocationWait wait{*this};
     eng::Handle<CustomPopUpLayer> storedLocationPopup;
 
     // The search taken at Apply and its pages.
-    UserSearch applied_;
+    UserSearch applied;
     int storedSearchNumber = 0;
-    bool freshSearch_ = true;
+    bool freshSearch = true;
     int storedPageIndex = 1;
     std::vector<SearchFriendInfo> storedSearchResults;
-    std::string listMessage_;
+    std::string listMessage;
     PendingImageRequests storedPendingImageRequests;
-    bool canRequest_ = true;
-    bool pagingArmed_ = false;
+    bool canRequest = true;
+    bool pagingArmed = false;
     bool storedLastPageFull = false;
-    float scrollOffset_ = 0;
+    float scrollOffset = 0;
 };

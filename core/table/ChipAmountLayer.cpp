@@ -45,7 +45,7 @@ bool ChipAmountLayer::init(eng::Size size, const std::string& chipImage, int sea
     shadow->setAnchor({0, 0.5f});
     shadow->setPosition(0, 0.5f * size.height);
     addChild(shadow);
-    shadowSprite_ = shadow;
+    shadowSprite = shadow;
 
     chip->setScale(kChipScale);
     shadow->addChild(chip);
@@ -63,7 +63,7 @@ bool ChipAmountLayer::init(eng::Size size, const std::string& chipImage, int sea
 }
 
 void ChipAmountLayer::placeForSeat(int seatIndex) {
-    eng::Size backing = shadowSprite_->contentSize();
+    eng::Size backing = shadowSprite->contentSize();
     float chipWidth = storedChipSprite->boundingBox().size.width;
     float midY = 0.5f * backing.height;
     if (seatIndex <= kLastLeftSeat) {
@@ -88,7 +88,7 @@ void ChipAmountLayer::updateText(const std::string& text) {
 }
 
 void ChipAmountLayer::updateChipAmount(std::int64_t newAmount, bool animate) {
-    amount_.setTarget(newAmount);
+    amount.setTarget(newAmount);
     if (animate)
         schedule(kCountKey, [this](float dt) { updateAmount(dt); });
     else
@@ -96,8 +96,8 @@ void ChipAmountLayer::updateChipAmount(std::int64_t newAmount, bool animate) {
 }
 
 void ChipAmountLayer::updateAmount(float) {
-    if (amount_.step())
-        showAmount(amount_.shown());
+    if (amount.step())
+        showAmount(amount.shown());
     else
         unschedule(kCountKey);
 }

@@ -30,8 +30,8 @@ public:
 
     [[nodiscard]] eng::Label* amountLabel() const { return storedAmountLabel.get(); }
     [[nodiscard]] eng::Sprite* chipSprite() const { return storedChipSprite.get(); }
-    [[nodiscard]] std::int64_t targetAmount() const { return amount_.target(); }
-    [[nodiscard]] std::int64_t shownAmount() const { return amount_.shown(); }
+    [[nodiscard]] std::int64_t targetAmount() const { return amount.target(); }
+    [[nodiscard]] std::int64_t shownAmount() const { return amount.shown(); }
 
 private:
     bool init(eng::Size size, const std::string& chipImage, int seatIndex);
@@ -40,6 +40,6 @@ private:
 
     eng::Handle<eng::Label> storedAmountLabel;
     eng::Handle<eng::Sprite> storedChipSprite;
-    eng::Handle<eng::Sprite> shadowSprite_;
-    AmountCounter amount_;
+    eng::Handle<eng::Sprite> shadowSprite;
+    AmountCounter amount;
 };

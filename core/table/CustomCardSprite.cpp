@@ -97,9 +97,9 @@ void CustomCardSprite::showCardSpine(const std::string&) {
     skeleton->setContentSize(contentSize());
     skeleton->setPosition(contentSize().width / 2, 0);
     skeleton->play("animation", false);
-    if (flipSkeleton_) flipSkeleton_->removeFromParent();
+    if (flipSkeleton) flipSkeleton->removeFromParent();
     addChild(skeleton);
-    flipSkeleton_ = skeleton;
+    flipSkeleton = skeleton;
     // Only the skeleton shows while the card turns; the clear picture keeps the card's size.
     const eng::Size size = contentSize();
     setTexture("trans.png");
@@ -107,5 +107,5 @@ void CustomCardSprite::showCardSpine(const std::string&) {
 }
 
 void CustomCardSprite::hideSpine() {
-    if (flipSkeleton_) flipSkeleton_->setOpacity(0);
+    if (flipSkeleton) flipSkeleton->setOpacity(0);
 }

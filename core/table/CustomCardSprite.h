@@ -34,6 +34,6 @@ private:
 
     eng::Handle<eng::Sprite> storedCardBorder;
     eng::Handle<eng::Sprite> storedBlackLayer;
-    eng::Handle<eng::Node> flipSkeleton_;
+    eng::Handle<eng::Node> flipSkeleton;
     std::string storedCardCode;
 };

@@ -139,7 +139,7 @@ void GamePlayButtonsLayer::updateButtons(int mode, HostEventRecord record, const
         return;
     }
     // The own turn: a new turn may hand one action to the seat.
-    isTurnHandled_ = false;
+    isTurnHandled = false;
     int action = preSelectedAction(selectedActionCode, hostValue::flag(record, "isShowCheckBtn"),
                                    hostValue::flag(record, "isShowCallBtn"), hostValue::flag(record, "isShowAllInBtn"));
     if (action != 0) {
@@ -162,7 +162,7 @@ void GamePlayButtonsLayer::showTurnButtons(const HostEventRecord& record) {
     bool canCheck = hostValue::flag(record, "isShowCheckBtn");
     bool canCall = hostValue::flag(record, "isShowCallBtn");
     bool isAllIn = hostValue::flag(record, "isShowAllInBtn");
-    isTurnHandled_ = false;
+    isTurnHandled = false;
     removeFaces();
     float right = rightAnchor();
 
@@ -317,11 +317,11 @@ void GamePlayButtonsLayer::callPlayerTurnCompleteMethod(int code, bool) {
     gamePlay->missedTurnCount = 0;
     selectedActionCode = 0;
     // A double tap, or a tap while the raise panel slides out, must not send a second action this turn.
-    if (isTurnHandled_) return;
+    if (isTurnHandled) return;
     HostEventRecord record{{"isRemoteUser", "false"}, {"turnAction", TurnAction::textOf(code)}};
     Player* own = gamePlay->ownPlayer();
     if (!own) return;
-    isTurnHandled_ = true;
+    isTurnHandled = true;
     own->myTurnComplete(std::move(record));
 }
 

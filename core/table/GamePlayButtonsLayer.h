@@ -63,7 +63,7 @@ public:
     /// The bar's child with the given tag (a button, hit image or box), or null.
     [[nodiscard]] eng::Node* itemWithTag(int tag) const;
     /// Whether this own turn has already handed an action to the seat.
-    [[nodiscard]] bool hasActedThisTurn() const { return isTurnHandled_; }
+    [[nodiscard]] bool hasActedThisTurn() const { return isTurnHandled; }
 
     std::vector<eng::Ref<CustomCheckBox>> preActionBoxes;
     int selectedActionCode = 0;
@@ -78,5 +78,5 @@ private:
     void showCallAmountTag(eng::Sprite* callButton, std::int64_t amount);
 
     // Set by the first action handed to the seat in a turn; the next own turn's buttons clear it.
-    bool isTurnHandled_ = false;
+    bool isTurnHandled = false;
 };

@@ -152,13 +152,13 @@ void RaiseSliderLayer::wireButtons(eng::Node* controls) {
         });
     }
     auto* allInButton = controls->child<eng::Button>("btnAllIn");
-    allInTitle_ = titleOf(allInButton);
+    allInTitle = titleOf(allInButton);
     if (eng::Node* hint = controls->childByName("lblAllIn")) hint->setVisible(false);
-    confirmButton_ = controls->child<eng::Button>("btnConfirm");
+    confirmButton = controls->child<eng::Button>("btnConfirm");
 
     storedValueLabel = controls->child<eng::Label>("lblMaxAmount");
-    minimumLabel_ = controls->child<eng::Label>("lblMinAmount");
-    if (minimumLabel_) minimumLabel_->setText("");
+    minimumLabel = controls->child<eng::Label>("lblMinAmount");
+    if (minimumLabel) minimumLabel->setText("");
 }
 
 void RaiseSliderLayer::addSlider(eng::Node* controls) {
@@ -201,7 +201,7 @@ bool RaiseSliderLayer::isPotAmountUsable(std::int64_t amount) const {
 }
 
 void RaiseSliderLayer::checkAllBtnsCall() {
-    if (!isAllIn && allInTitle_) allInTitle_->setText("Max Bet");
+    if (!isAllIn && allInTitle) allInTitle->setText("Max Bet");
     std::int64_t pot = tablePot();
     if (!isPotAmountUsable(pot / 2))
         if (auto* halfPotButton = buttonWithTag(kHalfPotTag))
@@ -250,9 +250,9 @@ void RaiseSliderLayer::onSliderEvent(eng::Slider* sender, eng::SliderEvent event
     }
     lastPercent = percent;
     showValueText(percent);
-    if (confirmButton_) {
-        confirmButton_->setEnabled(true);
-        confirmButton_->setOpacity(255);
+    if (confirmButton) {
+        confirmButton->setEnabled(true);
+        confirmButton->setOpacity(255);
     }
 }
 
@@ -273,9 +273,9 @@ void RaiseSliderLayer::stepPercent(int step) {
     }
     if (!atEnd) storedSlider->setPercent(percent + step);
     showValueText(storedSlider->percent());
-    if (step > 0 && confirmButton_) {
-        confirmButton_->setEnabled(true);
-        confirmButton_->setOpacity(255);
+    if (step > 0 && confirmButton) {
+        confirmButton->setEnabled(true);
+        confirmButton->setOpacity(255);
     }
 }
 
@@ -339,9 +339,9 @@ void RaiseSliderLayer::closeRaiseSlider() {
 
 bool RaiseSliderLayer::disableSliderTouch() {
     if (storedSlider) storedSlider->setEnabled(false);
-    if (confirmButton_) {
-        confirmButton_->setEnabled(false);
-        confirmButton_->setOpacity(kConfirmDimmed);
+    if (confirmButton) {
+        confirmButton->setEnabled(false);
+        confirmButton->setOpacity(kConfirmDimmed);
     }
     isTouchDisabled = true;
     return true;

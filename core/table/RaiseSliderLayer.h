@@ -80,8 +80,8 @@ private:
 
     eng::Handle<eng::Slider> storedSlider;
     eng::Handle<eng::Label> storedValueLabel;
-    eng::Handle<eng::Label> minimumLabel_;
-    eng::Handle<eng::Label> allInTitle_;
-    eng::Handle<eng::Button> confirmButton_;
+    eng::Handle<eng::Label> minimumLabel;
+    eng::Handle<eng::Label> allInTitle;
+    eng::Handle<eng::Button> confirmButton;
     bool storedIsClosing = false;
 };

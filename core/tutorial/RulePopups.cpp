@@ -116,9 +116,9 @@ bool TeenPatti_TutorialLayer::init() {
     frame->setOpacity(0);  // it only gives the scroll view its size and place
     frame->setCascadeOpacity(false);
     addChild(frame, 0);
-    scroll_ = addPictureScroll(frame, {box.width, 0.9f * box.height},
-                               {"teenPatti_Tutorial/text1.png", "teenPatti_Tutorial/text2.png"}, 1,
-                               (0.0346f - 0.02f) * box.height);
+    scroll = addPictureScroll(frame, {box.width, 0.9f * box.height},
+                              {"teenPatti_Tutorial/text1.png", "teenPatti_Tutorial/text2.png"}, 1,
+                              (0.0346f - 0.02f) * box.height);
 
     auto close = [this](eng::Node* sender) { removeLayer(sender); };
     if (auto* cross = CustomButton::create("popupClose.png", "popupClose.png", "", "", close, "", false)) {
@@ -127,7 +127,7 @@ bool TeenPatti_TutorialLayer::init() {
     }
     if (auto* back = CustomButton::create("EditProfileImg/edit-back-icon.png", "EditProfileImg/edit-back-icon.png", "",
                                           "", close, "", false)) {
-        float viewWidth = scroll_ ? scroll_->contentSize().width : box.width;
+        float viewWidth = scroll ? scroll->contentSize().width : box.width;
         // Level with the cross, unless that would put its top past the page's.
         const float highest = page.height - kTopGap - back->contentSize().height / 2;
         back->setPosition(0.05f * viewWidth, std::min(0.95f * page.height - kTopGap, highest));
@@ -168,7 +168,7 @@ bool Tavlin_Rule_Layer::init() {
     auto* newPanel = eng::ColorLayer::create({0, 0, 0, 100}, visible);
     newPanel->setPosition(director.visibleOrigin());
     addChild(newPanel);
-    panel_ = newPanel;
+    panel = newPanel;
 
     auto* top = eng::Sprite::create("Tavlin_tutorial/topImage.png");
     if (!top) return false;
@@ -193,7 +193,7 @@ bool Tavlin_Rule_Layer::init() {
         eng::ColorLayer::create({0, 0, 0, 0}, {visible.width - tabWidth, visible.height - topSize.height});
     newContent->setPosition(tabWidth, 0);
     newPanel->addChild(newContent);
-    content_ = newContent;
+    content = newContent;
     clickOnBtn(tabButton(kDefaultTab));
     return true;
 }
@@ -211,7 +211,7 @@ void Tavlin_Rule_Layer::addTabs(float top) {
         if (!button) continue;
         button->setPosition(tabWidth / 2, y - tabHeight / 2);
         button->setAnimation(false);
-        panel_->addChild(button, 1, i);
+        panel->addChild(button, 1, i);
         button->setTag(i);
         auto* label = Common::makeLabel(kTabTitles[i], "Roboto-Regular.ttf", 48, {tabWidth / 2, tabHeight / 2}, kWhite,
                                         1, false, false, {}, {});
@@ -222,8 +222,8 @@ void Tavlin_Rule_Layer::addTabs(float top) {
 }
 
 CustomButton* Tavlin_Rule_Layer::tabButton(int tab) const {
-    if (!panel_) return nullptr;
-    for (const auto& child : panel_->children())
+    if (!panel) return nullptr;
+    for (const auto& child : panel->children())
         if (auto* button = dynamic_cast<CustomButton*>(child.get()); button && button->tag() == tab) return button;
     return nullptr;
 }
@@ -242,17 +242,17 @@ void Tavlin_Rule_Layer::clickOnBtn(eng::Node* sender) {
 }
 
 void Tavlin_Rule_Layer::openRuleLayer(int tab) {
-    if (!content_) return;
-    content_->removeAllChildren();
+    if (!content) return;
+    content->removeAllChildren();
     char name[64];
     std::snprintf(name, sizeof name, "Tavlin_tutorial/scrollRule_%d.png", tab + 1);
-    eng::Size area = content_->contentSize();
-    addPictureScroll(content_.get(), area, {name}, 0.8f, 0.0346f * area.height);
+    eng::Size area = content->contentSize();
+    addPictureScroll(content.get(), area, {name}, 0.8f, 0.0346f * area.height);
 }
 
 eng::Sprite* Tavlin_Rule_Layer::rulePicture() const {
-    if (!content_ || content_->children().empty()) return nullptr;
-    auto* view = dynamic_cast<eng::ScrollView*>(content_->children().front().get());
+    if (!content || content->children().empty()) return nullptr;
+    auto* view = dynamic_cast<eng::ScrollView*>(content->children().front().get());
     if (!view) return nullptr;
     for (const auto& child : view->innerContainer()->children())
         if (auto* sprite = dynamic_cast<eng::Sprite*>(child.get())) return sprite;
@@ -275,9 +275,9 @@ bool T_TutorialLayer::init(int newOrigin, int newTab) {
     setColors({0, 0, 0, 0}, {0, 0, 0, 0});
     consumeBackKey(this, [this] { removeLayer(nullptr); });
     claimAllTouches(this);
-    origin_ = newOrigin;
-    tab_ = newTab;
-    y_ = 0;
+    origin = newOrigin;
+    tab = newTab;
+    y = 0;
     eng::Size bg{2400, 1080};
     if (auto* probe = eng::Sprite::create("bg.png")) bg = probe->contentSize();
     setContentSize(bg);
@@ -290,37 +290,37 @@ bool T_TutorialLayer::init(int newOrigin, int newTab) {
     blocker->setPosition(around.origin);
     storedBlocker = blocker;
 
-    y_ = bg.height - 0.0333f * bg.height;
+    y = bg.height - 0.0333f * bg.height;
     if (newOrigin != 0) {
-        y_ -= 0.0333f * bg.height;
+        y -= 0.0333f * bg.height;
         blocker->setOpacity(150);
     } else if (auto* bar = eng::Sprite::create("home-title-bg.png")) {
         eng::Size barSize = bar->contentSize();
-        bar->setPosition(bg.width / 2, y_ - barSize.height / 2);
+        bar->setPosition(bg.width / 2, y - barSize.height / 2);
         addChild(bar, 1);
         auto* title = Common::makeLabel("TUTORIAL", "Roboto-Bold.ttf", 32, {barSize.width / 2, 0.6f * barSize.height},
                                         kWhite, 1, false, false, {}, {});
         title->setDimensions(barSize);
         title->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
         bar->addChild(title);
-        y_ -= barSize.height;
+        y -= barSize.height;
     }
-    y_ -= 0.0278f * bg.height;
-    x_ = 0.0383f * bg.width;
-    rulesButton_ = addTab("Rules", 0);
-    themeButton_ = addTab("Theme", 1);
+    y -= 0.0278f * bg.height;
+    x = 0.0383f * bg.width;
+    rulesButton = addTab("Rules", 0);
+    themeButton = addTab("Theme", 1);
 
-    y_ -= 0.0056f * contentSize().height;
-    x_ = 0.0148f * bg.width;
+    y -= 0.0056f * contentSize().height;
+    x = 0.0148f * bg.width;
     auto* box = eng::Sprite::create("invite-box-bg.png");
     if (!box) return false;
     eng::Size boxSize = box->contentSize();
     box->setAnchor({0, 1});
-    box->setPosition(x_, y_);
+    box->setPosition(x, y);
     addChild(box, 0);
     auto* newContent = eng::ColorLayer::create({0, 0, 0, 0}, boxSize);
     box->addChild(newContent);
-    content_ = newContent;
+    content = newContent;
     if (auto* cross = CustomButton::create(
             "close.png", "close.png", "", "", [this](eng::Node* sender) { removeLayer(sender); }, "", false)) {
         eng::Size c = cross->contentSize();
@@ -328,7 +328,7 @@ bool T_TutorialLayer::init(int newOrigin, int newTab) {
         box->addChild(cross, kButtonZ);
     }
     if (newTab == 1 || newTab == 2) {
-        CustomButton* chosen = newTab == 1 ? rulesButton_.get() : themeButton_.get();
+        CustomButton* chosen = newTab == 1 ? rulesButton.get() : themeButton.get();
         if (chosen) chosen->loadPictures("tab-selected-s2.png", "tab-selected-s2.png");
         storedSelectedTab = newTab - 1;
         showTutorialData();
@@ -345,11 +345,11 @@ CustomButton* T_TutorialLayer::addTab(const char* title, int tag) {
     eng::Size size = button->contentSize();
     button->addLabel(title, "Roboto-Bold.ttf", 26, {size.width / 2, size.height / 2}, kWhite, 1, false, false, {}, {});
     button->setAnchor({0, 1});
-    button->setPosition(x_, y_);
+    button->setPosition(x, y);
     button->setTag(tag);
     button->setVisible(false);  // the box has one content only; the tabs never show
     addChild(button, 1);
-    x_ += size.width + 0.0117f * contentSize().width;
+    x += size.width + 0.0117f * contentSize().width;
     return button;
 }
 
@@ -357,17 +357,17 @@ void T_TutorialLayer::clickOnTab(eng::Node* sender) {
     if (!sender) return;
     int tag = sender->tag();
     if (tag == storedSelectedTab) return;
-    if (tag == 0 && themeButton_) themeButton_->loadPictures("tab-unselected-s2.png", "tab-selected-s2.png");
-    if (tag == 1 && rulesButton_) rulesButton_->loadPictures("tab-unselected-s2.png", "tab-selected-s2.png");
+    if (tag == 0 && themeButton) themeButton->loadPictures("tab-unselected-s2.png", "tab-selected-s2.png");
+    if (tag == 1 && rulesButton) rulesButton->loadPictures("tab-unselected-s2.png", "tab-selected-s2.png");
     if (tag == 0 || tag == 1) {
-        if (content_) content_->removeAllChildren();
+        if (content) content->removeAllChildren();
         showTutorialData();
     }
     storedSelectedTab = tag;
 }
 
 void T_TutorialLayer::showTutorialData() {
-    eng::Node* newContent = content_.get();
+    eng::Node* newContent = content.get();
     if (!newContent) return;
     auto* inner = eng::Sprite::create("invite-innerbox-bg.png");
     if (!inner) return;
@@ -408,7 +408,7 @@ void T_TutorialLayer::showTutorialData() {
 
 void T_TutorialLayer::removeLayer(eng::Node*) {
     if (storedBlocker) storedBlocker->removeFromParent();
-    if (origin_ == 0)
+    if (origin == 0)
         if (auto* home = dynamic_cast<HomeScene*>(parent())) home->showContentForPopup();
     removeFromParent();
 }

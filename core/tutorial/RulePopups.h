@@ -20,14 +20,14 @@ class TeenPatti_TutorialLayer : public eng::ColorLayer {
 public:
     static TeenPatti_TutorialLayer* create();
     void removeLayer(eng::Node* sender);
-    [[nodiscard]] eng::ScrollView* scrollView() const { return scroll_.get(); }
+    [[nodiscard]] eng::ScrollView* scrollView() const { return scroll.get(); }
     /// Under the content, as large as the visible area.
     [[nodiscard]] eng::Node* blocker() const { return storedBlocker.get(); }
 
 private:
     bool init();
     eng::Handle<eng::Node> storedBlocker;
-    eng::Handle<eng::ScrollView> scroll_;
+    eng::Handle<eng::ScrollView> scroll;
 };
 
 class Tavlin_Rule_Layer : public eng::ColorLayer {
@@ -54,8 +54,8 @@ private:
     float tabHeight = 0, tabWidth = 0;
     int storedSelectedTab = -1;
     eng::Handle<eng::Node> storedBlocker;
-    eng::Handle<eng::ColorLayer> panel_;
-    eng::Handle<eng::ColorLayer> content_;
+    eng::Handle<eng::ColorLayer> panel;
+    eng::Handle<eng::ColorLayer> content;
 };
 
 class T_TutorialLayer : public eng::ColorLayer {
@@ -68,7 +68,7 @@ public:
     void removeLayer(eng::Node* sender);
 
     [[nodiscard]] int selectedTab() const { return storedSelectedTab; }
-    [[nodiscard]] eng::Node* contentLayer() const { return content_.get(); }
+    [[nodiscard]] eng::Node* contentLayer() const { return content.get(); }
     /// Under the content, as large as the visible area.
     [[nodiscard]] eng::Node* blocker() const { return storedBlocker.get(); }
 
@@ -76,12 +76,12 @@ private:
     bool init(int origin, int tab);
     CustomButton* addTab(const char* title, int tag);
 
-    int origin_ = 0;
-    int tab_ = 0;
+    int origin = 0;
+    int tab = 0;
     int storedSelectedTab = -1;
-    float y_ = 0, x_ = 0;
-    eng::Handle<eng::ColorLayer> content_;
+    float y = 0, x = 0;
+    eng::Handle<eng::ColorLayer> content;
     eng::Handle<eng::Node> storedBlocker;
-    eng::Handle<CustomButton> rulesButton_;
-    eng::Handle<CustomButton> themeButton_;
+    eng::Handle<CustomButton> rulesButton;
+    eng::Handle<CustomButton> themeButton;
 };

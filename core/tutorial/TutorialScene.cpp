@@ -210,7 +210,7 @@ void TutorialScene::addBottomBar(float sideMargin) {
     bar->setPreferredSize({view.width - 2 * iconWidth - 2 * sideMargin, bar->contentSize().height});
     bar->setPosition(view.left + view.width / 2 + dx, view.bottom + bar->contentSize().height / 2 + dy);
     background->addChild(bar);
-    bottomBar_ = bar;
+    bottomBar = bar;
 
     if (auto* dealer = eng::Sprite::create("tutorial-dealer.png")) {
         dealer->setScale(kDealerScale);

@@ -139,6 +139,6 @@ private:
     eng::Handle<eng::Sprite> storedBackground;
     eng::Handle<eng::Sprite> storedTable;
     eng::Handle<eng::Sprite> storedMessageBox;
-    eng::Handle<eng::NineSlice> bottomBar_;
+    eng::Handle<eng::NineSlice> bottomBar;
     eng::Handle<CustomButton> storedPlayButton;
 };

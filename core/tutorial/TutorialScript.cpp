@@ -304,8 +304,8 @@ void TutorialScene::removeSeat(std::size_t seatIndex, std::size_t chairIndex) {
 }
 
 void TutorialScene::showBottomButtons(int k) {
-    if (!storedBottomButtonRow && bottomBar_) {
-        eng::NineSlice* bar = bottomBar_.get();
+    if (!storedBottomButtonRow && bottomBar) {
+        eng::NineSlice* bar = bottomBar.get();
         auto* row = eng::ColorLayer::create({0, 0, 0, 255}, bar->contentSize());
         row->setPosition(bar->position() - eng::Vec2{bar->contentSize().width / 2, bar->contentSize().height / 2});
         storedBackground->addChild(row, 3);

@@ -20,8 +20,8 @@ CountDownLayer* CountDownLayer::create(const std::string& timeText, const std::s
 
 bool CountDownLayer::init(const std::string& newTimeText, const std::string& newBannerType) {
     setColors({0, 0, 255, 0}, {0, 0, 255, 0});
-    timeText_ = newTimeText;
-    bannerType_ = newBannerType;
+    timeText = newTimeText;
+    bannerType = newBannerType;
     if (newTimeText.empty() || newBannerType.empty()) return true;
 
     eng::Node* root = eng::Layout::load("creator/BannerTimer.ccreator");
@@ -32,11 +32,11 @@ bool CountDownLayer::init(const std::string& newTimeText, const std::string& new
     panel->setPosition(contentSize().center());
     panel->removeFromParent(false);
     addChild(panel);
-    timePanel_ = panel;
+    timePanel = panel;
 
     if (!OfferDetail::offerDetail) return true;
     for (const OfferDetailInfo& offer : *OfferDetail::offerDetail)
-        if (Common::checkStringMatch(offer.bannerType, bannerType_)) remaining_ = offer.remainingSeconds;
+        if (Common::checkStringMatch(offer.bannerType, bannerType)) remaining = offer.remainingSeconds;
     showTimerLabel();
     unschedule(kTickKey);
     schedule(
@@ -45,18 +45,18 @@ bool CountDownLayer::init(const std::string& newTimeText, const std::string& new
 }
 
 void CountDownLayer::setDigit(const char* box, std::int64_t value) {
-    if (!timePanel_) return;
-    if (auto* label = timePanel_->find<eng::Label>(std::string(box) + "/lbl")) label->setText(std::to_string(value));
+    if (!timePanel) return;
+    if (auto* label = timePanel->find<eng::Label>(std::string(box) + "/lbl")) label->setText(std::to_string(value));
 }
 
 void CountDownLayer::showTimerLabel() {
-    if (!timePanel_) return;
-    if (auto* l = timePanel_->child<eng::Label>("lbl_hours")) l->setText("HOUR");
-    if (auto* l = timePanel_->child<eng::Label>("lbl_minuts")) l->setText("MIN");
-    if (auto* l = timePanel_->child<eng::Label>("lbl_second")) l->setText("SEC");
-    std::int64_t hours = remaining_ / kSecondsPerHour;
-    std::int64_t minutes = (remaining_ % kSecondsPerHour) / kSecondsPerMinute;
-    std::int64_t seconds = (remaining_ % kSecondsPerHour) % kSecondsPerMinute;
+    if (!timePanel) return;
+    if (auto* l = timePanel->child<eng::Label>("lbl_hours")) l->setText("HOUR");
+    if (auto* l = timePanel->child<eng::Label>("lbl_minuts")) l->setText("MIN");
+    if (auto* l = timePanel->child<eng::Label>("lbl_second")) l->setText("SEC");
+    std::int64_t hours = remaining / kSecondsPerHour;
+    std::int64_t minutes = (remaining % kSecondsPerHour) / kSecondsPerMinute;
+    std::int64_t seconds = (remaining % kSecondsPerHour) % kSecondsPerMinute;
     setDigit("H1", hours / 10);
     setDigit("H2", hours % 10);
     setDigit("M1", minutes / 10);
@@ -66,14 +66,14 @@ void CountDownLayer::showTimerLabel() {
 }
 
 void CountDownLayer::updateTime(float) {
-    if (timeText_.empty()) return;
-    --remaining_;
-    if (remaining_ <= 0) {
-        if (timePanel_) timePanel_->setVisible(false);
+    if (timeText.empty()) return;
+    --remaining;
+    if (remaining <= 0) {
+        if (timePanel) timePanel->setVisible(false);
         unschedule(kTickKey);
     }
     showTimerLabel();
     if (!OfferDetail::offerDetail) return;
     for (OfferDetailInfo& offer : *OfferDetail::offerDetail)
-        if (Common::checkStringMatch(offer.bannerType, bannerType_)) offer.remainingSeconds = remaining_;
+        if (Common::checkStringMatch(offer.bannerType, bannerType)) offer.remainingSeconds = remaining;
 }

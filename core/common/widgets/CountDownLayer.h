@@ -16,13 +16,13 @@ public:
     void showTimerLabel();
     /// One tick: the count drops by one second however long the frame took.
     void updateTime(float elapsed);
-    [[nodiscard]] std::int64_t remainingSeconds() const { return remaining_; }
+    [[nodiscard]] std::int64_t remainingSeconds() const { return remaining; }
 
 private:
     void setDigit(const char* box, std::int64_t value);
 
-    std::string timeText_;
-    std::string bannerType_;
-    std::int64_t remaining_ = 0;
-    eng::Node* timePanel_ = nullptr;  // a child, alive as long as the layer
+    std::string timeText;
+    std::string bannerType;
+    std::int64_t remaining = 0;
+    eng::Node* timePanel = nullptr;  // a child, alive as long as the layer
 };

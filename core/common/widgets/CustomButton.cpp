@@ -79,8 +79,8 @@ bool CustomButton::isPlaceholderImage(const std::string& normal) {
 bool CustomButton::initObject(const std::string& normal, const std::string& selected, const std::string& disabled,
                               const std::string& pictureAddress, Callback callback, const std::string& frameImage,
                               bool newUrgent) {
-    address_ = pictureAddress;
-    urgent_ = newUrgent;
+    address = pictureAddress;
+    urgent = newUrgent;
     // An address that names a packaged picture shows that picture; a web address never becomes a path.
     bool addressIsPicture = !pictureAddress.empty() && !isPlaceholderImage(normal) && isPackagedName(pictureAddress) &&
                             eng::Files::get().exists(pictureAddress);
@@ -99,7 +99,7 @@ bool CustomButton::initObject(const std::string& normal, const std::string& sele
             eng::Size b = contentSize(), f = newFrame->contentSize();
             newFrame->setPosition((b.width - f.width) * 0.5f, (b.height - f.height) * 0.5f);
             addChild(newFrame, kFrameZ);
-            frame_ = newFrame;
+            frame = newFrame;
         }
     }
 
@@ -123,26 +123,26 @@ eng::Ref<eng::Texture> CustomButton::cachedPicture(const std::string& address) {
 
 void CustomButton::loadImage(const std::string& newAddress) {
     forgetPendingRequest();
-    imageShown_ = false;
-    imageFailed_ = false;
+    imageShown = false;
+    imageFailed = false;
     if (auto texture = cachedPicture(newAddress)) {
         showImage(texture);
         return;
     }
     showLoader();
     int tag = Common::getRandomNumber(0, kMaxTag);
-    if (tag == downloadTag_) tag = (tag + 1) % (kMaxTag + 1);
-    downloadTag_ = tag;
-    requested_ = true;
-    request_ = downloadPicture(this, newAddress, urgent_ ? Queueing::Urgent : Queueing::Queued, std::to_string(tag),
-                               [this, newAddress](const Download& download, std::optional<eng::Image> image) {
-                                   onRequestImgCompleted(download, std::move(image), newAddress);
-                               });
+    if (tag == downloadTag) tag = (tag + 1) % (kMaxTag + 1);
+    downloadTag = tag;
+    requested = true;
+    request = downloadPicture(this, newAddress, urgent ? Queueing::Urgent : Queueing::Queued, std::to_string(tag),
+                              [this, newAddress](const Download& download, std::optional<eng::Image> image) {
+                                  onRequestImgCompleted(download, std::move(image), newAddress);
+                              });
 }
 
 void CustomButton::forgetPendingRequest() {
-    if (request_ != 0) eng::Http::get().cancel(request_);
-    downloadTag_ = -1;  // a reply still on its way no longer matches
+    if (request != 0) eng::Http::get().cancel(request);
+    downloadTag = -1;  // a reply still on its way no longer matches
     removeLoader();
 }
 
@@ -152,30 +152,30 @@ void CustomButton::showLoader() {
     newLoader->setLoaderImageScale(kLoaderSpinnerScale);
     addChild(newLoader);
     newLoader->pauseTouchEvent();
-    loader_ = newLoader;
+    loader = newLoader;
 }
 
 void CustomButton::removeLoader() {
-    if (eng::Node* newLoader = loader_) newLoader->removeFromParent();
-    loader_ = nullptr;
+    if (eng::Node* newLoader = loader) newLoader->removeFromParent();
+    loader = nullptr;
 }
 
 void CustomButton::onRequestImgCompleted(const Download& download, std::optional<eng::Image> image,
                                          const std::string& newAddress) {
-    if (!requested_) {
+    if (!requested) {
         Common::printCall("respose tag  nulllll----");
         return;
     }
     Common::printCall("respose tag  1111");
-    if (download.reply.tag != std::to_string(downloadTag_)) return;
+    if (download.reply.tag != std::to_string(downloadTag)) return;
     removeLoader();
     if (!download.ok()) {
-        imageFailed_ = true;
+        imageFailed = true;
         return;
     }
     playFlash();
     if (!image) {
-        imageFailed_ = true;
+        imageFailed = true;
         return;
     }
     showImage(eng::TextureCache::get().add(newAddress, std::move(*image)));
@@ -193,8 +193,8 @@ void CustomButton::playFlash() {
 }
 
 void CustomButton::showImage(eng::Ref<eng::Texture> texture) {
-    if (eng::Sprite* old = picture_) old->removeFromParent();
-    picture_ = nullptr;
+    if (eng::Sprite* old = picture) old->removeFromParent();
+    picture = nullptr;
     if (!texture) return;
     auto* sprite = eng::Sprite::create(texture);
     sprite->setAnchor({0, 0});
@@ -204,13 +204,13 @@ void CustomButton::showImage(eng::Ref<eng::Texture> texture) {
     sprite->setScale(scale);
     sprite->setPosition((b.width - p.width * scale) * 0.5f, (b.height - p.height * scale) * 0.5f);
     addChild(sprite, 0);
-    picture_ = sprite;
-    imageShown_ = true;
-    imageFailed_ = false;
+    picture = sprite;
+    imageShown = true;
+    imageFailed = false;
 }
 
 void CustomButton::hideDownloadImage() {
-    eng::Sprite* newPicture = picture_;
+    eng::Sprite* newPicture = picture;
     if (!newPicture) return;
     if (Node* flash = childByName(kFlashName)) flash->setVisible(false);
     newPicture->setVisible(false);
@@ -218,12 +218,12 @@ void CustomButton::hideDownloadImage() {
 
 void CustomButton::onTouchPhase(eng::TouchPhase phase) {
     if (phase == eng::TouchPhase::Moved) return;
-    if (phase == eng::TouchPhase::Ended && tapSound_) SoundFunctions::playEffectSound("Tick.mp3");
-    if (tabMode_) {
+    if (phase == eng::TouchPhase::Ended && tapSound) SoundFunctions::playEffectSound("Tick.mp3");
+    if (tabMode) {
         setHighlighted(true);
         return;
     }
-    if (pressAnimation_) fadeTo(phase == eng::TouchPhase::Began ? kPressedOpacity : 255);
+    if (pressAnimation) fadeTo(phase == eng::TouchPhase::Began ? kPressedOpacity : 255);
 }
 
 void CustomButton::fadeTo(std::uint8_t opacity) {
@@ -232,7 +232,7 @@ void CustomButton::fadeTo(std::uint8_t opacity) {
 }
 
 void CustomButton::fitFrameToButton() {
-    eng::Sprite* newFrame = frame_;
+    eng::Sprite* newFrame = frame;
     if (!newFrame) return;
     const eng::Size b = contentSize(), f = newFrame->contentSize();
     if (f.width <= 0 || f.height <= 0) return;
@@ -242,18 +242,18 @@ void CustomButton::fitFrameToButton() {
 }
 
 void CustomButton::setFrameIndex(int z) {
-    if (eng::Sprite* newFrame = frame_) newFrame->setLocalZ(z);
+    if (eng::Sprite* newFrame = frame) newFrame->setLocalZ(z);
 }
 
 void CustomButton::playBorderAnimtion() {
-    eng::Sprite* newFrame = frame_;
+    eng::Sprite* newFrame = frame;
     if (!newFrame) return;
     newFrame->setVisible(true);
     newFrame->run(eng::forever(eng::sequence(eng::fadeIn(kBlinkHalf), eng::fadeOut(kBlinkHalf))));
 }
 
 void CustomButton::stopBorderAnimation() {
-    eng::Sprite* newFrame = frame_;
+    eng::Sprite* newFrame = frame;
     if (!newFrame) return;
     newFrame->setVisible(false);
     newFrame->stopActions();
@@ -261,50 +261,50 @@ void CustomButton::stopBorderAnimation() {
 
 void CustomButton::addLabel(const char* text, const char* font, float fontSize, eng::Vec2 position, eng::Color3 colour,
                             int style, bool outline, bool shadow, eng::Color4 outlineColour, eng::Color4 shadowColour) {
-    if (eng::Label* old = label_) old->removeFromParent();
+    if (eng::Label* old = label) old->removeFromParent();
     auto* newLabel =
         Common::makeLabel(text, font, fontSize, position, colour, style, outline, shadow, outlineColour, shadowColour);
     addChild(newLabel);
-    label_ = newLabel;
+    label = newLabel;
 }
 
 void CustomButton::setLabelText(const std::string& text) {
-    if (eng::Label* newLabel = label_) newLabel->setText(text);
+    if (eng::Label* newLabel = label) newLabel->setText(text);
 }
 
 void CustomButton::setLabelAligment(eng::HAlign horizontal, eng::VAlign vertical) {
-    if (eng::Label* newLabel = label_) newLabel->setAlignment(horizontal, vertical);
+    if (eng::Label* newLabel = label) newLabel->setAlignment(horizontal, vertical);
 }
 
 void CustomButton::setLabelDimension(float width, float height) {
-    if (eng::Label* newLabel = label_) newLabel->setDimensions({width, height});
+    if (eng::Label* newLabel = label) newLabel->setDimensions({width, height});
 }
 
 eng::Size CustomButton::getLabelSize() const {
-    eng::Label* newLabel = label_;
+    eng::Label* newLabel = label;
     return newLabel ? newLabel->contentSize() : eng::Size{};
 }
 
 void CustomButton::setLabelPosition(eng::Vec2 position) {
-    if (eng::Label* newLabel = label_) newLabel->setPosition(position);
+    if (eng::Label* newLabel = label) newLabel->setPosition(position);
 }
 
 void CustomButton::setLabelColor(eng::Color4 colour) {
-    if (eng::Label* newLabel = label_) newLabel->setTextColor(colour);
+    if (eng::Label* newLabel = label) newLabel->setTextColor(colour);
 }
 
 void CustomButton::setLabelOpacity(std::uint8_t opacity) {
-    if (eng::Label* newLabel = label_) newLabel->setOpacity(opacity);
+    if (eng::Label* newLabel = label) newLabel->setOpacity(opacity);
 }
 
 void CustomButton::addUpdateBottomLabelWithBg(const std::string& text) {
-    if (eng::Sprite* old = badge_) old->removeFromParent();
-    badge_ = nullptr;
+    if (eng::Sprite* old = badge) old->removeFromParent();
+    badge = nullptr;
     auto* newBadge = eng::Sprite::create("bgTextSeat.png");
     if (!newBadge) return;
     newBadge->setPosition(contentSize().width * kBadgeX, contentSize().height * kBadgeY);
     addChild(newBadge);
-    badge_ = newBadge;
+    badge = newBadge;
     auto* newLabel = Common::makeLabel(text.c_str(), "Roboto-Medium.ttf", kBadgeFontSize, {0, 0}, {255, 255, 255}, 1,
                                        false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
     newLabel->setTextColor(kBadgeTextColour);

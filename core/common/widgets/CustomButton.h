@@ -41,14 +41,14 @@ public:
     void playBorderAnimtion();
     void stopBorderAnimation();
 
-    void setTabButton(bool on) { tabMode_ = on; }
-    void setTapSound(bool on) { tapSound_ = on; }
-    void setAnimation(bool on) { pressAnimation_ = on; }
+    void setTabButton(bool on) { tabMode = on; }
+    void setTapSound(bool on) { tapSound = on; }
+    void setAnimation(bool on) { pressAnimation = on; }
     /// A free text of the owner's (a join button keeps the inviter's session id in it); the button never reads it.
-    void setExtraText(std::string text) { extraText_ = std::move(text); }
-    [[nodiscard]] const std::string& getExtraText() const { return extraText_; }
+    void setExtraText(std::string text) { extraText = std::move(text); }
+    [[nodiscard]] const std::string& getExtraText() const { return extraText; }
     /// Kept for the callers' sake; nothing reads it.
-    void setIsRemoveDefaultImage(bool on) { removeDefaultImage_ = on; }
+    void setIsRemoveDefaultImage(bool on) { removeDefaultImage = on; }
 
     void addLabel(const char* text, const char* font, float fontSize, eng::Vec2 position, eng::Color3 colour, int style,
                   bool outline, bool shadow, eng::Color4 outlineColour, eng::Color4 shadowColour);
@@ -63,14 +63,14 @@ public:
     void addUpdateBottomLabelWithBg(const std::string& text);
 
     /// The latest picture request, 0 before any; the paged user strip cancels it when it closes.
-    [[nodiscard]] eng::Http::RequestId pictureRequest() const { return request_; }
-    [[nodiscard]] bool isDownloading() const { return loader_.get() != nullptr; }
+    [[nodiscard]] eng::Http::RequestId pictureRequest() const { return request; }
+    [[nodiscard]] bool isDownloading() const { return loader.get() != nullptr; }
     /// Whether the remote picture of the latest request shows: cached, or downloaded and decoded.
-    [[nodiscard]] bool isImageShown() const { return imageShown_; }
+    [[nodiscard]] bool isImageShown() const { return imageShown; }
     /// Whether the latest picture request ended without a picture: refused, lost, not a picture or too large.
-    [[nodiscard]] bool hasImageFailed() const { return imageFailed_; }
-    [[nodiscard]] eng::Sprite* pictureSprite() const { return picture_.get(); }
-    [[nodiscard]] const std::string& pictureAddress() const { return address_; }
+    [[nodiscard]] bool hasImageFailed() const { return imageFailed; }
+    [[nodiscard]] eng::Sprite* pictureSprite() const { return picture.get(); }
+    [[nodiscard]] const std::string& pictureAddress() const { return address; }
 
     /// The normal pictures that stand for a picture still to come.
     static bool isPlaceholderImage(const std::string& normal);
@@ -88,21 +88,21 @@ private:
     void fadeTo(std::uint8_t opacity);
     [[nodiscard]] static eng::Ref<eng::Texture> cachedPicture(const std::string& address);
 
-    eng::Handle<eng::Sprite> picture_;
-    int downloadTag_ = -1;
-    bool tabMode_ = false;
-    bool pressAnimation_ = true;
-    eng::Handle<eng::Sprite> badge_;
-    bool tapSound_ = true;
-    eng::Handle<eng::Node> loader_;  // a LoaderLayer
-    bool removeDefaultImage_ = false;
-    eng::Handle<eng::Sprite> frame_;
-    std::string address_;
-    std::string extraText_;
-    eng::Handle<eng::Label> label_;
-    eng::Http::RequestId request_ = 0;
-    bool urgent_ = false;
-    bool requested_ = false;
-    bool imageShown_ = false;
-    bool imageFailed_ = false;
+    eng::Handle<eng::Sprite> picture;
+    int downloadTag = -1;
+    bool tabMode = false;
+    bool pressAnimation = true;
+    eng::Handle<eng::Sprite> badge;
+    bool tapSound = true;
+    eng::Handle<eng::Node> loader;  // a LoaderLayer
+    bool removeDefaultImage = false;
+    eng::Handle<eng::Sprite> frame;
+    std::string address;
+    std::string extraText;
+    eng::Handle<eng::Label> label;
+    eng::Http::RequestId request = 0;
+    bool urgent = false;
+    bool requested = false;
+    bool imageShown = false;
+    bool imageFailed = false;
 };

@@ -33,13 +33,13 @@ CustomCheckBox* CustomCheckBox::create(const std::string& checkedImage, const st
 bool CustomCheckBox::initObject(const std::string& newCheckedImage, const std::string& newUncheckedImage,
                                 const std::string& labelText, eng::Size labelSize, Callback newCallback,
                                 bool newChecked, const std::string& font, float fontSize) {
-    checked_ = newChecked;
+    checked = newChecked;
     const std::string& shown = newChecked ? newCheckedImage : newUncheckedImage;
     loadPictures(shown, shown, shown);
-    callback_ = std::move(newCallback);
+    callback = std::move(newCallback);
     onTap([this](eng::Widget* sender) { onMenuItemClicked(sender); });
-    checkedImage_ = newCheckedImage;
-    uncheckedImage_ = newUncheckedImage;
+    checkedImage = newCheckedImage;
+    uncheckedImage = newUncheckedImage;
 
     storedLabel = plainLabel(labelText, font, fontSize);
     storedLabel->setDimensions(labelSize);
@@ -55,19 +55,19 @@ bool CustomCheckBox::initObject(const std::string& newCheckedImage, const std::s
 }
 
 void CustomCheckBox::setSelected(bool selected) {
-    checked_ = selected;
-    const std::string& shown = selected ? checkedImage_ : uncheckedImage_;
+    checked = selected;
+    const std::string& shown = selected ? checkedImage : uncheckedImage;
     loadNormal(shown);
     loadPressed(shown);
 }
 
 std::string CustomCheckBox::getCheckBoxValue() const {
-    return checked_ && storedLabel ? storedLabel->text() : std::string();
+    return checked && storedLabel ? storedLabel->text() : std::string();
 }
 
 void CustomCheckBox::onMenuItemClicked(eng::Node*) {
-    setSelected(!checked_);
-    if (callback_) callNextStep(this, [this] { callback_(this); });
+    setSelected(!checked);
+    if (callback) callNextStep(this, [this] { callback(this); });
 }
 
 CustomDropDown* CustomDropDown::create(const std::string& backgroundImage, const std::string& arrowImage,
@@ -91,11 +91,11 @@ bool CustomDropDown::initObject(const std::string& backgroundImage, const std::s
         arrow->setPosition(kArrowX * size.width, 0.5f * size.height);
         addChild(arrow);
     }
-    callback_ = std::move(newCallback);
+    callback = std::move(newCallback);
     onTap([this](eng::Widget* sender) { onMenuItemClicked(sender); });
     return true;
 }
 
 void CustomDropDown::onMenuItemClicked(eng::Node*) {
-    if (callback_) callNextStep(this, [this] { callback_(this); });
+    if (callback) callNextStep(this, [this] { callback(this); });
 }

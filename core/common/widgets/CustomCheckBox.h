@@ -23,7 +23,7 @@ public:
 
     /// Shows the matching picture; runs no callback.
     void setSelected(bool selected);
-    [[nodiscard]] bool getStatus() const { return checked_; }
+    [[nodiscard]] bool getStatus() const { return checked; }
     /// The label's text while checked, else empty.
     [[nodiscard]] std::string getCheckBoxValue() const;
     /// Flips the state; the callback runs at the next step, after the new picture shows.
@@ -31,10 +31,10 @@ public:
     [[nodiscard]] eng::Label* label() const { return storedLabel; }
 
 private:
-    bool checked_ = false;
-    std::string checkedImage_, uncheckedImage_;
+    bool checked = false;
+    std::string checkedImage, uncheckedImage;
     eng::Label* storedLabel = nullptr;  // a grandchild, alive as long as the box
-    Callback callback_;
+    Callback callback;
 };
 
 class CustomDropDown : public eng::Button {
@@ -51,5 +51,5 @@ public:
 
 private:
     eng::Label* storedLabel = nullptr;
-    Callback callback_;
+    Callback callback;
 };

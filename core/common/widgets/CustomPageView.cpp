@@ -40,12 +40,12 @@ bool CustomPageView::initObj(Direction direction, eng::Size viewSize, bool indic
                              bool newLoadMore, Callback newCallback, const std::string& newListType) {
     setDirection(direction);
     setContentSize(viewSize);
-    pageSize_ = viewSize;
+    pageSize = viewSize;
     if (indicator) placeIndicator();
     setBounceEnabled(false);
-    loadMore_ = newLoadMore;
-    callback_ = std::move(newCallback);
-    pageLimit_ = newPageLimit;
+    loadMore = newLoadMore;
+    callback = std::move(newCallback);
+    pageLimit = newPageLimit;
     setName(newListType);
     removeAllItemsAndResetVariables();
     onPageTurned([this](eng::PageView*) { onTurned(); });
@@ -64,7 +64,7 @@ void CustomPageView::placeIndicator() {
 
 CustomPageView::~CustomPageView() {
     // Thumbnails still queued are not worth fetching once the strip is gone.
-    for (eng::Http::RequestId id : pictureRequests_) eng::Http::get().cancel(id);
+    for (eng::Http::RequestId id : pictureRequests) eng::Http::get().cancel(id);
 }
 
 void CustomPageView::removeAllItemsAndResetVariables() {
@@ -77,12 +77,12 @@ void CustomPageView::removeAllItemsAndResetVariables() {
 void CustomPageView::onTurned() {
     storedCurrentPage = currentPageIndex();
     bool onLastPage = std::size_t(storedCurrentPage) + 1 == pageCount();
-    if (onLastPage && loadMore_ && isListType(name())) getFriendsList(name());
-    if (turnListener_) turnListener_();
+    if (onLastPage && loadMore && isListType(name())) getFriendsList(name());
+    if (turnListener) turnListener();
 }
 
 void CustomPageView::getFriendsList(const std::string& newListType) {
-    listType_ = newListType;
+    listType = newListType;
     // The index moves on only when its page has arrived, so a failed request is asked for again.
     int page = storedNextPageIndex + 1;
     eng::Handle<CustomPageView> self(this);
@@ -107,7 +107,7 @@ bool CustomPageView::onGetUserFriendRequestCompleted(const eng::HttpResponse& re
     auto parsed = eng::Json::parse(body);
     eng::Json result = (*parsed)["result"];
     if (!result.exists()) return true;
-    addItems(ApiFunctions::convertJsonObjectToString(result), false, listType_);
+    addItems(ApiFunctions::convertJsonObjectToString(result), false, listType);
     if (result.size() > 0) setCurrentPageIndex(storedCurrentPage);
     return true;
 }
@@ -123,7 +123,7 @@ void CustomPageView::addItems(const std::string& usersText, bool reset, const st
         if (index % kUsersPerPage == 0) {
             finishPage(page);
             page = eng::Node::create();
-            page->setContentSize(pageSize_);
+            page->setContentSize(pageSize);
         }
         addItem(page, record, index, newListType);
         ++index;
@@ -146,8 +146,8 @@ void CustomPageView::addItem(eng::Node* page, const eng::Json& record, int index
     if (onlineList && !online) return;
     if (!picture.empty()) Common::getThumbProfileImage(picture, "thumbs");
 
-    auto* user = CustomButton::create(kUserPicture, kUserPicture, kUserPicture, picture, callback_, "", false);
-    if (user->pictureRequest() != 0) pictureRequests_.push_back(user->pictureRequest());
+    auto* user = CustomButton::create(kUserPicture, kUserPicture, kUserPicture, picture, callback, "", false);
+    if (user->pictureRequest() != 0) pictureRequests.push_back(user->pictureRequest());
     user->setAnimation(false);
     user->setScale(kUserScale);
     user->setAnchor({0, 0.5f});
@@ -162,7 +162,7 @@ void CustomPageView::addItem(eng::Node* page, const eng::Json& record, int index
 }
 
 void CustomPageView::showSpecificPage(int index) {
-    if (index < 0 || index >= pageLimit_) return;
+    if (index < 0 || index >= pageLimit) return;
     storedCurrentPage = index;
     scrollToPage(index);
 }

@@ -39,7 +39,7 @@ public:
     void showPreviousPage() { showSpecificPage(storedCurrentPage - 1); }
     void removeAllItemsAndResetVariables();
     /// Runs after every page turn, once the page counter follows the page that shows.
-    void setPageTurnListener(std::function<void()> fn) { turnListener_ = std::move(fn); }
+    void setPageTurnListener(std::function<void()> fn) { turnListener = std::move(fn); }
 
     [[nodiscard]] int nextPageIndex() const { return storedNextPageIndex; }
     [[nodiscard]] int currentPage() const { return storedCurrentPage; }
@@ -52,14 +52,14 @@ private:
     void finishPage(eng::Node*& page);
     void placeIndicator();
 
-    eng::Size pageSize_;
+    eng::Size pageSize;
     int storedPageCount = 0;
-    Callback callback_;
-    bool loadMore_ = false;
+    Callback callback;
+    bool loadMore = false;
     int storedNextPageIndex = 1;
     int storedCurrentPage = 0;
-    int pageLimit_ = 0;
-    std::string listType_;
-    std::vector<eng::Http::RequestId> pictureRequests_;
-    std::function<void()> turnListener_;
+    int pageLimit = 0;
+    std::string listType;
+    std::vector<eng::Http::RequestId> pictureRequests;
+    std::function<void()> turnListener;
 };

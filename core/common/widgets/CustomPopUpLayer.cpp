@@ -22,7 +22,7 @@ CustomPopUpLayer* CustomPopUpLayer::create(const char* title, const char* messag
     auto* popup = make<CustomPopUpLayer>();
     popup->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
     consumeBackKey(popup, [popup] {
-        if (popup->backCloses_) popup->removeFromParent();
+        if (popup->backCloses) popup->removeFromParent();
     });
     claimAllTouches(popup);
     popup->intializeVariables();
@@ -47,8 +47,8 @@ void CustomPopUpLayer::createComponents(const char* title, const char* message, 
     no->setTitleFontSize(kTitleFontSize);
     yes->setTitleFontSize(kTitleFontSize);
 
-    titleLabel_ = box->child<eng::Label>("exitLbl");
-    messageLabel_ = box->child<eng::Label>("descLbl");
+    titleLabel = box->child<eng::Label>("exitLbl");
+    messageLabel = box->child<eng::Label>("descLbl");
     fillTexts(box, title ? title : "", message ? message : "");
 
     if (buttonCount == 1) {
@@ -78,5 +78,5 @@ void CustomPopUpLayer::removePopUp(eng::Node* sender) {
 }
 
 std::string CustomPopUpLayer::messageText() const {
-    return messageLabel_ ? messageLabel_->text() : std::string();
+    return messageLabel ? messageLabel->text() : std::string();
 }

@@ -27,7 +27,7 @@ public:
     static void removePopUp(eng::Node* sender);
 
     /// Whether the back key closes the popup; it is consumed either way.
-    void setBackEnableStatus(bool enabled) { backCloses_ = enabled; }
+    void setBackEnableStatus(bool enabled) { backCloses = enabled; }
     /// The message as it shows.
     [[nodiscard]] std::string messageText() const;
     /// The design has no close button.
@@ -43,7 +43,7 @@ private:
     static constexpr eng::Size kMessageBox{1100, 300};
     static constexpr eng::Size kTitleBox{1100, 130};  // two lines of the title's type between message and top
 
-    bool backCloses_ = true;
-    eng::Label* titleLabel_ = nullptr;  // owned by the tree, alive as long as the popup
-    eng::Label* messageLabel_ = nullptr;
+    bool backCloses = true;
+    eng::Label* titleLabel = nullptr;  // owned by the tree, alive as long as the popup
+    eng::Label* messageLabel = nullptr;
 };

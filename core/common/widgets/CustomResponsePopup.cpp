@@ -30,7 +30,7 @@ CustomResponsePopup* CustomResponsePopup::create(const eng::Json& record) {
     popup->setColors({0, 0, 0, 0}, {0, 0, 0, 0});
     popup->readRecord(record);
     consumeBackKey(popup, [popup] {
-        if (popup->strict_ == "0") popup->removeFromParent();
+        if (popup->strict == "0") popup->removeFromParent();
     });
     popup->createComponents();
     return popup;
@@ -38,12 +38,12 @@ CustomResponsePopup* CustomResponsePopup::create(const eng::Json& record) {
 
 void CustomResponsePopup::readRecord(const eng::Json& record) {
     intializeVariables();
-    title_ = textOf(record, "title");
-    message_ = textOf(record, "message");
-    strict_ = textOf(record, "strict", "0");
+    title = textOf(record, "title");
+    message = textOf(record, "message");
+    strict = textOf(record, "strict", "0");
     for (const eng::Json& button : record["buttons"].elements()) {
-        if (buttons_.size() == kMostButtons) break;  // a box holds three at most
-        buttons_.push_back({textOf(button, "text"), textOf(button, "action")});
+        if (buttons.size() == kMostButtons) break;  // a box holds three at most
+        buttons.push_back({textOf(button, "text"), textOf(button, "action")});
     }
 }
 
@@ -55,7 +55,7 @@ void CustomResponsePopup::createComponents() {
     eng::Node* canvas = adoptCanvas(this, "creator/MessagePopups.ccreator");
     if (!canvas) return;
     // With no buttons the title and message still show, so that the player sees why touches stop.
-    if (buttons_.size() == kMostButtons)
+    if (buttons.size() == kMostButtons)
         showThreeButtonBox(canvas);
     else
         showTwoButtonBox(canvas);
@@ -67,13 +67,13 @@ void CustomResponsePopup::showTwoButtonBox(eng::Node* canvas) {
     box->setVisible(true);
     auto* yes = box->child<eng::Button>("yesBtn");
     auto* no = box->child<eng::Button>("noBtn");
-    yes->setVisible(!buttons_.empty());
-    no->setVisible(buttons_.size() == 2);
-    if (!buttons_.empty()) bindButton(yes, 0);
-    if (buttons_.size() == 2) bindButton(no, 1);
+    yes->setVisible(!buttons.empty());
+    no->setVisible(buttons.size() == 2);
+    if (!buttons.empty()) bindButton(yes, 0);
+    if (buttons.size() == 2) bindButton(no, 1);
     yes->setTitleFontSize(kTitleFontSize);
     no->setTitleFontSize(kTitleFontSize);
-    if (buttons_.size() == 1) yes->setPositionX(box->contentSize().width / 2);
+    if (buttons.size() == 1) yes->setPositionX(box->contentSize().width / 2);
     fillTexts(box);
 }
 
@@ -88,12 +88,12 @@ void CustomResponsePopup::showThreeButtonBox(eng::Node* canvas) {
 void CustomResponsePopup::bindButton(eng::Node* node, std::size_t index) {
     auto* button = dynamic_cast<eng::Button*>(node);
     if (!button) return;
-    button->setTitleText(buttons_[index].text);
-    button->onTap([this, action = buttons_[index].action] { btnClickCall(action); });
+    button->setTitleText(buttons[index].text);
+    button->onTap([this, action = buttons[index].action] { btnClickCall(action); });
 }
 
 void CustomResponsePopup::fillTexts(eng::Node* box) {
-    CustomPopUpLayer::fillTexts(box, title_, message_);
+    CustomPopUpLayer::fillTexts(box, title, message);
 }
 
 void CustomResponsePopup::btnClickCall(const std::string& action) {

@@ -26,7 +26,7 @@ public:
     /// "no_action" closes, "app_close" ends the app, "app_restart" starts the connection over, "link"
     /// closes and opens the store page; anything else does nothing.
     void btnClickCall(const std::string& action);
-    void intializeVariables() { strict_.clear(); }
+    void intializeVariables() { strict.clear(); }
     void createComponents();
 
     static constexpr std::size_t kMostButtons = 3;
@@ -38,6 +38,6 @@ private:
     void fillTexts(eng::Node* box);
     void bindButton(eng::Node* button, std::size_t index);
 
-    std::string title_, message_, strict_;
-    std::vector<ButtonRecord> buttons_;
+    std::string title, message, strict;
+    std::vector<ButtonRecord> buttons;
 };

@@ -13,8 +13,8 @@ CustomSliderLayer* CustomSliderLayer::create() {
 
 bool CustomSliderLayer::init() {
     setColors({0, 0, 0, 255}, {0, 0, 0, 255});
-    touchActive_ = untouched_ = false;
-    selectedNumber_ = -1;
+    touchActive = untouched = false;
+    selectedNumber = -1;
     addChild(DisableLayer::create(contentSize(), false, nullptr));
 
     auto* box = eng::ColorLayer::create({0, 0, 0, 255}, kBoxSize);
@@ -37,7 +37,7 @@ bool CustomSliderLayer::init() {
 
 CustomSliderLayer::Card* CustomSliderLayer::selected() {
     for (Card& card : storedCards)
-        if (card.number == selectedNumber_) return &card;
+        if (card.number == selectedNumber) return &card;
     return nullptr;
 }
 
@@ -53,24 +53,24 @@ void CustomSliderLayer::addSpriteTouchEvents(eng::Sprite* card) {
 bool CustomSliderLayer::beginDrag(eng::Sprite* card, const eng::Touch& touch) {
     eng::Vec2 at = card->parent()->toLocal(touch.location);
     if (!card->boundingBox().contains(at)) return false;
-    touchActive_ = untouched_ = true;
+    touchActive = untouched = true;
     if (card->tag() != storedCards[kCardCount - 1].number) return false;
-    selectedNumber_ = card->tag();
+    selectedNumber = card->tag();
     return true;
 }
 
 void CustomSliderLayer::moveDrag(eng::Sprite* card, const eng::Touch& touch) {
     if (touch.location.distance(touch.start) <= kDragTolerance) return;
     Card* record = selected();
-    if (!touchActive_ || !record) return;
-    untouched_ = false;
+    if (!touchActive || !record) return;
+    untouched = false;
     card->setPositionX(card->parent()->toLocal(touch.location).x);
     record->position = card->position();
 }
 
 void CustomSliderLayer::endDrag(eng::Sprite* card) {
     Card* record = selected();
-    if (!touchActive_ || (record && untouched_)) return;
+    if (!touchActive || (record && untouched)) return;
     if (!record) return;
     const Card& resting = storedCards[record->number == 0 ? 0 : std::size_t(record->number - 1)];
     float halfWidth = resting.sprite->contentSize().width / 2;

@@ -43,7 +43,7 @@ private:
 
     eng::Node* storedBox = nullptr;
     std::vector<Card> storedCards;
-    bool touchActive_ = false;
-    bool untouched_ = false;
-    int selectedNumber_ = -1;
+    bool touchActive = false;
+    bool untouched = false;
+    int selectedNumber = -1;
 };

@@ -24,22 +24,22 @@ bool CustomSprite::initObject(const std::string& imageFile) {
 }
 
 void CustomSprite::addSpriteTouchEvents(eng::Node* target) {
-    pressStart_ = 0;
-    pressing_ = true;
+    pressStart = 0;
+    pressing = true;
     eng::TouchListener listener;
     listener.swallow = false;
     listener.began = [this, target](const eng::Touch& touch) {
         eng::Node* parent = target->parent();
         eng::Vec2 at = parent ? parent->toLocal(touch.location) : touch.location;
         if (!target->boundingBox().contains(at)) return false;
-        pressing_ = true;
+        pressing = true;
         schedule(kCheckKey, [this](float dt) { updateTimeCounter(dt); });
-        pressStart_ = Common::now();
+        pressStart = Common::now();
         setOpacity(kPressedOpacity);
         return true;
     };
     listener.moved = [this](const eng::Touch& touch) {
-        if (touch.start.distance(touch.location) > kMoveTolerance && pressing_) endPress();
+        if (touch.start.distance(touch.location) > kMoveTolerance && pressing) endPress();
     };
     listener.ended = [this](const eng::Touch&) { endPress(); };
     // A touch taken away (a scene change, a scroll view) ends the press without a copy.
@@ -48,14 +48,14 @@ void CustomSprite::addSpriteTouchEvents(eng::Node* target) {
 }
 
 void CustomSprite::endPress() {
-    pressing_ = false;
+    pressing = false;
     unschedule(kCheckKey);
     setOpacity(255);
 }
 
 void CustomSprite::updateTimeCounter(float) {
-    if (Common::now() - pressStart_ > kHoldSeconds && pressing_) {
+    if (Common::now() - pressStart > kHoldSeconds && pressing) {
         endPress();
-        CppToAndroid::copyToClipboard(copyText_);
+        CppToAndroid::copyToClipboard(copyText);
     }
 }

@@ -13,7 +13,7 @@ public:
     static CustomSprite* create(const std::string& imageFile);
     bool initObject(const std::string& imageFile);
 
-    void setCopyText(const std::string& text) { copyText_ = text; }
+    void setCopyText(const std::string& text) { copyText = text; }
     void addSpriteTouchEvents(eng::Node* target);
     void updateTimeCounter(float delta);
 
@@ -24,7 +24,7 @@ public:
 private:
     void endPress();
 
-    bool pressing_ = false;
-    std::int64_t pressStart_ = 0;  // seconds since the epoch
-    std::string copyText_;
+    bool pressing = false;
+    std::int64_t pressStart = 0;  // seconds since the epoch
+    std::string copyText;
 };

@@ -17,15 +17,15 @@ CustomTextBox* CustomTextBox::create(const char* bgImage, const char* placeholde
 bool CustomTextBox::initObject(const char* bgImage, const char* placeholder, eng::Color4 placeholderColour,
                                eng::Color4 fontColour, const char* font, int fontSize,
                                std::function<void()> newCallback) {
-    background_ = eng::NineSlice::create(bgImage ? bgImage : "");
-    if (background_) {
-        naturalSize_ = background_->contentSize();
-        background_->setPosition(naturalSize_.width * kBackgroundCentreX, naturalSize_.height * 0.5f);
+    background = eng::NineSlice::create(bgImage ? bgImage : "");
+    if (background) {
+        naturalSize = background->contentSize();
+        background->setPosition(naturalSize.width * kBackgroundCentreX, naturalSize.height * 0.5f);
     }
-    baseBgSize_ = currentBgSize_ = naturalSize_;
+    baseBgSize = currentBgSize = naturalSize;
 
     loadBackground("Transparent-box.png");
-    setContentSize({naturalSize_.width * kTextAreaShare, naturalSize_.height});
+    setContentSize({naturalSize.width * kTextAreaShare, naturalSize.height});
     setAnchor({kBackgroundCentreX, 0.5f});
 
     setPlaceholder(placeholder ? placeholder : "");
@@ -38,8 +38,8 @@ bool CustomTextBox::initObject(const char* bgImage, const char* placeholder, eng
     setInputMode(InputMode::Any);
     setVisible(true);
 
-    lastEndAction_ = 0;
-    callback_ = std::move(newCallback);
+    lastEndAction = 0;
+    callback = std::move(newCallback);
     return true;
 }
 
@@ -58,58 +58,58 @@ void CustomTextBox::setKeyboardReturnType(ReturnType type) {
 
 void CustomTextBox::setTextFieldContentSize(eng::Size size) {
     setContentSize(size);
-    if (!background_) return;
-    background_->setPreferredSize(size);
-    background_->setPosition(size.width * 0.5f, size.height * 0.5f);
+    if (!background) return;
+    background->setPreferredSize(size);
+    background->setPosition(size.width * 0.5f, size.height * 0.5f);
 }
 
 void CustomTextBox::addSideIcon(const char* image, const char*) {
-    if (!background_) return;
+    if (!background) return;
     auto* icon = eng::Sprite::create(image ? image : "");
     if (!icon) return;
-    if (sideIcon_) sideIcon_->removeFromParent();
-    baseBgSize_.width += kIconWidening * icon->contentSize().width;
+    if (sideIcon) sideIcon->removeFromParent();
+    baseBgSize.width += kIconWidening * icon->contentSize().width;
     icon->setAnchor({0, 0.5f});
-    eng::Size bg = background_->contentSize();
+    eng::Size bg = background->contentSize();
     icon->setPosition(bg.width, bg.height * 0.5f);
-    background_->addChild(icon);
-    sideIcon_ = icon;
+    background->addChild(icon);
+    sideIcon = icon;
 }
 
 void CustomTextBox::hideSideIconCall(bool hide) {
-    if (sideIcon_ && hide) sideIcon_->setVisible(false);
+    if (sideIcon && hide) sideIcon->setVisible(false);
 }
 
 void CustomTextBox::updateBgImageSize(eng::Size size) {
-    currentBgSize_ = size;
-    if (!background_) return;
-    background_->setContentSize(size);
-    background_->setPosition(size.width * kBackgroundCentreX, size.height * 0.5f);
-    if (sideIcon_) {
-        sideIcon_->setPosition(size.width, size.height * 0.5f);
-        sideIcon_->setVisible(true);
+    currentBgSize = size;
+    if (!background) return;
+    background->setContentSize(size);
+    background->setPosition(size.width * kBackgroundCentreX, size.height * 0.5f);
+    if (sideIcon) {
+        sideIcon->setPosition(size.width, size.height * 0.5f);
+        sideIcon->setVisible(true);
     }
 }
 
 void CustomTextBox::resetBgSize() {
-    if (!background_) return;
-    background_->setContentSize(baseBgSize_);
-    background_->setPosition(baseBgSize_.width * kBackgroundCentreX, baseBgSize_.height * 0.5f);
-    if (sideIcon_) sideIcon_->setVisible(false);
+    if (!background) return;
+    background->setContentSize(baseBgSize);
+    background->setPosition(baseBgSize.width * kBackgroundCentreX, baseBgSize.height * 0.5f);
+    if (sideIcon) sideIcon->setVisible(false);
 }
 
 void CustomTextBox::visit(eng::Renderer& r, const eng::Affine& parentWorld, bool parentDirty) {
     if (!isVisible()) return;
-    if (background_) background_->visit(r, localTransform().then(parentWorld), true);
+    if (background) background->visit(r, localTransform().then(parentWorld), true);
     EditBox::visit(r, parentWorld, parentDirty);
 }
 
 float CustomTextBox::iconWidth() const {
-    return sideIcon_ ? sideIcon_->contentSize().width : 0;
+    return sideIcon ? sideIcon->contentSize().width : 0;
 }
 
 void CustomTextBox::runCallback() {
-    if (callback_) callNextStep(this, callback_);
+    if (callback) callNextStep(this, callback);
 }
 
 void CustomTextBox::fitToText(const char* font, float fontSize, float iconWidths) {

@@ -26,16 +26,16 @@ public:
     void setKeyboardReturnType(ReturnType type);
     void setTextFieldContentSize(eng::Size size);
     /// The background picture's own size.
-    [[nodiscard]] eng::Size getTextFieldContentSize() const { return naturalSize_; }
+    [[nodiscard]] eng::Size getTextFieldContentSize() const { return naturalSize; }
     /// position is accepted and not used: the icon goes just beyond the right edge.
     void addSideIcon(const char* image, const char* position);
     void hideSideIconCall(bool hide);
     void updateBgImageSize(eng::Size size);
     void resetBgSize();
     /// The stretchable background; null when its picture is missing.
-    [[nodiscard]] eng::NineSlice* backgroundSprite() const { return background_.get(); }
+    [[nodiscard]] eng::NineSlice* backgroundSprite() const { return background.get(); }
     /// The end action (1 next, 2 previous, 3 return) of the last editing that ended; 0 before any.
-    [[nodiscard]] int lastEndActionCode() const { return lastEndAction_; }
+    [[nodiscard]] int lastEndActionCode() const { return lastEndAction; }
 
     // ---- eng::EditBoxDelegate ----
     void editBoxEditingDidBegin(eng::EditBox* box) override;
@@ -55,14 +55,14 @@ private:
     void fitToText(const char* font, float fontSize, float iconWidths);
     [[nodiscard]] float iconWidth() const;
 
-    eng::Size naturalSize_;
+    eng::Size naturalSize;
     // Drawn by the field itself: it reaches beyond the text area, which the edit box keeps its
     // children inside, and carries the side icon past the right edge.
-    eng::Ref<eng::NineSlice> background_;
-    eng::Size baseBgSize_;
-    eng::Size currentBgSize_;
-    eng::Sprite* sideIcon_ = nullptr;  // a child of the background, or none
-    std::function<void()> callback_;
-    std::string textAtBegin_;
-    int lastEndAction_ = 0;
+    eng::Ref<eng::NineSlice> background;
+    eng::Size baseBgSize;
+    eng::Size currentBgSize;
+    eng::Sprite* sideIcon = nullptr;  // a child of the background, or none
+    std::function<void()> callback;
+    std::string textAtBegin;
+    int lastEndAction = 0;
 };

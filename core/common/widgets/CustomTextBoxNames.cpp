@@ -41,7 +41,7 @@ constexpr float kNameFontSize = 40;
 }  // namespace
 
 void CustomTextBox::editBoxEditingDidBegin(eng::EditBox*) {
-    textAtBegin_ = text();
+    textAtBegin = text();
     const std::string& field = name();
     if (is(field, "user_status") || is(field, "user_name"))
         resetBgSize();
@@ -50,7 +50,7 @@ void CustomTextBox::editBoxEditingDidBegin(eng::EditBox*) {
 }
 
 void CustomTextBox::editBoxEditingDidEndWithAction(eng::EditBox*, eng::EndAction action) {
-    lastEndAction_ = static_cast<int>(action);
+    lastEndAction = static_cast<int>(action);
 }
 
 void CustomTextBox::editBoxReturn(eng::EditBox*) {
@@ -63,7 +63,7 @@ void CustomTextBox::editBoxReturn(eng::EditBox*) {
         fitToText("Roboto-Italic.ttf", kStatusFontSize, 2);
     } else if (is(field, "user_name")) {
         runCallback();
-        if (text().empty() && !textAtBegin_.empty()) setText(textAtBegin_);  // an empty name is refused
+        if (text().empty() && !textAtBegin.empty()) setText(textAtBegin);  // an empty name is refused
         fitToText("Roboto-BoldCondensed.ttf", kNameFontSize, 1);
     } else if (nameIn(field, kCallbackOnEnd)) {
         runCallback();

@@ -22,9 +22,9 @@ bool ImageDownload::initObject(const std::string& imageFile, const std::string& 
     setSelectedImage(imageFile);
     setDisabledImage(imageFile);
     setCallback([this](eng::MenuItem* sender) { onMenuItemClicked(sender); });
-    callback_ = std::move(newCallback);
-    address_ = pictureAddress;
-    arrived_ = false;
+    callback = std::move(newCallback);
+    address = pictureAddress;
+    arrived = false;
     loadImage(pictureAddress);
     return true;
 }
@@ -39,10 +39,10 @@ void ImageDownload::loadImage(const std::string& newAddress) {
 void ImageDownload::onRequestImgCompleted(const Download&, std::optional<eng::Image> image) {
     // Kept under its address so that the item's pictures can name it; the cache forgets it when emptied.
     if (!image) return;
-    eng::TextureCache::get().add(address_, std::move(*image));
-    setNormalImage(address_);
-    setSelectedImage(address_);
-    arrived_ = true;
+    eng::TextureCache::get().add(address, std::move(*image));
+    setNormalImage(address);
+    setSelectedImage(address);
+    arrived = true;
     eng::Size visible = eng::Director::get().visibleSize();
     setContentSize({visible.width * kShareOfScreen, visible.height * kShareOfScreen});
 }
@@ -54,6 +54,6 @@ void ImageDownload::setSelected(bool selected) {
 
 void ImageDownload::onMenuItemClicked(eng::Node*) {
     callNextStep(this, [this] {
-        if (callback_) callback_(this);
+        if (callback) callback(this);
     });
 }

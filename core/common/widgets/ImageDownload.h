@@ -22,14 +22,14 @@ public:
     /// The pressed look with a short fade; unselected is the item's own release.
     void setSelected(bool selected) override;
     void onMenuItemClicked(eng::Node* sender);
-    [[nodiscard]] bool pictureArrived() const { return arrived_; }
+    [[nodiscard]] bool pictureArrived() const { return arrived; }
 
     static constexpr float kShareOfScreen = 0.1f;
 
 private:
     void onRequestImgCompleted(const Download& download, std::optional<eng::Image> image);
 
-    Callback callback_;
-    std::string address_;
-    bool arrived_ = false;
+    Callback callback;
+    std::string address;
+    bool arrived = false;
 };

@@ -18,31 +18,31 @@ LoaderLayer* LoaderLayer::create(eng::Size size, bool blockTouches, const std::s
 void LoaderLayer::createComponents(const std::string& newText) {
     eng::Size size = contentSize();
     float spinnerHeight = 0;
-    spinner_ = eng::Sprite::create("loader.png");
-    if (spinner_) {
-        spinnerHeight = spinner_->contentSize().height;
-        spinner_->setPosition(size.width / 2, size.height / 2);
-        spinner_->setScale(kSpinnerScale);
-        addChild(spinner_);
-        spinner_->run(eng::forever(eng::rotateBy(kSecondsPerTurn, 360)));
+    spinner = eng::Sprite::create("loader.png");
+    if (spinner) {
+        spinnerHeight = spinner->contentSize().height;
+        spinner->setPosition(size.width / 2, size.height / 2);
+        spinner->setScale(kSpinnerScale);
+        addChild(spinner);
+        spinner->run(eng::forever(eng::rotateBy(kSecondsPerTurn, 360)));
     }
-    text_ = Common::makeLabel("", "Roboto-Bold.ttf", kTextSize, {0, 0}, {255, 255, 255}, 1, false, false,
-                              {0, 0, 0, 255}, {0, 0, 0, 255});
-    text_->setPosition(size.width / 2, size.height / 2 - spinnerHeight / 2);
-    addChild(text_);
+    text = Common::makeLabel("", "Roboto-Bold.ttf", kTextSize, {0, 0}, {255, 255, 255}, 1, false, false, {0, 0, 0, 255},
+                             {0, 0, 0, 255});
+    text->setPosition(size.width / 2, size.height / 2 - spinnerHeight / 2);
+    addChild(text);
     if (!newText.empty()) setLoaderText(newText);
 }
 
 void LoaderLayer::hideLoaderText() {
-    text_->setVisible(false);
+    text->setVisible(false);
 }
 
 void LoaderLayer::setLoaderText(const std::string& newText) {
-    text_->setText(newText);
+    text->setText(newText);
 }
 
 void LoaderLayer::setLoaderImageScale(float scale) {
-    if (spinner_) spinner_->setScale(scale);
+    if (spinner) spinner->setScale(scale);
 }
 
 void LoaderLayer::pauseTouchEvent() {

@@ -32,6 +32,6 @@ private:
 
     void createComponents(const std::string& text);
 
-    eng::Sprite* spinner_ = nullptr;  // children, alive as long as the loader
-    eng::Label* text_ = nullptr;
+    eng::Sprite* spinner = nullptr;  // children, alive as long as the loader
+    eng::Label* text = nullptr;
 };

@@ -17,7 +17,7 @@ SpriteBlur* SpriteBlur::createWithTexture(eng::Ref<eng::Texture> texture, const 
 }
 
 bool SpriteBlur::initWithTexture(eng::Ref<eng::Texture> texture, const eng::Rect& rect) {
-    radius_ = 0;
+    radius = 0;
     if (!texture) return false;
     setTexture(texture);
     setTextureRect(rect);
@@ -37,12 +37,12 @@ void SpriteBlur::initGLProgram() {
 }
 
 void SpriteBlur::setBlurRadius(float newRadius) {
-    radius_ = newRadius;
+    radius = newRadius;
     if (eng::Shader* s = shader()) s->setUniform("blurRadius", newRadius);
 }
 
 void SpriteBlur::setBlurSampleNum(float count) {
-    samples_ = count;
+    samples = count;
     if (eng::Shader* s = shader()) s->setUniform("sampleNum", count);
 }
 

@@ -18,7 +18,7 @@ public:
     void initGLProgram();
     void setBlurRadius(float radius);
     void setBlurSampleNum(float count);
-    [[nodiscard]] float blurRadius() const { return radius_; }
+    [[nodiscard]] float blurRadius() const { return radius; }
 
     static constexpr const char* kShaderFile = "shaders/example_Blur.fsh";
     static constexpr const char* kContextEvent = "event_renderer_recreated";
@@ -26,8 +26,8 @@ public:
     static constexpr float kStartSamples = 8;
 
 private:
-    float radius_ = 0;
-    float samples_ = 0;
+    float radius = 0;
+    float samples = 0;
 };
 
 class ScreenShootUtil {

@@ -11,19 +11,19 @@ ToggleButton* ToggleButton::create(const std::string& onImage, const std::string
 
 bool ToggleButton::init(const std::string& onImage, const std::string& offImage, const std::string& thumbImage,
                         const std::string& maskImage, Callback newCallback) {
-    callback_ = std::move(newCallback);
-    notify_ = true;
+    callback = std::move(newCallback);
+    notify = true;
     if (!Switch::init(maskImage, onImage, offImage, thumbImage)) return false;
     onChange([this](eng::Switch* sender, bool) { callBackOnToggle(sender); });
     return true;
 }
 
 void ToggleButton::customSetOnOff(bool on, bool animated, bool newNotify) {
-    notify_ = newNotify;
+    notify = newNotify;
     setOn(on, animated, true);
 }
 
 void ToggleButton::callBackOnToggle(eng::Node*) {
-    if (callback_ && notify_) callNextStep(this, [this] { callback_(this); });
-    notify_ = true;
+    if (callback && notify) callNextStep(this, [this] { callback(this); });
+    notify = true;
 }

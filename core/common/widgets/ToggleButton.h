@@ -23,6 +23,6 @@ public:
     void callBackOnToggle(eng::Node* sender);
 
 private:
-    Callback callback_;
-    bool notify_ = true;
+    Callback callback;
+    bool notify = true;
 };

@@ -39,8 +39,8 @@ bool EmojiLayer::init() {
 void EmojiLayer::onTouchEnded(const eng::Touch& touch) {
     // A swipe across closes the layer; a drag that turned the wheel does not.
     const bool swipe = std::abs(touch.location.x - touch.start.x) > kSwipeToClose;
-    const bool turned = dragging_;
-    dragging_ = false;
+    const bool turned = dragging;
+    dragging = false;
     if (swipe && !turned) removeLayer();
 }
 
@@ -54,29 +54,29 @@ void EmojiLayer::addSpriteTouchEvents(eng::Sprite* sprite) {
     listener.began = [this, held = eng::Handle<eng::Sprite>(sprite)](const eng::Touch& touch) {
         if (!held || !held->isShown() || !held->parent()) return false;
         if (!held->boundingBox().contains(held->parent()->toLocal(touch.location))) return false;
-        dragging_ = true;
-        rotationAtDrag_ = wheel_ ? wheel_->rotation() : 0;
+        dragging = true;
+        rotationAtDrag = wheel ? wheel->rotation() : 0;
         return true;
     };
     listener.moved = [this, held = eng::Handle<eng::Sprite>(sprite)](const eng::Touch& touch) {
-        if (!held || held->tag() == kFixedTag || !wheel_) return;
-        const float turn = rotationAtDrag_ + (touch.location.x - touch.start.x) * kTurnPerPoint;
-        wheel_->setRotation(turn);
-        for (const auto& item : wheelItems_) item->setRotation(-turn);
+        if (!held || held->tag() == kFixedTag || !wheel) return;
+        const float turn = rotationAtDrag + (touch.location.x - touch.start.x) * kTurnPerPoint;
+        wheel->setRotation(turn);
+        for (const auto& item : wheelItems) item->setRotation(-turn);
     };
     sprite->addTouchListener(std::move(listener));
 }
 
 void EmojiLayer::setPositionOnWheel(eng::Node* node, float degrees) {
-    if (node && wheel_) node->setPosition(setPositionOnWheel(wheel_->contentSize(), degrees));
+    if (node && wheel) node->setPosition(setPositionOnWheel(wheel->contentSize(), degrees));
 }
 
 void EmojiLayer::setAllMenus() {
-    if (!wheel_ || wheelItems_.empty()) return;
-    const float turn = wheel_->rotation();
-    const float step = 360.0f / static_cast<float>(wheelItems_.size());
-    for (std::size_t i = 0; i < wheelItems_.size(); ++i) {
-        eng::Node* item = wheelItems_[i].get();
+    if (!wheel || wheelItems.empty()) return;
+    const float turn = wheel->rotation();
+    const float step = 360.0f / static_cast<float>(wheelItems.size());
+    for (std::size_t i = 0; i < wheelItems.size(); ++i) {
+        eng::Node* item = wheelItems[i].get();
         const float degrees = step * static_cast<float>(i);
         setPositionOnWheel(item, degrees);
         // Nearer the bottom of the wheel as it stands now, larger: the wheel reads as turning in depth.
@@ -87,9 +87,9 @@ void EmojiLayer::setAllMenus() {
 }
 
 void EmojiLayer::showBalance() {
-    if (!balanceLabel_) return;
-    balanceLabel_->setText("YOUR BALANCE: " +
-                           Common::convertNumberIntoNumberString(Common::getPlayerCurrentBalance(), true, 1));
+    if (!balanceLabel) return;
+    balanceLabel->setText("YOUR BALANCE: " +
+                          Common::convertNumberIntoNumberString(Common::getPlayerCurrentBalance(), true, 1));
 }
 
 void EmojiLayer::removeLayer(eng::Node*) {
@@ -131,7 +131,7 @@ bool ChatIconsLayer::init() {
     const eng::Size item = eng::Sprite::create("option-menu-bg.png")->contentSize();
     const char* icons[kItems] = {"more-icon7.png", "more-icon6.png", "more-icon5.png"};
     for (int i = 0; i < kItems; ++i) {
-        items_[i] =
+        items[i] =
             addIconButton("option-menu-bg.png", icons[i], {size.width - item.width / 2, item.height * kRestHeight},
                           kFirstTag + kItems - 1 - i, 0);
     }
@@ -153,10 +153,10 @@ eng::Button* ChatIconsLayer::addIconButton(const char* background, const char* i
 
 // The first-added button stands on top of the column; each waits for the ones above it.
 void ChatIconsLayer::closeOpenChatIconsLayer() {
-    if (closing_) return;
-    const bool opening = !open_;
+    if (closing) return;
+    const bool opening = !open;
     for (int i = 0; i < kItems; ++i) {
-        eng::Button* item = items_[i].get();
+        eng::Button* item = items[i].get();
         if (!item) continue;
         const int k = kItems - i;
         const float h = item->contentSize().height;
@@ -172,8 +172,8 @@ void ChatIconsLayer::closeOpenChatIconsLayer() {
             item->run(eng::sequence(std::move(steps)));
         }
     }
-    open_ = opening;
-    closing_ = !opening;
+    open = opening;
+    closing = !opening;
 }
 
 void ChatIconsLayer::menuItemClick(eng::Node*) {

@@ -35,7 +35,7 @@ public:
     void touchEvent(eng::Node* sender, eng::TouchPhase phase);
     /// A drag that starts on the sprite turns the wheel (unless its tag is 1001), the items staying upright.
     void addSpriteTouchEvents(eng::Sprite* sprite);
-    [[nodiscard]] bool isDragging() const { return dragging_; }
+    [[nodiscard]] bool isDragging() const { return dragging; }
 
 private:
     static constexpr float kSwipeToClose = 30;  // points across that close the layer when no drag turns the wheel
@@ -45,11 +45,11 @@ private:
     bool init();
     void onTouchEnded(const eng::Touch& touch);
 
-    eng::Handle<eng::Label> balanceLabel_;
-    bool dragging_ = false;
-    float rotationAtDrag_ = 0;
-    eng::Handle<eng::Node> wheel_;
-    std::vector<eng::Ref<eng::Node>> wheelItems_;
+    eng::Handle<eng::Label> balanceLabel;
+    bool dragging = false;
+    float rotationAtDrag = 0;
+    eng::Handle<eng::Node> wheel;
+    std::vector<eng::Ref<eng::Node>> wheelItems;
 };
 
 class ChatIconsLayer : public eng::ColorLayer {
@@ -61,13 +61,13 @@ public:
     /// Opens the drop-down when closed; closes it, then removes the layer, when open.
     void closeOpenChatIconsLayer();
     void menuItemClick(eng::Node* sender);
-    [[nodiscard]] bool isOpen() const { return open_; }
+    [[nodiscard]] bool isOpen() const { return open; }
 
 private:
     bool init();
     eng::Button* addIconButton(const char* background, const char* icon, eng::Vec2 centre, int tag, int z);
 
-    bool open_ = false;
-    bool closing_ = false;
-    std::array<eng::Handle<eng::Button>, kItems> items_;  // in the order added: tags 302, 301, 300
+    bool open = false;
+    bool closing = false;
+    std::array<eng::Handle<eng::Button>, kItems> items;  // in the order added: tags 302, 301, 300
 };

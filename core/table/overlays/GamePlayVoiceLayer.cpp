@@ -46,7 +46,7 @@ void GamePlayVoiceLayer::createComponents() {
     setContentSize(size);
     newBackground->setPosition(size.width / 2, size.height / 2);
     addChild(newBackground);
-    background_ = newBackground;
+    background = newBackground;
 
     auto* newCancel = CustomButton::create(
         "audio_cancel_icn.png", "audio_cancel_icn.png", "audio_cancel_icn.png", "",
@@ -54,32 +54,32 @@ void GamePlayVoiceLayer::createComponents() {
     newCancel->setAnimation(false);
     newCancel->setPosition(0.0829f * size.width + newCancel->contentSize().width / 2, size.height / 2);
     newBackground->addChild(newCancel);
-    cancel_ = newCancel;
+    cancel = newCancel;
 
-    status_ = voiceLabel(36, {0.2f * size.width, 0.5f * size.height});
-    newBackground->addChild(status_.get());
-    timer_ = voiceLabel(24, {0.2f * size.width, 0.31f * size.height});
-    newBackground->addChild(timer_.get());
+    status = voiceLabel(36, {0.2f * size.width, 0.5f * size.height});
+    newBackground->addChild(status.get());
+    timer = voiceLabel(24, {0.2f * size.width, 0.31f * size.height});
+    newBackground->addChild(timer.get());
     auto* newText = voiceLabel(24, {0.2f * size.width, 0.38f * size.height});
     newText->setDimensions({0.6f * size.width, 0.3f * size.height});
     newText->setOverflow(eng::Overflow::Shrink);
     newText->setVisible(false);
     newBackground->addChild(newText);
-    text_ = newText;
+    text = newText;
 
     auto* newRecord = CustomButton::create(
         "mic_icn.png", "mic_icn.png", "mic_icn.png", "", [this](eng::Node* s) { recordVoice(s); }, "", false);
     newRecord->setAnimation(false);
     newRecord->setPosition(0.76f * size.width + newRecord->contentSize().width / 2, size.height / 2);
     newBackground->addChild(newRecord);
-    record_ = newRecord;
+    record = newRecord;
 
     auto* newRing = eng::ProgressTimer::create(eng::Sprite::create("mic_loader.png"));
     newRing->setKind(eng::ProgressTimer::Kind::Radial);
     newRing->setReverseDirection(true);
     newRing->setPosition(newRecord->position());
     newBackground->addChild(newRing);
-    ring_ = newRing;
+    ring = newRing;
 
     auto* newSend = CustomButton::create(
         "reply_btn.png", "reply_btn.png", "reply_btn.png", "", [this](eng::Node* s) { sendRecordText(s); }, "", false);
@@ -87,24 +87,24 @@ void GamePlayVoiceLayer::createComponents() {
     newSend->setPosition(newRecord->position());
     newSend->setVisible(false);
     newBackground->addChild(newSend);
-    send_ = newSend;
+    send = newSend;
 }
 
 void GamePlayVoiceLayer::startTimer() {
     askVoice("startVoice");
-    secondsLeft_ = kRecordSeconds;
-    status_->setText("Talking...");
-    timer_->setText("00:05");
-    text_->setText("");
-    status_->setVisible(true);
-    timer_->setVisible(true);
-    record_->setVisible(true);
-    text_->setVisible(false);
-    send_->setVisible(false);
-    ring_->setVisible(true);
-    ring_->stopActions();
-    ring_->setPercent(kFullPercent);
-    ring_->run(eng::progressFromTo(static_cast<float>(kRecordSeconds), kFullPercent, 0));
+    secondsLeft = kRecordSeconds;
+    status->setText("Talking...");
+    timer->setText("00:05");
+    text->setText("");
+    status->setVisible(true);
+    timer->setVisible(true);
+    record->setVisible(true);
+    text->setVisible(false);
+    send->setVisible(false);
+    ring->setVisible(true);
+    ring->stopActions();
+    ring->setPercent(kFullPercent);
+    ring->run(eng::progressFromTo(static_cast<float>(kRecordSeconds), kFullPercent, 0));
     stopCountdown();
     std::vector<eng::Action> ticks;
     for (int i = 0; i <= kRecordSeconds; ++i) {
@@ -119,30 +119,30 @@ void GamePlayVoiceLayer::stopCountdown() {
 }
 
 void GamePlayVoiceLayer::updateTimer() {
-    --secondsLeft_;
-    if (secondsLeft_ < 0) {
-        Common::printCall("DEBUGG::VOICE seconds left %d", secondsLeft_);
-        status_->setText("Processing...");
-        timer_->setVisible(false);
+    --secondsLeft;
+    if (secondsLeft < 0) {
+        Common::printCall("DEBUGG::VOICE seconds left %d", secondsLeft);
+        status->setText("Processing...");
+        timer->setVisible(false);
         askVoice("stopVoice");
         return;
     }
-    timer_->setText("00:0" + std::to_string(secondsLeft_));
+    timer->setText("00:0" + std::to_string(secondsLeft));
 }
 
 void GamePlayVoiceLayer::showVoiceText(const std::string& newText) {
     if (Common::checkStringMatch(newText, "NO_INPUT")) {
-        status_->setText("");
+        status->setText("");
         return;
     }
-    cancel_->setEnabled(true);
-    text_->setText(newText);
-    text_->setVisible(true);
-    status_->setVisible(false);
-    timer_->setVisible(false);
-    record_->setVisible(false);
-    ring_->setVisible(false);
-    send_->setVisible(true);
+    cancel->setEnabled(true);
+    text->setText(newText);
+    text->setVisible(true);
+    status->setVisible(false);
+    timer->setVisible(false);
+    record->setVisible(false);
+    ring->setVisible(false);
+    send->setVisible(true);
 }
 
 // The recognised text goes out as the host gave it.
@@ -150,19 +150,19 @@ void GamePlayVoiceLayer::sendRecordText(eng::Node*) {
     const std::string newText = recognisedText();
     if (!Common::checkStringMatch(newText, "")) {
         CppToAndroid::callAndroidMethod("sendTableChat", {{"funcName", "sendTableChat"}, {"chatMsg", newText}});
-        text_->setText("");
+        text->setText("");
     }
     removeFromParent();
 }
 
 void GamePlayVoiceLayer::recordVoice(eng::Node*) {
-    ring_->stopActions();
+    ring->stopActions();
     stopActions();
     startTimer();
 }
 
 void GamePlayVoiceLayer::cancelVoice(eng::Node*) {
-    ring_->stopActions();
+    ring->stopActions();
     stopActions();
     removeFromParent();
 }

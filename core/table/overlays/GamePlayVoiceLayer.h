@@ -25,25 +25,25 @@ public:
     void recordVoice(eng::Node* sender = nullptr);
     void cancelVoice(eng::Node* sender = nullptr);
 
-    [[nodiscard]] std::string statusText() const { return status_ ? std::string(status_->text()) : ""; }
-    [[nodiscard]] std::string timerText() const { return timer_ ? std::string(timer_->text()) : ""; }
-    [[nodiscard]] std::string recognisedText() const { return text_ ? std::string(text_->text()) : ""; }
-    [[nodiscard]] CustomButton* sendButton() const { return send_.get(); }
-    [[nodiscard]] CustomButton* recordButton() const { return record_.get(); }
-    [[nodiscard]] CustomButton* cancelButton() const { return cancel_.get(); }
+    [[nodiscard]] std::string statusText() const { return status ? std::string(status->text()) : ""; }
+    [[nodiscard]] std::string timerText() const { return timer ? std::string(timer->text()) : ""; }
+    [[nodiscard]] std::string recognisedText() const { return text ? std::string(text->text()) : ""; }
+    [[nodiscard]] CustomButton* sendButton() const { return send.get(); }
+    [[nodiscard]] CustomButton* recordButton() const { return record.get(); }
+    [[nodiscard]] CustomButton* cancelButton() const { return cancel.get(); }
 
 private:
     bool init();
     void createComponents();
     void stopCountdown();
 
-    int secondsLeft_ = kRecordSeconds;
-    eng::Handle<eng::Sprite> background_;
-    eng::Handle<eng::ProgressTimer> ring_;
-    eng::Handle<CustomButton> cancel_;
-    eng::Handle<CustomButton> record_;
-    eng::Handle<CustomButton> send_;
-    eng::Handle<eng::Label> text_;
-    eng::Handle<eng::Label> timer_;
-    eng::Handle<eng::Label> status_;
+    int secondsLeft = kRecordSeconds;
+    eng::Handle<eng::Sprite> background;
+    eng::Handle<eng::ProgressTimer> ring;
+    eng::Handle<CustomButton> cancel;
+    eng::Handle<CustomButton> record;
+    eng::Handle<CustomButton> send;
+    eng::Handle<eng::Label> text;
+    eng::Handle<eng::Label> timer;
+    eng::Handle<eng::Label> status;
 };

@@ -66,7 +66,7 @@ bool Game_Emoji_Layer::init(int newOwnChairId) {
     };
     addTouchListener(std::move(listener));
     setName(kNodeName);
-    ownChairId_ = newOwnChairId;
+    ownChairId = newOwnChairId;
     createComponents();
     return true;
 }
@@ -82,8 +82,8 @@ void Game_Emoji_Layer::createComponents() {
 
     auto* table = runningSceneAs<GamePlay>(GamePlay::kSceneName);
     if (table && table->emojiButton)
-        origin_ = toLocal(table->emojiButton->toWorld(table->emojiButton->anchorInPoints()));
-    panel->setPosition(origin_);
+        origin = toLocal(table->emojiButton->toWorld(table->emojiButton->anchorInPoints()));
+    panel->setPosition(origin);
 
     const std::string set = Common::getEmojiFolderName();
     const std::string list = Common::getUserDefaultStringValue(set == "girl" ? "Girl_emo_list" : "Boy_emo_list", "");
@@ -121,7 +121,7 @@ eng::Vec2 Game_Emoji_Layer::openPosition(eng::Size size) const {
     const eng::Vec2 low = toLocal(director.visibleOrigin());
     const eng::Vec2 high =
         toLocal(director.visibleOrigin() + eng::Vec2{director.visibleSize().width, director.visibleSize().height});
-    eng::Vec2 at{origin_.x + size.width * kOpenX, origin_.y + size.height * kOpenY};
+    eng::Vec2 at{origin.x + size.width * kOpenX, origin.y + size.height * kOpenY};
     at.x = std::clamp(at.x, low.x + size.width / 2, std::max(low.x + size.width / 2, high.x - size.width / 2));
     at.y = std::clamp(at.y, low.y + size.height / 2, std::max(low.y + size.height / 2, high.y - size.height / 2));
     return at;
@@ -141,15 +141,15 @@ void Game_Emoji_Layer::addSpriteTouchEvents(eng::Node* icon) {
 void Game_Emoji_Layer::throwEmoji(int number) {
     close();
     CppToAndroid::callAndroidMethod("sendEmoji", {{"funcName", "sendEmoji"},
-                                                  {"receiveChairId", std::to_string(ownChairId_)},
+                                                  {"receiveChairId", std::to_string(ownChairId)},
                                                   {"emojiName", emojiName(number)},
                                                   {"emoji_folder_name", Common::getEmojiFolderName()}});
 }
 
 void Game_Emoji_Layer::close() {
-    if (closing_ || !storedPanel) return;
-    closing_ = true;
+    if (closing || !storedPanel) return;
+    closing = true;
     storedPanel->stopActions();
-    storedPanel->run(eng::sequence(eng::spawn(eng::scaleTo(kMotionSeconds, 0), eng::moveTo(kMotionSeconds, origin_)),
+    storedPanel->run(eng::sequence(eng::spawn(eng::scaleTo(kMotionSeconds, 0), eng::moveTo(kMotionSeconds, origin)),
                                    eng::call([this] { removeFromParent(); })));
 }

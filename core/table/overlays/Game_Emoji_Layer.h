@@ -32,8 +32,8 @@ private:
     void throwEmoji(int number);
     [[nodiscard]] eng::Vec2 openPosition(eng::Size size) const;
 
-    int ownChairId_ = 0;
-    bool closing_ = false;
-    eng::Vec2 origin_;
+    int ownChairId = 0;
+    bool closing = false;
+    eng::Vec2 origin;
     eng::Handle<eng::NineSlice> storedPanel;
 };

@@ -34,9 +34,9 @@ bool GiftItemDetailsLayer::init(int newItemId, int newCategoryId, bool newAtTabl
     setOpacity(kDimAlpha);
     consumeBackKey(this, [this] { removeLayer(); });
     claimAllTouches(this);
-    itemId_ = newItemId;
-    categoryId_ = newCategoryId;
-    atTable_ = newAtTable;
+    itemId = newItemId;
+    categoryId = newCategoryId;
+    atTable = newAtTable;
     createComponents();
     return true;
 }
@@ -47,11 +47,11 @@ int GiftItemDetailsLayer::seatCount() {
 }
 
 void GiftItemDetailsLayer::createComponents() {
-    const GiftCategory* category = GiftCatalogue::category(categoryId_);
-    const GiftItem* item = GiftCatalogue::item(categoryId_, itemId_);
+    const GiftCategory* category = GiftCatalogue::category(categoryId);
+    const GiftItem* item = GiftCatalogue::item(categoryId, itemId);
     const std::string price = item ? item->item_price : "";
-    flipped_ = item ? hostValue::count(item->isAnimFlip, std::numeric_limits<int>::max()).value_or(0) : 0;
-    iconName_ = category ? category->cat_name + "/" + std::to_string(itemId_) + ".png" : "";
+    flipped = item ? hostValue::count(item->isAnimFlip, std::numeric_limits<int>::max()).value_or(0) : 0;
+    iconName = category ? category->cat_name + "/" + std::to_string(itemId) + ".png" : "";
 
     auto* background = eng::Sprite::create("gift-detail-popbg.png");
     const eng::Size bg = background->contentSize();
@@ -62,7 +62,7 @@ void GiftItemDetailsLayer::createComponents() {
     frame->setPosition(bg.width / 2, bg.height - kFrameTop - frame->contentSize().height / 2);
     background->addChild(frame);
     if (item) {
-        auto* picture = eng::Sprite::create(iconName_);
+        auto* picture = eng::Sprite::create(iconName);
         picture->setPosition(frame->contentSize().width / 2, frame->contentSize().height / 2);
         if (picture->contentSize().height > 0)
             picture->setScale(kPictureShare * frame->contentSize().height / picture->contentSize().height);
@@ -78,7 +78,7 @@ void GiftItemDetailsLayer::createComponents() {
     background->addChild(name);
 
     const float forAllWidth = eng::Sprite::create("buyForAll.png")->contentSize().width;
-    if (atTable_) {
+    if (atTable) {
         const std::int64_t total = hostValue::chips(price).value_or(0) * seatCount();
         addBuyButton(background, "buyForAll.png", kForAllTag, "For all:" + Common::addCurrency(std::to_string(total)),
                      kButtonInset + forAllWidth / 2);
@@ -100,7 +100,7 @@ void GiftItemDetailsLayer::addBuyButton(eng::Node* background, const char* pictu
     auto* button = CustomButton::create(
         picture, picture, picture, "", [this](eng::Node* sender) { clickOnActions(sender); }, "", false);
     button->setTag(tag);
-    button->setName(iconName_);
+    button->setName(iconName);
     button->setAnimation(false);
     const eng::Size size = button->contentSize();
     button->setPosition(x, kButtonLift * background->contentSize().height + size.height / 2);
@@ -113,7 +113,7 @@ void GiftItemDetailsLayer::addBuyButton(eng::Node* background, const char* pictu
 void GiftItemDetailsLayer::clickOnActions(eng::Node* sender) {
     auto* store = dynamic_cast<GiftLayer*>(parent());
     if (!sender || !store) return;
-    store->sendGift(sender->tag() == kForAllTag, sender->name(), itemId_, categoryId_, flipped_);
+    store->sendGift(sender->tag() == kForAllTag, sender->name(), itemId, categoryId, flipped);
 }
 
 void GiftItemDetailsLayer::removeLayer(eng::Node*) {

@@ -23,9 +23,9 @@ private:
     void createComponents();
     void addBuyButton(eng::Node* background, const char* picture, int tag, const std::string& text, float x);
 
-    int itemId_ = 0;
-    int categoryId_ = 0;
-    bool atTable_ = false;
-    int flipped_ = 0;
-    std::string iconName_;
+    int itemId = 0;
+    int categoryId = 0;
+    bool atTable = false;
+    int flipped = 0;
+    std::string iconName;
 };

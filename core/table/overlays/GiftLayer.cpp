@@ -60,7 +60,7 @@ bool GiftLayer::init(int receiverChair, bool atTable, const std::string& firstCa
     storedReceiverChair = receiverChair;
     storedCurrentCategory = Common::checkStringMatch(firstCategoryId, "0") ? "1" : firstCategoryId;
     createComponents();
-    return panel_ != nullptr;
+    return panel != nullptr;
 }
 
 void GiftLayer::createComponents() {
@@ -68,38 +68,38 @@ void GiftLayer::createComponents() {
     blocker->setOpacity(0);
     addChild(blocker);
     eng::Node* canvas = adoptCanvas(this, "creator/GiftPanel.ccreator");
-    panel_ = canvas ? canvas->findPath("GiftPanel") : nullptr;
-    if (!panel_) return;
+    panel = canvas ? canvas->findPath("GiftPanel") : nullptr;
+    if (!panel) return;
     showGiftsStore();
 }
 
 void GiftLayer::showGiftsStore() {
-    if (auto* cross = panel_->find<eng::Button>("topPanel/btnCross"))
+    if (auto* cross = panel->find<eng::Button>("topPanel/btnCross"))
         cross->onTap([this](eng::Widget* sender) { removeLayer(sender); });
-    categories_ = panel_->find<eng::ScrollView>("topPanel/scrollview");
-    items_ = panel_->find<eng::ScrollView>("bottomPanel/scrollview");
-    if (!categories_ || !items_) return;
-    categories_->setDirection(eng::ScrollView::Direction::Horizontal);
-    categories_->setBounceEnabled(false);
-    categories_->setScrollBarEnabled(false);
-    if (eng::Node* second = categories_->childByName("itemBg2")) second->setVisible(false);
-    cellTemplate_ = categories_->child<eng::Sprite>("itemBg");
-    if (!cellTemplate_) return;
-    cellTemplate_->setVisible(false);
+    categories = panel->find<eng::ScrollView>("topPanel/scrollview");
+    items = panel->find<eng::ScrollView>("bottomPanel/scrollview");
+    if (!categories || !items) return;
+    categories->setDirection(eng::ScrollView::Direction::Horizontal);
+    categories->setBounceEnabled(false);
+    categories->setScrollBarEnabled(false);
+    if (eng::Node* second = categories->childByName("itemBg2")) second->setVisible(false);
+    cellTemplate = categories->child<eng::Sprite>("itemBg");
+    if (!cellTemplate) return;
+    cellTemplate->setVisible(false);
 
     float offset = 0;
     for (const GiftCategory& category : GiftCatalogue::categories()) addCategoryCell(category, offset);
-    categories_->setInnerContainerSize({offset, categories_->contentSize().height});
+    categories->setInnerContainerSize({offset, categories->contentSize().height});
 }
 
 void GiftLayer::addCategoryCell(const GiftCategory& category, float& offset) {
-    eng::Sprite* model = cellTemplate_.get();
+    eng::Sprite* model = cellTemplate.get();
     auto* cell = eng::Sprite::create(kPlainCell);
     const eng::Size size = cell->contentSize();
     cell->setPosition(offset + size.width / 2, model->position().y - kCellDrop);
     cell->setTag(number(category.cat_id));
-    categories_->addChild(cell);
-    addRowTap(cell, categories_.get(), [this](eng::Node* tapped) { selectGiftItem(tapped); });
+    categories->addChild(cell);
+    addRowTap(cell, categories.get(), [this](eng::Node* tapped) { selectGiftItem(tapped); });
 
     if (auto* arrowModel = model->child<eng::Sprite>("arrow")) {
         auto* arrow = eng::Sprite::create(arrowModel->texture());
@@ -125,15 +125,15 @@ void GiftLayer::addCategoryCell(const GiftCategory& category, float& offset) {
         caption->setName("itemName");
         cell->addChild(caption);
     }
-    offset += kCellAdvance * size.width + kCellGap * panel_->contentSize().width;
+    offset += kCellAdvance * size.width + kCellGap * panel->contentSize().width;
     if (number(category.cat_id) == number(storedCurrentCategory)) selectGiftItem(cell);
 }
 
 void GiftLayer::selectGiftItem(eng::Node* chosen) {
-    if (!chosen || !items_) return;
-    for (const auto& child : categories_->innerContainer()->children()) {
+    if (!chosen || !items) return;
+    for (const auto& child : categories->innerContainer()->children()) {
         auto* cell = dynamic_cast<eng::Sprite*>(child.get());
-        if (!cell || cell == cellTemplate_.get() || !cell->isVisible()) continue;
+        if (!cell || cell == cellTemplate.get() || !cell->isVisible()) continue;
         cell->setTexture(kPlainCell);
         if (eng::Node* arrow = cell->childByName("arrow")) arrow->setVisible(false);
         if (eng::Node* icon = cell->childByName("icon")) icon->setScale(kIconScale);
@@ -143,17 +143,17 @@ void GiftLayer::selectGiftItem(eng::Node* chosen) {
     if (eng::Node* icon = chosen->childByName("icon")) icon->setScale(kChosenIconScale);
     if (eng::Node* arrow = chosen->childByName("arrow")) arrow->setVisible(true);
 
-    items_->removeAllChildren();
-    items_->setDirection(eng::ScrollView::Direction::Horizontal);
-    items_->setBounceEnabled(false);
-    items_->setScrollBarEnabled(false);
-    items_->jumpToLeft();
+    items->removeAllChildren();
+    items->setDirection(eng::ScrollView::Direction::Horizontal);
+    items->setBounceEnabled(false);
+    items->setScrollBarEnabled(false);
+    items->jumpToLeft();
     const GiftCategory* category = GiftCatalogue::category(chosen->tag());
     if (!category) return;
     float x = 0;
     for (std::size_t i = 0; i < category->items.size(); ++i) addItemCell(*category, i, x);
-    const float width = panel_->findPath("bottomPanel")->contentSize().width;
-    items_->setInnerContainerSize({x - kItemTrail * width, items_->contentSize().height});
+    const float width = panel->findPath("bottomPanel")->contentSize().width;
+    items->setInnerContainerSize({x - kItemTrail * width, items->contentSize().height});
 }
 
 void GiftLayer::addItemCell(const GiftCategory& category, std::size_t index, float& x) {
@@ -162,13 +162,13 @@ void GiftLayer::addItemCell(const GiftCategory& category, std::size_t index, flo
     auto* cell = eng::ColorLayer::create({0, 0, 0, 0}, kItemCell);
     cell->setTag(id);
     cell->setPosition(x, 0);
-    items_->addChild(cell, kItemCellZ);
+    items->addChild(cell, kItemCellZ);
 
     auto* hit = eng::Button::create("gift-trans-bg.png", "gift-trans-bg.png");
     hit->setTag(id);
     hit->setPosition(x + hit->contentSize().width / 2, hit->contentSize().height / 2);
     hit->onTap([this](eng::Widget* sender) { showItemDetails(sender); });
-    items_->addChild(hit);
+    items->addChild(hit);
 
     auto* picture = eng::Sprite::create(GiftCatalogue::picture(category, item));
     picture->setPosition(kItemCell.width / 2, 373);
@@ -195,7 +195,7 @@ void GiftLayer::addItemCell(const GiftCategory& category, std::size_t index, flo
     price->setLabelAligment(eng::HAlign::Center, eng::VAlign::Center);
     cell->addChild(price);
 
-    x += kItemCell.width + kItemGap * panel_->findPath("bottomPanel")->contentSize().width;
+    x += kItemCell.width + kItemGap * panel->findPath("bottomPanel")->contentSize().width;
 }
 
 void GiftLayer::showItemDetails(eng::Node* node) {
@@ -230,10 +230,10 @@ void GiftLayer::removeLayer(eng::Node*) {
 // their own, each with a buy button.
 void GiftLayer::showGiftCatItem(int categoryId) {
     const GiftCategory* category = GiftCatalogue::category(categoryId);
-    if (!category || !categories_ || !panel_) return;
+    if (!category || !categories || !panel) return;
     storedCurrentCategory = category->cat_id;
-    for (const auto& child : categories_->innerContainer()->children()) {
-        if (child.get() == cellTemplate_.get()) continue;
+    for (const auto& child : categories->innerContainer()->children()) {
+        if (child.get() == cellTemplate.get()) continue;
         const bool chosen = child->tag() == categoryId;
         child->setColor(chosen ? eng::Color3{255, 255, 255} : eng::Color3{150, 150, 170});
         if (eng::Node* marker = child->childByName("red-arrow")) marker->removeFromParent();
@@ -243,15 +243,15 @@ void GiftLayer::showGiftCatItem(int categoryId) {
         marker->setPosition(child->contentSize().width / 2, -marker->contentSize().height / 2);
         child->addChild(marker);
     }
-    if (eng::Node* old = panel_->childByName("gift-slider")) old->removeFromParent();
-    if (eng::Node* bottom = panel_->findPath("bottomPanel")) bottom->setVisible(false);
+    if (eng::Node* old = panel->childByName("gift-slider")) old->removeFromParent();
+    if (eng::Node* bottom = panel->findPath("bottomPanel")) bottom->setVisible(false);
 
     auto* slider = eng::Sprite::create("gift-slider-bg.png");
     slider->setName("gift-slider");
     const eng::Size area = slider->contentSize();
-    if (eng::Node* bottom = panel_->findPath("bottomPanel"))
+    if (eng::Node* bottom = panel->findPath("bottomPanel"))
         slider->setPosition(bottom->position().x + area.width / 2, bottom->position().y + area.height / 2);
-    panel_->addChild(slider);
+    panel->addChild(slider);
     auto* strip = eng::ScrollView::create({area.width, area.height}, eng::ScrollView::Direction::Horizontal);
     strip->setBounceEnabled(false);
     strip->setScrollBarEnabled(false);

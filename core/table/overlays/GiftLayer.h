@@ -31,8 +31,8 @@ public:
     [[nodiscard]] int receiverChair() const { return storedReceiverChair; }
     [[nodiscard]] bool atTable() const { return storedAtTable; }
     [[nodiscard]] const std::string& currentCategory() const { return storedCurrentCategory; }
-    [[nodiscard]] eng::ScrollView* categoryStrip() const { return categories_.get(); }
-    [[nodiscard]] eng::ScrollView* itemStrip() const { return items_.get(); }
+    [[nodiscard]] eng::ScrollView* categoryStrip() const { return categories.get(); }
+    [[nodiscard]] eng::ScrollView* itemStrip() const { return items.get(); }
 
 private:
     bool init(int receiverChair, bool atTable, const std::string& firstCategoryId);
@@ -44,8 +44,8 @@ private:
     int storedReceiverChair = 0;
     bool storedAtTable = false;
     std::string storedCurrentCategory;
-    eng::Handle<eng::Node> panel_;
-    eng::Handle<eng::ScrollView> categories_;
-    eng::Handle<eng::ScrollView> items_;
-    eng::Handle<eng::Sprite> cellTemplate_;
+    eng::Handle<eng::Node> panel;
+    eng::Handle<eng::ScrollView> categories;
+    eng::Handle<eng::ScrollView> items;
+    eng::Handle<eng::Sprite> cellTemplate;
 };

@@ -72,7 +72,7 @@ void HandHistoryLayer::createComponents() {
     const eng::Size ps = panel->contentSize();
     panel->setPosition(bg.width * 0.0185f + ps.width * 0.5f, bg.height * 0.8915f - ps.height * 0.5f);
     background->addChild(panel);
-    rowSize_ = {ps.width, ps.height * kRowShare};
+    rowSize = {ps.width, ps.height * kRowShare};
     addHeader(panel);
 
     auto* list = eng::ScrollView::create({ps.width, ps.height * kListShare});
@@ -94,12 +94,12 @@ void HandHistoryLayer::createComponents() {
 }
 
 void HandHistoryLayer::addHeader(eng::Node* panel) {
-    auto* strip = eng::ColorLayer::create({0, 0, 0, kHeaderAlpha}, rowSize_);
-    strip->setPosition(0, panel->contentSize().height - rowSize_.height);
+    auto* strip = eng::ColorLayer::create({0, 0, 0, kHeaderAlpha}, rowSize);
+    strip->setPosition(0, panel->contentSize().height - rowSize.height);
     panel->addChild(strip);
-    const float width = rowSize_.width / kColumns;
+    const float width = rowSize.width / kColumns;
     for (int i = 0; i < kColumns; ++i)
-        addCentredText(strip, kCaptions[i], kCellFont, kCellSize, {{width * i, 0}, {width, rowSize_.height}});
+        addCentredText(strip, kCaptions[i], kCellFont, kCellSize, {{width * i, 0}, {width, rowSize.height}});
 }
 
 void HandHistoryLayer::addRows() {
@@ -110,24 +110,24 @@ void HandHistoryLayer::addRows() {
     if (!parsed || !parsed->isArray()) return;
     const auto entries = parsed->elements();
     const float listHeight = storedList->contentSize().height;
-    const float contentHeight = std::max(static_cast<float>(entries.size()) * rowSize_.height, listHeight);
+    const float contentHeight = std::max(static_cast<float>(entries.size()) * rowSize.height, listHeight);
     storedList->setInnerContainerSize({storedList->contentSize().width, contentHeight});
-    nextRowTop_ = contentHeight;
+    nextRowTop = contentHeight;
 
     std::string previousId;
     for (const auto& entry : entries) {
         const std::string id = entry["winningGameId"].text();
-        if (!Common::checkStringMatch(id, previousId)) bandFlag_ = bandFlag_ == 0 ? 1 : 0;
-        addNewLayer(bandFlag_, entry);
+        if (!Common::checkStringMatch(id, previousId)) bandFlag = bandFlag == 0 ? 1 : 0;
+        addNewLayer(bandFlag, entry);
         previousId = id;
     }
 }
 
 void HandHistoryLayer::addNewLayer(int newBandFlag, const eng::Json& entry) {
-    auto* row = eng::ColorLayer::create({0, 0, 0, newBandFlag == 0 ? kDarkBandAlpha : std::uint8_t{0}}, rowSize_);
-    row->setPosition(0, nextRowTop_ - rowSize_.height);
+    auto* row = eng::ColorLayer::create({0, 0, 0, newBandFlag == 0 ? kDarkBandAlpha : std::uint8_t{0}}, rowSize);
+    row->setPosition(0, nextRowTop - rowSize.height);
     storedList->addChild(row);
-    const float width = rowSize_.width / kColumns;
+    const float width = rowSize.width / kColumns;
     float x = 0;
     for (int column = 0; column < kColumns; ++column) {
         std::string text = entry.isObject() ? entry[kMembers[column]].text() : "";
@@ -138,14 +138,14 @@ void HandHistoryLayer::addNewLayer(int newBandFlag, const eng::Json& entry) {
             }
             text = "-";
         }
-        addCentredText(row, text, kCellFont, kCellSize, {{x, 0}, {width, rowSize_.height}});
+        addCentredText(row, text, kCellFont, kCellSize, {{x, 0}, {width, rowSize.height}});
         x += width;
     }
-    nextRowTop_ -= rowSize_.height;
+    nextRowTop -= rowSize.height;
 }
 
 float HandHistoryLayer::addCardCell(eng::Node* row, const std::string& cards, float x) {
-    const eng::Size cellSize{rowSize_.width / kColumns, rowSize_.height};
+    const eng::Size cellSize{rowSize.width / kColumns, rowSize.height};
     auto* cell = eng::ColorLayer::create({0, 0, 255, 0}, cellSize);
     cell->setPosition(x + cellSize.width * 0.1f, 0);
     row->addChild(cell);

@@ -25,14 +25,14 @@ public:
 
 private:
     bool init();
-    void intializeVariables() { bandFlag_ = 0; }
+    void intializeVariables() { bandFlag = 0; }
     void createComponents();
     void addHeader(eng::Node* panel);
     void addRows();
     float addCardCell(eng::Node* row, const std::string& cards, float x);
 
-    int bandFlag_ = 0;
-    float nextRowTop_ = 0;
-    eng::Size rowSize_;
+    int bandFlag = 0;
+    float nextRowTop = 0;
+    eng::Size rowSize;
     eng::Handle<eng::ScrollView> storedList;
 };

@@ -47,7 +47,7 @@ bool MoreIconsLayer::init(int newMode, eng::Vec2 position) {
     setOpacity(0);
     consumeBackKey(this, [this] { closeOpenMoreIconsLayer(); });
     claimAllTouches(this, [this] { closeOpenMoreIconsLayer(); });
-    mode_ = newMode;
+    mode = newMode;
 
     const bool known = newMode == kTable || newMode == kLobby || newMode == kHome;
     const char* picture = newMode == kHome ? "newsDots.png" : "top-option-btn.png";
@@ -59,7 +59,7 @@ bool MoreIconsLayer::init(int newMode, eng::Vec2 position) {
 
     auto* group = eng::Node::create();
     addChild(group);
-    icons_ = group;
+    icons = group;
     const float top = contentSize().height;
     addIcon(kFriendsTag, "more-icon4.png", top + 10, group);
     addIcon(kMessagesTag, "more-icon3.png", top + 30, group);
@@ -81,7 +81,7 @@ void MoreIconsLayer::addIcon(int tag, const char* picture, float top, eng::Node*
 }
 
 eng::Button* MoreIconsLayer::icon(int tag) const {
-    return icons_ ? dynamic_cast<eng::Button*>(icons_->childByTag(tag)) : nullptr;
+    return icons ? dynamic_cast<eng::Button*>(icons->childByTag(tag)) : nullptr;
 }
 
 void MoreIconsLayer::addCounterLabel() {
@@ -101,15 +101,15 @@ void MoreIconsLayer::addCounterLabel() {
     label->setText(badgeText(count));
     badge->setVisible(count > 0);
     storedBadge = badge;
-    badgeLabel_ = label;
+    badgeLabel = label;
 }
 
 // The column's first icon in the group is the friends icon; it travels twice as far as the messages icon.
 void MoreIconsLayer::showMainWadge() {
-    if (!icons_) return;
-    const auto& buttons = icons_->children();
-    if (!open_) {
-        open_ = true;
+    if (!icons) return;
+    const auto& buttons = icons->children();
+    if (!open) {
+        open = true;
         for (std::size_t k = 0; k < buttons.size(); ++k) {
             const float c = 2.0f - static_cast<float>(k);
             const float h = shownHeight(buttons[k].get());
@@ -119,7 +119,7 @@ void MoreIconsLayer::showMainWadge() {
         }
         return;
     }
-    open_ = false;
+    open = false;
     for (std::size_t k = 0; k < buttons.size(); ++k) {
         const float c = 2.0f - static_cast<float>(k);
         const float h = shownHeight(buttons[k].get());
@@ -136,24 +136,24 @@ void MoreIconsLayer::showMainWadge() {
 void MoreIconsLayer::showCallerBadge() {
     if (badgeCount() <= 0) return;
     eng::Node* caller = parent();
-    if (auto* table = dynamic_cast<GamePlay*>(caller); table && mode_ == kTable) table->updateUnreadChatCounter();
-    if (auto* lobby = dynamic_cast<GameTableSelectionScene*>(caller); lobby && mode_ == kLobby)
+    if (auto* table = dynamic_cast<GamePlay*>(caller); table && mode == kTable) table->updateUnreadChatCounter();
+    if (auto* lobby = dynamic_cast<GameTableSelectionScene*>(caller); lobby && mode == kLobby)
         lobby->updateUnreadChatCounter();
-    if (auto* home = dynamic_cast<HomeScene*>(caller); home && mode_ == kHome) home->updateUnreadChatCounter();
+    if (auto* home = dynamic_cast<HomeScene*>(caller); home && mode == kHome) home->updateUnreadChatCounter();
 }
 
 void MoreIconsLayer::closeOpenMoreIconsLayer(eng::Node*) {
-    if (!open_) return;
+    if (!open) return;
     showCallerBadge();
     showMainWadge();
 }
 
 void MoreIconsLayer::menuItemClick(eng::Node* sender) {
-    if (!sender || !open_) return;
+    if (!sender || !open) return;
     eng::Node* over = parent();
     showMainWadge();
     if (!over) return;
-    if (sender->tag() == kMessagesTag && (mode_ == kTable || mode_ == kLobby || mode_ == kHome)) openMessages(over);
+    if (sender->tag() == kMessagesTag && (mode == kTable || mode == kLobby || mode == kHome)) openMessages(over);
     if (sender->tag() == kFriendsTag) openFriends(over);
 }
 
@@ -162,7 +162,7 @@ void MoreIconsLayer::openMessages(eng::Node* over) {
     const bool onlyRequests =
         NotificationCalculator::totalPandingCount > 0 && UnreadChatMessageCalculator::totalunreadChatCount == 0;
     auto* chat =
-        ChatLayer::create(mode_ == kTable ? 3 : 4, onlyRequests ? ChatLayer::kRequestsTab : ChatLayer::kChatsTab);
+        ChatLayer::create(mode == kTable ? 3 : 4, onlyRequests ? ChatLayer::kRequestsTab : ChatLayer::kChatsTab);
     if (!chat) return;
     chat->setAnchor({0, 0});
     chat->setPosition(eng::Director::get().visibleOrigin());

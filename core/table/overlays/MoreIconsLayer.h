@@ -31,7 +31,7 @@ public:
     static std::string badgeText(int count);
     [[nodiscard]] eng::Button* icon(int tag) const;
     [[nodiscard]] eng::Sprite* badge() const { return storedBadge.get(); }
-    [[nodiscard]] bool isOpen() const { return open_; }
+    [[nodiscard]] bool isOpen() const { return open; }
 
 private:
     bool init(int mode, eng::Vec2 position);
@@ -40,9 +40,9 @@ private:
     void openMessages(eng::Node* over);
     void openFriends(eng::Node* over);
 
-    int mode_ = 0;
-    bool open_ = false;
-    eng::Handle<eng::Node> icons_;
+    int mode = 0;
+    bool open = false;
+    eng::Handle<eng::Node> icons;
     eng::Handle<eng::Sprite> storedBadge;
-    eng::Handle<eng::Label> badgeLabel_;
+    eng::Handle<eng::Label> badgeLabel;
 };

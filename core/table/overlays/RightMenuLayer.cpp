@@ -50,39 +50,39 @@ bool RightMenuLayer::init(bool newSeated, Player* newOwnPlayer) {
     setName(kNodeName);
     consumeBackKey(this, [this] { closeRightMenuLayer(1); });
     claimAllTouches(this, [this] { closeRightMenuLayer(1); });
-    seated_ = newSeated;
-    ownPlayer_ = newOwnPlayer;
-    if (newOwnPlayer) ownChairId_ = newOwnPlayer->chairId;
+    seated = newSeated;
+    ownPlayer = newOwnPlayer;
+    if (newOwnPlayer) ownChairId = newOwnPlayer->chairId;
     createComponents();
-    return menu_ != nullptr;
+    return menu != nullptr;
 }
 
 void RightMenuLayer::createComponents() {
     eng::Node* canvas = adoptCanvas(this, "creator/GameMenu.ccreator");
-    menu_ = canvas ? canvas->findPath("GameMenu") : nullptr;
-    if (!menu_) return;
+    menu = canvas ? canvas->findPath("GameMenu") : nullptr;
+    if (!menu) return;
     // The menu stands at the right edge of what the window shows, whatever its shape.
     auto& director = eng::Director::get();
     const float right = director.visibleOrigin().x + director.visibleSize().width;
-    menu_->setPosition(right - menu_->contentSize().width, menu_->position().y);
+    menu->setPosition(right - menu->contentSize().width, menu->position().y);
     for (const auto& each : kItems) {
-        auto* button = menu_->child<eng::Button>(each.name);
+        auto* button = menu->child<eng::Button>(each.name);
         if (!button) continue;
         button->setTag(each.tag);
         button->onTap([this](eng::Widget* sender) { clickOnRightMenuItems(sender); });
     }
-    if (!seated_) {
+    if (!seated) {
         if (auto* standUp = dynamic_cast<eng::Button*>(item(kStandUpTag))) standUp->setEnabled(false);
     }
 }
 
 eng::Node* RightMenuLayer::item(int tag) const {
-    return menu_ ? menu_->childByTag(tag) : nullptr;
+    return menu ? menu->childByTag(tag) : nullptr;
 }
 
 void RightMenuLayer::closeRightMenuLayer(int remove) {
-    if (closing_) return;
-    closing_ = true;
+    if (closing) return;
+    closing = true;
     const eng::Vec2 out{eng::Director::get().visibleSize().width, 0};
     if (remove)
         run(eng::sequence(eng::moveTo(kSlideSeconds, out), eng::removeSelf()));
@@ -91,7 +91,7 @@ void RightMenuLayer::closeRightMenuLayer(int remove) {
 }
 
 void RightMenuLayer::clickOnRightMenuItems(eng::Node* sender) {
-    if (!sender || closing_) return;
+    if (!sender || closing) return;
     closeRightMenuLayer(1);
     switch (sender->tag()) {
         case kExitTag:
@@ -123,18 +123,18 @@ void RightMenuLayer::addAboveTable(eng::Node* node) {
 }
 
 void RightMenuLayer::standUp() {
-    if (!seated_ || !ownPlayer_) return;
+    if (!seated || !ownPlayer) return;
     if (auto* table = runningSceneAs<GamePlay>(GamePlay::kSceneName)) table->isStoodUpFromMenu = true;
-    ownPlayer_->removePlayer("standUp");
+    ownPlayer->removePlayer("standUp");
 }
 
 // The server always hears of the leave, even when the seat went while the menu was open; then the own
 // seat is freed at once and the lobby replaces the table.
 void RightMenuLayer::leaveTable() {
     sendOnly("leaveRoom");
-    if (seated_ && ownPlayer_) {
+    if (seated && ownPlayer) {
         AndroidToCpp::playerDisconnectedCallBack(false,
-                                                 {{"chairId", std::to_string(ownChairId_)}, {"isRemoteUser", "false"}});
+                                                 {{"chairId", std::to_string(ownChairId)}, {"isRemoteUser", "false"}});
     }
 }
 
@@ -162,5 +162,5 @@ void RightMenuLayer::disableMenuItem(eng::Node* menuItem) {
 }
 
 void RightMenuLayer::updateButtonEnableState() {
-    if (!seated_) disableMenuItem(item(kStandUpTag));
+    if (!seated) disableMenuItem(item(kStandUpTag));
 }

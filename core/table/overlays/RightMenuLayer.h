@@ -38,9 +38,9 @@ private:
     void leaveTable();
     void addAboveTable(eng::Node* node);
 
-    bool seated_ = false;
-    bool closing_ = false;
-    int ownChairId_ = 0;
-    eng::Handle<Player> ownPlayer_;
-    eng::Handle<eng::Node> menu_;
+    bool seated = false;
+    bool closing = false;
+    int ownChairId = 0;
+    eng::Handle<Player> ownPlayer;
+    eng::Handle<eng::Node> menu;
 };

@@ -48,29 +48,29 @@ bool TableChatBlockLayer::init() {
 }
 
 void TableChatBlockLayer::createComponents(GamePlay* newTable) {
-    table_ = newTable;
+    table = newTable;
     auto* blocker = DisableLayer::create(contentSize(), false, nullptr);
     blocker->setOpacity(0);
     addChild(blocker);
     eng::Node* canvas = adoptCanvas(this, "creator/BlockChat.ccreator");
-    root_ = canvas ? canvas->findPath("BlockChat") : nullptr;
-    if (!root_) return;
+    root = canvas ? canvas->findPath("BlockChat") : nullptr;
+    if (!root) return;
 
-    if (auto* back = root_->child<eng::Button>("btnBack")) back->onTap([this](eng::Widget* s) { removePopUp(s); });
-    allSwitch_ = root_->child<eng::Button>("btnAllPlayer");
-    if (allSwitch_) {
-        allSwitch_->setTag(kAllTag);
-        allSwitch_->onTap([this](eng::Widget* s) { toggleChatBlockStatus(s); });
+    if (auto* back = root->child<eng::Button>("btnBack")) back->onTap([this](eng::Widget* s) { removePopUp(s); });
+    allSwitch = root->child<eng::Button>("btnAllPlayer");
+    if (allSwitch) {
+        allSwitch->setTag(kAllTag);
+        allSwitch->onTap([this](eng::Widget* s) { toggleChatBlockStatus(s); });
     }
     for (auto [path, tag] : {std::pair{"footerBg/btnSpectartorPlayer", kSpectatorTag},
                              std::pair{"footerBg/btnFriendsPlayer", kFriendsTag}}) {
-        if (auto* button = root_->find<eng::Button>(path)) {
+        if (auto* button = root->find<eng::Button>(path)) {
             button->setTag(tag);
             button->onTap([this](eng::Widget* s) { cutomeToggleChatBlockStatus(s); });
         }
     }
     for (int k = 1; k <= kFrames; ++k)
-        if (eng::Node* frame = root_->childByName("photoFrame" + std::to_string(k))) frame->setVisible(false);
+        if (eng::Node* frame = root->childByName("photoFrame" + std::to_string(k))) frame->setVisible(false);
 
     int number = 0;
     for (const auto& player : newTable->seatedPlayers) {
@@ -81,7 +81,7 @@ void TableChatBlockLayer::createComponents(GamePlay* newTable) {
 }
 
 void TableChatBlockLayer::addPhoto(Player* player, int number) {
-    eng::Node* frame = root_->childByName("photoFrame" + std::to_string(number));
+    eng::Node* frame = root->childByName("photoFrame" + std::to_string(number));
     auto* icon = frame ? frame->child<eng::Sprite>("icon") : nullptr;
     if (!icon) return;
     frame->setVisible(true);
@@ -95,7 +95,7 @@ void TableChatBlockLayer::addPhoto(Player* player, int number) {
     photo->setPosition(icon->position());
     photo->setScale(icon->contentSize().height * icon->scaleY() / photo->contentSize().height);
     addStencilledPhoto(frame, icon, photo);
-    photos_.push_back({player, frame});
+    photos.push_back({player, frame});
     if (auto* name = frame->child<eng::Label>("lblName"))
         name->setText(Common::getTextWithLength(player->getPlayerName(), kNameLength, false));
     showLock(frame, player->getPlayerChatStatus());
@@ -115,10 +115,10 @@ void TableChatBlockLayer::removePopUp(eng::Node*) {
 // Each photo is bound to the player it shows, so seats that change under the open panel mute nobody else.
 void TableChatBlockLayer::updateBlockChatStatus(eng::Node* photo) {
     if (!photo) return;
-    for (auto& each : photos_) {
+    for (auto& each : photos) {
         if (!each.frame || !each.frame->findPath("cliping") || each.frame->findPath("cliping") != photo->parent())
             continue;
-        if (!each.player || !table_) return;
+        if (!each.player || !table) return;
         each.player->updateTableChatStatus(!each.player->getPlayerChatStatus());
         showLock(each.frame.get(), each.player->getPlayerChatStatus());
         updateToggleStatus();
@@ -128,14 +128,14 @@ void TableChatBlockLayer::updateBlockChatStatus(eng::Node* photo) {
 
 bool TableChatBlockLayer::everyoneMuted() const {
     if (Common::getUserDefaultIntegerValue(kDealerKey, 0) != 0) return false;
-    if (!table_) return true;
-    for (const auto& player : table_->seatedPlayers)
-        if (!isOwnSeat(player.get(), table_.get()) && !player->getPlayerChatStatus()) return false;
+    if (!table) return true;
+    for (const auto& player : table->seatedPlayers)
+        if (!isOwnSeat(player.get(), table.get()) && !player->getPlayerChatStatus()) return false;
     return true;
 }
 
 void TableChatBlockLayer::updateToggleStatus() {
-    showSwitch(allSwitch_.get(), everyoneMuted());
+    showSwitch(allSwitch.get(), everyoneMuted());
 }
 
 void TableChatBlockLayer::toggleChatBlockStatus(eng::Node* sender) {
@@ -144,11 +144,11 @@ void TableChatBlockLayer::toggleChatBlockStatus(eng::Node* sender) {
 
 void TableChatBlockLayer::setAll(bool muted) {
     Common::setUserDefaultIntegerValue(kDealerKey, muted ? 0 : 1);
-    if (table_) {
-        for (const auto& player : table_->seatedPlayers)
-            if (!isOwnSeat(player.get(), table_.get())) player->updateTableChatStatus(muted);
+    if (table) {
+        for (const auto& player : table->seatedPlayers)
+            if (!isOwnSeat(player.get(), table.get())) player->updateTableChatStatus(muted);
     }
-    for (auto& each : photos_) showLock(each.frame.get(), muted);
+    for (auto& each : photos) showLock(each.frame.get(), muted);
     updateToggleStatus();
 }
 
@@ -160,12 +160,12 @@ void TableChatBlockLayer::cutomeToggleChatBlockStatus(eng::Node* sender) {
             setAll(!everyoneMuted());
             break;
         case kSpectatorTag:
-            spectatorState_ = !spectatorState_;
-            showSwitch(button, spectatorState_);
+            spectatorState = !spectatorState;
+            showSwitch(button, spectatorState);
             break;
         case kFriendsTag:
-            friendsState_ = !friendsState_;
-            showSwitch(button, friendsState_);
+            friendsState = !friendsState;
+            showSwitch(button, friendsState);
             break;
         default:
             break;

@@ -41,10 +41,10 @@ private:
         eng::Handle<Player> player;
         eng::Handle<eng::Node> frame;
     };
-    std::vector<Photo> photos_;
-    eng::Handle<GamePlay> table_;
-    eng::Handle<eng::Node> root_;
-    eng::Handle<eng::Button> allSwitch_;
-    bool spectatorState_ = true;
-    bool friendsState_ = true;
+    std::vector<Photo> photos;
+    eng::Handle<GamePlay> table;
+    eng::Handle<eng::Node> root;
+    eng::Handle<eng::Button> allSwitch;
+    bool spectatorState = true;
+    bool friendsState = true;
 };

@@ -91,50 +91,50 @@ bool TransferChipsPopUpLayer::init(const std::string& minAmount, const std::stri
     claimAllTouches(this);
     setName(kNodeName);
 
-    atTable_ = newAtTable;
-    minimum_ = hostValue::chips(minAmount).value_or(0);
-    zoneName_ = newZoneName;
-    balance_ = hostValue::chips(newBalance).value_or(0);
-    top_ = std::min(balance_, hostValue::chips(maxAmount).value_or(0));
-    receiverToken_ = newReceiverToken;
+    atTable = newAtTable;
+    minimum = hostValue::chips(minAmount).value_or(0);
+    zoneName = newZoneName;
+    balance = hostValue::chips(newBalance).value_or(0);
+    top = std::min(balance, hostValue::chips(maxAmount).value_or(0));
+    receiverToken = newReceiverToken;
     return createComponents();
 }
 
 eng::Node* TransferChipsPopUpLayer::half() const {
-    return panel_ ? panel_->findPath(atTable_ ? "adMoney" : "transferMoney") : nullptr;
+    return panel ? panel->findPath(atTable ? "adMoney" : "transferMoney") : nullptr;
 }
 
 bool TransferChipsPopUpLayer::createComponents() {
     eng::Node* canvas = adoptCanvas(this, "creator/TakeIntoGame.ccreator");
-    panel_ = canvas ? canvas->findPath("TakeIntoGame") : nullptr;
-    if (!panel_) return false;
-    panel_->setVisible(true);
-    if (atTable_)
-        showAtTableHalf(panel_.get());
+    panel = canvas ? canvas->findPath("TakeIntoGame") : nullptr;
+    if (!panel) return false;
+    panel->setVisible(true);
+    if (atTable)
+        showAtTableHalf(panel.get());
     else
-        showTransferHalf(panel_.get());
+        showTransferHalf(panel.get());
     eng::Node* centreBox = half() ? half()->findPath("centerBox") : nullptr;
     if (!centreBox) return false;
     buildCentreBox(centreBox);
     makeSlider(centreBox);
 
     if (auto* play = centreBox->child<eng::Button>("btnPlay")) {
-        play->setTitleText(atTable_ ? "PLAY" : "SEND");
+        play->setTitleText(atTable ? "PLAY" : "SEND");
         play->setTitleFontSize(kPlayTitleSize);
         play->onTap([this](eng::Widget* sender) { clickOnSendOrPlayBtn(sender); });
     }
-    onTapOf(panel_->findPath("btnBack"), 0, [this](eng::Node* sender) { clickOnCloseBtn(sender); });
+    onTapOf(panel->findPath("btnBack"), 0, [this](eng::Node* sender) { clickOnCloseBtn(sender); });
     return true;
 }
 
 void TransferChipsPopUpLayer::showAtTableHalf(eng::Node* newPanel) {
     newPanel->findPath("adMoney")->setVisible(true);
     newPanel->findPath("transferMoney")->setVisible(false);
-    setText(newPanel->findPath("adMoney/centerBox/imgArrowBox/lblBets"), "Bets: " + stakeOfZone(zoneName_));
-    autoBuyBox_ = newPanel->findPath("adMoney/centerBox/btnAutoBuy");
-    buyMaxBox_ = newPanel->findPath("adMoney/centerBox/btnBuyMax");
-    onTapOf(autoBuyBox_.get(), kAutoBuyTag, [this](eng::Node* sender) { onClickCheckBox(sender); });
-    onTapOf(buyMaxBox_.get(), kBuyMaxTag, [this](eng::Node* sender) { onClickCheckBox(sender); });
+    setText(newPanel->findPath("adMoney/centerBox/imgArrowBox/lblBets"), "Bets: " + stakeOfZone(zoneName));
+    autoBuyBox = newPanel->findPath("adMoney/centerBox/btnAutoBuy");
+    buyMaxBox = newPanel->findPath("adMoney/centerBox/btnBuyMax");
+    onTapOf(autoBuyBox.get(), kAutoBuyTag, [this](eng::Node* sender) { onClickCheckBox(sender); });
+    onTapOf(buyMaxBox.get(), kBuyMaxTag, [this](eng::Node* sender) { onClickCheckBox(sender); });
     refreshCheckBoxes();
 }
 
@@ -145,13 +145,13 @@ void TransferChipsPopUpLayer::showTransferHalf(eng::Node* newPanel) {
 }
 
 void TransferChipsPopUpLayer::buildCentreBox(eng::Node* centreBox) {
-    amountLabel_ = centreBox->find<eng::Label>("imgArrowBox/lblAmount");
-    setText(centreBox->findPath("lblMinAmount"), shortAmount(minimum_));
-    setText(centreBox->findPath("lblMaxAmount"), shortAmount(top_));
+    amountLabel = centreBox->find<eng::Label>("imgArrowBox/lblAmount");
+    setText(centreBox->findPath("lblMinAmount"), shortAmount(minimum));
+    setText(centreBox->findPath("lblMaxAmount"), shortAmount(top));
     onTapOf(centreBox->findPath("btnMin"), kMinusTag,
             [this](eng::Node* sender) { clickOnIncreaseDecreaseBtn(sender); });
     onTapOf(centreBox->findPath("btnMax"), kPlusTag, [this](eng::Node* sender) { clickOnIncreaseDecreaseBtn(sender); });
-    setText(centreBox->findPath("lblYourBal"), "Your balance: " + shortAmount(balance_));
+    setText(centreBox->findPath("lblYourBal"), "Your balance: " + shortAmount(balance));
 }
 
 void TransferChipsPopUpLayer::makeSlider(eng::Node* centreBox) {
@@ -164,7 +164,7 @@ void TransferChipsPopUpLayer::makeSlider(eng::Node* centreBox) {
         placeholder->setVisible(false);
     }
     centreBox->addChild(newSlider);
-    slider_ = newSlider;
+    slider = newSlider;
     updateSlider();
     newSlider->onEvent([this](eng::Slider*, eng::SliderEvent event) {
         if (event == eng::SliderEvent::PercentChanged) updateSlider();
@@ -172,27 +172,27 @@ void TransferChipsPopUpLayer::makeSlider(eng::Node* centreBox) {
 }
 
 int TransferChipsPopUpLayer::percent() const {
-    return slider_ ? slider_->percent() : kStartPercent;
+    return slider ? slider->percent() : kStartPercent;
 }
 
 void TransferChipsPopUpLayer::updateSlider() {
     const int p = percent();
     if (p <= 0)
-        storedAmount = minimum_;
+        storedAmount = minimum;
     else if (p >= kFullPercent)
-        storedAmount = top_;
+        storedAmount = top;
     else
-        storedAmount = chips::between(minimum_, top_, p, kFullPercent);
+        storedAmount = chips::between(minimum, top, p, kFullPercent);
     // Below the room minimum the range runs downwards; never offer more than the user owns.
-    storedAmount = std::min(storedAmount, balance_);
-    if (amountLabel_) amountLabel_->setText(shortAmount(storedAmount));
+    storedAmount = std::min(storedAmount, balance);
+    if (amountLabel) amountLabel->setText(shortAmount(storedAmount));
 }
 
 void TransferChipsPopUpLayer::clickOnIncreaseDecreaseBtn(eng::Node* sender) {
-    if (slider_ && sender) {
-        const int p = slider_->percent();
-        if (sender->tag() == kMinusTag && p > 0) slider_->setPercent(p - 1);
-        if (sender->tag() == kPlusTag && p <= kFullPercent - 1) slider_->setPercent(p + 1);
+    if (slider && sender) {
+        const int p = slider->percent();
+        if (sender->tag() == kMinusTag && p > 0) slider->setPercent(p - 1);
+        if (sender->tag() == kPlusTag && p <= kFullPercent - 1) slider->setPercent(p + 1);
     }
     updateSlider();
 }
@@ -213,12 +213,12 @@ void TransferChipsPopUpLayer::onClickCheckBox(eng::Node* sender) {
 }
 
 void TransferChipsPopUpLayer::refreshCheckBoxes() {
-    showTick(autoBuyBox_.get(), settingTicked(kAutoBuyKey));
-    showTick(buyMaxBox_.get(), settingTicked(kBuyMaxKey));
+    showTick(autoBuyBox.get(), settingTicked(kAutoBuyKey));
+    showTick(buyMaxBox.get(), settingTicked(kBuyMaxKey));
 }
 
 void TransferChipsPopUpLayer::clickOnSendOrPlayBtn(eng::Node*) {
-    if (atTable_)
+    if (atTable)
         confirmBuyIn();
     else
         confirmTransfer();
@@ -242,12 +242,12 @@ void TransferChipsPopUpLayer::confirmTransfer() {
                                                       notifyReceiver(sent);
                                                       closePopup();
                                                   }),
-                                         receiverToken_, std::to_string(sent));
+                                         receiverToken, std::to_string(sent));
 }
 
 void TransferChipsPopUpLayer::setReceiverIds(const std::string& referralId, const std::string& sessionId) {
-    receiverReferralId_ = referralId;
-    receiverSessionId_ = sessionId;
+    receiverReferralId = referralId;
+    receiverSessionId = sessionId;
 }
 
 // The push goes out only once the server has moved the chips, and names the amount it moved.
@@ -256,8 +256,8 @@ void TransferChipsPopUpLayer::notifyReceiver(std::int64_t amount) {
     std::string name = Common::descaped(ApiFunctions::getUserDetails("name", 4));
     CppToAndroid::sendNotificationToSpecificUser({{"image", ""},
                                                   {"chipsAmount", std::to_string(amount)},
-                                                  {"friendReferralId", receiverReferralId_},
-                                                  {"friendSessionId", receiverSessionId_},
+                                                  {"friendReferralId", receiverReferralId},
+                                                  {"friendSessionId", receiverSessionId},
                                                   {"typeOfNotification", "SEND_FRIEND_REQUEST"},
                                                   {"title", Common::getUserFirstName(name)},
                                                   {"text", "sent you some chips"}});

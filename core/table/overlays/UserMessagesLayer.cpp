@@ -40,7 +40,7 @@ bool UserMessagesLayer::init() {
     list->setPosition(0, kListBottom);
     bar->addChild(list);
     storedList = list;
-    if (ShortMessageDetails::shortMessageDetails) texts_ = *ShortMessageDetails::shortMessageDetails;
+    if (ShortMessageDetails::shortMessageDetails) texts = *ShortMessageDetails::shortMessageDetails;
     addRows();
     return true;
 }
@@ -50,23 +50,23 @@ void UserMessagesLayer::addRows() {
     const float width = list->contentSize().width, view = list->contentSize().height;
     const eng::Size row = eng::Sprite::create(kRowPicture)->contentSize();
     const float lineWidth = eng::Sprite::create(kLinePicture)->contentSize().width;
-    const float needed = static_cast<float>(texts_.size()) * row.height;
+    const float needed = static_cast<float>(texts.size()) * row.height;
     float cursor = view;
     list->setScrollBarEnabled(needed > view);
     if (needed > view) {
         cursor = needed;
         list->setInnerContainerSize({width, needed});
     }
-    for (std::size_t i = 0; i < texts_.size(); ++i) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
         auto* cell = eng::NineSlice::create(kRowPicture);
         cell->setPosition(width / 2, cursor - row.height / 2);
         cell->setScaleX(width / row.width);
         cell->setTag(static_cast<int>(i));
-        cell->setName(texts_[i]);
+        cell->setName(texts[i]);
         list->addChild(cell);
 
         // A server's long text wraps and shrinks inside its row instead of running past the column.
-        auto* text = eng::Label::create(texts_[i], "Arial", kTextSize, {row.width - 2 * kTextInset, row.height});
+        auto* text = eng::Label::create(texts[i], "Arial", kTextSize, {row.width - 2 * kTextInset, row.height});
         text->setOverflow(eng::Overflow::Shrink);
         text->setTextColor({255, 255, 255, 255});
         text->setScaleX(row.width / width);

@@ -21,6 +21,6 @@ private:
     bool init();
     void addRows();
 
-    std::vector<std::string> texts_;
+    std::vector<std::string> texts;
     eng::Handle<eng::ScrollView> storedList;
 };

@@ -14,8 +14,8 @@ namespace {
 class FreeChips : public FreeChipsPopUp {
 public:
     FreeChips() {
-        label_ = eng::Label::create("", "", 30);
-        addChild(label_.get());
+        label = eng::Label::create("", "", 30);
+        addChild(label.get());
         storedWatchButton = eng::Node::create();
         addChild(storedWatchButton.get());
     }

@@ -47,21 +47,21 @@ struct StaticMethod {
 /// Java strings for the arguments of one call, released with it.
 class Strings {
 public:
-    explicit Strings(JNIEnv* newEnv) : env_(newEnv) {}
+    explicit Strings(JNIEnv* newEnv) : env(newEnv) {}
     ~Strings() {
-        for (jstring s : made_)
-            if (s) env_->DeleteLocalRef(s);
+        for (jstring s : made)
+            if (s) env->DeleteLocalRef(s);
     }
     Strings(const Strings&) = delete;
     Strings& operator=(const Strings&) = delete;
     jstring operator()(const std::string& text) {
-        made_.push_back(jni::newString(env_, text));
-        return made_.back();
+        made.push_back(jni::newString(env, text));
+        return made.back();
     }
 
 private:
-    JNIEnv* env_;
-    std::vector<jstring> made_;
+    JNIEnv* env;
+    std::vector<jstring> made;
 };
 
 template <class... Args>

@@ -40,18 +40,18 @@ jobject newHashMap(JNIEnv* env, const HostEventRecord& record);
 /// Deletes a local reference at the end of a scope.
 class LocalRef {
 public:
-    LocalRef(JNIEnv* newEnv, jobject newRef) : env_(newEnv), ref_(newRef) {}
+    LocalRef(JNIEnv* newEnv, jobject newRef) : env(newEnv), ref(newRef) {}
     ~LocalRef() {
-        if (ref_) env_->DeleteLocalRef(ref_);
+        if (ref) env->DeleteLocalRef(ref);
     }
     LocalRef(const LocalRef&) = delete;
     LocalRef& operator=(const LocalRef&) = delete;
-    [[nodiscard]] jobject get() const { return ref_; }
-    explicit operator bool() const { return ref_ != nullptr; }
+    [[nodiscard]] jobject get() const { return ref; }
+    explicit operator bool() const { return ref != nullptr; }
 
 private:
-    JNIEnv* env_;
-    jobject ref_;
+    JNIEnv* env;
+    jobject ref;
 };
 
 // ---- templates ----
