@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kSeatZ = 1;
 constexpr float kGlideSeconds = 0.2f;
+constexpr int kGlideTag = 0x5ea7;
 
 eng::Vec2 chairPlace(const GamePlay& table, int position) {
     eng::Size size = table.tableSprite ? table.tableSprite->contentSize() : eng::Size{};
@@ -21,17 +22,20 @@ eng::Vec2 chairPlace(const GamePlay& table, int position) {
             size.height * Common::getChairTopPositionFactor(position - 1)};
 }
 
-/// Every seat turns round the own chair: it goes (or glides) to its new place and lays out its parts.
+/// Every seat turns round the own chair: it goes (or glides) to its new place and lays out its parts. A glide
+/// still under way is dropped first: moves add up, so it would carry the seat past its new place.
 void turnSeatsRound(GamePlay& table) {
     for (const auto& seat : table.seatedPlayers) {
         int position = table.seatPositionOf(seat->chairId);
         eng::Vec2 target = table.seatPlace(position);
         seat->homePosition = target;
+        seat->stopActionsByTag(kGlideTag);
         if (table.isStoodUpFromMenu) {
             eng::Handle<Player> held(seat.get());
             seat->run(eng::sequence(eng::moveTo(kGlideSeconds, target), eng::call([held] {
                                         if (held) held->completedMOVE();
-                                    })));
+                                    }))
+                          .tagged(kGlideTag));
         } else {
             seat->setPosition(target);
         }

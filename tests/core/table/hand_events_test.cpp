@@ -121,6 +121,21 @@ TEST(HandEvents, AfterAStandUpSeatsStillGlideOnceASnapshotHasRebuiltTheTable) {
     EXPECT_NE(early.x, settled.x) << "they glide there rather than jump";
 }
 
+// Moves add up in the engine, so a glide that began before the last one ended must not carry a seat past its place.
+TEST(HandEvents, SeatsThatTurnRoundAgainMidGlideEndAtTheirPlace) {
+    HandTable t;
+    t.table->isStoodUpFromMenu = true;
+    t.sit(3, "ravi", "300");
+    t.stage.wait(0.5f);
+    t.sit(6, "me", "5000", true);
+    t.stage.frames(2);
+    t.sit(8, "me", "5000", true);
+    t.stage.wait(0.5f);
+    ASSERT_NE(t.seat(3), nullptr);
+    EXPECT_EQ(t.seat(3)->position(), t.seat(3)->homePosition);
+    EXPECT_EQ(t.seat(3)->runningActions(), 0u);
+}
+
 TEST(HandEvents, ASnapshotWithoutATableRecordStillRemovesTheLoader) {
     HandTable t;
     t.table->showGameConnectionLoader();
