@@ -20,7 +20,7 @@ public:
 
     void addRef() noexcept { ++refs_; }
     void dropRef() noexcept {
-        if (--refs_ == 0) delete this;
+        if (--refs_ == 0) destroy();
     }
     [[nodiscard]] int refCount() const noexcept { return refs_; }
 
@@ -28,6 +28,9 @@ public:
     const std::shared_ptr<Object*>& anchor();
 
 private:
+    /// Handles read null before the first destructor runs, so none reaches a half-destroyed object.
+    void destroy() noexcept;
+
     int refs_ = 0;
     std::shared_ptr<Object*> anchor_;
 };

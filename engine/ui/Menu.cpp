@@ -1,7 +1,5 @@
 #include "engine/ui/Menu.h"
 
-#include "engine/ui/ScrollView.h"
-
 namespace eng {
 
 // ---- items ----
@@ -125,29 +123,17 @@ Menu::Menu() {
         MenuItem* item = itemAt(t.location);
         if (!item) return false;
         tracking_ = true;
-        scrolling_ = nullptr;
+        scrolling_.drop();
         selected_ = item;
         item->setSelected(true);
         return true;
     };
     l.moved = [this](const Touch& t) {
-        if (auto* view = static_cast<ScrollView*>(scrolling_.get())) {
-            view->takeOverMoved(t);
-            return;
-        }
-        if (t.location.distance(t.start) > Widget::kDragThreshold) {
-            // A drag that starts on an item scrolls the view around the menu instead.
-            for (Node* n = parent(); n; n = n->parent()) {
-                auto* view = dynamic_cast<ScrollView*>(n);
-                if (!view || !view->isEnabled() || !view->isTouchEnabled()) continue;
-                if (MenuItem* was = selected_) was->setSelected(false);
-                selected_ = nullptr;
-                scrolling_ = view;
-                view->takeOverBegan(t);
-                view->takeOverMoved(t);
-                return;
-            }
-        }
+        const bool handed = scrolling_.moved(*this, t, true, [this] {
+            if (MenuItem* was = selected_) was->setSelected(false);
+            selected_ = nullptr;
+        });
+        if (handed) return;
         MenuItem* now = itemAt(t.location);
         MenuItem* was = selected_;
         if (now == was) return;
@@ -157,11 +143,7 @@ Menu::Menu() {
     };
     l.ended = [this](const Touch& t) {
         tracking_ = false;
-        if (auto* view = static_cast<ScrollView*>(scrolling_.get())) {
-            scrolling_ = nullptr;
-            view->takeOverEnded(t);
-            return;
-        }
+        if (scrolling_.ended(t)) return;
         MenuItem* item = selected_;
         selected_ = nullptr;
         if (!item) return;
@@ -170,10 +152,7 @@ Menu::Menu() {
     };
     l.cancelled = [this](const Touch& t) {
         tracking_ = false;
-        if (auto* view = static_cast<ScrollView*>(scrolling_.get())) {
-            scrolling_ = nullptr;
-            view->takeOverCancelled(t);
-        }
+        scrolling_.cancelled(t);
         if (MenuItem* item = selected_) item->setSelected(false);
         selected_ = nullptr;
     };

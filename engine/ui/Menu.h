@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/text/Label.h"
+#include "engine/ui/DragHandOver.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Widget.h"
 
@@ -88,7 +89,7 @@ private:
 
     TouchListener* listener_ = nullptr;
     Handle<MenuItem> selected_;
-    Handle<Widget> scrolling_;  // the scroll view that a drag from an item went to
+    DragHandOver scrolling_;  // a drag that starts on an item scrolls the view around the menu instead
     bool enabled_ = true, tracking_ = false;
 };
 

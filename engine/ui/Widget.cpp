@@ -1,7 +1,5 @@
 #include "engine/ui/Widget.h"
 
-#include "engine/ui/ScrollView.h"
-
 namespace eng {
 
 Widget::Widget() {
@@ -87,16 +85,10 @@ bool Widget::onBox(const Node& node, Vec2 world) {
     return insideBox(node, world);
 }
 
-ScrollView* Widget::scrollViewAround() const {
-    for (Node* n = parent(); n; n = n->parent())
-        if (auto* s = dynamic_cast<ScrollView*>(n); s && s->isEnabled() && s->isTouchEnabled()) return s;
-    return nullptr;
-}
-
 bool Widget::touchBegan(const Touch& touch) {
     if (touching_ || !acceptsTouchAt(touch.location)) return false;
     touching_ = true;
-    handedTo_ = nullptr;
+    handOver_.drop();
     lastTouch_ = touch;
     setHighlighted(true);
     report(TouchPhase::Began);
@@ -106,36 +98,19 @@ bool Widget::touchBegan(const Touch& touch) {
 void Widget::touchMoved(const Touch& touch) {
     if (!touching_) return;
     lastTouch_ = touch;
-    if (auto* s = static_cast<ScrollView*>(handedTo_.get())) {
-        s->takeOverMoved(touch);
-        return;
-    }
-    if (passesDragToScrollView(touch) && touch.location.distance(touch.start) > kDragThreshold) {
-        if (ScrollView* s = scrollViewAround()) {
-            handOver(s, touch);
-            return;
-        }
-    }
+    const bool handed = handOver_.moved(*this, touch, passesDragToScrollView(touch), [this] {
+        setHighlighted(false);
+        report(TouchPhase::Cancelled);
+    });
+    if (handed) return;
     setHighlighted(enabled_ && hitTest(touch.location));
     report(TouchPhase::Moved);
-}
-
-void Widget::handOver(ScrollView* s, const Touch& touch) {
-    handedTo_ = s;
-    setHighlighted(false);
-    report(TouchPhase::Cancelled);
-    s->takeOverBegan(touch);
-    s->takeOverMoved(touch);
 }
 
 void Widget::touchEnded(const Touch& touch) {
     if (!touching_) return;
     touching_ = false;
-    if (auto* s = static_cast<ScrollView*>(handedTo_.get())) {
-        handedTo_ = nullptr;
-        s->takeOverEnded(touch);
-        return;
-    }
+    if (handOver_.ended(touch)) return;
     setHighlighted(false);
     if (enabled_ && touchEnabled_ && hitTest(touch.location)) {
         report(TouchPhase::Ended);
@@ -148,11 +123,7 @@ void Widget::touchEnded(const Touch& touch) {
 void Widget::touchCancelled(const Touch& touch) {
     if (!touching_) return;
     touching_ = false;
-    if (auto* s = static_cast<ScrollView*>(handedTo_.get())) {
-        handedTo_ = nullptr;
-        s->takeOverCancelled(touch);
-        return;
-    }
+    if (handOver_.cancelled(touch)) return;
     setHighlighted(false);
     report(TouchPhase::Cancelled);
 }
@@ -160,9 +131,9 @@ void Widget::touchCancelled(const Touch& touch) {
 void Widget::onExit() {
     // A widget taken off the stage mid-touch lets go of it. A drag it handed to a scroll view goes
     // on there: the view hears the rest of the touch by itself.
-    if (touching_ && handedTo_) {
+    if (touching_ && handOver_.active()) {
         touching_ = false;
-        handedTo_ = nullptr;
+        handOver_.drop();
     } else if (touching_) {
         touchCancelled(lastTouch_);
     }

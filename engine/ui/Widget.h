@@ -6,10 +6,9 @@
 #include <optional>
 
 #include "engine/scene/Node.h"
+#include "engine/ui/DragHandOver.h"
 
 namespace eng {
-
-class ScrollView;
 
 class Widget : public Node {
 public:
@@ -55,7 +54,7 @@ public:
     [[nodiscard]] virtual bool clipsChildren() const { return clipping_; }
 
     /// Whether the touch under way on this widget was handed to an ancestor scroll view.
-    [[nodiscard]] bool touchHandedOver() const { return handedTo_.get() != nullptr; }
+    [[nodiscard]] bool touchHandedOver() const { return handOver_.active(); }
 
     /// How far (design points) a touch may move before an ancestor scroll view takes it over.
     static constexpr float kDragThreshold = 12;
@@ -80,11 +79,8 @@ protected:
     [[nodiscard]] bool hitLocalRect(Vec2 world, const Rect& local) const;
     void report(TouchPhase phase);
     void reportTap();
-    /// The nearest ancestor scroll view that would take a drag over.
-    [[nodiscard]] ScrollView* scrollViewAround() const;
 
 private:
-    void handOver(ScrollView* s, const Touch& touch);
     [[nodiscard]] TouchListener* ownListener() const;
 
     TouchListener* listener_ = nullptr;
@@ -92,7 +88,7 @@ private:
     std::function<void(Widget*)> tapHandler_;
     bool enabled_ = true, touchEnabled_ = true, highlighted_ = false, clipping_ = false;
     bool touching_ = false, swallow_ = true;
-    Handle<Widget> handedTo_;  // a ScrollView
+    DragHandOver handOver_;
     std::optional<Rect> hitRect_;
     Touch lastTouch_;
 };

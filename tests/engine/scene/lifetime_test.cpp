@@ -17,6 +17,32 @@ TEST_F(Lifetime, AnUnattachedNodeLivesUntilTheFrameEnds) {
     EXPECT_TRUE(kept);
 }
 
+// A child dies inside its parent's destruction, after the parent's own members: a handle to the parent must
+// read null there rather than give half an object.
+TEST_F(Lifetime, AHandleReadsNullInsideTheDestructorsOfItsNode) {
+    struct Panel : Node {
+        std::string title = "panel";
+    };
+    struct Badge : Node {
+        Handle<Panel> panel;
+        Handle<Badge> self;
+        std::string* seen = nullptr;
+        ~Badge() override { *seen = std::string(panel ? "panel" : "no panel") + (self ? ", self" : ", no self"); }
+    };
+    std::string seen;
+    auto* panel = Node::make<Panel>();
+    scene->addChild(panel);
+    auto* badge = Node::make<Badge>();
+    badge->panel = panel;
+    badge->self = badge;
+    badge->seen = &seen;
+    panel->addChild(badge);
+
+    panel->removeFromParent();
+    frames(1);
+    EXPECT_EQ(seen, "no panel, no self");
+}
+
 TEST_F(Lifetime, ARemovedNodeStaysGoodForTheRestOfTheCallbackAndDiesAtFrameEnd) {
     Node* parent = box(scene, {{0, 0}, {10, 10}});
     Node* child = box(parent, {{0, 0}, {10, 10}});
