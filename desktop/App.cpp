@@ -18,7 +18,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/render/PicturePreload.h"
-#include "server/Config.h"
+#include "wire/HostNames.h"
 
 namespace desktop {
 namespace {

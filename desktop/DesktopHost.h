@@ -16,7 +16,8 @@
 #include "desktop/CoreEntry.h"
 #include "desktop/HostLink.h"
 #include "desktop/SocialStandIn.h"
-#include "server/hub/GameHub.h"
+#include "wire/HostNames.h"
+#include "wire/Wire.h"
 
 namespace desktop {
 

@@ -1,11 +1,11 @@
 #pragma once
 // The host's road to the game server's real-time side: host commands out, server events in.
-// The app's link is a WebSocket (SocketLink); the driver's reaches the server in the same process (HubLink).
+// The app's link is a WebSocket (SocketLink); the driver's reaches the server in the same process (DriverLink).
 
 #include <functional>
 #include <string>
 
-#include "server/hub/Wire.h"
+#include "wire/Wire.h"
 
 namespace desktop {
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "wire/HostNames.h"  // kDefaultPort
+
 namespace srv {
 
 /// Where the server keeps and finds things, and how clients reach it.
@@ -19,6 +21,5 @@ struct ServerConfig {
 inline constexpr std::size_t kMaxApiBody = 64 * 1024;
 /// A photo upload ("addGalleryImage") may be larger: its picture travels in the form as base64.
 inline constexpr std::size_t kMaxUploadBody = 6 * 1024 * 1024;
-inline constexpr std::uint16_t kDefaultPort = 47800;
 
 }  // namespace srv

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "server/hub/Wire.h"
 #include "server/store/Ledger.h"
+#include "wire/Wire.h"
 
 namespace srv {
 

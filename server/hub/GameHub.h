@@ -8,20 +8,11 @@
 #include "server/hub/Table.h"
 #include "server/hub/UserPushes.h"
 #include "server/store/Users.h"
+#include "wire/HostNames.h"
 
 namespace srv {
 
 using EventSink = std::function<void(const Event&)>;
-
-// Between the device's host and the hub only; the app's core never sees them.
-/// The device played a rewarded video to its end; answered with kVideoNotedEvent once the hub has noted it.
-inline constexpr const char* kVideoWatchedCommand = "rewardVideoWatched";
-inline constexpr const char* kVideoNotedEvent = "reward-video-noted";
-/// The device's store sold pack "itemId"; answered with kPurchaseMadeEvent carrying the order to verify.
-inline constexpr const char* kPurchaseCommand = "purchaseChips";
-inline constexpr const char* kPurchaseMadeEvent = "purchase-made";
-/// Someone signed in or out: the device's host asks the web API afresh who of its chat partners is online.
-inline constexpr const char* kPresenceChangedEvent = "presence-changed";
 
 /// The real-time side: host commands in from connections, host events out to them. A connection signs in
 /// with "setPref" and a login token; until then it can only ask whether it is connected. Knows no sockets.

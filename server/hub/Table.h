@@ -4,8 +4,8 @@
 #include <string>
 
 #include "server/Clock.h"
-#include "server/hub/Wire.h"
 #include "server/store/Ledger.h"
+#include "wire/Wire.h"
 
 namespace srv {
 

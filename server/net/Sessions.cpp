@@ -9,7 +9,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
-#include "server/hub/Wire.h"
+#include "wire/Wire.h"
 
 namespace srv {
 

@@ -1,5 +1,5 @@
 #include "ServerFixture.h"
-#include "server/hub/Wire.h"
+#include "wire/Wire.h"
 
 namespace srv::testing {
 namespace {

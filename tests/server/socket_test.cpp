@@ -10,8 +10,8 @@
 #include "server/Backend.h"
 #include "server/LocalServer.h"
 #include "server/StartError.h"
-#include "server/hub/Wire.h"
 #include "server/net/NetServer.h"
+#include "wire/Wire.h"
 
 namespace srv {
 namespace {

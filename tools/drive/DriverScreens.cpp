@@ -11,13 +11,13 @@
 #include "core/net/ApiFunctions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "server/hub/Wire.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/DriverState.h"
 #include "tools/drive/EconomySamples.h"
 #include "tools/drive/IntendedFindings.h"
 #include "tools/drive/SampleScenes.h"
 #include "tools/drive/ScreenCatalogue.h"
+#include "wire/Wire.h"
 
 namespace drive {
 namespace {

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "server/hub/Wire.h"
+#include "wire/Wire.h"
 
 namespace drive {
 

@@ -1,4 +1,5 @@
 #pragma once
+// The records of the real-time link between a device's host and the game server, and their JSON framing.
 
 #include <map>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "server/hub/Wire.h"
+#include "wire/Wire.h"
 
 #include <boost/json.hpp>
 
