@@ -1,8 +1,9 @@
 // The chat bubble, gift icon, emoji, won amount and leave animation of a seat.
 
-#include <array>
 #include <string>
+#include <string_view>
 
+#include "catalogue/Emoji.h"
 #include "core/common/Common.h"
 #include "core/common/GiftCatalogue.h"
 #include "core/common/widgets/CustomButton.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr const char* kPlainGift = "gift-icon.png";
 constexpr const char* kBubblePicture = "play-tbl-bg.png";
 constexpr const char* kTailPicture = "chat_botm_arrow.png";
-constexpr const char* kFallbackEmoji = "bye_bye";
+constexpr std::string_view kFallbackEmoji = catalogue::kFallbackEmoji;
 constexpr int kBubbleZ = 200;
 constexpr int kEmojiLayerZ = 6;
 constexpr int kSkeletonZ = 100;
@@ -118,23 +119,9 @@ eng::Label* bubbleLabel(const std::string& text, const BubbleShape& shape) {
 
 /// The animation an emoji plays; an unknown name plays the wave.
 std::string emojiAnimation(const std::string& name) {
-    static const std::array<std::pair<const char*, const char*>, 12> kAnimations{{
-        {"angry", "angry"},
-        {"tung", "tung"},
-        {"sleeping", "sleeping_2"},
-        {"cry", "cry"},
-        {"think", "think_2"},
-        {"thums_up", "thums_up"},
-        {"smileandcry", "smileandcry"},
-        {"bye_bye", "bye_bye"},
-        {"love", "love"},
-        {"phone_call_girl", "phone_call_girl"},
-        {"thums_up_26102018", "thums_up_26102018"},
-        {"whistle", "whistle"},
-    }};
-    for (const auto& [emoji, animation] : kAnimations)
-        if (name == emoji) return animation;
-    return kFallbackEmoji;
+    for (const auto& emoji : catalogue::kEmoji)
+        if (name == emoji.name) return std::string(emoji.animation);
+    return std::string(kFallbackEmoji);
 }
 
 bool isPlainName(const std::string& name) {
@@ -249,7 +236,7 @@ bool Player::emojiSkeletonName(const std::string& name, const std::string& folde
         set = "boy";
     else
         return false;
-    emoji = kFallbackEmoji;
+    emoji = std::string(kFallbackEmoji);
     auto list = Common::splitString(
         Common::getUserDefaultStringValue(set == "girl" ? "Girl_emo_list" : "Boy_emo_list", ""), ',');
     for (const auto& listed : list)

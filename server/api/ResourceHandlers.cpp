@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "catalogue/Emoji.h"
 #include "server/api/Handlers.h"
 #include "server/api/ProfileRecords.h"
 #include "server/economy/Chips.h"
@@ -12,32 +13,17 @@ namespace srv::api {
 
 namespace {
 
-// The emoji sets; an icon "icon-N" is emoji number N, and the skeleton is named after the emoji.
-constexpr std::array<std::string_view, 12> kEmojiNames = {
-    "angry",
-    "tung",
-    "sleeping",
-    "cry",
-    "think",
-    "thums_up",
-    "smileandcry",
-    "bye_bye",
-    "love",
-    "phone_call_girl",
-    "thums_up_26102018",
-    "whistle",
-};
-
 // Table art as the table reads it: the empty chair, nine seat chairs, the backdrop and the table.
 constexpr std::array<std::string_view, 12> kTableArt = {
     "chair.png",   "chair-1.png", "chair-2.png", "chair-3.png", "chair-4.png", "chair-5.png",
     "chair-6.png", "chair-7.png", "chair-8.png", "chair-9.png", "mainBg.jpg",  "table.png",
 };
 
-/// The emoji of a set whose icon the server can hand out; an emoji without its icon is not offered at all.
+/// The emoji of a set whose icon the server can hand out, by their place in the catalogue (icon "icon-N" is place
+/// N - 1); an emoji without its icon is not offered at all.
 std::vector<std::size_t> availableEmoji(const ApiContext& context, std::string_view set) {
     std::vector<std::size_t> numbers;
-    for (std::size_t i = 0; i < kEmojiNames.size(); ++i) {
+    for (std::size_t i = 0; i < catalogue::kEmoji.size(); ++i) {
         if (context.pictures.has(fmt::format("resources/Emoji/{}/icon-{}.png", set, i + 1))) numbers.push_back(i);
     }
     return numbers;
@@ -45,15 +31,15 @@ std::vector<std::size_t> availableEmoji(const ApiContext& context, std::string_v
 
 std::string emojiList(const std::vector<std::size_t>& numbers) {
     std::string list;
-    for (const std::size_t i : numbers) list += (list.empty() ? "" : ",") + std::string(kEmojiNames[i]);
+    for (const std::size_t i : numbers) list += (list.empty() ? "" : ",") + std::string(catalogue::kEmoji[i].name);
     return list;
 }
 
 boost::json::array emojiSet(const std::vector<std::size_t>& numbers) {
     boost::json::array set;
     for (const std::size_t i : numbers) {
-        set.push_back(
-            boost::json::object{{"icon_name", fmt::format("icon-{}", i + 1)}, {"spine_name", kEmojiNames[i]}});
+        set.push_back(boost::json::object{{"icon_name", fmt::format("icon-{}", i + 1)},
+                                          {"spine_name", catalogue::kEmoji[i].name}});
     }
     return set;
 }

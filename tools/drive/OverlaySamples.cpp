@@ -1,5 +1,6 @@
 #include "tools/drive/OverlaySamples.h"
 
+#include "catalogue/Emoji.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/home/UnreadChatMessageCalculator.h"
@@ -168,7 +169,7 @@ eng::Scene* giftItemSample() {
 eng::Scene* emojiPickerSample() {
     // The icons are the files that start-up downloads; the sample writes them from the server's pictures.
     std::string list;
-    for (int number = 1; number <= 12; ++number) {
+    for (int number = 1; number <= static_cast<int>(catalogue::kEmoji.size()); ++number) {
         list += (list.empty() ? "" : ",") + Game_Emoji_Layer::emojiName(number);
         auto bytes = eng::Files::get().readBytes("server/resources/Emoji/boy/icon-" + std::to_string(number) + ".png");
         if (bytes)

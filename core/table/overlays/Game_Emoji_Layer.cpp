@@ -1,8 +1,8 @@
 #include "core/table/overlays/Game_Emoji_Layer.h"
 
 #include <algorithm>
-#include <array>
 
+#include "catalogue/Emoji.h"
 #include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
@@ -15,19 +15,6 @@
 
 namespace {
 
-constexpr std::array<const char*, 12> kEmojiNames{"angry",
-                                                  "tung",
-                                                  "sleeping",
-                                                  "cry",
-                                                  "think",
-                                                  "thums_up",
-                                                  "smileandcry",
-                                                  "bye_bye",
-                                                  "love",
-                                                  "phone_call_girl",
-                                                  "thums_up_26102018",
-                                                  "whistle"};
-constexpr int kUnknownNumber = 8;
 constexpr int kPerRow = 3;
 constexpr float kLeft = 0.19f, kTop = 0.93f;  // of the panel: the first icon's top-left corner
 constexpr float kColumnStep = 2, kRowStep = 1.8f, kIconScale = 1.8f;
@@ -37,14 +24,15 @@ constexpr float kPanelWidth = 1.5f;  // of the picture
 }  // namespace
 
 int Game_Emoji_Layer::emojiNumber(const std::string& name) {
-    for (std::size_t i = 0; i < kEmojiNames.size(); ++i)
-        if (name == kEmojiNames[i]) return static_cast<int>(i) + 1;
-    return kUnknownNumber;
+    for (std::size_t i = 0; i < catalogue::kEmoji.size(); ++i)
+        if (name == catalogue::kEmoji[i].name) return static_cast<int>(i) + 1;
+    return catalogue::kFallbackEmojiNumber;
 }
 
 std::string Game_Emoji_Layer::emojiName(int number) {
-    if (number < 1 || number > static_cast<int>(kEmojiNames.size())) return "bye_bye";
-    return kEmojiNames[static_cast<std::size_t>(number) - 1];
+    if (number < 1 || number > static_cast<int>(catalogue::kEmoji.size()))
+        return std::string(catalogue::kFallbackEmoji);
+    return std::string(catalogue::kEmoji[static_cast<std::size_t>(number) - 1].name);
 }
 
 std::string Game_Emoji_Layer::iconFile(const std::string& set, int number) {
