@@ -16,6 +16,7 @@
 #include "core/common/Modal.h"
 #include "core/common/RunningScene.h"
 #include "core/common/StorePage.h"
+#include "core/common/UpperHooks.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/CustomResponsePopup.h"
 #include "core/common/widgets/UnableToConnectPopup.h"
@@ -35,6 +36,14 @@ constexpr float kLeaveDelay = 0.1f;
 constexpr int kUpdatePanelZ = 10000;
 
 constexpr const char* kNotSet = "NOT_SET";
+
+// The shared widgets and the web client start the connection over through this, since they cannot see this scene.
+[[maybe_unused]] const bool kStartOverSet = [] {
+    upperHooks().startOver = [] {
+        if (eng::Scene* fresh = ConnectionScene::createScene()) eng::Director::get().replaceScene(fresh);
+    };
+    return true;
+}();
 
 std::string ownToken() {
     return ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);

@@ -9,6 +9,8 @@
 #include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
+#include "core/common/RunningScene.h"
+#include "core/common/UpperHooks.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/economy/FreeChipsPanel.h"
 #include "core/home/HomeScene.h"
@@ -40,6 +42,19 @@ constexpr float kRowGap = 12;
 constexpr int kConversationZ = 20;
 constexpr int kPickerZ = 10000;
 constexpr const char* kTicker = "chat_list_ticker";
+
+// The web client's account check cannot see this panel: it hands over the partners' online states through this, for
+// the panel over the home, lobby or table scene.
+[[maybe_unused]] const bool kChatUsersOnlineSet = [] {
+    upperHooks().showChatUsersOnline = [](const eng::Json& chatUsers) {
+        for (const char* name : {HomeScene::kSceneName, GameTableSelectionScene::kSceneName, GamePlay::kSceneName}) {
+            eng::Scene* scene = runningSceneNamed(name);
+            if (auto* chat = scene ? dynamic_cast<ChatLayer*>(scene->childByName(ChatLayer::kNodeName)) : nullptr)
+                chat->updateUserOnlineStatus(chatUsers);
+        }
+    };
+    return true;
+}();
 
 /// The open conversation's status line for a listed partner: a clock time or date from an hour on, else an age.
 std::string lastSeenOf(const ChatUser& user) {

@@ -5,6 +5,7 @@
 #include "core/chat/ChatText.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
+#include "core/common/UpperHooks.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/MaskedPhoto.h"
 #include "core/home/HomeScene.h"
@@ -27,6 +28,14 @@ constexpr float kRowGap = 12;
 constexpr const char* kRowPicture = "chatLayer/selectChatBg_new.png";
 constexpr const char* kPhotoMask = "chatLayer/face profile_new.png";
 constexpr eng::Color3 kRed{255, 107, 139};
+
+// A shared text field named "new_chat_search_friend" filters the screen two levels above it, which it cannot see.
+[[maybe_unused]] const bool kSearchFriendsSet = [] {
+    upperHooks().searchFriends = [](eng::Node* holder, const std::string& text) {
+        if (auto* screen = dynamic_cast<NewChatLayer*>(holder)) screen->showFriendsListToChat(text);
+    };
+    return true;
+}();
 
 bool matches(const eng::Json& record, const std::string& filter) {
     return filter.empty() || Common::checkStringIsAvailable(filter, Common::descaped(record["name"].text())) ||

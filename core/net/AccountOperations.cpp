@@ -1,7 +1,7 @@
 // Signing up, in and out, the signed-in user's details, the account-status check and the app-wide reads.
 #include "core/app/bridge/CppToAndroid.h"
-#include "core/chat/ChatLayer.h"
 #include "core/common/Common.h"
+#include "core/common/UpperHooks.h"
 #include "core/common/widgets/CustomResponsePopup.h"
 #include "core/net/ApiForms.h"
 #include "core/net/ApiFunctions.h"
@@ -19,18 +19,6 @@ namespace {
 constexpr long kOk = 200;
 
 constexpr const char* kSignedOutRecord = "{\"user_token\":\"\"}";
-constexpr const char* kChatScenes[] = {"HOME_SCENE", "LOBBY_SCENE", "GAME_PLAY_SCENE"};
-constexpr const char* kChatLayer = "USER_CHAT_LAYER";
-
-/// The running scene's chat layer, when it is one of the scenes that show it.
-eng::Node* shownChatLayer() {
-    eng::Scene* scene = eng::Director::get().runningScene();
-    if (!scene) return nullptr;
-    for (const char* name : kChatScenes)
-        if (Common::checkStringMatch(scene->name(), name)) return scene->childByName(kChatLayer);
-    return nullptr;
-}
-
 }  // namespace
 
 void ApiFunctions::sendSignInCall(Callback callback, const std::string& emailId, const std::string& password) {
@@ -124,5 +112,5 @@ void ApiFunctions::onUserAccountStatusRequestCompleted(const eng::HttpResponse& 
     }
     eng::Json chatUsers = (*parsed)["result"]["chatUsers"];
     if (!chatUsers.isArray()) return;
-    if (auto* chat = dynamic_cast<ChatLayer*>(shownChatLayer())) chat->updateUserOnlineStatus(chatUsers);
+    if (const auto& show = upperHooks().showChatUsersOnline) show(chatUsers);
 }

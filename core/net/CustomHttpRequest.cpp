@@ -1,7 +1,7 @@
 #include "core/net/CustomHttpRequest.h"
 
-#include "core/app/ConnectionScene.h"
 #include "core/common/Common.h"
+#include "core/common/UpperHooks.h"
 #include "core/common/widgets/LoaderLayer.h"
 #include "core/common/widgets/UnableToConnectPopup.h"
 #include "engine/io/Http.h"
@@ -34,7 +34,7 @@ void restartConnection(eng::Node*) {
     if (eng::Scene* scene = runningConnectionScene()) {
         if (eng::Node* popup = scene->childByName(CustomHttpRequest::kLostConnectionPopup)) popup->removeFromParent();
     }
-    if (eng::Scene* fresh = ConnectionScene::createScene()) eng::Director::get().replaceScene(fresh);
+    if (const auto& startOver = upperHooks().startOver) startOver();
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "core/common/widgets/CustomResponsePopup.h"
 
-#include "core/app/ConnectionScene.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/StorePage.h"
+#include "core/common/UpperHooks.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/DisableLayer.h"
 #include "engine/io/Json.h"
@@ -102,7 +102,7 @@ void CustomResponsePopup::btnClickCall(const std::string& action) {
     } else if (Common::checkStringMatch(action, "app_close")) {
         eng::Director::get().end();
     } else if (Common::checkStringMatch(action, "app_restart")) {
-        if (eng::Scene* scene = ConnectionScene::createScene()) eng::Director::get().replaceScene(scene);
+        if (const auto& startOver = upperHooks().startOver) startOver();
     } else if (Common::checkStringMatch(action, "link")) {
         removeFromParent();
         openStorePage();

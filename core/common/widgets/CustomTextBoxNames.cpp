@@ -1,8 +1,8 @@
 // What a text field does when editing begins and ends, by its node name.
 #include <array>
 
-#include "core/chat/NewChatLayer.h"
 #include "core/common/Common.h"
+#include "core/common/UpperHooks.h"
 #include "core/common/widgets/CustomTextBox.h"
 
 namespace {
@@ -57,7 +57,7 @@ void CustomTextBox::editBoxReturn(eng::EditBox*) {
     const std::string& field = name();
     if (is(field, "new_chat_search_friend")) {
         Node* holder = parent() ? parent()->parent() : nullptr;
-        if (auto* screen = dynamic_cast<NewChatLayer*>(holder)) screen->showFriendsListToChat(text());
+        if (const auto& search = upperHooks().searchFriends) search(holder, text());
     } else if (is(field, "user_status")) {
         runCallback();
         fitToText("Roboto-Italic.ttf", kStatusFontSize, 2);

@@ -1,0 +1,6 @@
+#include "core/common/UpperHooks.h"
+
+UpperHooks& upperHooks() {
+    static UpperHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// What the shared widgets and the web client ask of screens above them, which they may not include. Each folder
+// that owns such a screen sets its hook when the library loads; a hook still unset does nothing.
+
+#include <functional>
+#include <string>
+
+namespace eng {
+class Json;
+class Node;
+}  // namespace eng
+
+struct UpperHooks {
+    /// Replaces the running scene with a new connecting scene, which runs the whole start-up again (app/).
+    std::function<void()> startOver;
+    /// The friend search field of the new-chat screen was confirmed: holder is the field's grandparent, text what
+    /// it holds (chat/).
+    std::function<void(eng::Node* holder, const std::string& text)> searchFriends;
+    /// The account check's chat partners with their online state, for the chat panel if one shows (chat/).
+    std::function<void(const eng::Json& chatUsers)> showChatUsersOnline;
+};
+
+/// The one set of hooks, made on first use so that a folder may set its hook from a static initialiser.
+UpperHooks& upperHooks();
