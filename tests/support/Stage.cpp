@@ -3,10 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include <gtest/gtest.h>
+
 #include "engine/io/Files.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "tools/screen/ScreenReader.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60;
@@ -47,6 +50,23 @@ void Stage::tap(eng::Vec2 point) {
 
 void Stage::tap(eng::Node* node) {
     tap(node->worldBox().center());
+}
+
+void Stage::tap(std::string_view label, std::string_view beside) {
+    eng::Node* node = find(label, beside);
+    if (!node) {
+        ADD_FAILURE() << "nothing visible is called \"" << label << "\"";
+        return;
+    }
+    tap(node);
+}
+
+eng::Node* Stage::find(std::string_view label, std::string_view beside) const {
+    return screen::find(label, beside);
+}
+
+bool Stage::showsIn(const eng::Node* within, std::string_view label) const {
+    return within && screen::findIn(*within, label);
 }
 
 void Stage::drag(eng::Vec2 from, eng::Vec2 to, int steps) {

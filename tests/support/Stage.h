@@ -3,6 +3,7 @@
 // 2400 by 1080 window and virtual time. Input goes through the director's real hit testing.
 
 #include <string>
+#include <string_view>
 
 #include "engine/base/Geometry.h"
 #include "engine/input/Input.h"
@@ -25,6 +26,16 @@ public:
     /// A tap at a design point, or at the centre of a node's world box; a frame runs after it.
     void tap(eng::Vec2 point);
     void tap(eng::Node* node);
+    /// A tap on what find names; a test failure when nothing does.
+    void tap(std::string_view label, std::string_view beside = {});
+    /// What a player would call label (a visible text, node name or picture), as the driver finds it; with beside,
+    /// the one in the row of what beside names. Null when nothing visible is called so.
+    [[nodiscard]] eng::Node* find(std::string_view label, std::string_view beside = {}) const;
+    [[nodiscard]] bool shows(std::string_view label, std::string_view beside = {}) const {
+        return find(label, beside) != nullptr;
+    }
+    /// Whether within, or a node below it, shows what a player would call label: a seat's or a row's own text.
+    [[nodiscard]] bool showsIn(const eng::Node* within, std::string_view label) const;
     /// A drag from one design point to another in steps, a frame after each.
     void drag(eng::Vec2 from, eng::Vec2 to, int steps = 10);
     void key(eng::Key key);

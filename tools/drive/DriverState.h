@@ -14,6 +14,7 @@
 #include "tools/drive/Driver.h"
 #include "tools/drive/DriverRemote.h"
 #include "tools/drive/DriverServer.h"
+#include "tools/screen/ScreenReader.h"
 
 namespace drive {
 
@@ -61,8 +62,7 @@ struct Driver::State {
 /// their own, for devices that share a server.
 void seedHomePlayer(const std::function<std::string(const std::string&)>& post, std::uint64_t seed);
 
-/// Calls visit for every node of the running scene that is shown, in drawing order, so that later nodes lie in front.
-void forEachShown(const std::function<void(eng::Node&)>& visit);
+using screen::forEachShown;
 /// The centre of a node's box in design points.
 eng::Vec2 centreOf(const eng::Node& node);
 /// Drops the drawing context made for shots, if any.

@@ -1,0 +1,29 @@
+#pragma once
+// Reading the running scene as a player does: what is shown, in drawing order, and the visible node that a player
+// would call by a text, a node name or a picture's file name.
+
+#include <functional>
+#include <string_view>
+
+namespace eng {
+class Node;
+}  // namespace eng
+
+namespace screen {
+
+/// Calls visit for every node of the running scene that is shown, in drawing order, so that later nodes lie in front.
+void forEachShown(const std::function<void(eng::Node&)>& visit);
+
+/// Whether a player would call node label: its node name, its text (blanks around it aside), or its picture's file
+/// name with or without its folders.
+[[nodiscard]] bool names(const eng::Node& node, std::string_view label);
+
+/// The node that label names and that lies at least partly in the visible area, the front one of several; null when
+/// none does. With beside, the one of them in the row of a visible node that beside names (the Invite on Lena's
+/// row): of those that share the smallest enclosing node with it, the nearest.
+[[nodiscard]] eng::Node* find(std::string_view label, std::string_view beside = {});
+
+/// As find, among within and the nodes below it: what a player reads on one seat or one row.
+[[nodiscard]] eng::Node* findIn(const eng::Node& within, std::string_view label);
+
+}  // namespace screen
