@@ -4,6 +4,8 @@
 // an event whose screen is not showing is dropped.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/app/bridge/HostRecords.h"
 
@@ -16,6 +18,8 @@ public:
 
     // ---- one real-time event, by its "cmd" (compared exactly, first match wins) ----
     static void callFromAndroid(HostEventRecord record);
+    /// The commands that callFromAndroid routes, in the order it compares them.
+    static std::vector<std::string_view> routedCommands();
 
     static void connectionStatusCallBack(HostEventRecord record);
     static void joinRoomCallBack(HostEventRecord record);

@@ -99,6 +99,12 @@ void AndroidToCpp::callFromAndroid(HostEventRecord record) {
     }
 }
 
+std::vector<std::string_view> AndroidToCpp::routedCommands() {
+    std::vector<std::string_view> commands;
+    for (const Route& route : kRoutes) commands.push_back(route.command);
+    return commands;
+}
+
 void AndroidToCpp::connectionStatusCallBack(HostEventRecord record) {
     ConnectionStatus().connectionStatus(std::move(record));
 }

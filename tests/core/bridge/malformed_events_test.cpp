@@ -11,35 +11,13 @@
 
 namespace {
 
-const char* const kCommands[] = {"connection",
-                                 "join-room",
-                                 "user-sit",
-                                 "stand-up",
-                                 "leave-room",
-                                 "turn-change",
-                                 "send-gift",
-                                 "send-emoji",
-                                 "your-cards",
-                                 "get-table-chat-msg",
-                                 "get-personal-chat-msg",
-                                 "get-user-balance",
-                                 "get-user-zone-and-room",
-                                 "consume-purchase",
-                                 "sat-out",
-                                 "show-take-into-game",
-                                 "play-update-balance-animation",
-                                 "show-notification",
-                                 "user-to-user-notification",
-                                 "see-cards",
-                                 "side-show",
-                                 "get-direct-chair"};
-
 /// Every event, list and result with no keys or odd values, as a careless host might send them.
 void sendEverythingMalformed() {
-    for (const char* command : kCommands) {
-        AndroidToCpp::callFromAndroid(event(command));
+    for (const std::string_view routed : AndroidToCpp::routedCommands()) {
+        const std::string command(routed);
+        AndroidToCpp::callFromAndroid(event(command.c_str()));
         AndroidToCpp::callFromAndroid(
-            event(command, {{"chairId", "-1x"}, {"chairCount", ""}, {"chairID", "99999999999"}}));
+            event(command.c_str(), {{"chairId", "-1x"}, {"chairCount", ""}, {"chairID", "99999999999"}}));
     }
     AndroidToCpp::callFromAndroid({});
     AndroidToCpp::callFromAndroidMapsArray({}, {});
