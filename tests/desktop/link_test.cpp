@@ -7,6 +7,7 @@
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -103,6 +104,17 @@ struct HeldPort {
     std::uint16_t port;
 };
 
+/// Waits for a connection to a held port and closes it unanswered, as a port where no server speaks yet; false when
+/// none comes within the patience.
+bool turnAwayAConnection(const HeldPort& held) {
+    pollfd waiting{held.descriptor, POLLIN, 0};
+    if (poll(&waiting, 1, static_cast<int>(std::chrono::milliseconds(kPatience).count())) != 1) return false;
+    const int connection = accept(held.descriptor, nullptr, nullptr);
+    if (connection < 0) return false;
+    close(connection);
+    return true;
+}
+
 }  // namespace
 
 TEST(DesktopLink, CommandsReachARealServerAndItsEventsReachTheCoreOnTheFrameThread) {
@@ -168,17 +180,19 @@ TEST(DesktopLink, ALostServerIsReportedAndTheLinkSignsInAgainWhenItIsBack) {
 }
 
 TEST(DesktopLink, CommandsSentBeforeTheServerListensWaitForIt) {
-    HeldPort free;  // a port that nothing will serve until the server takes it
-    const std::uint16_t port = free.port;
-    close(free.descriptor);
-    free.descriptor = -1;
+    HeldPort held;  // the server's port, where nobody speaks until the server takes it
+    const std::uint16_t port = held.port;
     Stage stage;
     RecordingCore core;
     SocketLink link("127.0.0.1", port, "/ws");
     DesktopHost host(stage.data().dir(), {}, link, core);
     host.callFromC({{"funcName", "getConnectionStatus"}});
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The link tries again only once it has given up the attempt before: after a second one it has failed once.
+    ASSERT_TRUE(turnAwayAConnection(held));
+    ASSERT_TRUE(turnAwayAConnection(held));
     EXPECT_EQ(host.checkConnectionStatus(), "connection") << "never up, so not lost";
+    close(held.descriptor);
+    held.descriptor = -1;
 
     Loopback server;
     server.stop();

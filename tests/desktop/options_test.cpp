@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -85,30 +88,44 @@ TEST(DesktopPlatform, OpensOnlyWebAddresses) {
 }
 
 TEST(DesktopPlatform, HandsTheBrowserTheAddressAsOneArgument) {
-    // A stand-in for xdg-open, first in PATH, that writes down its arguments one a line.
+    // A stand-in for xdg-open, first in PATH, that writes down its arguments one a line, in a file of each run's own.
     auto bin = std::filesystem::path(testing::TempDir()) / "fake-browser";
-    std::filesystem::create_directories(bin);
-    auto said = bin / "arguments";
-    std::ofstream(bin / "xdg-open") << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << said.string()
-                                    << ".tmp' && mv '" << said.string() << ".tmp' '" << said.string() << "'\n";
+    auto runs = bin / "runs";
+    std::filesystem::remove_all(runs);
+    std::filesystem::create_directories(runs);
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << runs.string()
+                                    << "/.'$$ && mv '" << runs.string() << "/.'$$ '" << runs.string() << "/'$$\n";
     std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
     setenv("PATH", (bin.string() + ":" + std::getenv("PATH")).c_str(), 1);
 
     desktop::SdlPlatform platform;
+    using Runs = std::vector<std::vector<std::string>>;
+    // The arguments of each run that has ended, in order of their texts, once there are count of them.
+    auto runsOnceThere = [&](std::size_t count) {
+        Runs found;
+        for (int tries = 0; tries < 200; ++tries) {
+            found.clear();
+            for (const auto& entry : std::filesystem::directory_iterator(runs)) {
+                if (entry.path().filename().string().starts_with(".")) continue;  // still being written
+                std::ifstream in(entry.path());
+                found.emplace_back();
+                for (std::string line; std::getline(in, line);) found.back().push_back(line);
+            }
+            if (found.size() >= count) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));  // a real process; nothing virtual here
+            platform.reapChildren();
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
     const std::string url = "https://example.org/a?b=1&c=$(touch%20x);d";
     platform.openUrl(url);
-    for (int tries = 0; tries < 200 && !std::filesystem::exists(said); ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));  // a real process; nothing virtual here
-        platform.reapChildren();
-    }
-    std::ifstream in(said);
-    std::string first, second;
-    std::getline(in, first);
-    EXPECT_EQ(first, url);
-    EXPECT_FALSE(std::getline(in, second));
+    EXPECT_EQ(runsOnceThere(1), (Runs{{url}}));
 
-    std::filesystem::remove(said);
+    // A refused address starts no run. The next address's run, started after the refused one would have been, is
+    // the signal to look.
     platform.openUrl("file:///etc/passwd");
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_FALSE(std::filesystem::exists(said));
+    const std::string next = "https://example.org/next";
+    platform.openUrl(next);
+    EXPECT_EQ(runsOnceThere(2), (Runs{{url}, {next}}));
 }
