@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
+#include "tools/screen/ScreenReader.h"
 
 /// Records every command record and answers fixed texts.
 class RecordingHost : public SilentHost {
@@ -73,12 +74,9 @@ inline void collectTexts(const eng::Node* node, std::vector<std::string>& out) {
     for (const auto& child : node->children()) collectTexts(child.get(), out);
 }
 
+/// Whether a player sees text on the running scene, as the driver finds it.
 [[nodiscard]] inline bool sceneShows(const std::string& text) {
-    std::vector<std::string> texts;
-    if (eng::Scene* scene = eng::Director::get().runningScene()) collectTexts(scene, texts);
-    for (const auto& each : texts)
-        if (each == text) return true;
-    return false;
+    return screen::find(text) != nullptr;
 }
 
 inline HostEventRecord event(const char* cmd, HostEventRecord keys = {}) {

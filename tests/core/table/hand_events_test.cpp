@@ -75,8 +75,8 @@ TEST(HandEvents, ASnapshotPairsSeatsWithTheirRecordsByChair) {
     EXPECT_FALSE(Common::isReconnectCall);
     ASSERT_NE(t.seat(3), nullptr);
     ASSERT_NE(t.seat(5), nullptr);
-    EXPECT_EQ(t.seat(3)->tableBalance, 300);
-    EXPECT_EQ(t.seat(5)->tableBalance, 500);
+    EXPECT_TRUE(t.stage.showsIn(t.seat(3), "$300"));
+    EXPECT_TRUE(t.stage.showsIn(t.seat(5), "$500"));
 }
 
 TEST(HandEvents, SeatsThatChangeWhileASnapshotWaitsStayChanged) {
@@ -364,11 +364,11 @@ TEST(HandEvents, AResultThatListsALoserFirstStillEndsTheRoundPaysAndResets) {
     t.stage.wait(1.2f);
     EXPECT_EQ(t.table->actionBar->itemWithTag(TurnAction::kCallAny), nullptr) << "the betting round ended";
     t.stage.wait(1.0f);
-    EXPECT_EQ(t.seat(5)->tableBalance, 5200) << "the winner is paid";
+    EXPECT_TRUE(t.stage.showsIn(t.seat(5), "$5.2K")) << "the winner is paid";
     EXPECT_NE(Common::getUserDefaultStringValue("po_hand_history", "").find("\"winningGameId\":\"h-1\""),
               std::string::npos);
     t.stage.wait(2.5f);
-    EXPECT_EQ(t.seat(5)->nameLabel->text(), t.seat(5)->displayName) << "the new-hand reset ran";
+    EXPECT_TRUE(t.stage.showsIn(t.seat(5), "lena")) << "the new-hand reset ran";
 }
 
 TEST(HandEvents, TheWinnerSeatPlaysTheWinningCardSkeletonForThreeSeconds) {
@@ -416,10 +416,11 @@ TEST(HandEvents, AFirstMovePostsTheBlindsAndAPlayerListFreesTheSeatsItLacks) {
              {"isShowCallBtn", "true"},
              {"callAmount", "100"}});
     t.stage.wait(0.5f);
-    EXPECT_EQ(t.seat(5)->roundBetAmount, 50);
-    EXPECT_EQ(t.seat(5)->tableBalance, 3950);
-    EXPECT_EQ(t.seat(7)->roundBetAmount, 100);
-    EXPECT_EQ(t.seat(7)->nameLabel->text(), "Big blind");
+    EXPECT_TRUE(t.stage.showsIn(t.seat(5), "Small blind"));
+    EXPECT_TRUE(t.stage.showsIn(t.seat(5), "50")) << "the small blind's pile";
+    EXPECT_EQ(t.seat(5)->tableBalance, 3950) << "shown as $4.0K";
+    EXPECT_TRUE(t.stage.showsIn(t.seat(7), "Big blind"));
+    EXPECT_TRUE(t.stage.showsIn(t.seat(7), "100"));
     EXPECT_EQ(Common::turnAmount, 100);
     EXPECT_TRUE(t.table->isOwnPlayerSeated);
 
