@@ -58,9 +58,9 @@ std::string textOf(const eng::Json& record, std::string_view key) {
     return value.isString() ? value.text() : std::string();
 }
 
-/// A 0 or 1 setting of the profile; anything else reads as 0.
+/// A setting of the profile, on for any number other than 0; a text that is no number reads as 0.
 int flagOf(const eng::Json& record, std::string_view key) {
-    return hostValue::count(textOf(record, key), 1).value_or(0);
+    return hostValue::integer(textOf(record, key)).value_or(0) != 0 ? 1 : 0;
 }
 
 CustomButton* button(const char* picture, std::function<void(eng::Node*)> tap) {

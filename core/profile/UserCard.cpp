@@ -12,9 +12,10 @@
 #include "engine/text/Label.h"
 
 void showUserOnCard(eng::Node* card, const eng::Json& record) {
-    const std::string line = Common::getUserDescription(
-        Common::getUserAge(recordText(record, "dob")), recordText(record, "gender"), recordText(record, "orientation"),
-        recordText(record, "relationship_status"), hostValue::count(recordText(record, "hide_dob"), 1).value_or(0));
+    const std::string line =
+        Common::getUserDescription(Common::getUserAge(recordText(record, "dob")), recordText(record, "gender"),
+                                   recordText(record, "orientation"), recordText(record, "relationship_status"),
+                                   hostValue::integer(recordText(record, "hide_dob")).value_or(0) != 0 ? 1 : 0);
     if (auto* icon = card->child<eng::Sprite>("userIcon")) {
         auto* picture = CustomButton::create("dflt_add_frnd_img.png", "dflt_add_frnd_img.png", "dflt_add_frnd_img.png",
                                              recordText(record, "profile_image"), nullptr, "", false);

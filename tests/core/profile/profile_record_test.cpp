@@ -1,8 +1,11 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/profile/FaceArea.h"
+#include "core/profile/UserCard.h"
 #include "core/profile/UserProfileLayer.h"
 #include "engine/io/Json.h"
+#include "engine/text/Label.h"
 
 namespace {
 
@@ -28,6 +31,26 @@ TEST(ProfileRecord, TheNameLineShowsAgeOnlyWhenThereIsOneToShow) {
     // With an age: digits between the comma and the letter.
     const std::string aged = profileNameLine(record(R"({"gender":"Male","dob":"1990-01-01","hide_dob":"0"})"), "Ann");
     EXPECT_TRUE(aged.starts_with("Ann, 3") && aged.ends_with("M")) << aged;
+}
+
+TEST(ProfileRecord, ACardHidesTheAgeForAnyHideNumberButZero) {
+    struct Case {
+        const char* hide;
+        bool ageShown;
+    } cases[] = {
+        {"0", true},  {"", true},    {"abc", true},         {"1", false},
+        {"2", false}, {"-1", false}, {"4294967296", false},  // 2^32: cut to an int, it read as 0
+    };
+    for (const auto& c : cases) {
+        const eng::Ref<eng::Node> card = eng::Node::create();
+        auto* age = eng::Label::create("", "Roboto-Regular.ttf", 30);
+        age->setName("age");
+        card->addChild(age);
+        showUserOnCard(
+            card.get(),
+            record(fmt::format(R"({{"gender":"Male","dob":"1990-01-01","hide_dob":"{}"}})", c.hide).c_str()));
+        EXPECT_EQ(age->text().starts_with("3"), c.ageShown) << c.hide << ": " << age->text();
+    }
 }
 
 TEST(ProfileRecord, AMalformedLastActiveGivesNoLine) {
