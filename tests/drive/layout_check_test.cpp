@@ -192,6 +192,18 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
              square(s, 200, {1250, 500});
          },
          "covered: label \"$2.5K\""},
+        {"a text on a card that the card in front of it hides whole",
+         [](eng::Scene* s) {
+             text(square(s, 300, {1200, 500}), "5 MIN", {150, 150});
+             square(s, 300, {1200, 500});
+         },
+         nullptr},
+        {"a text on a card that the card in front of it hides in part",
+         [](eng::Scene* s) {
+             text(square(s, 300, {1200, 500}), "5 MIN", {150, 150});
+             square(s, 300, {1300, 500});
+         },
+         "covered: label \"5 MIN\""},
         {"a text under a picture drawn before it",
          [](eng::Scene* s) {
              square(s, 200, {1250, 500});

@@ -308,6 +308,7 @@ private:
     // A text that an opaque picture drawn later covers, wholly or in part.
     void checkHidden() {
         for (const Seen& text : texts_) {
+            if (onHiddenCard(text)) continue;
             for (const Seen& cover : opaque_) {
                 if (cover.order <= text.order || !intersection(text.box, cover.box) || popupOver(text, cover) ||
                     edgeOfList(text, cover))
@@ -317,6 +318,17 @@ private:
                 break;
             }
         }
+    }
+
+    // Whether the text stands on an opaque picture that one drawn after the text hides whole: a card under another
+    // in a stack, which shows nothing of itself, so that nothing on it can be cut.
+    bool onHiddenCard(const Seen& text) const {
+        return std::any_of(opaque_.begin(), opaque_.end(), [&](const Seen& card) {
+            return isAncestor(*card.node, *text.node) &&
+                   std::any_of(opaque_.begin(), opaque_.end(), [&](const Seen& cover) {
+                       return cover.order > text.order && within(card.box, cover.box);
+                   });
+        });
     }
 
     std::vector<std::string>& lines_;
