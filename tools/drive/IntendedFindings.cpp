@@ -2,6 +2,11 @@
 
 namespace drive {
 
+namespace {
+constexpr const char* kBannerOver =
+    "a notification slides down over the top of the screen for three seconds, over what stands there";
+}  // namespace
+
 const std::vector<IntendedFinding>& intendedFindings() {
     static const std::vector<IntendedFinding> findings{
         {"splash", "shows instead of the sample's own",
@@ -13,6 +18,10 @@ const std::vector<IntendedFinding>& intendedFindings() {
          "amount"},
         {"user-swipe", "lies under layer (USER_SWIPE_SCENE/USER_SELECTION_LAYER)",
          "the cards of the stack lie on one another: a card's words show once the cards above it are swiped away"},
+        // The banner's bubble, its picture frame and its text, over the profile row it slides down onto.
+        {"notification", "under nine-slice \"chatLayer/text_bubble.png\" (HOME_SCENE/NOTIFICATION_LAYER)", kBannerOver},
+        {"notification", "under sprite \"mainImage.png\" (HOME_SCENE/NOTIFICATION_LAYER)", kBannerOver},
+        {"notification", "and label \"Meera invites you to her table", kBannerOver},
     };
     return findings;
 }

@@ -32,6 +32,9 @@ namespace drive {
 namespace {
 
 constexpr int kAboveEverything = 1000;
+// Seconds until the house players' answers have been bannered and their banners have slid away again: the
+// samples that show a conversation or the chat list are named for it, not for the banner.
+constexpr double kRepliesBannered = 6.0;
 // The game's backdrop, so that a popup is seen as it would be over a screen.
 constexpr eng::Color4 kBackdropInner{0x34, 0x28, 0x6b, 255};
 constexpr eng::Color4 kBackdropOuter{0x0c, 0x0a, 0x1d, 255};
@@ -152,7 +155,7 @@ const std::vector<ScreenSample>& screenCatalogue() {
          [] { return signUpSample("more-genders"); }},
         {"signup-gender", "gender details when the birth date is known", "POKER_SELF_NAME",
          [] { return signUpSample("gender"); }},
-        {"signup-gender-list", "the list of further genders", "This info will be visible to others",
+        {"signup-gender-list", "the list of further genders", "Pangender",
          [] { return signUpSample("gender-list"); }},
         {"signup-photo", "the photo panel", "POKER_SELF_NAME", [] { return signUpSample("photo"); }},
         {"signup-photo-access", "the photo panel explaining photo access", "POKER_SELF_NAME",
@@ -311,13 +314,13 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"bookmark-cards", "three bookmark cards: bookmarked, offline, a name and place cut short", "Aarav",
          bookmarkCardsSample},
         {"conversation", "a one-to-one conversation with a house player, who has answered", "PERSONAL_CHAT_LAYER",
-         conversationSample},
+         conversationSample, kRepliesBannered},
         {"conversation-days", "three days of a conversation: day separators, a liked message, typing",
          "PERSONAL_CHAT_LAYER", conversationDaysSample},
         {"chat-list", "the chat panel's conversations, after a word with two house players", "USER_CHAT_LAYER",
-         [] { return chatListSample(1); }},
+         [] { return chatListSample(1); }, kRepliesBannered},
         {"chat-search", "the chat panel's search: the rows whose names hold the typed letters", "USER_CHAT_LAYER",
-         [] { return chatListSample(1, true); }},
+         [] { return chatListSample(1, true); }, kRepliesBannered},
         {"chat-requests", "the chat panel's friend requests tab", "USER_CHAT_LAYER", [] { return chatListSample(2); }},
         {"chat-news", "the chat panel's news tab: the free chips", "USER_CHAT_LAYER", [] { return chatListSample(3); }},
         {"chat-new", "the new chat picker: a newcomer's friends", "USER_CHAT_LAYER", newChatSample},
