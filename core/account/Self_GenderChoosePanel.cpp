@@ -27,6 +27,8 @@ constexpr eng::Color4 kRowChosen{255, 255, 255, 255};
 constexpr eng::Color4 kPink{253, 162, 161, 255};
 constexpr float kButtonFont = 28;
 constexpr int kLabelTag = 1;
+constexpr const char* kNoteName = "visibleNote";
+constexpr const char* kEyeName = "visibleIcon";
 
 CustomButton* makeButton(const char* picture, CustomButton::Callback action) {
     return CustomButton::create(picture, picture, "", "", std::move(action), "", false);
@@ -129,6 +131,8 @@ void Self_GenderChoosePanel::createComponents() {
     eng::Label* note =
         whiteLabel("This info will be visible to others", 34, {0.53f * boxSize.width, kNoteHeight * boxSize.height});
     note->setTextColor(kPink);
+    note->setName(kNoteName);
+    eye->setName(kEyeName);
     newBox->addChild(note);
 }
 
@@ -210,8 +214,11 @@ void Self_GenderChoosePanel::setContinue(bool enabled) {
 void Self_GenderChoosePanel::showButtons(bool shown) {
     for (auto* button : {male.get(), female.get(), more.get()})
         if (button) button->setVisible(shown);
-    // The open list reaches over the question, which goes with the buttons it asks about.
+    // The open list reaches over the question and the note, which go with the buttons they speak of.
     if (question) question->setVisible(shown);
+    if (box)
+        for (const char* name : {kNoteName, kEyeName})
+            if (eng::Node* node = box->childByName(name)) node->setVisible(shown);
     if (list) list->setVisible(!shown);
 }
 

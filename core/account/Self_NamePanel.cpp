@@ -49,6 +49,7 @@ void Self_NamePanel::createComponents() {
         if (button) button->setVisible(true);
     resetGender();
     if (man) man->setOpacity(kShown);
+    showSlotsUnderClearChoices();
     storedGender = "Male";
     onEnded(man.get(), [this](eng::Node*) { chooseGender(man.get(), "Male"); });
     onEnded(woman.get(), [this](eng::Node*) { chooseGender(woman.get(), "Female"); });
@@ -80,7 +81,19 @@ void Self_NamePanel::resetGender() {
 void Self_NamePanel::chooseGender(eng::Button* button, const std::string& gender) {
     resetGender();
     if (button) button->setOpacity(kShown);
+    showSlotsUnderClearChoices();
     storedGender = gender;
+}
+
+// A clear choice shows its plain slot and caption; the chosen one's lit picture and title stand in for them.
+void Self_NamePanel::showSlotsUnderClearChoices() {
+    if (!namePanel) return;
+    auto clear = [](const eng::Button* button) { return !button || button->opacity() == kHidden; };
+    const std::pair<const eng::Button*, const char*> slots[] = {
+        {man.get(), "slotMan"}, {woman.get(), "slotWoman"}, {more.get(), "slotMore"}};
+    for (const auto& [button, name] : slots)
+        if (eng::Node* slot = namePanel->childByName(name)) slot->setVisible(clear(button));
+    if (moreLabel) moreLabel->setVisible(clear(more.get()));
 }
 
 void Self_NamePanel::openMoreGenders() {
@@ -109,6 +122,7 @@ void Self_NamePanel::takeMoreGender(int id) {
     }
     resetGender();
     if (more) more->setOpacity(kShown);
+    showSlotsUnderClearChoices();
     if (namePanel)
         if (eng::Node* arrow = namePanel->childByName("moreArrow")) arrow->setVisible(false);
 }

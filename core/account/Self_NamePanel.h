@@ -42,6 +42,7 @@ public:
 private:
     void chooseGender(eng::Button* button, const std::string& gender);
     void takeMoreGender(int id);
+    void showSlotsUnderClearChoices();
 
     eng::Handle<eng::EditBox> nameBox;
     eng::Handle<eng::Button> date, continueButton, man, woman, more;

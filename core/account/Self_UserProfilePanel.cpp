@@ -8,6 +8,7 @@
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
+#include "core/common/widgets/DisableLayer.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/render/Clip.h"
 #include "engine/render/Sprite.h"
@@ -88,6 +89,11 @@ void Self_UserProfilePanel::showPermissionPopup() {
     background->setPosition(contentSize().width / 2, contentSize().height / 2);
     addChild(background);
     popup = background;
+    // Until OKAY the explanation takes every touch, as the location one does: Skip and Done show below it.
+    auto* blocker = DisableLayer::create({}, false, nullptr);
+    blocker->setOpacity(0);
+    background->addChild(blocker, -1);
+    coverVisibleArea(blocker);
     eng::Size s = background->contentSize();
     CustomButton* okay = writeAccessRequest(
         background,

@@ -40,6 +40,8 @@ eng::Label* rowLabel(const std::string& text, const char* font, float size, eng:
     auto* label = Common::makeLabel(text.c_str(), font, size, {}, {255, 255, 255}, 1, false, false, {0, 0, 0, 255},
                                     {0, 0, 0, 255});
     label->setDimensions(box);
+    // One line as tall as its box: the row's boxes are lower than the font's own line, not than its letters.
+    label->setLineHeight(box.height);
     label->setAnchor({0, 0.5f});
     label->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
     return label;

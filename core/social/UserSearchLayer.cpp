@@ -327,9 +327,15 @@ void UserSearchLayer::removeLayer(eng::Node*) {
 void UserSearchLayer::setinterest(int kind) {
     static constexpr const char* kKinds[] = {"Male", "Female", "All"};
     if (kind < 0 || kind > 2) return;
+    static constexpr const char* kQuietLabels[] = {"lblMen", "lblWomen", "lblEveryone"};
     eng::Node* buttons[] = {menButton, womenButton, everyoneButton};
-    for (int i = 0; i < 3; ++i)
-        if (buttons[i]) buttons[i]->setOpacity(i == kind ? kFull : 0);
+    for (int i = 0; i < 3; ++i) {
+        if (!buttons[i]) continue;
+        buttons[i]->setOpacity(i == kind ? kFull : 0);
+        // The chosen button's lit picture and title stand in for the quiet text under it.
+        if (eng::Node* quiet = buttons[i]->parent() ? buttons[i]->parent()->childByName(kQuietLabels[i]) : nullptr)
+            quiet->setVisible(i != kind);
+    }
     storedInterest = kKinds[kind];
 }
 
