@@ -11,3 +11,9 @@ DisableLayer* DisableLayer::create(eng::Size size, bool callOnTouch, Callback ca
     claimAllTouches(blocker, std::move(onEnded));
     return blocker;
 }
+
+void DisableLayer::onEnter() {
+    // A parent still shrunk to nothing (a popup about to zoom in) has no area to map the window into.
+    if (!parent() || parent()->worldTransform().invertible()) coverVisibleArea(this);
+    ColorLayer::onEnter();
+}
