@@ -120,6 +120,15 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
              modal(s, {600, 400})->addChild(dim);
          },
          nullptr},
+        {"a modal layer whose dim is drawn behind it",
+         [](eng::Scene* s) {
+             auto* dim = eng::ColorLayer::create({0, 0, 0, 160}, {2400, 1080});
+             dim->setPosition({-240, 0});
+             auto* layer = modal(s, {1920, 1080});
+             layer->setPosition({240, 0});
+             layer->addChild(dim, -1);
+         },
+         nullptr},
         {"a card across the visible area's edge",
          [](eng::Scene* s) {
              square(s, 100, {20, 500});

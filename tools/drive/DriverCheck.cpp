@@ -245,11 +245,11 @@ private:
                                      boxText(shown.box), boxText(view_)));
     }
 
-    // A modal layer covers what it or the colour layers inside it (its dim, a blocker) cover.
+    // A modal layer covers what it or the colour layers inside it (its dim, a blocker, drawn before or after the
+    // layer's own colour) cover.
     void checkCovers(const Seen& modal) {
         eng::Rect cover = modal.box;
-        for (std::size_t i = modal.order + 1; i < all_.size(); ++i) {
-            const Seen& inside = all_[i];
+        for (const Seen& inside : all_) {
             if (dynamic_cast<const eng::ColorLayer*>(inside.node) && isAncestor(*modal.node, *inside.node))
                 cover = cover.unite(inside.box);
         }
