@@ -6,6 +6,7 @@
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
+#include "core/common/widgets/DisableLayer.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
@@ -25,6 +26,7 @@ AvatarSelectionPopUp* AvatarSelectionPopUp::create() {
     auto* popup = make<AvatarSelectionPopUp>();
     popup->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
     popup->setContentSize({Common::dimension_width, Common::dimension_height});
+    DisableLayer::spreadDimOf(popup);
     consumeBackKey(popup, [popup] { popup->removePopUp(nullptr); });
     claimAllTouches(popup);
     popup->intializeVariables();

@@ -283,6 +283,8 @@ void AddUserReferral::onCompleteGetBenefatryListCompleted(const eng::Json& resul
 }
 
 void AddUserReferral::createComponents() {
+    // The screen takes every touch; what it leaves of the window beside its panel is dimmed as blocked.
+    addChild(DisableLayer::create({}, false, nullptr), -1);
     auto* background = eng::Sprite::create("referralLayer/MainBg.png");
     if (!background) return;
     background->setPosition(contentSize().width / 2, contentSize().height / 2);
@@ -513,6 +515,7 @@ AddReferralCodeLayer* AddReferralCodeLayer::create() {
     auto* screen = make<AddReferralCodeLayer>();
     screen->setColors({0, 0, 0, 200}, {0, 0, 0, 200});
     screen->setContentSize({Common::dimension_width, Common::dimension_height});
+    DisableLayer::spreadDimOf(screen);
     consumeBackKey(screen, [screen] { screen->removeLayer(nullptr); });
     claimAllTouches(screen);
     screen->setName(kLayerName);

@@ -192,6 +192,7 @@ eng::Scene* chatIconsSample() {
     auto* layer = ChatIconsLayer::create();
     if (layer) {
         Common::setScreenDimension(layer);
+        layer->setAnchor({0, 0});
         Common::setScreenPosition(layer);
     }
     return withOverlay(layer);

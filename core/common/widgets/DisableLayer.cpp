@@ -12,6 +12,15 @@ DisableLayer* DisableLayer::create(eng::Size size, bool callOnTouch, Callback ca
     return blocker;
 }
 
+DisableLayer* DisableLayer::spreadDimOf(eng::ColorLayer* layer) {
+    constexpr int kBehindContent = -1;
+    auto* dim = create({}, false, nullptr);
+    dim->setColors(layer->fromColor(), layer->toColor());
+    layer->setColors({0, 0, 0, 0}, {0, 0, 0, 0});
+    layer->addChild(dim, kBehindContent);
+    return dim;
+}
+
 void DisableLayer::onEnter() {
     // A parent still shrunk to nothing (a popup about to zoom in) has no area to map the window into.
     if (!parent() || parent()->worldTransform().invertible()) coverVisibleArea(this);

@@ -12,6 +12,9 @@ public:
     using Callback = std::function<void(eng::Node* sender)>;
 
     static DisableLayer* create(eng::Size size, bool callOnTouch, Callback callback);
+    /// Spreads layer's own colour, a dim the size of the design's canvas, over all that the window shows: the
+    /// colour moves to a blocker drawn behind layer's content. For a full-screen layer that takes every touch.
+    static DisableLayer* spreadDimOf(eng::ColorLayer* layer);
 
     void onEnter() override;
 

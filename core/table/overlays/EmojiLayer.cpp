@@ -6,6 +6,7 @@
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/SoundFunctions.h"
+#include "core/common/widgets/DisableLayer.h"
 #include "core/table/GamePlay.h"
 #include "engine/action/Action.h"
 #include "engine/render/Sprite.h"
@@ -124,6 +125,10 @@ bool ChatIconsLayer::init() {
     setContentSize({Common::dimension_width, Common::dimension_height});
     consumeBackKey(this, nullptr);
     claimAllTouches(this, [this] { closeOpenChatIconsLayer(); });
+    // Clear, as the layer itself: it only shows that the whole window is blocked while the column is open.
+    auto* blocker = DisableLayer::create({}, false, nullptr);
+    blocker->setOpacity(0);
+    addChild(blocker, -1);
     const eng::Size size = contentSize();
     const eng::Size chat = eng::Sprite::create("bottom-chat-btn.png")->contentSize();
     addIconButton("bottom-chat-btn.png", "chat-drop-ic.png", {size.width - chat.width / 2, chat.height / 2}, kChatTag,
