@@ -90,10 +90,9 @@ void Self_UserProfilePanel::showPermissionPopup() {
     addChild(background);
     popup = background;
     // Until OKAY the explanation takes every touch, as the location one does: Skip and Done show below it.
-    auto* blocker = DisableLayer::create({}, false, nullptr);
+    auto* blocker = DisableLayer::overVisibleArea(false, nullptr);
     blocker->setOpacity(0);
     background->addChild(blocker, -1);
-    coverVisibleArea(blocker);
     eng::Size s = background->contentSize();
     CustomButton* okay = writeAccessRequest(
         background,

@@ -284,7 +284,7 @@ void AddUserReferral::onCompleteGetBenefatryListCompleted(const eng::Json& resul
 
 void AddUserReferral::createComponents() {
     // The screen takes every touch; what it leaves of the window beside its panel is dimmed as blocked.
-    addChild(DisableLayer::create({}, false, nullptr), -1);
+    addChild(DisableLayer::overVisibleArea(false, nullptr), -1);
     auto* background = eng::Sprite::create("referralLayer/MainBg.png");
     if (!background) return;
     background->setPosition(contentSize().width / 2, contentSize().height / 2);

@@ -12,9 +12,15 @@ DisableLayer* DisableLayer::create(eng::Size size, bool callOnTouch, Callback ca
     return blocker;
 }
 
+DisableLayer* DisableLayer::overVisibleArea(bool callOnTouch, Callback callback) {
+    auto* blocker = create({}, callOnTouch, std::move(callback));
+    blocker->coversVisibleArea_ = true;
+    return blocker;
+}
+
 DisableLayer* DisableLayer::spreadDimOf(eng::ColorLayer* layer) {
     constexpr int kBehindContent = -1;
-    auto* dim = create({}, false, nullptr);
+    auto* dim = overVisibleArea(false, nullptr);
     dim->setColors(layer->fromColor(), layer->toColor());
     layer->setColors({0, 0, 0, 0}, {0, 0, 0, 0});
     layer->addChild(dim, kBehindContent);
@@ -23,6 +29,6 @@ DisableLayer* DisableLayer::spreadDimOf(eng::ColorLayer* layer) {
 
 void DisableLayer::onEnter() {
     // A parent still shrunk to nothing (a popup about to zoom in) has no area to map the window into.
-    if (!parent() || parent()->worldTransform().invertible()) coverVisibleArea(this);
+    if (coversVisibleArea_ && (!parent() || parent()->worldTransform().invertible())) coverVisibleArea(this);
     ColorLayer::onEnter();
 }

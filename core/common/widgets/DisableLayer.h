@@ -1,7 +1,6 @@
 #pragma once
 // The touch blocker behind panels and popups: a dimmed area that takes every touch reaching it and,
-// when asked, reports each completed touch to a callback at the next step. Once in the tree it dims
-// the whole of what the window shows, whatever size it was made with, since it blocks all of it.
+// when asked, reports each completed touch to a callback at the next step.
 
 #include <functional>
 
@@ -12,6 +11,9 @@ public:
     using Callback = std::function<void(eng::Node* sender)>;
 
     static DisableLayer* create(eng::Size size, bool callOnTouch, Callback callback);
+    /// A blocker that holds nothing, which once in the tree dims the whole of what the window shows, wherever its
+    /// parent stands: it blocks all of it.
+    static DisableLayer* overVisibleArea(bool callOnTouch, Callback callback);
     /// Spreads layer's own colour, a dim the size of the design's canvas, over all that the window shows: the
     /// colour moves to a blocker drawn behind layer's content. For a full-screen layer that takes every touch.
     static DisableLayer* spreadDimOf(eng::ColorLayer* layer);
@@ -20,4 +22,5 @@ public:
 
 private:
     static constexpr std::uint8_t kDimAlpha = 100;
+    bool coversVisibleArea_ = false;
 };

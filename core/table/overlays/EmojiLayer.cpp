@@ -126,7 +126,7 @@ bool ChatIconsLayer::init() {
     consumeBackKey(this, nullptr);
     claimAllTouches(this, [this] { closeOpenChatIconsLayer(); });
     // Clear, as the layer itself: it only shows that the whole window is blocked while the column is open.
-    auto* blocker = DisableLayer::create({}, false, nullptr);
+    auto* blocker = DisableLayer::overVisibleArea(false, nullptr);
     blocker->setOpacity(0);
     addChild(blocker, -1);
     const eng::Size size = contentSize();
