@@ -161,6 +161,15 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
              text(popup, "Leave the table?", {1200, 510});
          },
          nullptr},
+        {"a text of the screen under a popup's panel whose blocker lies behind it as its child",
+         [](eng::Scene* s) {
+             text(s, "Players like to see who they sit with", {1200, 500});
+             auto* panel = square(s, 900, {1200, 500});
+             auto* blocker = modal(panel, {2400, 1080});
+             blocker->setPosition(panel->toLocal({0, 0}));
+             blocker->setLocalZ(-1);
+         },
+         nullptr},
         {"a screen's text drawn after its blocker over one drawn before it",
          [](eng::Scene* s) {
              text(s, "Please wait for the next hand", {1200, 500});

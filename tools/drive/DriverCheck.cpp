@@ -279,14 +279,16 @@ private:
     }
 
     // Whether above belongs to a modal layer drawn after below: a popup over the screen, which covers it by design.
-    // A popup may also put its touch blocker first under its own content; then the popup is the blocker's parent,
-    // which must not hold below (a blocker on a screen leaves the screen's own texts to be checked).
+    // A popup may also put its touch blocker first under its own content; then the popup is the blocker's parent
+    // (its panel, when the blocker lies behind it), which must not hold below (a blocker on a screen leaves the
+    // screen's own texts to be checked).
     bool popupOver(const Seen& below, const Seen& above) const {
         return std::any_of(modals_.begin(), modals_.end(), [&](const Seen& modal) {
             if (modal.order <= below.order || modal.order > above.order) return false;
             if (modal.node == above.node || isAncestor(*modal.node, *above.node)) return true;
             const eng::Node* popup = modal.node->parent();
-            return popup && isAncestor(*popup, *above.node) && !isAncestor(*popup, *below.node);
+            return popup && (popup == above.node || isAncestor(*popup, *above.node)) &&
+                   !isAncestor(*popup, *below.node);
         });
     }
 

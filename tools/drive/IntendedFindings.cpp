@@ -22,6 +22,13 @@ const std::vector<IntendedFinding>& intendedFindings() {
         {"notification", "under nine-slice \"chatLayer/text_bubble.png\" (HOME_SCENE/NOTIFICATION_LAYER)", kBannerOver},
         {"notification", "under sprite \"mainImage.png\" (HOME_SCENE/NOTIFICATION_LAYER)", kBannerOver},
         {"notification", "and label \"Meera invites you to her table", kBannerOver},
+        {"conversation-menu",
+         "lies under nine-slice \"chatLayer/WhiteBackground.png\" (HOME_SCENE/USER_CHAT_LAYER/"
+         "PERSONAL_CHAT_LAYER/chatMenu)",
+         "the menu drops down from its button over the newest messages, and the next touch outside it closes it"},
+        {"signup-rules", "and label \"........",
+         "the rule of dots stands 25 points under the heading: its line reaches into the heading's, its dots sit at "
+         "the line's foot"},
     };
     return findings;
 }
