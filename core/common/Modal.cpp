@@ -47,6 +47,14 @@ void coverVisibleArea(eng::Node* node) {
     node->setPosition({low.x + pivot.x, low.y + pivot.y});
 }
 
+void coverVisibleAreaAround(eng::Node* popup, eng::Node* canvas) {
+    coverVisibleArea(popup);
+    if (!canvas) return;
+    const eng::Size room = popup->contentSize(), own = canvas->contentSize();
+    const eng::Vec2 pivot = canvas->placedByCorner() ? eng::Vec2{} : canvas->anchorInPoints();
+    canvas->setPosition({(room.width - own.width) / 2 + pivot.x, (room.height - own.height) / 2 + pivot.y});
+}
+
 void callNextStep(eng::Node* owner, std::function<void()> fn) {
     owner->run(eng::call(std::move(fn)));
 }

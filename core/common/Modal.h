@@ -25,5 +25,8 @@ eng::Node* adoptCanvas(eng::Node* into, const std::string& layoutFile);
 /// alike. Call it once node has its parent; without one it is placed in world points.
 void coverVisibleArea(eng::Node* node);
 
+/// coverVisibleArea for a popup laid out on a design-sized canvas: the canvas stands at the middle of it.
+void coverVisibleAreaAround(eng::Node* popup, eng::Node* canvas);
+
 /// Runs fn at the next step of owner's actions, never inside the current notification.
 void callNextStep(eng::Node* owner, std::function<void()> fn);

@@ -95,12 +95,8 @@ void CustomChooseOptionsPopup::createComponents(const UserOption& option, Callba
 void CustomChooseOptionsPopup::onEnter() {
     // Dim and blocker over what the window shows, whatever its shape and wherever the opener stands, with the
     // panel in the middle of it.
-    coverVisibleArea(this);
+    coverVisibleAreaAround(this, childByName("Canvas"));
     if (blocker) blocker->setContentSize(contentSize());
-    if (eng::Node* canvas = childByName("Canvas")) {
-        const eng::Size room = contentSize(), own = canvas->contentSize();
-        canvas->setPosition({(room.width - own.width) / 2, (room.height - own.height) / 2});
-    }
     ColorLayer::onEnter();
 }
 

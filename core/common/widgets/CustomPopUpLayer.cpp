@@ -31,6 +31,13 @@ CustomPopUpLayer* CustomPopUpLayer::create(const char* title, const char* messag
     return popup;
 }
 
+void CustomPopUpLayer::onEnter() {
+    // Over what the window shows wherever its opener stands (the scene, a screen at the visible origin), with the
+    // message box in the middle: a popup at its opener's origin stood 240 points right at 16:9 on the editor.
+    coverVisibleAreaAround(this, childByName("Canvas"));
+    ColorLayer::onEnter();
+}
+
 void CustomPopUpLayer::createComponents(const char* title, const char* message, const char* yesText, const char* noText,
                                         int buttonCount, Callback yesCallback, Callback noCallback) {
     eng::Node* canvas = adoptCanvas(this, "creator/MessagePopups.ccreator");

@@ -37,6 +37,9 @@ public:
     void createComponents(const char* title, const char* message, const char* yesText, const char* noText,
                           int buttonCount, Callback yesCallback, Callback noCallback);
 
+protected:
+    void onEnter() override;
+
 private:
     static constexpr std::uint8_t kDimAlpha = 127;
     static constexpr float kTitleFontSize = 50;
