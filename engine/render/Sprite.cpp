@@ -4,6 +4,8 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/scene/Director.h"
+
 namespace eng {
 
 namespace {
@@ -72,6 +74,26 @@ Rect Sprite::uvRect() const {
     return uv;
 }
 
+void Sprite::setCoverVisibleArea(bool cover) {
+    coverVisible_ = cover;
+    markFrameDirty();
+}
+
+Rect Sprite::drawnRect() const {
+    const Size size = contentSize();
+    const Rect box{{0, 0}, size};
+    if (!coverVisible_ || size.width <= 0 || size.height <= 0) return box;
+    const Director& director = Director::get();
+    const Vec2 origin = director.visibleOrigin();
+    const Size visible = director.visibleSize();
+    const Vec2 a = toLocal(origin), b = toLocal({origin.x + visible.width, origin.y + visible.height});
+    const float halfW = size.width / 2, halfH = size.height / 2;
+    const float reachX = std::max({halfW - a.x, b.x - halfW, a.x - halfW, halfW - b.x});
+    const float reachY = std::max({halfH - a.y, b.y - halfH, a.y - halfH, halfH - b.y});
+    const float scale = std::max({1.0f, reachX / halfW, reachY / halfH});
+    return {{halfW * (1 - scale), halfH * (1 - scale)}, {size.width * scale, size.height * scale}};
+}
+
 Color4 Sprite::drawColor() const {
     return Color4(displayedColor(), displayedOpacity());
 }
@@ -87,22 +109,22 @@ Rect Sprite::opaqueArea() const {
     const float y0 = std::max(opaque.minY(), rect_.minY()), y1 = std::min(opaque.maxY(), rect_.maxY());
     if (x0 >= x1 || y0 >= y1) return {};
     // Texture pixels run down from the top left of the shown part; node space runs up from the lower left.
-    const Size size = contentSize();
+    const Rect drawn = drawnRect();
+    const Size size = drawn.size;
     const float sx = size.width / rect_.size.width, sy = size.height / rect_.size.height;
     float left = (x0 - rect_.minX()) * sx, right = (x1 - rect_.minX()) * sx;
     float bottom = (rect_.maxY() - y1) * sy, top = (rect_.maxY() - y0) * sy;
     if (flippedX()) std::tie(left, right) = std::pair(size.width - right, size.width - left);
     if (flippedY()) std::tie(bottom, top) = std::pair(size.height - top, size.height - bottom);
-    return {{left, bottom}, {right - left, top - bottom}};
+    return {{drawn.minX() + left, drawn.minY() + bottom}, {right - left, top - bottom}};
 }
 
 void Sprite::draw(Renderer& r, const Affine& world) {
     if (!texture_) return;
-    const Size size = contentSize();
-    const Rect local{{0, 0}, size};
+    const Rect local = drawnRect();
     if (r.outOfView(world, local)) return;
-    const Vec2 corners[4] = {world.apply({0, 0}), world.apply({size.width, 0}), world.apply({size.width, size.height}),
-                             world.apply({0, size.height})};
+    const Vec2 corners[4] = {world.apply({local.minX(), local.minY()}), world.apply({local.maxX(), local.minY()}),
+                             world.apply({local.maxX(), local.maxY()}), world.apply({local.minX(), local.maxY()})};
     r.drawQuad(texture_.get(), corners, uvRect(), drawColor(), blend_, shader_.get());
 }
 

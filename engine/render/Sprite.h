@@ -30,6 +30,11 @@ public:
     /// A fragment shader of this sprite's own (see Shader); null for the default.
     void setShader(Ref<Shader> shader) { shader_ = std::move(shader); }
     [[nodiscard]] Shader* shader() const { return shader_.get(); }
+    /// A backdrop: wherever its box falls short of the part of the design that the window shows, the picture is
+    /// drawn larger, about the box's centre and keeping its aspect, until it covers that whole area. The box, the
+    /// children and the touches stay where they are.
+    void setCoverVisibleArea(bool cover);
+    [[nodiscard]] bool coversVisibleArea() const { return coverVisible_; }
 
     [[nodiscard]] const Rect& textureRect() const { return rect_; }
     [[nodiscard]] Blend blend() const { return blend_; }
@@ -44,12 +49,15 @@ protected:
     /// The texture rectangle in 0..1 texture coordinates (v down), flips applied.
     [[nodiscard]] Rect uvRect() const;
     [[nodiscard]] Color4 drawColor() const;
+    /// Where the picture is drawn, in node points: the box, or for a backdrop the box grown to cover the visible area.
+    [[nodiscard]] Rect drawnRect() const;
 
     Ref<Texture> texture_;
     Rect rect_;  // in texture pixels
     std::string file_;
     Blend blend_ = Blend::Normal;
     Ref<Shader> shader_;
+    bool coverVisible_ = false;
 };
 
 }  // namespace eng

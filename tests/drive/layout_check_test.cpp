@@ -35,6 +35,17 @@ eng::Sprite* square(eng::Node* parent, float side, eng::Vec2 at) {
     return sprite;
 }
 
+// An opaque backdrop of the design's size at the design's centre, drawn from a tenth-size picture.
+eng::Sprite* backdrop(eng::Node* parent) {
+    constexpr int kWidth = 240, kHeight = 108;
+    eng::Image pixels{kWidth, kHeight, std::vector<std::uint8_t>(std::size_t(kWidth * kHeight * 4), 255)};
+    auto* sprite = eng::Sprite::create(eng::Texture::fromImage(std::move(pixels)));
+    sprite->setScale(10);
+    sprite->setPosition({1200, 540});
+    parent->addChild(sprite);
+    return sprite;
+}
+
 eng::Node* modal(eng::Node* parent, eng::Size size) {
     auto* layer = eng::ColorLayer::create({0, 0, 0, 160}, size);
     layer->addTouchListener(eng::TouchListener::claimingEverything());
@@ -129,6 +140,18 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
              layer->addChild(dim, -1);
          },
          nullptr},
+        {"a backdrop of the design's width in the widest window",
+         [](eng::Scene* s) { backdrop(s); },
+         "band: a backdrop stops at the design's edge (left, right)",
+         {2520, 1080}},
+        {"a backdrop drawn over the visible area in the widest window",
+         [](eng::Scene* s) { backdrop(s)->setCoverVisibleArea(true); },
+         nullptr,
+         {2520, 1080}},
+        {"a backdrop of the design's width in a 16:9 window",
+         [](eng::Scene* s) { backdrop(s); },
+         nullptr,
+         {1920, 1080}},
         {"a card across the visible area's edge",
          [](eng::Scene* s) {
              square(s, 100, {20, 500});

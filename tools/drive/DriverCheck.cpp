@@ -144,6 +144,7 @@ public:
     explicit Checker(std::vector<std::string>& lines) : lines_(lines) {
         auto& director = eng::Director::get();
         view_ = {director.visibleOrigin(), director.visibleSize()};
+        design_ = {{0, 0}, director.designSize()};
         forEachShown([this](eng::Node& node) { look(node); });
     }
 
@@ -153,6 +154,7 @@ public:
         for (const Seen& shown : controls_) checkInView(shown, "control");
         for (const Seen& shown : pictures_) checkInView(shown, "picture");
         for (const Seen& modal : modals_) checkCovers(modal);
+        checkBands();
         checkOverlaps();
         checkHidden();
     }
@@ -258,6 +260,72 @@ private:
                                      what(*modal.node), boxText(cover), boxText(view_)));
     }
 
+    // A backdrop that stops at the design's edge where the window shows more: the band beyond it, which no opaque
+    // picture covers, shows the clear colour. Probed along each edge at which the visible area passes the design.
+    void checkBands() {
+        constexpr float kStep = 10;  // points between probes
+        constexpr float kInset = kTolerance + 1;
+        struct Edge {
+            const char* name;
+            bool passes;
+            eng::Vec2 visible, design;  // the first probe's point just inside each edge
+            eng::Vec2 step;
+            float length;
+        };
+        const float top = view_.maxY() - kInset, right = view_.maxX() - kInset;
+        const Edge edges[] = {
+            {"left",
+             view_.minX() < design_.minX() - kTolerance,
+             {view_.minX() + kInset, view_.minY() + kInset},
+             {design_.minX() + kInset, view_.minY() + kInset},
+             {0, kStep},
+             view_.size.height - 2 * kInset},
+            {"right",
+             view_.maxX() > design_.maxX() + kTolerance,
+             {right, view_.minY() + kInset},
+             {design_.maxX() - kInset, view_.minY() + kInset},
+             {0, kStep},
+             view_.size.height - 2 * kInset},
+            {"bottom",
+             view_.minY() < design_.minY() - kTolerance,
+             {view_.minX() + kInset, view_.minY() + kInset},
+             {view_.minX() + kInset, design_.minY() + kInset},
+             {kStep, 0},
+             view_.size.width - 2 * kInset},
+            {"top",
+             view_.maxY() > design_.maxY() + kTolerance,
+             {view_.minX() + kInset, top},
+             {view_.minX() + kInset, design_.maxY() - kInset},
+             {kStep, 0},
+             view_.size.width - 2 * kInset},
+        };
+        std::string bareEdges;
+        int bare = 0, probes = 0;
+        for (const Edge& edge : edges) {
+            if (!edge.passes) continue;
+            const int along = int(edge.length / kStep) + 1;
+            const int before = bare;
+            for (int i = 0; i < along; ++i) {
+                const eng::Vec2 offset{edge.step.x * float(i), edge.step.y * float(i)};
+                const eng::Vec2 in{edge.design.x + offset.x, edge.design.y + offset.y};
+                const eng::Vec2 out{edge.visible.x + offset.x, edge.visible.y + offset.y};
+                if (opaqueAt(in) && !opaqueAt(out)) ++bare;
+            }
+            probes += along;
+            if (bare > before) bareEdges += std::string(bareEdges.empty() ? "" : ", ") + edge.name;
+        }
+        if (bare == 0) return;
+        lines_.push_back(
+            fmt::format("band: a backdrop stops at the design's edge ({}) and at {} of {} points along the "
+                        "visible area's edges beyond it {} no picture shows",
+                        bareEdges, bare, probes, boxText(view_)));
+    }
+
+    bool opaqueAt(eng::Vec2 point) const {
+        return std::any_of(opaque_.begin(), opaque_.end(),
+                           [&](const Seen& cover) { return cover.box.contains(point); });
+    }
+
     void checkOverlaps() {
         for (std::size_t i = 0; i < texts_.size(); ++i) {
             for (std::size_t j = i + 1; j < texts_.size(); ++j) {
@@ -334,7 +402,7 @@ private:
     }
 
     std::vector<std::string>& lines_;
-    eng::Rect view_;
+    eng::Rect view_, design_;
     std::vector<Seen> all_, texts_, controls_, pictures_, modals_, opaque_;
 };
 
