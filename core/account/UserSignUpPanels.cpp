@@ -45,6 +45,7 @@ eng::Scene* UserSignUpPanels::createScene() {
     // The panels built on the 1280 by 720 canvas leave the sides of a wide window to the scene.
     auto* backdrop = eng::Sprite::create("signup_bg.png");
     backdrop->setPosition(kDesignCentre);
+    backdrop->setCoverVisibleArea(true);
     scene->addChild(backdrop, kBackdropZ);
     scene->storedDob = ApiFunctions::getUserDetails("dob", ApiFunctions::kTextMember);
     scene->storedGender = ApiFunctions::getUserDetails("gender", ApiFunctions::kTextMember);

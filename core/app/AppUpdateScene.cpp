@@ -1,6 +1,7 @@
 #include "core/app/AppUpdateScene.h"
 
 #include "core/common/Common.h"
+#include "core/common/Modal.h"
 #include "core/common/StorePage.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "engine/render/ColorLayer.h"
@@ -14,8 +15,10 @@ constexpr eng::Color4 kBackdropOuter{0x0c, 0x0a, 0x1d, 255};
 AppUpdateScene* AppUpdateScene::createScene() {
     auto* scene = make<AppUpdateScene>();
     scene->setName("FORCE_UPDATE_SCENE");
-    scene->addChild(
-        eng::ColorLayer::radial(kBackdropInner, kBackdropOuter, {0.5f, 0.5f}, 0, eng::Director::get().designSize()));
+    auto* backdrop =
+        eng::ColorLayer::radial(kBackdropInner, kBackdropOuter, {0.5f, 0.5f}, 0, eng::Director::get().designSize());
+    scene->addChild(backdrop);
+    coverVisibleArea(backdrop);
     scene->scheduleOnce(
         "checkAppUpdate", [scene] { scene->checkAppUpdate(0); }, kPopupDelay);
     return scene;

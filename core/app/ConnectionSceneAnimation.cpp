@@ -122,6 +122,7 @@ void ConnectionScene::createComponents() {
     kingHeart = eng::Sprite::create("splashScreen/pink.png");
     if (!background || !tableSprite || !queen || !king || !queenHeart || !kingHeart) return;
     background->setPosition(size.width * 0.5f, size.height * 0.5f);
+    background->setCoverVisibleArea(true);
     addChild(background);
 
     tableSprite->setPosition(size.width * 0.5f, size.height * 0.23f);

@@ -66,6 +66,7 @@ void HomeScene::createComponents() {
     getShortMessages();
     auto* bg = eng::Sprite::create("homeBg.png");
     bg->setPosition(contentSize().width * 0.5f, contentSize().height * 0.5f);
+    bg->setCoverVisibleArea(true);
     addChild(bg, 0);
     homeBg = bg;
     const eng::Size H = bg->contentSize();

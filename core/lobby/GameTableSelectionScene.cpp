@@ -144,6 +144,7 @@ void GameTableSelectionScene::createComponentsNew() {
 
     auto* background = eng::Sprite::create("Lobby/lobbyBg.png");
     background->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
+    background->setCoverVisibleArea(true);
     addChild(background, 0);
     backgroundSprite = background;
     const float backgroundHeight = background->contentSize().height;

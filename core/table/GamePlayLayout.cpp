@@ -96,6 +96,7 @@ void GamePlay::setLayout() {
 
     auto* backdrop = themeSprite(kBackdropPicture, eng::Director::get().designSize());
     backdrop->setPosition(view.origin.x + 0.5f * view.size.width, view.origin.y + 0.5f * view.size.height);
+    backdrop->setCoverVisibleArea(true);
     addChild(backdrop, 0);
     backgroundSprite = backdrop;
     if (auto* shadow = eng::Sprite::create(Common::getSelectedTheme() + "/table-shadow.png")) {

@@ -42,6 +42,7 @@ void T_GameSelectionScene::createComponents() {
     if (!bg) return;
     const eng::Size scene = contentSize();
     bg->setPosition(0.5f * scene.width, 0.5f * scene.height);
+    bg->setCoverVisibleArea(true);
     addChild(bg, 0);
     storedBackground = bg;
     const eng::Size size = bg->contentSize();

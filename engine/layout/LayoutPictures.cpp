@@ -44,7 +44,11 @@ Built colourLayer(const Json& f) {
 }  // namespace
 
 Built buildPictureKind(Reader& reader, std::string_view kind, const Json& f, std::string_view path) {
-    if (kind == "sprite") return {sprite(f["picture"].text()), nullptr};
+    if (kind == "sprite") {
+        Sprite* picture = sprite(f["picture"].text());
+        picture->setCoverVisibleArea(f["cover"].boolean());
+        return {picture, nullptr};
+    }
     if (kind == "nine-patch") {
         NineSlice* n = NineSlice::create(f["picture"].text(), insets(f["insets"]));
         if (!n) return {Sprite::createEmpty(), nullptr};
