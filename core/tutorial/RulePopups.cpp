@@ -156,6 +156,7 @@ bool Tavlin_Rule_Layer::init() {
     setContentSize(window);
     if (auto* backdrop = eng::Sprite::create("news/newsBg.png")) {
         backdrop->setPosition(window.width / 2, window.height / 2);
+        backdrop->setCoverVisibleArea(true);
         addChild(backdrop);
     }
     consumeBackKey(this, [this] { removeLayer(nullptr); });

@@ -110,6 +110,7 @@ void TutorialScene::setLayout() {
 
     auto* background = themeSprite(10, design);
     background->setPosition(design.width / 2, design.height / 2);
+    background->setCoverVisibleArea(true);
     addChild(background, 0);
     storedBackground = background;
     eng::Size bg = background->contentSize();
