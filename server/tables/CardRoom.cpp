@@ -49,7 +49,7 @@ void CardRoom::open(const Zone& zone, const TableMaker& maker) {
     int number = 0;
     auto add = [&](int chairs, const char* speed) {
         const std::string name = fmt::format("{}_{}_{}", zone.gameType, zone.name, ++number);
-        open_.push_back(maker(roomOf(zone, name, chairs, speed, true), services));
+        openTables.push_back(maker(roomOf(zone, name, chairs, speed, true), services));
     };
     for (const char* speed : kSpeeds) {
         for (int i = 0; i < zone.nineChairTables; ++i) add(9, speed);
@@ -58,8 +58,8 @@ void CardRoom::open(const Zone& zone, const TableMaker& maker) {
 }
 
 CardTable& CardRoom::openTable(RoomInfo room, const TableMaker& maker) {
-    open_.push_back(maker(std::move(room), services));
-    return *open_.back();
+    openTables.push_back(maker(std::move(room), services));
+    return *openTables.back();
 }
 
 bool CardRoom::handle(const Player& player, const Record& command) {
@@ -76,7 +76,7 @@ bool CardRoom::handle(const Player& player, const Record& command) {
 }
 
 void CardRoom::leaveAll(const Player& player) {
-    for (auto& table : open_) table->leave(player);
+    for (auto& table : openTables) table->leave(player);
 }
 
 void CardRoom::acceptInvitation(UserId house, UserId inviter) {
@@ -97,7 +97,7 @@ bool CardRoom::followInvitation(UserId house, UserId inviter) {
 
 void CardRoom::tick(Moment now) {
     lastTick = now;
-    for (auto& table : open_) {
+    for (auto& table : openTables) {
         try {
             table->tick(now);
         } catch (const std::exception& error) {
@@ -115,14 +115,14 @@ void CardRoom::tick(Moment now) {
 }
 
 CardTable* CardRoom::table(const std::string& roomName) {
-    for (auto& table : open_) {
+    for (auto& table : openTables) {
         if (table->name() == roomName) return table.get();
     }
     return nullptr;
 }
 
 CardTable* CardRoom::tableOf(UserId user) {
-    for (auto& table : open_) {
+    for (auto& table : openTables) {
         if (table->isMember(user)) return table.get();
     }
     return nullptr;
@@ -142,7 +142,7 @@ void CardRoom::answerLobbyTables(const Player& player, const Record& command) {
     const std::string speed = field(command, "roomSpeedType");
     const bool hideFull = field(command, "roomFullStatus") != "SHOW";
     std::vector<const CardTable*> shown;
-    for (const auto& table : open_) {
+    for (const auto& table : openTables) {
         const RoomInfo& room = table->room();
         if (!room.isPublic) continue;
         if (room.zone != field(command, "zoneName") || room.gameType != field(command, "gameType")) continue;
@@ -196,7 +196,7 @@ void CardRoom::findDirectChair(const Player& player, const Record& command) {
     const std::int64_t wallet = services.ledger.balance(player.user);
     CardTable* best = nullptr;
     bool anyFree = false;
-    for (auto& table : open_) {
+    for (auto& table : openTables) {
         const RoomInfo& room = table->room();
         if (!room.isPublic || room.gameType != game || table->seats().freeChairs().empty()) continue;
         anyFree = true;
@@ -236,7 +236,7 @@ void CardRoom::joinRoom(const Player& player, const Record& command) {
         return;
     }
     // One table at a time: joining another leaves the last.
-    for (auto& other : open_) {
+    for (auto& other : openTables) {
         if (other.get() != wanted) other->leave(player);
     }
     wanted->join(player, command);
@@ -244,7 +244,7 @@ void CardRoom::joinRoom(const Player& player, const Record& command) {
 
 CardTable* CardRoom::openPrivateRoom(const Record& command) {
     const auto privateRooms =
-        std::count_if(open_.begin(), open_.end(), [](const auto& table) { return !table->room().isPublic; });
+        std::count_if(openTables.begin(), openTables.end(), [](const auto& table) { return !table->room().isPublic; });
     if (static_cast<std::size_t>(privateRooms) >= kMaxPrivateRooms) return nullptr;
     const std::string zoneName = field(command, "zoneName");
     const auto found =
@@ -253,13 +253,13 @@ CardTable* CardRoom::openPrivateRoom(const Record& command) {
     const int chairs = field(command, "chairCount") == "5" ? 5 : 9;
     const Zone& zone = found->zone;
     const std::string name = fmt::format("{}_{}_private_{}", zone.gameType, zone.name, ++privateRoomsMade);
-    open_.push_back(found->maker(roomOf(zone, name, chairs, kSpeeds[0], false), services));
-    open_.back()->tick(lastTick);
-    return open_.back().get();
+    openTables.push_back(found->maker(roomOf(zone, name, chairs, kSpeeds[0], false), services));
+    openTables.back()->tick(lastTick);
+    return openTables.back().get();
 }
 
 void CardRoom::closeEmptyPrivateRooms() {
-    std::erase_if(open_, [](const auto& table) { return !table->room().isPublic && !table->hasMembers(); });
+    std::erase_if(openTables, [](const auto& table) { return !table->room().isPublic && !table->hasMembers(); });
 }
 
 void CardRoom::findPlayer(const Player& player, const Record& command) {
@@ -293,7 +293,7 @@ void CardRoom::seatHousePlayers() {
     const std::size_t livelyTables = house.size() / kLivelySeats;
     std::vector<std::pair<int, CardTable*>> order;
     std::map<std::string, int> placeInZone;
-    for (auto& table : open_) {
+    for (auto& table : openTables) {
         if (!table->room().isPublic) continue;
         order.emplace_back(placeInZone[table->room().gameType + "/" + table->room().zone]++, table.get());
     }

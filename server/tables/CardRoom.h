@@ -43,7 +43,7 @@ public:
     CardTable* table(const std::string& roomName);
     /// A table of its own, outside the lobby's zones: found by its name only.
     CardTable& openTable(RoomInfo room, const TableMaker& maker);
-    const std::vector<std::unique_ptr<CardTable>>& tables() const { return open_; }
+    const std::vector<std::unique_ptr<CardTable>>& tables() const { return openTables; }
 
     /// House players keep a public table at this many seated, when they can.
     static constexpr int kLivelySeats = 3;
@@ -76,7 +76,7 @@ private:
     };
     std::vector<OpenZone> zones;
     int privateRoomsMade = 0;
-    std::vector<std::unique_ptr<CardTable>> open_;
+    std::vector<std::unique_ptr<CardTable>> openTables;
     Moment lastTick{};
     Moment nextHouseArrival{};
     std::map<UserId, UserId> invitations;  ///< house players who are to follow an invitation, to the inviter

@@ -103,26 +103,26 @@ Hand Hand::deal(const Rules& rules, const std::vector<Entrant>& entrants, std::s
     checkRules(rules);
     checkEntrants(rules, entrants, deck);
     Hand hand;
-    hand.rules_ = rules;
-    hand.stake_ = rules.boot;
+    hand.tableRules = rules;
+    hand.currentStake = rules.boot;
     for (const Entrant& entrant : entrants)
-        hand.players_.push_back(PlayerState{.chair = entrant.chair, .user = entrant.user, .balance = entrant.balance});
+        hand.dealtIn.push_back(PlayerState{.chair = entrant.chair, .user = entrant.user, .balance = entrant.balance});
     for (std::size_t card = 0; card < entrants.size() * cardsEach; ++card)
-        hand.players_[card % entrants.size()].cards[card / entrants.size()] = deck[card];
-    for (PlayerState& player : hand.players_) hand.putIn(player, rules.boot);
-    if (hand.pot_ >= rules.potLimit) hand.finishShowOfAll();
+        hand.dealtIn[card % entrants.size()].cards[card / entrants.size()] = deck[card];
+    for (PlayerState& player : hand.dealtIn) hand.putIn(player, rules.boot);
+    if (hand.chipsInPot >= rules.potLimit) hand.finishShowOfAll();
     return hand;
 }
 
 std::optional<ChairId> Hand::turn() const {
     if (over()) return std::nullopt;
-    return players_[turn_].chair;
+    return dealtIn[turnIndex].chair;
 }
 
 std::optional<Move> Hand::timeOutMove() const {
     if (over()) return std::nullopt;
-    if (sideShow_) return Move{sideShow_->requested, Action::Decline, 0, sideShow_->requester};
-    return Move{players_[turn_].chair, Action::Pack, 0};
+    if (pendingSideShow) return Move{pendingSideShow->requested, Action::Decline, 0, pendingSideShow->requester};
+    return Move{dealtIn[turnIndex].chair, Action::Pack, 0};
 }
 
 Options Hand::options(ChairId chair) const {
@@ -131,12 +131,12 @@ Options Hand::options(ChairId chair) const {
     if (over() || player == nullptr || !player->inHand()) return options;
     options.seeCards = !player->seen;
     options.callAmount = cost(*player);
-    options.chaalLimitReached = 2 * stake_ > rules_.chaalLimit;
-    if (sideShow_) {
-        options.answer = sideShow_->requested == chair;
+    options.chaalLimitReached = 2 * currentStake > tableRules.chaalLimit;
+    if (pendingSideShow) {
+        options.answer = pendingSideShow->requested == chair;
         return options;
     }
-    if (players_[turn_].chair != chair) return options;
+    if (dealtIn[turnIndex].chair != chair) return options;
     const Chips single = options.callAmount;
     options.turn = true;
     options.pack = true;
@@ -149,9 +149,9 @@ Options Hand::options(ChairId chair) const {
 
 std::vector<Move> Hand::legalMoves() const {
     std::vector<Move> moves;
-    for (const PlayerState& player : players_) {
+    for (const PlayerState& player : dealtIn) {
         const Options can = options(player.chair);
-        const ChairId requester = can.answer ? sideShow_->requester : 0;
+        const ChairId requester = can.answer ? pendingSideShow->requester : 0;
         const auto offer = [&](bool allowed, Action action, Chips amount) {
             if (allowed) moves.push_back(Move{player.chair, action, amount, requester});
         };
@@ -171,22 +171,22 @@ std::optional<ThreeCards> Hand::cardsSeenBy(ChairId viewer, ChairId owner) const
     const PlayerState* player = this->player(owner);
     if (player == nullptr) return std::nullopt;
     if (viewer == owner && player->seen) return player->cards;
-    if (result_ && std::ranges::find(result_->shown, owner) != result_->shown.end()) return player->cards;
+    if (finalResult && std::ranges::find(finalResult->shown, owner) != finalResult->shown.end()) return player->cards;
     return std::nullopt;
 }
 
 const PlayerState* Hand::player(ChairId chair) const {
-    const auto found = std::ranges::find(players_, chair, &PlayerState::chair);
-    return found == players_.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(dealtIn, chair, &PlayerState::chair);
+    return found == dealtIn.end() ? nullptr : &*found;
 }
 
 PlayerState* Hand::find(ChairId chair) {
-    const auto found = std::ranges::find(players_, chair, &PlayerState::chair);
-    return found == players_.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(dealtIn, chair, &PlayerState::chair);
+    return found == dealtIn.end() ? nullptr : &*found;
 }
 
 int Hand::playersInHand() const {
-    return static_cast<int>(std::ranges::count_if(players_, &PlayerState::inHand));
+    return static_cast<int>(std::ranges::count_if(dealtIn, &PlayerState::inHand));
 }
 
 }  // namespace srv::teenpatti

@@ -164,11 +164,11 @@ public:
     /// A player leaves mid-hand: he packs, and what he staked stays in the pot.
     Verdict leave(ChairId chair);
 
-    bool over() const { return result_.has_value(); }
-    const std::optional<Result>& result() const { return result_; }
+    bool over() const { return finalResult.has_value(); }
+    const std::optional<Result>& result() const { return finalResult; }
     /// Whose turn it is; while a side show is asked, the requester's.
     std::optional<ChairId> turn() const;
-    const std::optional<SideShowAsked>& sideShowAsked() const { return sideShow_; }
+    const std::optional<SideShowAsked>& sideShowAsked() const { return pendingSideShow; }
     /// What the awaited player's time running out does: the asked player declines, the turn's holder packs.
     std::optional<Move> timeOutMove() const;
 
@@ -178,15 +178,15 @@ public:
     /// Own cards once seen; after the hand, the hands it laid open. Watchers see only the latter.
     std::optional<ThreeCards> cardsSeenBy(ChairId viewer, ChairId owner) const;
 
-    const Rules& rules() const { return rules_; }
-    Chips pot() const { return pot_; }
-    Chips stake() const { return stake_; }
-    const std::vector<PlayerState>& players() const { return players_; }
+    const Rules& rules() const { return tableRules; }
+    Chips pot() const { return chipsInPot; }
+    Chips stake() const { return currentStake; }
+    const std::vector<PlayerState>& players() const { return dealtIn; }
     const PlayerState* player(ChairId chair) const;
     int playersInHand() const;
-    const std::optional<LastMove>& lastMove() const { return lastMove_; }
+    const std::optional<LastMove>& lastMove() const { return latestMove; }
     /// The side show answered last in this hand.
-    const std::optional<SideShowOutcome>& lastSideShow() const { return lastSideShow_; }
+    const std::optional<SideShowOutcome>& lastSideShow() const { return latestSideShow; }
 
     bool operator==(const Hand&) const = default;
 
@@ -221,15 +221,15 @@ private:
 
     PlayerState* find(ChairId chair);
 
-    Rules rules_;
-    std::vector<PlayerState> players_;
-    Chips pot_ = 0;
-    Chips stake_ = 0;
-    std::size_t turn_ = 0;
-    std::optional<SideShowAsked> sideShow_;
-    std::optional<LastMove> lastMove_;
-    std::optional<SideShowOutcome> lastSideShow_;
-    std::optional<Result> result_;
+    Rules tableRules;
+    std::vector<PlayerState> dealtIn;
+    Chips chipsInPot = 0;
+    Chips currentStake = 0;
+    std::size_t turnIndex = 0;
+    std::optional<SideShowAsked> pendingSideShow;
+    std::optional<LastMove> latestMove;
+    std::optional<SideShowOutcome> latestSideShow;
+    std::optional<Result> finalResult;
 };
 
 }  // namespace srv::teenpatti

@@ -25,12 +25,13 @@ Verdict Hand::leave(ChairId chair) {
     if (player->packed) return Verdict::Done;
     player->packed = true;
     record(*player, Action::Pack, 0);
-    const bool holdsTurn = players_[turn_].chair == chair;
-    const bool inSideShow = sideShow_ && (sideShow_->requester == chair || sideShow_->requested == chair);
+    const bool holdsTurn = dealtIn[turnIndex].chair == chair;
+    const bool inSideShow =
+        pendingSideShow && (pendingSideShow->requester == chair || pendingSideShow->requested == chair);
     // A side show that loses either player is called off; the requester's turn is over.
-    if (inSideShow) sideShow_.reset();
+    if (inSideShow) pendingSideShow.reset();
     if (holdsTurn || inSideShow) {
-        passTurn(turn_);
+        passTurn(turnIndex);
     } else if (playersInHand() == 1) {
         finishLastStanding();
     }
@@ -46,10 +47,10 @@ Verdict Hand::seeCards(PlayerState& player, const Move& move) {
 }
 
 Verdict Hand::answer(PlayerState& player, const Move& move) {
-    if (!sideShow_ || sideShow_->requested != player.chair) return Verdict::NothingToAnswer;
-    if (move.requester != 0 && move.requester != sideShow_->requester) return Verdict::NothingToAnswer;
+    if (!pendingSideShow || pendingSideShow->requested != player.chair) return Verdict::NothingToAnswer;
+    if (move.requester != 0 && move.requester != pendingSideShow->requester) return Verdict::NothingToAnswer;
     if (move.amount != 0) return Verdict::WrongAmount;
-    const SideShowAsked asked = *sideShow_;
+    const SideShowAsked asked = *pendingSideShow;
     PlayerState& requester = *find(asked.requester);
     SideShowOutcome outcome{asked.requester, asked.requested, move.action == Action::Accept, std::nullopt};
     if (outcome.accepted) {
@@ -57,16 +58,16 @@ Verdict Hand::answer(PlayerState& player, const Move& move) {
         loser.packed = true;
         outcome.loser = loser.chair;
     }
-    sideShow_.reset();
-    lastSideShow_ = outcome;
+    pendingSideShow.reset();
+    latestSideShow = outcome;
     record(player, move.action, 0);
     passTurn(indexOf(asked.requester));
     return Verdict::Done;
 }
 
 Verdict Hand::turnMove(PlayerState& player, const Move& move) {
-    if (sideShow_) return Verdict::AnswerAwaited;
-    if (players_[turn_].chair != player.chair) return Verdict::NotYourTurn;
+    if (pendingSideShow) return Verdict::AnswerAwaited;
+    if (dealtIn[turnIndex].chair != player.chair) return Verdict::NotYourTurn;
     switch (move.action) {
         case Action::Pack:
             return move.amount == 0 ? pack(player) : Verdict::WrongAmount;
@@ -86,7 +87,7 @@ Verdict Hand::turnMove(PlayerState& player, const Move& move) {
 Verdict Hand::pack(PlayerState& player) {
     player.packed = true;
     record(player, Action::Pack, 0);
-    passTurn(turn_);
+    passTurn(turnIndex);
     return Verdict::Done;
 }
 
@@ -94,17 +95,17 @@ Verdict Hand::chaal(PlayerState& player, const Move& move) {
     if (const Verdict verdict = checkStake(player, move, cost(player)); verdict != Verdict::Done) return verdict;
     putIn(player, move.amount);
     record(player, Action::Chaal, move.amount);
-    passTurn(turn_);
+    passTurn(turnIndex);
     return Verdict::Done;
 }
 
 Verdict Hand::raise(PlayerState& player, const Move& move) {
-    if (2 * stake_ > rules_.chaalLimit) return Verdict::ChaalLimitReached;
+    if (2 * currentStake > tableRules.chaalLimit) return Verdict::ChaalLimitReached;
     if (const Verdict verdict = checkStake(player, move, 2 * cost(player)); verdict != Verdict::Done) return verdict;
-    stake_ *= 2;
+    currentStake *= 2;
     putIn(player, move.amount);
     record(player, Action::Raise, move.amount);
-    passTurn(turn_);
+    passTurn(turnIndex);
     return Verdict::Done;
 }
 
@@ -113,10 +114,10 @@ Verdict Hand::askSideShow(PlayerState& player, const Move& move) {
     if (const Verdict verdict = checkStake(player, move, cost(player)); verdict != Verdict::Done) return verdict;
     putIn(player, move.amount);
     record(player, Action::SideShow, move.amount);
-    if (pot_ >= rules_.potLimit) {
+    if (chipsInPot >= tableRules.potLimit) {
         finishShowOfAll();
     } else {
-        sideShow_ = SideShowAsked{player.chair, players_[previousInHand(turn_)].chair};
+        pendingSideShow = SideShowAsked{player.chair, dealtIn[previousInHand(turnIndex)].chair};
     }
     return Verdict::Done;
 }
@@ -139,7 +140,7 @@ Verdict Hand::checkStake(const PlayerState& player, const Move& move, Chips expe
 void Hand::putIn(PlayerState& player, Chips amount) {
     player.balance -= amount;
     player.staked += amount;
-    pot_ += amount;
+    chipsInPot += amount;
 }
 
 }  // namespace srv::teenpatti
