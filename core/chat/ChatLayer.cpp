@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr const char* kRegular = "Roboto-Regular.ttf";
-constexpr const char* kBold = "Roboto-Bold.ttf";
 constexpr const char* kLayoutFile = "creator/MessagePanel.ccreator";
 /// The tab boxes of the bar and their markers, in tab order; the fourth is never shown.
 constexpr std::array<std::pair<const char*, const char*>, 4> kTabBoxes = {

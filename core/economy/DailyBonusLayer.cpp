@@ -281,7 +281,7 @@ void DailyBonusLayer::giveStatusLook(const eng::Json& option, eng::Node* cell, b
     } else if (is(option, "CLAIMED")) {
         if (eng::Node* tick = cell->child<eng::Node>("tick")) tick->setVisible(true);
     } else if (is(option, "RECLAIM")) {
-        const auto reclaimLook = [this, cell, bright] {
+        const auto reclaimLook = [cell, bright] {
             if (auto* title = cell->find<eng::Label>("bar/title")) title->setText("MORE CHIPS?");
             if (auto* icon = cell->child<eng::Sprite>("icon")) {
                 icon->setTexture("creator/dailyBonus/media player.png");

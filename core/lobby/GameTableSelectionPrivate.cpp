@@ -115,7 +115,7 @@ void GameTableSelectionScene::wirePrivateDialog(eng::Node* dialog) {
     privateSpeedNormalButton = widget("btnSpeedNormal");
     auto toggle = [this](eng::Handle<eng::Widget>& on, eng::Handle<eng::Widget>& off, std::string& choice,
                          const char* value) {
-        onTouchEnded(on.get(), [this, &on, &off, &choice, value] {
+        onTouchEnded(on.get(), [&on, &off, &choice, value] {
             if (on) on->setOpacity(255);
             if (off) off->setOpacity(0);
             choice = value;

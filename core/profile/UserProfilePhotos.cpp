@@ -96,7 +96,7 @@ void UserProfileLayer::showFacePhoto(eng::Sprite* frame, eng::Ref<eng::Texture> 
     photo->setAnchor(fit.anchor);
     photo->setPosition(fit.position);
     photo->setScale(fit.scale);
-    auto* blur = SpriteBlur::createWithTexture(texture, {0, 0, 200, 200});
+    auto* blur = SpriteBlur::createWithTexture(texture, {{0, 0}, {200, 200}});
     if (blur) {
         blur->setPosition(photo->position());
         blur->setScale(fit.scale + kBlurGrowth);

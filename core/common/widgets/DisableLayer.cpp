@@ -14,7 +14,7 @@ DisableLayer* DisableLayer::create(eng::Size size, bool callOnTouch, Callback ca
 
 DisableLayer* DisableLayer::overVisibleArea(bool callOnTouch, Callback callback) {
     auto* blocker = create({}, callOnTouch, std::move(callback));
-    blocker->coversVisibleArea_ = true;
+    blocker->coversVisibleArea = true;
     return blocker;
 }
 
@@ -29,6 +29,6 @@ DisableLayer* DisableLayer::spreadDimOf(eng::ColorLayer* layer) {
 
 void DisableLayer::onEnter() {
     // A parent still shrunk to nothing (a popup about to zoom in) has no area to map the window into.
-    if (coversVisibleArea_ && (!parent() || parent()->worldTransform().invertible())) coverVisibleArea(this);
+    if (coversVisibleArea && (!parent() || parent()->worldTransform().invertible())) coverVisibleArea(this);
     ColorLayer::onEnter();
 }

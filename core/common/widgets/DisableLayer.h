@@ -22,5 +22,5 @@ public:
 
 private:
     static constexpr std::uint8_t kDimAlpha = 100;
-    bool coversVisibleArea_ = false;
+    bool coversVisibleArea = false;
 };
