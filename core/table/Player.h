@@ -4,6 +4,7 @@
 // friend or bookmark mark, the chat bubble and the emoji. Every hand event finds its seat by chairId.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/app/bridge/HostRecords.h"
@@ -102,6 +103,9 @@ public:
     /// Restarts the ring part-way, as after a table snapshot; snapshotTurn gives the restored turn's
     /// "callAmount" and "isShowCheckBtn", so that its time-out checks where a check is free.
     void updateTimer(float secondsUsed, bool isRemote, const HostEventRecord& snapshotTurn = {});
+    /// The whole seconds of the turn already used, from "timerVal", at most the turn's length; nothing when the
+    /// value is absent or no count of seconds.
+    static std::optional<float> turnSecondsUsed(const HostEventRecord& record);
     /// The turn record a part-way restart runs with.
     static HostEventRecord restoredTurnRecord(float secondsUsed, bool isRemote, const HostEventRecord& snapshotTurn);
     /// Stops and hides the ring; a stopped own ring never times out.

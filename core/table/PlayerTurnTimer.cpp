@@ -26,13 +26,6 @@ bool isMissing(const std::string& value) {
     return value.empty() || Common::checkStringMatch(value, kNotFound);
 }
 
-/// The whole seconds of "timerVal", or -1 when it is absent or no count of seconds.
-int secondsUsed(const HostEventRecord& record) {
-    std::string text = hostValue::text(record, "timerVal");
-    if (isMissing(text)) return -1;
-    return hostValue::count(text, std::numeric_limits<int>::max()).value_or(-1);
-}
-
 std::uint8_t channel(float value) {
     return static_cast<std::uint8_t>(std::clamp(static_cast<int>(value), 0, 255));
 }
@@ -59,10 +52,10 @@ void Player::startTurnAnimation(const HostEventRecord& record) {
 
     float startShare = 0;
     float duration = Common::TURN_TIME;
-    if (int used = secondsUsed(record); used >= 0) {
-        startShare = static_cast<float>(used) * kFullPercent / Common::TURN_TIME;
+    if (auto used = turnSecondsUsed(record)) {
+        startShare = *used * kFullPercent / Common::TURN_TIME;
         updateTimerColor(startShare);
-        duration = Common::TURN_TIME - static_cast<float>(used);
+        duration = Common::TURN_TIME - *used;
     }
     turnTimerRing->setVisible(true);
 
@@ -82,6 +75,14 @@ void Player::startTurnAnimation(const HostEventRecord& record) {
             kVibrateKey, [this](float dt) { playVibrate(dt); }, Common::TURN_TIME * kVibrateAt);
     schedule(
         kProgressKey, [this](float dt) { updateProgress(dt); }, kColourInterval);
+}
+
+std::optional<float> Player::turnSecondsUsed(const HostEventRecord& record) {
+    std::string text = hostValue::text(record, "timerVal");
+    if (isMissing(text)) return std::nullopt;
+    auto used = hostValue::count(text, std::numeric_limits<int>::max());
+    if (!used) return std::nullopt;
+    return std::min(static_cast<float>(*used), Common::TURN_TIME);
 }
 
 HostEventRecord Player::restoredTurnRecord(float secondsUsed, bool isRemote, const HostEventRecord& snapshotTurn) {

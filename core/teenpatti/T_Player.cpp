@@ -1,7 +1,6 @@
 #include "core/teenpatti/T_Player.h"
 
 #include <array>
-#include <limits>
 
 #include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Chips.h"
@@ -79,9 +78,9 @@ struct Countdown {
 Countdown countdownOf(const HostEventRecord& record) {
     Countdown countdown{kFullRing, Common::TURN_TIME};
     if (record.contains("timerVal")) {
-        const auto used = hostValue::count(record, "timerVal", std::numeric_limits<int>::max()).value_or(0);
-        countdown.startPercent = kFullRing - static_cast<float>(used) * 100 / Common::TURN_TIME;
-        countdown.seconds = Common::TURN_TIME - static_cast<float>(used);
+        const float used = Player::turnSecondsUsed(record).value_or(0);
+        countdown.startPercent = kFullRing - used * 100 / Common::TURN_TIME;
+        countdown.seconds = Common::TURN_TIME - used;
     }
     return countdown;
 }

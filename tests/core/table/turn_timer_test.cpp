@@ -132,6 +132,19 @@ TEST(TurnTimer, ASnapshotRestartAtOrPastTheTurnTimeEndsAtOnce) {
     EXPECT_FALSE(seat->turnTimerRing->isVisible());
 }
 
+TEST(TurnTimer, TheSecondsUsedAreWholeSecondsWithinTheTurn) {
+    Common::TURN_TIME = 30;
+    struct Case {
+        const char* timerVal;
+        std::optional<float> used;
+    };
+    for (Case c : {Case{"10.750000", 10.0f}, Case{"0", 0.0f}, Case{"30", 30.0f}, Case{"45", 30.0f},
+                   Case{"99999999999999999999", std::nullopt}, Case{"-3", std::nullopt},
+                   Case{"NOT_FOUND", std::nullopt}, Case{"", std::nullopt}})
+        EXPECT_EQ(Player::turnSecondsUsed({{"timerVal", c.timerVal}}), c.used) << c.timerVal;
+    EXPECT_EQ(Player::turnSecondsUsed({}), std::nullopt);
+}
+
 TEST(TurnTimer, ARestoredOwnTurnKeepsTheSnapshotsCallAndCheck) {
     EXPECT_EQ(
         Player::restoredTurnRecord(12.5f, false,
