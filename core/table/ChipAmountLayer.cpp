@@ -51,10 +51,11 @@ bool ChipAmountLayer::init(eng::Size size, const std::string& chipImage, int sea
     shadow->addChild(chip);
     storedChipSprite = chip;
 
-    eng::Size backing = shadow->contentSize();
     auto* label = Common::makeLabel(Common::addCurrency("0").c_str(), "Roboto-Regular.ttf", kAmountFontSize, {0, 0},
                                     {255, 255, 255}, 1, false, false, kBlack, kBlack);
-    label->setDimensions(backing);
+    // A won amount with its sign and currency is longer than a bet: it shrinks to the plate's room.
+    label->setOverflow(eng::Overflow::Shrink);
+    label->setMaxLines(1);
     shadow->addChild(label);
     storedAmountLabel = label;
 
@@ -66,6 +67,9 @@ void ChipAmountLayer::placeForSeat(int seatIndex) {
     eng::Size backing = shadowSprite->contentSize();
     float chipWidth = storedChipSprite->boundingBox().size.width;
     float midY = 0.5f * backing.height;
+    // The label's box is the plate beside the chip, so that no amount runs off the plate.
+    float gap = seatIndex <= kLastLeftSeat ? kLabelGapLeft : kLabelGapRight;
+    storedAmountLabel->setDimensions({backing.width - gap * chipWidth, backing.height});
     if (seatIndex <= kLastLeftSeat) {
         storedChipSprite->setPosition(0, midY);
         storedAmountLabel->setAnchor({0, 0.5f});

@@ -84,6 +84,27 @@ TEST(ChipPile, SeatsOnTheRightMirrorTheLayout) {
     EXPECT_LT(right->amountLabel()->position().x, right->chipSprite()->position().x);
 }
 
+TEST(ChipPile, AWonAmountStaysOnThePlateBesideTheChipOnEitherSide) {
+    Stage stage;
+    for (int seatIndex : {4, 5}) {
+        auto* pile = pileOn(stage.scene(), seatIndex);
+        eng::Label* label = pile->amountLabel();
+        float plateWidth = pile->chipSprite()->parent()->contentSize().width;
+        float chipHalf = 0.5f * pile->chipSprite()->boundingBox().size.width;
+        for (const char* text : {"2K", "+$12.4K", "+$999.9M"}) {
+            SCOPED_TRACE(std::to_string(seatIndex) + " " + text);
+            pile->updateText(text);
+            // In the plate's coordinates: the label has no scale of its own.
+            float left = label->boundingBox().minX() + label->textBox().minX();
+            float right = label->boundingBox().minX() + label->textBox().maxX();
+            EXPECT_GE(left, seatIndex == 4 ? chipHalf : 0.0f);
+            EXPECT_LE(right, seatIndex == 4 ? plateWidth : plateWidth - chipHalf);
+        }
+        pile->updateText("2K");
+        EXPECT_FLOAT_EQ(label->renderedFontSize(), 34);
+    }
+}
+
 TEST(ChipPile, AFlyingChipUsesTheTablesRaiseCountAndLandsInThePile) {
     Stage stage;
     GamePlay* table = runTable(stage);
