@@ -164,15 +164,15 @@ void appendHandHistory(const std::string& gameId, const std::string& bestFive, c
 
 GamePlay* GameOver::table() const {
     GamePlay* running = hand::table();
-    return running && running == storedTable.get() ? running : nullptr;
+    return running && running == gamePlaySceneObj.get() ? running : nullptr;
 }
 
 void GameOver::gameOver(HostEventRecords records) {
     gameOverList = std::move(records);
-    storedTable = nullptr;
+    gamePlaySceneObj = nullptr;
     GamePlay* gamePlay = hand::table();
     if (!gamePlay) return;
-    storedTable = gamePlay;
+    gamePlaySceneObj = gamePlay;
     CollectAmount().collectAmount({});
 
     winnerCount = 0;

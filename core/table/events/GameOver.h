@@ -63,7 +63,7 @@ private:
     bool presentWinner(GamePlay& table, Player& seat, const HostEventRecord& record, int recordIndex, int count);
     void markSeatCard(CustomCardSprite& card, const std::string& code, const std::string& bestCards,
                       const std::string& bestFive);
-    eng::Handle<GamePlay> storedTable;
+    eng::Handle<GamePlay> gamePlaySceneObj;
 };
 
 /// The hand history entry of one presentation, as stored under "po_hand_history".
