@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Geometry.h"
+
 namespace eng {
 class Json;
 class Node;
@@ -19,8 +21,8 @@ struct OfferDetailInfo {
     int index = 0;
     std::string image;
     eng::Node* bannerSprite = nullptr;  // filled by the home screen's banner strip
-    eng::Node* bannerNode = nullptr;
-    float bannerBaseX = 0, bannerBaseY = 0;
+    eng::Node* bannerLayer = nullptr;
+    eng::Vec2 basePosition;
     int id = 0;
     std::string title;
     std::string bannerImage;

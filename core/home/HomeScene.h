@@ -169,9 +169,9 @@ public:
 private:
     struct StripForm;
     struct Banner {
-        eng::Handle<eng::Node> layer;
-        eng::Handle<eng::Sprite> picture;
-        eng::Vec2 base;
+        eng::Handle<eng::Node> bannerLayer;
+        eng::Handle<eng::Sprite> bannerSprite;
+        eng::Vec2 basePosition;
     };
 
     void onKeyReleased(eng::KeyEvent& event);
@@ -198,7 +198,7 @@ private:
     void buildBanner(OfferDetailInfo& record, int n);
     void showBannerPicture(int index, eng::Ref<eng::Texture> texture);
     Banner* bannerOf(const OfferDetailInfo& record);
-    void sendToBack(int index);
+    void changeIndexingBanner(int index);
     bool onBannerBegan(eng::Node* banner, const eng::Touch& touch);
     void onBannerMoved(eng::Node* banner, const eng::Touch& touch);
     void onBannerEnded(eng::Node* banner);

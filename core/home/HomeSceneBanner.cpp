@@ -141,11 +141,10 @@ void HomeScene::buildBanner(OfferDetailInfo& record, int n) {
     bannerClip->addChild(banner, kBannerZ + n);
 
     record.index = n;
-    record.bannerBaseX = banner->position().x;
-    record.bannerBaseY = banner->position().y;
+    record.basePosition = banner->position();
     // The record outlives this scene, so the scene keeps the nodes itself.
     record.bannerSprite = nullptr;
-    record.bannerNode = nullptr;
+    record.bannerLayer = nullptr;
     banners.push_back({banner, picture, banner->position()});
 
     if (Common::checkStringMatch(record.bannerType, "offer")) {
@@ -190,10 +189,10 @@ void HomeScene::newOfferloadImage(const std::string& url, int n) {
 void HomeScene::showBannerPicture(int index, eng::Ref<eng::Texture> texture) {
     // Matched by the banner's own number: the stack may have turned since the request went out.
     for (const Banner& banner : banners)
-        if (banner.picture && banner.picture->tag() == index) {
-            banner.picture->setTexture(texture);
-            if (banner.layer) fitInto(banner.picture, banner.layer->contentSize());
-            placeCountdown(banner.layer.get(), banner.picture.get());
+        if (banner.bannerSprite && banner.bannerSprite->tag() == index) {
+            banner.bannerSprite->setTexture(texture);
+            if (banner.bannerLayer) fitInto(banner.bannerSprite, banner.bannerLayer->contentSize());
+            placeCountdown(banner.bannerLayer.get(), banner.bannerSprite.get());
         }
 }
 
@@ -226,7 +225,7 @@ int HomeScene::frontBannerDot() const {
 
 HomeScene::Banner* HomeScene::bannerOf(const OfferDetailInfo& record) {
     for (Banner& banner : banners)
-        if (banner.layer && banner.layer->tag() == record.index) return &banner;
+        if (banner.bannerLayer && banner.bannerLayer->tag() == record.index) return &banner;
     return nullptr;
 }
 
@@ -236,16 +235,16 @@ void HomeScene::showDemoSlider() {
     auto fanOut = [this, count] {
         for (int p = count - 1; p >= 0; --p) {
             Banner* b = bannerOf(offers()[p]);
-            if (!b || !b->layer) continue;
-            b->layer->run(eng::sequence(eng::delay(kStep + 0.15f * (count - 1 - p)),
-                                        eng::moveTo(kStep, {b->base.x - 10.0f * p, b->base.y})));
+            if (!b || !b->bannerLayer) continue;
+            b->bannerLayer->run(eng::sequence(eng::delay(kStep + 0.15f * (count - 1 - p)),
+                                              eng::moveTo(kStep, {b->basePosition.x - 10.0f * p, b->basePosition.y})));
         }
     };
     auto gather = [this, count] {
         for (int i = 0; i < count; ++i) {
             Banner* b = bannerOf(offers()[i]);
-            if (!b || !b->layer) continue;
-            b->layer->run(eng::sequence(eng::delay(0.1f + 0.15f * i), eng::moveTo(kStep, b->base)));
+            if (!b || !b->bannerLayer) continue;
+            b->bannerLayer->run(eng::sequence(eng::delay(0.1f + 0.15f * i), eng::moveTo(kStep, b->basePosition)));
         }
     };
     auto slides = [this, count] {
@@ -261,24 +260,25 @@ void HomeScene::demoShowWithAnimaion() {
     if (offers().empty()) return;
     OfferDetailInfo record = offers().back();
     Banner* b = bannerOf(record);
-    if (!b || !b->layer) return;
-    const float width = b->layer->contentSize().width;
-    b->layer->run(eng::sequence(eng::delay(kStep),
-                                eng::eased(eng::moveTo(0.7f, {b->base.x - width, b->base.y}), eng::Ease::Out, 0.3f),
-                                eng::call([this, index = record.index] { sendToBack(index); })));
+    if (!b || !b->bannerLayer) return;
+    const float width = b->bannerLayer->contentSize().width;
+    b->bannerLayer->run(eng::sequence(
+        eng::delay(kStep),
+        eng::eased(eng::moveTo(0.7f, {b->basePosition.x - width, b->basePosition.y}), eng::Ease::Out, 0.3f),
+        eng::call([this, index = record.index] { changeIndexingBanner(index); })));
 }
 
-void HomeScene::sendToBack(int index) {
+void HomeScene::changeIndexingBanner(int index) {
     auto& list = offers();
     if (list.empty()) return;
     std::rotate(list.rbegin(), list.rbegin() + 1, list.rend());
     for (int p = 0; p < int(list.size()); ++p) {
         Banner* b = bannerOf(list[p]);
-        if (!b || !b->layer) continue;
-        b->layer->setLocalZ(list[p].index == index ? kBannerZ : kBannerZ + 1 + p);
+        if (!b || !b->bannerLayer) continue;
+        b->bannerLayer->setLocalZ(list[p].index == index ? kBannerZ : kBannerZ + 1 + p);
         if (list[p].index == index) {
-            b->layer->stopActions();
-            b->layer->setPosition(b->base);
+            b->bannerLayer->stopActions();
+            b->bannerLayer->setPosition(b->basePosition);
         }
     }
     resetBannerDot(int(list.size()) - 1 - index);
@@ -286,9 +286,9 @@ void HomeScene::sendToBack(int index) {
 
 void HomeScene::resetImageBanner() {
     for (Banner& b : banners)
-        if (b.layer) {
-            b.layer->stopActions();
-            b.layer->setPosition(b.base);
+        if (b.bannerLayer) {
+            b.bannerLayer->stopActions();
+            b.bannerLayer->setPosition(b.basePosition);
         }
     stopActionsByTag(kPresentationTag);
 }
@@ -330,9 +330,9 @@ void HomeScene::onBannerMoved(eng::Node* banner, const eng::Touch& touch) {
     isBannerTap = false;
     Banner* b = nullptr;
     for (Banner& each : banners)
-        if (each.layer == banner) b = &each;
+        if (each.bannerLayer == banner) b = &each;
     if (!b) return;
-    banner->setPositionX(touch.location.x <= touch.start.x ? b->base.x - d : b->base.x + d);
+    banner->setPositionX(touch.location.x <= touch.start.x ? b->basePosition.x - d : b->basePosition.x + d);
 }
 
 void HomeScene::onBannerEnded(eng::Node* banner) {
@@ -353,15 +353,15 @@ void HomeScene::onBannerEnded(eng::Node* banner) {
     if (offers().size() < 2) return;
     Banner* b = nullptr;
     for (Banner& each : banners)
-        if (each.layer == banner) b = &each;
+        if (each.bannerLayer == banner) b = &each;
     if (!b) return;
-    const float x = banner->position().x, base = b->base.x, w = banner->contentSize().width;
+    const float x = banner->position().x, base = b->basePosition.x, w = banner->contentSize().width;
     if (x <= base - w / 2 || x > base + w / 2) {
         float to = x <= base - w / 2 ? base - w : base + w;
-        banner->run(
-            eng::sequence(eng::moveTo(kStep, {to, b->base.y}), eng::call([this, selected] { sendToBack(selected); })));
+        banner->run(eng::sequence(eng::moveTo(kStep, {to, b->basePosition.y}),
+                                  eng::call([this, selected] { changeIndexingBanner(selected); })));
     } else {
-        banner->run(eng::moveTo(0.12f, b->base));
+        banner->run(eng::moveTo(0.12f, b->basePosition));
     }
 }
 
