@@ -15,8 +15,7 @@ void LocationWait::start(const std::string& loaderText, Ask ask) {
     auto* loader = LoaderLayer::create(screen.contentSize(), true, loaderText);
     screen.addChild(loader, kLoaderZ);
     storedLoader = loader;
-    screen.scheduleOnce(
-        kTimeoutKey, [this] { timedOut(); }, kTimeout);
+    setLoaderTimeDuration();
     if (ask == Ask::Nothing) return;
     if (popup) popup->removeFromParent();
     std::function<void()> onClose;
@@ -33,7 +32,12 @@ void LocationWait::end() {
     storedLoader = nullptr;
 }
 
-void LocationWait::timedOut() {
+void LocationWait::setLoaderTimeDuration() {
+    screen.scheduleOnce(
+        kTimeoutKey, [this] { callBackRemoveLoderAfterDuration(); }, kTimeout);
+}
+
+void LocationWait::callBackRemoveLoderAfterDuration() {
     if (!storedLoader) return;
     end();
     if (popup && popup->isOpen()) popup->removeFromParent();

@@ -31,7 +31,9 @@ public:
     [[nodiscard]] LocationPermissionPopup* permissionPopup() const { return popup.get(); }
 
 private:
-    void timedOut();
+    void setLoaderTimeDuration();
+    /// The time-out: the loader and an open permission popup go, and the player is told why.
+    void callBackRemoveLoderAfterDuration();
 
     eng::Node& screen;
     eng::Handle<LoaderLayer> storedLoader;
