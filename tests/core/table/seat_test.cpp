@@ -136,6 +136,21 @@ TEST(Seat, AReLayoutKeepsALiveBetInView) {
     EXPECT_FALSE(seat->betChipPile->isVisible());
 }
 
+TEST(Seat, EachSeatsBetPileStandsAtItsShareOfTheSeat) {
+    // Shares of the seat's width and height, seat index 0 (the own seat) to 8, clockwise.
+    const eng::Vec2 shares[9] = {{1.15f, 0.75f}, {0.4f, 1.05f},    {1.15f, 0.85f},  {1.15f, -0.05f}, {0.4f, -0.2f},
+                                 {0.0f, -0.2f},  {-0.99f, -0.05f}, {-0.99f, 0.85f}, {0.0f, 1.05f}};
+    SeatTable t;
+    Player* seat = t.seat(3, 0);
+    const eng::Size size = seat->contentSize();
+    for (int index = 0; index < 9; ++index) {
+        seat->drawPositionRelatedItems(index);
+        ASSERT_TRUE(seat->betChipPile);
+        EXPECT_NEAR(seat->betChipPile->position().x, size.width * shares[index].x, 0.01f) << index;
+        EXPECT_NEAR(seat->betChipPile->position().y, size.height * shares[index].y, 0.01f) << index;
+    }
+}
+
 /// The world box of what a node and its shown descendants draw.
 std::optional<eng::Rect> drawnBox(const eng::Node* node) {
     if (!node->isVisible()) return std::nullopt;
