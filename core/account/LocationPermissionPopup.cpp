@@ -3,6 +3,7 @@
 #include "core/account/AccessRequest.h"
 #include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
+#include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/DisableLayer.h"
 #include "engine/render/Sprite.h"
@@ -22,21 +23,30 @@ void LocationPermissionPopup::createComponents() {
     newBlocker->setOpacity(0);
     addChild(newBlocker);
     blocker = newBlocker;
-    auto* panel = eng::Sprite::create("Sign_Up_panels/popup_BG.png");
-    panel->setPosition(contentSize().width / 2, contentSize().height / 2);
-    addChild(panel);
-    eng::Size s = panel->contentSize();
+    auto* newPanel = eng::Sprite::create("Sign_Up_panels/popup_BG.png");
+    newPanel->setPosition(contentSize().width / 2, contentSize().height / 2);
+    addChild(newPanel);
+    panel = newPanel;
+    eng::Size s = newPanel->contentSize();
     auto act = [this](eng::Node* sender) { onClickContinueBtn(sender); };
     CustomButton* okay = writeAccessRequest(
-        panel, {"Location Access", "To set your city or country , Tavlin needs location permission.", 60, 48, 48}, act);
+        newPanel, {"Location Access", "To set your city or country , Tavlin needs location permission.", 60, 48, 48},
+        act);
     okay->setTag(kOkayTag);
     okay->setPosition(0.5f * s.width, okay->contentSize().height - 25);
     if (onClose) {
         auto* close = CustomButton::create("close_notifi.png", "close_notifi.png", "", "", act, "", false);
         close->setTag(kCloseTag);
         close->setPosition(0.97f * s.width, 0.93f * s.height);
-        panel->addChild(close);
+        newPanel->addChild(close);
     }
+}
+
+void LocationPermissionPopup::onEnter() {
+    // Over what the window shows with the panel in the middle, whether its screen stands at the design's origin
+    // (sign-up) or at the visible one (the profile editor).
+    coverVisibleAreaAround(this, panel.get());
+    ColorLayer::onEnter();
 }
 
 void LocationPermissionPopup::onClickContinueBtn(eng::Node* sender) {

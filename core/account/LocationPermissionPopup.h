@@ -16,6 +16,9 @@ public:
     void onClickContinueBtn(eng::Node* sender);
     [[nodiscard]] bool isOpen() const { return open; }
 
+protected:
+    void onEnter() override;
+
 private:
     void createComponents();
     void close();
@@ -23,4 +26,5 @@ private:
     std::function<void()> onClose;
     bool open = false;
     eng::Handle<eng::Node> blocker;
+    eng::Handle<eng::Node> panel;
 };

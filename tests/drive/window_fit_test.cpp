@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/account/LocationPermissionPopup.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/LoaderLayer.h"
 #include "core/home/HomeScene.h"
@@ -190,5 +191,23 @@ TEST(WindowFit, TheSideShowBannerStandsClearOfTheOwnHandsName) {
         ASSERT_TRUE(banner && hand);
         const eng::Rect above = banner->parent()->worldBox(), below = hand->parent()->worldBox();
         EXPECT_GE(above.minY(), below.maxY()) << shown(above) << " over " << shown(below);
+    }
+}
+
+TEST(WindowFit, TheLocationAccessPopupStandsInTheMiddleOfTheWindowOverSignUpAndTheEditor) {
+    for (eng::Size window : kWindows) {
+        for (const char* sample : {"signup-location-permission", "profile-editor-location-wait"}) {
+            SCOPED_TRACE(std::string(sample) + " at " + std::to_string(int(window.width)));
+            Driver app({.size = window});
+            app.open(sample);
+            const eng::Node* popup = app.find(Target::text(LocationPermissionPopup::kNodeName));
+            expectCoversTheWindow(popup);
+            const eng::Node* panel = nullptr;
+            for (const auto& child : popup->children())
+                if (child->describe().picture == "Sign_Up_panels/popup_BG.png") panel = child.get();
+            ASSERT_TRUE(panel);
+            EXPECT_NEAR(panel->worldBox().midX(), visibleArea().midX(), kSlack);
+            EXPECT_NEAR(panel->worldBox().midY(), visibleArea().midY(), kSlack);
+        }
     }
 }
