@@ -11,7 +11,7 @@ struct HostWindow::Token {};
 
 HostWindow::HostWindow(const Token&, std::unique_ptr<Window> window)
     : window_(std::move(window)),
-      input_(*window_, platform_, lifecycle_),
+      input_(*window_, lifecycle_),
       loop_(*window_, input_, platform_, lifecycle_),
       renderer_(std::make_unique<eng::GlRenderer>()) {
     FrameLoop::catchQuitSignals();

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include "desktop/Lifecycle.h"
-#include "desktop/SdlPlatform.h"
 #include "desktop/Window.h"
 #include "desktop/WindowShape.h"
 #include "engine/scene/Director.h"

@@ -12,13 +12,11 @@ struct SDL_Keysym;
 namespace desktop {
 
 class Window;
-class SdlPlatform;
 class Lifecycle;
 
 class InputMap {
 public:
-    InputMap(Window& window, SdlPlatform& platform, Lifecycle& lifecycle)
-        : window_(window), platform_(platform), lifecycle_(lifecycle) {}
+    InputMap(Window& window, Lifecycle& lifecycle) : window_(window), lifecycle_(lifecycle) {}
 
     enum class Outcome { Ignored, Handled, Quit };
     Outcome handle(const SDL_Event& event);
@@ -40,7 +38,6 @@ private:
     void cancelTouch();
 
     Window& window_;
-    SdlPlatform& platform_;
     Lifecycle& lifecycle_;
     bool touching_ = false;
     std::function<void()> fit_;

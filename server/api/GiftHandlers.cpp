@@ -18,7 +18,6 @@ constexpr const char* kNoExpiry = "Unlimited";
 constexpr const char* kGameName = "Tavlin";
 constexpr std::int64_t kWelcomeGift = 5'000;
 constexpr std::int64_t kWelcomeTransfer = 2'000;
-constexpr std::int64_t kSecondsPerDay = 86'400;
 constexpr int kListLength = 50;
 
 std::string sendDate(std::int64_t seconds) {

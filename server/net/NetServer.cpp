@@ -12,7 +12,7 @@ constexpr auto kTickInterval = std::chrono::milliseconds(100);
 }
 
 NetServer::NetServer(boost::asio::io_context& io, Backend& backend, std::uint16_t port)
-    : io(io), backend(backend), acceptor(io), ticker(io) {
+    : backend(backend), acceptor(io), ticker(io) {
     const boost::asio::ip::tcp::endpoint endpoint(boost::asio::ip::make_address("127.0.0.1"), port);
     boost::system::error_code error;
     acceptor.open(endpoint.protocol(), error);

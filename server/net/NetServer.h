@@ -23,7 +23,6 @@ private:
     void accept();
     void scheduleTick();
 
-    boost::asio::io_context& io;
     Backend& backend;
     boost::asio::ip::tcp::acceptor acceptor;
     boost::asio::steady_timer ticker;

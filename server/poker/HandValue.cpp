@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kHandSize = 5;
 constexpr int kRankBits = 4;
-constexpr int kTypeShift = kHandSize * kRankBits;
 constexpr int kWheelHigh = 5;  // A-2-3-4-5 counts as a five-high straight
 
 /// Type in the top bits, then up to five ranks, most significant first.

@@ -15,7 +15,6 @@ namespace {
 using drive::Driver;
 using drive::Target;
 
-constexpr float kSliderY = 140;
 constexpr float kTableY = 600;
 
 GameTableSelectionScene* lobby() {

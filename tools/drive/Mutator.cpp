@@ -79,10 +79,12 @@ struct Place {
     Value* object;
 };
 
+// Member iterators are compared with <: under C++20, clang finds their != ambiguous with its reversed form.
 void collect(Value& value, Value* object, std::vector<Place>& into) {
     into.push_back({&value, object});
     if (value.IsObject()) {
-        for (auto& member : value.GetObject()) collect(member.value, &value, into);
+        for (auto member = value.MemberBegin(); member < value.MemberEnd(); ++member)
+            collect(member->value, &value, into);
     } else if (value.IsArray()) {
         for (auto& element : value.GetArray()) collect(element, nullptr, into);
     }
@@ -147,7 +149,7 @@ std::string Mutator::mutateJson(const std::string& json) {
         std::size_t roll = below(10);
         if (roll < 3 && place.object) {
             // The key goes missing.
-            for (auto member = place.object->MemberBegin(); member != place.object->MemberEnd(); ++member) {
+            for (auto member = place.object->MemberBegin(); member < place.object->MemberEnd(); ++member) {
                 if (&member->value == place.value) {
                     place.object->EraseMember(member);
                     break;

@@ -132,7 +132,7 @@ TEST_F(LobbyTest, AZoneShowsItsNameAsAStakeUnlessTheNameIsBelowZero) {
     stage.wait(1);
     for (auto [zone, title] : {std::pair{"z250", "$250"}, {"z-1e308", "-1e308"}, {"z-0", "-0"}, {"zPro", "Pro"}}) {
         auto* button = dynamic_cast<eng::Button*>(
-            findNode(eng::Director::get().runningScene(), [&](eng::Node& n) { return n.name() == zone; }));
+            findNode(eng::Director::get().runningScene(), [name = zone](eng::Node& n) { return n.name() == name; }));
         ASSERT_TRUE(button) << zone;
         EXPECT_EQ(button->titleText(), title);
     }
