@@ -2,6 +2,7 @@
 // game server of its own, from the welcome screen through the guest sign-up and the home screen's popups to a
 // bought-in seat and a finished hand of either game. Every tap is xdotool's click at a button's design point; what
 // the player sees is read from the screen's pixels, and what happened from the server's database.
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -146,10 +147,12 @@ public:
         std::istringstream lines(*said);
         for (std::string line; std::getline(lines, line);) {
             auto hash = line.find('#');
-            unsigned r = 0, g = 0, b = 0;
-            if (hash == std::string::npos || std::sscanf(line.c_str() + hash + 1, "%2x%2x%2x", &r, &g, &b) != 3)
-                continue;
-            sum.r += int(r), sum.g += int(g), sum.b += int(b);
+            if (hash == std::string::npos || line.size() < hash + 7) continue;
+            const char* digits = line.data() + hash + 1;
+            unsigned rgb = 0;
+            auto [end, error] = std::from_chars(digits, digits + 6, rgb, 16);
+            if (error != std::errc() || end != digits + 6) continue;
+            sum.r += int(rgb >> 16), sum.g += int(rgb >> 8 & 0xff), sum.b += int(rgb & 0xff);
             ++pixels;
         }
         if (pixels == 0) return std::nullopt;

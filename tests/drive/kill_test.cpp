@@ -20,6 +20,7 @@
 
 #include "core/net/ApiFunctions.h"
 #include "server/Backend.h"
+#include "tests/support/Environment.h"
 #include "tests/support/TempData.h"
 #include "tools/drive/Driver.h"
 
@@ -192,9 +193,7 @@ std::pair<std::string, std::string> playerWithChips(std::uint16_t port, const st
 
 // A few kills in the test suite; `scripts/robustness` asks for 200 through TAVLIN_KILLS.
 int killsWanted() {
-    const char* wanted = std::getenv("TAVLIN_KILLS");
-    int kills = wanted ? std::atoi(wanted) : 0;
-    return kills > 0 ? kills : 3;
+    return countFromEnvironment("TAVLIN_KILLS", 3);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "server/Backend.h"
 #include "server/teenpatti/TeenPattiTable.h"
+#include "tests/support/Environment.h"
 #include "tools/drive/Driver.h"
 
 namespace {
@@ -94,8 +95,7 @@ TEST(TeenPatti, HandsPlayedByTapsShowTheServersBalanceAndPotAndNeverMakeOrLoseAC
     std::int64_t potBefore = -1;
     // A house player takes one to two seconds a move, so a hand lasts a minute or more of the table's clock; the
     // long run is asked for with TAVLIN_TEENPATTI_HANDS.
-    const char* asked = std::getenv("TAVLIN_TEENPATTI_HANDS");
-    const int wanted = asked ? std::atoi(asked) : 20;
+    const int wanted = countFromEnvironment("TAVLIN_TEENPATTI_HANDS", 20);
     for (int step = 0; step < 400 * wanted && hands < wanted; ++step) {
         app.wait(0.25);
         GamePlay* shown = GamePlay::runningTable();
