@@ -6,7 +6,9 @@
 namespace {
 
 constexpr const char* kTimeoutKey = "locationWaitTimeout";
-constexpr int kLoaderZ = 1, kPopupZ = 1000;
+// The loader dims and blocks the whole screen, bars that stay put over its scrolling content too; the
+// permission popup stands above it.
+constexpr int kPopupZ = 1000, kLoaderZ = kPopupZ - 1;
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include "core/account/LocationWait.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "engine/render/ColorLayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
 #include "tests/core/app/AppFixture.h"
 
 namespace apptest {
@@ -57,6 +59,33 @@ TEST_F(LocationWaitTest, TheTimeOutActsOnlyWhileTheLoaderShows) {
         screen->removeAllChildren();
         for (const auto& child : std::vector(running()->children()))
             if (dynamic_cast<CustomPopUpLayer*>(child.get())) child->removeFromParent();
+        run(0.1f);
+    }
+}
+
+TEST_F(LocationWaitTest, TheReasonStandsInTheMiddleOfTheWindowOverTheLoaderAndTheLoaderOverTheScreensBars) {
+    for (eng::Size window : {eng::Size{1920, 1080}, eng::Size{2400, 1080}, eng::Size{2520, 1080}}) {
+        SCOPED_TRACE(window.width);
+        eng::Director::get().setWindowSize(window);
+        const eng::Rect view{eng::Director::get().visibleOrigin(), eng::Director::get().visibleSize()};
+        // A screen that stands at the visible origin, as the profile editor does, with a bar that stays put.
+        screen->setPosition(view.origin);
+        auto* bar = eng::ColorLayer::create({40, 30, 90, 255}, {view.size.width, 100});
+        screen->addChild(bar, 10);
+        LocationWait wait(*screen);
+        wait.start("Fetching Your City ...", LocationWait::Ask::Permission);
+        run(0.1f);
+        LocationPermissionPopup* popup = wait.permissionPopup();
+        ASSERT_TRUE(popup);
+        const eng::Node* panel = nullptr;
+        for (const auto& child : popup->children())
+            if (dynamic_cast<eng::Sprite*>(child.get())) panel = child.get();
+        ASSERT_TRUE(panel);
+        EXPECT_NEAR(panel->worldBox().midX(), view.midX(), 0.5f);
+        EXPECT_NEAR(panel->worldBox().midY(), view.midY(), 0.5f);
+        EXPECT_GT(wait.loader()->localZ(), bar->localZ());
+        EXPECT_GT(popup->localZ(), wait.loader()->localZ());
+        screen->removeAllChildren();
         run(0.1f);
     }
 }
