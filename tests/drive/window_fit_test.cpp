@@ -112,6 +112,7 @@ TEST(WindowFit, TheScreenshotPopupDimsTheWholeWindowAndItsTitleKeepsOffTheCardsE
         SCOPED_TRACE(window.width);
         Driver app({.size = window});
         app.open("screenshot");
+        app.expect(Target::text(ScreenShotLayer::kLayerName), 1);  // the capture waits for the hand to be drawn
         auto* popup = named<ScreenShotLayer>(app, ScreenShotLayer::kLayerName);
         expectCoversTheWindow(popup);
         auto* card = app.find(Target::text("rate-us-bg.png"));

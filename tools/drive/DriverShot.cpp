@@ -34,10 +34,15 @@ void releaseShotContext() {
     shotContext().reset();
 }
 
-void Driver::shot(const std::string& file) {
+eng::Image drawFrame() {
     auto& director = eng::Director::get();
     eng::Image picture = contextOfSize(director.windowSize()).drawScene();
     director.setRenderer(nullptr);
+    return picture;
+}
+
+void Driver::shot(const std::string& file) {
+    eng::Image picture = drawFrame();
     failOnMissingAssets();
     if (picture.empty() || !picture.save(file)) throw DriverError(fmt::format("shot: cannot write {}", file));
 }

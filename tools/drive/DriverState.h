@@ -10,6 +10,7 @@
 
 #include "desktop/Lifecycle.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Node.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/DriverRemote.h"
@@ -67,5 +68,7 @@ using screen::forEachShown;
 eng::Vec2 centreOf(const eng::Node& node);
 /// Drops the drawing context made for shots, if any.
 void releaseShotContext();
+/// The frame as a shot draws it. The app's renderer stays detached: the driver draws only for its pictures.
+eng::Image drawFrame();
 
 }  // namespace drive

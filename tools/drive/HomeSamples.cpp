@@ -6,18 +6,22 @@
 #include "core/home/HomeScene.h"
 #include "core/home/NotificationCalculator.h"
 #include "core/home/RateUsPopUpLayer.h"
-#include "core/home/ScreenShotLayer.h"
 #include "core/home/SettingLayer.h"
 #include "core/home/events/ShowNotification.h"
 #include "core/net/ApiFunctions.h"
+#include "core/table/GamePlay.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Scene.h"
+#include "tools/drive/DriverState.h"
+#include "tools/drive/GamePlaySamples.h"
 #include "tools/drive/SampleScenes.h"
 
 namespace drive {
 namespace {
 
 constexpr int kSettingsZ = 100;
-constexpr float kSettle = 0.5f;  // seconds for home's first answers
+constexpr float kSettle = 0.5f;        // seconds for home's first answers
+constexpr float kCaptureDelay = 1.4f;  // seconds: the last table card has been turned by then
 
 void storeSamplePlayer(bool guest) {
     // A player the driver's server knows keeps his token, so that home's requests are answered.
@@ -106,14 +110,19 @@ eng::Scene* rateUsSample() {
 }
 
 eng::Scene* screenshotSample() {
-    HomeScene* home = sampleHome();
-    auto* popup = home ? ScreenShotLayer::create() : nullptr;
-    if (!popup) return nullptr;
-    home->addChild(popup, kSettingsZ);
-    Common::setScreenPosition(popup);
-    popup->setPlacedByCorner(true);
-    popup->showScreenShotFile("homeBg.png");
-    return home;
+    auto* table = dynamic_cast<GamePlay*>(seatedTableSample());
+    if (!table) return nullptr;
+    // Captured as the table's camera button does, once the hand has been drawn; the driver's drawing stands in
+    // for the window's renderer, which it attaches only while it takes a picture.
+    table->scheduleOnce(
+        "sampleCapture",
+        [table] {
+            const std::string path = eng::Files::get().writablePath("screenshot_1.png");
+            const eng::Image frame = drawFrame();
+            table->afterCaptured(!frame.empty() && frame.save(path), path);
+        },
+        kCaptureDelay);
+    return table;
 }
 
 eng::Scene* settingsAccountSample() {

@@ -17,7 +17,7 @@ eng::Scene* homeDisconnectedSample();
 eng::Scene* notificationSample();
 /// The rate-us popup over home.
 eng::Scene* rateUsSample();
-/// The table's screenshot popup with a sample picture.
+/// The table's screenshot popup over a hand in play, with the picture of it.
 eng::Scene* screenshotSample();
 /// The settings screen over home on the Accounts, General or Support tab of an e-mail account.
 eng::Scene* settingsAccountSample();
