@@ -9,7 +9,6 @@
 #include "core/economy/ExtraFreeChipsLayer.h"
 #include "core/economy/FreeChipsPanel.h"
 #include "core/economy/FreeChipsPopUp.h"
-#include "core/economy/InstallBonusLayer.h"
 #include "core/economy/ReferralLayers.h"
 #include "core/economy/StoreLayer.h"
 #include "core/home/HomeScene.h"
@@ -80,10 +79,11 @@ eng::Scene* dailyBonusSample() {
 }
 
 eng::Scene* installBonusSample() {
-    knowTheApi();
-    HomeScene* home = HomeScene::createScene();
-    if (home) home->addChild(InstallBonusLayer::create(), kBonusZ);
-    return home;
+    // A new player has his first chips, so home opens no shop for an empty balance; the first home screen after
+    // sign-up shows the welcome in place of its daily bonus check.
+    giveSampleBalance();
+    Common::isShowInstallBanner = true;
+    return HomeScene::createScene();
 }
 
 eng::Scene* extraFreeChipsSample() {

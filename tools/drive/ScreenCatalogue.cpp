@@ -35,6 +35,9 @@ constexpr int kAboveEverything = 1000;
 // Seconds until the house players' answers have been bannered and their banners have slid away again: the
 // samples that show a conversation or the chat list are named for it, not for the banner.
 constexpr double kRepliesBannered = 6.0;
+// Seconds until the welcome's title picture has faded and its claim panel shows, 1.7 s after it opened and half
+// a second for its title to fade in.
+constexpr double kClaimShown = 2.5;
 // The game's backdrop, so that a popup is seen as it would be over a screen.
 constexpr eng::Color4 kBackdropInner{0x34, 0x28, 0x6b, 255};
 constexpr eng::Color4 kBackdropOuter{0x0c, 0x0a, 0x1d, 255};
@@ -270,7 +273,8 @@ const std::vector<ScreenSample>& screenCatalogue() {
          [] { return chipsShopSample(true); }},
         {"daily-bonus", "the daily bonus board of a new player, the first day due", "DAILY_BONUS_LAYER",
          dailyBonusSample},
-        {"install-bonus", "the welcome popup of a first home screen", "INSTALL_BONUS_LAYER", installBonusSample},
+        {"install-bonus", "the welcome popup of a first home screen, its claim button shown", "INSTALL_BONUS_LAYER",
+         installBonusSample, kClaimShown},
         {"extra-free-chips", "the casino's bonus for a player out of chips at the table", "BONUS FROM THE CASINO",
          extraFreeChipsSample},
         {"friends", "the friends screen on its Friends tab: the friends cards", "USER_FRIENDS_LAYER",
