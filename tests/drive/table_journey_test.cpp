@@ -1,6 +1,8 @@
 // The Hold'em table as a player reaches it by taps, against the local server in the process.
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "tools/drive/Driver.h"
+#include "tools/screen/ScreenReader.h"
 
 namespace {
 
@@ -101,4 +104,33 @@ TEST(TableJourney, TheHandRankingsPanelMakesWayForTheOwnTurnAndComesBack) {
     callOrCheck(app);
     app.wait(0.5);
     EXPECT_NE(t->childByName(GamePlay::kHandRankingsName), nullptr);
+}
+
+TEST(TableJourney, AWonPileLandsWithItsChipUnderTheWinnersSeatNotOverHerCardsOrHandName) {
+    Driver app;
+    app.open("table-showdown");
+    // The pile leaves the pot with the winner's presentation and stays a second where it lands.
+    app.wait(1.9);
+    eng::Node* handName = app.find(Target::text("Three of a Kind"));
+    eng::Node* pileAmount = app.find(Target::text("12.4K"));
+    ASSERT_TRUE(handName && pileAmount);
+    eng::Node* seat = handName->parent();
+    eng::Node* chip = nullptr;
+    for (const auto& child : pileAmount->parent()->children())
+        if (screen::names(*child, "chips-blue.png")) chip = child.get();
+    ASSERT_TRUE(chip);
+    // The pile's large chip reaches over the seat's edge, so what it would hide there is drawn after it.
+    ASSERT_TRUE(chip->worldBox().intersects(seat->worldBox()));
+    std::vector<eng::Node*> order;
+    screen::forEachShown([&](eng::Node& node) { order.push_back(&node); });
+    const auto at = [&](const eng::Node* node) { return std::find(order.begin(), order.end(), node) - order.begin(); };
+    EXPECT_LT(at(chip), at(seat));
+    EXPECT_LT(at(chip), at(handName));
+    int cards = 0;
+    for (const auto& child : seat->children()) {
+        if (!screen::names(*child, "Cards/Card_3/d_10.png")) continue;
+        ++cards;
+        EXPECT_LT(at(chip), at(child.get()));
+    }
+    EXPECT_EQ(cards, 1);
 }

@@ -1,11 +1,13 @@
 #include "tools/drive/GamePlaySamples.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/common/Common.h"
 #include "core/table/GamePlay.h"
+#include "core/table/events/GameOver.h"
 #include "engine/io/Files.h"
 
 namespace drive {
@@ -105,6 +107,37 @@ eng::Scene* seatedTableSample() {
     table->callBackShowTableCards(
         {{"tableCards", "c_7"}, {"tableCardPos", "2"}, {"bestType", "3"}, {"bestCards", "h_14,c_13,s_14,d_13"}});
     table->playAnimationOfTableAmount(12400);
+    return table;
+}
+
+eng::Scene* showdownSample() {
+    auto* table = dynamic_cast<GamePlay*>(seatedTableSample());
+    if (!table) return nullptr;
+    // The river falls at the showdown: Meera's pair of tens makes three with the board's, and the two who stayed
+    // in with her lay their cards open.
+    const HostEventRecord shown{
+        {"winningAmount", "0"}, {"userIsFolded", "false"}, {"userIsPlaying", "true"}, {"showCards", "true"}};
+    HostEventRecord meera{{"winnerChairID", "1"},
+                          {"winningAmount", "12400"},
+                          {"gameOverCards", "h_2"},
+                          {"winnerHandCards", "d_10,c_10"},
+                          {"winnerBestCards", "d_10,c_10,h_10"},
+                          {"winnerBestFiveCards", "d_10,c_10,h_10,s_14,d_13"},
+                          {"winningHandText", "Three of a Kind"},
+                          {"winnerHandType", "3"},
+                          {"showCards", "true"},
+                          {"winnerUserName", "Meera"},
+                          {"winningGameId", "sample-showdown"}};
+    HostEventRecord asha = shown, ravi = shown;
+    asha.insert({{"winnerChairID", "3"}, {"winnerHandCards", "h_14,c_13"}, {"winningHandText", "Two Pair"}});
+    ravi.insert({{"winnerChairID", "5"}, {"winnerHandCards", "s_12,s_9"}, {"winningHandText", "High Card"}});
+    // The result runs on the table's clock from its first frame, so that the gallery meets the won pile landed.
+    table->scheduleOnce(
+        "GamePlaySamples::showdown",
+        [meera, asha, ravi] {
+            std::make_shared<GameOver>()->gameOver({meera, asha, ravi});
+        },
+        0);
     return table;
 }
 

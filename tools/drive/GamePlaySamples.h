@@ -19,6 +19,9 @@ eng::Scene* watchedTableSample();
 eng::Scene* fullTableSample();
 /// The own player in chair 3 of nine, at the bottom, with hole cards, a flop and a turn, a pot and a named hand.
 eng::Scene* seatedTableSample();
+/// That hand at its showdown: the river, the winner's three of a kind named on her seat and her pile landed,
+/// the losers' cards laid open.
+eng::Scene* showdownSample();
 /// A five-chair table watched from outside: chairs at positions 1, 3, 5, 6 and 8 only.
 eng::Scene* fiveChairTableSample();
 

@@ -114,6 +114,8 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"table-full", "all nine chairs dealt in, a bet beside every seat", "GAME_PLAY_SCENE", fullTableSample},
         {"table-seated", "the own seat at the bottom mid-hand: hole cards, flop and turn, pot, Two Pair",
          "GAME_PLAY_SCENE", seatedTableSample},
+        {"table-showdown", "that hand at the river's showdown: a three of a kind named and paid, two hands laid open",
+         "Three of a Kind", showdownSample, 3.2},
         {"table-five", "a five-chair table watched from outside", "GAME_PLAY_SCENE", fiveChairTableSample},
         {"hand-rankings", "the hand-rankings panel pointing out Two Pair", "LEFT_CARD_LAYER", handRankingsSample},
         {"action-bar-turn", "the action bar at the own turn: Fold, Call with its amount, Raise", "call.png",

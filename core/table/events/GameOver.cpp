@@ -31,7 +31,9 @@ constexpr float kCardPop = 0.1f;
 constexpr float kSpread = 0.2f;
 constexpr float kShownCardScale = 0.9f;
 constexpr int kShownCardZ = 100;
-constexpr int kPileZ = 800;
+// Under the seats (drawn at 1), over the board: a won pile lands at a seat's edge, and its chip, larger than a bet's,
+// reaches in under the seat's frame rather than over the winner's laid-open cards and hand name.
+constexpr int kPileZ = 0;
 constexpr int kStreamZ = 1000;
 constexpr int kStreamChips = 20;
 constexpr float kPileHold = 1.0f;  // plus the delay: twenty chips 0.05 s apart
