@@ -28,9 +28,9 @@ constexpr const char* kFont = "Roboto-Regular.ttf";
 constexpr eng::Size kFallbackSize{180, 230};
 constexpr float kAvatarShare = 0.56f;  // of the seat's height
 // The frame's box inside its picture, which leaves room for its shadow: the dim covers the box only.
-constexpr float kBoxInsetX = 0.078f;
-constexpr float kBoxInsetTop = 0.037f;
-constexpr float kBoxInsetBottom = 0.073f;
+constexpr float kBoxInsetX = 0.022f;
+constexpr float kBoxInsetTop = 0.010f;
+constexpr float kBoxInsetBottom = 0.021f;
 constexpr float kPlainGiftScale = 1.45f;
 constexpr float kGiftPictureScale = 0.55f;  // a received gift, about as large as the plain icon
 constexpr std::uint8_t kDimOpacity = 120;

@@ -619,9 +619,12 @@ def pill(w, h, p):
 
 @template("seat", style="panel", ring=None, radius=0.12)
 def seat(w, h, p):
-    """A player's frame at the table: a dark rounded box with a hairline, or a coloured ring on their turn."""
+    """A player's frame at the table: a dark rounded box with a hairline, or a coloured ring on their turn.
+
+    The box fills nearly the whole picture: the seat's name and balance sit close to its top and bottom edges,
+    and a wide shadow margin would leave them half outside the box."""
     top, bottom = svg.gradient_pair(p["style"])
-    pad = _shadow_pad(min(h, 200))
+    pad = max(2.0, min(h, 200) * 0.02)
     bx, by, bw, bh = pad, pad * 0.6, w - pad * 2, h - pad * 1.8
     r = min(bw, bh) * p["radius"]
     defs = (svg.linear("fill", top, bottom) + svg.shadow_filter("sh", pad * 0.4, pad * 0.3, 0.55) +
