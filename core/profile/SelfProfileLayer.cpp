@@ -32,6 +32,8 @@ namespace {
 constexpr std::uint8_t kDimAlpha = 120;
 constexpr int kAboveZ = 1000;
 constexpr int kCloseZ = 10;
+constexpr const char* kPanelClose = "panelClose";
+constexpr float kViewGap = 20;      // design points between the View button and the close button beside it
 constexpr float kMargin = 0.0184f;  // of the scroll width: the page's left margin
 constexpr float kDescMargin = 0.013f;
 constexpr float kRowGap = 43;
@@ -234,6 +236,7 @@ eng::Sprite* SelfProfileLayer::addContentPanel(eng::Node* content, float scrollW
     if (auto* close = button("popupClose.png", [this](eng::Node* sender) { removeLayer(sender); })) {
         close->setPosition(
             {0.98f * size.width - close->contentSize().width / 2, size.height - 30 - close->contentSize().height / 2});
+        close->setName(kPanelClose);
         panel->addChild(close, kCloseZ);
     }
     return panel;
@@ -273,7 +276,11 @@ void SelfProfileLayer::addViewRow(eng::Sprite* panel) {
     view->setTitleText("View");
     view->setTitleFont("Roboto-Regular.ttf");
     view->setTitleFontSize(28);
-    view->setPosition({0.9f * size.width, 0.85f * size.height});
+    // At 0.9 of the panel unless that reaches into the close button in the panel's corner.
+    float right = 0.9f * size.width + view->contentSize().width / 2;
+    if (auto* close = panel->child<eng::Node>(kPanelClose))
+        right = std::min(right, close->position().x - close->contentSize().width / 2 - kViewGap);
+    view->setPosition({right - view->contentSize().width / 2, 0.85f * size.height});
     panel->addChild(view);
     auto* text = label("See what your profile looks like to others", "Roboto-Condensed.ttf", 26);
     text->setAnchor({1, 0.5f});

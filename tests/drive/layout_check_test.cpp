@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/IntendedFindings.h"
@@ -44,6 +45,14 @@ eng::Sprite* backdrop(eng::Node* parent) {
     sprite->setPosition({1200, 540});
     parent->addChild(sprite);
     return sprite;
+}
+
+eng::Button* button(eng::Node* parent, eng::Size size, eng::Vec2 at) {
+    auto* made = eng::Button::create();
+    made->setContentSize(size);
+    made->setPosition(at);
+    parent->addChild(made);
+    return made;
 }
 
 eng::Node* modal(eng::Node* parent, eng::Size size) {
@@ -245,6 +254,25 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
              square(s, 300, {1300, 500});
          },
          "covered: label \"5 MIN\""},
+        {"a button that runs into the close button beside it",
+         [](eng::Scene* s) {
+             button(s, {210, 70}, {1900, 900});
+             button(s, {64, 64}, {2020, 900});
+         },
+         "overlap: control button"},
+        {"a close button laid whole in a card's corner, and a button beside it",
+         [](eng::Scene* s) {
+             button(s, {400, 300}, {1200, 500});
+             button(s, {64, 64}, {1350, 600});
+             button(s, {210, 70}, {1600, 500});
+         },
+         nullptr},
+        {"two table-sized picture buttons whose boxes meet in their clear margins",
+         [](eng::Scene* s) {
+             button(s, {1300, 740}, {1200, 620});
+             button(s, {560, 670}, {2120, 620});
+         },
+         nullptr},
         {"a text under a picture drawn before it",
          [](eng::Scene* s) {
              square(s, 200, {1250, 500});

@@ -336,6 +336,30 @@ private:
                                              what(*texts_[j].node), boxText(texts_[j].box)));
             }
         }
+        checkControlsApart();
+    }
+
+    // Two buttons or fields that run into each other: a finger meant for one may land on the other. A control laid
+    // whole on a larger one (a close button in a card's corner) is a design, and one inside the other is its part.
+    // A picture that is a control as large as a table or a card reaches past what it shows with its shadow and
+    // its clear corners, so only controls of a finger's scale count.
+    void checkControlsApart() {
+        constexpr float kFingerScale = 0.05f;  // of the visible area
+        const float largest = kFingerScale * view_.size.width * view_.size.height;
+        const auto small = [largest](const Seen& c) { return c.box.size.width * c.box.size.height < largest; };
+        for (std::size_t i = 0; i < controls_.size(); ++i) {
+            for (std::size_t j = i + 1; j < controls_.size(); ++j) {
+                const Seen& below = controls_[i];
+                const Seen& above = controls_[j];
+                if (!small(below) || !small(above) || !intersection(below.box, above.box) ||
+                    within(below.box, above.box) || within(above.box, below.box) ||
+                    isAncestor(*below.node, *above.node) || isAncestor(*above.node, *below.node) ||
+                    popupOver(below, above))
+                    continue;
+                lines_.push_back(fmt::format("overlap: control {} {} and control {} {}", what(*below.node),
+                                             boxText(below.box), what(*above.node), boxText(above.box)));
+            }
+        }
     }
 
     // Whether an opaque picture drawn between the two texts hides below whole: what is left to see is that it is

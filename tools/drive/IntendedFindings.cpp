@@ -22,6 +22,8 @@ const std::vector<IntendedFinding>& intendedFindings() {
         {"notification", "under nine-slice \"chatLayer/text_bubble.png\" (HOME_SCENE/NOTIFICATION_LAYER)", kBannerOver},
         {"notification", "under sprite \"mainImage.png\" (HOME_SCENE/NOTIFICATION_LAYER)", kBannerOver},
         {"notification", "and label \"Meera invites you to her table", kBannerOver},
+        {"notification", "and control button \"u-details-default-image.png\" (HOME_SCENE/NOTIFICATION_LAYER)",
+         kBannerOver},
         {"conversation-menu",
          "lies under nine-slice \"chatLayer/WhiteBackground.png\" (HOME_SCENE/USER_CHAT_LAYER/"
          "PERSONAL_CHAT_LAYER/chatMenu)",
