@@ -87,6 +87,8 @@ void ConnectionScene::addVideo() {
         eng::Size size = designSize();
         if (auto* background = eng::Sprite::create(kSplashBackdrop)) {
             Common::setScreenDimension(background);
+            // Fitted, the art leaves bands where the window's shape is not the design's; its logo keeps the fit.
+            background->setCoverVisibleArea(true);
             background->setPosition(size.width * 0.5f, size.height * 0.5f);
             addChild(background);
             if (auto* logo = eng::Sprite::create(kSplashLogo)) {

@@ -6,6 +6,7 @@
 #include "core/common/widgets/CustomResponsePopup.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/render/ProgressTimer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -379,6 +380,27 @@ TEST_F(Connecting, TheQueenAndTheKingStandAtTheVisibleEdgesAndTheTableKeepsItsSi
         EXPECT_NEAR(queen->position().x, c.queenX, 0.5f) << c.window.width;
         EXPECT_NEAR(king->position().x, c.kingX, 0.5f) << c.window.width;
         EXPECT_EQ(table->scaleX(), 1.0f) << c.window.width;
+    }
+}
+
+TEST_F(Connecting, TheSplashArtCoversTheWindowAtEveryShapeAndItsLogoKeepsTheFittedSize) {
+    for (eng::Size window : {eng::Size{1920, 1080}, eng::Size{2400, 1080}, eng::Size{2520, 1080}}) {
+        eng::Director::get().setWindowSize(window);
+        eng::Settings::get().setText("start_from_app", "true");
+        auto* scene = ConnectionScene::createScene();
+        eng::Director::get().replaceScene(scene);
+        stage.frames(1);
+        auto* art = dynamic_cast<eng::Sprite*>(nodeShowing(scene, "splash_bg.png"));
+        eng::Node* logo = nodeShowing(scene, "splash_logo.png");
+        ASSERT_TRUE(art && logo) << window.width;
+        const eng::Rect drawn = art->worldTransform().applyToRect(art->opaqueArea());
+        const eng::Rect visible{eng::Director::get().visibleOrigin(), eng::Director::get().visibleSize()};
+        EXPECT_LE(drawn.minX(), visible.minX() + 0.5f) << window.width;
+        EXPECT_GE(drawn.maxX(), visible.maxX() - 0.5f) << window.width;
+        EXPECT_LE(drawn.minY(), visible.minY() + 0.5f) << window.width;
+        EXPECT_GE(drawn.maxY(), visible.maxY() - 0.5f) << window.width;
+        // A 16:9 window fits the 2400-wide art to 1920: the logo shrinks with it, as the fit has it.
+        EXPECT_NEAR(art->scaleX(), std::min(visible.size.width / 2400, 1.0f), 0.01f) << window.width;
     }
 }
 
