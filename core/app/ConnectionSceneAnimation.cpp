@@ -130,12 +130,12 @@ void ConnectionScene::createComponents() {
     tableSprite->setPosition(size.width * 0.5f, size.height * 0.23f);
     background->addChild(tableSprite);
 
-    // The cards stand at the edges of what the window shows, so that neither is cut at any shape.
+    const float inset = (size.width - visible.width) * 0.5f;
     queen->setAnchor({0, 0});
-    queen->setPosition(origin.x, 0);
+    queen->setPosition(inset - origin.x * 0.5f, 0);
     background->addChild(queen);
     king->setAnchor({1, 0});
-    king->setPosition(origin.x + visible.width, 0);
+    king->setPosition(inset + visible.width + origin.x * 0.5f, 0);
     background->addChild(king);
 
     // The queen's size serves for both hearts.
