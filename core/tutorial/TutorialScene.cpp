@@ -138,6 +138,7 @@ void TutorialScene::setLayout() {
     exit->setAnchor({1, 1});
     exit->setPosition(view.right - rightMargin + dx, view.top + dy);
     background->addChild(exit);
+    storedExitButton = exit;
 
     addMessageBox(view.right - rightMargin + dx);
     addBottomBar(sideMargin);

@@ -381,9 +381,23 @@ void TutorialScene::showRaiseSlider() {
     slider->checkAllBtnsCall();
     slider->disableSliderTouch();
     slider->setAnchor({0, 0});
-    float x = origin.x + visible.width - slider->contentSize().width - margin + dx;
-    float y = origin.y + (visible.height - slider->contentSize().height) / 2 + dy;
+    const float scale = raiseSliderScale(slider->contentSize().height);
+    slider->setScale(scale);
+    const eng::Size shown{scale * slider->contentSize().width, scale * slider->contentSize().height};
+    float x = origin.x + visible.width - shown.width - margin + dx;
+    float y = origin.y + (visible.height - shown.height) / 2 + dy;
     slider->run(eng::moveTo(kSlideSeconds, {x, y}));
+}
+
+float TutorialScene::raiseSliderScale(float sliderHeight) const {
+    // The table's raise panel is nearly as tall as the screen; the lesson's bottom bar and its Exit button stay
+    // clear of it, so it is drawn smaller about the middle of the visible area when it would reach either.
+    const eng::Vec2 origin = eng::Director::get().visibleOrigin();
+    const float middle = origin.y + 0.5f * eng::Director::get().visibleSize().height;
+    float half = 0.5f * sliderHeight;
+    if (storedExitButton) half = std::min(half, storedExitButton->worldBox().minY() - middle);
+    if (bottomBar) half = std::min(half, middle - bottomBar->worldBox().maxY());
+    return sliderHeight > 0 ? std::clamp(2 * half / sliderHeight, 0.0f, 1.0f) : 1.0f;
 }
 
 void TutorialScene::moveRaiseSlider() {

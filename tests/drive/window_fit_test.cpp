@@ -171,9 +171,10 @@ TEST(WindowFit, TheSignUpPhotoFillsItsRoundFrameWithoutCroppingIt) {
     EXPECT_NEAR(shown.midX(), round.midX(), kSlack);
 }
 
-TEST(WindowFit, TheLoaderGenderPanelHelpAndRankingsShowNothingCutShiftedOrUncovered) {
+TEST(WindowFit, TheLoaderGenderPanelHelpRankingsAndTheLessonsRaisePanelShowNothingCutShiftedOrUncovered) {
     for (eng::Size window : kWindows) {
-        for (const char* sample : {"loader", "signup-gender", "teenpatti-help", "tp-hand-panel", "tutorial-river"}) {
+        for (const char* sample :
+             {"loader", "signup-gender", "teenpatti-help", "tp-hand-panel", "tutorial-river", "tutorial-raise"}) {
             SCOPED_TRACE(std::string(sample) + " at " + std::to_string(int(window.width)));
             Driver app({.size = window});
             app.open(sample);

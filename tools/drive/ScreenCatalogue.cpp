@@ -366,6 +366,8 @@ const std::vector<ScreenSample>& screenCatalogue() {
          tutorialSample},
         {"tutorial-river", "the lesson at the river: seats, bets, a flush named, rankings and turn buttons",
          "TUTORIAL_SCENE", tutorialRiverSample},
+        {"tutorial-raise", "the lesson's raise demonstration: the raise panel between the bottom bar and Exit",
+         "RAISE_SLIDER_LAYER", tutorialRaiseSample},
         {"tutorial-end", "the lesson's last step with its Play button", "TUTORIAL_SCENE", tutorialEndSample},
         {"teenpatti-help", "the Teen Patti how-to-play pictures of the settings screen", "text1.png",
          over(teenPattiHelpSample)},

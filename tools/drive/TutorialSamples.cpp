@@ -59,6 +59,15 @@ eng::Scene* tutorialRiverSample() {
     return scene;
 }
 
+eng::Scene* tutorialRaiseSample() {
+    auto* scene = dynamic_cast<TutorialScene*>(tutorialRiverSample());
+    if (!scene) return nullptr;
+    // The raise demonstration: the message box makes way and the raise panel slides in beside the Exit button.
+    scene->hideTutorialMsg();
+    scene->showRaiseSlider();
+    return scene;
+}
+
 eng::Scene* tutorialEndSample() {
     TutorialScene* scene = lesson();
     if (!scene) return nullptr;

@@ -13,6 +13,9 @@ eng::Scene* tutorialSample();
 /// The lesson at the river of the first hand: seats, cards, bets, the named flush, the rankings panel and
 /// the turn buttons.
 eng::Scene* tutorialRiverSample();
+/// That river at the raise demonstration: the table's raise panel slid in at the right, between the bottom bar and
+/// the Exit button.
+eng::Scene* tutorialRaiseSample();
 /// The lesson's end: step 47 with the Play button.
 eng::Scene* tutorialEndSample();
 /// The Teen Patti how-to-play pictures.
