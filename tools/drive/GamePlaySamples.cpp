@@ -7,6 +7,7 @@
 
 #include "core/common/Common.h"
 #include "core/table/GamePlay.h"
+#include "core/table/GamePlayButtonsLayer.h"
 #include "core/table/events/GameOver.h"
 #include "engine/io/Files.h"
 
@@ -54,6 +55,12 @@ Player* seat(GamePlay& table, const SampleSeat& s, bool own) {
     }
     if (own) table.setOwnPlayer(player);
     return player;
+}
+
+// While another seat's turn runs, the bar of a player dealt into the hand offers the choices made in advance.
+void awaitOthersTurn(GamePlay& table) {
+    if (GamePlayButtonsLayer* bar = table.actionBar.get())
+        bar->updateButtons(GamePlayButtonsLayer::kCheckBoxMode, {}, "");
 }
 
 }  // namespace
@@ -107,6 +114,7 @@ eng::Scene* seatedTableSample() {
     table->callBackShowTableCards(
         {{"tableCards", "c_7"}, {"tableCardPos", "2"}, {"bestType", "3"}, {"bestCards", "h_14,c_13,s_14,d_13"}});
     table->playAnimationOfTableAmount(12400);
+    awaitOthersTurn(*table);
     return table;
 }
 
@@ -162,6 +170,7 @@ eng::Scene* fullTableSample() {
         player->updateTurnTextLabel(player->chairId % 2 == 0 ? "Raise" : "Call");
     }
     table->playAnimationOfTableAmount(12400);
+    awaitOthersTurn(*table);
     return table;
 }
 
