@@ -9,6 +9,7 @@
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -29,8 +30,18 @@ std::optional<eng::Json> parsedBody(const eng::HttpResponse& reply) {
 
 ApiCallback::ApiCallback(eng::Node* newOwner, Fn newFn) : fn(std::move(newFn)), bound(true), owner(newOwner) {}
 
+// An owner taken out of the tree is closing: it stays valid until the frame ends, but a reply that lands in that
+// frame must not reach it. A scene stands on its own. The owner is looked at first, since awaited reads it.
+bool ApiCallback::mayRun() const {
+    if (bound) {
+        const eng::Node* node = owner.get();
+        if (!node || !(node->parent() || dynamic_cast<const eng::Scene*>(node))) return false;
+    }
+    return !awaited || awaited();
+}
+
 ApiCallback::operator bool() const {
-    return fn && (!bound || owner);
+    return fn && mayRun();
 }
 
 void ApiCallback::operator()(const eng::HttpResponse& reply) const {
@@ -43,11 +54,16 @@ ApiCallback ApiCallback::whenLost(std::function<void()> newFn) && {
 }
 
 void ApiCallback::lost() const {
-    if (storedLost && (!bound || owner)) storedLost();
+    if (storedLost && mayRun()) storedLost();
 }
 
 ApiCallback ApiCallback::whenRefused(std::function<void()> newFn) && {
     if (refused) *refused = std::move(newFn);
+    return std::move(*this);
+}
+
+ApiCallback ApiCallback::whileAwaited(std::function<bool()> newAwaited) && {
+    awaited = std::move(newAwaited);
     return std::move(*this);
 }
 

@@ -24,9 +24,9 @@ struct HttpResponse;
 /// An API request form: text keys in ascending byte order, which is also their order in the body.
 using ApiForm = std::map<std::string, std::string>;
 
-/// A completion: the reply of one request, on the frame thread. One bound to a node (onReply, onResult,
-/// onLoginResult) runs only while that node lives, so a reply never reaches a closed screen; an unbound
-/// one always runs.
+/// A completion: the reply of one request, on the frame thread. One bound to a node (onResult, onLoginResult)
+/// runs only while that node lives and stands in the tree (a scene needs no parent), so a reply never reaches a
+/// screen that has closed, not even in the frame in which it closed; an unbound one always runs.
 class ApiCallback {
 public:
     using Fn = std::function<void(const eng::HttpResponse& reply)>;
@@ -50,13 +50,18 @@ public:
     /// For a completion made by onResult: what to do, while the owner lives, when a reply came but the server did
     /// not accept the request (its popup is shown) or the body is no envelope.
     ApiCallback whenRefused(std::function<void()> fn) &&;
+    /// Runs the completion, and its lost and refused steps, only while awaited() holds: a reply that a later
+    /// request has superseded is dropped before its envelope is read, so its refusal shows nothing either.
+    ApiCallback whileAwaited(std::function<bool()> awaited) &&;
 
 private:
+    [[nodiscard]] bool mayRun() const;
     friend ApiCallback onResult(eng::Node*, std::function<void(const eng::Json&, const eng::Json&)>);
 
     Fn fn;
     std::function<void()> storedLost;
     std::shared_ptr<std::function<void()>> refused;
+    std::function<bool()> awaited;
     bool bound = false;
     eng::Handle<eng::Node> owner;
 };

@@ -38,15 +38,10 @@ FriendCard* FriendCard::create(const std::string& image, Callback callback, cons
                                                                                                            : nullptr;
 }
 
-FriendCard::~FriendCard() {
-    alive = false;
-}
-
 bool FriendCard::initObject(const std::string& image, Callback callback, const std::string& name,
                             const std::string& place, int bookmarked, int newOnline, std::string token) {
     loadPictures(kCard, kCard, kCard);
     const eng::Size card = contentSize();
-    alive = true;
     storedBookmarkToken = std::move(token);
     storedBookmarked = bookmarked;
     online = newOnline;
@@ -108,26 +103,20 @@ void FriendCard::updateBookmarkFriend(eng::Node*) {
 
 void FriendCard::callUpdateBookmarkFriendRequest() {
     ApiFunctions().sendUpdateBookmarkStatus(
-        onReply(this,
-                [this](const eng::HttpResponse& reply) {
-                    onBookmarkRequestCompleted(ApiFunctions::getResponseDataIntoChar(reply));
-                }),
+        onResult(this, [this](const eng::Json& result,
+                              const eng::Json& envelope) { onBookmarkRequestCompleted(result, envelope); }),
         storedBookmarkToken, storedBookmarked != 0);
 }
 
-void FriendCard::onBookmarkRequestCompleted(const std::string& body) {
-    if (!alive) return;
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
-    const auto reply = eng::Json::parse(body);
-    if (!reply) return;
-    storeBookmarks((*reply)["result"]);
+void FriendCard::onBookmarkRequestCompleted(const eng::Json& result, const eng::Json& envelope) {
+    storeBookmarks(result);
     storedBookmarked = storedBookmarked ? 0 : 1;
     if (storedBookmarkButton) {
         const char* image = storedBookmarked ? kMarked : kUnmarked;
         storedBookmarkButton->loadPictures(image, image);
     }
-    const std::string title = (*reply)["messageTitle"].text();
-    const std::string message = (*reply)["message"].text();
+    const std::string title = envelope["messageTitle"].text();
+    const std::string message = envelope["message"].text();
     auto* popup = CustomPopUpLayer::create(
         title.c_str(), message.c_str(), "OK", "", "SGreen-btn.png", "", 1,
         [](eng::Node* sender) { CustomPopUpLayer::removePopUp(sender); }, nullptr, nullptr);

@@ -19,14 +19,13 @@ public:
 
     static FriendCard* create(const std::string& image, Callback callback, const std::string& name,
                               const std::string& place, int bookmarked, int online, std::string token);
-    ~FriendCard() override;
     bool initObject(const std::string& image, Callback callback, const std::string& name, const std::string& place,
                     int bookmarked, int online, std::string token);
 
     void updateBookmarkFriend(eng::Node* sender);
     void callUpdateBookmarkFriendRequest();
-    /// The reply body; a refusal has shown the server's popup and changes nothing.
-    void onBookmarkRequestCompleted(const std::string& body);
+    /// An accepted reply; a refusal has shown the server's popup and changed nothing.
+    void onBookmarkRequestCompleted(const eng::Json& result, const eng::Json& envelope);
 
     /// Stores an accepted reply's bookmark list in the own profile record (a reply without one keeps the stored
     /// list) and refreshes the home strip or the lobby's badges, whichever runs.
@@ -37,7 +36,6 @@ public:
     [[nodiscard]] CustomButton* bookmarkButton() const { return storedBookmarkButton.get(); }
 
 private:
-    bool alive = false;
     int storedBookmarked = 0;
     int online = 0;
     std::string storedBookmarkToken;

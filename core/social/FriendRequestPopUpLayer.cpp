@@ -58,10 +58,10 @@ void FriendRequestPopUpLayer::clickOnRatusBtn(eng::Node* sender) {
 void FriendRequestPopUpLayer::callAddDeleteFriendRequest() {
     storedFriendStatusResult = addRequest ? kSentRequest : kRemoved;
     ApiFunctions().sendAddDeleteFriendRequest(
-        onReply(this,
-                [this](const eng::HttpResponse& reply) {
-                    onAddDeleteFriendRequestCompleted(ApiFunctions::getResponseDataIntoChar(reply));
-                }),
+        // A refusal shows the server's popup; this one has nothing left to say.
+        onResult(this,
+                 [this](const eng::Json&, const eng::Json& envelope) { onAddDeleteFriendRequestCompleted(envelope); })
+            .whenRefused([this] { closePopup(); }),
         friendToken, addRequest);
 }
 
@@ -75,14 +75,10 @@ bool listsUser(const eng::Json& users, const std::string& token) {
 
 }  // namespace
 
-void FriendRequestPopUpLayer::onAddDeleteFriendRequestCompleted(const std::string& body) {
+void FriendRequestPopUpLayer::onAddDeleteFriendRequestCompleted(const eng::Json& envelope) {
     if (!isLayerOpen) return;
-    // A refusal shows the server's popup; this one has nothing left to say.
-    if (!ApiFunctions::checkResponseDataValid(body)) return closePopup();
-    const auto reply = eng::Json::parse(body);
-    if (!reply) return closePopup();
-    if (static_cast<int>((*reply)["statusCode"].number()) == kChanged) applyAcceptedChange(*reply);
-    showResult(recordText(*reply, "message"));
+    if (static_cast<int>(envelope["statusCode"].number()) == kChanged) applyAcceptedChange(envelope);
+    showResult(recordText(envelope, "message"));
 }
 
 void FriendRequestPopUpLayer::applyAcceptedChange(const eng::Json& reply) {

@@ -23,7 +23,7 @@ public:
     /// By the sender's tag: 1 or 3 close, 2 asks again.
     void clickOnRatusBtn(eng::Node* sender);
     /// The reply to the request; exposed for the popup's tests.
-    void onAddDeleteFriendRequestCompleted(const std::string& body);
+    void onAddDeleteFriendRequestCompleted(const eng::Json& envelope);
     [[nodiscard]] int friendStatusResult() const { return storedFriendStatusResult; }
 
 private:

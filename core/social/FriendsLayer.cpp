@@ -55,7 +55,6 @@ FriendsLayer* FriendsLayer::create(int origin, int tab) {
 }
 
 FriendsLayer::~FriendsLayer() {
-    isAlive = false;
     if (search) search->abandonSearch();
     cancelPendingImages(storedPendingImageRequests);
 }
@@ -65,7 +64,6 @@ bool FriendsLayer::init(int newOrigin, int tab) {
     // Full screen: the opener places it at the visible area's corner.
     setContentSize(eng::Director::get().visibleSize());
     setName(kNodeName);
-    isAlive = true;
     consumeBackKey(this, [this] { removeLayer(nullptr); });
     claimAllTouches(this);
     origin = newOrigin;
@@ -302,30 +300,30 @@ void FriendsLayer::askPage(ListState& list, bool newFriends, bool showLoader, bo
     const int page = list.pageIndex;
     CppToAndroid::setFireBaseScreen("FriendScreen", newFriends ? "FriendScreen" : "BookMarkScreen");
     if (newFriends) {
-        ApiFunctions().sendGetFriendsListCall(onReply(this,
-                                                      [this, page](const eng::HttpResponse& response) {
-                                                          onGetUserFriendRequestCompleted(
-                                                              page, ApiFunctions::getResponseDataIntoChar(response));
-                                                      })
-                                                  .whenLost([this, page] { pageLost(friends, page); }),
-                                              page, kPerPage, showLoader, sendImmediately);
+        ApiFunctions().sendGetFriendsListCall(
+            onResult(this, [this, page](const eng::Json&,
+                                        const eng::Json& envelope) { onGetUserFriendRequestCompleted(page, envelope); })
+                .whileAwaited([this, page] { return awaits(friends, page); })
+                .whenLost([this] { pageLost(friends); }),
+            page, kPerPage, showLoader, sendImmediately);
         return;
     }
     const int choice = storedBookmarkChoice;
     ApiFunctions().sendGetBookMarkedFriendsListCall(
-        onReply(this,
-                [this, choice, page](const eng::HttpResponse& response) {
-                    onGetUserBookMarkRequestCompleted(choice, page, ApiFunctions::getResponseDataIntoChar(response));
-                })
-            .whenLost([this, choice, page] {
-                if (choice == storedBookmarkChoice) pageLost(bookmarks, page);
-            }),
+        onResult(this, [this, page](const eng::Json&,
+                                    const eng::Json& envelope) { onGetUserBookMarkRequestCompleted(page, envelope); })
+            .whileAwaited([this, choice, page] { return choice == storedBookmarkChoice && awaits(bookmarks, page); })
+            .whenLost([this] { pageLost(bookmarks); }),
         page, kPerPage, showLoader, sendImmediately);
 }
 
+// Only the page awaited: a repeated or superseded reply would skip or double a page.
+bool FriendsLayer::awaits(const ListState& list, int page) {
+    return !list.canRequest && page == list.pageIndex;
+}
+
 // A page that never came is asked for again at the next scroll to the bottom.
-void FriendsLayer::pageLost(ListState& list, int page) {
-    if (list.canRequest || page != list.pageIndex) return;
+void FriendsLayer::pageLost(ListState& list) {
     list.canRequest = true;
     list.pagingArmed = true;
 }
@@ -333,31 +331,21 @@ void FriendsLayer::pageLost(ListState& list, int page) {
 void FriendsLayer::getRecentCoUserList() {
     CppToAndroid::setFireBaseScreen("recentUser", "recentUser");
     ApiFunctions().sendGetRecentUserlistCall(
-        onReply(this,
-                [this](const eng::HttpResponse& response) {
-                    onGetUserRecentListCompleted(ApiFunctions::getResponseDataIntoChar(response));
-                }),
+        onResult(this, [this](const eng::Json&, const eng::Json& envelope) { onGetUserRecentListCompleted(envelope); }),
         1, kRecentCount);
 }
 
-void FriendsLayer::onGetUserFriendRequestCompleted(int page, const std::string& body) {
-    if (!isAlive) return;
-    takePage(friends, true, page, body);
+void FriendsLayer::onGetUserFriendRequestCompleted(int page, const eng::Json& envelope) {
+    takePage(friends, true, page, envelope);
 }
 
-void FriendsLayer::onGetUserBookMarkRequestCompleted(int choice, int page, const std::string& body) {
-    if (!isAlive || choice != storedBookmarkChoice) return;
-    takePage(bookmarks, false, page, body);
+void FriendsLayer::onGetUserBookMarkRequestCompleted(int page, const eng::Json& envelope) {
+    takePage(bookmarks, false, page, envelope);
 }
 
-void FriendsLayer::takePage(ListState& list, bool newFriends, int page, const std::string& body) {
-    // Only the page awaited: a repeated or superseded reply would skip or double a page.
-    if (list.canRequest || page != list.pageIndex) return;
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
-    const auto envelope = eng::Json::parse(body);
-    if (!envelope) return;
-    const eng::Json& result = (*envelope)["result"];
-    list.listMessage = (*envelope)["message"].text();
+void FriendsLayer::takePage(ListState& list, bool newFriends, int page, const eng::Json& envelope) {
+    const eng::Json& result = envelope["result"];
+    list.listMessage = envelope["message"].text();
     auto show = [this, newFriends] { newFriends ? showUserFriendList() : showUserBookMarkList(); };
     // A page without users, or a success without its list, ends the list and keeps what came before.
     if (!result.isArray() || result.elements().empty()) {
@@ -386,15 +374,12 @@ void FriendsLayer::takePage(ListState& list, bool newFriends, int page, const st
     list.pageIndex = page + 1;
 }
 
-void FriendsLayer::onGetUserRecentListCompleted(const std::string& body) {
-    if (!isAlive || !ApiFunctions::checkResponseDataValid(body)) return;
-    const auto envelope = eng::Json::parse(body);
-    if (!envelope) return;
-    storedRecentReply = body;
+void FriendsLayer::onGetUserRecentListCompleted(const eng::Json& envelope) {
+    storedRecentReply = envelope.write();
     recent.clear();
-    for (const eng::Json& item : (*envelope)["result"].elements()) recent.push_back(FriendsInfo::fromReply(item));
-    recentMessage = (*envelope)["message"].text();
-    recentHeader = (*envelope)["messageTitle"].text() == "Recent Co-Players List";
+    for (const eng::Json& item : envelope["result"].elements()) recent.push_back(FriendsInfo::fromReply(item));
+    recentMessage = envelope["message"].text();
+    recentHeader = envelope["messageTitle"].text() == "Recent Co-Players List";
     showRecentUserList();
 }
 
@@ -484,6 +469,5 @@ void FriendsLayer::removeLayer(eng::Node*) {
     }
     // Whatever opened it, the home boxes take what changed here (friends, bookmarks).
     if (auto* home = runningSceneAs<HomeScene>(HomeScene::kSceneName)) home->updateUserInformations();
-    isAlive = false;
     removeFromParent();
 }

@@ -13,7 +13,7 @@ namespace eng {
 class MenuItem;
 class MenuItemLabel;
 class ScrollView;
-struct HttpResponse;
+class Json;
 }  // namespace eng
 
 class FriendsLayer : public eng::ColorLayer {
@@ -63,11 +63,11 @@ public:
     void getUserFriendsList(bool showLoader, bool sendImmediately);
     void getUserBookMarkList(bool showLoader, bool sendImmediately);
     void getRecentCoUserList();
-    /// Replies to one page; a reply is taken only for the page its list awaits, and for Bookmarks only for the
+    /// Replies to one page, bound so that only the page its list awaits arrives, and for Bookmarks only for the
     /// latest choice of the tab. A list not shown is filled but not drawn.
-    void onGetUserFriendRequestCompleted(int page, const std::string& body);
-    void onGetUserBookMarkRequestCompleted(int choice, int page, const std::string& body);
-    void onGetUserRecentListCompleted(const std::string& body);
+    void onGetUserFriendRequestCompleted(int page, const eng::Json& envelope);
+    void onGetUserBookMarkRequestCompleted(int page, const eng::Json& envelope);
+    void onGetUserRecentListCompleted(const eng::Json& envelope);
     /// At the very bottom of the grid, the next page of the list shown, while pages came full.
     void friendScrollListner();
     void showUserFriendList();
@@ -100,8 +100,9 @@ private:
     void chooseSearch();
     void chooseFriends();
     void askPage(ListState& list, bool friends, bool showLoader, bool sendImmediately);
-    void takePage(ListState& list, bool friends, int page, const std::string& body);
-    void pageLost(ListState& list, int page);
+    void takePage(ListState& list, bool friends, int page, const eng::Json& envelope);
+    [[nodiscard]] static bool awaits(const ListState& list, int page);
+    void pageLost(ListState& list);
     /// The list's grid in the timed redraw: the view takes no touches while it is built and for 0.3 s after.
     void drawList(const char* listName);
     void showFriendDetails(eng::Node* card);
@@ -111,7 +112,6 @@ private:
     int storedCurrentTab = kSearchTab;
     std::string storedCurrentList;
     int storedBookmarkChoice = 0;
-    bool isAlive = false;
     ListState bookmarks, friends;
     std::vector<FriendsInfo> recent;
     std::string storedRecentReply, recentMessage;

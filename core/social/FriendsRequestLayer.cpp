@@ -80,17 +80,7 @@ void FriendsRequestLayer::createComponents() {
 
 void FriendsRequestLayer::getFriendRequestList() {
     ApiFunctions().getFriendRequestList(
-        onReply(this,
-                [this](const eng::HttpResponse& reply) {
-                    onGetUserFriendRequestListCompleted(ApiFunctions::getResponseDataIntoChar(reply));
-                }),
-        true);
-}
-
-std::optional<eng::Json> FriendsRequestLayer::listsOf(const std::string& body) {
-    auto envelope = ApiFunctions::checkResponseDataValid(body);
-    if (!envelope) return std::nullopt;
-    return (*envelope)["result"];
+        onResult(this, [this](const eng::Json& result) { onGetUserFriendRequestListCompleted(result); }), true);
 }
 
 void FriendsRequestLayer::keepAndRedraw(const eng::Json& result) {
@@ -99,25 +89,21 @@ void FriendsRequestLayer::keepAndRedraw(const eng::Json& result) {
     showFriendsRequestList(lists ? &*lists : nullptr);
 }
 
-void FriendsRequestLayer::onGetUserFriendRequestListCompleted(const std::string& body) {
-    if (auto result = listsOf(body)) keepAndRedraw(*result);
+void FriendsRequestLayer::onGetUserFriendRequestListCompleted(const eng::Json& result) {
+    keepAndRedraw(result);
 }
 
-void FriendsRequestLayer::onFriendRequestStatusDeclined(const std::string& body) {
-    auto result = listsOf(body);
-    if (!result) return;
-    // The badge drops only once the server took the answer.
+// The badge drops only once the server took the answer.
+void FriendsRequestLayer::onFriendRequestStatusDeclined(const eng::Json& result) {
     updateNotifications();
-    keepAndRedraw(*result);
+    keepAndRedraw(result);
 }
 
-void FriendsRequestLayer::onFriendRequestStatusAccepted(const std::string& body) {
-    auto result = listsOf(body);
-    if (!result) return;
+void FriendsRequestLayer::onFriendRequestStatusAccepted(const eng::Json& result) {
     updateNotifications();
-    keepAndRedraw(*result);
-    storeNewFriends(*result);
-    const eng::Json other = (*result)["accepted_user_details"];
+    keepAndRedraw(result);
+    storeNewFriends(result);
+    const eng::Json other = result["accepted_user_details"];
     FriendPushes::send(other["user_referral_id"].text(), other["session_id"].text(), FriendPushes::kFriendAccepted,
                        FriendPushes::ownFirstName(), "IS NOW YOUR FRIEND");
 }
@@ -146,15 +132,13 @@ void FriendsRequestLayer::declineFriendRequestStatus(eng::Node* sender) {
 void FriendsRequestLayer::answer(const std::string& purpose, eng::Node* sender) {
     if (!sender || sender->name().empty()) return;
     const bool accepting = purpose == "acceptFriendshipRequest";
-    ApiFunctions().callFriendRequestAcceptedDeclined(onReply(this,
-                                                             [this, accepting](const eng::HttpResponse& reply) {
-                                                                 const std::string body =
-                                                                     ApiFunctions::getResponseDataIntoChar(reply);
-                                                                 if (accepting)
-                                                                     onFriendRequestStatusAccepted(body);
-                                                                 else
-                                                                     onFriendRequestStatusDeclined(body);
-                                                             }),
+    ApiFunctions().callFriendRequestAcceptedDeclined(onResult(this,
+                                                              [this, accepting](const eng::Json& result) {
+                                                                  if (accepting)
+                                                                      onFriendRequestStatusAccepted(result);
+                                                                  else
+                                                                      onFriendRequestStatusDeclined(result);
+                                                              }),
                                                      purpose, sender->name());
 }
 

@@ -34,11 +34,14 @@ public:
     static FriendsRequestLayer* create(eng::Size size, int origin);
     ~FriendsRequestLayer() override;
 
+    /// Asks for the request lists, for a signed-in player only.
+    void getFriendRequestList();
+
     // ---- replies ("getFriendshipRequestLists", "declineFriendshipRequest", "acceptFriendshipRequest") ----
-    void onGetUserFriendRequestListCompleted(const std::string& body);
-    void onFriendRequestStatusDeclined(const std::string& body);
+    void onGetUserFriendRequestListCompleted(const eng::Json& result);
+    void onFriendRequestStatusDeclined(const eng::Json& result);
     /// Also stores the friends list the reply carries and tells the new friend.
-    void onFriendRequestStatusAccepted(const std::string& body);
+    void onFriendRequestStatusAccepted(const eng::Json& result);
 
     /// Redraws everything from lists (absent before the first reply) and the stored table invitations.
     void showFriendsRequestList(const eng::Json* lists);
@@ -76,9 +79,7 @@ private:
     bool init(eng::Size size, int origin);
     void initializeVariables();
     void createComponents();
-    void getFriendRequestList();
     /// The request lists of a reply that passed the check, or none.
-    std::optional<eng::Json> listsOf(const std::string& body);
     void keepAndRedraw(const eng::Json& result);
     void answer(const std::string& purpose, eng::Node* sender);
     void storeNewFriends(const eng::Json& result);

@@ -73,10 +73,6 @@ InviteFriendLayer* InviteFriendLayer::create() {
     return layer;
 }
 
-InviteFriendLayer::~InviteFriendLayer() {
-    isAlive = false;
-}
-
 bool InviteFriendLayer::init() {
     // The layout's size: the opener scales it to fit the visible area. The dim reaches past it, so that the
     // strips the scaled layout leaves free are dimmed too.
@@ -86,7 +82,6 @@ bool InviteFriendLayer::init() {
     auto* dim = eng::ColorLayer::create({0, 0, 0, kDimAlpha}, {design.width * 3, design.height * 3});
     dim->setPosition(-design.width, -design.height);
     addChild(dim, -1);
-    isAlive = true;
     claimAllTouches(this);
     consumeBackKey(this, [this] { removeLayer(nullptr); });
     setName(kLayerName);
@@ -139,12 +134,12 @@ void InviteFriendLayer::getOfflineUserFriendsList(bool sendImmediately, bool sho
     requestPage(false, sendImmediately, showLoader);
 }
 
-void InviteFriendLayer::onOnlineFriendRequestCompleted(const eng::HttpResponse& response) {
-    onFriendPage(true, ApiFunctions::getResponseDataIntoChar(response));
+void InviteFriendLayer::onOnlineFriendRequestCompleted(const eng::Json& result) {
+    onFriendPage(true, result);
 }
 
-void InviteFriendLayer::onOfflineFriendRequestCompleted(const eng::HttpResponse& response) {
-    onFriendPage(false, ApiFunctions::getResponseDataIntoChar(response));
+void InviteFriendLayer::onOfflineFriendRequestCompleted(const eng::Json& result) {
+    onFriendPage(false, result);
 }
 
 void InviteFriendLayer::onlineFriendScrollListner(eng::ScrollView*, eng::ScrollEvent) {
@@ -172,14 +167,15 @@ void InviteFriendLayer::requestPage(bool newOnline, bool sendImmediately, bool s
     if (!friends.mayRequest) return;
     friends.mayRequest = false;
     const int page = friends.pageIndex;
-    ApiFunctions().getInviteFriendList(onReply(this,
-                                               [this, newOnline](const eng::HttpResponse& reply) {
-                                                   if (newOnline) {
-                                                       onOnlineFriendRequestCompleted(reply);
-                                                   } else {
-                                                       onOfflineFriendRequestCompleted(reply);
-                                                   }
-                                               })
+    // A refused page keeps the rows shown; the list asks for nothing more while the popup is open.
+    ApiFunctions().getInviteFriendList(onResult(this,
+                                                [this, newOnline](const eng::Json& result) {
+                                                    if (newOnline) {
+                                                        onOnlineFriendRequestCompleted(result);
+                                                    } else {
+                                                        onOfflineFriendRequestCompleted(result);
+                                                    }
+                                                })
                                            .whenLost([this, newOnline, page] { pageLost(newOnline, page); }),
                                        friends.pageIndex, kPageSize, newOnline ? "online" : "offline", showLoader,
                                        sendImmediately);
@@ -198,13 +194,7 @@ void InviteFriendLayer::showCount(bool newOnline, const eng::Json& result) {
         count->setText(countText(newOnline, static_cast<std::int64_t>(result["friends_count"].number())));
 }
 
-void InviteFriendLayer::onFriendPage(bool newOnline, const std::string& body) {
-    if (!isAlive) return;
-    // A refused page keeps the rows shown; the list asks for nothing more while the popup is open.
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
-    const auto envelope = eng::Json::parse(body);
-    if (!envelope) return;
-    const eng::Json& result = (*envelope)["result"];
+void InviteFriendLayer::onFriendPage(bool newOnline, const eng::Json& result) {
     const eng::Json& page = result["friends_list"];
     FriendList& friends = list(newOnline);
     if (!page.isArray() || page.elements().empty()) {
@@ -434,31 +424,26 @@ void InviteFriendLayer::closeUnblockPopup() {
 
 void InviteFriendLayer::callToUnblockUser(const std::string& blockedToken) {
     // The token travels in the callback: the reply must name whom it concerns.
-    ApiFunctions().sendUserBlockUnblockCall(onReply(this,
-                                                    [this, blockedToken](const eng::HttpResponse& reply) {
-                                                        onUnblockRequestCompleted(
-                                                            blockedToken, ApiFunctions::getResponseDataIntoChar(reply));
-                                                    }),
+    ApiFunctions().sendUserBlockUnblockCall(onResult(this,
+                                                     [this, blockedToken](const eng::Json&, const eng::Json& envelope) {
+                                                         onUnblockRequestCompleted(blockedToken, envelope);
+                                                     }),
                                             blockedToken, true);
 }
 
-void InviteFriendLayer::onUnblockRequestCompleted(const std::string& token, const std::string& body) {
-    if (!isAlive || !ApiFunctions::checkResponseDataValid(body)) return;
-    const auto reply = eng::Json::parse(body);
-    if (!reply) return;
+void InviteFriendLayer::onUnblockRequestCompleted(const std::string& token, const eng::Json& envelope) {
     for (bool newOnline : {true, false}) {
         for (InviteLIstInfo& row : list(newOnline).rows) {
             if (Common::checkStringMatch(row.invitUserToken, token)) row.blockedToken.clear();
         }
     }
-    Common::showLayerOnScene(CustomPopUpLayer::create((*reply)["messageTitle"].text().c_str(),
-                                                      (*reply)["message"].text().c_str(), "OK", "", "SGreen-btn.png",
+    Common::showLayerOnScene(CustomPopUpLayer::create(envelope["messageTitle"].text().c_str(),
+                                                      envelope["message"].text().c_str(), "OK", "", "SGreen-btn.png",
                                                       "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
     closeUnblockPopup();
 }
 
 void InviteFriendLayer::removeLayer(eng::Node*) {
     closeUnblockPopup();
-    isAlive = false;
     removeFromParent();
 }

@@ -13,7 +13,6 @@ class Json;
 class Label;
 class ScrollView;
 class Sprite;
-struct HttpResponse;
 enum class ScrollEvent;
 }  // namespace eng
 class CustomPopUpLayer;
@@ -56,7 +55,6 @@ public:
 
     /// The caller sizes, places and adds it.
     static InviteFriendLayer* create();
-    ~InviteFriendLayer() override;
 
     void removeLayer(eng::Node* sender);
     /// Tap handler of every row's photo and Invite button: only Invite buttons act.
@@ -66,8 +64,8 @@ public:
     /// The next page of the online or the offline friends, while none of that list is awaited.
     void getOnlineUserFriendsList(bool sendImmediately, bool showLoader);
     void getOfflineUserFriendsList(bool sendImmediately, bool showLoader);
-    void onOnlineFriendRequestCompleted(const eng::HttpResponse& response);
-    void onOfflineFriendRequestCompleted(const eng::HttpResponse& response);
+    void onOnlineFriendRequestCompleted(const eng::Json& result);
+    void onOfflineFriendRequestCompleted(const eng::Json& result);
     /// The scroll listeners of the two lists: at the very bottom, the next page while pages came full.
     void onlineFriendScrollListner(eng::ScrollView* sender, eng::ScrollEvent event);
     void offlineFriendScrollListner(eng::ScrollView* sender, eng::ScrollEvent event);
@@ -75,9 +73,9 @@ public:
     void showOnlineUserFriend();
     void showOfflineUserFriend();
 
-    /// A reply to one page of a list; exposed for the popup's tests.
-    void onFriendPage(bool online, const std::string& body);
-    void onUnblockRequestCompleted(const std::string& token, const std::string& body);
+    /// An accepted reply to one page of a list.
+    void onFriendPage(bool online, const eng::Json& result);
+    void onUnblockRequestCompleted(const std::string& token, const eng::Json& envelope);
     /// Runs a list's paging check as its scroll listener does.
     void onListScrolled(bool online);
 
@@ -119,5 +117,4 @@ private:
     FriendList online, offline;
     eng::Handle<eng::Sprite> rowTemplate, invitedTemplate;
     eng::Handle<CustomPopUpLayer> unblockPopup;
-    bool isAlive = false;
 };

@@ -210,30 +210,26 @@ void LeaderboardLayer::clickOnTab(eng::Node* sender) {
 
 void LeaderboardLayer::getLeaderBoardData() {
     ApiFunctions().sendGetLeaderboardListCall(
-        onReply(this, [this](const eng::HttpResponse& reply) { onLeaderboardDetailsRequestCompleted(reply); }));
+        onResult(this, [this](const eng::Json& result) { onLeaderboardDetailsRequestCompleted(result); }));
 }
 
 void LeaderboardLayer::getTopPlayers() {
     ApiFunctions().sendGetLeaderboardTopListCall(
-        onReply(this, [this](const eng::HttpResponse& reply) { onLeaderboardTopTenDetailsRequestCompleted(reply); }));
+        onResult(this, [this](const eng::Json& result) { onLeaderboardTopTenDetailsRequestCompleted(result); }));
 }
 
-void LeaderboardLayer::onLeaderboardDetailsRequestCompleted(const eng::HttpResponse& reply) {
-    showReply(reply, kLeaderboardTab);
+void LeaderboardLayer::onLeaderboardDetailsRequestCompleted(const eng::Json& result) {
+    showReply(result, kLeaderboardTab);
 }
 
-void LeaderboardLayer::onLeaderboardTopTenDetailsRequestCompleted(const eng::HttpResponse& reply) {
-    showReply(reply, kTopTenTab);
+void LeaderboardLayer::onLeaderboardTopTenDetailsRequestCompleted(const eng::Json& result) {
+    showReply(result, kTopTenTab);
 }
 
-void LeaderboardLayer::showReply(const eng::HttpResponse& reply, int tab) {
-    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
+void LeaderboardLayer::showReply(const eng::Json& result, int tab) {
     if (tab != storedCurrentTab) return;
-    const auto document = eng::Json::parse(body);
-    if (!document) return;
     if (storedListContainer) storedListContainer->removeAllChildren();
-    showListData((*document)["result"]);
+    showListData(result);
 }
 
 void LeaderboardLayer::showListData(const eng::Json& result) {

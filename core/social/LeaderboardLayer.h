@@ -12,7 +12,6 @@
 
 namespace eng {
 class Json;
-struct HttpResponse;
 }  // namespace eng
 
 /// One player of a ranking; the player's token is the node name of its touch button.
@@ -34,8 +33,8 @@ public:
     void getLeaderBoardData();
     void getTopPlayers();
     /// The two replies; a refused one has shown the server's popup and leaves the list as it is.
-    void onLeaderboardDetailsRequestCompleted(const eng::HttpResponse& reply);
-    void onLeaderboardTopTenDetailsRequestCompleted(const eng::HttpResponse& reply);
+    void onLeaderboardDetailsRequestCompleted(const eng::Json& result);
+    void onLeaderboardTopTenDetailsRequestCompleted(const eng::Json& result);
     /// Builds the grid from the entries of result; anything but an array draws an empty list.
     void showListData(const eng::Json& result);
     void showFriendDetails(eng::Node* card);
@@ -51,7 +50,7 @@ private:
     bool init();
     CustomButton* addTab(const char* title, int tag, float& x, float y);
     /// The reply of tab's request: drawn only while that tab still shows, so a late answer never covers the other.
-    void showReply(const eng::HttpResponse& reply, int tab);
+    void showReply(const eng::Json& result, int tab);
 
     int storedCurrentTab = kLeaderboardTab;
     eng::Handle<CustomButton> leaderboardTab;

@@ -101,7 +101,6 @@ bool UserSearchLayer::init(eng::Size size) {
     listener.cancelled = [this](const eng::Touch&) { activeThumb = 0; };
     addTouchListener(std::move(listener));
     intializeVariables();
-    alive = true;
     return true;
 }
 
@@ -317,7 +316,6 @@ void UserSearchLayer::filterPanelShown() {
 }
 
 void UserSearchLayer::removeLayer(eng::Node*) {
-    alive = false;
     cancelPendingImages(storedPendingImageRequests);
     removeFromParent();
 }
@@ -740,13 +738,10 @@ void UserSearchLayer::updateUserLocation() {
     const std::string type = ownValue("location_type");
     if (!type.empty() && !Common::checkStringMatch(lowered(type), "current")) return;
     // The player's own choice to hide the place or the distance goes with every update.
-    ApiFunctions().sendLocationInfoUpdateRequest(
-        onReply(this,
-                [](const eng::HttpResponse& reply) {
-                    ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply));
-                }),
-        "current", currentLatitude, currentLongitude, currentCity, currentCountry,
-        ApiFunctions::storedHideFlag("hide_location"), ApiFunctions::storedHideFlag("hide_distance"), true);
+    ApiFunctions().sendLocationInfoUpdateRequest(onResult(this, [](const eng::Json&) {}), "current", currentLatitude,
+                                                 currentLongitude, currentCity, currentCountry,
+                                                 ApiFunctions::storedHideFlag("hide_location"),
+                                                 ApiFunctions::storedHideFlag("hide_distance"), true);
 }
 
 // ---- results ----
@@ -824,29 +819,30 @@ void UserSearchLayer::getUserSearchList(bool showLoader, bool sendImmediate) {
                                        storedIsFilterPanelOpen = false;
                                        if (resultScrollView) resultScrollView->setTouchEnabled(true);
                                        ApiFunctions().sendSearchUsersCall(
-                                           onReply(this,
-                                                   [this, search, page](const eng::HttpResponse& reply) {
-                                                       onSearchUsersListRequestCompleted(
-                                                           search, page, ApiFunctions::getResponseDataIntoChar(reply));
-                                                   })
-                                               .whenLost([this, search, page] { onSearchPageLost(search, page); }),
+                                           onResult(this,
+                                                    [this](const eng::Json&, const eng::Json& envelope) {
+                                                        onSearchUsersListRequestCompleted(envelope);
+                                                    })
+                                               .whileAwaited([this, search, page] { return awaits(search, page); })
+                                               .whenLost([this] { onSearchPageLost(); }),
                                            values, page, kPerPage, showLoader, sendImmediate);
                                    })));
 }
 
-void UserSearchLayer::onSearchUsersListRequestCompleted(int search, int page, const std::string& body) {
-    if (!alive || search != storedSearchNumber || page != storedPageIndex) return;
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
+// Only the page awaited of the latest search.
+bool UserSearchLayer::awaits(int search, int page) const {
+    return search == storedSearchNumber && page == storedPageIndex;
+}
+
+void UserSearchLayer::onSearchUsersListRequestCompleted(const eng::Json& envelope) {
     if (freshSearch) {
         listMessage.clear();
         freshSearch = false;
         storedSearchResults.clear();
         showUserSearchList();
     }
-    const auto envelope = eng::Json::parse(body);
-    if (!envelope) return;
-    listMessage = (*envelope)["message"].text();
-    const eng::Json& result = (*envelope)["result"];
+    listMessage = envelope["message"].text();
+    const eng::Json& result = envelope["result"];
     if (!result.isArray() || result.elements().empty()) {
         pagingArmed = false;
         storedLastPageFull = false;
@@ -876,8 +872,8 @@ void UserSearchLayer::onSearchUsersListRequestCompleted(int search, int page, co
 }
 
 // A page that never came is asked for again at the next scroll to the bottom.
-void UserSearchLayer::onSearchPageLost(int search, int page) {
-    if (search != storedSearchNumber || page != storedPageIndex || canRequest) return;
+void UserSearchLayer::onSearchPageLost() {
+    if (canRequest) return;
     canRequest = true;
     pagingArmed = true;
 }

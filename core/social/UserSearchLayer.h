@@ -82,10 +82,10 @@ public:
 
     // ---- results ----
     void getUserSearchList(bool showLoader, bool sendImmediate);
-    /// A reply to page of the search numbered search; replies of an older search are dropped.
-    void onSearchUsersListRequestCompleted(int search, int page, const std::string& body);
-    /// No reply came for that page: the search pages on again.
-    void onSearchPageLost(int search, int page);
+    /// An accepted reply to the page awaited; replies of an older search or page are dropped unread.
+    void onSearchUsersListRequestCompleted(const eng::Json& envelope);
+    /// No reply came for the page awaited: the search pages on again.
+    void onSearchPageLost();
     void searchFriendScrollListner(eng::ScrollView* sender, eng::ScrollEvent event);
     void showUserSearchList();
     void showFriendDetails(eng::Node* card);
@@ -141,9 +141,9 @@ private:
     void flyPanel(bool open, std::function<void()> then);
     /// The search as it stands now; empty request type when it needs a place that is missing.
     [[nodiscard]] UserSearch captureSearch() const;
+    [[nodiscard]] bool awaits(int search, int page) const;
 
     eng::Node* sceneRoot = nullptr;
-    bool alive = false;
     // Nodes of the layout and those the panel made; the tree owns them.
     eng::Handle<eng::Node> searchPanel, filterButton, nearbyPopup, glob1, glob2;
     eng::Handle<eng::ScrollView> resultScrollView;

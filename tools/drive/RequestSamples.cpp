@@ -84,7 +84,8 @@ void fillList(const eng::Handle<ChatLayer>& chat, const std::vector<eng::Json>& 
     const Counts counts = countsOf(what);
     if (players.empty() && counts.pending + counts.accepted + counts.invitations > 0) return;
     storeInvitations(players, counts.invitations);
-    list->onGetUserFriendRequestListCompleted(sampleReply(players, counts));
+    if (const auto reply = eng::Json::parse(sampleReply(players, counts)))
+        list->onGetUserFriendRequestListCompleted((*reply)["result"]);
     if (what != RequestsSample::Expanded) return;
     for (const char* strip : {FriendsRequestLayer::kRequestStrip, FriendsRequestLayer::kAcceptedStrip}) {
         if (eng::Node* found = list->scrollView() ? list->scrollView()->childByName(strip) : nullptr)

@@ -137,6 +137,26 @@ private:
     std::vector<Sent> sent_;
 };
 
+/// The fake server behind the web client, with the API's address set, for as long as this lives: for tests of one
+/// screen on a stage of their own. Each transfer runs as it is sent; its reply comes at the start of the next frame.
+class FakeWeb {
+public:
+    FakeWeb() {
+        eng::Settings::get().setText("po_php_api_base_url", kApi);
+        eng::Http::get().setTransport(server);
+        eng::Http::get().setSynchronous(true);
+    }
+    ~FakeWeb() {
+        eng::Http::get().cancelAll();
+        eng::Http::get().setTransport(nullptr);
+        eng::Http::get().setSynchronous(false);
+    }
+    FakeWeb(const FakeWeb&) = delete;
+    FakeWeb& operator=(const FakeWeb&) = delete;
+
+    std::shared_ptr<FakeServer> server = std::make_shared<FakeServer>();
+};
+
 /// A host that records the commands it gets and answers the connection poll as told.
 class FakeHost final : public SilentHost {
 public:

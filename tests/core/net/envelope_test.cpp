@@ -109,6 +109,56 @@ TEST_F(ReplyEnvelope, TheResultHelperHandsOverResultOnlyForAnAcceptedReply) {
     EXPECT_EQ(countOf<CustomPopUpLayer>(), 1) << "a closed screen's refusal is not shown either";
 }
 
+TEST_F(ReplyEnvelope, AScreenThatClosedInTheFrameOfItsReplyHearsNothingOfIt) {
+    std::vector<std::string> heard;
+    const auto bound = [&heard](eng::Node* owner) {
+        return onResult(owner, [&heard](const eng::Json& result) { heard.push_back(result.write()); })
+            .whenRefused([&heard] { heard.emplace_back("refused"); })
+            .whenLost([&heard] { heard.emplace_back("lost"); });
+    };
+    auto* screen = eng::Node::create();
+    stage.scene()->addChild(screen);
+    const eng::Handle<eng::Node> held(screen);
+    const ApiCallback callback = bound(screen);
+    screen->removeFromParent();
+    ASSERT_TRUE(held) << "a closed screen lasts until the frame ends";
+    EXPECT_FALSE(callback);
+    callback(reply(200, R"({"status":1,"result":1})"));
+    callback(reply(200, R"({"status":0,"message":"No"})"));
+    callback.lost();
+    EXPECT_TRUE(heard.empty());
+    stage.frames();
+    EXPECT_EQ(countOf<CustomPopUpLayer>(), 0);
+
+    // A scene has no parent and hears its replies.
+    bound(stage.scene())(reply(200, R"({"status":1,"result":2})"));
+    EXPECT_EQ(heard, std::vector<std::string>{"2"});
+}
+
+TEST_F(ReplyEnvelope, AReplyNoLongerAwaitedIsDroppedBeforeItsEnvelopeIsRead) {
+    std::vector<std::string> heard;
+    bool awaited = false;
+    const ApiCallback callback =
+        onResult(stage.scene(), [&heard](const eng::Json& result) { heard.push_back(result.write()); })
+            .whenRefused([&heard] { heard.emplace_back("refused"); })
+            .whenLost([&heard] { heard.emplace_back("lost"); })
+            .whileAwaited([&awaited] { return awaited; });
+    callback(reply(200, R"({"status":1,"result":1})"));
+    callback(reply(200, R"({"status":0,"message":"Late"})"));
+    callback.lost();
+    stage.frames();
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(countOf<CustomPopUpLayer>(), 0) << "a superseded refusal shows nothing";
+
+    awaited = true;
+    callback(reply(200, R"({"status":1,"result":3})"));
+    callback(reply(200, R"({"status":0,"message":"No"})"));
+    callback.lost();
+    EXPECT_EQ(heard, (std::vector<std::string>{"3", "refused", "lost"}));
+    stage.frames();
+    EXPECT_EQ(countOf<CustomPopUpLayer>(), 1);
+}
+
 TEST_F(ReplyEnvelope, ALoginReplyIsDecidedByItsPopupRecord) {
     std::vector<std::string> results;
     auto callback = onLoginResult(

@@ -8,6 +8,7 @@
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomButton.h"
+#include "core/net/ApiFunctions.h"
 #include "core/social/FriendsRequestLayer.h"
 #include "engine/render/Clip.h"
 #include "engine/render/Sprite.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "tests/core/app/AppFixture.h"
 #include "tests/support/Stage.h"
 
 namespace {
@@ -36,14 +38,34 @@ constexpr const char* kOnlyDeclined =
     R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"list":{"declinedRequests":[)"
     R"({"friendship_request_token":"r4","sender_details":{"name":"Jonas"}}]}}})";
 
+/// The server answers the list's request for its lists with body, asked for anew as a signed-in player's; the
+/// reply comes.
+void listsArrive(FriendsRequestLayer* list, apptest::FakeWeb& web, Stage& stage, const std::string& body) {
+    if (ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember).empty())
+        ApiFunctions::saveUserDetails(R"({"user_token":"own-token","name":"Ana"})");
+    web.server->onPurpose("getFriendshipRequestLists", 200, body);
+    list->getFriendRequestList();
+    stage.frames(1);
+}
+
+/// The player declines the request r1 and the server answers body.
+void declineAnswered(FriendsRequestLayer* list, apptest::FakeWeb& web, Stage& stage, const std::string& body) {
+    web.server->onPurpose("declineFriendshipRequest", 200, body);
+    auto* button = eng::Node::create();
+    button->setName("r1");
+    list->declineFriendRequestStatus(button);
+    stage.frames(1);
+}
+
 class FriendRequestsTest : public ::testing::Test {
 protected:
     FriendRequestsTest() {
         list = FriendsRequestLayer::create({1000, 600}, 1);
         stage.scene()->addChild(list, 10);
-        list->onGetUserFriendRequestListCompleted(kTwoWaiting);
+        listsArrive(list, web, stage, kTwoWaiting);
     }
     Stage stage;
+    apptest::FakeWeb web;
     FriendsRequestLayer* list = nullptr;
 };
 
@@ -55,9 +77,9 @@ TEST_F(FriendRequestsTest, BadgeDropsOnlyForAnswersTheServerTook) {
         int badgeBefore, badgeAfter, pendingAfter;
     };
     for (const Case& c :
-         {Case{kRefused, 2, 2, 2}, Case{"", 2, 2, 2}, Case{kOneWaiting, 2, 1, 1}, Case{kOneWaiting, 0, 0, 1}}) {
+         {Case{kRefused, 2, 2, 2}, Case{"[]", 2, 2, 2}, Case{kOneWaiting, 2, 1, 1}, Case{kOneWaiting, 0, 0, 1}}) {
         Common::totalNotifications = c.badgeBefore;
-        list->onFriendRequestStatusDeclined(c.reply);
+        declineAnswered(list, web, stage, c.reply);
         EXPECT_EQ(Common::totalNotifications, c.badgeAfter) << c.reply;
         EXPECT_EQ(list->drawnPending(), c.pendingAfter) << c.reply;
     }
@@ -65,18 +87,17 @@ TEST_F(FriendRequestsTest, BadgeDropsOnlyForAnswersTheServerTook) {
 }
 
 TEST_F(FriendRequestsTest, RepliesWithoutListsKeepTheRowsAndDeclinedOnesAreNotDrawn) {
-    list->onGetUserFriendRequestListCompleted(
-        R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{}})");
+    listsArrive(list, web, stage, R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{}})");
     EXPECT_EQ(list->drawnPending(), 2);
-    list->onGetUserFriendRequestListCompleted("{broken");
+    listsArrive(list, web, stage, R"({"status":"1","result":{"list":{}}})");
     EXPECT_EQ(list->drawnPending(), 2);
     EXPECT_FALSE(list->showsEmptyText());
-    list->onGetUserFriendRequestListCompleted(kOnlyDeclined);
+    listsArrive(list, web, stage, kOnlyDeclined);
     EXPECT_EQ(list->drawnPending(), 0);
     EXPECT_EQ(list->drawnAccepted(), 0);
     EXPECT_TRUE(list->showsEmptyText());  // not a blank page
     // The next redraw with rows takes the empty text away.
-    list->onGetUserFriendRequestListCompleted(kTwoWaiting);
+    listsArrive(list, web, stage, kTwoWaiting);
     EXPECT_EQ(list->drawnPending(), 2);
     EXPECT_FALSE(list->showsEmptyText());
 }
@@ -171,10 +192,11 @@ TEST(FriendRequestSections, CollapsedSectionsShowAFewRowsAndAStripOfFacesWithThe
                   " And 6 Others sent you a friend request"},
          }) {
         Stage stage;
+        apptest::FakeWeb web;
         storeInvitations(c.invitations);
         auto* list = FriendsRequestLayer::create({1000, 600}, 1);
         stage.scene()->addChild(list);
-        list->onGetUserFriendRequestListCompleted(requestLists(c.pending, c.accepted));
+        listsArrive(list, web, stage, requestLists(c.pending, c.accepted));
         const std::string what =
             std::to_string(c.pending) + "/" + std::to_string(c.invitations) + "/" + std::to_string(c.accepted);
         EXPECT_FALSE(list->showsEmptyText()) << what;
@@ -246,10 +268,11 @@ std::pair<int, int> frameCutByMask(eng::Clip& clip) {
 
 TEST(FriendRequestSections, EveryPhotoFrameHasTheRoundShapeOfItsMask) {
     Stage stage;
+    apptest::FakeWeb web;
     storeInvitations(2);
     auto* list = FriendsRequestLayer::create({1000, 600}, 1);
     stage.scene()->addChild(list);
-    list->onGetUserFriendRequestListCompleted(requestLists(6, 6));
+    listsArrive(list, web, stage, requestLists(6, 6));
     stage.frames(1);
     std::vector<eng::Node*> clips;
     collect(
@@ -273,9 +296,10 @@ TEST(FriendRequestSections, EveryPhotoFrameHasTheRoundShapeOfItsMask) {
 
 TEST(FriendRequestSections, AStripExpandsItsSectionForGoodAndTheViewStaysWhereItWas) {
     Stage stage;
+    apptest::FakeWeb web;
     auto* list = FriendsRequestLayer::create({1000, 600}, 1);
     stage.scene()->addChild(list);
-    list->onGetUserFriendRequestListCompleted(requestLists(6, 5));
+    listsArrive(list, web, stage, requestLists(6, 5));
     eng::ScrollView* view = list->scrollView();
     ASSERT_NE(view, nullptr);
     view->jumpToPercentVertical(60);
@@ -298,7 +322,7 @@ TEST(FriendRequestSections, AStripExpandsItsSectionForGoodAndTheViewStaysWhereIt
               FriendsRequestLayer::kRequestsExpanded | FriendsRequestLayer::kAcceptedExpanded);
     EXPECT_EQ(withPicture(list, "NewsLayer/friendDefaultIMage.png").size(), 11u);
     // A new reply keeps both sections open.
-    list->onGetUserFriendRequestListCompleted(requestLists(2, 4));
+    listsArrive(list, web, stage, requestLists(2, 4));
     EXPECT_EQ(withPicture(list, "NewsLayer/friendDefaultIMage.png").size(), 6u);
     EXPECT_EQ(strip(list, FriendsRequestLayer::kAcceptedStrip), nullptr);
 }
@@ -307,9 +331,10 @@ TEST(FriendRequestSections, AnUnknownBirthdayShowsNoAgeInAnyRow) {
     for (const auto& [dob, showsAge] :
          {std::pair{"0000-00-00", false}, std::pair{"", false}, std::pair{"1990-05-01", true}}) {
         Stage stage;
+        apptest::FakeWeb web;
         auto* list = FriendsRequestLayer::create({1000, 600}, 1);
         stage.scene()->addChild(list);
-        list->onGetUserFriendRequestListCompleted(requestLists(2, 1, dob));
+        listsArrive(list, web, stage, requestLists(2, 1, dob));
         for (int expand : {0, 1}) {
             if (expand) list->onClickarrowBtn(strip(list, FriendsRequestLayer::kRequestStrip));
             int descriptions = 0;
@@ -325,25 +350,27 @@ TEST(FriendRequestSections, AnUnknownBirthdayShowsNoAgeInAnyRow) {
 
 TEST(FriendRequestSections, PhotosAreAskedForOnceAndAcceptedOnesAsThumbnails) {
     Stage stage;
+    apptest::FakeWeb web;
     auto* list = FriendsRequestLayer::create({1000, 600}, 1);
     stage.scene()->addChild(list);
-    list->onGetUserFriendRequestListCompleted(requestLists(3, 1));
+    listsArrive(list, web, stage, requestLists(3, 1));
     // A row photo each for the first request and the acceptance, two faces for the other requests.
     EXPECT_EQ(list->pictureRequests(), 4u);
     std::vector<eng::Node*> photos = withPicture(list, "NewsLayer/friendDefaultIMage.png");
     ASSERT_EQ(photos.size(), 2u);
     EXPECT_EQ(static_cast<CustomButton*>(photos[0])->pictureAddress(), "http://127.0.0.1:9/pics/p0.png");
     EXPECT_EQ(static_cast<CustomButton*>(photos[1])->pictureAddress(), "http://127.0.0.1:9/pics/thumbs/a0.png");
-    list->onGetUserFriendRequestListCompleted(requestLists(1, 0));
+    listsArrive(list, web, stage, requestLists(1, 0));
     EXPECT_EQ(list->pictureRequests(), 1u);  // the old rows' downloads went with them
 }
 
 TEST(FriendRequestSections, APhotoOnHomeOpensTheSendersProfileOrClosesTheOpenOne) {
     Stage stage;
+    apptest::FakeWeb web;
     stage.scene()->setName("HOME_SCENE");
     auto* list = FriendsRequestLayer::create({1000, 600}, 1);
     stage.scene()->addChild(list);
-    list->onGetUserFriendRequestListCompleted(requestLists(1, 0));
+    listsArrive(list, web, stage, requestLists(1, 0));
     std::vector<eng::Node*> photos = withPicture(list, "NewsLayer/friendDefaultIMage.png");
     ASSERT_EQ(photos.size(), 1u);
     EXPECT_EQ(photos[0]->name(), "u-p0");
@@ -363,30 +390,32 @@ TEST(FriendRequestSections, APhotoOnHomeOpensTheSendersProfileOrClosesTheOpenOne
 
 TEST(FriendRequestSections, AnAnswerTheServerTookLowersTheOpenChatPanelsBadge) {
     Stage stage;
+    apptest::FakeWeb web;
     stage.scene()->setName("HOME_SCENE");
     auto* chat = ChatLayer::create(1, ChatLayer::kRequestsTab);
     ASSERT_NE(chat, nullptr);
     stage.scene()->addChild(chat, 10, ChatLayer::kNodeName);
     auto* list = childNamed<FriendsRequestLayer>(chat, FriendsRequestLayer::kNodeName);
     ASSERT_NE(list, nullptr);
-    list->onGetUserFriendRequestListCompleted(requestLists(2, 0));
+    listsArrive(list, web, stage, requestLists(2, 0));
     Common::totalNotifications = 2;
     chat->updateNotificationTag();
     auto* count = chat->find<eng::Label>("Canvas/MessagePanel/topBar/friendRequestBox/bage/txt");
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->text(), "2");
-    list->onFriendRequestStatusDeclined(kRefused);
+    declineAnswered(list, web, stage, kRefused);
     EXPECT_EQ(count->text(), "2");
-    list->onFriendRequestStatusDeclined(requestLists(1, 0));
+    declineAnswered(list, web, stage, requestLists(1, 0));
     EXPECT_EQ(Common::totalNotifications, 1);
     EXPECT_EQ(count->text(), "1");
 }
 
 TEST(FriendRequestSections, AnInvitationArrivingWhileTheListShowsJoinsTheStripAfterTheRequests) {
     Stage stage;
+    apptest::FakeWeb web;
     auto* list = FriendsRequestLayer::create({1000, 600}, 1);
     stage.scene()->addChild(list);
-    list->onGetUserFriendRequestListCompleted(requestLists(1, 0));
+    listsArrive(list, web, stage, requestLists(1, 0));
     EXPECT_EQ(strip(list, FriendsRequestLayer::kRequestStrip), nullptr);
     list->showFriendInvite({{"friendName", "Meera Kapoor"},
                             {"image", "http://127.0.0.1:9/pics/meera.png"},

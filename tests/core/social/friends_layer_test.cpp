@@ -96,10 +96,6 @@ TEST_F(FriendsLayerTest, FriendsPageOnAtTheBottomUntilAShortOrEmptyPage) {
     ASSERT_EQ(tokens().size(), 40u);
     EXPECT_EQ(tokens()[20], "u20");
 
-    // A repeated page 2 is dropped.
-    screen->onGetUserFriendRequestCompleted(2, page(20, 20));
-    EXPECT_EQ(tokens().size(), 40u);
-
     pages["friend_list"] = {page(40, 0)};
     scrollToBottom();
     EXPECT_EQ(asked("friend_list"), (std::vector<std::string>{"1", "2", "3"}));
@@ -148,19 +144,20 @@ TEST_F(FriendsLayerTest, FriendsStayLoadedAndBookmarksReloadOnEveryChoice) {
     EXPECT_EQ(tokens().size(), 7u);
     EXPECT_EQ(asked("friend_list").size(), 2u);  // shown again without a request
 
-    pages["bookmark_list"] = {page(200, 2)};
+    // The page asked for by one choice arrives after the next choice: it joins nothing.
+    pages["bookmark_list"] = {page(300, 4), page(200, 2)};
+    screen->menuBarItemCall(FriendsLayer::kBookmarksTab);
+    screen->menuBarItemCall(FriendsLayer::kFriendsTab);
     screen->menuBarItemCall(FriendsLayer::kBookmarksTab);
     run(0.5f);
-    EXPECT_EQ(asked("bookmark_list"), (std::vector<std::string>{"1", "2", "1", "2"}));
+    EXPECT_EQ(screen->bookmarkChoice(), firstChoice + 2);
+    EXPECT_EQ(asked("bookmark_list"), (std::vector<std::string>{"1", "2", "1", "1", "2"}));
     EXPECT_EQ(tokens(), (std::vector<std::string>{"u200", "u201"}));
-    // A late reply of the earlier choice joins nothing.
-    screen->onGetUserBookMarkRequestCompleted(firstChoice, 2, page(300, 4));
-    EXPECT_EQ(tokens().size(), 2u);
 
     // The tab shown already: nothing happens.
     screen->menuBarItemCall(FriendsLayer::kBookmarksTab);
     run(0.5f);
-    EXPECT_EQ(asked("bookmark_list").size(), 4u);
+    EXPECT_EQ(asked("bookmark_list").size(), 5u);
 }
 
 TEST_F(FriendsLayerTest, RepliesWithoutAListKeepWhatCameBefore) {

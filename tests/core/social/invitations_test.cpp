@@ -1,3 +1,7 @@
+#include <map>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/chat/ChatLayer.h"
@@ -13,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "tests/core/app/AppFixture.h"
 #include "tests/core/bridge/BridgeFixture.h"
 #include "tests/support/Stage.h"
 
@@ -34,7 +39,18 @@ std::string storedFriends() {
 class Invitations : public ::testing::Test {
 protected:
     Invitations() { ApiFunctions::saveUserDetails(kOwnRecord); }
+    /// The friend request popup over viewed, once the server has answered its request with body.
+    eng::Handle<FriendRequestPopUpLayer> requestAnswered(int isFriend, const eng::Json& viewed,
+                                                         const std::string& body) {
+        web.server->onPurpose(isFriend ? "removeAsFriend" : "addAsFriend", 200, body);
+        eng::Handle<FriendRequestPopUpLayer> popup = FriendRequestPopUpLayer::create(isFriend, viewed);
+        stage.scene()->addChild(popup.get(), 10000);
+        stage.frames(1);
+        return popup;
+    }
+
     Stage stage;
+    apptest::FakeWeb web;
     RecordingHost host;
 };
 
@@ -54,14 +70,11 @@ TEST_F(Invitations, FriendRequestRepliesChangeTheRecordAndPushOnlyWhenAccepted) 
              Case{0, envelope(201, "Sent.", ""), true, false, true},  // no list: the stored one stays
              Case{0, envelope(200, "Not now.", newFriends), false, false, true},
              Case{0, R"({"status":0,"statusCode":409,"messageTitle":"Friends","message":"No."})", false, false, false},
-             Case{0, "", false, false, false},
+             Case{0, "[]", false, false, false},
          }) {
         ApiFunctions::saveUserDetails(kOwnRecord);
         host.sent.clear();
-        auto* popup = FriendRequestPopUpLayer::create(c.isFriend, viewed);
-        stage.scene()->addChild(popup, 10000);
-        const eng::Handle<eng::Node> alive(popup);
-        popup->onAddDeleteFriendRequestCompleted(c.reply);
+        const eng::Handle<FriendRequestPopUpLayer> alive = requestAnswered(c.isFriend, viewed, c.reply);
         const HostCommand* push = host.last("sendNotificationToSpecificUser");
         ASSERT_EQ(push != nullptr, c.pushes) << c.reply;
         if (push) {
@@ -78,7 +91,7 @@ TEST_F(Invitations, FriendRequestRepliesChangeTheRecordAndPushOnlyWhenAccepted) 
         stage.frames(1);
         EXPECT_EQ(static_cast<bool>(alive), c.staysOpen) << c.reply;
         EXPECT_EQ(FriendRequestPopUpLayer::isLayerOpen, c.staysOpen) << c.reply;
-        if (alive) {
+        if (FriendRequestPopUpLayer* popup = alive.get()) {
             popup->closePopup();
             stage.frames(1);
         }
@@ -86,10 +99,11 @@ TEST_F(Invitations, FriendRequestRepliesChangeTheRecordAndPushOnlyWhenAccepted) 
 }
 
 TEST_F(Invitations, AReplyAfterThePopupClosedChangesNothing) {
+    web.server->onPurpose("addAsFriend", 200, envelope(201, "Sent.", "[]"));
     auto* popup = FriendRequestPopUpLayer::create(0, *eng::Json::parse(R"({"user_token":"bo-id"})"));
     stage.scene()->addChild(popup);
-    popup->closePopup();
-    popup->onAddDeleteFriendRequestCompleted(envelope(201, "Sent.", "[]"));
+    popup->closePopup();  // in the frame before the reply comes
+    stage.frames(1);
     EXPECT_EQ(host.last("sendNotificationToSpecificUser"), nullptr);
     EXPECT_NE(storedFriends().find("old"), std::string::npos);
 }
@@ -109,8 +123,21 @@ std::string friendsPage(int first, int count, std::int64_t total, const std::str
 class InvitePopup : public Invitations {
 protected:
     InvitePopup() {
-        layer = InviteFriendLayer::create();
-        stage.scene()->addChild(layer, 10000);
+        // Each list answers its queued pages in turn; beyond them no reply comes.
+        web.server->onPurpose("getUsersList", [this](const apptest::Sent& sent) {
+            std::vector<std::string>& queue = pages[sent.form.at("filter_type")];
+            if (queue.empty()) return reply(eng::HttpResponse::kNoStatus, "");
+            const std::string body = queue.front();
+            queue.erase(queue.begin());
+            return reply(200, body);
+        });
+    }
+    /// A new popup, once the pages it asks for at once have come.
+    InviteFriendLayer* open() {
+        auto* popup = InviteFriendLayer::create();
+        stage.scene()->addChild(popup, 10000);
+        stage.frames(2);
+        return popup;
     }
     eng::Node* inviteButton(bool online, const std::string& token) {
         eng::Node* row = layer->listView(online)->childByName(token);
@@ -122,6 +149,7 @@ protected:
         }
         return nullptr;
     }
+    std::map<std::string, std::vector<std::string>> pages;  // by "filter_type"
     InviteFriendLayer* layer = nullptr;
 };
 
@@ -134,18 +162,19 @@ TEST_F(InvitePopup, PagesComeTenAtATimeUntilAShortOrEmptyOne) {
     };
     for (const Case& c : {Case{{0}, 0, false, 1}, Case{{3, 0}, 3, false, 2}, Case{{10, 0}, 10, false, 2},
                           Case{{10, 10}, 20, true, 3}, Case{{10, 10, 5}, 25, false, 4}}) {
-        auto* fresh = InviteFriendLayer::create();
-        stage.scene()->addChild(fresh, 10000);
         int first = 0;
         for (int rows : c.pages) {
-            fresh->onFriendPage(true, friendsPage(first, rows, 25));
+            pages["online"].push_back(friendsPage(first, rows, 25));
             first += rows;
-            stage.frames(2);
+        }
+        auto* fresh = open();
+        for (std::size_t page = 0; page < c.pages.size(); ++page) {
             // A later page is asked for only at the very end of the list.
             if (fresh->moreToCome(true) && fresh->nextPage(true) > 2) {
                 fresh->listView(true)->jumpToBottom();
                 fresh->onListScrolled(true);
             }
+            stage.frames(2);
         }
         EXPECT_EQ(fresh->friends(true).size(), c.rows);
         EXPECT_EQ(fresh->moreToCome(true), c.more);
@@ -159,7 +188,8 @@ TEST_F(InvitePopup, PagesComeTenAtATimeUntilAShortOrEmptyOne) {
 // The table stops an open overlay's actions when it slides it away for the own turn, and again when it brings it
 // back: a list redrawn meanwhile still shows its rows and takes touches once they have settled.
 TEST_F(InvitePopup, AListRedrawnWhileTheTableStopsThePopupsActionsTakesTouchesAgain) {
-    layer->onFriendPage(true, friendsPage(0, 10, 12));
+    pages["online"] = {friendsPage(0, 10, 12)};
+    layer = open();
     for (int frame = 0; frame < 30; ++frame) {
         layer->stopActions();
         stage.frames(1);
@@ -171,8 +201,8 @@ TEST_F(InvitePopup, AListRedrawnWhileTheTableStopsThePopupsActionsTakesTouchesAg
 }
 
 TEST_F(InvitePopup, AnInvitationNamesTheOwnPlayerAndMarksTheRowOnce) {
-    layer->onFriendPage(true, friendsPage(1, 3, 3));
-    stage.frames(2);
+    pages["online"] = {friendsPage(1, 3, 3)};
+    layer = open();
     eng::Node* invite = inviteButton(true, "f2");
     ASSERT_NE(invite, nullptr);
     layer->clickOnCard(invite);
@@ -194,14 +224,19 @@ TEST_F(InvitePopup, AnInvitationNamesTheOwnPlayerAndMarksTheRowOnce) {
 }
 
 TEST_F(InvitePopup, ABlockedFriendIsOfferedAnUnblockBeforeAnyInvitation) {
-    layer->onFriendPage(false, friendsPage(1, 2, 2, "own-secret"));
-    stage.frames(2);
+    pages["offline"] = {friendsPage(1, 2, 2, "own-secret")};
+    layer = open();
     layer->clickOnCard(inviteButton(false, "f1"));
     EXPECT_EQ(host.last("sendNotificationToSpecificUser"), nullptr);
     EXPECT_EQ(layer->friends(false)[0].blockedToken, "own-secret");
-    layer->onUnblockRequestCompleted("f1", R"({"status":0,"messageTitle":"Block","message":"Not now."})");
+    const auto unblockAnswered = [this](const std::string& body) {
+        web.server->onPurpose("unblockUser", 200, body);
+        layer->callToUnblockUser("f1");
+        stage.frames(1);
+    };
+    unblockAnswered(R"({"status":0,"messageTitle":"Block","message":"Not now."})");
     EXPECT_EQ(layer->friends(false)[0].blockedToken, "own-secret");
-    layer->onUnblockRequestCompleted("f1", R"({"status":1,"messageTitle":"Unblocked","message":"Done."})");
+    unblockAnswered(R"({"status":1,"messageTitle":"Unblocked","message":"Done."})");
     EXPECT_EQ(layer->friends(false)[0].blockedToken, "");
     layer->clickOnCard(inviteButton(false, "f1"));
     ASSERT_NE(host.last("sendNotificationToSpecificUser"), nullptr);
@@ -260,7 +295,17 @@ TEST_F(Invitations, AnAcceptedRequestTellsTheNewFriendAndKeepsAListlessRecord) {
     stage.scene()->addChild(list);
     const std::string lists = R"("list":{"pendingRequests":[]},"accepted_user_details":{"user_referral_id":"bo-id",)"
                               R"("session_id":"bo-session"})";
-    list->onFriendRequestStatusAccepted(R"({"status":1,"statusCode":200,"result":{)" + lists + "}}");
+    const auto answered = [this, list](const char* purpose, const std::string& body) {
+        web.server->onPurpose(purpose, 200, body);
+        auto* button = eng::Node::create();
+        button->setName("r1");
+        if (std::string(purpose) == "acceptFriendshipRequest")
+            list->acceptFriendRequestStatus(button);
+        else
+            list->declineFriendRequestStatus(button);
+        stage.frames(1);
+    };
+    answered("acceptFriendshipRequest", R"({"status":1,"statusCode":200,"result":{)" + lists + "}}");
     const HostCommand* push = host.last("sendNotificationToSpecificUser");
     ASSERT_NE(push, nullptr);
     EXPECT_EQ(push->at("friendReferralId"), "bo-id");
@@ -268,11 +313,11 @@ TEST_F(Invitations, AnAcceptedRequestTellsTheNewFriendAndKeepsAListlessRecord) {
     EXPECT_EQ(push->at("text"), "IS NOW YOUR FRIEND");
     EXPECT_EQ(push->at("title"), "Ana");
     EXPECT_NE(storedFriends().find("old"), std::string::npos);
-    list->onFriendRequestStatusAccepted(R"({"status":1,"statusCode":200,"result":{)" + lists +
-                                        R"(,"friends_list":[{"user_token":"bo-id"}]}})");
+    answered("acceptFriendshipRequest",
+             R"({"status":1,"statusCode":200,"result":{)" + lists + R"(,"friends_list":[{"user_token":"bo-id"}]}})");
     EXPECT_EQ(storedFriends().find("old"), std::string::npos);
     host.sent.clear();
-    list->onFriendRequestStatusDeclined(R"({"status":1,"statusCode":200,"result":{)" + lists + "}}");
+    answered("declineFriendshipRequest", R"({"status":1,"statusCode":200,"result":{)" + lists + "}}");
     EXPECT_EQ(host.last("sendNotificationToSpecificUser"), nullptr);  // a decline tells nobody
 }
 

@@ -8,6 +8,7 @@
 #include "engine/io/Json.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
+#include "tests/core/app/AppFixture.h"
 #include "tests/support/Stage.h"
 
 namespace {
@@ -21,14 +22,6 @@ std::string ranking(int count) {
                             i ? "," : "", i, i, 1000 - i, i + 1, i == 1 ? "TRUE" : "false");
     }
     return fmt::format(R"({{"status":1,"statusCode":200,"message":"","messageTitle":"","result":[{}]}})", rows);
-}
-
-eng::HttpResponse reply(const std::string& body) {
-    eng::HttpResponse r;
-    r.code = 200;
-    r.success = true;
-    r.body = body;
-    return r;
 }
 
 eng::ScrollView* findView(eng::Node* node) {
@@ -59,10 +52,20 @@ std::vector<LeaderboardCard*> cards(const LeaderboardLayer& board) {
 class LeaderboardTest : public ::testing::Test {
 protected:
     LeaderboardTest() {
+        web.server->onPurpose("getLeaderBoard", 200, ranking(0));
         board = LeaderboardLayer::create();
         stage.scene()->addChild(board, 10);
+        stage.frames(2);
     }
+    /// The server answers the Leaderboard tab's request with body, which then comes.
+    void leaderboardAnswers(const std::string& body) {
+        web.server->onPurpose("getLeaderBoard", 200, body);
+        board->getLeaderBoardData();
+        stage.frames(1);
+    }
+
     Stage stage;
+    apptest::FakeWeb web;
     LeaderboardLayer* board = nullptr;
 };
 
@@ -72,7 +75,7 @@ TEST_F(LeaderboardTest, ThreeCardsARowFromTheTopAndTheViewNeverShorterThanItsWin
         int rows;
     };
     for (const Case c : {Case{0, 0}, Case{1, 1}, Case{7, 3}, Case{10, 4}}) {
-        board->onLeaderboardDetailsRequestCompleted(reply(ranking(c.entries)));
+        leaderboardAnswers(ranking(c.entries));
         const auto shown = cards(*board);
         ASSERT_EQ(shown.size(), static_cast<std::size_t>(c.entries)) << c.entries;
         eng::ScrollView* view = findView(board->listContainer());
@@ -95,32 +98,36 @@ TEST_F(LeaderboardTest, ThreeCardsARowFromTheTopAndTheViewNeverShorterThanItsWin
 }
 
 TEST_F(LeaderboardTest, RefusedOrMalformedRepliesKeepTheListAndLateOnesAreDropped) {
-    board->onLeaderboardDetailsRequestCompleted(reply(ranking(5)));
+    leaderboardAnswers(ranking(5));
     ASSERT_EQ(cards(*board).size(), 5u);
     for (const std::string& body :
          {std::string(R"({"status":0,"statusCode":400,"message":"No","messageTitle":"Leaderboard"})"),
-          std::string("not json"), std::string()}) {
-        board->onLeaderboardDetailsRequestCompleted(reply(body));
+          std::string("[]"), std::string(R"({"status":"1","result":[]})")}) {
+        leaderboardAnswers(body);
         EXPECT_EQ(cards(*board).size(), 5u) << body;
     }
-    board->onLeaderboardDetailsRequestCompleted(eng::HttpResponse::failed("lost"));
+    web.server->onPurpose("getLeaderBoard",
+                          [](const apptest::Sent&) { return reply(eng::HttpResponse::kNoStatus, ""); });
+    board->getLeaderBoardData();
+    stage.frames(1);
     EXPECT_EQ(cards(*board).size(), 5u);
     // A valid reply without a list draws an empty one.
-    board->onLeaderboardDetailsRequestCompleted(reply(R"({"status":1,"statusCode":200,"message":""})"));
+    leaderboardAnswers(R"({"status":1,"statusCode":200,"message":""})");
     EXPECT_TRUE(cards(*board).empty());
 
     // After the change to Top 10, the Leaderboard's late answer draws nothing; the Top 10 answer draws.
+    web.server->onPurpose("getLeaderBoard", 200, ranking(4));
+    web.server->onPurpose("getTopTenUsers", 200, ranking(10));
+    board->getLeaderBoardData();
     board->clickOnTab(board->tabButton(LeaderboardLayer::kTopTenTab));
     EXPECT_EQ(board->currentTab(), LeaderboardLayer::kTopTenTab);
-    board->onLeaderboardDetailsRequestCompleted(reply(ranking(4)));
-    EXPECT_TRUE(cards(*board).empty());
-    board->onLeaderboardTopTenDetailsRequestCompleted(reply(ranking(10)));
+    stage.frames(1);
     EXPECT_EQ(cards(*board).size(), 10u);
     stage.frames(2);
 }
 
 TEST_F(LeaderboardTest, TheOwnEntryIsMarkedInAnyCaseAndCardsNameTheirPlayer) {
-    board->onLeaderboardDetailsRequestCompleted(reply(ranking(3)));
+    leaderboardAnswers(ranking(3));
     const auto shown = cards(*board);
     ASSERT_EQ(shown.size(), 3u);
     // The own card holds the highlight behind everything else: one child more than the others.
@@ -131,7 +138,7 @@ TEST_F(LeaderboardTest, TheOwnEntryIsMarkedInAnyCaseAndCardsNameTheirPlayer) {
     EXPECT_TRUE(named);
 }
 
-/// A bookmark card whose replies are fed by hand, over a stored own record holding one bookmark.
+/// A bookmark card over a stored own record holding one bookmark.
 class FriendCardTest : public ::testing::Test {
 protected:
     FriendCardTest() {
@@ -140,8 +147,16 @@ protected:
         stage.scene()->addChild(card, 10);
     }
     std::string stored() const { return ApiFunctions::getUserDetails("bookmarks", ApiFunctions::kArrayMember); }
+    /// The card's switch is tapped and the server answers body, whichever way the switch stood.
+    void switchAnswered(const std::string& body) {
+        web.server->onPurpose("addBookmark", 200, body);
+        web.server->onPurpose("removeBookmark", 200, body);
+        card->callUpdateBookmarkFriendRequest();
+        stage.frames(1);
+    }
 
     Stage stage;
+    apptest::FakeWeb web;
     FriendCard* card = nullptr;
 };
 
@@ -149,16 +164,16 @@ TEST_F(FriendCardTest, OnlyAnAcceptedReplyFlipsTheSwitchAndStoresItsList) {
     const std::string before = stored();
     for (const std::string& body :
          {std::string(R"({"status":0,"statusCode":409,"message":"No","messageTitle":"Bookmark"})"),
-          std::string("not json")}) {
-        card->onBookmarkRequestCompleted(body);
+          std::string("[]")}) {
+        switchAnswered(body);
         EXPECT_EQ(card->bookmarked(), 0) << body;
         EXPECT_EQ(stored(), before) << body;
     }
     // Accepted without a list: the switch flips, the stored bookmarks stay.
-    card->onBookmarkRequestCompleted(R"({"status":1,"statusCode":200,"message":"Done","messageTitle":"Bookmark"})");
+    switchAnswered(R"({"status":1,"statusCode":200,"message":"Done","messageTitle":"Bookmark"})");
     EXPECT_EQ(card->bookmarked(), 1);
     EXPECT_EQ(stored(), before);
-    card->onBookmarkRequestCompleted(
+    switchAnswered(
         R"({"status":1,"statusCode":200,"message":"Done","messageTitle":"Bookmark","result":[{"user_token":"p7"}]})");
     EXPECT_EQ(card->bookmarked(), 0);
     EXPECT_NE(stored().find("p7"), std::string::npos);

@@ -57,6 +57,17 @@ protected:
             if (auto* found = dynamic_cast<CustomPopUpLayer*>(child.get())) return found;
         return nullptr;
     }
+    /// Frames until the search has sent its next page; the reply comes on the frame after.
+    void sendPage() {
+        const std::size_t before = searches().size();
+        for (int frame = 0; frame < 120 && searches().size() == before; ++frame) run(1.0f / 60);
+        ASSERT_GT(searches().size(), before);
+    }
+    [[nodiscard]] std::vector<std::string> foundTokens() const {
+        std::vector<std::string> tokens;
+        for (const auto& found : search->searchResults()) tokens.push_back(found.getuserToken());
+        return tokens;
+    }
     void scrollToBottom() {
         search->resultView()->jumpToPercentVertical(100);
         search->searchFriendScrollListner(search->resultView(), eng::ScrollEvent::ScrollToBottom);
@@ -109,17 +120,14 @@ TEST_F(UserSearchTest, EveryPageGoesOutWithTheFiltersTakenAtApply) {
     EXPECT_EQ(searches().size(), 3u);
 }
 
-TEST_F(UserSearchTest, RepliesOfAnOlderSearchOrPageAreDropped) {
+TEST_F(UserSearchTest, RepliesOfAnOlderSearchAreDropped) {
+    pages = {foundPage(100, 3), foundPage(200, 3)};
     search->onApply();
+    sendPage();
+    search->onApply();  // before the first search's page has come
     run(1);
-    const int first = search->searchNumber();
-    search->onApply();
-    run(1);
-    ASSERT_NE(search->searchNumber(), first);
-    const std::size_t before = search->searchResults().size();
-    search->onSearchUsersListRequestCompleted(first, 1, foundPage(100, 3));
-    search->onSearchUsersListRequestCompleted(search->searchNumber(), 7, foundPage(200, 3));
-    EXPECT_EQ(search->searchResults().size(), before);
+    EXPECT_EQ(searches().size(), 3u);  // the older search's page, then the new one's first two
+    EXPECT_EQ(foundTokens(), (std::vector<std::string>{"p200", "p201", "p202"}));
 }
 
 TEST_F(UserSearchTest, LeavingTheSearchTabEndsTheSearchAndItsReplies) {
@@ -133,9 +141,11 @@ TEST_F(UserSearchTest, LeavingTheSearchTabEndsTheSearchAndItsReplies) {
         EXPECT_TRUE(searches().empty());  // the delayed request of the search left behind never went out
         friends->menuBarItemCall(FriendsLayer::kSearchTab);
     }
+    // A page of a search left after it went out neither joins the results nor draws over the Friends grid.
+    pages = {foundPage(0, 3)};
+    search->onApply();
+    sendPage();
     friends->menuBarItemCall(FriendsLayer::kFriendsTab);
-    // A late page of that search neither joins the results nor draws over the Friends grid.
-    search->onSearchUsersListRequestCompleted(search->searchNumber() - 1, 1, foundPage(0, 3));
     run(0.5f);
     EXPECT_TRUE(search->searchResults().empty());
     EXPECT_TRUE(friends->shownUsers().empty());
