@@ -84,17 +84,12 @@ ChatLayer* ChatLayer::create(int origin, int tab, std::optional<Partner> partner
     return layer;
 }
 
-ChatLayer::~ChatLayer() {
-    isAlive = false;
-}
-
 bool ChatLayer::init(int newOrigin, int newTab) {
     origin = newOrigin;
     const eng::Size size = eng::Director::get().visibleSize();
     setColors({0x14, 0x11, 0x2b, 255}, {0x1d, 0x19, 0x3d, 255});
     setContentSize(size);
     setName(kNodeName);
-    isAlive = true;
     claimAllTouches(this);
     consumeBackKey(this, [this] {
         if (eng::Node* picker = childByName(NewChatLayer::kNodeName)) {
@@ -351,16 +346,12 @@ void ChatLayer::showNewsLayer() {
 }
 
 void ChatLayer::getUsersChatList() {
-    ApiFunctions().sendRequestToGetChatUsersList(onReply(this, [this](const eng::HttpResponse& reply) {
-        onCompleteGetChatUsersList(ApiFunctions::getResponseDataIntoChar(reply));
-    }));
+    ApiFunctions().sendRequestToGetChatUsersList(
+        onResult(this, [this](const eng::Json& result) { onCompleteGetChatUsersList(result); }));
 }
 
-void ChatLayer::onCompleteGetChatUsersList(const std::string& body) {
-    if (!isAlive || !ApiFunctions::checkResponseDataValid(body)) return;
-    const auto envelope = eng::Json::parse(body);
-    if (!envelope) return;
-    const eng::Json newUsers = (*envelope)["result"]["users"];
+void ChatLayer::onCompleteGetChatUsersList(const eng::Json& result) {
+    const eng::Json newUsers = result["users"];
     users.clear();
     for (const eng::Json& item : newUsers.elements()) users.push_back(ChatUser::fromReply(item));
     for (const auto& member : newUsers.members()) users.push_back(ChatUser::fromReply(member.value));
@@ -546,7 +537,6 @@ void ChatLayer::removeLayer() {
     }
     if (auto* home = dynamic_cast<HomeScene*>(parent())) home->updateUserInformations();
     cencelHttpsRequests();
-    isAlive = false;
     removeFromParent();
 }
 

@@ -41,7 +41,6 @@ public:
     /// Full screen on a tab; the caller places it at the visible area's corner and adds it. With a partner,
     /// the conversation with him opens once the list has arrived.
     static ChatLayer* create(int origin, int tab, std::optional<Partner> partner = std::nullopt);
-    ~ChatLayer() override;
 
     /// The open conversation; null while none is open.
     [[nodiscard]] PersonalChatLayer* openConversation() const { return conversation.get(); }
@@ -62,8 +61,10 @@ public:
     void showChatList();
     /// Opens the conversation of a tapped row; its unread leave the badge.
     void showFriendChatDetails(ChatFriendCard* row);
+    /// Asks for the conversations.
+    void getUsersChatList();
     /// The reply of "getUserChatListNew"; rows are laid out only while the chats tab shows.
-    void onCompleteGetChatUsersList(const std::string& body);
+    void onCompleteGetChatUsersList(const eng::Json& result);
     /// Opens the conversation with a listed partner.
     void openChatWith(const std::string& partnerToken);
     /// Opens the conversation with anyone, replacing the open one.
@@ -102,7 +103,6 @@ private:
     /// Takes the layout's canvas and wires its tabs, badges, search and buttons; false without the layout.
     bool createComponents();
     void fitToDisplay(eng::Node* canvas, eng::Node* chats);
-    void getUsersChatList();
     void drawRowsOf(const std::vector<ChatUser>& users);
     /// Cancels the row photos still waiting for their download.
     void cencelHttpsRequests();
@@ -121,7 +121,6 @@ private:
     void showNewsLayer();
     void updateFriendChatLastTime();
 
-    bool isAlive = false;
     bool searchOut = false;
     int origin = 0;
     int tab = kChatsTab;

@@ -63,17 +63,12 @@ NewChatLayer* NewChatLayer::create(eng::Size size, eng::Node* panel, eng::Node* 
     return layer;
 }
 
-NewChatLayer::~NewChatLayer() {
-    active = false;
-}
-
 bool NewChatLayer::init(eng::Size size, eng::Node* panel, eng::Node* newRowTemplate) {
     if (!panel || !newRowTemplate) return false;
     // Transparent: the chat panel's own picker panel shows beneath, and the chat panel takes stray touches.
     setColors({0, 0, 0, 0}, {0, 0, 0, 0});
     setContentSize(size);
     setName(kNodeName);
-    active = true;
     rowTemplate = newRowTemplate;
     // Wired at once: a failed first page leaves a picker that still closes and searches.
     createComponents(panel);
@@ -118,34 +113,30 @@ void NewChatLayer::unwire() {
 void NewChatLayer::getUserFriendsList() {
     pagesBlocked = true;
     const int page = pageIndex;
-    ApiFunctions().getChatFriendList(onReply(this,
-                                             [this](const eng::HttpResponse& reply) {
-                                                 onFriendRequestCompleted(ApiFunctions::getResponseDataIntoChar(reply));
-                                             })
-                                         .whenLost([this, page] {
-                                             // The page that never came is asked for again at the bottom.
-                                             if (page == pageIndex) pagesBlocked = false;
-                                         }),
-                                     pageIndex, kPageSize, true, true);
+    ApiFunctions().getChatFriendList(
+        onResult(this, [this](const eng::Json& result) { onFriendRequestCompleted(result); })
+            .whenRefused([this] { showAfterPage(); })
+            .whenLost([this, page] {
+                // The page that never came is asked for again at the bottom.
+                if (page == pageIndex) pagesBlocked = false;
+            }),
+        pageIndex, kPageSize, true, true);
 }
 
-void NewChatLayer::onFriendRequestCompleted(const std::string& body) {
-    if (!active) return;
-    if (ApiFunctions::checkResponseDataValid(body)) {
-        const auto envelope = eng::Json::parse(body);
-        std::vector<eng::Json> page;
-        if (envelope) {
-            const eng::Json result = (*envelope)["result"];
-            page = result.elements();
-            for (const auto& member : result.members()) page.push_back(member.value);
-        }
-        lastCount = static_cast<int>(page.size());
-        if (!page.empty()) {
-            ++pageIndex;
-            storedFriends.insert(storedFriends.end(), page.begin(), page.end());
-            storeFriends();
-        }
+void NewChatLayer::onFriendRequestCompleted(const eng::Json& result) {
+    std::vector<eng::Json> page = result.elements();
+    for (const auto& member : result.members()) page.push_back(member.value);
+    lastCount = static_cast<int>(page.size());
+    if (!page.empty()) {
+        ++pageIndex;
+        storedFriends.insert(storedFriends.end(), page.begin(), page.end());
+        storeFriends();
     }
+    showAfterPage();
+}
+
+// After any reply, a refused one too: a full last page lets the next be asked for at the bottom.
+void NewChatLayer::showAfterPage() {
     if (lastCount >= kPageSize) {
         pagesBlocked = false;
         keepPosition = true;
@@ -266,7 +257,6 @@ void NewChatLayer::searchFriendClick(eng::Node* sender) {
 }
 
 void NewChatLayer::removeLayer() {
-    active = false;
     cencelHttpsRequests();
     unwire();
     if (auto* chat = dynamic_cast<ChatLayer*>(parent())) chat->showListAgain();

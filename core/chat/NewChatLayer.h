@@ -25,12 +25,13 @@ public:
     /// The picker over the chat panel, on the panel's "searchUserPanel" (its "scrollview" and "searchPanel" with
     /// "editbox" and "btnCanal"), its rows placed as rowTemplate's parts; null without the panel or the template.
     static NewChatLayer* create(eng::Size size, eng::Node* panel, eng::Node* rowTemplate);
-    ~NewChatLayer() override;
 
     /// Shows the friends whose names or referral ids contain text (any case).
     void showFriendsListToChat(const std::string& text);
-    /// The reply of one friend page.
-    void onFriendRequestCompleted(const std::string& body);
+    /// Asks for the next page of friends; none is asked for while one is awaited or after a short page.
+    void getUserFriendsList();
+    /// The accepted reply of one friend page.
+    void onFriendRequestCompleted(const eng::Json& result);
     /// Opens the conversation with the friend at that place of the list and closes the picker.
     void clickOnChatBtn(int index);
     void removeLayer();
@@ -42,16 +43,15 @@ public:
     [[nodiscard]] int nextPage() const { return pageIndex; }
 
 private:
+    void showAfterPage();
     bool init(eng::Size size, eng::Node* panel, eng::Node* rowTemplate);
     void createComponents(eng::Node* panel);
     /// The panel's nodes outlive the picker: their handlers go with it.
     void unwire();
     void addRow(int index, float middle);
-    void getUserFriendsList();
     void ChatLayerScroll();
     void storeFriends() const;
 
-    bool active = false;
     bool pagesBlocked = false;
     bool keepPosition = false;
     int pageIndex = 1;

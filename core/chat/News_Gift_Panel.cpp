@@ -102,16 +102,11 @@ News_Gift_Panel* News_Gift_Panel::create(eng::Size size) {
     return panel;
 }
 
-News_Gift_Panel::~News_Gift_Panel() {
-    open = false;
-}
-
 bool News_Gift_Panel::init(eng::Size size) {
     setColor({0, 0, 0});
     setOpacity(0);
     setContentSize(size);
     setName(kNodeName);
-    open = true;
     createComponents();
     if (auto* newLoader = LoaderLayer::create(eng::Director::get().visibleSize(), true, "")) {
         if (Common::showLayerOnScene(newLoader)) loader = newLoader;
@@ -150,19 +145,16 @@ void News_Gift_Panel::createComponents() {
 }
 
 void News_Gift_Panel::getTotalUpdates() {
-    ApiFunctions().sendRequestToGetGiftList(onReply(this, [this](const eng::HttpResponse& reply) {
-                                                onCompleteGetGiftOfferCompleted(
-                                                    ApiFunctions::getResponseDataIntoChar(reply));
-                                            }).whenLost([this] { removeLoader(); }));
+    // Refused or lost: the loader goes all the same, and the previous rows stay.
+    ApiFunctions().sendRequestToGetGiftList(onResult(this, [this](const eng::Json& result) {
+                                                onCompleteGetGiftOfferCompleted(result);
+                                            }).whenRefused([this] {
+                                                  removeLoader();
+                                              }).whenLost([this] { removeLoader(); }));
 }
 
-void News_Gift_Panel::onCompleteGetGiftOfferCompleted(const std::string& body) {
-    // Refused, failed or malformed: the loader goes all the same, and the previous rows stay.
+void News_Gift_Panel::onCompleteGetGiftOfferCompleted(const eng::Json& result) {
     removeLoader();
-    if (!open || !ApiFunctions::checkResponseDataValid(body)) return;
-    const auto envelope = eng::Json::parse(body);
-    if (!envelope) return;
-    const eng::Json result = (*envelope)["result"];
     storedEntries.clear();
     for (const eng::Json& item : result["collection_list"].elements())
         storedEntries.push_back(TransferedListInfo::fromCollection(item));
@@ -172,7 +164,7 @@ void News_Gift_Panel::onCompleteGetGiftOfferCompleted(const std::string& body) {
 }
 
 void News_Gift_Panel::showGiftData() {
-    if (!open || !view) return;
+    if (!view) return;
     cencelHttpsRequests();
     view->removeAllChildren();
     auto* probe = eng::Sprite::create(kRowImage);
@@ -337,7 +329,7 @@ void News_Gift_Panel::onCollectBtnCompleted(const std::string& body) {
             if (!own || !(*own)["result"].isObject() || (*own)["result"]["user_token"].text().empty()) return;
             ApiFunctions::saveUserDetails((*own)["result"].write());
             if (HomeScene* home = HomeScene::running()) home->updateUserChipsBalanceHomePage();
-            if (panel && panel->open) panel->getTotalUpdates();
+            if (panel) panel->getTotalUpdates();
         },
         ApiFunctions::getUserDetails("user_token", 4), false, false, false);
 }
@@ -386,7 +378,7 @@ void News_Gift_Panel::clickOnFrienChatButton(int index, const std::string& iconN
 }
 
 void News_Gift_Panel::onGetPersonalUserDetailsComplete(const eng::Json& result) {
-    if (!open || !result.isObject()) return;
+    if (!result.isObject()) return;
     cencelHttpsRequests();
     eng::Scene* scene = eng::Director::get().runningScene();
     if (!chatScene(scene)) return;

@@ -75,11 +75,10 @@ public:
     static constexpr float kFirstRequestDelay = 0.5f;
 
     static News_Gift_Panel* create(eng::Size size);
-    ~News_Gift_Panel() override;
 
     /// Asks the server for the list.
     void getTotalUpdates();
-    void onCompleteGetGiftOfferCompleted(const std::string& body);
+    void onCompleteGetGiftOfferCompleted(const eng::Json& result);
     void clickOnCollectButton(int index);
     /// The chat icon of a row, by its name: "NoFriend", "Admin" or the friend's referral id.
     void clickOnFrienChatButton(int index, const std::string& iconName);
@@ -108,7 +107,6 @@ private:
     void onCollectBtnCompleted(const std::string& body);
     void onGetPersonalUserDetailsComplete(const eng::Json& result);
 
-    bool open = false;
     std::vector<TransferedListInfo> storedEntries;
     std::vector<std::uint64_t> requests;
     eng::Handle<eng::ScrollView> view;

@@ -100,6 +100,11 @@ bool sameMessage(const PersonalChatLayer::ChatRecord& a, const PersonalChatLayer
            value(a, "chatTime") == value(b, "chatTime");
 }
 
+void showServerWord(const eng::Json& envelope) {
+    const std::string title = envelope["messageTitle"].text(), message = envelope["message"].text();
+    if (!title.empty() || !message.empty()) Common::showErrorMessage(message, title);
+}
+
 }  // namespace
 
 PersonalChatLayer* PersonalChatLayer::create(eng::Size size, const std::string& friendToken,
@@ -129,17 +134,11 @@ bool PersonalChatLayer::init() {
 
 void PersonalChatLayer::callGetUserChat() {
     ApiFunctions().sendGetUserPersonalChatListCall(
-        onReply(this,
-                [this](const eng::HttpResponse& reply) {
-                    onChatRequestCompleted(ApiFunctions::getResponseDataIntoChar(reply));
-                }),
-        storedFriendToken);
+        onResult(this, [this](const eng::Json& result) { onChatRequestCompleted(result); }), storedFriendToken);
 }
 
-void PersonalChatLayer::onChatRequestCompleted(const std::string& body) {
-    const auto envelope = ApiFunctions::checkResponseDataValid(body);
-    if (!envelope) return;
-    createComponents((*envelope)["result"]["chats"]);
+void PersonalChatLayer::onChatRequestCompleted(const eng::Json& result) {
+    createComponents(result["chats"]);
 }
 
 void PersonalChatLayer::createComponents(const eng::Json& chats) {
@@ -654,10 +653,7 @@ void PersonalChatLayer::removeAllChatMessage() {
 
 void PersonalChatLayer::callToBlockUser() {
     ApiFunctions().sendUserBlockUnblockCall(
-        onReply(this,
-                [this](const eng::HttpResponse& reply) {
-                    onblockRequestCompleted(ApiFunctions::getResponseDataIntoChar(reply));
-                }),
+        onResult(this, [this](const eng::Json&, const eng::Json& envelope) { onblockRequestCompleted(envelope); }),
         storedFriendToken, false);
 }
 
@@ -665,29 +661,18 @@ void PersonalChatLayer::callToUnblockUser() {
     if (unblockPopup) unblockPopup->removeFromParent();
     unblockPopup = nullptr;
     ApiFunctions().sendUserBlockUnblockCall(
-        onReply(this,
-                [this](const eng::HttpResponse& reply) {
-                    onUnblockRequestCompleted(ApiFunctions::getResponseDataIntoChar(reply));
-                }),
+        onResult(this, [this](const eng::Json&, const eng::Json& envelope) { onUnblockRequestCompleted(envelope); }),
         storedFriendToken, true);
 }
 
-bool PersonalChatLayer::onBlockReply(const std::string& body) {
-    const auto reply = ApiFunctions::checkResponseDataValid(body);
-    if (!reply) return false;
-    const std::string title = (*reply)["messageTitle"].text(), message = (*reply)["message"].text();
-    if (!title.empty() || !message.empty()) Common::showErrorMessage(message, title);
-    return true;
-}
-
-void PersonalChatLayer::onblockRequestCompleted(const std::string& body) {
-    if (!onBlockReply(body)) return;
+void PersonalChatLayer::onblockRequestCompleted(const eng::Json& envelope) {
+    showServerWord(envelope);
     blockedToken = ApiFunctions::getUserDetails("user_token", 4);
     showBlockedNotice();
 }
 
-void PersonalChatLayer::onUnblockRequestCompleted(const std::string& body) {
-    if (!onBlockReply(body)) return;
+void PersonalChatLayer::onUnblockRequestCompleted(const eng::Json& envelope) {
+    showServerWord(envelope);
     blockedToken.clear();
     showBlockedNotice();
 }

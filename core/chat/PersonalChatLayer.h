@@ -37,7 +37,7 @@ public:
     /// Asks for the stored history; its reply builds the screen the first time and replaces the records.
     void callGetUserChat();
     /// The history reply; messages that came before it and that it lacks stay after it.
-    void onChatRequestCompleted(const std::string& body);
+    void onChatRequestCompleted(const eng::Json& result);
     /// Lays the screen out (once) and puts the history's items in place of the records.
     void createComponents(const eng::Json& chats);
     [[nodiscard]] bool isBuilt() const { return canvas.get() != nullptr; }
@@ -64,8 +64,8 @@ public:
     /// Blocks the friend; the reply shows the server's word and the notice under the newest message.
     void callToBlockUser();
     void callToUnblockUser();
-    void onblockRequestCompleted(const std::string& body);
-    void onUnblockRequestCompleted(const std::string& body);
+    void onblockRequestCompleted(const eng::Json& envelope);
+    void onUnblockRequestCompleted(const eng::Json& envelope);
     [[nodiscard]] bool isBlockedByMe() const;
 
     /// The line under the name: "online now" or the last-seen text.
@@ -128,7 +128,6 @@ private:
     void showBlockedNotice();
     void askToUnblock();
     /// A block or unblock reply: the server's word, then the new blocked token.
-    bool onBlockReply(const std::string& body);
 
     bool storedHistoryLoaded = false;
     bool inputShrunk = false;

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "core/chat/PersonalChatLayer.h"
+#include "engine/io/Json.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "tools/bench/Benches.h"
@@ -80,7 +81,7 @@ void messageFigures(std::vector<Figure>& figures) {
     if (!chat) throw std::runtime_error("no conversation screen");
     director.runningScene()->addChild(chat, 100);
     app.wait(1);
-    chat->onChatRequestCompleted(historyOf(kConversationLength));
+    chat->onChatRequestCompleted((*eng::Json::parse(historyOf(kConversationLength)))["result"]);
     app.wait(1);
     std::vector<double> samples;
     for (int i = 0; i < kNewMessages; ++i) {

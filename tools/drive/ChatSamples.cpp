@@ -107,10 +107,10 @@ eng::Scene* giftNotFriendSample() {
             "sample",
             [gifts] {
                 gifts->onCompleteGetGiftOfferCompleted(
-                    R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"collection_list":[],)"
-                    R"("transfered_list":[{"transfer_id":"1","transfer_type":"user","collection_type":"user",)"
-                    R"("chips_amount":"2500","diff":"300","name":"Maya Lind","user_referral_id":"sample",)"
-                    R"("is_friend":"0"}]}})");
+                    *eng::Json::parse(R"({"collection_list":[],)"
+                                      R"("transfered_list":[{"transfer_id":"1","transfer_type":"user",)"
+                                      R"("collection_type":"user","chips_amount":"2500","diff":"300",)"
+                                      R"("name":"Maya Lind","user_referral_id":"sample","is_friend":"0"}]})"));
                 gifts->clickOnFrienChatButton(0, "NoFriend");
             },
             kAfterTheList);
@@ -166,10 +166,9 @@ eng::Scene* conversationStateSample(const std::string& state) {
                     PersonalChatLayer* open = chat->openConversation();
                     if (!open) return;
                     if (state == "empty") {
-                        open->onChatRequestCompleted(
-                            R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"chats":[]}})");
+                        open->onChatRequestCompleted(*eng::Json::parse(R"({"chats":[]})"));
                     } else if (state == "long") {
-                        open->onChatRequestCompleted(longHistory(500));
+                        open->onChatRequestCompleted((*eng::Json::parse(longHistory(500)))["result"]);
                     } else if (state == "blocked") {
                         open->sendTyped("Are you there?");
                     } else if (state == "menu") {

@@ -182,7 +182,7 @@ eng::Scene* conversationDaysSample() {
         chat->scheduleOnce(
             "days",
             [chat] {
-                chat->onChatRequestCompleted(threeDayHistory());
+                chat->onChatRequestCompleted((*eng::Json::parse(threeDayHistory()))["result"]);
                 chat->resizeTextBox(true);
                 if (auto* heart = dynamic_cast<CustomButton*>(firstNamed(chat, "likeButton"))) {
                     chat->clickOnMsgLikeBtn(heart);

@@ -101,6 +101,11 @@ public:
         std::lock_guard lock(mutex_);
         addresses_[url] = [code, body](const Sent&) { return reply(code, body); };
     }
+    /// What answers a request that neither an address nor a purpose names; a 404 page unless set.
+    void otherwise(Answer answer) {
+        std::lock_guard lock(mutex_);
+        fallback_ = std::move(answer);
+    }
 
     eng::HttpResponse perform(const eng::HttpRequest& request) override {
         Sent sent{request.url, request.body ? formOf(*request.body) : Form{}};
@@ -110,6 +115,7 @@ public:
             sent_.push_back(sent);
             if (auto it = addresses_.find(request.url); it != addresses_.end()) answer = it->second;
             if (auto it = purposes_.find(sent.purpose()); !answer && it != purposes_.end()) answer = it->second;
+            if (!answer) answer = fallback_;
         }
         return answer ? answer(sent) : reply(404, "<html>not here</html>");
     }
@@ -134,6 +140,7 @@ private:
     std::mutex mutex_;
     std::map<std::string, Answer> purposes_;
     std::map<std::string, Answer> addresses_;
+    Answer fallback_;
     std::vector<Sent> sent_;
 };
 
@@ -142,6 +149,8 @@ private:
 class FakeWeb {
 public:
     FakeWeb() {
+        // A request the test does not answer is lost, as where no server listens.
+        server->otherwise([](const Sent&) { return reply(eng::HttpResponse::kNoStatus, ""); });
         eng::Settings::get().setText("po_php_api_base_url", kApi);
         eng::Http::get().setTransport(server);
         eng::Http::get().setSynchronous(true);

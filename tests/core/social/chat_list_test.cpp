@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/EditBox.h"
+#include "tests/core/app/AppFixture.h"
 #include "tests/support/Stage.h"
 
 namespace {
@@ -25,12 +26,20 @@ constexpr const char* kTwoPartners =
     R"({"recpt_token":"a","name":"Maya Lind","unread_count":"2","is_online":"0","message":"hi"},)"
     R"({"recpt_token":"b","name":"Omar","unread_count":"x","is_online":"1","message":"a message longer than that"}]}})";
 
+/// The server answers the chat panel's request for its conversations with body, asked for anew; the reply comes.
+void conversationsArrive(ChatLayer* chat, apptest::FakeWeb& web, Stage& stage, const std::string& body) {
+    web.server->onPurpose("getUserChatListNew", 200, body);
+    chat->getUsersChatList();
+    stage.frames(1);
+}
+
 TEST(ChatList, UnreadSumOnlineStatesAndMalformedReplies) {
     Stage stage;
+    apptest::FakeWeb web;
     auto* chat = ChatLayer::create(1, ChatLayer::kChatsTab);
     stage.scene()->addChild(chat);
     Common::totalUnreadChatCounter = 9;
-    chat->onCompleteGetChatUsersList(kTwoPartners);
+    conversationsArrive(chat, web, stage, kTwoPartners);
     ASSERT_EQ(chat->chatUsers().size(), 2u);
     EXPECT_EQ(Common::totalUnreadChatCounter, 2);
 
@@ -41,14 +50,15 @@ TEST(ChatList, UnreadSumOnlineStatesAndMalformedReplies) {
     chat->updateUserOnlineStatus(eng::Json());
 
     // No conversations: the server's bare array; broken bodies change nothing.
-    for (const char* body : {"", "{", R"({"status":1,"result":{"users":{}}})"}) {
-        chat->onCompleteGetChatUsersList(body);
+    for (const char* body : {"[]", R"({"status":"1"})", R"({"status":1,"result":{"users":{}}})"}) {
+        conversationsArrive(chat, web, stage, body);
     }
-    chat->onCompleteGetChatUsersList(R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":[]})");
+    conversationsArrive(chat, web, stage,
+                        R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":[]})");
     EXPECT_TRUE(chat->chatUsers().empty());
     EXPECT_EQ(Common::totalUnreadChatCounter, 0);
 
-    chat->onCompleteGetChatUsersList(kTwoPartners);
+    conversationsArrive(chat, web, stage, kTwoPartners);
     chat->openChatWith("a");
     ASSERT_NE(chat->openConversation(), nullptr);
     EXPECT_EQ(chat->openConversation()->friendToken(), "a");
@@ -59,14 +69,16 @@ TEST(ChatList, UnreadSumOnlineStatesAndMalformedReplies) {
 
 TEST(ChatList, AnIncomingMessageLandsInTheOpenConversationWithItsSenderOnly) {
     Stage stage;
+    apptest::FakeWeb web;
     stage.scene()->setName("LOBBY_SCENE");
     auto* chat = ChatLayer::create(1, ChatLayer::kChatsTab);
     stage.scene()->addChild(chat, 5, ChatLayer::kNodeName);
-    chat->onCompleteGetChatUsersList(kTwoPartners);
+    conversationsArrive(chat, web, stage, kTwoPartners);
+    web.server->onPurpose("getUserChat", 200,
+                          R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"chats":[]}})");
     chat->openChatWith("a");
     ASSERT_NE(chat->openConversation(), nullptr);
-    chat->openConversation()->onChatRequestCompleted(
-        R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"chats":[]}})");
+    stage.frames(1);
     for (ChatFriendCard* row : chat->rows()) row->setUserChatTimeDiff(500);
     for (const char* sender : {"a", "b"}) {
         std::make_shared<ShowPersonalChatMsg>()->showPersonalChatMsg(
@@ -101,13 +113,14 @@ void receive(const char* sender, const char* text) {
 
 TEST(ChatList, AnIncomingMessageMovesItsRowOrRaisesTheBannerByWhatShows) {
     Stage stage;
+    apptest::FakeWeb web;
     stage.scene()->setName("HOME_SCENE");
     receive("a", "away from the panel");  // only the banner
     EXPECT_EQ(banners(stage.scene()), 1);
 
     auto* chat = ChatLayer::create(1, ChatLayer::kChatsTab);
     stage.scene()->addChild(chat, 5, ChatLayer::kNodeName);
-    chat->onCompleteGetChatUsersList(kTwoPartners);
+    conversationsArrive(chat, web, stage, kTwoPartners);
     ASSERT_EQ(chat->rows().size(), 2u);
     const int before = Common::totalUnreadChatCounter;
     receive("b", "a whole message, not shortened");
@@ -130,12 +143,13 @@ TEST(ChatList, AnIncomingMessageMovesItsRowOrRaisesTheBannerByWhatShows) {
 
 TEST(ChatList, AnUnreadSumOfZeroHidesTheChatsBadge) {
     Stage stage;
+    apptest::FakeWeb web;
     Common::totalUnreadChatCounter = 4;
     auto* chat = ChatLayer::create(1, ChatLayer::kChatsTab);
     stage.scene()->addChild(chat);
-    chat->onCompleteGetChatUsersList(
-        R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"users":[)"
-        R"({"recpt_token":"a","name":"Maya","unread_count":"0","message_time":"bad"}]}})");
+    conversationsArrive(chat, web, stage,
+                        R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"users":[)"
+                        R"({"recpt_token":"a","name":"Maya","unread_count":"0","message_time":"bad"}]}})");
     EXPECT_EQ(Common::totalUnreadChatCounter, 0);
     ASSERT_EQ(chat->rows().size(), 1u);
     EXPECT_EQ(chat->rows().front()->child<eng::Label>(ChatFriendCard::kTimeName)->text(), "");  // a malformed time
@@ -147,14 +161,15 @@ TEST(ChatList, AnUnreadSumOfZeroHidesTheChatsBadge) {
 
 TEST(ChatList, TheSearchShowsMatchingRowsAndTheirUnreadSumAndHoldsTheTabs) {
     Stage stage;
+    apptest::FakeWeb web;
     auto* chat = ChatLayer::create(1, ChatLayer::kChatsTab);
     stage.scene()->addChild(chat);
-    chat->onCompleteGetChatUsersList(
-        R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"users":[)"
-        R"({"recpt_token":"1","name":"Anna","unread_count":"2"},)"
-        R"({"recpt_token":"2","name":"DANIEL","unread_count":"3"},)"
-        R"({"recpt_token":"3","name":"Zoe","user_referral_id":"xanx","unread_count":"4"},)"
-        R"({"recpt_token":"4","name":"Omar","unread_count":"5"}]}})");
+    conversationsArrive(chat, web, stage,
+                        R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"users":[)"
+                        R"({"recpt_token":"1","name":"Anna","unread_count":"2"},)"
+                        R"({"recpt_token":"2","name":"DANIEL","unread_count":"3"},)"
+                        R"({"recpt_token":"3","name":"Zoe","user_referral_id":"xanx","unread_count":"4"},)"
+                        R"({"recpt_token":"4","name":"Omar","unread_count":"5"}]}})");
     EXPECT_EQ(Common::totalUnreadChatCounter, 14);
     eng::Node* panel = chat->findPath("Canvas/MessagePanel/topBar/searchPanel");
     ASSERT_NE(panel, nullptr);
@@ -206,6 +221,7 @@ TEST(ChatList, TheSearchShowsMatchingRowsAndTheirUnreadSumAndHoldsTheTabs) {
 
 TEST(ChatList, EachTabLightsItsOwnBoxAndMarkerAndOnlyChatsOffersSearchAndNewChat) {
     Stage stage;
+    apptest::FakeWeb web;
     auto* chat = ChatLayer::create(1, ChatLayer::kNewsTab);
     stage.scene()->addChild(chat);
     const char* bar = "Canvas/MessagePanel/topBar/";
@@ -236,9 +252,10 @@ TEST(ChatList, EachTabLightsItsOwnBoxAndMarkerAndOnlyChatsOffersSearchAndNewChat
 
 TEST(ChatList, RowsTakeTheirSizePlacesAndFontsFromTheLayoutsRowTemplate) {
     Stage stage;
+    apptest::FakeWeb web;
     auto* chat = ChatLayer::create(1, ChatLayer::kChatsTab);
     stage.scene()->addChild(chat);
-    chat->onCompleteGetChatUsersList(kTwoPartners);
+    conversationsArrive(chat, web, stage, kTwoPartners);
     const eng::Node* model = chat->findPath("Canvas/MessagePanel/chatPanel/chatBlog");
     ASSERT_NE(model, nullptr);
     EXPECT_FALSE(model->isVisible());
@@ -277,18 +294,23 @@ std::string friendsPage(int first, int count) {
 
 TEST(NewChat, PagesAddUpAndAPickedFriendOpensTheConversation) {
     Stage stage;
+    apptest::FakeWeb web;
     ApiFunctions::saveUserDetails(R"({"user_token":"me","friends":[{"user_token":"old"}]})");
     auto* chat = ChatLayer::create(1, ChatLayer::kChatsTab);
     stage.scene()->addChild(chat);
+    web.server->onPurpose("getUsersList", 200, friendsPage(0, NewChatLayer::kPageSize));
     chat->newChatIconClick();
     auto* picker = chat->child<NewChatLayer>(NewChatLayer::kNodeName);
     ASSERT_NE(picker, nullptr);
-    picker->onFriendRequestCompleted(friendsPage(0, NewChatLayer::kPageSize));
+    stage.frames(1);
     EXPECT_EQ(picker->nextPage(), 2);
     // A refused page and an empty last page erase nothing, neither here nor in the stored record.
-    picker->onFriendRequestCompleted(R"({"status":0,"statusCode":500,"message":"no","messageTitle":"x"})");
-    picker->onFriendRequestCompleted(friendsPage(50, 0));
-    picker->onFriendRequestCompleted("not json");
+    for (const std::string& body : {std::string(R"({"status":0,"statusCode":500,"message":"no","messageTitle":"x"})"),
+                                    friendsPage(50, 0), std::string("[]")}) {
+        web.server->onPurpose("getUsersList", 200, body);
+        picker->getUserFriendsList();
+        stage.frames(1);
+    }
     EXPECT_EQ(picker->friends().size(), 50u);
     EXPECT_EQ(picker->nextPage(), 2);
     const auto stored = eng::Json::parse(ApiFunctions::getUserDetails("friends", ApiFunctions::kArrayMember));
@@ -306,6 +328,7 @@ TEST(NewChat, PagesAddUpAndAPickedFriendOpensTheConversation) {
 
 TEST(NewChat, ThePickersPanelWorksWithoutAReplyAndItsControlsLeaveWithThePicker) {
     Stage stage;
+    apptest::FakeWeb web;
     auto* chat = ChatLayer::create(1, ChatLayer::kChatsTab);
     stage.scene()->addChild(chat);
     eng::Node* panel = chat->findPath("Canvas/MessagePanel/searchUserPanel");
@@ -331,6 +354,7 @@ TEST(NewChat, ThePickersPanelWorksWithoutAReplyAndItsControlsLeaveWithThePicker)
 
 TEST(NewsPanel, OpensOnFreeChipsAndATabTapShowsOnePanel) {
     Stage stage;
+    apptest::FakeWeb web;
     auto* news = NewNewsChatLayer::create({1800, 800});
     stage.scene()->addChild(news);
     EXPECT_EQ(news->selectedTab(), -1);
@@ -346,16 +370,22 @@ TEST(NewsPanel, OpensOnFreeChipsAndATabTapShowsOnePanel) {
 
 TEST(GiftsPanel, ReadsBothListsAndNeverLeavesItsLoader) {
     Stage stage;
+    apptest::FakeWeb web;
+    web.server->onPurpose("getTransferChipsList", 200,
+                          R"({"status":0,"statusCode":500,"message":"no","messageTitle":"x"})");
     auto* gifts = News_Gift_Panel::create({1800, 800});
     stage.scene()->addChild(gifts);
     EXPECT_TRUE(gifts->isLoading());
-    gifts->onCompleteGetGiftOfferCompleted(R"({"status":0,"statusCode":500,"message":"no","messageTitle":"x"})");
-    EXPECT_FALSE(gifts->isLoading());  // a refusal does not block touches for good
-    gifts->onCompleteGetGiftOfferCompleted(
+    stage.wait(News_Gift_Panel::kFirstRequestDelay + 0.1f);  // its first request, and the reply
+    EXPECT_FALSE(gifts->isLoading());                        // a refusal does not block touches for good
+    web.server->onPurpose(
+        "getTransferChipsList", 200,
         R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{)"
         R"("collection_list":[{"transfer_id":"4","transfer_type":"admin","collection_title":"Hi","is_collected":0}],)"
         R"("transfered_list":[{"transfer_id":"5","chips_amount":"2000","name":"Omar Li","is_friend":"1"},)"
         R"({"transfer_id":"6","transfer_type":"USER","collection_type":"Admin"}]}})");
+    gifts->getTotalUpdates();
+    stage.frames(1);
     ASSERT_EQ(gifts->entries().size(), 3u);
     EXPECT_FALSE(gifts->entries()[0].isUserRow());
     EXPECT_EQ(gifts->entries()[0].getGiftGetExpiryTime(), "Unlimited");

@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "tests/core/app/AppFixture.h"
 #include "tests/support/Stage.h"
 
 namespace {
@@ -54,11 +55,26 @@ eng::Node* named(const eng::Node* root, const std::string& name) {
 constexpr const char* kEmptyHistory =
     R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"chats":[]}})";
 
+/// The server answers the conversation's request for its history with body, asked for anew; the reply comes.
+void historyArrives(PersonalChatLayer* chat, apptest::FakeWeb& web, Stage& stage, const std::string& body) {
+    web.server->onPurpose("getUserChat", 200, body);
+    chat->callGetUserChat();
+    stage.frames(1);
+}
+
+/// The player blocks or unblocks the partner and the server answers body.
+void blockAnswered(PersonalChatLayer* chat, apptest::FakeWeb& web, Stage& stage, bool unblock,
+                   const std::string& body) {
+    web.server->onPurpose(unblock ? "unblockUser" : "blockUser", 200, body);
+    unblock ? chat->callToUnblockUser() : chat->callToBlockUser();
+    stage.frames(1);
+}
+
 /// A conversation on the stage whose (empty) history has arrived, so that it is laid out.
-PersonalChatLayer* builtConversation(Stage& stage, const std::string& name = "Maya") {
+PersonalChatLayer* builtConversation(Stage& stage, apptest::FakeWeb& web, const std::string& name = "Maya") {
     auto* chat = PersonalChatLayer::create({2400, 1080}, "friend-1", name, "friend-1");
     stage.scene()->addChild(chat);
-    chat->onChatRequestCompleted(kEmptyHistory);
+    historyArrives(chat, web, stage, kEmptyHistory);
     return chat;
 }
 
@@ -90,12 +106,14 @@ TEST(Conversation, MessagesFallUnderTheirLocalDay) {
     setenv("TZ", "<+03>-3", 1);
     tzset();
     Stage stage;
+    apptest::FakeWeb web;
     auto* chat = PersonalChatLayer::create({1200, 700}, "friend-1", "Maya", "friend-1");
     stage.scene()->addChild(chat);
-    chat->onChatRequestCompleted(history({{{"receive", "2026-06-28", "20:00:00", "late"},
-                                           {"send", "2026-06-28", "21:30:00", "after midnight"},
-                                           {"receive", "2026-06-29", "09:00:00", "morning"},
-                                           {"send", "2027-01-02", "00:05:00", "new year"}}}));
+    historyArrives(chat, web, stage,
+                   history({{{"receive", "2026-06-28", "20:00:00", "late"},
+                             {"send", "2026-06-28", "21:30:00", "after midnight"},
+                             {"receive", "2026-06-29", "09:00:00", "morning"},
+                             {"send", "2027-01-02", "00:05:00", "new year"}}}));
     EXPECT_EQ(daySeparators(*chat), (std::vector<std::string>{"2026-06-28", "29-June-2026", "02-Jan-2027"}));
     std::vector<std::string> clocks;
     for (eng::Node* node : listed(*chat, [](eng::Node* n) {
@@ -113,15 +131,17 @@ TEST(Conversation, MessagesFallUnderTheirLocalDay) {
 
 TEST(Conversation, BubblesMarkTheFirstMessageOfEachRun) {
     Stage stage;
+    apptest::FakeWeb web;
     auto* chat = PersonalChatLayer::create({1200, 700}, "friend-1", "Maya", "friend-1");
     stage.scene()->addChild(chat);
     const std::string wide(120, 'w');
-    chat->onChatRequestCompleted(history({{{"receive", "2026-12-28", "10:00:00", "a"},
-                                           {"RECEIVE", "2026-12-28", "10:00:01", "b"},
-                                           {"send", "2026-12-28", "10:00:02", "c"},
-                                           {"send", "2026-12-28", "10:00:03", "d"},
-                                           {"send", "2026-12-28", "10:00:04", wide.c_str()},
-                                           {"receive", "2026-12-28", "10:00:05", "e"}}}));
+    historyArrives(chat, web, stage,
+                   history({{{"receive", "2026-12-28", "10:00:00", "a"},
+                             {"RECEIVE", "2026-12-28", "10:00:01", "b"},
+                             {"send", "2026-12-28", "10:00:02", "c"},
+                             {"send", "2026-12-28", "10:00:03", "d"},
+                             {"send", "2026-12-28", "10:00:04", wide.c_str()},
+                             {"receive", "2026-12-28", "10:00:05", "e"}}}));
     std::vector<std::string> pictures;
     for (eng::Node* node : listed(*chat, [](eng::Node* n) { return n->name().starts_with("chatLayer/textBubble"); })) {
         pictures.push_back(node->name());
@@ -145,9 +165,10 @@ TEST(Conversation, AFingerRestingOnABubbleCopiesItsMessage) {
     double seconds = 1'000'000;
     Common::setClock([&seconds] { return std::time_t(seconds); });
     Stage stage;
+    apptest::FakeWeb web;
     auto* chat = PersonalChatLayer::create({2400, 1080}, "friend-1", "Maya", "friend-1");
     stage.scene()->addChild(chat);
-    chat->onChatRequestCompleted(kHistory);
+    historyArrives(chat, web, stage, kHistory);
     stage.frames(2);
     const auto bubbles = listed(*chat, [](eng::Node* n) { return n->name().starts_with("chatLayer/textBubble"); });
     ASSERT_EQ(bubbles.size(), 2u);
@@ -165,9 +186,10 @@ TEST(Conversation, AFingerRestingOnABubbleCopiesItsMessage) {
 
 TEST(Conversation, AHeartTogglesItsOwnMessagesLikeOnly) {
     Stage stage;
+    apptest::FakeWeb web;
     auto* chat = PersonalChatLayer::create({2400, 1080}, "friend-1", "Maya", "friend-1");
     stage.scene()->addChild(chat);
-    chat->onChatRequestCompleted(kHistory);
+    historyArrives(chat, web, stage, kHistory);
     stage.frames(2);
     auto hearts = listed(*chat, [](eng::Node* n) { return n->name() == "likeButton"; });
     ASSERT_EQ(hearts.size(), 2u);
@@ -195,7 +217,8 @@ TEST(Conversation, AHeartTogglesItsOwnMessagesLikeOnly) {
 
 TEST(Conversation, TypingNarrowsTheInputOnceAndEndingRestoresIt) {
     Stage stage;
-    PersonalChatLayer* chat = builtConversation(stage);
+    apptest::FakeWeb web;
+    PersonalChatLayer* chat = builtConversation(stage, web);
     eng::Node* send = named(chat, "btnSend");
     eng::Node* input = named(chat, "inputBg");
     ASSERT_TRUE(send && input);
@@ -227,7 +250,8 @@ TEST(Conversation, TypingNarrowsTheInputOnceAndEndingRestoresIt) {
 
 TEST(Conversation, ThePartnersPhotoOpensHisProfileAndATapOnItAgainClosesIt) {
     Stage stage;
-    PersonalChatLayer* chat = builtConversation(stage);
+    apptest::FakeWeb web;
+    PersonalChatLayer* chat = builtConversation(stage, web);
     stage.frames(1);
     eng::Node* photo = named(chat, "btnPhoto");
     ASSERT_TRUE(photo);
@@ -242,12 +266,13 @@ TEST(Conversation, ThePartnersPhotoOpensHisProfileAndATapOnItAgainClosesIt) {
 
 TEST(Conversation, HistoryComesFirstThenEarlyMessagesItLacks) {
     Stage stage;
+    apptest::FakeWeb web;
     auto* chat = PersonalChatLayer::create({1200, 700}, "friend-1", "Maya Lind", "friend-1");
     stage.scene()->addChild(chat);
     chat->addIncoming({{"chatMsg", "hello"}, {"chatTime", "2026-12-28"}, {"senderReferralId", "friend-1"}});
     chat->addIncoming({{"chatMsg", "are you there?"}, {"chatTime", "2026-12-28"}, {"senderReferralId", "friend-1"}});
     EXPECT_TRUE(chat->records().empty());
-    chat->onChatRequestCompleted(kHistory);
+    historyArrives(chat, web, stage, kHistory);
     EXPECT_EQ(texts(*chat), (std::vector<std::string>{"hi", "hello", "are you there?"}));
     EXPECT_EQ(chat->records()[2].at("chatType"), "receive");
     chat->addIncoming({{"chatMsg", "later"}, {"senderReferralId", "friend-1"}});
@@ -257,17 +282,20 @@ TEST(Conversation, HistoryComesFirstThenEarlyMessagesItLacks) {
 
 TEST(Conversation, MalformedHistoriesNeverCrashAndEmptyTextIsNotSent) {
     Stage stage;
+    apptest::FakeWeb web;
     auto* chat = PersonalChatLayer::create({1200, 700}, "friend-1", "Maya", "friend-1");
     stage.scene()->addChild(chat);
-    for (const char* body : {"", "{", R"({"status":1,"result":{}})", R"({"status":1,"result":{"chats":{}}})",
-                             R"({"status":1,"result":{"chats":[{"message":"bad date","message_time":"x-y"}]}})",
-                             R"({"status":1,"result":{"chats":[{"message":"x"}]}})"}) {
-        chat->onChatRequestCompleted(body);
+    for (const char* body :
+         {"[]", R"({"status":"1"})", R"({"status":1,"result":{}})", R"({"status":1,"result":{"chats":{}}})",
+          R"({"status":1,"result":{"chats":[{"message":"bad date","message_time":"x-y"}]}})",
+          R"({"status":1,"result":{"chats":[{"message":"x"}]}})"}) {
+        historyArrives(chat, web, stage, body);
     }
     ASSERT_EQ(chat->records().size(), 1u);
     EXPECT_EQ(chat->records()[0].at("chatTime"), "");
     // A refusal keeps what the conversation shows.
-    chat->onChatRequestCompleted(R"({"status":0,"statusCode":401,"message":"No","messageTitle":"Chat","result":{}})");
+    historyArrives(chat, web, stage,
+                   R"({"status":0,"statusCode":401,"message":"No","messageTitle":"Chat","result":{}})");
     ASSERT_EQ(chat->records().size(), 1u);
     chat->sendTyped("");
     EXPECT_EQ(chat->records().size(), 1u);
@@ -303,15 +331,17 @@ std::string historyOf(const PersonalChatLayer& chat) {
 
 TEST(Conversation, WaitsWithoutControlsThenLaysOutTheChatPanel) {
     Stage stage;
+    apptest::FakeWeb web;
     auto* chat = PersonalChatLayer::create({10, 10}, "friend-1", "Maya Lind", "friend-1", {}, "online now");
     stage.scene()->addChild(chat);
     EXPECT_FALSE(chat->isBuilt());
     EXPECT_EQ(chat->childCount(), 0u);
     chat->callBackSpeechToTextRecognization("too early");  // no box yet: dropped
-    chat->onChatRequestCompleted(R"({"status":0,"statusCode":401,"message":"No","messageTitle":"Chat","result":{}})");
+    historyArrives(chat, web, stage,
+                   R"({"status":0,"statusCode":401,"message":"No","messageTitle":"Chat","result":{}})");
     EXPECT_FALSE(chat->isBuilt());
 
-    chat->onChatRequestCompleted(kEmptyHistory);
+    historyArrives(chat, web, stage, kEmptyHistory);
     ASSERT_TRUE(chat->isBuilt());
     EXPECT_EQ(chat->contentSize().width, 2400);
     for (const char* path :
@@ -330,7 +360,7 @@ TEST(Conversation, WaitsWithoutControlsThenLaysOutTheChatPanel) {
     chat->callBackSpeechToTextRecognization("deal me in");
     EXPECT_EQ(chat->typedText(), " deal me in");
     // A second history reply replaces the records and lays nothing out twice.
-    chat->onChatRequestCompleted(kHistory);
+    historyArrives(chat, web, stage, kHistory);
     EXPECT_EQ(texts(*chat), (std::vector<std::string>{"hi", "hello"}));
     int canvases = 0;
     for (const auto& child : chat->children()) canvases += child->name() == "Canvas" ? 1 : 0;
@@ -340,8 +370,9 @@ TEST(Conversation, WaitsWithoutControlsThenLaysOutTheChatPanel) {
 
 TEST(Conversation, OnANarrowDisplayTheBarsKeepToTheEdgesAndTheListTakesTheHeight) {
     Stage stage;
+    apptest::FakeWeb web;
     eng::Director::get().setWindowSize({1920, 1080});
-    PersonalChatLayer* chat = builtConversation(stage);
+    PersonalChatLayer* chat = builtConversation(stage, web);
     chat->setPosition(eng::Director::get().visibleOrigin());
     const eng::Rect top = chat->findPath("Canvas/chatPanel/topPanel")->worldBox();
     const eng::Rect list = chat->messageList()->worldBox();
@@ -365,11 +396,13 @@ TEST(Conversation, MessagesAddedOneByOneLandWhereAWholeDrawingPutsThem) {
     setenv("TZ", "UTC", 1);
     tzset();
     Stage stage;
+    apptest::FakeWeb web;
     auto* chat = PersonalChatLayer::create({2400, 1080}, "friend-1", "Maya", "friend-1");
     stage.scene()->addChild(chat);
-    chat->onChatRequestCompleted(history({{{"send", "2026-12-27", "10:00:00", "one"},
-                                           {"receive", "2026-12-27", "10:01:00", "two"},
-                                           {"receive", "2026-12-27", "10:02:00", "three"}}}));
+    historyArrives(chat, web, stage,
+                   history({{{"send", "2026-12-27", "10:00:00", "one"},
+                             {"receive", "2026-12-27", "10:01:00", "two"},
+                             {"receive", "2026-12-27", "10:02:00", "three"}}}));
     chat->addIncoming({{"chatMsg", "far ahead"},
                        {"chatTime", "2099-01-01"},
                        {"message_timing", "09:00:00"},
@@ -383,7 +416,7 @@ TEST(Conversation, MessagesAddedOneByOneLandWhereAWholeDrawingPutsThem) {
     const auto added = drawing(*chat);
     // Six bubbles and four day lines: the oldest day, then each change of day (the typed message is of today).
     ASSERT_EQ(added.size(), 10u);
-    chat->onChatRequestCompleted(historyOf(*chat));
+    historyArrives(chat, web, stage, historyOf(*chat));
     stage.frames(1);
     const auto whole = drawing(*chat);
     ASSERT_EQ(whole.size(), added.size());
@@ -414,9 +447,10 @@ TEST(Conversation, TheMenuTakesOnlyTapsThatStayPutAndClosesOnATapOutside) {
                           Case{"a touch that moves 9 points", "me", true, 9, false, true},
                           Case{"a tap outside the box", "", false, 0, false, false}}) {
         Stage stage;
+        apptest::FakeWeb web;
         auto* chat = PersonalChatLayer::create({2400, 1080}, "friend-1", "Maya", "friend-1", c.blockedToken);
         stage.scene()->addChild(chat);
-        chat->onChatRequestCompleted(kEmptyHistory);
+        historyArrives(chat, web, stage, kEmptyHistory);
         stage.frames(1);
         stage.tap(chat->findPath("Canvas/chatPanel/topPanel/btnMenu"));
         eng::Node* menu = chat->childByName("chatMenu");
@@ -452,10 +486,11 @@ TEST(Conversation, BlockAndUnblockRepliesDecideWhetherSendingGoesThrough) {
         R"({"status":1,"statusCode":200,"messageTitle":"Blocked","message":"Done","result":{}})";
     constexpr const char* kRefused = R"({"status":0,"statusCode":400,"messageTitle":"No","message":"No","result":{}})";
     Stage stage;
+    apptest::FakeWeb web;
     // Blocked by the partner: the player may still write.
     auto* chat = PersonalChatLayer::create({2400, 1080}, "friend-1", "Maya Lind", "friend-1", "friend-1");
     stage.scene()->addChild(chat);
-    chat->onChatRequestCompleted(kEmptyHistory);
+    historyArrives(chat, web, stage, kEmptyHistory);
     chat->sendTyped("first");
     ASSERT_EQ(chat->records().size(), 1u);
     const auto notice = [&] {
@@ -465,21 +500,21 @@ TEST(Conversation, BlockAndUnblockRepliesDecideWhetherSendingGoesThrough) {
         });
         return found.empty() ? nullptr : found.front();
     };
-    chat->onblockRequestCompleted(kRefused);
+    blockAnswered(chat, web, stage, false, kRefused);
     EXPECT_FALSE(chat->isBlockedByMe());
-    chat->onblockRequestCompleted(kOk);
+    blockAnswered(chat, web, stage, false, kOk);
     EXPECT_TRUE(chat->isBlockedByMe());
     ASSERT_NE(notice(), nullptr);
     EXPECT_TRUE(notice()->isVisible());
     chat->sendTyped("while blocked");
     EXPECT_EQ(chat->records().size(), 1u);
     EXPECT_EQ(chat->typedText(), "while blocked");
-    chat->onUnblockRequestCompleted(kOk);
+    blockAnswered(chat, web, stage, true, kOk);
     EXPECT_FALSE(chat->isBlockedByMe());
     EXPECT_FALSE(notice()->isVisible());
     // After a clearing only the token changes, until the next drawing shows the notice.
     chat->removeAllChatMessage();
-    chat->onblockRequestCompleted(kOk);
+    blockAnswered(chat, web, stage, false, kOk);
     EXPECT_EQ(notice(), nullptr);
     chat->addIncoming({{"chatMsg", "still there?"}, {"senderReferralId", "friend-1"}});
     ASSERT_NE(notice(), nullptr);
