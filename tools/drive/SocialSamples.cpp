@@ -33,6 +33,8 @@ namespace drive {
 
 namespace {
 
+constexpr float kPollSeconds = 0.1f;  // how often a sample looks whether a server's answer has been drawn
+
 eng::Scene* lobbyBackdrop() {
     auto* scene = eng::Scene::create();
     scene->setName("LOBBY_SCENE");
@@ -104,6 +106,18 @@ eng::Scene* friendRequestsSample() {
         const eng::Vec2 origin = eng::Director::get().visibleOrigin();
         list->setPosition(origin.x + visible.width * 0.1f, origin.y + visible.height * 0.1f);
         scene->addChild(list, 100);
+        // The invitations come after the waiting request, folded into its strip: the strip is opened, as a
+        // player opens it, once the server's lists are in.
+        list->schedule(
+            "sampleExpanded",
+            [list](float) {
+                eng::Node* strip =
+                    list->scrollView() ? list->scrollView()->childByName(FriendsRequestLayer::kRequestStrip) : nullptr;
+                if (!strip) return;
+                list->unschedule("sampleExpanded");
+                list->onClickarrowBtn(strip);
+            },
+            kPollSeconds);
     });
     return scene;
 }
@@ -316,6 +330,18 @@ eng::Scene* tableInvitationsSample() {
         const eng::Vec2 origin = eng::Director::get().visibleOrigin();
         list->setPosition(origin.x + visible.width * 0.1f, origin.y + visible.height * 0.1f);
         scene->addChild(list, 100);
+        // The invitations come after the waiting request, folded into its strip: the strip is opened, as a
+        // player opens it, once the server's lists are in.
+        list->schedule(
+            "sampleExpanded",
+            [list](float) {
+                eng::Node* strip =
+                    list->scrollView() ? list->scrollView()->childByName(FriendsRequestLayer::kRequestStrip) : nullptr;
+                if (!strip) return;
+                list->unschedule("sampleExpanded");
+                list->onClickarrowBtn(strip);
+            },
+            kPollSeconds);
     });
     return scene;
 }
