@@ -39,8 +39,17 @@ def _shadow_pad(h):
     return max(2.0, h * 0.07)
 
 
+def _title_width(title, size, family):
+    """How wide a bold title is set, in pixels: Pango at 72 dpi sets a point as a pixel, with rsvg's fonts."""
+    return raster.png_size(raster.pango_png(title, f"{family} Bold {size:.2f}"))[0]
+
+
 def _label(w, h, cx, cy, p, default_size):
-    """The optional title and glyph of buttons and tiles."""
+    """The optional title and glyph of buttons and tiles.
+
+    A glyph beside a title stands at the left end; where the title, centred, would come too close to it, the two
+    are centred together instead.
+    """
     out = ""
     size = p.get("font_size") or default_size
     fill = svg.colour(p.get("text_colour") or "white")
@@ -49,7 +58,14 @@ def _label(w, h, cx, cy, p, default_size):
     if p.get("icon"):
         isz = p.get("icon_size") or size * 1.25
         if title:
-            out += svg.glyph(cx - w * 0.5 + h * 0.55, cy, p["icon"], isz, fill)
+            ix = cx - w * 0.5 + h * 0.55
+            gap = size * 0.35
+            tw = _title_width(title, size, family)
+            if ix + isz / 2 + gap > cx - tw / 2:
+                left = cx - (isz + gap + tw) / 2
+                ix = left + isz / 2
+                cx = left + isz + gap + tw / 2
+            out += svg.glyph(ix, cy, p["icon"], isz, fill)
         else:
             out += svg.glyph(cx, cy, p["icon"], isz, fill)
     if title:
