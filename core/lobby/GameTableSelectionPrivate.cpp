@@ -1,6 +1,8 @@
 // Private tables: the dialog with its stake slider, seats and speed, creating the table, and the small
 // popup that explains private tables.
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/app/bridge/HostValues.h"
@@ -50,6 +52,15 @@ void onTouchEnded(eng::Widget* widget, std::function<void()> fn) {
     widget->onTouch([fn = std::move(fn)](eng::Widget*, eng::TouchPhase phase) {
         if (phase == eng::TouchPhase::Ended) fn();
     });
+}
+
+/// The stake slider is as wide as the lobby's, but stays inside the dialog, whose frame stands this far within
+/// its picture: the lobby's slider follows the window's width and outgrows the dialog at 21:9.
+constexpr float kDialogFrameInset = 20;
+
+float privateSliderWidth(const eng::Node* dialog, float lobbySliderWidth) {
+    if (!dialog) return lobbySliderWidth;
+    return std::min(lobbySliderWidth, dialog->contentSize().width - 2 * kDialogFrameInset);
 }
 
 eng::Label* stakeLabel(const char* text, float size) {
@@ -159,7 +170,7 @@ void GameTableSelectionScene::buildPrivateStakeSlider(eng::Node* dialog) {
     privateBuyInBox = box;
     privateBuyInLabel = range;
 
-    const float preferred = centerPanel->contentSize().width;
+    const float preferred = privateSliderWidth(dialog, centerPanel->contentSize().width);
     auto* background = eng::NineSlice::create("LobbyScreen/new/stakesSliderBg.png");
     background->setPreferredSize({preferred, background->contentSize().height});
     background->setPosition(0.5f * size.width, 0.35f * size.height);
@@ -231,7 +242,8 @@ void GameTableSelectionScene::settlePrivateStake() {
     privateRightArrow->setOpacity(0);
     privateSliderBackground->setTexture("LobbyScreen/new/stakesSliderBg.png");
     privateSliderBackground->setPreferredSize(
-        {centerPanel->contentSize().width, privateSliderBackground->contentSize().height});
+        {privateSliderWidth(privateSliderBackground->parent(), centerPanel->contentSize().width),
+         privateSliderBackground->contentSize().height});
 }
 
 void GameTableSelectionScene::clickOnPrivateLobbyBtn(eng::Node* sender) {

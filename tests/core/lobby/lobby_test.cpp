@@ -336,6 +336,30 @@ TEST_F(LobbyTest, CreateMakesThePrivateTableAtTheCentredStake) {
     }
 }
 
+TEST_F(LobbyTest, ThePrivateStakeSliderStaysInsideItsDialogAtEveryShape) {
+    constexpr float kFrameInset = 20;  // design points from the dialog picture's edge to its frame
+    for (eng::Size window : {eng::Size{1920, 1080}, eng::Size{2400, 1080}, eng::Size{2520, 1080}}) {
+        eng::Director::get().setWindowSize(window);
+        Common::isShowtableDemo = false;
+        auto* lobby = withZones();
+        answerTables({{table("A", "9", "20000")}});
+        lobby->showPrivateTable();
+        stage.wait(1);
+        const auto named = [](const char* name) { return [name](eng::Node& n) { return n.name() == name; }; };
+        // A step of the slider lays its background out again once it rests.
+        stage.tap(findNode(lobby->privateTableDialog(), named("RIGHT")));
+        stage.wait(1);
+        eng::Node* dialog = findNode(lobby->privateTableDialog(), named("CreatePrivateTable"));
+        eng::Node* slider = findNode(lobby->privateTableDialog(), [](eng::Node& n) {
+            return n.describe().picture == "LobbyScreen/new/stakesSliderBg.png";
+        });
+        ASSERT_TRUE(dialog && slider) << window.width;
+        const eng::Rect frame = dialog->worldBox(), bar = slider->worldBox();
+        EXPECT_GE(bar.minX(), frame.minX() + kFrameInset - 0.5f) << window.width;
+        EXPECT_LE(bar.maxX(), frame.maxX() - kFrameInset + 0.5f) << window.width;
+    }
+}
+
 TEST_F(LobbyTest, TheOccupiedMessageShowsOnce) {
     Common::isChairFound = "FALSE";
     open();
