@@ -2,6 +2,7 @@
 
 #include "engine/action/Action.h"
 #include "engine/layout/Layout.h"
+#include "engine/render/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
@@ -11,6 +12,8 @@ void claimAllTouches(eng::Node* node, std::function<void()> onEnded) {
         listener.ended = [node, onEnded = std::move(onEnded)](const eng::Touch&) { callNextStep(node, onEnded); };
     }
     node->addTouchListener(std::move(listener));
+    // It blocks the whole window, so a full-screen dim or blocker shows over the whole of it, not the design's part.
+    if (auto* layer = dynamic_cast<eng::ColorLayer*>(node)) layer->setCoverVisibleArea(true);
 }
 
 void consumeBackKey(eng::Node* node, std::function<void()> onBack) {

@@ -1,5 +1,6 @@
 #include "engine/render/ColorLayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/Director.h"
@@ -9,6 +10,7 @@ namespace eng {
 namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr float kSlack = 0.5f;  // points by which a full-screen layer may fall short of the design's size
 
 // The gradient in straight alpha, premultiplied at the end; the dither hides the bands that a dark
 // gradient over a large screen would otherwise show.
@@ -101,22 +103,45 @@ Blend ColorLayer::effectiveBlend() const {
     return blend_ == Blend::Normal && opaque ? Blend::Opaque : blend_;
 }
 
+void ColorLayer::setCoverVisibleArea(bool cover) {
+    coverVisible_ = cover;
+    markFrameDirty();
+}
+
+Rect ColorLayer::drawnRect() const {
+    const Size size = contentSize();
+    const Rect box{{0, 0}, size};
+    if (!coverVisible_ || size.width <= 0 || size.height <= 0 || !worldTransform().invertible()) return box;
+    const Director& director = Director::get();
+    const Size design = director.designSize();
+    if (size.width < design.width - kSlack || size.height < design.height - kSlack) return box;
+    const Vec2 origin = director.visibleOrigin();
+    const Size visible = director.visibleSize();
+    const Vec2 a = toLocal(origin), b = toLocal({origin.x + visible.width, origin.y + visible.height});
+    const float x0 = std::min({0.0f, a.x, b.x}), x1 = std::max({size.width, a.x, b.x});
+    const float y0 = std::min({0.0f, a.y, b.y}), y1 = std::max({size.height, a.y, b.y});
+    return {{x0, y0}, {x1 - x0, y1 - y0}};
+}
+
 Rect ColorLayer::opaqueArea() const {
     if (effectiveBlend() != Blend::Opaque) return {};
-    return {{}, contentSize()};
+    return drawnRect();
 }
 
 void ColorLayer::draw(Renderer& r, const Affine& world) {
-    const Size size = contentSize();
-    if (size.width <= 0 || size.height <= 0 || r.outOfView(world, {{0, 0}, size})) return;
+    const Rect drawn = drawnRect();
+    if (drawn.size.width <= 0 || drawn.size.height <= 0 || r.outOfView(world, drawn)) return;
     if (fill_ == Fill::Radial)
-        drawRadial(r, world, size);
+        drawRadial(r, world, drawn);
     else
-        drawSolidOrLinear(r, world, size);
+        drawSolidOrLinear(r, world, drawn);
 }
 
-void ColorLayer::drawSolidOrLinear(Renderer& r, const Affine& world, Size size) {
-    const Vec2 local[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
+void ColorLayer::drawSolidOrLinear(Renderer& r, const Affine& world, const Rect& drawn) {
+    const Vec2 local[4] = {{drawn.minX(), drawn.minY()},
+                           {drawn.maxX(), drawn.minY()},
+                           {drawn.maxX(), drawn.maxY()},
+                           {drawn.minX(), drawn.maxY()}};
     // Each corner's place along the direction, 0 where the gradient starts and 1 where it ends.
     float along[4], lo = 1e30f, hi = -1e30f;
     for (int i = 0; i < 4; ++i) {
@@ -134,7 +159,10 @@ void ColorLayer::drawSolidOrLinear(Renderer& r, const Affine& world, Size size) 
     r.drawTriangles(nullptr, vertices, kIndices, effectiveBlend());
 }
 
-void ColorLayer::drawRadial(Renderer& r, const Affine& world, Size size) {
+// The gradient keeps its centre and radius in the box; where the drawing reaches past the box it shows the outer
+// colour.
+void ColorLayer::drawRadial(Renderer& r, const Affine& world, const Rect& drawn) {
+    const Size size = contentSize();
     const Vec2 centre{centre_.x * size.width, centre_.y * size.height};
     float radius = radius_;
     if (radius <= 0) {
@@ -142,13 +170,13 @@ void ColorLayer::drawRadial(Renderer& r, const Affine& world, Size size) {
             radius = std::max(radius, corner.distance(centre));
     }
     const Color4 inner = tinted(from_, displayedColor(), 255), outer = tinted(to_, displayedColor(), 255);
-    radialShader_->setUniform("u_size", size.width, size.height);
-    radialShader_->setUniform("u_centre", centre.x, centre.y);
+    radialShader_->setUniform("u_size", drawn.size.width, drawn.size.height);
+    radialShader_->setUniform("u_centre", centre.x - drawn.minX(), centre.y - drawn.minY());
     radialShader_->setUniform("u_radius", std::max(radius, 1e-3f));
     radialShader_->setUniform("u_inner", inner.r / 255.0f, inner.g / 255.0f, inner.b / 255.0f, inner.a / 255.0f);
     radialShader_->setUniform("u_outer", outer.r / 255.0f, outer.g / 255.0f, outer.b / 255.0f, outer.a / 255.0f);
-    const Vec2 corners[4] = {world.apply({0, 0}), world.apply({size.width, 0}), world.apply({size.width, size.height}),
-                             world.apply({0, size.height})};
+    const Vec2 corners[4] = {world.apply({drawn.minX(), drawn.minY()}), world.apply({drawn.maxX(), drawn.minY()}),
+                             world.apply({drawn.maxX(), drawn.maxY()}), world.apply({drawn.minX(), drawn.maxY()})};
     r.drawQuad(nullptr, corners, {{0, 0}, {1, 1}}, Color4(255, 255, 255, displayedOpacity()), effectiveBlend(),
                radialShader_.get());
 }

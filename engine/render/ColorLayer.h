@@ -25,6 +25,14 @@ public:
     [[nodiscard]] Color4 fromColor() const { return from_; }
     [[nodiscard]] Color4 toColor() const { return to_; }
     void setBlend(Blend b) { blend_ = b; }
+    /// For a full-screen layer (made at least the design's size, however its parents scale it): wherever the part of
+    /// the design that the window shows reaches past the box, the colour is drawn there too. The box, the children
+    /// and the touches stay.
+    void setCoverVisibleArea(bool cover);
+    [[nodiscard]] bool coversVisibleArea() const { return coverVisible_; }
+    /// Where the colour is drawn, in node points: the box, or for a full-screen layer that covers the visible area
+    /// the box grown to hold that area.
+    [[nodiscard]] Rect drawnRect() const;
 
     [[nodiscard]] Description describe() const override { return {"layer", {}, {}}; }
     [[nodiscard]] Rect opaqueArea() const override;
@@ -32,8 +40,8 @@ public:
 
 private:
     enum class Fill { Solid, Linear, Radial };
-    void drawSolidOrLinear(Renderer& r, const Affine& world, Size size);
-    void drawRadial(Renderer& r, const Affine& world, Size size);
+    void drawSolidOrLinear(Renderer& r, const Affine& world, const Rect& drawn);
+    void drawRadial(Renderer& r, const Affine& world, const Rect& drawn);
     [[nodiscard]] Blend effectiveBlend() const;
 
     Fill fill_ = Fill::Solid;
@@ -43,6 +51,7 @@ private:
     float radius_ = 0;
     Blend blend_ = Blend::Normal;
     Ref<Shader> radialShader_;
+    bool coverVisible_ = false;
 };
 
 }  // namespace eng

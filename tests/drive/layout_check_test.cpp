@@ -55,7 +55,7 @@ eng::Button* button(eng::Node* parent, eng::Size size, eng::Vec2 at) {
     return made;
 }
 
-eng::Node* modal(eng::Node* parent, eng::Size size) {
+eng::ColorLayer* modal(eng::Node* parent, eng::Size size) {
     auto* layer = eng::ColorLayer::create({0, 0, 0, 160}, size);
     layer->addTouchListener(eng::TouchListener::claimingEverything());
     parent->addChild(layer);
@@ -157,6 +157,18 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
          [](eng::Scene* s) { backdrop(s)->setCoverVisibleArea(true); },
          nullptr,
          {2520, 1080}},
+        {"a modal layer of the design's width drawn over the visible area in the widest window",
+         [](eng::Scene* s) {
+             modal(s, {2400, 1080})->setCoverVisibleArea(true);
+         },
+         nullptr,
+         {2520, 1080}},
+        {"a modal layer drawn over the visible area but made smaller than the design",
+         [](eng::Scene* s) {
+             modal(s, {1920, 1080})->setCoverVisibleArea(true);
+         },
+         "modal: layer",
+         {2400, 1080}},
         {"a backdrop of the design's width in a 16:9 window",
          [](eng::Scene* s) { backdrop(s); },
          nullptr,

@@ -133,6 +133,12 @@ bool isModal(const eng::Node& node) {
                        [](const auto& listener) { return listener->enabled && listener->everywhere; });
 }
 
+// Where node draws, in world points: a colour layer may spread its colour past its box.
+eng::Rect drawnBox(const eng::Node& node) {
+    const auto* layer = dynamic_cast<const eng::ColorLayer*>(&node);
+    return layer ? layer->worldTransform().applyToRect(layer->drawnRect()) : node.worldBox();
+}
+
 bool isAncestor(const eng::Node& above, const eng::Node& node) {
     for (const eng::Node* up = node.parent(); up; up = up->parent())
         if (up == &above) return true;
@@ -250,10 +256,10 @@ private:
     // A modal layer covers what it or the colour layers inside it (its dim, a blocker, drawn before or after the
     // layer's own colour) cover.
     void checkCovers(const Seen& modal) {
-        eng::Rect cover = modal.box;
+        eng::Rect cover = drawnBox(*modal.node);
         for (const Seen& inside : all_) {
             if (dynamic_cast<const eng::ColorLayer*>(inside.node) && isAncestor(*modal.node, *inside.node))
-                cover = cover.unite(inside.box);
+                cover = cover.unite(drawnBox(*inside.node));
         }
         if (within(view_, cover)) return;
         lines_.push_back(fmt::format("modal: {} takes every touch but covers {} of the visible area {}",

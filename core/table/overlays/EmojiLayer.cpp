@@ -31,6 +31,7 @@ bool EmojiLayer::init() {
     auto touches = eng::TouchListener::claimingEverything();
     touches.ended = [this](const eng::Touch& touch) { onTouchEnded(touch); };
     addTouchListener(std::move(touches));
+    setCoverVisibleArea(true);  // it takes every touch in the window
     setName(kNodeName);
     intializeVariables();
     createComponents();

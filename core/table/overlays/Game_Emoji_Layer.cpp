@@ -53,6 +53,7 @@ bool Game_Emoji_Layer::init(int newOwnChairId) {
         if (storedPanel && !storedPanel->boundingBox().contains(toLocal(touch.location))) close();
     };
     addTouchListener(std::move(listener));
+    setCoverVisibleArea(true);  // it takes every touch in the window
     setName(kNodeName);
     ownChairId = newOwnChairId;
     createComponents();

@@ -123,3 +123,25 @@ TEST(Modal, CoveringTheVisibleAreaHoldsWhereverTheParentStands) {
         }
     }
 }
+
+TEST(Blocker, AFullScreenOneDimsAllTheWindowShowsWhileItsContentStaysWhereItsLayoutPutIt) {
+    Stage stage;
+    for (eng::Size window : {eng::Size{1920, 1080}, eng::Size{2520, 1080}}) {
+        SCOPED_TRACE(window.width);
+        eng::Director::get().setWindowSize(window);
+        const eng::Rect visible{eng::Director::get().visibleOrigin(), eng::Director::get().visibleSize()};
+        auto* blocker = DisableLayer::create(eng::Director::get().designSize(), false, nullptr);
+        auto* content = eng::Node::create();
+        content->setPosition(300, 200);
+        blocker->addChild(content);
+        stage.scene()->addChild(blocker);
+        stage.frames();
+        const eng::Rect dim = blocker->worldTransform().applyToRect(blocker->drawnRect());
+        EXPECT_LE(dim.minX(), visible.minX() + 0.01f);
+        EXPECT_GE(dim.maxX(), visible.maxX() - 0.01f);
+        EXPECT_LE(dim.minY(), visible.minY() + 0.01f);
+        EXPECT_GE(dim.maxY(), visible.maxY() - 0.01f);
+        EXPECT_EQ(content->toWorld({}), (eng::Vec2{300, 200}));
+        blocker->removeFromParent();
+    }
+}

@@ -22,6 +22,50 @@ TEST(ColorLayerPlacement, AtTheOriginItCoversWhatACroppedWindowShows) {
     EXPECT_GE(covered.maxY(), visible.maxY());
 }
 
+TEST(ColorLayerPlacement, AFullScreenLayerThatCoversTheWindowKeepsItsBoxWhereverItsParentStands) {
+    Director::get().setDesignSize({2400, 1080});
+    for (Size window : {Size{1920, 1080}, Size{2520, 1080}}) {
+        Director::get().setWindowSize(window);
+        const Rect visible{Director::get().visibleOrigin(), Director::get().visibleSize()};
+        auto* parent = Node::create();
+        parent->setPosition(Director::get().visibleOrigin());
+        parent->setScale(0.8f);  // an opener that shrinks a design-sized screen to fit
+        auto* layer = ColorLayer::create(kRed);
+        auto* child = Node::create();
+        child->setPosition(100, 50);
+        layer->addChild(child);
+        parent->addChild(layer);
+        layer->setCoverVisibleArea(true);
+        const Rect drawn = layer->worldTransform().applyToRect(layer->drawnRect());
+        EXPECT_LE(drawn.minX(), visible.minX() + 0.01f) << window.width;
+        EXPECT_GE(drawn.maxX(), visible.maxX() - 0.01f) << window.width;
+        EXPECT_LE(drawn.minY(), visible.minY() + 0.01f) << window.width;
+        EXPECT_GE(drawn.maxY(), visible.maxY() - 0.01f) << window.width;
+        EXPECT_EQ(layer->boundingBox(), (Rect{{0, 0}, {2400, 1080}}));
+        EXPECT_EQ(child->position(), (Vec2{100, 50}));
+        EXPECT_EQ(layer->opaqueArea(), layer->drawnRect());
+    }
+}
+
+TEST_F(Layers, OnlyALayerOfTheDesignsSizeDrawsPastItsBoxToCoverTheWindow) {
+    Director::get().setDesignSize({2400, 1080});
+    Director::get().setWindowSize({2520, 1080});  // shows x -60 to 2460 of the design
+    auto* root = Node::create();
+    auto* layer = ColorLayer::create(kBlue);
+    layer->setCoverVisibleArea(true);
+    root->addChild(layer);
+    const Rect window{Director::get().visibleOrigin(), Director::get().visibleSize()};
+    Image frame = gl->draw(*root, window, kBlack);
+    EXPECT_TRUE(near(at(frame, 1, 60), kBlue));
+    EXPECT_TRUE(near(at(frame, kWidth - 2, 60), kBlue));
+
+    // Made smaller, it is a panel: its colour stays in its box.
+    layer->setContentSize({1920, 1080});
+    frame = gl->draw(*root, window, kBlack);
+    EXPECT_TRUE(near(at(frame, 1, 60), kBlack));
+    EXPECT_TRUE(near(at(frame, kWidth / 2, 60), kBlue));
+}
+
 TEST_F(Layers, ASolidLayerFillsItsBoxFromItsCorner) {
     auto* root = Node::create();
     auto* layer = ColorLayer::create({0, 0, 255, 255}, {50, 40});
