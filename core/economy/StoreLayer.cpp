@@ -53,7 +53,9 @@ void StoreLayer::intializeVariables() {
 void StoreLayer::createComponents() {
     priceTexts.clear();
     for (const char* price : kPrices) priceTexts.push_back(Common::addCurrency(price));
-    auto* blocker = DisableLayer::create(contentSize(), false, nullptr);
+    // The layer next takes its panel's size and its opener centres it: a blocker of its size now would stand off by
+    // that shift, so it spreads over what the window shows once in the tree.
+    auto* blocker = DisableLayer::overVisibleArea(false, nullptr);
     blocker->setOpacity(0);
     addChild(blocker);
 
