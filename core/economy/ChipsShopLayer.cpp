@@ -112,6 +112,7 @@ void ChipsShopLayer::createComponents() {
     auto* background = eng::Sprite::create("chipShop/shopBg.png");
     if (!background) return;
     background->setPosition(contentSize().width / 2, contentSize().height / 2);
+    background->setCoverVisibleArea(true);
     addChild(background);
     shopBackground = background;
 

@@ -44,9 +44,7 @@ eng::Scene* withOverlay(eng::Node* overlay) {
 GamePlay* tableWithPlayers(const std::vector<std::string>& names, int ownIndex) {
     auto* table = eng::Node::make<GamePlay>();
     table->setName(GamePlay::kSceneName);
-    auto* backdrop = eng::ColorLayer::radial({0x34, 0x28, 0x6b, 255}, {0x0c, 0x0a, 0x1d, 255});
-    backdrop->setPosition(eng::Director::get().visibleOrigin());
-    table->addChild(backdrop, -1);
+    table->addChild(sampleBackdrop(), -1);
     if (auto* felt = eng::Sprite::create("table.png")) {
         felt->setPosition(kCentre);
         table->addChild(felt);

@@ -298,9 +298,7 @@ eng::Scene* userSwipeSample() {
     const auto& director = eng::Director::get();
     const eng::Size visible = director.visibleSize();
     const eng::Vec2 origin = director.visibleOrigin();
-    auto* backdrop = eng::ColorLayer::radial({0x34, 0x28, 0x6b, 255}, {0x0c, 0x0a, 0x1d, 255});
-    backdrop->setPosition(origin);
-    scene->addChild(backdrop);
+    scene->addChild(sampleBackdrop());
     const eng::Size card{640, 900};
     const eng::Vec2 rest{origin.x + (visible.width - card.width) / 2, origin.y + (visible.height - card.height) / 2};
     const char* const people[][2] = {

@@ -8,14 +8,18 @@
 
 namespace drive {
 
-eng::Scene* sceneWithBackdrop() {
-    auto* scene = eng::Scene::create();
+eng::ColorLayer* sampleBackdrop() {
     // As wide as the window shows, so that its light stands in the middle of the screen at every shape.
     auto& director = eng::Director::get();
     auto* backdrop = eng::ColorLayer::radial({0x34, 0x28, 0x6b, 255}, {0x0c, 0x0a, 0x1d, 255}, {0.5f, 0.5f}, 0,
                                              director.visibleSize());
     backdrop->setPosition(director.visibleOrigin());
-    scene->addChild(backdrop, -1);
+    return backdrop;
+}
+
+eng::Scene* sceneWithBackdrop() {
+    auto* scene = eng::Scene::create();
+    scene->addChild(sampleBackdrop(), -1);
     return scene;
 }
 

@@ -6,11 +6,14 @@
 #include "engine/base/Geometry.h"
 
 namespace eng {
+class ColorLayer;
 class Scene;
-}
+}  // namespace eng
 
 namespace drive {
 
+/// The game's radial backdrop over all that the window shows, for the caller to add to a scene.
+eng::ColorLayer* sampleBackdrop();
 /// A plain scene over the game's radial backdrop.
 eng::Scene* sceneWithBackdrop();
 /// The same with the table picture centred at tableCentre.

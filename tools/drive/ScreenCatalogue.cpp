@@ -22,6 +22,7 @@
 #include "tools/drive/OverlaySamples.h"
 #include "tools/drive/ProfileSamples.h"
 #include "tools/drive/RequestSamples.h"
+#include "tools/drive/SampleScenes.h"
 #include "tools/drive/SeatSamples.h"
 #include "tools/drive/SocialSamples.h"
 #include "tools/drive/TableSamples.h"
@@ -38,9 +39,6 @@ constexpr double kRepliesBannered = 6.0;
 // Seconds until the welcome's title picture has faded and its claim panel shows, 1.7 s after it opened and half
 // a second for its title to fade in.
 constexpr double kClaimShown = 2.5;
-// The game's backdrop, so that a popup is seen as it would be over a screen.
-constexpr eng::Color4 kBackdropInner{0x34, 0x28, 0x6b, 255};
-constexpr eng::Color4 kBackdropOuter{0x0c, 0x0a, 0x1d, 255};
 
 // A popup or panel shown above a plain scene, as a screen would show it.
 template <class Make>
@@ -49,9 +47,8 @@ std::function<eng::Scene*()> over(Make make) {
         eng::Node* layer = make();
         if (!layer) return static_cast<eng::Scene*>(nullptr);
         auto* scene = eng::Scene::create();
-        auto* backdrop = eng::ColorLayer::radial(kBackdropInner, kBackdropOuter);
-        backdrop->setPosition(eng::Director::get().visibleOrigin());
-        scene->addChild(backdrop);
+        // The game's backdrop, so that a popup is seen as it would be over a screen.
+        scene->addChild(sampleBackdrop());
         scene->addChild(layer, kAboveEverything);
         return scene;
     };

@@ -28,6 +28,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/EditBox.h"
 #include "tools/drive/EconomySamples.h"
+#include "tools/drive/SampleScenes.h"
 
 namespace drive {
 
@@ -38,9 +39,7 @@ constexpr float kPollSeconds = 0.1f;  // how often a sample looks whether a serv
 eng::Scene* lobbyBackdrop() {
     auto* scene = eng::Scene::create();
     scene->setName("LOBBY_SCENE");
-    auto* backdrop = eng::ColorLayer::radial({0x34, 0x28, 0x6b, 255}, {0x0c, 0x0a, 0x1d, 255});
-    backdrop->setPosition(eng::Director::get().visibleOrigin());
-    scene->addChild(backdrop, -1);
+    scene->addChild(sampleBackdrop(), -1);
     return scene;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "tools/drive/GamePlaySamples.h"
+#include "tools/drive/SampleScenes.h"
 
 namespace drive {
 namespace {
@@ -31,9 +32,7 @@ GamePlay* teenPattiTable() {
     if (!table) return nullptr;
     table->unschedule(GamePlay::kJoinScheduleKey);
     if (!table->tableSprite) {
-        auto* backdrop = eng::ColorLayer::radial({0x34, 0x28, 0x6b, 255}, {0x0c, 0x0a, 0x1d, 255});
-        backdrop->setPosition(eng::Director::get().visibleOrigin());
-        table->addChild(backdrop, -1);
+        table->addChild(sampleBackdrop(), -1);
         auto* felt = eng::Sprite::create("table.png");
         felt->setPosition(1200, 560);
         felt->setScale(0.8f);

@@ -13,6 +13,7 @@ CustomSliderLayer* CustomSliderLayer::create() {
 
 bool CustomSliderLayer::init() {
     setColors({0, 0, 0, 255}, {0, 0, 0, 255});
+    setCoverVisibleArea(true);  // a black page behind the cards, over the whole window
     touchActive = untouched = false;
     selectedNumber = -1;
     addChild(DisableLayer::create(contentSize(), false, nullptr));
