@@ -51,6 +51,63 @@ std::string commandOf(const srv::Event& event) {
     return std::holds_alternative<srv::TableList>(event) ? "tables" : "snapshot";
 }
 
+// The next step of the way to a table that the screen shows, or null.
+const char* wayToATable(const Driver& app) {
+    for (const char* label : kWayToATable)
+        if (app.find(Target::text(label))) return label;
+    return nullptr;
+}
+
+// What the hostile peer changes, and the events it has seen, to hand changed copies of them over.
+struct Barrage {
+    explicit Barrage(std::uint64_t seed) : mutator(seed) {}
+
+    void changeReply(eng::HttpResponse& response) {
+        if (mutator.below(kNotJsonOneIn) == 0) {
+            response.body = "<html>502 Bad Gateway</html>";
+        } else if (coin()) {
+            response.body = mutator.mutateJson(response.body);
+        } else {
+            return;
+        }
+        ++result.replies;
+        ++result.mutations;
+    }
+
+    void changeEvent(srv::Event& event) {
+        remember(event);
+        if (!coin()) return;
+        mutator.mutate(event);
+        ++result.events;
+        ++result.mutations;
+    }
+
+    /// A changed copy of one of the events seen; there must be one.
+    srv::Event changedCopy() {
+        srv::Event event = seen[mutator.below(seen.size())];
+        mutator.mutate(event);
+        ++result.events;
+        ++result.mutations;
+        return event;
+    }
+
+    Mutator mutator;
+    Driver::HostileResult result;
+    std::vector<srv::Event> seen;
+
+private:
+    bool coin() { return mutator.below(2) == 0; }
+
+    void remember(const srv::Event& event) {
+        kinds_.insert(commandOf(event));
+        result.eventKinds = int(kinds_.size());
+        if (seen.size() >= kKeptEvents) return;
+        if (seenText_.insert(srv::encodeEvent(event)).second) seen.push_back(event);
+    }
+
+    std::set<std::string> seenText_, kinds_;
+};
+
 }  // namespace
 
 void Driver::setReplyFilter(std::function<void(const eng::HttpRequest&, eng::HttpResponse&)> filter) {
@@ -75,36 +132,11 @@ std::vector<std::string> Driver::escapedFiles() const {
 
 Driver::HostileResult Driver::hostile(int mutations) {
     if (!s_->launchedApp) throw DriverError("hostile: the app was not started by the driver");
-    Mutator mutator(s_->options.seed);
-    HostileResult result;
-    std::vector<srv::Event> seen;
-    std::set<std::string> seenText, kinds;
-    auto remember = [&](const srv::Event& event) {
-        kinds.insert(commandOf(event));
-        result.eventKinds = int(kinds.size());
-        if (seen.size() >= kKeptEvents) return;
-        if (seenText.insert(srv::encodeEvent(event)).second) seen.push_back(event);
-    };
-    auto coin = [&] { return mutator.below(2) == 0; };
+    Barrage fire(s_->options.seed);
+    HostileResult& result = fire.result;
     auto& server = s_->localServer();
-    server.setReplyFilter([&](const eng::HttpRequest&, eng::HttpResponse& response) {
-        if (mutator.below(kNotJsonOneIn) == 0) {
-            response.body = "<html>502 Bad Gateway</html>";
-        } else if (coin()) {
-            response.body = mutator.mutateJson(response.body);
-        } else {
-            return;
-        }
-        ++result.replies;
-        ++result.mutations;
-    });
-    server.setEventFilter([&](srv::Event& event) {
-        remember(event);
-        if (!coin()) return;
-        mutator.mutate(event);
-        ++result.events;
-        ++result.mutations;
-    });
+    server.setReplyFilter([&](const eng::HttpRequest&, eng::HttpResponse& response) { fire.changeReply(response); });
+    server.setEventFilter([&](srv::Event& event) { fire.changeEvent(event); });
     std::set<std::string> missing;
     s_->noted = &missing;
     struct Unhook {
@@ -120,23 +152,17 @@ Driver::HostileResult Driver::hostile(int mutations) {
     const auto& catalogue = screenCatalogue();
     for (int step = 0; result.mutations < mutations; ++step) {
         try {
-            auto roll = int(mutator.below(100));
-            const char* way = nullptr;
-            for (const char* label : kWayToATable)
-                if (!way && find(Target::text(label))) way = label;
+            auto roll = int(fire.mutator.below(100));
+            const char* way = wayToATable(*this);
             if (roll < kTableSteps && way) {
                 tap(Target::text(way));
             } else if (roll < kMonkeySteps) {
                 result.restarts += monkey(1).restarts;
-            } else if (roll < kMonkeySteps + kEventSteps && !seen.empty()) {
-                srv::Event event = seen[mutator.below(seen.size())];
-                mutator.mutate(event);
-                ++result.events;
-                ++result.mutations;
-                server.host().deliver(std::move(event));
+            } else if (roll < kMonkeySteps + kEventSteps && !fire.seen.empty()) {
+                server.host().deliver(fire.changedCopy());
                 for (int i = 0; i < kFramesToAnEvent; ++i) frame();
             } else if (roll < kMonkeySteps + kEventSteps + kScreenSteps) {
-                const ScreenSample& sample = catalogue[mutator.below(catalogue.size())];
+                const ScreenSample& sample = catalogue[fire.mutator.below(catalogue.size())];
                 if (eng::Scene* scene = sample.make()) {
                     eng::Director::get().replaceScene(scene);
                     frame();

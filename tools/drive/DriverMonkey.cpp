@@ -92,81 +92,101 @@ std::string sceneName() {
     return scene ? scene->name() : std::string();
 }
 
-}  // namespace
+// The monkey's moves, made through the driver's own verbs as a test would make them.
+class MonkeyMoves {
+public:
+    MonkeyMoves(Driver& app, std::mt19937_64& random, Driver::MonkeyResult& result)
+        : app_(app), random_(random), result_(result) {}
 
-Driver::MonkeyResult Driver::monkey(int count) {
-    auto& random = s_->random;
-    auto& director = eng::Director::get();
-    MonkeyResult result;
-    auto between = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
-    auto anywhere = [&] {
-        eng::Vec2 origin = director.visibleOrigin();
-        eng::Size size = director.visibleSize();
-        return eng::Vec2{float(between(origin.x, origin.x + size.width)),
-                         float(between(origin.y, origin.y + size.height))};
-    };
-    auto pick = [&] {
+    Move pick() {
         int total = 0;
         for (const auto& m : kMoves) total += m.weight;
-        int roll = std::uniform_int_distribution<int>(0, total - 1)(random);
+        int roll = std::uniform_int_distribution<int>(0, total - 1)(random_);
         for (const auto& m : kMoves) {
             if (roll < m.weight) return m.move;
             roll -= m.weight;
         }
         return Move::Wait;
-    };
-    auto tapNode = [&](eng::Node& node) {
-        eng::Vec2 at = centreOf(node);
-        tap(Target::at(at.x, at.y));
-    };
-    auto play = [&](Move move) {
+    }
+
+    /// typing: whether a text field has the keyboard; without one, typing taps something instead.
+    void play(Move move, bool typing) {
         auto targets = shownTargets();
-        if ((move == Move::TapTarget || (move == Move::Type && !s_->platform.textInput)) && !targets.empty()) {
-            return tapNode(*targets[random() % targets.size()]);
+        if ((move == Move::TapTarget || (move == Move::Type && !typing)) && !targets.empty()) {
+            return tapCentre(*targets[random_() % targets.size()]);
         }
         switch (move) {
             case Move::Type:
-                if (s_->platform.textInput) return type(kTexts[random() % kTexts.size()]);
+                if (typing) return app_.type(kTexts[random_() % kTexts.size()]);
                 [[fallthrough]];
             case Move::TapTarget:
             case Move::TapAnywhere: {
                 eng::Vec2 at = anywhere();
-                return tap(Target::at(at.x, at.y));
+                return app_.tap(Target::at(at.x, at.y));
             }
             case Move::Drag:
-                return drag(anywhere(), anywhere());
+                return app_.drag(anywhere(), anywhere());
             case Move::Back:
-                return key(eng::Key::Back);
+                return app_.key(eng::Key::Back);
             case Move::Wait:
-                return wait(between(0.1, kLongestWait));
+                return app_.wait(between(0.1, kLongestWait));
             case Move::Background:
-                ++result.backgrounds;
-                background();
-                wait(between(0.1, kLongestBackground));
-                return foreground();
+                ++result_.backgrounds;
+                app_.background();
+                app_.wait(between(0.1, kLongestBackground));
+                return app_.foreground();
             case Move::DropNetwork:
-                ++result.drops;
-                setOnline(false);
-                wait(between(0.1, kLongestOutage));
-                return setOnline(true);
+                ++result_.drops;
+                app_.setOnline(false);
+                app_.wait(between(0.1, kLongestOutage));
+                return app_.setOnline(true);
         }
-    };
-    // Patience first, then every way out that a player has; true when one of them changed the screen.
-    auto canLeave = [&](std::size_t seen) {
-        wait(kMonkeyPatienceSeconds);
+    }
+
+    /// Patience first, then every way out that a player has; true when one of them changed the screen.
+    bool canLeave(std::size_t seen) {
+        app_.wait(Driver::kMonkeyPatienceSeconds);
         if (fingerprint() != seen) return true;
-        key(eng::Key::Back);
+        app_.key(eng::Key::Back);
         if (fingerprint() != seen) return true;
         std::vector<eng::Handle<eng::Node>> targets;
         for (eng::Node* node : shownTargets()) targets.emplace_back(node);
         if (targets.size() > kTriedTargets) targets.resize(kTriedTargets);
         for (auto& node : targets) {
             if (!node || !node->isShown()) continue;
-            tapNode(*node);
+            tapCentre(*node);
             if (fingerprint() != seen) return true;
         }
         return false;
-    };
+    }
+
+private:
+    double between(double low, double high) { return std::uniform_real_distribution<double>(low, high)(random_); }
+
+    eng::Vec2 anywhere() {
+        auto& director = eng::Director::get();
+        eng::Vec2 origin = director.visibleOrigin();
+        eng::Size size = director.visibleSize();
+        return eng::Vec2{float(between(origin.x, origin.x + size.width)),
+                         float(between(origin.y, origin.y + size.height))};
+    }
+
+    void tapCentre(eng::Node& node) {
+        eng::Vec2 at = centreOf(node);
+        app_.tap(Target::at(at.x, at.y));
+    }
+
+    Driver& app_;
+    std::mt19937_64& random_;
+    Driver::MonkeyResult& result_;
+};
+
+}  // namespace
+
+Driver::MonkeyResult Driver::monkey(int count) {
+    auto& director = eng::Director::get();
+    MonkeyResult result;
+    MonkeyMoves moves(*this, s_->random, result);
     auto restartIfQuit = [&] {
         if (!s_->platform.quitRequested && !director.ended()) return;
         if (!s_->launchedApp) throw DriverError("the app quit");
@@ -178,13 +198,13 @@ Driver::MonkeyResult Driver::monkey(int count) {
     int unchanged = 0;
     for (int i = 0; i < count; ++i) {
         try {
-            play(pick());
+            moves.play(moves.pick(), s_->platform.textInput);
             restartIfQuit();
             std::size_t now = fingerprint();
             unchanged = now == seen ? unchanged + 1 : 0;
             seen = now;
             if (s_->launchedApp && unchanged >= kMonkeyPatience) {
-                if (!canLeave(seen)) {
+                if (!moves.canLeave(seen)) {
                     throw DriverError(
                         fmt::format("stuck on \"{}\": neither waiting, Back nor a tap on any of its {} "
                                     "things that can be tapped changes it",

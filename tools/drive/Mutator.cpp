@@ -90,6 +90,82 @@ void collect(Value& value, Value* object, std::vector<Place>& into) {
     }
 }
 
+// A value no answer should hold: the extremes of numbers, empty and deep containers, hostile texts.
+Value hostileValue(Mutator& mutator, Allocator& allocator) {
+    switch (mutator.below(14)) {
+        case 0:
+            return Value(rapidjson::kNullType);
+        case 1:
+            return Value(mutator.below(2) == 0);
+        case 2:
+            return Value(std::numeric_limits<std::int64_t>::max());
+        case 3:
+            return Value(std::numeric_limits<std::int64_t>::min());
+        case 4:
+            return Value(std::numeric_limits<std::uint64_t>::max());
+        case 5:
+            return Value(mutator.below(2) ? 1e308 : -1e308);
+        case 6:
+            return Value(-1);
+        case 7:
+            return Value(0.5);
+        case 8:
+            return Value(rapidjson::kObjectType);
+        case 9:
+            return Value(rapidjson::kArrayType);
+        case 10: {
+            Value deep(rapidjson::kArrayType);
+            for (int i = 0; i < kDeepNesting; ++i) {
+                Value outer(rapidjson::kArrayType);
+                outer.PushBack(deep, allocator);
+                deep = outer;
+            }
+            return deep;
+        }
+        default: {
+            std::string text = mutator.hostileText();
+            return Value(text.c_str(), rapidjson::SizeType(text.size()), allocator);
+        }
+    }
+}
+
+// One change at the place: its key goes, an array empties or grows, a text and a number swap, or the value is
+// replaced by a hostile one.
+void change(Mutator& mutator, Place place, Allocator& allocator) {
+    std::size_t roll = mutator.below(10);
+    if (roll < 3 && place.object) {
+        // The key goes missing.
+        for (auto member = place.object->MemberBegin(); member < place.object->MemberEnd(); ++member) {
+            if (&member->value == place.value) {
+                place.object->EraseMember(member);
+                break;
+            }
+        }
+    } else if (roll < 4 && place.value->IsArray()) {
+        auto array = place.value->GetArray();
+        if (array.Empty() || mutator.below(2)) {
+            array.Clear();
+        } else {
+            Value first(array[0], allocator);
+            for (std::size_t i = 0; i < kManyElements; ++i) array.PushBack(Value(first, allocator), allocator);
+        }
+    } else if (roll < 5 && place.value->IsString()) {
+        // A number written as a text becomes a number, and any other text a big one.
+        char* end = nullptr;
+        const char* text = place.value->GetString();
+        double number = std::strtod(text, &end);
+        if (end != text && *end == '\0')
+            place.value->SetDouble(number);
+        else
+            place.value->SetInt64(std::numeric_limits<std::int64_t>::max());
+    } else if (roll < 6 && place.value->IsNumber()) {
+        std::string text = std::to_string(place.value->GetDouble());
+        place.value->SetString(text.c_str(), rapidjson::SizeType(text.size()), allocator);
+    } else {
+        *place.value = hostileValue(mutator, allocator);
+    }
+}
+
 }  // namespace
 
 std::string Mutator::hostileText() {
@@ -103,81 +179,11 @@ std::string Mutator::mutateJson(const std::string& json) {
     if (document.HasParseError()) return json;
     Allocator& allocator = document.GetAllocator();
 
-    auto hostileValue = [&]() -> Value {
-        switch (below(14)) {
-            case 0:
-                return Value(rapidjson::kNullType);
-            case 1:
-                return Value(below(2) == 0);
-            case 2:
-                return Value(std::numeric_limits<std::int64_t>::max());
-            case 3:
-                return Value(std::numeric_limits<std::int64_t>::min());
-            case 4:
-                return Value(std::numeric_limits<std::uint64_t>::max());
-            case 5:
-                return Value(below(2) ? 1e308 : -1e308);
-            case 6:
-                return Value(-1);
-            case 7:
-                return Value(0.5);
-            case 8:
-                return Value(rapidjson::kObjectType);
-            case 9:
-                return Value(rapidjson::kArrayType);
-            case 10: {
-                Value deep(rapidjson::kArrayType);
-                for (int i = 0; i < kDeepNesting; ++i) {
-                    Value outer(rapidjson::kArrayType);
-                    outer.PushBack(deep, allocator);
-                    deep = outer;
-                }
-                return deep;
-            }
-            default: {
-                std::string text = hostileText();
-                return Value(text.c_str(), rapidjson::SizeType(text.size()), allocator);
-            }
-        }
-    };
-
     std::size_t changes = 1 + below(kMostChanges);
     for (std::size_t c = 0; c < changes; ++c) {
         std::vector<Place> places;
         collect(document, nullptr, places);
-        Place place = places[below(places.size())];
-        std::size_t roll = below(10);
-        if (roll < 3 && place.object) {
-            // The key goes missing.
-            for (auto member = place.object->MemberBegin(); member < place.object->MemberEnd(); ++member) {
-                if (&member->value == place.value) {
-                    place.object->EraseMember(member);
-                    break;
-                }
-            }
-        } else if (roll < 4 && place.value->IsArray()) {
-            auto array = place.value->GetArray();
-            if (array.Empty() || below(2)) {
-                array.Clear();
-            } else {
-                Value first(array[0], allocator);
-                for (std::size_t i = 0; i < kManyElements; ++i) array.PushBack(Value(first, allocator), allocator);
-            }
-        } else if (roll < 5 && place.value->IsString()) {
-            // A number written as a text becomes a number, and any other text a big one.
-            char* end = nullptr;
-            const char* text = place.value->GetString();
-            double number = std::strtod(text, &end);
-            if (end != text && *end == '\0')
-                place.value->SetDouble(number);
-            else
-                place.value->SetInt64(std::numeric_limits<std::int64_t>::max());
-        } else if (roll < 6 && place.value->IsNumber()) {
-            std::string text = std::to_string(place.value->GetDouble());
-            place.value->SetString(text.c_str(), rapidjson::SizeType(text.size()), allocator);
-        } else {
-            *place.value = hostileValue();
-        }
+        change(*this, places[below(places.size())], allocator);
     }
     rapidjson::StringBuffer out;
     rapidjson::Writer<rapidjson::StringBuffer> writer(out);
