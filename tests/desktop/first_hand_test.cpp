@@ -228,8 +228,8 @@ private:
     std::string failure_;
 };
 
-// From the welcome screen through the sign-up and home's two bonus popups to the home screen itself.
-void signUpAsAGuestAndReachHome(NewcomerSession& app) {
+// From the welcome screen's Play as Guest through the house rules and a birth date to About you's CONTINUE.
+void startAsAGuest(NewcomerSession& app) {
     ASSERT_TRUE(app.waitForLook(kPlayAsGuestFace, gold, 40s)) << "the welcome screen's Play as Guest did not show";
     ASSERT_TRUE(app.tap(kPlayAsGuest));
     ASSERT_TRUE(app.waitForServer(kGuests, 1, 20s)) << "Play as Guest made no guest at the server";
@@ -242,14 +242,20 @@ void signUpAsAGuestAndReachHome(NewcomerSession& app) {
     ASSERT_TRUE(app.waitForLook(kAboutContinueFace, green, 10s))
         << "with a birth date, About you's CONTINUE stayed off";
     ASSERT_TRUE(app.tap(kAboutContinue));
+}
 
+// Past the photo and the place steps, to the end of the sign-up at the server.
+void skipPhotoAndPlace(NewcomerSession& app) {
     ASSERT_TRUE(app.waitForLook(kLowerRightFace, grey, 20s)) << "the photo step did not follow About you";
     ASSERT_TRUE(app.tap(kPhotoSkip));
     ASSERT_TRUE(app.waitForLook(kLowerRightFace, green, 20s)) << "skipping the photo did not lead to the place step";
     ASSERT_TRUE(app.tap(kPlaceContinue));
     ASSERT_TRUE(app.waitForServer(kGuestsBirthDates, 1, 20s))
         << "the sign-up ended without the birth date at the server";
+}
 
+// Home's welcome bonus and daily bonus, claimed, to the home screen itself.
+void claimHomeBonuses(NewcomerSession& app) {
     ASSERT_TRUE(app.waitForLook(kWelcomeClaimFace, gold, 30s)) << "home's welcome bonus did not show";
     ASSERT_TRUE(app.tap(kWelcomeClaim));
     ASSERT_TRUE(app.waitForLook(kDailyClaimFace, green, 30s)) << "the daily bonus did not follow the welcome bonus";
@@ -257,6 +263,13 @@ void signUpAsAGuestAndReachHome(NewcomerSession& app) {
     ASSERT_TRUE(app.waitForLook(kDailyClaimFace, rose, 20s)) << "the daily bonus's claim was not taken";
     ASSERT_TRUE(app.tap(kDailyClose));
     ASSERT_TRUE(app.waitForLook(kPlayNowFace, gold, 20s)) << "closing the daily bonus did not leave the home screen";
+}
+
+// From the welcome screen through the sign-up and home's two bonus popups to the home screen itself.
+void signUpAsAGuestAndReachHome(NewcomerSession& app) {
+    ASSERT_NO_FATAL_FAILURE(startAsAGuest(app));
+    ASSERT_NO_FATAL_FAILURE(skipPhotoAndPlace(app));
+    ASSERT_NO_FATAL_FAILURE(claimHomeBonuses(app));
 }
 
 }  // namespace
