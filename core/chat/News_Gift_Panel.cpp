@@ -37,6 +37,45 @@ constexpr eng::Color3 kGold{255, 209, 102};
 constexpr eng::Color3 kBody{228, 224, 255};
 constexpr eng::Color3 kQuiet{185, 178, 240};
 
+/// A row's texts: when it came, the chips or the game's gift, its sender or title, and a game gift's expiry.
+void addRowTexts(eng::Sprite* row, const TransferedListInfo& entry) {
+    const eng::Size box = row->contentSize();
+    const float w = box.width, h = box.height;
+    auto* time =
+        chat::plainLabel(Common::getUserLastChat(static_cast<long>(entry.getGiftTime()), entry.getSenderDate()),
+                         kRegular, 34, kQuiet, {0.97f * w, h + 30});
+    time->setAnchor({1, 0.5f});
+    row->addChild(time);
+    const bool user = entry.isUserRow();
+    std::string first = entry.getGiftSenderName();
+    const std::string headline =
+        user ? fmt::format("{} chips", Common::convertNumberIntoNumberString(entry.getGiftChipsAmount(), true, 1))
+             : std::string("A gift from the Tavlin!");
+    row->addChild(chat::plainLabel(headline, kBold, 52, kGold, {0.25f * w, 0.7f * h}));
+    row->addChild(chat::plainLabel(
+        user ? fmt::format("Gift from {} recieved", Common::getUserFirstName(first)) : entry.getGiftTitle(), kRegular,
+        34, kBody, {0.25f * w, 0.4f * h}));
+    if (!user)
+        row->addChild(chat::plainLabel(entry.getGiftGetExpiryTime(), kRegular, 30, kQuiet, {0.25f * w, 0.2f * h}));
+}
+
+/// The greyed "Collected" button of a friend's gift already taken.
+void addCollectedMark(eng::Sprite* row) {
+    auto* done = CustomButton::create("giftPanel/collectBtn_Disable.png", "giftPanel/collectBtn_Disable.png",
+                                      "giftPanel/collectBtn_Disable.png", "", nullptr, "", false);
+    if (!done) return;
+    const eng::Size box = row->contentSize();
+    done->setAnimation(false);
+    done->setEnabled(false);
+    done->setScale(kButtonScale);
+    done->setAnchor({1, 0.5f});
+    done->setPosition(box.width - 40, 0.3f * box.height);
+    const eng::Size own = done->contentSize();
+    done->addLabel("Collected", "Roboto-Medium.ttf", 34, {own.width / 2, own.height / 2}, {255, 255, 255}, 1, false,
+                   false, {0, 0, 0, 255}, {0, 0, 0, 255});
+    row->addChild(done);
+}
+
 /// An id, a flag or seconds ago: a count that fits an int; 0 when missing or refused.
 int whole(const eng::Json& item, const char* key) {
     return hostValue::count(item[key], hostValue::kMaxInt).value_or(0);
@@ -195,22 +234,8 @@ void News_Gift_Panel::drawRow(int index, float top) {
     row->setPosition(view->contentSize().width / 2, top);
     view->addChild(row);
 
-    auto* time =
-        chat::plainLabel(Common::getUserLastChat(static_cast<long>(entry.getGiftTime()), entry.getSenderDate()),
-                         kRegular, 34, kQuiet, {0.97f * w, h + 30});
-    time->setAnchor({1, 0.5f});
-    row->addChild(time);
+    addRowTexts(row, entry);
     const bool user = entry.isUserRow();
-    std::string first = entry.getGiftSenderName();
-    const std::string headline =
-        user ? fmt::format("{} chips", Common::convertNumberIntoNumberString(entry.getGiftChipsAmount(), true, 1))
-             : std::string("A gift from the Tavlin!");
-    row->addChild(chat::plainLabel(headline, kBold, 52, kGold, {0.25f * w, 0.7f * h}));
-    row->addChild(chat::plainLabel(
-        user ? fmt::format("Gift from {} recieved", Common::getUserFirstName(first)) : entry.getGiftTitle(), kRegular,
-        34, kBody, {0.25f * w, 0.4f * h}));
-    if (!user)
-        row->addChild(chat::plainLabel(entry.getGiftGetExpiryTime(), kRegular, 30, kQuiet, {0.25f * w, 0.2f * h}));
 
     const bool collected = user && entry.isCollectedLook();
     if (auto* icon = eng::Sprite::create(user && !collected ? "giftPanel/friendGift.png" : "giftPanel/adminGift.png")) {
@@ -245,21 +270,7 @@ void News_Gift_Panel::drawRow(int index, float top) {
         chat->setPosition(0.65f * w + chat->contentSize().height / 2, 0.5f * h);
         row->addChild(chat);
     }
-    if (collected) {
-        if (auto* done = CustomButton::create("giftPanel/collectBtn_Disable.png", "giftPanel/collectBtn_Disable.png",
-                                              "giftPanel/collectBtn_Disable.png", "", nullptr, "", false)) {
-            done->setAnimation(false);
-            done->setEnabled(false);
-            done->setScale(kButtonScale);
-            done->setAnchor({1, 0.5f});
-            done->setPosition(w - 40, 0.3f * h);
-            const eng::Size own = done->contentSize();
-            done->addLabel("Collected", "Roboto-Medium.ttf", 34, {own.width / 2, own.height / 2}, {255, 255, 255}, 1,
-                           false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
-            row->addChild(done);
-        }
-        return;
-    }
+    if (collected) return addCollectedMark(row);
     std::string picture =
         Common::checkStringMatch(entry.getGiftSenderImgUrl(), "no-image") ? std::string() : entry.getGiftSenderImgUrl();
     const std::string referral = entry.getReferalId();

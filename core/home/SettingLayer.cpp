@@ -91,6 +91,49 @@ std::string ownText(const char* key) {
     return ApiFunctions::getUserDetails(key, ApiFunctions::kTextMember);
 }
 
+/// The general panel's buttons that open a page over the settings: the block list, and the footer's privacy
+/// policy, terms of service and the two games' rules.
+void openPagesOnTap(eng::Node* settings, eng::Node* list) {
+    onTap(list->child<eng::Node>("btnBlockList"), [settings](eng::Node*) {
+        if (settings->childByName(BlockUserList::kNodeName)) return;
+        auto* blocked = BlockUserList::create();
+        blocked->setAnchor({0, 0});
+        settings->addChild(blocked, kListZ);
+    });
+    eng::Node* footer = list->child<eng::Node>("footerBg");
+    if (!footer) return;
+    onTap(footer->child<eng::Node>("btnPrivacy"), [settings](eng::Node*) {
+        if (auto* page = Privacy_Policy_Layer::create()) settings->addChild(page);
+    });
+    onTap(footer->child<eng::Node>("btnTermsOfService"), [settings](eng::Node*) {
+        if (auto* page = Term_of_service::create()) settings->addChild(page);
+    });
+    onTap(footer->child<eng::Node>("btnPokerRule"), [settings](eng::Node*) {
+        if (settings->childByName(Tavlin_Rule_Layer::kNodeName)) return;
+        if (auto* rules = Tavlin_Rule_Layer::create()) settings->addChild(rules, kPageZ);
+    });
+    onTap(footer->child<eng::Node>("btnTeenPattiRules"), [settings](eng::Node*) {
+        CppToAndroid::setFireBaseScreen("Tutorial_TeenPatti", "Tutorial_TeenPatti");
+        auto* help = TeenPatti_TutorialLayer::create();
+        if (!help) return;
+        help->setAnchor({0, 0});
+        Common::setScreenPosition(help);
+        settings->addChild(help, kPageZ);
+    });
+}
+
+/// The sound slider shows the stored volume and stores and applies each change.
+void bindVoiceSlider(eng::Slider* slider) {
+    if (!slider) return;
+    slider->setPercent(Common::getUserDefaultIntegerValue(keyOfTag(kSoundTag), 0));
+    slider->setTag(kSoundTag);
+    slider->onEvent([](eng::Slider* sender, eng::SliderEvent event) {
+        if (!sender || event != eng::SliderEvent::PercentChanged) return;
+        Common::setUserDefaultIntegerValue(keyOfTag(sender->tag()), sender->percent());
+        SoundFunctions::setEffectVolume(float(sender->percent()) / 100);
+    });
+}
+
 }  // namespace
 
 SettingLayer::SettingLayer() = default;
@@ -192,32 +235,7 @@ void SettingLayer::showGeneralSettings() {
     eng::Node* list = scroll ? scroll->innerContainer() : nullptr;
     if (!list) return;
     if (auto* currency = list->child<eng::Button>("btnShowCurency")) currency->setTitleText("Currency");
-    onTap(list->child<eng::Node>("btnBlockList"), [this](eng::Node*) {
-        if (childByName(BlockUserList::kNodeName)) return;
-        auto* blocked = BlockUserList::create();
-        blocked->setAnchor({0, 0});
-        addChild(blocked, kListZ);
-    });
-    if (eng::Node* footer = list->child<eng::Node>("footerBg")) {
-        onTap(footer->child<eng::Node>("btnPrivacy"), [this](eng::Node*) {
-            if (auto* page = Privacy_Policy_Layer::create()) addChild(page);
-        });
-        onTap(footer->child<eng::Node>("btnTermsOfService"), [this](eng::Node*) {
-            if (auto* page = Term_of_service::create()) addChild(page);
-        });
-        onTap(footer->child<eng::Node>("btnPokerRule"), [this](eng::Node*) {
-            if (childByName(Tavlin_Rule_Layer::kNodeName)) return;
-            if (auto* rules = Tavlin_Rule_Layer::create()) addChild(rules, kPageZ);
-        });
-        onTap(footer->child<eng::Node>("btnTeenPattiRules"), [this](eng::Node*) {
-            CppToAndroid::setFireBaseScreen("Tutorial_TeenPatti", "Tutorial_TeenPatti");
-            auto* help = TeenPatti_TutorialLayer::create();
-            if (!help) return;
-            help->setAnchor({0, 0});
-            Common::setScreenPosition(help);
-            addChild(help, kPageZ);
-        });
-    }
+    openPagesOnTap(this, list);
     hints = list->child<eng::Node>("hints");
     for (const SettingSwitch& toggle : kSwitches) {
         auto* button = list->child<eng::Button>(toggle.name);
@@ -237,15 +255,7 @@ void SettingLayer::showGeneralSettings() {
     });
     currencyList = list;
     updateCurencyButton();
-    if (auto* slider = list->child<eng::Slider>("sliderVoice")) {
-        slider->setPercent(Common::getUserDefaultIntegerValue(keyOfTag(kSoundTag), 0));
-        slider->setTag(kSoundTag);
-        slider->onEvent([](eng::Slider* sender, eng::SliderEvent event) {
-            if (!sender || event != eng::SliderEvent::PercentChanged) return;
-            Common::setUserDefaultIntegerValue(keyOfTag(sender->tag()), sender->percent());
-            SoundFunctions::setEffectVolume(float(sender->percent()) / 100);
-        });
-    }
+    bindVoiceSlider(list->child<eng::Slider>("sliderVoice"));
     if (auto* widget = dynamic_cast<eng::Widget*>(hints.get()))
         widget->setEnabled(Common::getUserDefaultIntegerValue("po_showhint", 0) != 0);
 }

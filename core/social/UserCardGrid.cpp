@@ -123,6 +123,80 @@ void addTexts(eng::Node* card, const FriendsInfo& user) {
     card->addChild(dot);
 }
 
+// The note an empty grid shows in the middle of its view.
+void showEmptyGrid(eng::ScrollView* view, const std::string& emptyText) {
+    const eng::Size area = view->contentSize();
+    view->setInnerContainerSize(area);
+    auto* none = noteLabel(view, emptyText);
+    none->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
+    none->setPosition(area.width / 2, area.height / 2);
+    view->addChild(none);
+}
+
+// Where a grid's cards go, measured from the bottom edge of its content.
+struct GridPlace {
+    float left = 0;        // the first column's left edge
+    float rowsHeight = 0;  // the rows with the room below them
+    float cursor = 0;      // the top of the row being laid
+    float content = 0;     // the content's height, never lower than the view
+};
+
+GridPlace placeGrid(eng::Size area, eng::Size card, std::size_t count, CardGrid kind) {
+    GridPlace grid;
+    const int rows = static_cast<int>((count + CardArt::kColumns - 1) / CardArt::kColumns);
+    grid.rowsHeight = static_cast<float>(rows) * (card.height + kRowGap) + kBottomRoom;
+    // The grid stands in the middle of the view, which spans the screen's width.
+    grid.left = (area.width - CardArt::kColumns * card.width - kGridMargin) / 2;
+    grid.cursor = grid.content = grid.rowsHeight;
+    if (kind == CardGrid::Paged && grid.rowsHeight <= area.height) {
+        grid.content = grid.cursor = area.height;
+    } else if (kind == CardGrid::Recent) {
+        grid.content = grid.cursor = grid.rowsHeight + kRecentRoom;
+    } else if (kind == CardGrid::RecentWithHeader) {
+        grid.content = grid.rowsHeight + kHeaderRoom;
+        grid.cursor = grid.rowsHeight + kHeaderDrop;
+    }
+    // A content lower than the view is raised to it; places stay measured from its bottom edge.
+    grid.content = std::max(grid.content, area.height);
+    return grid;
+}
+
+// The count of recent players above their grid, shown only where the grid has a header.
+eng::Label* addRecentHeader(eng::ScrollView* view, CardGrid kind, const GridPlace& grid) {
+    auto* header = noteLabel(view, "");
+    header->setVisible(false);
+    view->addChild(header);
+    if (kind == CardGrid::RecentWithHeader) {
+        header->setVisible(true);
+        header->setAnchor({0, 0.5f});
+        header->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
+        header->setPosition(grid.left + 10, grid.rowsHeight + kRecentRoom);
+    }
+    return header;
+}
+
+void addUserCard(eng::ScrollView* view, const FriendsInfo& user, int position, eng::Vec2 at,
+                 const std::function<void(eng::Node*)>& onTap, PendingImageRequests* pending) {
+    auto* button = eng::Button::create(CardArt::kCard);
+    button->setPosition(at);
+    button->setTag(position);
+    button->setName(user.userToken);
+    button->onTap([onTap](eng::Widget* sender) { onTap(sender); });
+    view->addChild(button);
+    addPhoto(button, user, onTap, pending);
+    addTexts(button, user);
+}
+
+// The spinner under the last row while more players are on their way.
+void addMoreSpinner(eng::ScrollView* view, float centreX, float below) {
+    auto* spinner = eng::Sprite::create(CardArt::kSpinner);
+    if (!spinner) return;
+    spinner->setScale(kSpinnerScale);
+    spinner->setPosition(centreX, below - spinner->boundingBox().size.height / 2);
+    view->addChild(spinner, 0, CardArt::kSpinnerTag);
+    spinner->run(eng::forever(eng::rotateBy(kSpinnerTurn, 360)));
+}
+
 }  // namespace
 
 FriendsInfo FriendsInfo::fromReply(const eng::Json& item) {
@@ -175,77 +249,30 @@ void drawUserCards(eng::ScrollView* view, const std::vector<FriendsInfo>& users,
     view->stopActions();
     if (pending) cancelPendingImages(*pending);
     view->removeAllChildren();
-    const eng::Size area = view->contentSize();
-    const bool recent = kind != CardGrid::Paged;
-    if (users.empty()) {
-        view->setInnerContainerSize(area);
-        auto* none = noteLabel(view, emptyText);
-        none->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
-        none->setPosition(area.width / 2, area.height / 2);
-        view->addChild(none);
-        return;
-    }
+    if (users.empty()) return showEmptyGrid(view, emptyText);
     auto* sample = eng::Sprite::create(CardArt::kCard);
     if (!sample) return;
+    const eng::Size area = view->contentSize();
     const eng::Size card = sample->contentSize();
-    const int rows = static_cast<int>((users.size() + CardArt::kColumns - 1) / CardArt::kColumns);
-    const float h0 = static_cast<float>(rows) * (card.height + kRowGap) + kBottomRoom;
-    // The grid stands in the middle of the view, which spans the screen's width.
-    const float left = (area.width - CardArt::kColumns * card.width - kGridMargin) / 2;
-    float cursor = h0, content = h0;
-    if (kind == CardGrid::Paged && h0 <= area.height) {
-        content = cursor = area.height;
-    } else if (kind == CardGrid::Recent) {
-        content = cursor = h0 + kRecentRoom;
-    } else if (kind == CardGrid::RecentWithHeader) {
-        content = h0 + kHeaderRoom;
-        cursor = h0 + kHeaderDrop;
-    }
-    // A content lower than the view is raised to it; places stay measured from its bottom edge.
-    view->setInnerContainerSize({area.width, std::max(content, area.height)});
-    content = std::max(content, area.height);
+    GridPlace grid = placeGrid(area, card, users.size(), kind);
+    view->setInnerContainerSize({area.width, grid.content});
 
-    eng::Label* header = nullptr;
-    if (recent) {
-        header = noteLabel(view, "");
-        header->setVisible(false);
-        view->addChild(header);
-        if (kind == CardGrid::RecentWithHeader) {
-            header->setVisible(true);
-            header->setAnchor({0, 0.5f});
-            header->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
-            header->setPosition(left + 10, h0 + kRecentRoom);
-        }
-    }
+    eng::Label* header = kind != CardGrid::Paged ? addRecentHeader(view, kind, grid) : nullptr;
     float column = 0;
     for (std::size_t i = 0; i < users.size(); ++i) {
-        const FriendsInfo& user = users[i];
         const int position = static_cast<int>(i) + 1;
-        auto* button = eng::Button::create(CardArt::kCard);
-        button->setPosition(left + card.width / 2 + column, cursor - card.height / 2);
-        button->setTag(position);
-        button->setName(user.userToken);
-        button->onTap([onTap](eng::Widget* sender) { onTap(sender); });
+        addUserCard(view, users[i], position, {grid.left + card.width / 2 + column, grid.cursor - card.height / 2},
+                    onTap, pending);
         if (position % CardArt::kColumns != 0) {
             column += card.width + kColumnGap;
         } else {
             column = 0;
-            cursor -= card.height + kRowGap;
+            grid.cursor -= card.height + kRowGap;
         }
-        view->addChild(button);
-        addPhoto(button, user, onTap, pending);
-        addTexts(button, user);
     }
     if (header) header->setText("Recently Played with " + std::to_string(users.size()) + " Players");
-    if (recent) return;
-    if (more) {
-        if (auto* spinner = eng::Sprite::create(CardArt::kSpinner)) {
-            spinner->setScale(kSpinnerScale);
-            spinner->setPosition(area.width / 2, cursor - spinner->boundingBox().size.height / 2);
-            view->addChild(spinner, 0, CardArt::kSpinnerTag);
-            spinner->run(eng::forever(eng::rotateBy(kSpinnerTurn, 360)));
-        }
-    }
-    const float travel = content - area.height;
+    if (kind != CardGrid::Paged) return;
+    if (more) addMoreSpinner(view, area.width / 2, grid.cursor);
+    const float travel = grid.content - area.height;
     if (travel > 0) view->jumpToPercentVertical(std::clamp(scrollOffset / travel * 100.f, 0.f, 100.f));
 }

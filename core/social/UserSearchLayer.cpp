@@ -76,6 +76,25 @@ std::string lowered(std::string text) {
     return text;
 }
 
+/// A one-line rich text that takes the place, name and depth of the layout's label of that name.
+eng::RichText* richTextInPlaceOf(eng::Node* places, const char* name) {
+    eng::Node* placeholder = places->childByName(name);
+    auto* text = eng::RichText::create();
+    text->setName(name);
+    text->setAnchor({0, 0.5f});
+    if (placeholder) {
+        text->setPosition(placeholder->position());
+        places->addChild(text, placeholder->localZ());
+        placeholder->removeFromParent();
+    } else {
+        places->addChild(text, 1);
+    }
+    text->disableEffects();
+    text->setWidth(kPlaceWidth);  // one line, clear of the map button
+    text->setMaxLines(1);
+    return text;
+}
+
 }  // namespace
 
 UserSearchLayer* UserSearchLayer::create(eng::Size size) {
@@ -169,25 +188,8 @@ void UserSearchLayer::createComponentsNew() {
     currentLatitude = ownValue("latitude");
 
     // The two place texts: a city run and a ", country" run, in place of the layout's labels.
-    auto richInPlaceOf = [places](const char* name) -> eng::RichText* {
-        eng::Node* placeholder = places->childByName(name);
-        auto* text = eng::RichText::create();
-        text->setName(name);
-        text->setAnchor({0, 0.5f});
-        if (placeholder) {
-            text->setPosition(placeholder->position());
-            places->addChild(text, placeholder->localZ());
-            placeholder->removeFromParent();
-        } else {
-            places->addChild(text, 1);
-        }
-        text->disableEffects();
-        text->setWidth(kPlaceWidth);  // one line, clear of the map button
-        text->setMaxLines(1);
-        return text;
-    };
-    mapLocationText = richInPlaceOf("lblMapLocation");
-    currentLocationText = richInPlaceOf("lblLocationName");
+    mapLocationText = richTextInPlaceOf(places, "lblMapLocation");
+    currentLocationText = richTextInPlaceOf(places, "lblLocationName");
     setPlaceText(mapLocationText, "", "", kDark);
     setPlaceText(currentLocationText, currentCity, currentCountry, kDark);
 
