@@ -124,8 +124,8 @@ void GameTableSelectionScene::wirePrivateDialog(eng::Node* dialog) {
     privateSeats9Button = widget("btnSeats9");
     privateSpeedFastButton = widget("btnSpeedFast");
     privateSpeedNormalButton = widget("btnSpeedNormal");
-    auto toggle = [this](eng::Handle<eng::Widget>& on, eng::Handle<eng::Widget>& off, std::string& choice,
-                         const char* value) {
+    auto toggle = [](eng::Handle<eng::Widget>& on, eng::Handle<eng::Widget>& off, std::string& choice,
+                     const char* value) {
         onTouchEnded(on.get(), [&on, &off, &choice, value] {
             if (on) on->setOpacity(255);
             if (off) off->setOpacity(0);
