@@ -152,9 +152,12 @@ eng::Scene* fixedListSample() {
     HomeScene* home = nullptr;
     EditSelfProfileLayer* editor = sampleEditor(home);
     if (!editor) return nullptr;
-    auto* sender = eng::Node::create();
-    sender->setTag(EditSelfProfileLayer::kOrientationTag);
-    editor->onCountryOptionCall(sender);
+    // Opened once the editor stands where it shows, as a tap on the shown editor would open it.
+    callNextStep(editor, [editor] {
+        auto* sender = eng::Node::create();
+        sender->setTag(EditSelfProfileLayer::kOrientationTag);
+        editor->onCountryOptionCall(sender);
+    });
     return home;
 }
 
