@@ -134,6 +134,38 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
          [](eng::Scene* s) { s->addTouchListener(eng::TouchListener::claimingEverything()); },
          nullptr,
          {2520, 1080}},
+        {"a popup in the middle of a modal layer of the design's size, placed at the visible origin at 16:9",
+         [](eng::Scene* s) {
+             auto* layer = modal(s, {2400, 1080});
+             layer->setPosition({240, 0});
+             square(layer, 400, {1200, 540});
+         },
+         "modal: layer",
+         {1920, 1080}},
+        {"a popup in the middle of a modal layer of the design's size at the design's origin at 16:9",
+         [](eng::Scene* s) {
+             square(modal(s, {2400, 1080}), 400, {1200, 540});
+         },
+         nullptr,
+         {1920, 1080}},
+        {"a popup that puts its blocker first under its panel, laid out on the design at the visible origin at 16:9",
+         [](eng::Scene* s) {
+             auto* popup = eng::Node::create();
+             popup->setPosition({240, 0});
+             s->addChild(popup);
+             modal(popup, {2400, 1080});
+             square(popup, 400, {1200, 540});
+         },
+         "modal: layer",
+         {1920, 1080}},
+        {"a panel kept to the left side of a modal layer of the design's size at the visible origin at 16:9",
+         [](eng::Scene* s) {
+             auto* layer = modal(s, {2400, 1080});
+             layer->setPosition({240, 0});
+             square(layer, 400, {300, 540});
+         },
+         nullptr,
+         {1920, 1080}},
         {"a modal layer whose dim covers the visible area",
          [](eng::Scene* s) {
              auto* dim = eng::ColorLayer::create({0, 0, 0, 160}, {2400, 1080});

@@ -1,5 +1,6 @@
 // The layout check: what a player would see as cut, shifted or overlapping on the screen showing.
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -160,6 +161,7 @@ public:
         for (const Seen& shown : controls_) checkInView(shown, "control");
         for (const Seen& shown : pictures_) checkInView(shown, "picture");
         for (const Seen& modal : modals_) checkCovers(modal);
+        for (const Seen& modal : modals_) checkCentred(modal);
         checkBands();
         checkOverlaps();
         checkHidden();
@@ -264,6 +266,36 @@ private:
         if (within(view_, cover)) return;
         lines_.push_back(fmt::format("modal: {} takes every touch but covers {} of the visible area {}",
                                      what(*modal.node), boxText(cover), boxText(view_)));
+    }
+
+    // A modal layer as wide, or as high, as what the window shows, whose popup stands in its middle: standing
+    // away from the middle of the visible area, as one of the design's size placed at the visible origin stands
+    // at 16:9, it puts the popup beside the middle too. A layer whose content keeps to one side, or that shows
+    // nothing but colour, is left alone.
+    void checkCentred(const Seen& modal) {
+        const eng::Rect& box = modal.box;
+        // Its content, or, for a blocker put first under its popup's content, what its parent draws after it.
+        auto contentOf = [this](const eng::Node& holder, std::size_t after) {
+            std::optional<eng::Rect> content;
+            for (const Seen& inside : all_) {
+                if (dynamic_cast<const eng::ColorLayer*>(inside.node) || inside.order <= after ||
+                    !isAncestor(holder, *inside.node))
+                    continue;
+                content = content ? content->unite(inside.box) : inside.box;
+            }
+            return content;
+        };
+        std::optional<eng::Rect> content = contentOf(*modal.node, modal.order);
+        if (!content && modal.node->parent()) content = contentOf(*modal.node->parent(), modal.order);
+        if (!content) return;
+        auto off = [](float a, float b) { return std::abs(a - b) > kTolerance; };
+        const bool across = box.size.width >= view_.size.width - kTolerance && !off(content->midX(), box.midX()) &&
+                            off(box.midX(), view_.midX());
+        const bool up = box.size.height >= view_.size.height - kTolerance && !off(content->midY(), box.midY()) &&
+                        off(box.midY(), view_.midY());
+        if (!across && !up) return;
+        lines_.push_back(fmt::format("modal: {} {} holds its popup off the middle of the visible area {}",
+                                     what(*modal.node), boxText(box), boxText(view_)));
     }
 
     // A backdrop that stops at the design's edge where the window shows more: the band beyond it, which no opaque
