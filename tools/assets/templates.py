@@ -603,11 +603,12 @@ def outline(w, h, p):
     return svg.document(w, h, body, defs)
 
 
-@template("glow", colour="#ffffff", strength=0.8)
+@template("glow", colour="#ffffff", strength=0.8, cx=0.5, cy=0.5)
 def glow(w, h, p):
-    """A soft white flash that fades to the edges."""
+    """A soft white flash that fades to the edges, about its middle or about a point given in fractions of the
+    picture from its top left (where a button laid on it stands)."""
     c = svg.colour(p["colour"])
-    defs = (f'<radialGradient id="g" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="{c}" '
+    defs = (f'<radialGradient id="g" cx="{p["cx"]}" cy="{p["cy"]}" r="0.5"><stop offset="0" stop-color="{c}" '
             f'stop-opacity="{p["strength"]}"/><stop offset="1" stop-color="{c}" stop-opacity="0"/></radialGradient>')
     return svg.document(w, h, f'<rect width="{w}" height="{h}" fill="url(#g)"/>', defs)
 
