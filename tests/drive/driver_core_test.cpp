@@ -50,6 +50,17 @@ std::vector<int> monkeyRun(std::uint64_t seed) {
     return taps;
 }
 
+// Each sample shows its own screen, whatever was opened before it: none may leave the next one a token the server
+// does not know, which would cover it with the server's sign-out.
+void expectEachShowsItsScreen(Driver& app, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        app.open(name);
+        EXPECT_FALSE(app.showsText("Your session has ended")) << name;
+        for (const std::string& finding : app.check())
+            EXPECT_NE(finding.rfind("sample:", 0), 0U) << name << ": " << finding;
+    }
+}
+
 }  // namespace
 
 TEST(DriverServer, WebRequestsReachTheServerInTheProcessWithoutSockets) {
@@ -107,6 +118,24 @@ TEST(DriverScreens, ABannerSampleOpenedAfterAnotherScreenStillShowsItsBanner) {
     app.open("chat-list");
     app.open("chat-reply-banner");
     app.expect(drive::Target::text("Ha, nice one! See you at the tables?"), 0);
+}
+
+TEST(DriverScreens, SamplesOpenedOneAfterAnotherEachShowTheirScreen) {
+    // One run, as the driver's own: the install bonus is opened first, between others and last but one.
+    Driver app({}, eng::Scene::create());
+    expectEachShowsItsScreen(app, {"install-bonus", "home", "profile-own", "install-bonus", "chips-shop", "home",
+                                   "install-bonus", "profile-own"});
+}
+
+TEST(DriverScreens, SamplesInAKeptDataFolderShowTheirScreen) {
+    // The first run leaves the server's address and the sample's record in the folder.
+    TempData data;
+    {
+        Driver first({.dataDir = data.dir()}, eng::Scene::create());
+        first.open("install-bonus");
+    }
+    Driver again({.dataDir = data.dir()}, eng::Scene::create());
+    expectEachShowsItsScreen(again, {"home", "profile-own"});
 }
 
 TEST(DriverScreens, EachNameOpensOneScreen) {

@@ -214,6 +214,8 @@ private:
     struct State;
     void start(eng::Scene* first);
     void failOnMissingAssets();
+    /// Signs a guest up with the server unless the stored record already holds a player it knows.
+    void signInForSamples();
     [[nodiscard]] eng::Vec2 pixelsOf(eng::Vec2 designPoint) const;
     [[nodiscard]] eng::Vec2 pointOf(const Target& target) const;
     /// A touch at the target's centre, lifted a frame later.

@@ -44,6 +44,14 @@ eng::Scene* makeSample(const ScreenSample& sample) {
 
 }  // namespace
 
+// The samples' requests go out as a player the server knows, so that none of them ends in a sign-out: a sample that
+// makes the server's address known would otherwise send the next sample's made-up token to it.
+void Driver::signInForSamples() {
+    if (storesSignedInToken()) return;
+    asSignedUpPlayer([] {});
+    waitUntil(kSignUpSeconds, storesSignedInToken);
+}
+
 bool Driver::showsText(std::string_view text) const {
     for (const auto& line : tree())
         if (line.find(text) != std::string::npos) return true;
@@ -75,6 +83,7 @@ std::vector<std::string> Driver::screens() const {
 void Driver::open(const std::string& name) {
     const ScreenSample* sample = findScreen(name);
     if (!sample) throw DriverError(fmt::format("open: no screen is called \"{}\"; `screens` lists them", name));
+    signInForSamples();
     eng::Scene* scene = makeSample(*sample);
     if (!scene) throw DriverError(fmt::format("open: \"{}\" is not built yet", name));
     eng::Director::get().replaceScene(scene);
@@ -87,9 +96,7 @@ Driver::GalleryResult Driver::gallery(const std::string& dir, std::ostream& out)
     std::error_code failure;
     if (!dir.empty()) std::filesystem::create_directories(dir, failure);
     if (failure) throw DriverError(fmt::format("gallery: cannot make {}: {}", dir, failure.message()));
-    // The samples' requests go out as a player the server knows, so that none of them ends in a sign-out.
-    asSignedUpPlayer([] {});
-    waitUntil(kSignUpSeconds, [] { return signedInToken() != "sample-token"; });
+    signInForSamples();
     GalleryResult result;
     for (const auto& sample : screenCatalogue()) {
         eng::Scene* scene = makeSample(sample);

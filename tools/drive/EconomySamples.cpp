@@ -54,10 +54,11 @@ void giveSampleBalance() {
 
 }  // namespace
 
-/// Runs then as a player the driver's server knows: the app's own when it has signed up, else a new guest.
+/// Runs then as a player the driver's server knows: the app's own when it has signed up, else a new guest (also in
+/// place of a sample's made-up token left in a kept data folder).
 void asSignedUpPlayer(std::function<void()> then) {
     knowTheApi();
-    if (!ApiFunctions::getUserDetails("user_token", 4).empty()) return then();
+    if (storesSignedInToken()) return then();
     ApiFunctions().sendSignUpCall(
         [then = std::move(then)](const eng::HttpResponse& reply) {
             if (auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply))) {

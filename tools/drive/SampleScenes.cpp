@@ -33,12 +33,15 @@ eng::Scene* sceneWithTable(eng::Vec2 tableCentre) {
 }
 
 std::string signedInToken() {
-    static constexpr const char* kMadeUp = "sample-token";
     // Remembered, because some samples stand for a player with no token yet and write the record without one.
     static std::string known;
+    if (storesSignedInToken()) known = ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
+    return known.empty() ? kSampleToken : known;
+}
+
+bool storesSignedInToken() {
     std::string stored = ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
-    if (!stored.empty() && stored != kMadeUp) known = stored;
-    return known.empty() ? kMadeUp : known;
+    return !stored.empty() && stored != kSampleToken;
 }
 
 }  // namespace drive

@@ -20,8 +20,11 @@ eng::Scene* sceneWithBackdrop();
 eng::Scene* sceneWithTable(eng::Vec2 tableCentre);
 
 /// The token of the player the driver signed in, for a sample that writes its own record: the driver's server knows
-/// it and answers the screen's requests, where a made-up token would sign the player out. "sample-token" when nobody
+/// it and answers the screen's requests, where a made-up token would sign the player out. kSampleToken when nobody
 /// has signed in yet.
 std::string signedInToken();
+inline constexpr const char* kSampleToken = "sample-token";
+/// Whether the stored record holds a token of a player who signed up, rather than none or kSampleToken.
+bool storesSignedInToken();
 
 }  // namespace drive
