@@ -351,8 +351,8 @@ void SettingLayer::showAccountDetails() {
 void SettingLayer::onSignOutRequestCompleted(SettingLayer* screen, const eng::HttpResponse& reply) {
     // The body can hold the token: it stays out of the log.
     Common::printCall("DEBUGG::SIGN OUT REPLY");
-    if (!ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply))) return;
-    ApiFunctions::resetLoginState();
+    ApiFunctions::onSignOutRequestCompleted(reply);
+    if (ApiFunctions::isUserLoggedIn()) return;  // refused, and the popup said why
     CppToAndroid::callForFbLogout();
     if (screen) screen->openLogin();
 }

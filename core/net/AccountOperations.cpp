@@ -17,8 +17,16 @@ using apiform::ownOperation;
 namespace {
 
 constexpr long kOk = 200;
+constexpr std::int64_t kUnknownToken = 401;  // the server's status code for a token it does not know
 
 constexpr const char* kSignedOutRecord = "{\"user_token\":\"\"}";
+
+// A token the server no longer knows has no session left to end (a password reset elsewhere ends them all): the
+// sign-out holds, where refusing it would keep the player signed in with a token the server refuses on every request.
+bool sessionAlreadyEnded(const std::string& body) {
+    auto reply = eng::Json::parse(body);
+    return reply && (*reply)["status"].integer() != 1 && (*reply)["statusCode"].integer() == kUnknownToken;
+}
 }  // namespace
 
 void ApiFunctions::sendSignInCall(Callback callback, const std::string& emailId, const std::string& password) {
@@ -86,7 +94,8 @@ void ApiFunctions::checkCurrentAppVersion(Callback callback, const std::string& 
 void ApiFunctions::sendUserStatusUpdateRequest(Callback, const std::string&) {}
 
 void ApiFunctions::onSignOutRequestCompleted(const eng::HttpResponse& reply) {
-    if (!checkResponseDataValid(getResponseDataIntoChar(reply))) return;
+    const std::string body = getResponseDataIntoChar(reply);
+    if (!sessionAlreadyEnded(body) && !checkResponseDataValid(body)) return;
     resetLoginState();
 }
 

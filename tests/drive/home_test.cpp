@@ -18,6 +18,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "server/Backend.h"
+#include "server/store/Users.h"
 #include "tools/drive/Driver.h"
 
 namespace {
@@ -293,6 +295,22 @@ TEST(Settings, ASignOutRepliedAfterTheScreenClosedStillSignsOut) {
     app.tap(Target::text("Sign out"));
     app.key(eng::Key::Back);  // closes settings before the reply arrives
     app.wait(1);
+    EXPECT_EQ(Common::getUserDefaultStringValue("po_is_user_logged_in", ""), "false");
+    EXPECT_NE(stored("user_token"), signedIn);
+}
+
+TEST(Settings, SigningOutAfterTheServerEndedTheSessionStillSignsOut) {
+    // A password reset on another device ends every session of the player; this one then cannot sign out with it.
+    Driver app({.home = true});
+    const std::string signedIn = stored("user_token");
+    auto player = app.server().users().userForToken(signedIn);
+    ASSERT_TRUE(player);
+    app.server().users().closeAllSessions(*player);
+    openSettings(app);
+    app.tap(Target::text("Sign out"));
+    app.wait(1);
+    EXPECT_TRUE(app.find(Target::text("LOGIN_LAYER")));
+    EXPECT_FALSE(app.find(Target::text("Your session has ended. Please sign in again.")));
     EXPECT_EQ(Common::getUserDefaultStringValue("po_is_user_logged_in", ""), "false");
     EXPECT_NE(stored("user_token"), signedIn);
 }
