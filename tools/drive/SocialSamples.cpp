@@ -314,6 +314,8 @@ eng::Scene* tableInvitationsSample() {
     auto* scene = lobbyBackdrop();
     asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene)] {
         if (!scene) return;
+        // Its own two invitations only, whatever samples shown before it stored.
+        Common::setUserDefaultStringValue("po_table_invites", "");
         for (const auto& [name, id] : {std::pair{"Meera Kapoor", "TAV-51877"}, std::pair{"Omar Haddad", "TAV-51878"}}) {
             Common::updateInvitefriendJson({{"typeOfNotification", "INVITE_FRIEND_ON_TABLE"},
                                             {"title", "INVITES"},
