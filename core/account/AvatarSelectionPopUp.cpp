@@ -94,18 +94,17 @@ void AvatarSelectionPopUp::createComponents() {
 void AvatarSelectionPopUp::callUpdateUserAvatar(eng::Node* sender) {
     if (!sender) return;
     ApiFunctions().sendUserAvatarUpdateRequest(
-        onReply(this, [this](const eng::HttpResponse& reply) { onUserAvatarUpdateComplete(reply); }), sender->name());
+        // Refused or taken, the picker closes.
+        onResult(this, [this](const eng::Json& result,
+                              const eng::Json& envelope) { onUserAvatarUpdateComplete(result, envelope); })
+            .whenRefused([this] { removePopUp(nullptr); }),
+        sender->name());
 }
 
-void AvatarSelectionPopUp::onUserAvatarUpdateComplete(const eng::HttpResponse& reply) {
-    std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (ApiFunctions::checkResponseDataValid(body)) {
-        auto parsed = eng::Json::parse(body);
-        eng::Json result = (*parsed)["result"];
-        std::string images = result["profile_image"].text() + "#" + result["gallery_images"].text();
-        AndroidToCpp::callBackUserImageUploadResponse("profile_image", "1", (*parsed)["message"].text(), images,
-                                                      result["gallery_face_area"].text());
-    }
+void AvatarSelectionPopUp::onUserAvatarUpdateComplete(const eng::Json& result, const eng::Json& envelope) {
+    std::string images = result["profile_image"].text() + "#" + result["gallery_images"].text();
+    AndroidToCpp::callBackUserImageUploadResponse("profile_image", "1", envelope["message"].text(), images,
+                                                  result["gallery_face_area"].text());
     removePopUp(nullptr);
 }
 

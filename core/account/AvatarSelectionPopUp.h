@@ -6,7 +6,7 @@
 #include "engine/render/Sprite.h"
 
 namespace eng {
-struct HttpResponse;
+class Json;
 }
 
 class AvatarSelectionPopUp : public eng::ColorLayer {
@@ -17,7 +17,7 @@ public:
     void intializeVariables() {}
     void createComponents();
     void callUpdateUserAvatar(eng::Node* sender);
-    void onUserAvatarUpdateComplete(const eng::HttpResponse& reply);
+    void onUserAvatarUpdateComplete(const eng::Json& result, const eng::Json& envelope);
     void removePopUp(eng::Node* sender);
 
 private:

@@ -44,14 +44,14 @@ public:
 
     // ---- e-mail sign-in, creation and the reset request (LoginLayerEmail.cpp) ----
     void doSignIn(eng::Node* sender);
-    void onSignInRequestCompleted(const eng::HttpResponse& reply);
+    void onSignInRequestCompleted(const eng::Json& body);
     void userUpdateYes(eng::Node* sender, int kind);
     void userUpdateNo(eng::Node* sender, int kind);
     void onuserUpdateNoCallRequestCompleted(const eng::HttpResponse& reply);
     void doCreateAccount(eng::Node* sender);
-    void onSignUpRequestCompleted(const eng::HttpResponse& reply);
+    void onSignUpRequestCompleted(const eng::Json& body);
     void doResetPassword(eng::Node* sender);
-    void onResetPasswordRequestCompleted(const eng::HttpResponse& reply);
+    void onResetPasswordRequestCompleted(const eng::Json& result);
     /// The whole text is an e-mail address; more than 254 bytes never is.
     static bool is_email_valid(const std::string& text);
 
@@ -59,7 +59,7 @@ public:
     void SigninWithFacebookCall(eng::Node* sender);
     void facebookLoginCall();
     void getMyInfoCall();
-    void onFacebookCallRequestCompleted(const eng::HttpResponse& reply);
+    void onFacebookCallRequestCompleted(const eng::Json& body);
     void uploadFacebookProfile();
     /// Apple sign-in is not offered: its button stays hidden and does nothing.
     void SigninWithItunesCall(eng::Node* sender) { (void)sender; }
@@ -73,8 +73,8 @@ public:
 
     // ---- guest sign-up and guest re-login, which no control starts (LoginLayerEmail.cpp) ----
     void callPlayAsGuest(eng::Node* sender);
-    void onGetGuestUserDetailsComplete(const eng::HttpResponse& reply);
-    void onSignUpFirstRequestCompleted(const eng::HttpResponse& reply);
+    void onGetGuestUserDetailsComplete(const eng::Json& body);
+    void onSignUpFirstRequestCompleted(const eng::Json& body);
 
     // ---- SocialLoginListener ----
     void onLogin(bool success, const std::string& message) override;

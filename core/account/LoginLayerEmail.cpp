@@ -86,23 +86,21 @@ void LoginLayer::doSignIn(eng::Node*) {
         return;
     }
     ApiFunctions().sendSignInCall(
-        onReply(this, [this](const eng::HttpResponse& reply) { onSignInRequestCompleted(reply); }), signInEmailText,
-        password);
+        onLoginResult(this, [this](const eng::Json&, const eng::Json& body) { onSignInRequestCompleted(body); }),
+        signInEmailText, password);
 }
 
-void LoginLayer::onSignInRequestCompleted(const eng::HttpResponse& reply) {
-    auto body = login::acceptedBody(reply);
-    if (!body) return;
-    ApiFunctions::logReply("Sign In", ApiFunctions::getResponseDataIntoChar(reply));
-    std::int64_t status = (*body)["status"].integer();
+void LoginLayer::onSignInRequestCompleted(const eng::Json& body) {
+    ApiFunctions::logReply("Sign In", body.write());
+    std::int64_t status = body["status"].integer();
     if (status == kSignedIn) {
-        if (login::signsIn(*body)) {
-            completeLogin((*body)["result"], Completion::SignIn);
+        if (login::signsIn(body)) {
+            completeLogin(body["result"], Completion::SignIn);
         } else {
-            login::showRefusal(*body);
+            login::showRefusal(body);
         }
     } else if (status == kAsksToRestore) {
-        showRestoreChoice(*body);
+        showRestoreChoice(body);
     } else {
         showAlert(signInPage.get(), nullptr);
     }
@@ -184,19 +182,17 @@ void LoginLayer::doCreateAccount(eng::Node*) {
     }
     guestSignUpPending = false;
     ApiFunctions().sendSignUpCall(
-        onReply(this, [this](const eng::HttpResponse& reply) { onSignUpRequestCompleted(reply); }), email, password,
-        false);
+        onLoginResult(this, [this](const eng::Json&, const eng::Json& body) { onSignUpRequestCompleted(body); }), email,
+        password, false);
 }
 
-void LoginLayer::onSignUpRequestCompleted(const eng::HttpResponse& reply) {
-    auto body = login::acceptedBody(reply);
-    if (!body) return;
-    ApiFunctions::logReply("Sign Up", ApiFunctions::getResponseDataIntoChar(reply));
-    if (!login::signsIn(*body)) {
-        login::showRefusal(*body);
+void LoginLayer::onSignUpRequestCompleted(const eng::Json& body) {
+    ApiFunctions::logReply("Sign Up", body.write());
+    if (!login::signsIn(body)) {
+        login::showRefusal(body);
         return;
     }
-    completeLogin((*body)["result"], Completion::Creation);
+    completeLogin(body["result"], Completion::Creation);
 }
 
 // ---- the forgot-password request ----
@@ -213,14 +209,11 @@ void LoginLayer::doResetPassword(eng::Node*) {
         return;
     }
     postForm({{"purpose", "forgotPassword"}, {"class_name", "Accounts\\Login"}, {"email_id", storedResetEmail}},
-             onReply(this, [this](const eng::HttpResponse& reply) { onResetPasswordRequestCompleted(reply); }));
+             onResult(this, [this](const eng::Json& result) { onResetPasswordRequestCompleted(result); }));
 }
 
-void LoginLayer::onResetPasswordRequestCompleted(const eng::HttpResponse& reply) {
-    std::string text = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!ApiFunctions::checkResponseDataValid(text)) return;
-    auto body = eng::Json::parse(text);
-    storedSecurityKey = body ? (*body)["result"]["security_key"].text() : std::string();
+void LoginLayer::onResetPasswordRequestCompleted(const eng::Json& result) {
+    storedSecurityKey = result["security_key"].text();
     closeForgotPasswordLayer(nullptr);
     if (auto* page = OtpScene::create()) addChild(page, kResetPageZ);
 }
@@ -255,20 +248,18 @@ void LoginLayer::callPlayAsGuest(eng::Node*) {
     if (guestToken.empty()) {
         guestSignUpPending = true;
         ApiFunctions().sendSignUpCall(
-            onReply(this, [this](const eng::HttpResponse& reply) { onSignUpRequestCompleted(reply); }), "", "", true);
+            onLoginResult(this, [this](const eng::Json&, const eng::Json& body) { onSignUpRequestCompleted(body); }),
+            "", "", true);
         return;
     }
     ApiFunctions().sendGetUserDetailsCall(
-        onReply(this, [this](const eng::HttpResponse& reply) { onGetGuestUserDetailsComplete(reply); }), guestToken,
-        true, false, false);
+        onResult(this, [this](const eng::Json&, const eng::Json& body) { onGetGuestUserDetailsComplete(body); }),
+        guestToken, true, false, false);
 }
 
-void LoginLayer::onGetGuestUserDetailsComplete(const eng::HttpResponse& reply) {
-    std::string text = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!ApiFunctions::checkResponseDataValid(text)) return;
-    auto body = eng::Json::parse(text);
-    if (!body || !login::signsIn(*body)) return;
-    keepProfile((*body)["result"]);
+void LoginLayer::onGetGuestUserDetailsComplete(const eng::Json& body) {
+    if (!login::signsIn(body)) return;
+    keepProfile(body["result"]);
     if (storedMode == kOverScreenMode) {
         CppToAndroid::callUserKick();
         return;
@@ -277,12 +268,9 @@ void LoginLayer::onGetGuestUserDetailsComplete(const eng::HttpResponse& reply) {
     replaceRunningScene(ConnectionScene::createScene());
 }
 
-void LoginLayer::onSignUpFirstRequestCompleted(const eng::HttpResponse& reply) {
-    std::string text = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!ApiFunctions::checkResponseDataValid(text)) return;
-    auto body = eng::Json::parse(text);
-    if (!body || !login::signsIn(*body)) return;
-    keepProfile((*body)["result"]);
-    Common::setUserDefaultStringValue("po_guest_token", (*body)["result"]["user_token"].text());
+void LoginLayer::onSignUpFirstRequestCompleted(const eng::Json& body) {
+    if (!login::signsIn(body)) return;
+    keepProfile(body["result"]);
+    Common::setUserDefaultStringValue("po_guest_token", body["result"]["user_token"].text());
     replaceRunningScene(ConnectionScene::createScene());
 }

@@ -105,20 +105,19 @@ void LoginLayer::faceBookDetails(const std::string& id, const std::string& name,
 void LoginLayer::postFacebookForm() {
     ApiForm form = socialLoginForm("fb_id", facebookId, facebookName);
     form.emplace("app_version_code", "20");
-    postLoginForm(form,
-                  onReply(this, [this](const eng::HttpResponse& reply) { onFacebookCallRequestCompleted(reply); }));
+    postLoginForm(form, onLoginResult(this, [this](const eng::Json&, const eng::Json& body) {
+                      onFacebookCallRequestCompleted(body);
+                  }));
 }
 
 // Bound to this layer: it lands whichever screen the layer lies over, and is dropped once the layer is gone.
-void LoginLayer::onFacebookCallRequestCompleted(const eng::HttpResponse& reply) {
-    auto body = login::acceptedBody(reply);
-    if (!body) return;
-    ApiFunctions::logReply("Facebook Login", ApiFunctions::getResponseDataIntoChar(reply));
-    if (!login::signsIn(*body)) {
-        login::showRefusal(*body);
+void LoginLayer::onFacebookCallRequestCompleted(const eng::Json& body) {
+    ApiFunctions::logReply("Facebook Login", body.write());
+    if (!login::signsIn(body)) {
+        login::showRefusal(body);
         return;
     }
-    completeLogin((*body)["result"], Completion::Facebook);
+    completeLogin(body["result"], Completion::Facebook);
 }
 
 void LoginLayer::uploadFacebookProfile() {

@@ -1,30 +1,13 @@
 #include "core/account/LoginReply.h"
 
 #include "core/common/Common.h"
-#include "core/common/widgets/CustomResponsePopup.h"
-#include "core/net/ApiFunctions.h"
-#include "engine/io/Http.h"
 
 namespace login {
 namespace {
 
-constexpr long kOk = 200;
 constexpr int kCarriedOut = 1;
 
 }  // namespace
-
-std::optional<eng::Json> acceptedBody(const eng::HttpResponse& reply) {
-    if (reply.code != kOk) return std::nullopt;
-    auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply));
-    if (!body || !body->isObject()) return std::nullopt;
-    eng::Json response = (*body)["response"];
-    if (!response.exists()) return std::nullopt;
-    if (!Common::isResponseEnableCall(response)) {
-        Common::showLayerOnScene(CustomResponsePopup::create(response));
-        return std::nullopt;
-    }
-    return body;
-}
 
 bool signsIn(const eng::Json& body) {
     eng::Json result = body["result"];

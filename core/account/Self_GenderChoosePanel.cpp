@@ -254,8 +254,9 @@ void Self_GenderChoosePanel::onClickContinueBtn(eng::Node* sender) {
     int tag = sender ? sender->tag() : 0;
     if (tag == kContinueTag) {
         ApiFunctions().sendGenderInfoUpdateRequest(
-            onReply(this, [this](const eng::HttpResponse& reply) { onGenderInfooUpdateComplete(reply); }), storedGender,
-            "", "");
+            onResult(this,
+                     [this](const eng::Json&, const eng::Json& envelope) { onGenderInfooUpdateComplete(envelope); }),
+            storedGender, "", "");
         return;
     }
     if (isListShown()) {
@@ -266,10 +267,8 @@ void Self_GenderChoosePanel::onClickContinueBtn(eng::Node* sender) {
 }
 
 // A refusal keeps the panel, so the user can try again; the server's popup says why.
-void Self_GenderChoosePanel::onGenderInfooUpdateComplete(const eng::HttpResponse& reply) {
-    std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    ApiFunctions::logReply("User Details", body);
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
+void Self_GenderChoosePanel::onGenderInfooUpdateComplete(const eng::Json& envelope) {
+    ApiFunctions::logReply("User Details", envelope.write());
     if (auto* sequence = dynamic_cast<UserSignUpPanels*>(parent()))
         sequence->onSelf_GenderChoosePanelCallBack(UserSignUpPanels::kForward);
 }

@@ -12,7 +12,7 @@
 #include "engine/text/Label.h"
 
 namespace eng {
-struct HttpResponse;
+class Json;
 }
 
 class Self_GenderChoosePanel : public eng::ColorLayer {
@@ -29,7 +29,7 @@ public:
     void onClickContinueBtn(eng::Node* sender);
     void showMoreGender(bool unused);
     void addSpriteTouchEvents(eng::Sprite* row, int unused);
-    void onGenderInfooUpdateComplete(const eng::HttpResponse& reply);
+    void onGenderInfooUpdateComplete(const eng::Json& envelope);
 
     [[nodiscard]] const std::string& gender() const { return storedGender; }
     [[nodiscard]] bool isListShown() const;

@@ -12,7 +12,7 @@
 #include "engine/ui/EditBox.h"
 
 namespace eng {
-struct HttpResponse;
+class Json;
 }
 
 class Self_NamePanel : public eng::ColorLayer, public eng::EditBoxDelegate {
@@ -29,7 +29,7 @@ public:
     void onClickContinueBtn(eng::Node* sender);
     void onClickErrorSpecialBtn(eng::Node* sender);
     void resetGender();
-    void onBasicInfoUpdateComplete(const eng::HttpResponse& reply);
+    void onBasicInfoUpdateComplete(const eng::Json& envelope);
 
     [[nodiscard]] const std::string& gender() const { return storedGender; }
 

@@ -160,7 +160,10 @@ void Self_UserLocationPanel::onClickContinueBtn(eng::Node* sender) {
         case kDoneTag:
             CppToAndroid::setEvent(kScreen, "Countinue", "Countinue");
             ApiFunctions().sendLocationInfoUpdateRequest(
-                onReply(this, [this](const eng::HttpResponse& reply) { onLocationInfoUpdateComplete(reply); }),
+                // Only while the sign-up panels run: elsewhere even a refusal shows nothing.
+                onResult(this, [this](const eng::Json&,
+                                      const eng::Json& envelope) { onLocationInfoUpdateComplete(envelope); })
+                    .whileAwaited([] { return runningSceneNamed(UserSignUpPanels::kSceneName) != nullptr; }),
                 storedLocationType, latitude, longitude, city, country, "No", "No", true);
             break;
         default:
@@ -168,11 +171,8 @@ void Self_UserLocationPanel::onClickContinueBtn(eng::Node* sender) {
     }
 }
 
-void Self_UserLocationPanel::onLocationInfoUpdateComplete(const eng::HttpResponse& reply) {
-    std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!runningSceneNamed(UserSignUpPanels::kSceneName)) return;
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
-    ApiFunctions::logReply("User Details", body);
+void Self_UserLocationPanel::onLocationInfoUpdateComplete(const eng::Json& envelope) {
+    ApiFunctions::logReply("User Details", envelope.write());
     if (auto* sequence = dynamic_cast<UserSignUpPanels*>(parent()))
         sequence->onSelf_UserLocationPanelCallBack(kDoneTag);
 }

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 
 namespace eng {
-struct HttpResponse;
+class Json;
 }
 
 class Self_UserLocationPanel : public eng::ColorLayer {
@@ -32,7 +32,7 @@ public:
     void onClickRadioBtn(eng::Node* sender);
     void onClickLocationBtn(eng::Node* sender);
     void onClickContinueBtn(eng::Node* sender);
-    void onLocationInfoUpdateComplete(const eng::HttpResponse& reply);
+    void onLocationInfoUpdateComplete(const eng::Json& envelope);
     /// Removes the "Fetching Your City ..." loader, if it shows, and the time-out that came with it.
     void removeFetchingLoader();
 

@@ -22,10 +22,9 @@ std::string ownToken() {
     return ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
 }
 
-void saveRefreshedRecord(const std::string& body) {
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
-    auto parsed = eng::Json::parse(body);
-    if (parsed) ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString((*parsed)["result"]));
+void saveRefreshedRecord(const eng::Json& envelope) {
+    ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString(envelope["result"]));
+    ApiFunctions::logReply("User Details", envelope.write());
 }
 
 bool hasUsableYear(const std::string& dob) {
@@ -145,30 +144,35 @@ void UserSignUpPanels::onSelf_UserLocationPanelCallBack(int code) {
 }
 
 void UserSignUpPanels::refreshProfile(bool afterLocation) {
-    // The name step's refresh only saves, so it is not tied to this scene; the location step's moves on.
+    // The name step's refresh only saves, so it is bound to no screen; the location step's moves on, after a
+    // refusal too, while the sign-up scene runs.
     ApiCallback callback =
-        afterLocation ? onReply(this, [this](const eng::HttpResponse& reply) { onGetLocationDetailsComplete(reply); })
-                      : ApiCallback(onGetNameDetailsComplete);
+        afterLocation
+            ? onResult(this,
+                       [this](const eng::Json&, const eng::Json& envelope) { onGetLocationDetailsComplete(envelope); })
+                  .whenRefused([this] { leaveLocationStep(); })
+                  .whileAwaited([this] { return runningSceneNamed(kSceneName) == this; })
+            : onResult(nullptr,
+                       [](const eng::Json&, const eng::Json& envelope) { onGetNameDetailsComplete(envelope); });
     ApiFunctions().sendGetUserDetailsCall(std::move(callback), ownToken(), true, false, false);
 }
 
-void UserSignUpPanels::onGetNameDetailsComplete(const eng::HttpResponse& reply) {
-    std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    saveRefreshedRecord(body);
-    ApiFunctions::logReply("User Details", body);
+void UserSignUpPanels::onGetNameDetailsComplete(const eng::Json& envelope) {
+    saveRefreshedRecord(envelope);
 }
 
-void UserSignUpPanels::onGetLocationDetailsComplete(const eng::HttpResponse& reply) {
-    if (runningSceneNamed(kSceneName) != this) return;
-    std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    saveRefreshedRecord(body);
+void UserSignUpPanels::onGetLocationDetailsComplete(const eng::Json& envelope) {
+    saveRefreshedRecord(envelope);
+    leaveLocationStep();
+}
+
+void UserSignUpPanels::leaveLocationStep() {
     removePanel(storedLocationPanel);
     if (pendingLocationCode == kBack) {
         showPhotoPanel();
     } else if (pendingLocationCode == kForward || pendingLocationCode == kDone) {
         replaceRunningScene(HomeScene::createScene());
     }
-    ApiFunctions::logReply("User Details", body);
 }
 
 void UserSignUpPanels::getBirthDate(const std::string& year, const std::string& month, const std::string& day,

@@ -13,7 +13,7 @@
 #include "engine/scene/Scene.h"
 
 namespace eng {
-struct HttpResponse;
+class Json;
 }
 
 class UserSignUpPanels : public eng::Scene {
@@ -32,9 +32,9 @@ public:
     /// The host date picker's answer; monthIndex counts from 0.
     void getBirthDate(const std::string& year, const std::string& month, const std::string& day,
                       const std::string& monthIndex);
-    void onGetLocationDetailsComplete(const eng::HttpResponse& reply);
+    void onGetLocationDetailsComplete(const eng::Json& envelope);
     /// Saves the refreshed record even after this scene has gone.
-    static void onGetNameDetailsComplete(const eng::HttpResponse& reply);
+    static void onGetNameDetailsComplete(const eng::Json& envelope);
 
     /// Null until that panel is made, and again once it is removed.
     [[nodiscard]] Self_UserProfilePanel* profilePanel() const { return storedProfilePanel.get(); }
@@ -47,6 +47,7 @@ public:
     static bool isUsableBirthDateAndGender(const std::string& dob, const std::string& gender);
 
 private:
+    void leaveLocationStep();
     void initilizeValriables();
     template <class Panel>
     Panel* showPanel(eng::Handle<Panel>& slot);

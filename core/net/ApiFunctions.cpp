@@ -16,6 +16,7 @@ namespace {
 constexpr const char* kAppVersionCode = "20";
 constexpr const char* kBaseAddressKey = "po_php_api_base_url";
 constexpr const char* kNotSet = "NOT_SET";
+constexpr long kHttpOk = 200;
 
 /// The parsed body of a reply, when it is JSON.
 std::optional<eng::Json> parsedBody(const eng::HttpResponse& reply) {
@@ -77,27 +78,34 @@ ApiCallback onResult(eng::Node* owner, std::function<void(const eng::Json& resul
 
 ApiCallback onResult(eng::Node* owner, std::function<void(const eng::Json& result, const eng::Json& envelope)> fn) {
     auto refused = std::make_shared<std::function<void()>>();
-    ApiCallback callback(owner, [fn = std::move(fn), refused](const eng::HttpResponse& reply) {
+    ApiCallback::Fn read = [fn = std::move(fn), refused](const eng::HttpResponse& reply) {
         if (auto envelope = ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply)))
             fn((*envelope)["result"], *envelope);
         else if (*refused)
             (*refused)();
-    });
+    };
+    ApiCallback callback = owner ? ApiCallback(owner, std::move(read)) : ApiCallback(std::move(read));
     callback.refused = std::move(refused);
     return callback;
 }
 
 ApiCallback onLoginResult(eng::Node* owner, std::function<void(const eng::Json& result)> fn) {
+    return onLoginResult(owner, [fn = std::move(fn)](const eng::Json& result, const eng::Json&) { fn(result); });
+}
+
+ApiCallback onLoginResult(eng::Node* owner,
+                          std::function<void(const eng::Json& result, const eng::Json& envelope)> fn) {
     return ApiCallback(owner, [fn = std::move(fn)](const eng::HttpResponse& reply) {
+        if (reply.code != kHttpOk) return;
         auto parsed = parsedBody(reply);
-        if (!parsed) return;
+        if (!parsed || !parsed->isObject()) return;
         eng::Json response = (*parsed)["response"];
         if (!response.exists()) return;
         if (!Common::isResponseEnableCall(response)) {
             Common::showLayerOnScene(CustomResponsePopup::create(response));
             return;
         }
-        fn((*parsed)["result"]);
+        fn((*parsed)["result"], *parsed);
     });
 }
 

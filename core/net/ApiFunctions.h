@@ -70,12 +70,16 @@ private:
 ApiCallback onReply(eng::Node* owner, ApiCallback::Fn fn);
 /// An API reply envelope: a refusal has shown the server's popup and ends there; otherwise fn gets
 /// "result" (the missing value when the reply has none), and in the second form the whole envelope too, for its
-/// "message" and "messageTitle". Only while owner lives.
+/// "message" and "messageTitle". Only while owner lives; a null owner binds it to no screen, for a reply that
+/// matters whatever shows.
 ApiCallback onResult(eng::Node* owner, std::function<void(const eng::Json& result)> fn);
 ApiCallback onResult(eng::Node* owner, std::function<void(const eng::Json& result, const eng::Json& envelope)> fn);
-/// A login-type reply envelope: decided by its "response" popup record. Without one the reply is ignored; a
-/// record that asks for a popup is shown and ends there; otherwise fn gets "result". Only while owner lives.
+/// A login-type reply envelope: decided by its "response" popup record. A reply with another HTTP code than 200,
+/// that is no JSON object or that has no record is ignored; a record that asks for a popup is shown and ends
+/// there; otherwise fn gets "result", and in the second form the whole envelope too, whatever its "status" says.
+/// Only while owner lives.
 ApiCallback onLoginResult(eng::Node* owner, std::function<void(const eng::Json& result)> fn);
+ApiCallback onLoginResult(eng::Node* owner, std::function<void(const eng::Json& result, const eng::Json& envelope)> fn);
 
 /// The 25 values of the profile editor's full save, each sent under the key of its name.
 struct ProfileDetails {
