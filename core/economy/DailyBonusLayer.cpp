@@ -99,10 +99,6 @@ DailyBonusLayer* DailyBonusLayer::create() {
     return popup;
 }
 
-DailyBonusLayer::~DailyBonusLayer() {
-    isOpen = false;
-}
-
 void DailyBonusLayer::intializeVariables() {
     countdownButton = nullptr;
     countdownLabel = nullptr;
@@ -110,14 +106,10 @@ void DailyBonusLayer::intializeVariables() {
 
 void DailyBonusLayer::getDailyBonusDetails() {
     ApiFunctions().sendGetUserDailyBonusListCall(
-        onReply(this, [this](const eng::HttpResponse& reply) { onDailyBonusDetailsRequestCompleted(reply); }));
+        onResult(this, [this](const eng::Json& result) { onDailyBonusDetailsRequestCompleted(result); }));
 }
 
-void DailyBonusLayer::onDailyBonusDetailsRequestCompleted(const eng::HttpResponse& reply) {
-    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!isOpen || !ApiFunctions::checkResponseDataValid(body)) return;
-    const auto envelope = eng::Json::parse(body);
-    const eng::Json result = (*envelope)["result"];
+void DailyBonusLayer::onDailyBonusDetailsRequestCompleted(const eng::Json& result) {
     balanceText = result["chips_balance"].text();
     eng::Node* grandparent = parent() ? parent()->parent() : nullptr;
     auto* home = dynamic_cast<HomeScene*>(grandparent);
@@ -334,17 +326,16 @@ void DailyBonusLayer::onClaimTap(eng::Button* button) {
             if (claimed) claimed->setEnabled(true);
         },
         kClaimPatience);
-    ApiFunctions().sendClaimDailyBonusCall(
-        onReply(this,
-                [this, claimed](const eng::HttpResponse& reply) {
-                    unschedule("claimPatience");
-                    if (!ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply))) {
-                        if (claimed) claimed->setEnabled(true);
-                        return;
-                    }
-                    onDailyBonusClaimRequestComplete(reply);
-                }),
-        std::to_string(claimedDay));
+    ApiFunctions().sendClaimDailyBonusCall(onResult(this,
+                                                    [this](const eng::Json& result) {
+                                                        unschedule("claimPatience");
+                                                        onDailyBonusClaimRequestComplete(result);
+                                                    })
+                                               .whenRefused([this, claimed] {
+                                                   unschedule("claimPatience");
+                                                   if (claimed) claimed->setEnabled(true);
+                                               }),
+                                           std::to_string(claimedDay));
 }
 
 void DailyBonusLayer::onReclaimTap(eng::Button* button) {
@@ -359,15 +350,11 @@ void DailyBonusLayer::rewardComplite() {
     if (!waitsForVideo()) return;
     videoTaken = true;
     ApiFunctions().sendReClaimDailyBonusCall(
-        onReply(this, [this](const eng::HttpResponse& reply) { onDailyBonusClaimRequestComplete(reply); }),
+        onResult(this, [this](const eng::Json& result) { onDailyBonusClaimRequestComplete(result); }),
         std::to_string(reclaimDay));
 }
 
-void DailyBonusLayer::onDailyBonusClaimRequestComplete(const eng::HttpResponse& reply) {
-    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!isOpen || !ApiFunctions::checkResponseDataValid(body)) return;
-    const auto envelope = eng::Json::parse(body);
-    const eng::Json result = (*envelope)["result"];
+void DailyBonusLayer::onDailyBonusClaimRequestComplete(const eng::Json& result) {
     balanceText = result["chips_balance"].text();
     // A reply without the new balance, or with one no wallet can hold, leaves the stored one as it is.
     if (const auto chips = hostValue::chips(result["chips_amount"].text()))
@@ -407,6 +394,5 @@ void DailyBonusLayer::showCheckImage(eng::Node* sender) {
 void DailyBonusLayer::removeLayer(eng::Node*) {
     if (auto* home = dynamic_cast<HomeScene*>(parent() ? parent()->parent() : nullptr)) home->showContentForPopup();
     if (auto* home = HomeScene::running()) home->updateUserInformations();
-    isOpen = false;
     removeFromParent();
 }

@@ -10,7 +10,6 @@
 
 namespace eng {
 class Json;
-struct HttpResponse;
 }  // namespace eng
 
 class DailyBonusLayer : public eng::ColorLayer {
@@ -18,7 +17,6 @@ public:
     static constexpr const char* kLayerName = "DAILY_BONUS_LAYER";
     /// Unparented; asks for the board at once.
     static DailyBonusLayer* create();
-    ~DailyBonusLayer() override;
 
     /// A rewarded video was watched: claims the reclaim day again.
     void rewardComplite();
@@ -30,11 +28,11 @@ public:
     // Steps of the popup, in the order they happen.
     void intializeVariables();
     void getDailyBonusDetails();
-    void onDailyBonusDetailsRequestCompleted(const eng::HttpResponse& reply);
+    void onDailyBonusDetailsRequestCompleted(const eng::Json& result);
     void createComponents(const eng::Json& options);
     void drawDayOptions(const eng::Json& options, eng::Node* dayPanel);
     void resetDayOptions(const eng::Json& options, eng::Node* dayPanel);
-    void onDailyBonusClaimRequestComplete(const eng::HttpResponse& reply);
+    void onDailyBonusClaimRequestComplete(const eng::Json& result);
     void updateTime(float dt);
     /// Both points in world coordinates.
     void collectCoinAnimation(eng::Vec2 from, eng::Vec2 to);
@@ -48,7 +46,6 @@ private:
     void onClaimTap(eng::Button* button);
     void onReclaimTap(eng::Button* button);
 
-    bool isOpen = true;
     std::string balanceText;
     eng::Handle<eng::Node> canvas;
     eng::Handle<eng::Node> dayPanel;

@@ -126,31 +126,27 @@ void FreeChipsLadder::callBackForRewardCompleted() {
 
 void FreeChipsLadder::addRewardChips(int rewardId) {
     ApiFunctions().sendAddRewardChipsCall(
-        onReply(owner.get(), [this](const eng::HttpResponse& reply) { onaddRewardChipsRequestComplete(reply); }),
+        onResult(owner.get(),
+                 [this](const eng::Json&, const eng::Json& envelope) { onaddRewardChipsRequestComplete(envelope); }),
         rewardId);
 }
 
-void FreeChipsLadder::onaddRewardChipsRequestComplete(const eng::HttpResponse& reply) {
-    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
-    const auto envelope = eng::Json::parse(body);
-    Common::showLayerOnScene(CustomPopUpLayer::create((*envelope)["messageTitle"].text().c_str(),
-                                                      (*envelope)["message"].text().c_str(), "OK", "", "SGreen-btn.png",
+void FreeChipsLadder::onaddRewardChipsRequestComplete(const eng::Json& envelope) {
+    Common::showLayerOnScene(CustomPopUpLayer::create(envelope["messageTitle"].text().c_str(),
+                                                      envelope["message"].text().c_str(), "OK", "", "SGreen-btn.png",
                                                       "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
-    if ((*envelope)["statusCode"].integer() == kCredited) reloadOwnProfileAndShowBalance();
+    if (envelope["statusCode"].integer() == kCredited) reloadOwnProfileAndShowBalance();
 }
 
 void FreeChipsLadder::getRewardDetails() {
     ApiFunctions().sendGetRewardDetailsListCall(
-        onReply(owner.get(), [this](const eng::HttpResponse& reply) { onRewardDetailsRequestComplete(reply); }));
+        onResult(owner.get(),
+                 [this](const eng::Json&, const eng::Json& envelope) { onRewardDetailsRequestComplete(envelope); }));
 }
 
-void FreeChipsLadder::onRewardDetailsRequestComplete(const eng::HttpResponse& reply) {
-    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
-    const auto envelope = eng::Json::parse(body);
-    if ((*envelope)["statusCode"].integer() != kCredited || !markerParent) return;
-    for (const eng::Json& item : (*envelope)["result"]["reward_list"].elements()) {
+void FreeChipsLadder::onRewardDetailsRequestComplete(const eng::Json& envelope) {
+    if (envelope["statusCode"].integer() != kCredited || !markerParent) return;
+    for (const eng::Json& item : envelope["result"]["reward_list"].elements()) {
         const auto id = hostValue::integer(item["id"]).value_or(0);
         if (id < 1 || id > kSteps) continue;
         eng::Node* marker = markerParent->childByTag(static_cast<int>(kMarkerTag - 1 + id));

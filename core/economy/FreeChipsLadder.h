@@ -12,7 +12,7 @@
 #include "engine/text/Label.h"
 
 namespace eng {
-struct HttpResponse;
+class Json;
 }
 
 class FreeChipsLadder {
@@ -47,8 +47,8 @@ private:
     void resetLadder(bool fromEvaluation);
     void setMarker(int tag, const char* picture);
     void showCountdown(bool on);
-    void onRewardDetailsRequestComplete(const eng::HttpResponse& reply);
-    void onaddRewardChipsRequestComplete(const eng::HttpResponse& reply);
+    void onRewardDetailsRequestComplete(const eng::Json& envelope);
+    void onaddRewardChipsRequestComplete(const eng::Json& envelope);
 
     eng::Handle<eng::Node> owner, markerParent, getChips;
     eng::Handle<eng::Label> countdown;

@@ -60,16 +60,13 @@ void FreeChipsPopUp::intializeVariables() {
 }
 
 void FreeChipsPopUp::getRewardDetails() {
-    ApiFunctions().sendGetRewardDetailsListCall(
-        onReply(this, [this](const eng::HttpResponse& reply) { onRewardDetailsRequestComplete(reply); }));
+    ApiFunctions().sendGetRewardDetailsListCall(onResult(
+        this, [this](const eng::Json&, const eng::Json& envelope) { onRewardDetailsRequestComplete(envelope); }));
 }
 
-void FreeChipsPopUp::onRewardDetailsRequestComplete(const eng::HttpResponse& reply) {
-    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
-    const auto envelope = eng::Json::parse(body);
-    if ((*envelope)["statusCode"].integer() != kCredited) return;
-    const eng::Json rewards = (*envelope)["result"]["reward_list"];
+void FreeChipsPopUp::onRewardDetailsRequestComplete(const eng::Json& envelope) {
+    if (envelope["statusCode"].integer() != kCredited) return;
+    const eng::Json rewards = envelope["result"]["reward_list"];
     if (rewards.empty()) return;
     rewardName = rewards.at(0)["reward_name"].text("0");
     createComponents();
@@ -138,20 +135,19 @@ void FreeChipsPopUp::clickOnButtons(eng::Node* sender) {
 // The reward is claimed first, and its effect plays only for the chips the server really credited.
 void FreeChipsPopUp::callBackRewardCompleted() {
     ApiFunctions().sendAddRewardChipsCall(
-        onReply(this, [this](const eng::HttpResponse& reply) { onaddRewardChipsRequestComplete(reply); }), kRewardId);
+        onResult(this,
+                 [this](const eng::Json&, const eng::Json& envelope) { onaddRewardChipsRequestComplete(envelope); }),
+        kRewardId);
 }
 
-void FreeChipsPopUp::onaddRewardChipsRequestComplete(const eng::HttpResponse& reply) {
-    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
-    const auto envelope = eng::Json::parse(body);
-    if ((*envelope)["statusCode"].integer() != kCredited) {
-        Common::showLayerOnScene(CustomPopUpLayer::create(
-            (*envelope)["messageTitle"].text().c_str(), (*envelope)["message"].text().c_str(), "OK", "",
-            "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
+void FreeChipsPopUp::onaddRewardChipsRequestComplete(const eng::Json& envelope) {
+    if (envelope["statusCode"].integer() != kCredited) {
+        Common::showLayerOnScene(
+            CustomPopUpLayer::create(envelope["messageTitle"].text().c_str(), envelope["message"].text().c_str(), "OK",
+                                     "", "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
         return;
     }
-    performCoinAnimation(hostValue::chips((*envelope)["result"]["reward_value"]).value_or(0));
+    performCoinAnimation(hostValue::chips(envelope["result"]["reward_value"]).value_or(0));
     if (titleLabel) titleLabel->setText("You Earned " + rewardName + " Chips!");
     reloadOwnProfileAndShowBalance();
 }

@@ -12,7 +12,7 @@
 #include "engine/text/Label.h"
 
 namespace eng {
-struct HttpResponse;
+class Json;
 }
 
 class FreeChipsPopUp : public eng::ColorLayer {
@@ -42,10 +42,10 @@ protected:
 private:
     void intializeVariables();
     void getRewardDetails();
-    void onRewardDetailsRequestComplete(const eng::HttpResponse& reply);
+    void onRewardDetailsRequestComplete(const eng::Json& envelope);
     void createComponents();
     void clickOnButtons(eng::Node* sender);
-    void onaddRewardChipsRequestComplete(const eng::HttpResponse& reply);
+    void onaddRewardChipsRequestComplete(const eng::Json& envelope);
     void performCoinAnimation(std::int64_t reward);
     void updateMoneyBalance(float dt);
 

@@ -492,16 +492,12 @@ void AddUserReferral::onCollectBtnCompleted(const eng::Json& envelope) {
     showServerMessage(envelope);
     if (envelope["statusCode"].integer() != 200) return;
     ApiFunctions().sendGetUserDetailsCall(
-        onReply(this, [this](const eng::HttpResponse& details) { onGetUserDetailsComplete(details); }),
+        onResult(this, [this](const eng::Json& result) { onGetUserDetailsComplete(result); }),
         ApiFunctions::getUserDetails("user_token", 4), true, false, false);
 }
 
-void AddUserReferral::onGetUserDetailsComplete(const eng::HttpResponse& reply) {
-    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
-    if (auto parsed = eng::Json::parse(body)) {
-        ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString((*parsed)["result"]));
-    }
+void AddUserReferral::onGetUserDetailsComplete(const eng::Json& result) {
+    ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString(result));
     if (auto* home = HomeScene::running()) home->updateUserChipsBalanceHomePage();
     getTotalBenefitryUser();
 }

@@ -13,7 +13,6 @@
 namespace eng {
 class Json;
 class ScrollView;
-struct HttpResponse;
 }  // namespace eng
 class CustomButton;
 class CustomTextBox;
@@ -102,7 +101,7 @@ private:
     void drawUserListVector(const eng::Json& list);
     void showGiftData();
     void onCollectBtnCompleted(const eng::Json& envelope);
-    void onGetUserDetailsComplete(const eng::HttpResponse& reply);
+    void onGetUserDetailsComplete(const eng::Json& result);
 
     eng::Handle<eng::ScrollView> listView;
     std::string referralListText;
