@@ -149,16 +149,11 @@ void NotificationLayer::clickOnNotification(eng::Node*) {
 
 void NotificationLayer::updateFriendList() {
     ApiFunctions().sendGetFriendsListCall(
-        onReply(this, [](const eng::HttpResponse& reply) { onGetUserFriendRequestCompleted(reply); }), 1,
-        kFriendsPerPage, true, true);
+        onResult(this, [](const eng::Json& friends) { onGetUserFriendRequestCompleted(friends); }), 1, kFriendsPerPage,
+        true, true);
 }
 
-void NotificationLayer::onGetUserFriendRequestCompleted(const eng::HttpResponse& reply) {
-    std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
-    auto document = eng::Json::parse(body);
-    if (!document) return;
-    const eng::Json& friends = (*document)["result"];
+void NotificationLayer::onGetUserFriendRequestCompleted(const eng::Json& friends) {
     // Anything but a list leaves the stored friends as they are.
     if (!friends.isArray()) return;
     ApiFunctions::updateUserDetails(ApiFunctions::convertJsonObjectArrayToString(friends), "friends",

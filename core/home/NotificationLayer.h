@@ -10,7 +10,7 @@
 #include "engine/render/ColorLayer.h"
 
 namespace eng {
-struct HttpResponse;
+class Json;
 class Label;
 class NineSlice;
 }  // namespace eng
@@ -31,7 +31,7 @@ public:
     /// Asks for the own friends (first page of 50); the reply replaces "friends" of the own record
     /// and refreshes the home friends strip or the lobby's corner badges.
     void updateFriendList();
-    static void onGetUserFriendRequestCompleted(const eng::HttpResponse& reply);
+    static void onGetUserFriendRequestCompleted(const eng::Json& friends);
 
     /// The text shown: the title's first word, a blank and the text.
     [[nodiscard]] const std::string& shownText() const { return storedShownText; }

@@ -80,7 +80,6 @@ SelfProfileLayer* SelfProfileLayer::create(int opener, int, const std::string& u
     page->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
     consumeBackKey(page, [page] { page->removeLayer(nullptr); });
     claimAllTouches(page);
-    page->alive = true;
     page->opener = opener;
     page->userToken = userToken;
     page->setName(kNodeName);
@@ -89,10 +88,6 @@ SelfProfileLayer* SelfProfileLayer::create(int opener, int, const std::string& u
     page->createComponents();
     CppToAndroid::setFireBaseScreen("SelfProfile", "SelfProfile");
     return page;
-}
-
-SelfProfileLayer::~SelfProfileLayer() {
-    alive = false;
 }
 
 void SelfProfileLayer::intializeVariables() {
@@ -126,18 +121,14 @@ void SelfProfileLayer::updateUserInformation() {
     addChild(newLoader, 1);
     loader = newLoader;
     ApiFunctions().sendGetUserDetailsCall(
-        onReply(this, [this](const eng::HttpResponse& reply) { onGetUserDetailsComplete(reply); }).whenLost([this] {
-            removeLoader();
-        }),
+        onResult(this, [this](const eng::Json& result) { onGetUserDetailsComplete(result); })
+            .whenRefused([this] { removeLoader(); })
+            .whenLost([this] { removeLoader(); }),
         userToken, true, false, false);
 }
 
-void SelfProfileLayer::onGetUserDetailsComplete(const eng::HttpResponse& reply) {
-    if (!alive) return;
+void SelfProfileLayer::onGetUserDetailsComplete(const eng::Json& result) {
     removeLoader();
-    const auto envelope = ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply));
-    if (!envelope) return;
-    const eng::Json result = (*envelope)["result"];
     if (!result.isObject()) return;
     if (isSelf) {
         ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString(result));
@@ -437,7 +428,7 @@ void SelfProfileLayer::saveDescBtnCall(eng::Node* sender) {
     ApiFunctions().sendUserDescUpdateRequest(
         onResult(this, [this](const eng::Json& result) { onUserDescUpdateComplete(result); }).whenRefused([this] {
             // The field is still open: the player corrects the text and saves again.
-            if (alive && storedDoneButton) storedDoneButton->setVisible(true);
+            if (storedDoneButton) storedDoneButton->setVisible(true);
         }),
         Common::escaped(typed));
 }
@@ -450,7 +441,6 @@ void SelfProfileLayer::onClickErrorSpecialBtn(eng::Node*) {
 }
 
 void SelfProfileLayer::onUserDescUpdateComplete(const eng::Json& result) {
-    if (!alive) return;
     const eng::Json about = result["about"];
     // A reply without the text says nothing about it: what is stored stays, and so does the page.
     const std::string saved =

@@ -27,10 +27,9 @@ public:
     /// The page of the user with that token (the own one); opener 1 or 2 is the home screen. The second
     /// argument is not used.
     static SelfProfileLayer* create(int opener, int second, const std::string& userToken);
-    ~SelfProfileLayer() override;
 
     void updateUserInformation();
-    void onGetUserDetailsComplete(const eng::HttpResponse& reply);
+    void onGetUserDetailsComplete(const eng::Json& result);
     /// Builds the page from a user details record, from scratch.
     void showUserDetails(const eng::Json& result);
     void addGalleryImages(const std::string& galleryText);
@@ -71,7 +70,6 @@ private:
     void addDescriptionEditor(eng::NineSlice* panel, eng::Node* title, float margin, float scrollWidth);
     void removeLoader();
 
-    bool alive = false;
     eng::Handle<eng::Sprite> background;
     eng::Handle<eng::Sprite> contentPanel;
     eng::Handle<eng::NineSlice> textBackground;

@@ -184,7 +184,11 @@ void UserProfileLayer::onBookmarkRequestCompleted(const eng::Json& result, const
 void UserProfileLayer::showUserFriendRequest() {
     if (isFriend == 0 && friendRequestState == 1) {
         ApiFunctions().sendRequestToCancelFriendRequest(
-            onReply(this, [this](const eng::HttpResponse& r) { onGetRequestCancelCompleted(r); }), viewedToken);
+            // Only an accepted cancel ends the request; a refused one keeps it, and the server's message says why.
+            onResult(this, [this](const eng::Json&) { onGetRequestCancelCompleted(); }).whenRefused([this] {
+                removeLoader();
+            }),
+            viewedToken);
         return;
     }
     if (isFriend == 0 && friendRequestState == 2) {
@@ -198,12 +202,8 @@ void UserProfileLayer::showUserFriendRequest() {
     }
 }
 
-void UserProfileLayer::onGetRequestCancelCompleted(const eng::HttpResponse& reply) {
-    if (!live()) return;
-    if (loader) loader->removeFromParent();
-    loader = nullptr;
-    // Only an accepted cancel ends the request; a refused one keeps it, and the server's message says why.
-    if (!ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply))) return;
+void UserProfileLayer::onGetRequestCancelCompleted() {
+    if (!removeLoader()) return;
     friendRequestState = 0;
     if (friendLabel) friendLabel->setText("Add Friend");
 }

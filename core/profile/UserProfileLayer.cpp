@@ -136,27 +136,38 @@ void UserProfileLayer::init(int openerArg, int tableSourceArg, const std::string
     blocker = shield;
     isSelf = ApiFunctions::getIsSelfUser(viewedToken);
     CppToAndroid::setFireBaseScreen("UserProfile", isSelf ? "Self" : "Other");
-    run(eng::sequence(
-        eng::delay(kOptionFetchDelay), eng::call([this] {
-            ApiFunctions().sendGetOptionDataCall(
-                onReply(this, [this](const eng::HttpResponse& r) { onUserOptionRequestCompleted(r); }).whenLost([this] {
-                    giveUp();
-                }),
-                viewedToken);
-        })));
+    run(eng::sequence(eng::delay(kOptionFetchDelay), eng::call([this] {
+                          ApiFunctions().sendGetOptionDataCall(
+                              onResult(this, [this](const eng::Json& result) { onUserOptionRequestCompleted(result); })
+                                  .whenRefused([this] {
+                                      if (forgetOptions()) giveUp();
+                                  })
+                                  .whenLost([this] { giveUp(); }),
+                              viewedToken);
+                      })));
 }
 
-void UserProfileLayer::onUserOptionRequestCompleted(const eng::HttpResponse& reply) {
-    if (!live()) return;
+bool UserProfileLayer::forgetOptions() {
+    if (!live()) return false;
     profileOptions.clear();
     galleryUrls.clear();
     faceAreas.clear();
     cancelDownloads();
     pendingDownloads.clear();
-    const auto envelope = ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply));
-    if (!envelope) return giveUp();
-    profileOptions = readProfileOptions((*envelope)["result"]);
+    return true;
+}
+
+void UserProfileLayer::onUserOptionRequestCompleted(const eng::Json& result) {
+    if (!forgetOptions()) return;
+    profileOptions = readProfileOptions(result);
     createComponents();
+}
+
+bool UserProfileLayer::removeLoader() {
+    if (!live()) return false;
+    if (loader) loader->removeFromParent();
+    loader = nullptr;
+    return true;
 }
 
 void UserProfileLayer::createComponents() {

@@ -72,7 +72,9 @@ public:
     [[nodiscard]] const std::string& blockedByToken() const { return blockedBy; }
 
 private:
-    void onUserOptionRequestCompleted(const eng::HttpResponse& reply);
+    void onUserOptionRequestCompleted(const eng::Json& result);
+    /// Forgets the options, photos and downloads of an earlier answer; false, with nothing done, once closed.
+    bool forgetOptions();
     void createComponents();
     void onGetUserDetailsComplete(const eng::HttpResponse& reply);
     void giveUp();
@@ -105,7 +107,9 @@ private:
     void updateBookmarkstatus();
     void onBookmarkRequestCompleted(const eng::Json& result, const eng::Json& reply);
     void showUserFriendRequest();
-    void onGetRequestCancelCompleted(const eng::HttpResponse& reply);
+    void onGetRequestCancelCompleted();
+    /// Takes the wait away; false, with nothing done, once the profile has closed.
+    bool removeLoader();
     void showUserChatLayer();
     void leaveForMessages();
     /// Opens the chat panel on a tab, with the conversation with the viewed user when asked, and leaves.

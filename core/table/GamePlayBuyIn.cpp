@@ -92,17 +92,11 @@ void GamePlay::showNotEnoughPopup() {
     if (extraFreeChipsLeft > 0) {
         // A refused or lost offer ends the buy-in, so that the next request is heard.
         auto endBuyIn = [this] { isBuyInPending = false; };
-        auto onOffer = [this, endBuyIn](const eng::HttpResponse& reply) {
-            if (!runningSceneNamed(kSceneName)) return;
-            std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-            eng::Json document;
-            if (!ApiFunctions::checkResponseDataValid(body) || !Common::parseJsonData(body, document)) {
-                endBuyIn();
-                return;
-            }
-            onCompleteGetNewUserFreeChipsCompleted(document["result"]);
-        };
-        ApiFunctions().getNewUserFreeChips(onReply(this, onOffer).whenLost(endBuyIn));
+        ApiFunctions().getNewUserFreeChips(
+            onResult(this, [this](const eng::Json& result) { onCompleteGetNewUserFreeChipsCompleted(result); })
+                .whenRefused(endBuyIn)
+                .whenLost(endBuyIn)
+                .whileAwaited([] { return runningSceneNamed(kSceneName) != nullptr; }));
         return;
     }
     if (eng::Node* old = notEnoughChipsPopup()) old->removeFromParent();
