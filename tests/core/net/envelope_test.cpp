@@ -166,6 +166,8 @@ TEST_F(ReplyEnvelope, ALoginReplyIsDecidedByItsPopupRecord) {
     callback(reply(200, R"({"status":0,"response":{"type":"NO_ACTION"},"result":{"user_token":"a"}})"));
     callback(reply(200, R"({"status":1,"result":{"user_token":"b"}})"));
     callback(reply(200, "<html>"));
+    callback(reply(500, R"({"status":1,"response":{"type":"NO_ACTION"},"result":{"user_token":"d"}})"));
+    callback(reply(200, R"([{"response":{"type":"NO_ACTION"}}])"));
     EXPECT_EQ(results, std::vector<std::string>{"a"});
     stage.frames();
     EXPECT_EQ(countOf<CustomResponsePopup>(), 0);
