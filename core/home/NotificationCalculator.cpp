@@ -23,15 +23,11 @@ void redrawRunningMessageBadge() {
 
 void NotificationCalculator::getTotalNotification() {
     ApiFunctions().getFriendRequestList(
-        [](const eng::HttpResponse& reply) { onGetUserFriendRequestListCompleted(reply); }, false);
+        onResult(nullptr, [](const eng::Json& result) { onGetUserFriendRequestListCompleted(result); }), false);
 }
 
-void NotificationCalculator::onGetUserFriendRequestListCompleted(const eng::HttpResponse& reply) {
-    std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
-    auto document = eng::Json::parse(body);
-    if (!document) return;
-    showFriendsRequestList((*document)["result"]["list"]);
+void NotificationCalculator::onGetUserFriendRequestListCompleted(const eng::Json& result) {
+    showFriendsRequestList(result["list"]);
 }
 
 int NotificationCalculator::storedInvitationCount() {

@@ -7,7 +7,6 @@
 
 namespace eng {
 class Json;
-struct HttpResponse;
 }  // namespace eng
 
 class NotificationCalculator {
@@ -19,7 +18,7 @@ public:
     /// Starts the recount; the reply sets the count and redraws the badge of the running table,
     /// Hold'em lobby or home scene.
     void getTotalNotification();
-    static void onGetUserFriendRequestListCompleted(const eng::HttpResponse& reply);
+    static void onGetUserFriendRequestListCompleted(const eng::Json& result);
     /// The count from a reply's "list": its pending requests plus the invitations of the invite log.
     static void showFriendsRequestList(const eng::Json& list);
     /// The stored table invitations ("po_table_invites", objects joined by commas); 0 when unreadable.

@@ -9,15 +9,11 @@
 
 void UnreadChatMessageCalculator::getTotalChatCount() {
     ApiFunctions().sendRequestToGetUnreadList(
-        [](const eng::HttpResponse& reply) { onGetTotalUnreadChatCompleted(reply); });
+        onResult(nullptr, [](const eng::Json& result) { onGetTotalUnreadChatCompleted(result); }));
 }
 
-void UnreadChatMessageCalculator::onGetTotalUnreadChatCompleted(const eng::HttpResponse& reply) {
-    std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
-    auto document = eng::Json::parse(body);
-    if (!document) return;
-    eng::Json users = (*document)["result"]["users"];
+void UnreadChatMessageCalculator::onGetTotalUnreadChatCompleted(const eng::Json& result) {
+    eng::Json users = result["users"];
     // Only a reply without a list keeps the count: an empty list means everything has been read.
     if (!users.isArray()) return;
     std::int64_t sum = 0;

@@ -4,7 +4,7 @@
 #include "core/common/Common.h"
 
 namespace eng {
-struct HttpResponse;
+class Json;
 }
 
 class UnreadChatMessageCalculator {
@@ -15,5 +15,5 @@ public:
 
     /// Starts the recount; the reply sets the count and redraws the running scene's message badge.
     void getTotalChatCount();
-    static void onGetTotalUnreadChatCompleted(const eng::HttpResponse& reply);
+    static void onGetTotalUnreadChatCompleted(const eng::Json& result);
 };
