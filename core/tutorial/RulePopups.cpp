@@ -175,6 +175,7 @@ bool Tavlin_Rule_Layer::init() {
     if (!top) return false;
     eng::Size topSize = top->contentSize();
     top->setPosition(visible.width / 2, visible.height - topSize.height / 2);
+    top->setSpanVisibleWidth(true);
     newPanel->addChild(top, 100);
     auto* title = Common::makeLabel("Poker Rules", "Roboto-Medium.ttf", 72, {topSize.width / 2, topSize.height / 2},
                                     kWhite, 1, false, false, {}, {});

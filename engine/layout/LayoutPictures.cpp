@@ -47,6 +47,7 @@ Built buildPictureKind(Reader& reader, std::string_view kind, const Json& f, std
     if (kind == "sprite") {
         Sprite* picture = sprite(f["picture"].text());
         picture->setCoverVisibleArea(f["cover"].boolean());
+        picture->setSpanVisibleWidth(f["span"].boolean());
         return {picture, nullptr};
     }
     if (kind == "nine-patch") {

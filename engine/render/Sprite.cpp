@@ -79,14 +79,23 @@ void Sprite::setCoverVisibleArea(bool cover) {
     markFrameDirty();
 }
 
+void Sprite::setSpanVisibleWidth(bool span) {
+    spanVisibleWidth_ = span;
+    markFrameDirty();
+}
+
 Rect Sprite::drawnRect() const {
     const Size size = contentSize();
     const Rect box{{0, 0}, size};
-    if (!coverVisible_ || size.width <= 0 || size.height <= 0) return box;
+    if ((!coverVisible_ && !spanVisibleWidth_) || size.width <= 0 || size.height <= 0) return box;
     const Director& director = Director::get();
     const Vec2 origin = director.visibleOrigin();
     const Size visible = director.visibleSize();
     const Vec2 a = toLocal(origin), b = toLocal({origin.x + visible.width, origin.y + visible.height});
+    if (!coverVisible_) {
+        const float left = std::min({0.0f, a.x, b.x}), right = std::max({size.width, a.x, b.x});
+        return {{left, 0}, {right - left, size.height}};
+    }
     const float halfW = size.width / 2, halfH = size.height / 2;
     const float reachX = std::max({halfW - a.x, b.x - halfW, a.x - halfW, halfW - b.x});
     const float reachY = std::max({halfH - a.y, b.y - halfH, a.y - halfH, halfH - b.y});

@@ -35,6 +35,9 @@ public:
     /// children and the touches stay where they are.
     void setCoverVisibleArea(bool cover);
     [[nodiscard]] bool coversVisibleArea() const { return coverVisible_; }
+    /// A bar or panel across the design's width: where the visible area reaches past its box's left or right edge,
+    /// the picture is drawn stretched across to it, its height kept. The box, the children and the touches stay.
+    void setSpanVisibleWidth(bool span);
 
     [[nodiscard]] const Rect& textureRect() const { return rect_; }
     [[nodiscard]] Blend blend() const { return blend_; }
@@ -49,7 +52,8 @@ protected:
     /// The texture rectangle in 0..1 texture coordinates (v down), flips applied.
     [[nodiscard]] Rect uvRect() const;
     [[nodiscard]] Color4 drawColor() const;
-    /// Where the picture is drawn, in node points: the box, or for a backdrop the box grown to cover the visible area.
+    /// Where the picture is drawn, in node points: the box, or for a backdrop the box grown to cover the visible area,
+    /// or for a bar the box stretched across the visible width.
     [[nodiscard]] Rect drawnRect() const;
 
     Ref<Texture> texture_;
@@ -58,6 +62,7 @@ protected:
     Blend blend_ = Blend::Normal;
     Ref<Shader> shader_;
     bool coverVisible_ = false;
+    bool spanVisibleWidth_ = false;
 };
 
 }  // namespace eng

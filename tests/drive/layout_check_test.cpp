@@ -189,6 +189,30 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
          [](eng::Scene* s) { backdrop(s)->setCoverVisibleArea(true); },
          nullptr,
          {2520, 1080}},
+        {"a popup's backdrop of the design's width over the screen's, which covers the window",
+         [](eng::Scene* s) {
+             backdrop(s)->setCoverVisibleArea(true);
+             auto* popup = modal(s, {2400, 1080});
+             popup->setCoverVisibleArea(true);
+             backdrop(popup);
+         },
+         "band: a backdrop stops at the design's edge (left, right)",
+         {2520, 1080}},
+        {"a bar of the design's width over the screen's backdrop, stretched across the visible width",
+         [](eng::Scene* s) {
+             backdrop(s)->setCoverVisibleArea(true);
+             auto* bar = square(s, 100, {1200, 1025});
+             bar->setScale(24, 1.1f);
+             bar->setSpanVisibleWidth(true);
+         },
+         nullptr,
+         {2520, 1080}},
+        {"a panel that ends a little short of the window's edge, past the design's",
+         [](eng::Scene* s) {
+             square(s, 400, {2310, 540})->setScaleY(2.5f);
+         },
+         nullptr,
+         {2520, 1080}},
         {"a modal layer of the design's width drawn over the visible area in the widest window",
          [](eng::Scene* s) {
              modal(s, {2400, 1080})->setCoverVisibleArea(true);

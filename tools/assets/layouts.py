@@ -14,7 +14,7 @@ LABEL = {"text", "font", "font_size", "text_colour", "h_align", "v_align", "over
 # The fields of each kind besides the common ones, and the fields among them that name pictures.
 KINDS = {
     "node": (set(), set()),
-    "sprite": ({"picture", "cover"}, {"picture"}),
+    "sprite": ({"picture", "cover", "span"}, {"picture"}),
     "nine-patch": ({"picture", "insets"}, {"picture"}),
     "label": (LABEL, set()),
     "colour-layer": ({"gradient"}, set()),

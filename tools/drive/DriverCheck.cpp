@@ -140,6 +140,29 @@ eng::Rect drawnBox(const eng::Node& node) {
     return layer ? layer->worldTransform().applyToRect(layer->drawnRect()) : node.worldBox();
 }
 
+enum class Side { Left, Right, Bottom, Top };
+
+float sideOf(const eng::Rect& box, Side side) {
+    switch (side) {
+        case Side::Left:
+            return box.minX();
+        case Side::Right:
+            return box.maxX();
+        case Side::Bottom:
+            return box.minY();
+        case Side::Top:
+            return box.maxY();
+    }
+    return 0;
+}
+
+// Whether the visible area reaches past the design's edge on that side.
+bool passes(const eng::Rect& view, const eng::Rect& design, Side side) {
+    const bool low = side == Side::Left || side == Side::Bottom;
+    const float beyond = low ? sideOf(design, side) - sideOf(view, side) : sideOf(view, side) - sideOf(design, side);
+    return beyond > kTolerance;
+}
+
 bool isAncestor(const eng::Node& above, const eng::Node& node) {
     for (const eng::Node* up = node.parent(); up; up = up->parent())
         if (up == &above) return true;
@@ -298,14 +321,15 @@ private:
                                      what(*modal.node), boxText(box), boxText(view_)));
     }
 
-    // A backdrop that stops at the design's edge where the window shows more: the band beyond it, which no opaque
-    // picture covers, shows the clear colour. Probed along each edge at which the visible area passes the design.
+    // A backdrop that stops at the design's edge where the window shows more: the band beyond it shows the clear
+    // colour, or what lies below it (a popup's backdrop over the screen's), since nothing opaque of it or drawn
+    // after it covers the band. Probed along each edge at which the visible area passes the design.
     void checkBands() {
         constexpr float kStep = 10;  // points between probes
         constexpr float kInset = kTolerance + 1;
         struct Edge {
             const char* name;
-            bool passes;
+            Side side;
             eng::Vec2 visible, design;  // the first probe's point just inside each edge
             eng::Vec2 step;
             float length;
@@ -313,25 +337,25 @@ private:
         const float top = view_.maxY() - kInset, right = view_.maxX() - kInset;
         const Edge edges[] = {
             {"left",
-             view_.minX() < design_.minX() - kTolerance,
+             Side::Left,
              {view_.minX() + kInset, view_.minY() + kInset},
              {design_.minX() + kInset, view_.minY() + kInset},
              {0, kStep},
              view_.size.height - 2 * kInset},
             {"right",
-             view_.maxX() > design_.maxX() + kTolerance,
+             Side::Right,
              {right, view_.minY() + kInset},
              {design_.maxX() - kInset, view_.minY() + kInset},
              {0, kStep},
              view_.size.height - 2 * kInset},
             {"bottom",
-             view_.minY() < design_.minY() - kTolerance,
+             Side::Bottom,
              {view_.minX() + kInset, view_.minY() + kInset},
              {view_.minX() + kInset, design_.minY() + kInset},
              {kStep, 0},
              view_.size.width - 2 * kInset},
             {"top",
-             view_.maxY() > design_.maxY() + kTolerance,
+             Side::Top,
              {view_.minX() + kInset, top},
              {view_.minX() + kInset, design_.maxY() - kInset},
              {kStep, 0},
@@ -340,14 +364,14 @@ private:
         std::string bareEdges;
         int bare = 0, probes = 0;
         for (const Edge& edge : edges) {
-            if (!edge.passes) continue;
+            if (!passes(view_, design_, edge.side)) continue;
             const int along = int(edge.length / kStep) + 1;
             const int before = bare;
             for (int i = 0; i < along; ++i) {
                 const eng::Vec2 offset{edge.step.x * float(i), edge.step.y * float(i)};
                 const eng::Vec2 in{edge.design.x + offset.x, edge.design.y + offset.y};
                 const eng::Vec2 out{edge.visible.x + offset.x, edge.visible.y + offset.y};
-                if (opaqueAt(in) && !opaqueAt(out)) ++bare;
+                if (bandAt(in, out, edge.side)) ++bare;
             }
             probes += along;
             if (bare > before) bareEdges += std::string(bareEdges.empty() ? "" : ", ") + edge.name;
@@ -355,13 +379,23 @@ private:
         if (bare == 0) return;
         lines_.push_back(
             fmt::format("band: a backdrop stops at the design's edge ({}) and at {} of {} points along the "
-                        "visible area's edges beyond it {} no picture shows",
+                        "visible area's edges beyond it {} nothing of it or drawn over it shows",
                         bareEdges, bare, probes, boxText(view_)));
     }
 
-    bool opaqueAt(eng::Vec2 point) const {
-        return std::any_of(opaque_.begin(), opaque_.end(),
-                           [&](const Seen& cover) { return cover.box.contains(point); });
+    // Whether the topmost opaque picture at in ends at the design's edge there and nothing as high covers out.
+    bool bandAt(eng::Vec2 in, eng::Vec2 out, Side side) const {
+        const Seen* inside = topOpaqueAt(in);
+        if (!inside || std::abs(sideOf(inside->box, side) - sideOf(design_, side)) > kTolerance) return false;
+        const Seen* beyond = topOpaqueAt(out);
+        return !beyond || beyond->order < inside->order;
+    }
+
+    const Seen* topOpaqueAt(eng::Vec2 point) const {
+        const Seen* top = nullptr;
+        for (const Seen& cover : opaque_)
+            if (cover.box.contains(point) && (!top || cover.order > top->order)) top = &cover;
+        return top;
     }
 
     void checkOverlaps() {

@@ -4,6 +4,7 @@
 #include "PixelFixture.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
 
 using namespace eng;
 using namespace render_test;
@@ -35,4 +36,20 @@ TEST(OpaqueArea, APictureLosesItsClearBandsThenItsClearCornersAndASpriteMapsWhat
 
     EXPECT_EQ(ColorLayer::create({0, 0, 0, 255}, {50, 40})->opaqueArea(), (Rect{{}, {50, 40}}));
     EXPECT_EQ(ColorLayer::create({0, 0, 0, 160}, {50, 40})->opaqueArea(), Rect{});
+}
+
+TEST(OpaqueArea, ABarSpanningTheVisibleWidthIsDrawnAcrossItWithItsHeightAndBoxKept) {
+    Director::get().setDesignSize({2400, 1080});
+    Director::get().setWindowSize({2520, 1080});  // shows x -60 to 2460 of the design
+    auto* bar = Sprite::create(Texture::fromImage(solid(240, 11, kRed)));
+    bar->setScale(10);
+    bar->setPosition(1200, 1025);
+    EXPECT_EQ(bar->worldTransform().applyToRect(bar->opaqueArea()), (Rect{{0, 970}, {2400, 110}}));
+    bar->setSpanVisibleWidth(true);
+    const Rect drawn = bar->worldTransform().applyToRect(bar->opaqueArea());
+    EXPECT_NEAR(drawn.minX(), -60, 0.01f);
+    EXPECT_NEAR(drawn.maxX(), 2460, 0.01f);
+    EXPECT_NEAR(drawn.minY(), 970, 0.01f);
+    EXPECT_NEAR(drawn.maxY(), 1080, 0.01f);
+    EXPECT_EQ(bar->boundingBox(), (Rect{{0, 970}, {2400, 110}}));
 }
