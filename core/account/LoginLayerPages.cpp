@@ -225,7 +225,7 @@ void LoginLayer::privacyPolicyCall(eng::Node* sender) {
 }
 
 void LoginLayer::backBtnCall(eng::Node*) {
-    if (auto* home = runningSceneAs<HomeScene>(HomeScene::kSceneName)) home->updateUserInformations();
+    if (auto* home = HomeScene::running()) home->updateUserInformations();
     removeFromParent();
 }
 

@@ -37,6 +37,10 @@ bool UserSignUpPanels::isUsableBirthDateAndGender(const std::string& dob, const 
     return hasUsableYear(dob) && !gender.empty();
 }
 
+UserSignUpPanels* UserSignUpPanels::running() {
+    return runningSceneAs<UserSignUpPanels>(kSceneName);
+}
+
 eng::Scene* UserSignUpPanels::createScene() {
     auto* scene = make<UserSignUpPanels>();
     scene->setName(kSceneName);

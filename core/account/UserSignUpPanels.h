@@ -23,6 +23,8 @@ public:
     static constexpr int kBack = 1, kForward = 2, kDone = 3;
 
     static eng::Scene* createScene();
+    /// The running scene when it is the sign-up sequence, else null.
+    static UserSignUpPanels* running();
 
     void onPokernInstructionCallBack();
     void onUserNamePanelCallBack();

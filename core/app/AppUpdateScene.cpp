@@ -14,7 +14,7 @@ constexpr eng::Color4 kBackdropOuter{0x0c, 0x0a, 0x1d, 255};
 
 AppUpdateScene* AppUpdateScene::createScene() {
     auto* scene = make<AppUpdateScene>();
-    scene->setName("FORCE_UPDATE_SCENE");
+    scene->setName(kSceneName);
     auto* backdrop =
         eng::ColorLayer::radial(kBackdropInner, kBackdropOuter, {0.5f, 0.5f}, 0, eng::Director::get().designSize());
     scene->addChild(backdrop);

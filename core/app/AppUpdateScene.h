@@ -11,6 +11,7 @@ class AppUpdateScene final : public eng::Scene {
 public:
     /// Reads the gate's texts from Common::appInfoType, appInfoTitle, appInfoMessage and appInfoBtnName.
     static AppUpdateScene* createScene();
+    static constexpr const char* kSceneName = "FORCE_UPDATE_SCENE";
     static constexpr float kPopupDelay = 0.5f;
 
     void checkAppUpdate(float);

@@ -64,6 +64,10 @@ ConnectionScene* ConnectionScene::createScene() {
     return scene->setUp() ? scene : nullptr;
 }
 
+ConnectionScene* ConnectionScene::running() {
+    return runningSceneAs<ConnectionScene>(kSceneName);
+}
+
 std::function<void(ConnectionScene::Reply)> ConnectionScene::bound(void (ConnectionScene::*handler)(Reply)) {
     return [scene = eng::Handle<ConnectionScene>(this), handler](Reply reply) {
         if (scene) (scene.get()->*handler)(reply);
@@ -81,7 +85,7 @@ bool ConnectionScene::setUp() {
     // Back does nothing here, and nothing under the scene hears a touch.
     consumeBackKey(this, {});
     claimAllTouches(this);
-    setName("CONNECTION_SCENE");
+    setName(kSceneName);
     intializeVariables();
     connectionLostCount = 0;
     Common::setUserDefaultIntegerValue("po_selected_theme", 1);

@@ -30,8 +30,11 @@ class VideoPlayerLayer;
 
 class ConnectionScene final : public eng::Scene {
 public:
+    static constexpr const char* kSceneName = "CONNECTION_SCENE";
     /// A new connecting scene that runs its whole start-up sequence; null when it cannot be built.
     static ConnectionScene* createScene();
+    /// The running scene when it is a connecting scene, else null.
+    static ConnectionScene* running();
     /// The pictures of the splash that a launch shows first.
     static std::vector<std::string> splashPictures();
 

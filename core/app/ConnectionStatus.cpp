@@ -9,6 +9,7 @@
 #include "core/home/UnreadChatMessageCalculator.h"
 #include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
+#include "core/table/GamePlay.h"
 #include "core/teenpatti/T_GameSelectionScene.h"
 
 namespace {
@@ -50,14 +51,14 @@ void ConnectionStatus::connectionStatus(std::map<std::string, std::string> event
     bool connected = status != event.end() && Common::checkStringMatch(status->second, "true");
     recountBadges();
     if (!eng::Director::get().runningScene()) return;
-    if (auto* home = runningSceneAs<HomeScene>("HOME_SCENE")) {
+    if (auto* home = HomeScene::running()) {
         onHome(*home, connected);
-    } else if (auto* connecting = runningSceneAs<ConnectionScene>("CONNECTION_SCENE")) {
+    } else if (auto* connecting = ConnectionScene::running()) {
         if (connected)
             connecting->openHomeScene();
         else
             connecting->showUserDisconnectedPopUp();
-    } else if (runningSceneNamed("GAME_PLAY_SCENE")) {
+    } else if (runningSceneNamed(GamePlay::kSceneName)) {
         onTable(connected);
     }
 }

@@ -3,12 +3,15 @@
 #include <utility>
 #include <vector>
 
+#include "core/account/UserSignUpPanels.h"
+#include "core/app/AppUpdateScene.h"
 #include "core/app/ConnectionScene.h"
 #include "core/app/SplashScene.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/common/SoundFunctions.h"
 #include "core/home/HomeScene.h"
+#include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/table/GamePlay.h"
 #include "engine/io/Audio.h"
@@ -60,7 +63,8 @@ const std::vector<std::pair<const char*, int>> kFirstRunNumbers = {
 
 /// Scenes over which a signed-in return to the foreground leaves the user where he is.
 bool keepsSignedInUser(const std::string& name) {
-    for (const char* kept : {"HOME_SCENE", "SIGNUP_PANEL_SCENE", "CONNECTION_SCENE", "LOBBY_SCENE"})
+    for (const char* kept : {HomeScene::kSceneName, UserSignUpPanels::kSceneName, ConnectionScene::kSceneName,
+                             GameTableSelectionScene::kSceneName})
         if (Common::checkStringMatch(name, kept)) return true;
     return false;
 }
@@ -160,8 +164,8 @@ void GameApp::enterForeground() {
     SoundFunctions::isSoundOn = true;
     if (!Common::isAllResourceLoded) return;
     // The update gate is a dead end: coming back never leads around it.
-    if (Common::checkStringMatch(name, "FORCE_UPDATE_SCENE")) return;
-    if (Common::checkStringMatch(name, "GAME_PLAY_SCENE")) {
+    if (Common::checkStringMatch(name, AppUpdateScene::kSceneName)) return;
+    if (Common::checkStringMatch(name, GamePlay::kSceneName)) {
         if (!Common::isAppBackGround) return;
         Common::isAppBackGround = false;
         if (auto* table = dynamic_cast<GamePlay*>(scene)) table->callGetGameCurrentState(0);
@@ -178,7 +182,7 @@ void GameApp::chooseSceneAfterForeground(const std::string& name) {
 
     bool signedIn = Common::checkStringMatch(loggedIn, "true");
     const std::string& token = signedIn ? userToken : guestToken;
-    bool onConnecting = Common::checkStringMatch(name, "CONNECTION_SCENE");
+    bool onConnecting = Common::checkStringMatch(name, ConnectionScene::kSceneName);
     if (token.empty()) {
         if (!onConnecting) replaceWith(ConnectionScene::createScene());
         return;

@@ -10,7 +10,7 @@ SplashScene* SplashScene::createScene() {
     auto* scene = make<SplashScene>();
     consumeBackKey(scene, {});
     claimAllTouches(scene);
-    scene->setName("SPLASH_SCENE");
+    scene->setName(kSceneName);
     scene->intializeVariables();
     scene->scheduleOnce(
         "createComponents", [scene] { scene->createComponents(0); }, 0);

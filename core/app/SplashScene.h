@@ -11,6 +11,7 @@ class SplashScene final : public eng::Scene {
 public:
     /// A new splash scene; null when it cannot be built.
     static SplashScene* createScene();
+    static constexpr const char* kSceneName = "SPLASH_SCENE";
     static constexpr const char* kVideoFile = "Splash_video.mp4";
 
     void createComponents(float);

@@ -45,11 +45,9 @@ constexpr const char* kTicker = "chat_list_ticker";
 // the panel over the home, lobby or table scene.
 [[maybe_unused]] const bool kChatUsersOnlineSet = [] {
     upperHooks().showChatUsersOnline = [](const eng::Json& chatUsers) {
-        for (const char* name : {HomeScene::kSceneName, GameTableSelectionScene::kSceneName, GamePlay::kSceneName}) {
-            eng::Scene* scene = runningSceneNamed(name);
-            if (auto* chat = scene ? dynamic_cast<ChatLayer*>(scene->childByName(ChatLayer::kNodeName)) : nullptr)
-                chat->updateUserOnlineStatus(chatUsers);
-        }
+        eng::Scene* scene = runningHomeLobbyOrTable();
+        if (auto* chat = scene ? dynamic_cast<ChatLayer*>(scene->childByName(ChatLayer::kNodeName)) : nullptr)
+            chat->updateUserOnlineStatus(chatUsers);
     };
     return true;
 }();

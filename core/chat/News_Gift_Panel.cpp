@@ -87,14 +87,6 @@ float fitted(float width, float room) {
     return width <= 0 ? 1.f : std::min(1.f, (room - kMargin) / width);
 }
 
-bool chatScene(const eng::Scene* scene) {
-    if (!scene) return false;
-    for (const char* name : {"HOME_SCENE", "LOBBY_SCENE", "GAME_PLAY_SCENE"}) {
-        if (Common::checkStringMatch(scene->name(), name)) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 TransferedListInfo TransferedListInfo::fromCollection(const eng::Json& item) {
@@ -391,8 +383,8 @@ void News_Gift_Panel::clickOnFrienChatButton(int index, const std::string& iconN
 void News_Gift_Panel::onGetPersonalUserDetailsComplete(const eng::Json& result) {
     if (!result.isObject()) return;
     cencelHttpsRequests();
-    eng::Scene* scene = eng::Director::get().runningScene();
-    if (!chatScene(scene)) return;
+    eng::Scene* scene = runningHomeLobbyOrTable();
+    if (!scene) return;
     auto* home = dynamic_cast<HomeScene*>(scene);
     ChatLayer::Partner partner = ChatLayer::Partner::fromRecord(result);
     // Replacing the chat panel removes this panel too; it lives on until the frame ends.
@@ -424,5 +416,5 @@ void News_Gift_Panel::appUpdateSchedule(float elapsed) {
 }
 
 void News_Gift_Panel::clickOnUserDetails(const std::string& referralId) {
-    if (chatScene(eng::Director::get().runningScene())) chat::toggleProfile(referralId);
+    if (runningHomeLobbyOrTable()) chat::toggleProfile(referralId);
 }

@@ -1,6 +1,7 @@
 #include "core/chat/ShowPersonalChatMsg.h"
 
 #include <array>
+#include <chrono>
 
 #include <fmt/format.h>
 
@@ -11,10 +12,8 @@
 #include "core/common/RunningScene.h"
 #include "core/home/HomeScene.h"
 #include "core/home/NotificationLayer.h"
-#include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/net/CustomHttpRequest.h"
-#include "core/table/GamePlay.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -22,10 +21,8 @@ namespace {
 
 /// The chat panel of the running home, lobby or table scene; null when none shows.
 ChatLayer* shownChatPanel() {
-    for (const char* scene : {HomeScene::kSceneName, GameTableSelectionScene::kSceneName, GamePlay::kSceneName}) {
-        if (auto* chat = childOfRunningScene<ChatLayer>(scene, ChatLayer::kNodeName)) return chat;
-    }
-    return nullptr;
+    eng::Scene* scene = runningHomeLobbyOrTable();
+    return scene ? childNamed<ChatLayer>(scene, ChatLayer::kNodeName) : nullptr;
 }
 
 /// The UTC clock as the conversation keeps it for pushed messages: "%d:%d:%d", no leading zeros.

@@ -345,13 +345,8 @@ void ChipsShopLayer::clickOnUserInvite(eng::Node* sender) {
         return;
     }
     if (sender->tag() != kInviteButtonTag) return;
-    eng::Scene* scene = eng::Director::get().runningScene();
-    if (!scene) return;
-    for (const char* name : {"HOME_SCENE", "GAME_PLAY_SCENE", "LOBBY_SCENE"}) {
-        if (!Common::checkStringMatch(scene->name(), name)) continue;
-        if (auto* referral = Layer_ReferralCode::create()) addChild(referral, 1000);
-        return;
-    }
+    if (!runningHomeLobbyOrTable()) return;
+    if (auto* referral = Layer_ReferralCode::create()) addChild(referral, 1000);
 }
 
 void ChipsShopLayer::removeLayer(eng::Node*) {

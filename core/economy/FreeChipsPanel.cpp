@@ -4,6 +4,7 @@
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/economy/FreeChipsPopUp.h"
+#include "core/home/HomeScene.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -53,12 +54,8 @@ void FreeChipsPanel::callBackForRewardCompleted() {
 
 void FreeChipsPanel::clickOnGetChips(eng::Node*) {
     Common::showLayerOnScene(FreeChipsPopUp::create());
-    eng::Scene* scene = eng::Director::get().runningScene();
+    eng::Scene* scene = runningHomeLobbyOrTable();
     if (!scene) return;
-    for (const char* name : {"HOME_SCENE", "LOBBY_SCENE", "GAME_PLAY_SCENE"}) {
-        if (!Common::checkStringMatch(scene->name(), name)) continue;
-        // The messages screen closes as by its own Back, giving back what it hid; this page goes with it.
-        if (auto* chat = dynamic_cast<ChatLayer*>(scene->childByName(ChatLayer::kNodeName))) chat->removeLayer();
-        return;
-    }
+    // The messages screen closes as by its own Back, giving back what it hid; this page goes with it.
+    if (auto* chat = dynamic_cast<ChatLayer*>(scene->childByName(ChatLayer::kNodeName))) chat->removeLayer();
 }

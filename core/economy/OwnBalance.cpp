@@ -3,7 +3,9 @@
 #include "core/common/Common.h"
 #include "core/economy/ChipsShopLayer.h"
 #include "core/home/HomeScene.h"
+#include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
+#include "core/table/GamePlay.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Director.h"
@@ -24,8 +26,8 @@ bool saveOwnProfileAndShowBalance(const eng::HttpResponse& reply) {
             home->chipsShop()->balanceLabel()->setText(balance);
         }
         home->updateUserChipsBalanceHomePage();
-    } else if (Common::checkStringMatch(scene->name(), "GAME_PLAY_SCENE") ||
-               Common::checkStringMatch(scene->name(), "LOBBY_SCENE")) {
+    } else if (Common::checkStringMatch(scene->name(), GamePlay::kSceneName) ||
+               Common::checkStringMatch(scene->name(), GameTableSelectionScene::kSceneName)) {
         auto* shop = dynamic_cast<ChipsShopLayer*>(scene->childByName(ChipsShopLayer::kLayerName));
         if (ChipsShopLayer::isLayerOpen && shop && shop->balanceLabel()) shop->balanceLabel()->setText(balance);
     }

@@ -457,13 +457,8 @@ void AddUserReferral::clickOnAddReferalCall(eng::Node*) {
 }
 
 void AddUserReferral::clickOnUserDetails(eng::Node* sender) {
-    eng::Scene* scene = eng::Director::get().runningScene();
+    eng::Scene* scene = runningHomeLobbyOrTable();
     if (!scene || !sender) return;
-    const std::string name = scene->name();
-    if (!Common::checkStringMatch(name, "HOME_SCENE") && !Common::checkStringMatch(name, "LOBBY_SCENE") &&
-        !Common::checkStringMatch(name, "GAME_PLAY_SCENE")) {
-        return;
-    }
     if (auto* open = dynamic_cast<UserProfileLayer*>(scene->childByName(UserProfileLayer::kNodeName))) {
         open->removeFromParent();
         return;

@@ -12,7 +12,9 @@
 #include "core/economy/InstallBonusLayer.h"
 #include "core/home/NotificationCalculator.h"
 #include "core/home/UnreadChatMessageCalculator.h"
+#include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
+#include "core/table/GamePlay.h"
 #include "engine/action/Action.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
@@ -60,6 +62,13 @@ HomeScene* HomeScene::createScene() {
 
 HomeScene* HomeScene::running() {
     return runningSceneAs<HomeScene>(kSceneName);
+}
+
+eng::Scene* runningHomeLobbyOrTable() {
+    for (const char* name : {HomeScene::kSceneName, GameTableSelectionScene::kSceneName, GamePlay::kSceneName}) {
+        if (eng::Scene* scene = runningSceneNamed(name)) return scene;
+    }
+    return nullptr;
 }
 
 bool HomeScene::init() {

@@ -30,6 +30,10 @@ class DisableLayer;
 class LoaderLayer;
 struct OfferDetailInfo;
 
+/// The running scene when it is the home, the lobby or the table, the three between which a signed-in player
+/// moves and over which the messages, the shop and the profiles open; null otherwise.
+eng::Scene* runningHomeLobbyOrTable();
+
 class HomeScene : public eng::Scene {
 public:
     static constexpr const char* kSceneName = "HOME_SCENE";

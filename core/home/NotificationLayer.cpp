@@ -160,6 +160,6 @@ void NotificationLayer::onGetUserFriendRequestCompleted(const eng::Json& friends
                                     ApiFunctions::kArrayMember);
     if (HomeScene* home = HomeScene::running())
         home->showPageViewItems("friend_list");
-    else if (auto* lobby = runningSceneAs<GameTableSelectionScene>(GameTableSelectionScene::kSceneName))
+    else if (auto* lobby = GameTableSelectionScene::running())
         lobby->showOnlineBookMarkBadge();
 }

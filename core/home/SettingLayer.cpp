@@ -270,7 +270,7 @@ void SettingLayer::toggleBtnGeneralChanged(eng::Node* sender) {
     if (button->tag() == kHintTag) {
         if (auto* widget = dynamic_cast<eng::Widget*>(hints.get())) widget->setEnabled(on);
     } else if (button->tag() == kGiftTag) {
-        if (auto* table = runningSceneAs<GamePlay>("GAME_PLAY_SCENE"))
+        if (auto* table = GamePlay::runningTable())
             for (const auto& player : table->seatedPlayers)
                 if (player) player->isShowGiftIcon();
     }

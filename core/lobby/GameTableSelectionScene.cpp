@@ -93,6 +93,10 @@ eng::Scene* GameTableSelectionScene::createScene() {
     return scene->init() ? scene : nullptr;
 }
 
+GameTableSelectionScene* GameTableSelectionScene::running() {
+    return runningSceneAs<GameTableSelectionScene>(kSceneName);
+}
+
 bool GameTableSelectionScene::init() {
     eng::KeyListener keys;
     keys.released = [this](eng::KeyEvent& event) {

@@ -27,6 +27,8 @@ public:
 
     /// A new lobby scene (node name "LOBBY_SCENE"), or null.
     static eng::Scene* createScene();
+    /// The running scene when it is a lobby, else null.
+    static GameTableSelectionScene* running();
     bool init();
 
     // ---- the scene ----

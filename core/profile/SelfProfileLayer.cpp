@@ -132,7 +132,7 @@ void SelfProfileLayer::onGetUserDetailsComplete(const eng::Json& result) {
     if (!result.isObject()) return;
     if (isSelf) {
         ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString(result));
-        if (auto* home = runningSceneAs<HomeScene>(HomeScene::kSceneName)) {
+        if (auto* home = HomeScene::running()) {
             home->updateUserNameHomePage();
             home->updateProfileImage();
             home->updateUserChipsBalanceHomePage();
@@ -499,6 +499,6 @@ void SelfProfileLayer::removeLayer(eng::Node*) {
     auto* home = dynamic_cast<HomeScene*>(scene());
     if ((opener == 1 || opener == 2) && home) home->showContentForPopup();
     removeLoader();
-    if (auto* running = runningSceneAs<HomeScene>(HomeScene::kSceneName)) running->updateUserInformations();
+    if (auto* running = HomeScene::running()) running->updateUserInformations();
     removeFromParent();
 }

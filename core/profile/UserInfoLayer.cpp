@@ -206,7 +206,7 @@ void UserInfoLayer::onUserNameUpdateComplete(const eng::Json& result) {
     if (!newName.isString()) return;
     storedKeptName = newName.text();
     ApiFunctions::updateUserDetails(storedKeptName, "name", ApiFunctions::kTextMember);
-    if (auto* home = runningSceneAs<HomeScene>(HomeScene::kSceneName)) home->updateUserNameHomePage();
+    if (auto* home = HomeScene::running()) home->updateUserNameHomePage();
 }
 
 // ---- the photo, the gift and the other updates ----

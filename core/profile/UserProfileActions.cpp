@@ -10,6 +10,7 @@
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/home/HomeScene.h"
+#include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/GameStats.h"
 #include "core/profile/ReportPopUpLayer.h"
@@ -98,7 +99,7 @@ void UserProfileLayer::setupJoinButton(eng::Node* buttons) {
     if (!join) return;
     const bool online = recordText(userRecord, "is_online") == "1";
     if (isPlaying == "1") {
-        if (runningSceneNamed("HOME_SCENE") || runningSceneNamed("LOBBY_SCENE")) {
+        if (runningSceneNamed(HomeScene::kSceneName) || runningSceneNamed(GameTableSelectionScene::kSceneName)) {
             join->loadPictures("user-tbl.png", "user-tbl.png");
         } else {
             join->setEnabled(false);

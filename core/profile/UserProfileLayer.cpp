@@ -234,7 +234,7 @@ void UserProfileLayer::removeLayer(eng::Node*) {
     loader = nullptr;
     cancelDownloads();
     stopActions();
-    if (auto* home = runningSceneAs<HomeScene>("HOME_SCENE")) {
+    if (auto* home = HomeScene::running()) {
         if (opener == 1 || opener == 2) home->showContentForPopup();
         home->updateUserInformations();
     }

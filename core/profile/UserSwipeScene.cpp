@@ -64,7 +64,7 @@ void UserSelectionLayer::setControlEnabled(bool newEnabled) {
 
 eng::Scene* UserSwipeScene::createScene() {
     auto* scene = eng::Node::make<UserSwipeScene>();
-    scene->setName(kNodeName);
+    scene->setName(kSceneName);
     scene->initilizeVariable();
     scene->createComponents();
     return scene;

@@ -62,7 +62,7 @@ private:
 
 class UserSwipeScene : public eng::Scene {
 public:
-    static constexpr const char* kNodeName = "USER_SWIPE_SCENE";
+    static constexpr const char* kSceneName = "USER_SWIPE_SCENE";
     /// Points a touch moves before it counts as a sideways or an upright drag.
     static constexpr float kDragThreshold = 30;
     static constexpr float kFlyOffShare = 0.35f;  // of a card's width

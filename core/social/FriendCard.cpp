@@ -130,9 +130,9 @@ void FriendCard::storeBookmarks(const eng::Json& result) {
         ApiFunctions::updateUserDetails(ApiFunctions::convertJsonObjectArrayToString(result), "bookmarks",
                                         ApiFunctions::kArrayMember);
     }
-    if (auto* home = runningSceneAs<HomeScene>("HOME_SCENE")) {
+    if (auto* home = HomeScene::running()) {
         home->showPageViewItems("bookmark_list");
-    } else if (auto* lobby = runningSceneAs<GameTableSelectionScene>("LOBBY_SCENE")) {
+    } else if (auto* lobby = GameTableSelectionScene::running()) {
         lobby->showOnlineBookMarkBadge();
     }
 }

@@ -92,7 +92,7 @@ void FriendRequestPopUpLayer::applyAcceptedChange(const eng::Json& reply) {
         ApiFunctions::updateUserDetails(ApiFunctions::convertJsonObjectArrayToString(friends), "friends",
                                         ApiFunctions::kArrayMember);
     }
-    if (auto* home = runningSceneAs<HomeScene>("HOME_SCENE")) home->showPageViewItems("friend_list");
+    if (auto* home = HomeScene::running()) home->showPageViewItems("friend_list");
     eng::Node* owner = parent();
     if (!owner) return;
     if (Common::checkStringMatch(owner->name(), UserProfileLayer::kNodeName)) {

@@ -468,6 +468,6 @@ void FriendsLayer::removeLayer(eng::Node*) {
         if (auto* home = dynamic_cast<HomeScene*>(parent())) home->showContentForPopup();
     }
     // Whatever opened it, the home boxes take what changed here (friends, bookmarks).
-    if (auto* home = runningSceneAs<HomeScene>(HomeScene::kSceneName)) home->updateUserInformations();
+    if (auto* home = HomeScene::running()) home->updateUserInformations();
     removeFromParent();
 }

@@ -114,9 +114,9 @@ void FriendsRequestLayer::storeNewFriends(const eng::Json& result) {
         ApiFunctions::updateUserDetails(ApiFunctions::convertJsonObjectArrayToString(result["friends_list"]), "friends",
                                         ApiFunctions::kArrayMember);
     }
-    if (auto* home = runningSceneAs<HomeScene>(HomeScene::kSceneName)) {
+    if (auto* home = HomeScene::running()) {
         home->showPageViewItems("friend_list");
-    } else if (auto* lobby = runningSceneAs<GameTableSelectionScene>(GameTableSelectionScene::kSceneName)) {
+    } else if (auto* lobby = GameTableSelectionScene::running()) {
         lobby->showOnlineBookMarkBadge();
     }
 }
@@ -170,7 +170,7 @@ void FriendsRequestLayer::cencelHttpsRequests() {
 void FriendsRequestLayer::tablePlayClick(eng::Node* sender) {
     auto* join = dynamic_cast<CustomButton*>(sender);
     if (!join) return;
-    auto* table = runningSceneAs<GamePlay>(GamePlay::kSceneName);
+    auto* table = GamePlay::runningTable();
     if (table && table->ownPlayer()) {
         showOneButtonPopup("You can't join table, you are already playing.");
         return;

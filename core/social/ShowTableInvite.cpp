@@ -2,11 +2,13 @@
 
 #include "core/chat/ChatLayer.h"
 #include "core/common/RunningScene.h"
+#include "core/home/HomeScene.h"
 #include "core/social/FriendsRequestLayer.h"
+#include "core/table/GamePlay.h"
 
 void ShowTableInvite::showTableInvite(HostEventRecord record) {
-    eng::Scene* scene = runningSceneNamed("HOME_SCENE");
-    if (!scene) scene = runningSceneNamed("GAME_PLAY_SCENE");
+    eng::Scene* scene = runningSceneNamed(HomeScene::kSceneName);
+    if (!scene) scene = runningSceneNamed(GamePlay::kSceneName);
     eng::Node* chat = scene ? childNamed(scene, ChatLayer::kNodeName) : nullptr;
     if (!chat) return;
     if (auto* list = childNamed<FriendsRequestLayer>(chat, FriendsRequestLayer::kNodeName))

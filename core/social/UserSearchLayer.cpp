@@ -10,6 +10,7 @@
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/DisableLayer.h"
+#include "core/home/HomeScene.h"
 #include "core/profile/UserProfileLayer.h"
 #include "engine/action/Action.h"
 #include "engine/io/Http.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr const char* kHomeScene = "HOME_SCENE";
 constexpr const char* kEnable = "creator/SearchOption/filter/enableBtn.png";
 constexpr const char* kDisable = "creator/SearchOption/filter/disableBtn.png";
 constexpr const char* kPlaceFont = "Roboto-Medium.ttf";
@@ -925,7 +925,7 @@ void UserSearchLayer::showFriendDetails(eng::Node* card) {
 }
 
 void UserSearchLayer::openOrCloseProfile(const std::string& token) {
-    eng::Scene* home = runningSceneNamed(kHomeScene);
+    eng::Scene* home = runningSceneNamed(HomeScene::kSceneName);
     if (!home) return;
     if (eng::Node* open = childNamed(home, UserProfileLayer::kNodeName)) {
         open->removeFromParent();

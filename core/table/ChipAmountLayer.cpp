@@ -29,7 +29,7 @@ ChipAmountLayer* ChipAmountLayer::create(eng::Size size, const std::string& chip
 }
 
 int ChipAmountLayer::chipImageIndex() {
-    auto* table = runningSceneAs<GamePlay>(GamePlay::kSceneName);
+    auto* table = GamePlay::runningTable();
     if (table && table->raiseCount >= 0 && table->raiseCount < kChipPictureCount) return table->raiseCount;
     return kChipPictureOffTable;
 }

@@ -106,10 +106,6 @@ float GamePlayButtonsLayer::rightAnchor() {
     return director.visibleOrigin().x + director.visibleSize().width - kRightMargin - GamePlay::sideInset();
 }
 
-GamePlay* GamePlayButtonsLayer::table() const {
-    return runningSceneAs<GamePlay>(GamePlay::kSceneName);
-}
-
 eng::Node* GamePlayButtonsLayer::itemWithTag(int tag) const {
     // The box lies above its hit image; the box is the one a caller means.
     eng::Node* found = nullptr;
@@ -312,7 +308,7 @@ void GamePlayButtonsLayer::callCheckBoxAcion(int code) {
 }
 
 void GamePlayButtonsLayer::callPlayerTurnCompleteMethod(int code, bool) {
-    GamePlay* gamePlay = table();
+    GamePlay* gamePlay = GamePlay::runningTable();
     if (!gamePlay) return;
     gamePlay->missedTurnCount = 0;
     selectedActionCode = 0;
@@ -329,7 +325,7 @@ void GamePlayButtonsLayer::openRaiseSlider(eng::Node* raiseButton) {
     std::vector<std::string> range = Common::splitString(raiseButton->name(), '#');
     std::int64_t minimum = !range.empty() ? hostValue::chips(range[0]).value_or(0) : 0;
     std::int64_t maximum = range.size() > 1 ? hostValue::chips(range[1]).value_or(0) : 0;
-    GamePlay* gamePlay = table();
+    GamePlay* gamePlay = GamePlay::runningTable();
     std::int64_t balance = gamePlay && gamePlay->ownPlayer() ? gamePlay->ownPlayer()->tableBalance : 0;
     auto* slider = RaiseSliderLayer::create(balance, minimum, maximum);
     eng::Scene* scene = gamePlay ? static_cast<eng::Scene*>(gamePlay) : eng::Director::get().runningScene();

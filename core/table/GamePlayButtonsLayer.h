@@ -72,7 +72,6 @@ public:
 
 private:
     bool init();
-    [[nodiscard]] GamePlay* table() const;
     void removeFaces();
     void firePreSelectedAfterDelay(int code);
     void showCallAmountTag(eng::Sprite* callButton, std::int64_t amount);

@@ -106,7 +106,7 @@ void Player::stopTurnAnimation() {
 }
 
 void Player::hidePlayersTimer() {
-    auto* table = runningSceneAs<GamePlay>(GamePlay::kSceneName);
+    auto* table = GamePlay::runningTable();
     if (!table) {
         stopTurnAnimation();
         return;

@@ -59,7 +59,7 @@ void expectTextInside(const eng::Label* label, const eng::Node* frame, float mar
 }
 
 HomeScene* home() {
-    return runningSceneAs<HomeScene>(HomeScene::kSceneName);
+    return HomeScene::running();
 }
 
 template <typename T>

@@ -7,6 +7,7 @@
 #include "core/chat/NewNewsChatLayer.h"
 #include "core/chat/News_Gift_Panel.h"
 #include "core/chat/ShowPersonalChatMsg.h"
+#include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
@@ -66,7 +67,7 @@ eng::Scene* newsTabSample(int tab) {
 
 eng::Scene* chatReplyBannerSample() {
     auto* scene = sceneWithBackdrop();
-    scene->setName("HOME_SCENE");
+    scene->setName(HomeScene::kSceneName);
     // The banner goes onto the running scene, so the message comes once this scene runs: the friends reply of
     // a player already signed up can arrive before the scene has taken over, and the banner would leave with
     // the scene before it.
@@ -92,7 +93,7 @@ eng::Scene* chatReplyBannerSample() {
 
 eng::Scene* giftNotFriendSample() {
     auto* scene = sceneWithBackdrop();
-    scene->setName("HOME_SCENE");
+    scene->setName(HomeScene::kSceneName);
     asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene)] {
         if (!scene) return;
         auto* chat = addChatPanel(scene.get(), ChatLayer::kNewsTab);
@@ -120,7 +121,7 @@ eng::Scene* giftNotFriendSample() {
 
 eng::Scene* dictationSample() {
     auto* scene = sceneWithBackdrop();
-    scene->setName("HOME_SCENE");
+    scene->setName(HomeScene::kSceneName);
     asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene)] {
         withFirstFriend(scene, [scene](const eng::Json& friendRecord) {
             if (!scene) return;
@@ -152,7 +153,7 @@ std::string longHistory(int count) {
 
 eng::Scene* conversationStateSample(const std::string& state) {
     auto* scene = sceneWithBackdrop();
-    scene->setName("HOME_SCENE");
+    scene->setName(HomeScene::kSceneName);
     asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene), state] {
         withFirstFriend(scene, [scene, state](const eng::Json& friendRecord) {
             if (!scene) return;

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "core/home/HomeScene.h"
 #include "desktop/App.h"
 #include "desktop/AssetRoot.h"
 #include "desktop/Lifecycle.h"
@@ -37,7 +38,6 @@ std::string makeTemporaryDir() {
     return pattern;
 }
 
-constexpr const char* kHomeScene = "HOME_SCENE";
 constexpr double kHomeStartSeconds = 60;  // the splash and the connecting animation come first
 
 int framesFor(double seconds) {
@@ -127,7 +127,7 @@ void Driver::start(eng::Scene* first) {
         if (s_->options.home) seedHomePlayer(homePost(), s_->remote ? s_->options.seed : 1);
     }
     frame();
-    if (s_->options.home) expectScene(kHomeScene, kHomeStartSeconds);
+    if (s_->options.home) expectScene(HomeScene::kSceneName, kHomeStartSeconds);
 }
 
 Driver::~Driver() {

@@ -6,6 +6,8 @@
 #include <SQLiteCpp/Statement.h>
 #include <fmt/format.h>
 
+#include "core/app/ConnectionScene.h"
+#include "core/app/SplashScene.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/table/GamePlay.h"
@@ -28,7 +30,7 @@ bool stillStarting() {
     eng::Scene* scene = eng::Director::get().runningScene();
     if (!scene) return true;
     const std::string& name = scene->name();
-    return name == "SPLASH_SCENE" || name == "CONNECTION_SCENE";
+    return name == SplashScene::kSceneName || name == ConnectionScene::kSceneName;
 }
 
 std::vector<srv::UserId> housePlayers(srv::Backend& server, std::size_t count) {

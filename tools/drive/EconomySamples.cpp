@@ -12,6 +12,7 @@
 #include "core/economy/ReferralLayers.h"
 #include "core/economy/StoreLayer.h"
 #include "core/home/HomeScene.h"
+#include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
@@ -32,7 +33,7 @@ constexpr int kBonusZ = 10000;
 // The economy's screens open over the lobby as well as over home; the backdrop carries the lobby's name.
 eng::Scene* lobbyBackdrop() {
     auto* scene = sceneWithBackdrop();
-    scene->setName("LOBBY_SCENE");
+    scene->setName(GameTableSelectionScene::kSceneName);
     return scene;
 }
 

@@ -5,6 +5,7 @@
 #include "core/chat/ChatLayer.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
+#include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/social/FriendsRequestLayer.h"
 #include "engine/io/Json.h"
@@ -97,7 +98,7 @@ void fillList(const eng::Handle<ChatLayer>& chat, const std::vector<eng::Json>& 
 
 eng::Scene* requestsTabSample(RequestsSample what) {
     auto* scene = eng::Scene::create();
-    scene->setName("LOBBY_SCENE");
+    scene->setName(GameTableSelectionScene::kSceneName);
     asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene), what] {
         if (!scene) return;
         auto* chat = ChatLayer::create(1, ChatLayer::kRequestsTab);

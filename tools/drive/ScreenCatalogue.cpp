@@ -7,6 +7,11 @@
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/LoaderLayer.h"
 #include "core/common/widgets/UnableToConnectPopup.h"
+#include "core/home/HomeScene.h"
+#include "core/lobby/GameTableSelectionScene.h"
+#include "core/profile/UserSwipeScene.h"
+#include "core/table/GamePlay.h"
+#include "core/tutorial/TutorialScene.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -76,9 +81,9 @@ eng::Node* confirmation() {
 // One line a screen or popup. Later screens add theirs here, with sample data of their own.
 const std::vector<ScreenSample>& screenCatalogue() {
     static const std::vector<ScreenSample> samples{
-        {"splash", "the first scene, which gives way to the connecting scene", "SPLASH_SCENE",
+        {"splash", "the first scene, which gives way to the connecting scene", SplashScene::kSceneName,
          [] { return SplashScene::createScene(); }},
-        {"connecting", "the connecting scene: splash art, the heart, downloads", "CONNECTION_SCENE",
+        {"connecting", "the connecting scene: splash art, the heart, downloads", ConnectionScene::kSceneName,
          [] {
              // With the downloads done, a later connecting scene leaves within a frame or two; the sample
              // stays on its animation.
@@ -86,7 +91,7 @@ const std::vector<ScreenSample>& screenCatalogue() {
              if (scene) scene->unschedule("waitForDownloading");
              return static_cast<eng::Scene*>(scene);
          }},
-        {"update", "the update gate with a forced update", "FORCE_UPDATE_SCENE", updateGate},
+        {"update", "the update gate with a forced update", AppUpdateScene::kSceneName, updateGate},
         {"unable-to-connect", "the one-button message popup", "Unable To connect", over(unableToConnect)},
         {"confirm", "a two-button message popup", "Leave the table?", over(confirmation)},
         {"loader", "the blocking loader with a text", "LOADER_LAYER", over([] {
@@ -105,15 +110,15 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"chip-piles", "bet piles of left and right seats and a won amount", "2.5K", chipPilesSample},
         {"turn-rings", "seats whose turn rings stand at 0, 30, 60 and 87 % of the turn", "Asha", turnRingsSample},
         {"seats", "seats in every state: own, remote, folded, sat out, bubbles, gift, marks, won amount",
-         "GAME_PLAY_SCENE", seatsSample},
-        {"table-watch", "a nine-chair table watched from outside, four players seated", "GAME_PLAY_SCENE",
+         GamePlay::kSceneName, seatsSample},
+        {"table-watch", "a nine-chair table watched from outside, four players seated", GamePlay::kSceneName,
          watchedTableSample},
-        {"table-full", "all nine chairs dealt in, a bet beside every seat", "GAME_PLAY_SCENE", fullTableSample},
+        {"table-full", "all nine chairs dealt in, a bet beside every seat", GamePlay::kSceneName, fullTableSample},
         {"table-seated", "the own seat at the bottom mid-hand: hole cards, flop and turn, pot, Two Pair",
-         "GAME_PLAY_SCENE", seatedTableSample},
+         GamePlay::kSceneName, seatedTableSample},
         {"table-showdown", "that hand at the river's showdown: a three of a kind named and paid, two hands laid open",
          "Three of a Kind", showdownSample, 3.2},
-        {"table-five", "a five-chair table watched from outside", "GAME_PLAY_SCENE", fiveChairTableSample},
+        {"table-five", "a five-chair table watched from outside", GamePlay::kSceneName, fiveChairTableSample},
         {"hand-rankings", "the hand-rankings panel pointing out Two Pair", "LEFT_CARD_LAYER", handRankingsSample},
         {"action-bar-turn", "the action bar at the own turn: Fold, Call with its amount, Raise", "call.png",
          turnButtonsSample},
@@ -124,12 +129,12 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"action-bar-wait", "the action bar's waiting line", "Please wait for the next hand", waitingBarSample},
         {"raise-slider", "the raise panel at 35 % of its range, the pot buttons greyed", "RAISE_SLIDER_LAYER",
          raiseSliderSample},
-        {"lobby", "the lobby at $1000: stake slider, table carousel, the centred table in detail", "LOBBY_SCENE",
-         lobbySample},
-        {"lobby-teenpatti", "the Teen Patti lobby at $1000, with the Teen Patti logo", "LOBBY_SCENE",
-         lobbyTeenPattiSample},
-        {"lobby-pro", "the lobby's Pro zone: Pro art, rake notice, buy-in and stake panels", "LOBBY_SCENE",
-         lobbyProSample},
+        {"lobby", "the lobby at $1000: stake slider, table carousel, the centred table in detail",
+         GameTableSelectionScene::kSceneName, lobbySample},
+        {"lobby-teenpatti", "the Teen Patti lobby at $1000, with the Teen Patti logo",
+         GameTableSelectionScene::kSceneName, lobbyTeenPattiSample},
+        {"lobby-pro", "the lobby's Pro zone: Pro art, rake notice, buy-in and stake panels",
+         GameTableSelectionScene::kSceneName, lobbyProSample},
         {"lobby-filters", "the lobby's filter popup: speed, full tables, seats", "Speed", lobbyFiltersSample},
         {"lobby-private-table", "the private-table dialog: stake slider, seats, speed, create", "Create Private Table",
          lobbyPrivateTableSample},
@@ -192,7 +197,8 @@ const std::vector<ScreenSample>& screenCatalogue() {
          "GALLERY_SLIDER_LAYER", galleryViewerSample},
         {"gallery-delete", "the photo viewer's delete confirmation", "Delete Image ?", galleryDeleteSample},
         {"report-older", "the earlier report dialog, drawn in code", "report_BG.png", olderReportSample},
-        {"user-swipe", "the swipe scene: a stack of user cards to drag aside", "USER_SWIPE_SCENE", userSwipeSample},
+        {"user-swipe", "the swipe scene: a stack of user cards to drag aside", UserSwipeScene::kSceneName,
+         userSwipeSample},
         {"table-menu", "the table menu: lobby, stand up, hand history, settings", "RIGHT_MENU_LAYER", tableMenuSample},
         {"hand-history", "the winners of four hands at this table, one of them split", "HAND_HISTORY_LAYER",
          handHistorySample},
@@ -208,16 +214,16 @@ const std::vector<ScreenSample>& screenCatalogue() {
          emojiPickerSample},
         {"tp-chooser", "Teen Patti: Classic or Hukum before the lobby", "classic.png", teenPattiChooserSample},
         {"tp-table", "Teen Patti hand: own seen Sequence, a SEEN stack, blind and packed seats, a side show asked",
-         "GAME_PLAY_SCENE", teenPattiTableSample},
+         GamePlay::kSceneName, teenPattiTableSample},
         {"tp-bar-blind", "Teen Patti action bar while blind: Pack, See Cards, Blind with minus and plus",
-         "GAME_PLAY_SCENE", teenPattiBlindBarSample},
-        {"tp-bar-seen", "Teen Patti action bar once seen, two left: Pack, Show, Chaal doubled", "GAME_PLAY_SCENE",
+         GamePlay::kSceneName, teenPattiBlindBarSample},
+        {"tp-bar-seen", "Teen Patti action bar once seen, two left: Pack, Show, Chaal doubled", GamePlay::kSceneName,
          teenPattiSeenBarSample},
-        {"tp-bar-side-show", "Teen Patti action bar answering a side show: Accept, Decline", "GAME_PLAY_SCENE",
+        {"tp-bar-side-show", "Teen Patti action bar answering a side show: Accept, Decline", GamePlay::kSceneName,
          teenPattiSideShowBarSample},
-        {"tp-hand-panel", "Teen Patti hand rankings with the own Pair picked out", "GAME_PLAY_SCENE",
+        {"tp-hand-panel", "Teen Patti hand rankings with the own Pair picked out", GamePlay::kSceneName,
          teenPattiHandPanelSample},
-        {"tp-showdown", "Teen Patti showdown: both hands up, the winner's glow, coins and amount", "GAME_PLAY_SCENE",
+        {"tp-showdown", "Teen Patti showdown: both hands up, the winner's glow, coins and amount", GamePlay::kSceneName,
          teenPattiShowdownSample},
         {"chat-icons", "the chat icon drop-down, which nothing in the app opens", "more-icon7.png", chatIconsSample},
         {"voice-listening", "voice chat while the host listens: the countdown and its ring", "VOICE_LAYER",
@@ -225,13 +231,13 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"voice-text", "voice chat with a recognised text ready to send", "VOICE_LAYER", voiceTextSample},
         {"icon-column", "messages and friends sliding down from the table's menu button", "options-subIcon-bg.png",
          iconColumnSample},
-        {"home", "the home screen of a player with chips and two waiting messages", "HOME_SCENE", homeSample},
+        {"home", "the home screen of a player with chips and two waiting messages", HomeScene::kSceneName, homeSample},
         {"home-exit", "the home screen's exit popup", "Leaving already?", homeExitSample},
         {"home-no-money", "the home screen's not-enough-chips popup, whose button opens the shop", "Not enough chips",
          homeNoMoneySample},
         {"home-disconnected", "the home screen's lost-connection popup with Retry", "Unable To connect",
          homeDisconnectedSample},
-        {"notification", "a table invitation's banner sliding in over home", "HOME_SCENE", notificationSample},
+        {"notification", "a table invitation's banner sliding in over home", HomeScene::kSceneName, notificationSample},
         {"rate-us", "the rate-us popup, which nothing in the app opens yet", "Rate us?", rateUsSample},
         {"screenshot", "the table's screenshot popup: e-mail it or add it to the album", "SCREENSHOT_LAYER",
          screenshotSample},
@@ -359,13 +365,13 @@ const std::vector<ScreenSample>& screenCatalogue() {
         {"older-store-terms", "the older store's Terms tab", "STORE_LAYER", [] { return olderStoreSample(true); }},
         {"free-chips-page", "the news panel's free-chips page", "Get Chips", freeChipsPageSample},
         {"free-chips", "the free-chips popup with a video ready to watch", "FREE_CHIPS_POPUP", freeChipsSample},
-        {"tutorial", "the Hold'em lesson as it opens, which nothing in the app opens yet", "TUTORIAL_SCENE",
+        {"tutorial", "the Hold'em lesson as it opens, which nothing in the app opens yet", TutorialScene::kSceneName,
          tutorialSample},
         {"tutorial-river", "the lesson at the river: seats, bets, a flush named, rankings and turn buttons",
-         "TUTORIAL_SCENE", tutorialRiverSample},
+         TutorialScene::kSceneName, tutorialRiverSample},
         {"tutorial-raise", "the lesson's raise demonstration: the raise panel between the bottom bar and Exit",
          "RAISE_SLIDER_LAYER", tutorialRaiseSample},
-        {"tutorial-end", "the lesson's last step with its Play button", "TUTORIAL_SCENE", tutorialEndSample},
+        {"tutorial-end", "the lesson's last step with its Play button", TutorialScene::kSceneName, tutorialEndSample},
         {"teenpatti-help", "the Teen Patti how-to-play pictures of the settings screen", "text1.png",
          over(teenPattiHelpSample)},
         {"poker-rules", "the poker rules on their first tab, Revealing Hand", "TAVLIN_RULE_LAYER",

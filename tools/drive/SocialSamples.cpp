@@ -12,6 +12,7 @@
 #include "core/common/widgets/CustomButton.h"
 #include "core/economy/DailyBonusLayer.h"
 #include "core/home/HomeScene.h"
+#include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/net/CustomHttpRequest.h"
 #include "core/social/FriendCard.h"
@@ -38,7 +39,7 @@ constexpr float kPollSeconds = 0.1f;  // how often a sample looks whether a serv
 
 eng::Scene* lobbyBackdrop() {
     auto* scene = eng::Scene::create();
-    scene->setName("LOBBY_SCENE");
+    scene->setName(GameTableSelectionScene::kSceneName);
     scene->addChild(sampleBackdrop(), -1);
     return scene;
 }

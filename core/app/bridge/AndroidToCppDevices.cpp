@@ -1,8 +1,6 @@
 // Device-service results from the host, each handed to the screen that waits for it; a result with
 // no such screen showing is dropped. The own location and the push action are also kept process-wide.
 
-#include <array>
-
 #include "core/account/UserSignUpPanels.h"
 #include "core/app/ConnectionScene.h"
 #include "core/app/bridge/AndroidToCpp.h"
@@ -14,7 +12,6 @@
 #include "core/economy/StoreLayer.h"
 #include "core/home/HomeScene.h"
 #include "core/home/ScreenShotLayer.h"
-#include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/EditSelfProfileLayer.h"
 #include "core/profile/SelfProfileLayer.h"
@@ -26,10 +23,6 @@
 namespace {
 
 constexpr int kTextMember = 4;
-const char* const kHome = HomeScene::kSceneName;
-const char* const kSignUp = "SIGNUP_PANEL_SCENE";
-const std::array<const char*, 3> kScenesWithFreeChips{HomeScene::kSceneName, GameTableSelectionScene::kSceneName,
-                                                      GamePlay::kSceneName};
 
 void updateProfileField(const char* key, const std::string& value) {
     ApiFunctions::updateUserDetails(value, key, kTextMember);
@@ -37,7 +30,7 @@ void updateProfileField(const char* key, const std::string& value) {
 
 /// The profile editor over the older own-profile screen when it exists, else over the profile screen.
 EditSelfProfileLayer* profileEditor(bool olderScreenFirst) {
-    eng::Scene* home = runningSceneNamed(kHome);
+    eng::Scene* home = runningSceneNamed(HomeScene::kSceneName);
     if (!home) return nullptr;
     eng::Node* holder = olderScreenFirst ? childNamed(home, "SELF_DETAILS_LAYER") : nullptr;
     if (!holder) holder = childNamed(home, "USER_DETAILS_LAYER");
@@ -51,20 +44,15 @@ void useView(eng::Size frame, eng::Size design) {
     eng::Director::get().setDesignSize(design);
 }
 
-UserSignUpPanels* runningSignUp() {
-    return runningSceneAs<UserSignUpPanels>(kSignUp);
-}
-
 FreeChipsPopUp* freeChipsPopup() {
-    for (const char* scene : kScenesWithFreeChips)
-        if (auto* popup = childOfRunningScene<FreeChipsPopUp>(scene, "FREE_CHIPS_POPUP")) return popup;
-    return nullptr;
+    eng::Scene* scene = runningHomeLobbyOrTable();
+    return scene ? childNamed<FreeChipsPopUp>(scene, "FREE_CHIPS_POPUP") : nullptr;
 }
 
 /// Location results reach the people search when the friends screen is open, else the profile editor.
 template <class Search, class Editor, class Panel>
 void routeLocation(bool olderScreenFirst, Search toSearch, Editor toEditor, Panel toPanel) {
-    if (eng::Scene* home = runningSceneNamed(kHome)) {
+    if (eng::Scene* home = runningSceneNamed(HomeScene::kSceneName)) {
         if (eng::Node* friends = childNamed(home, "USER_FRIENDS_LAYER")) {
             if (auto* search = childNamed<UserSearchLayer>(friends, "USER_SEARCH_LAYER")) toSearch(*search);
             return;
@@ -72,12 +60,12 @@ void routeLocation(bool olderScreenFirst, Search toSearch, Editor toEditor, Pane
         if (auto* editor = profileEditor(olderScreenFirst)) toEditor(*editor);
         return;
     }
-    if (auto* signUp = runningSignUp())
+    if (auto* signUp = UserSignUpPanels::running())
         if (auto* panel = signUp->locationPanel()) toPanel(*panel);
 }
 
 void refreshPhotoScreens() {
-    if (auto* home = runningSceneAs<HomeScene>(kHome)) {
+    if (auto* home = HomeScene::running()) {
         home->updateProfileImage();
         if (eng::Node* older = childNamed(home, "SELF_DETAILS_LAYER")) {
             if (auto* editor = childNamed<EditSelfProfileLayer>(older, "EDIT_SELF_DETAILS_LAYER")) {
@@ -91,7 +79,7 @@ void refreshPhotoScreens() {
         }
         return;
     }
-    if (auto* signUp = runningSignUp())
+    if (auto* signUp = UserSignUpPanels::running())
         if (auto* panel = signUp->profilePanel()) panel->updateProfileImage();
 }
 
@@ -118,7 +106,7 @@ void AndroidToCpp::callBackBirthdayDate(const std::string& year, const std::stri
                                         const std::string& monthIndex) {
     if (auto* editor = profileEditor(true)) {
         editor->getBirthDate(year, month, day, monthIndex);
-    } else if (auto* signUp = runningSignUp()) {
+    } else if (auto* signUp = UserSignUpPanels::running()) {
         signUp->getBirthDate(year, month, day, monthIndex);
     }
 }
@@ -160,12 +148,10 @@ void AndroidToCpp::callbackVoiceText(const std::string& text) {
 
 // The chat panel opens over the lobby and the table too; dictation reaches it wherever it is open.
 void AndroidToCpp::callBackSpeechText(const std::string& text) {
-    for (const char* scene : kScenesWithFreeChips) {
-        if (auto* chat = childOfRunningScene<ChatLayer>(scene, "USER_CHAT_LAYER")) {
-            if (auto* conversation = chat->openConversation()) conversation->callBackSpeechToTextRecognization(text);
-            return;
-        }
-    }
+    eng::Scene* scene = runningHomeLobbyOrTable();
+    auto* chat = scene ? childNamed<ChatLayer>(scene, "USER_CHAT_LAYER") : nullptr;
+    if (!chat) return;
+    if (auto* conversation = chat->openConversation()) conversation->callBackSpeechToTextRecognization(text);
 }
 
 void AndroidToCpp::callbackScreenShot(const std::string& action, const std::string&) {
@@ -181,7 +167,7 @@ void AndroidToCpp::callBackGetNotificationType(const std::string& actionType, co
 }
 
 void AndroidToCpp::callBackLoadingCompleted(const std::string& loaded) {
-    auto* popup = childOfRunningScene<FreeChipsPopUp>(kHome, "FREE_CHIPS_POPUP");
+    auto* popup = childOfRunningScene<FreeChipsPopUp>(HomeScene::kSceneName, "FREE_CHIPS_POPUP");
     if (!popup || !popup->watchAndEarnLabel()) return;
     popup->watchAndEarnLabel()->setText(Common::checkStringMatch(loaded, "true")
                                             ? "Your video is being loaded. Please wait a moment..."
@@ -200,7 +186,7 @@ void AndroidToCpp::callBackOpenRewardCompleted() {
 }
 
 void AndroidToCpp::callBackForRewardCompleted() {
-    if (auto* home = runningSceneAs<HomeScene>(kHome)) {
+    if (auto* home = HomeScene::running()) {
         if (auto* chat = childNamed<ChatLayer>(home, "USER_CHAT_LAYER")) return chat->giveReward();
         if (auto* store = childNamed<StoreLayer>(home, "STORE_LAYER")) return store->callBackForRewardCompleted();
         // The board takes a video only after its own reclaim tap asked for one; else the next screen does.
@@ -218,10 +204,10 @@ void AndroidToCpp::callBackUserAccountStatus() {
 // without borders, as at launch.
 void AndroidToCpp::callBackOrientationInfo(const std::string& orientation) {
     eng::Size landscape = Common::customVisibleSize;
-    if (orientation == "landScape" && runningSceneNamed("USER_SWIPE_SCENE")) {
+    if (orientation == "landScape" && runningSceneNamed(UserSwipeScene::kSceneName)) {
         useView(landscape, kLandscapeDesign);
         replaceRunningScene(ConnectionScene::createScene());
-    } else if (orientation == "portrait" && runningSceneNamed(kHome)) {
+    } else if (orientation == "portrait" && runningSceneNamed(HomeScene::kSceneName)) {
         useView({landscape.height, landscape.width}, {kLandscapeDesign.height, kLandscapeDesign.width});
         replaceRunningScene(UserSwipeScene::createScene());
     }

@@ -78,10 +78,6 @@ void logEvent(const std::string& command, const HostEventRecord& record) {
     for (const auto& [key, value] : record) Common::printCall("DEBUGG::POKER ::KEY:%s", key.c_str());
 }
 
-GamePlay* runningTable() {
-    return runningSceneAs<GamePlay>(GamePlay::kSceneName);
-}
-
 }  // namespace
 
 std::string AndroidToCpp::getValueForAKeyFromMap(const HostEventRecord& record, const std::string& key) {
@@ -110,7 +106,7 @@ void AndroidToCpp::connectionStatusCallBack(HostEventRecord record) {
 }
 
 void AndroidToCpp::playerSitCallBack(HostEventRecord record) {
-    GamePlay* table = runningTable();
+    GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     if (Common::isSitDirectChair) {
         // The first seat after a direct sit brings the whole table instead.
@@ -129,7 +125,7 @@ void AndroidToCpp::playerStandUpCallBack(HostEventRecord record) {
 
 void AndroidToCpp::playerLeaveRoomCallBack(HostEventRecord record) {
     auto leave = [](HostEventRecord held) { PlayerDisconnected().playerDisconnected(std::move(held)); };
-    if (runningTable() && UpdateGameState::holdSeatEvent(leave, record)) return;
+    if (GamePlay::runningTable() && UpdateGameState::holdSeatEvent(leave, record)) return;
     leave(std::move(record));
 }
 
@@ -151,14 +147,14 @@ void AndroidToCpp::sendEmojiCallBack(HostEventRecord record) {
 
 void AndroidToCpp::showPlayerCardCallBack(HostEventRecord record) {
     if (Common::isReconnectCall) return;
-    GamePlay* table = runningTable();
+    GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     Common::printCall("DEBUGG::your-cards");
     table->callBackDistributeCards(std::move(record));
 }
 
 void AndroidToCpp::showChatMessage(HostEventRecord record) {
-    if (GamePlay* table = runningTable()) table->callBackShowChatMessage(std::move(record));
+    if (GamePlay* table = GamePlay::runningTable()) table->callBackShowChatMessage(std::move(record));
 }
 
 void AndroidToCpp::showPersonalChatMessage(HostEventRecord record) {
@@ -178,7 +174,7 @@ void AndroidToCpp::playerSitOutCallBack(HostEventRecord record) {
 }
 
 void AndroidToCpp::showTakeIntoGamePopUp(HostEventRecord record) {
-    if (GamePlay* table = runningTable()) table->openTakeIntoGamePopUp(std::move(record));
+    if (GamePlay* table = GamePlay::runningTable()) table->openTakeIntoGamePopUp(std::move(record));
 }
 
 void AndroidToCpp::callBackUpdatePlayerTableAmount(HostEventRecord record) {

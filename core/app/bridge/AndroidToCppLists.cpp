@@ -19,10 +19,6 @@ namespace {
 constexpr int kTeenPatti = 2;
 constexpr int kHandEndsBeforeMovingOn = 2;
 
-GameTableSelectionScene* runningLobby() {
-    return runningSceneAs<GameTableSelectionScene>(GameTableSelectionScene::kSceneName);
-}
-
 /// Whether this hand end, counted, reaches the limit; the count starts again when it does.
 bool countHandEnd(GamePlay& table) {
     if (table.idleBuyInHandCount + 1 >= kHandEndsBeforeMovingOn) {
@@ -64,7 +60,7 @@ void AndroidToCpp::callFromAndroidMapsArray(HostEventRecords users, HostEventRec
 }
 
 void AndroidToCpp::callFromAndroidArrayMap(LobbyTableList tables) {
-    if (auto* lobby = runningLobby()) lobby->callBackLobbyTablesData(std::move(tables));
+    if (auto* lobby = GameTableSelectionScene::running()) lobby->callBackLobbyTablesData(std::move(tables));
 }
 
 void AndroidToCpp::callFromAndroidArrayMapDetails(HostEventRecords records, const std::string& command) {
@@ -72,13 +68,13 @@ void AndroidToCpp::callFromAndroidArrayMapDetails(HostEventRecords records, cons
     if (Common::checkStringMatch(command, "game-over")) {
         gameOverCallBack(std::move(records));
     } else if (Common::checkStringMatch(command, "getLobbies")) {
-        if (auto* lobby = runningLobby()) lobby->callBackLobbyDetailsData(std::move(records));
+        if (auto* lobby = GameTableSelectionScene::running()) lobby->callBackLobbyDetailsData(std::move(records));
     }
 }
 
 void AndroidToCpp::gameOverCallBack(HostEventRecords winners) {
     if (Common::isReconnectCall) return;
-    if (auto* table = runningSceneAs<GamePlay>(GamePlay::kSceneName)) countHandEndOnTable(*table);
+    if (auto* table = GamePlay::runningTable()) countHandEndOnTable(*table);
     if (Common::isThisGameType(kTeenPatti))
         std::make_shared<T_GameOver>()->T_gameOver(std::move(winners));
     else

@@ -1,5 +1,6 @@
 // The four events that decide which table the player enters, or that the tables are left altogether.
 
+#include "core/app/AppUpdateScene.h"
 #include "core/app/ConnectionScene.h"
 #include "core/app/bridge/AndroidToCpp.h"
 #include "core/app/bridge/CppToAndroid.h"
@@ -79,7 +80,7 @@ void AndroidToCpp::joinRoomCallBack(HostEventRecord record) {
             return;
         }
     }
-    GamePlay* table = runningSceneAs<GamePlay>(GamePlay::kSceneName);
+    GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     if (Common::isSitDirectChair)
         sitOnChosenChair();
@@ -91,7 +92,7 @@ void AndroidToCpp::callBackUserDirectSit(HostEventRecord record) {
     if (!matches(record, "canSit", "true")) {
         // A refused play-now must not sit a later friend join on this stale chair.
         Common::isSitDirectChair = false;
-        if (auto* home = runningSceneAs<HomeScene>(HomeScene::kSceneName))
+        if (auto* home = HomeScene::running())
             home->noMoneyPopUpCall(hostValue::text(record, "errorMessage"), hostValue::text(record, "errorTitle"),
                                    "getChips");
         return;
@@ -135,6 +136,6 @@ void AndroidToCpp::playerDisconnectedCallBack(bool ownConnectionLost, HostEventR
     }
     Common::printCall("DEBUGG::user-disconnected");
     // The update gate stays: connecting again would bypass it.
-    if (runningSceneNamed("FORCE_UPDATE_SCENE")) return;
+    if (runningSceneNamed(AppUpdateScene::kSceneName)) return;
     replaceRunningScene(ConnectionScene::createScene());
 }

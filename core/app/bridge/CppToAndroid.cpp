@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "core/common/Common.h"
+#include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
+#include "core/profile/UserSwipeScene.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -160,8 +162,8 @@ void CppToAndroid::changeAccelerometerRotation(int a, int b) {
 void CppToAndroid::checkScreenChange() {
     eng::Scene* scene = eng::Director::get().runningScene();
     if (!scene) return;
-    bool portrait = Common::checkStringMatch(scene->name(), "USER_SWIPE_SCENE") ||
-                    Common::checkStringMatch(scene->name(), "HOME_SCENE");
+    bool portrait = Common::checkStringMatch(scene->name(), UserSwipeScene::kSceneName) ||
+                    Common::checkStringMatch(scene->name(), HomeScene::kSceneName);
     host().changeOrientationCall(portrait ? 1 : 0);
 }
 

@@ -23,7 +23,7 @@ void CollectAmount::collectAmount(HostEventRecord record) {
         T_CollectAmount().T_collectAmount(std::move(record));
         return;
     }
-    GamePlay* table = hand::table();
+    GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     // A copy: collecting never changes the list, but a seat may go while its chips fly.
     std::vector<eng::Ref<Player>> seats = table->seatedPlayers;
@@ -38,7 +38,7 @@ void CollectAmount::collectPlayerAmountOnTable(Player* seat, bool allSeats) {
         T_CollectAmount::TisCollectSoundPlay = false;
         return;
     }
-    GamePlay* table = hand::table();
+    GamePlay* table = GamePlay::runningTable();
     if (!seat || !table || !seat->isActive) return;
     ChipAmountLayer* pile = seat->betChipPile.get();
     // Only a pile on show holds a bet; a hidden one has nothing to collect.

@@ -165,14 +165,14 @@ void appendHandHistory(const std::string& gameId, const std::string& bestFive, c
 }
 
 GamePlay* GameOver::table() const {
-    GamePlay* running = hand::table();
+    GamePlay* running = GamePlay::runningTable();
     return running && running == gamePlaySceneObj.get() ? running : nullptr;
 }
 
 void GameOver::gameOver(HostEventRecords records) {
     gameOverList = std::move(records);
     gamePlaySceneObj = nullptr;
-    GamePlay* gamePlay = hand::table();
+    GamePlay* gamePlay = GamePlay::runningTable();
     if (!gamePlay) return;
     gamePlaySceneObj = gamePlay;
     CollectAmount().collectAmount({});

@@ -14,7 +14,7 @@ void PlayerDisconnected::playerDisconnected(HostEventRecord record) {
         if (!isRemote) replaceRunningScene(HomeScene::createScene());
         return;
     }
-    GamePlay* table = hand::table();
+    GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     int chair = hostValue::chair(record, "chairId").value_or(0);
     bool removed = false;

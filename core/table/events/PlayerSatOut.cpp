@@ -5,7 +5,7 @@
 #include "core/table/events/TableSeats.h"
 
 void PlayerSatOut::playerSatOut(HostEventRecord record) {
-    GamePlay* table = hand::table();
+    GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     int chair = hostValue::chair(record, "chairId").value_or(0);
     for (const auto& seat : table->seatedPlayers)

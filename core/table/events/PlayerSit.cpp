@@ -46,7 +46,7 @@ void turnSeatsRound(GamePlay& table) {
 }  // namespace
 
 void PlayerSit::playerSit(HostEventRecord record) {
-    GamePlay* table = hand::table();
+    GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     std::optional<int> roomChair = hostValue::chair(record, "chairId");
     int chair = roomChair.value_or(0);

@@ -19,7 +19,7 @@ constexpr float kBadgeFontSize = 22;
 }  // namespace
 
 void PlayerUpdateAmount::playerUpdateAmount(HostEventRecord record) {
-    GamePlay* table = hand::table();
+    GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     std::int64_t steps = hostValue::integer(record, "delayMultiplier").value_or(0);
     if (steps == 0) {
@@ -31,7 +31,7 @@ void PlayerUpdateAmount::playerUpdateAmount(HostEventRecord record) {
 }
 
 void PlayerUpdateAmount::playAnimationAndSetValues(const HostEventRecord& record) {
-    GamePlay* table = hand::table();
+    GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     table->isOwnPlayerSeated = table->ownPlayer() != nullptr;
     std::int64_t newAmount = hostValue::chips(record, "newTableAmount").value_or(0);

@@ -5,7 +5,7 @@
 #include "core/table/events/TableSeats.h"
 
 void SendEmoji::sendEmoji(HostEventRecord record) {
-    GamePlay* table = hand::table();
+    GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     std::string folder = hostValue::text(record, "emoji_folder_name");
     // A peer's folder becomes a file path: only the two emoji sets are read, as the list spells them.

@@ -39,7 +39,7 @@ eng::Vec2 giftIconPoint(const Player& seat) {
 }  // namespace
 
 void SendGift::sendGift(HostEventRecord record) {
-    GamePlay* table = hand::table();
+    GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     if (Common::checkStringMatch(hostValue::text(record, "receiveChairId"), "NOT_SET")) {
         table->openStoreLayer();

@@ -21,10 +21,6 @@ constexpr float kChipFade = 0.19f;
 constexpr float kPotChipX = 0.2f;  // of the pot display's width, from its left edge
 }  // namespace
 
-GamePlay* table() {
-    return runningSceneAs<GamePlay>(GamePlay::kSceneName);
-}
-
 void freeSeat(GamePlay& table, Player* seat) {
     if (!seat) return;
     eng::Ref<Player> keep(seat);  // alive to the end of this step

@@ -16,9 +16,6 @@ class Player;
 
 namespace hand {
 
-/// The running table, or null.
-GamePlay* table();
-
 /// Removes a seat from the table and its list; the own seat clears the own player and turns every chair back
 /// into a sit-down chair. The chair comes back empty when it is 1 to 9: the own at position 1, another's at its
 /// position with the invite mark.

@@ -21,7 +21,7 @@ constexpr float kCardFoldSeconds = 0.2f;
 }  // namespace
 
 void TurnChange::turnChange(HostEventRecord record) {
-    GamePlay* table = hand::table();
+    GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     // Only while an own seat exists: a watcher who leaves must still be seen as a watcher.
     table->isOwnPlayerSeated = table->ownPlayer() != nullptr;
@@ -57,7 +57,7 @@ void TurnChange::freeSeatsNotIn(GamePlay& table, const std::string& userList) {
 }
 
 void TurnChange::resetGamePlay(const HostEventRecord& record) {
-    GamePlay* table = hand::table();
+    GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     playCardFoldAnimation(0);
     std::vector<eng::Ref<Player>> seats = table->seatedPlayers;
@@ -70,7 +70,7 @@ void TurnChange::resetGamePlay(const HostEventRecord& record) {
 }
 
 void TurnChange::playCardFoldAnimation(float delay) {
-    GamePlay* table = hand::table();
+    GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     float wait = delay;
     for (const auto& card : table->communityCards) {
@@ -83,7 +83,7 @@ void TurnChange::playCardFoldAnimation(float delay) {
 }
 
 void TurnChange::removeGameCardVector(CustomCardSprite* card) {
-    GamePlay* table = hand::table();
+    GamePlay* table = GamePlay::runningTable();
     if (!table || !card) return;
     auto& cards = table->communityCards;
     auto found = std::find_if(cards.begin(), cards.end(), [card](const auto& c) { return c.get() == card; });
@@ -94,7 +94,7 @@ void TurnChange::removeGameCardVector(CustomCardSprite* card) {
 }
 
 void TurnChange::setPlayerTableAmountAndCheckZero() {
-    GamePlay* table = hand::table();
+    GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     for (const auto& seat : table->seatedPlayers) {
         if (seat->darkOverlay) seat->darkOverlay->setVisible(false);
@@ -106,7 +106,7 @@ void TurnChange::setPlayerTableAmountAndCheckZero() {
 }
 
 void TurnChange::setBlindAndAnteAmount(const HostEventRecord& record) {
-    GamePlay* table = hand::table();
+    GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     int bigChair = hostValue::chair(record, "bigBlindChairId").value_or(0);
     int smallChair = hostValue::chair(record, "smallBlindChairId").value_or(0);

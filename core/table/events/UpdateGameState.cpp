@@ -68,7 +68,7 @@ std::weak_ptr<UpdateGameState> waitingSnapshot;
 }  // namespace
 
 void UpdateGameState::updateGameState(HostEventRecords users, HostEventRecords extras) {
-    GamePlay* table = hand::table();
+    GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     // The first step takes effect at once: events already on their way are dropped from now on.
     Common::isReconnectCall = true;
@@ -77,7 +77,7 @@ void UpdateGameState::updateGameState(HostEventRecords users, HostEventRecords e
     eng::Handle<GamePlay> held(table);
     table->run(eng::sequence(eng::delay(kRebuildDelay), eng::call([self, held, users, extras] {
                                  if (waitingSnapshot.lock() == self) waitingSnapshot.reset();
-                                 if (held && held == hand::table()) {
+                                 if (held && held == GamePlay::runningTable()) {
                                      self->rebuild(*held, users, extras);
                                      self->applyHeldSeatEvents();
                                  }

@@ -69,7 +69,7 @@ void Game_Emoji_Layer::createComponents() {
     storedPanel = panel;
     const eng::Size size = panel->contentSize();
 
-    auto* table = runningSceneAs<GamePlay>(GamePlay::kSceneName);
+    auto* table = GamePlay::runningTable();
     if (table && table->emojiButton)
         origin = toLocal(table->emojiButton->toWorld(table->emojiButton->anchorInPoints()));
     panel->setPosition(origin);

@@ -42,7 +42,7 @@ bool GiftItemDetailsLayer::init(int newItemId, int newCategoryId, bool newAtTabl
 }
 
 int GiftItemDetailsLayer::seatCount() {
-    auto* table = runningSceneAs<GamePlay>(GamePlay::kSceneName);
+    auto* table = GamePlay::runningTable();
     return table ? static_cast<int>(table->seatedPlayers.size()) : 1;
 }
 

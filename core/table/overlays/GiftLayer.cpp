@@ -207,7 +207,7 @@ void GiftLayer::showItemDetails(eng::Node* node) {
 }
 
 void GiftLayer::sendGift(bool forAll, const std::string& giftIconName, int itemId, int categoryId, int flipped) {
-    auto* table = runningSceneAs<GamePlay>(GamePlay::kSceneName);
+    auto* table = GamePlay::runningTable();
     if (!table) return;
     if (storedAtTable && table->ownPlayer()) {
         CppToAndroid::callAndroidMethod("sendGift",

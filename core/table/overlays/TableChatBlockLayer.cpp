@@ -43,7 +43,7 @@ bool TableChatBlockLayer::init() {
     consumeBackKey(this, [this] { removePopUp(); });
     claimAllTouches(this);
     setName(kNodeName);
-    if (auto* newTable = runningSceneAs<GamePlay>(GamePlay::kSceneName)) createComponents(newTable);
+    if (auto* newTable = GamePlay::runningTable()) createComponents(newTable);
     return true;
 }
 

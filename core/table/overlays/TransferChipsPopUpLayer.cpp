@@ -274,7 +274,7 @@ void TransferChipsPopUpLayer::onTransferChipsRequestCompleted(const eng::Json& r
 }
 
 void TransferChipsPopUpLayer::clearTableBuyInFlags() {
-    if (auto* table = runningSceneAs<GamePlay>(GamePlay::kSceneName)) {
+    if (auto* table = GamePlay::runningTable()) {
         table->isBuyInRequested = false;
         table->isBuyInPending = false;
     }
@@ -284,7 +284,7 @@ void TransferChipsPopUpLayer::clickOnCloseBtn(eng::Node*) {
     // A transfer belongs to a profile: closing it leaves the table's seat and buy-in alone.
     if (storedPopupType != kTransfer) {
         clearTableBuyInFlags();
-        auto* table = runningSceneAs<GamePlay>(GamePlay::kSceneName);
+        auto* table = GamePlay::runningTable();
         if (Player* own = table ? table->ownPlayer() : nullptr) {
             if (storedPopupType == kFirstBuyIn || own->tableChips() < 1) own->removePlayer("standUp");
         }

@@ -111,7 +111,7 @@ TEST_F(Swipe, ALoneCardStaysPutAndItsControlStaysOff) {
 TEST(SwipeScene, StartsEmptyAndAnEmptySceneTakesNoTouch) {
     Stage stage;
     auto* scene = static_cast<UserSwipeScene*>(UserSwipeScene::createScene());
-    EXPECT_EQ(scene->name(), UserSwipeScene::kNodeName);
+    EXPECT_EQ(scene->name(), UserSwipeScene::kSceneName);
     EXPECT_TRUE(scene->cards().empty());
     eng::Director::get().replaceScene(scene);
     stage.frames(2);

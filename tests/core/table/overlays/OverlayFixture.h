@@ -13,7 +13,7 @@
 namespace overlaytest {
 
 /// The table scene, running, with a seat for the own user when asked.
-inline GamePlay* runningTable() {
+inline GamePlay* showTable() {
     return showScene<GamePlay>(GamePlay::kSceneName);
 }
 

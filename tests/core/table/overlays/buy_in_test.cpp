@@ -50,7 +50,7 @@ TEST(BuyIn, TheSliderRunsFromTheMinimumToWhatTheUserCanSpend) {
     };
     for (const auto& c : cases) {
         Stage stage;
-        auto* popup = openBuyIn(runningTable(), c.min, c.max, c.balance);
+        auto* popup = openBuyIn(showTable(), c.min, c.max, c.balance);
         ASSERT_TRUE(popup);
         press(popup, 2, c.plus);
         press(popup, 1, c.minus);
@@ -72,8 +72,7 @@ TEST(BuyIn, TheBetsLineNamesTheStakeWithoutTheGameOfTheZone) {
     };
     for (const auto& c : cases) {
         Stage stage;
-        auto* popup =
-            openBuyIn(runningTable(), "1000", "100000", "50000", TransferChipsPopUpLayer::kFirstBuyIn, c.zone);
+        auto* popup = openBuyIn(showTable(), "1000", "100000", "50000", TransferChipsPopUpLayer::kFirstBuyIn, c.zone);
         ASSERT_TRUE(popup);
         EXPECT_EQ(labelText(popup, std::string(kCentre) + "imgArrowBox/lblBets"), c.bets) << c.zone;
     }
@@ -83,7 +82,7 @@ TEST(BuyIn, PlaySendsTheAmountWithTheAutoRebuyChoiceAndSaysWhenItCounts) {
     for (bool autoRebuy : {false, true}) {
         Stage stage;
         RecordingHost host;
-        auto* table = runningTable();
+        auto* table = showTable();
         table->isBuyInPending = true;
         auto* popup = openBuyIn(table, "1000", "100000", "50000");
         if (autoRebuy) stage.tap(buttonAt(popup, std::string(kCentre) + "btnAutoBuy"));
@@ -106,7 +105,7 @@ TEST(BuyIn, PlaySendsTheAmountWithTheAutoRebuyChoiceAndSaysWhenItCounts) {
 TEST(BuyIn, TheNoteAfterPlayGivesWayToTheOwnTurn) {
     Stage stage;
     RecordingHost host;
-    auto* table = runningTable();
+    auto* table = showTable();
     Player* own = seatOwnPlayer(table, 3, 0);
     auto* popup = openBuyIn(table, "1000", "100000", "50000");
     stage.tap(buttonAt(popup, std::string(kCentre) + "btnPlay"));
@@ -123,7 +122,7 @@ TEST(BuyIn, TheNoteAfterPlayGivesWayToTheOwnTurn) {
 
 TEST(BuyIn, AutoRebuyAndBuyMaxExcludeEachOther) {
     Stage stage;
-    auto* popup = openBuyIn(runningTable(), "1000", "100000", "50000");
+    auto* popup = openBuyIn(showTable(), "1000", "100000", "50000");
     auto setting = [](const char* key) { return Common::getUserDefaultStringValue(key, "false"); };
     stage.tap(buttonAt(popup, std::string(kCentre) + "btnAutoBuy"));
     EXPECT_EQ(setting("po_take_into_game_check_box"), "true");
@@ -148,7 +147,7 @@ TEST(BuyIn, ClosingClearsTheTableFlagsButATransferLeavesThemAlone) {
     for (const auto& c : cases) {
         Stage stage;
         RecordingHost host;
-        auto* table = runningTable();
+        auto* table = showTable();
         table->isBuyInPending = table->isBuyInRequested = true;
         auto* popup = TransferChipsPopUpLayer::create("100", "1000", c.type != TransferChipsPopUpLayer::kTransfer, "",
                                                       "", "500", c.type);

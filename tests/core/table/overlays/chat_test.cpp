@@ -42,7 +42,7 @@ TEST(TableChat, TheSendButtonTrimsTheBoxAndAlwaysHidesThePanel) {
     for (const auto& c : cases) {
         Stage stage;
         RecordingHost host;
-        auto* chat = openChat(runningTable());
+        auto* chat = openChat(showTable());
         chat->textBox()->setText(c.typed);
         chat->sendChat();
         const HostCommand* sent = host.last("sendTableChat");
@@ -60,7 +60,7 @@ TEST(TableChat, TheSendButtonTrimsTheBoxAndAlwaysHidesThePanel) {
 TEST(TableChat, EnterSendsButOtherEndsOfEditingKeepTheText) {
     Stage stage;
     RecordingHost host;
-    auto* chat = openChat(runningTable());
+    auto* chat = openChat(showTable());
     stage.frames();
     for (auto action : {eng::EndAction::Return, eng::EndAction::Unknown}) {
         chat->textBox()->openKeyboard();
@@ -79,7 +79,7 @@ TEST(TableChat, EnterSendsButOtherEndsOfEditingKeepTheText) {
 
 TEST(TableChat, TheLogGrowsByWhatItLaysOutAndKeepsTheNewestAtTheBottom) {
     Stage stage;
-    auto* chat = openChat(runningTable());
+    auto* chat = openChat(showTable());
     chat->addChatMessage({{"chatUserName", "Maya"}, {"chatMsg", "hi"}});
     EXPECT_EQ(std::string(chat->lines().front()->text()), "Maya: [NOT_FOUND] hi");
     const std::string longText(600, 'x');
@@ -102,7 +102,7 @@ TEST(TableChat, AReadyMadeRowSendsOnATapButNotOnADragOrOutOfView) {
     (*ShortMessageDetails::shortMessageDetails)[0] = "Good luck";
     Stage stage;
     RecordingHost host;
-    auto* table = runningTable();
+    auto* table = showTable();
     auto* chat = openChat(table);
     Common::setScreenDimension(chat);
     stage.frames();
@@ -140,7 +140,7 @@ TEST(TableChat, AReadyMadeRowSendsOnATapButNotOnADragOrOutOfView) {
 TEST(ChatBlock, APhotoMutesItsOwnPlayerEvenWhenSeatsChangeAndEveryAllTapCounts) {
     Stage stage;
     Common::setUserDefaultIntegerValue("po_delear_chat_status", 1);
-    auto* table = runningTable();
+    auto* table = showTable();
     seatOwnPlayer(table, 1, 500);
     Player* maya = seatOther(table, 2, "Maya");
     Player* jonas = seatOther(table, 3, "Jonas");

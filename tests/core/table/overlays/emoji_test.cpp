@@ -33,7 +33,7 @@ TEST(EmojiPicker, ShowsTheListedEmojiWithIconsAndSkipsTheMissingOnes) {
     Common::setUserDefaultIntegerValue("po_show_girl_emoji", 1);
     Common::setUserDefaultStringValue("Girl_emo_list", "angry,cry,love,whistle,brand_new");
     downloadIcons("girl", {1, 9, 12, 8});  // no icon for "cry"; the unknown name takes number 8's
-    auto* table = runningTable();
+    auto* table = showTable();
     auto* picker = Game_Emoji_Layer::create(4);
     table->addChild(picker);
     stage.wait(0.3f);
@@ -54,7 +54,7 @@ TEST(EmojiPicker, AnIconThrowsTheEmojiOnceAtTheOwnSeatAndATapOutsideOnlyCloses) 
     Common::setUserDefaultIntegerValue("po_show_girl_emoji", 0);
     Common::setUserDefaultStringValue("Boy_emo_list", "angry,love,brand_new");
     downloadIcons("boy", {1, 9, 8});
-    auto* table = runningTable();
+    auto* table = showTable();
     auto* picker = Game_Emoji_Layer::create(4);
     table->addChild(picker);
     stage.wait(0.3f);
@@ -81,7 +81,7 @@ TEST(EmojiPicker, AnIconThrowsTheEmojiOnceAtTheOwnSeatAndATapOutsideOnlyCloses) 
 
 TEST(ChatIcons, OpensAColumnAndAnyTapClosesAndRemovesIt) {
     Stage stage;
-    auto* table = runningTable();
+    auto* table = showTable();
     auto* icons = ChatIconsLayer::create();
     table->addChild(icons);
     stage.wait(0.5f);
@@ -106,7 +106,7 @@ TEST(EmojiWheel, TheBackKeyOrASwipeAcrossClosesItAndATapDoesNot) {
     };
     for (const Case& c : cases) {
         Stage stage;
-        auto* table = runningTable();
+        auto* table = showTable();
         table->addChild(EmojiLayer::create(0));
         if (c.from == eng::Vec2{})
             stage.key(eng::Key::Back);

@@ -61,7 +61,7 @@ TEST(GiftStore, OpensOnTheSeatsCategoryWithItsGiftsAndPlainPrices) {
     } cases[] = {{"0", "1", 11, "$1000"}, {"6", "6", 11, "$50000"}, {"13", "13", 4, "$3000"}};
     for (const auto& c : cases) {
         Stage stage;
-        auto* store = openStore(runningTable(), c.category);
+        auto* store = openStore(showTable(), c.category);
         ASSERT_TRUE(store);
         EXPECT_EQ(store->currentCategory(), c.shown);
         std::size_t cells = 0;
@@ -74,7 +74,7 @@ TEST(GiftStore, OpensOnTheSeatsCategoryWithItsGiftsAndPlainPrices) {
 
 TEST(GiftStore, ACategoryTapChoosesItButADragOnlyScrolls) {
     Stage stage;
-    auto* store = openStore(runningTable(), "1");
+    auto* store = openStore(showTable(), "1");
     stage.frames();
     eng::Node* flowers = store->categoryStrip()->innerContainer()->childByTag(3);
     ASSERT_TRUE(flowers);
@@ -93,7 +93,7 @@ TEST(GiftStore, BuyingForASeatOrForAllSendsTheGiftAndCloses) {
     for (int tag : {GiftItemDetailsLayer::kForSeatTag, GiftItemDetailsLayer::kForAllTag}) {
         Stage stage;
         RecordingHost host;
-        auto* table = runningTable();
+        auto* table = showTable();
         seatOwnPlayer(table, 2, 1000);
         for (int chair : {3, 4, 5, 7}) seatOther(table, chair, "Player " + std::to_string(chair));
         auto* store = openStore(table, "6");
@@ -120,7 +120,7 @@ TEST(GiftStore, BuyingForASeatOrForAllSendsTheGiftAndCloses) {
 TEST(GiftStore, FromAProfileOnlyOneButtonAndNothingIsSent) {
     Stage stage;
     RecordingHost host;
-    auto* table = runningTable();
+    auto* table = showTable();
     seatOwnPlayer(table, 2, 1000);
     auto* store = openStore(table, "0", false);
     auto* popup = openItem(store, 11);
@@ -139,7 +139,7 @@ TEST(GiftStore, FromAProfileOnlyOneButtonAndNothingIsSent) {
 
 TEST(GiftStore, AProfilesGiftButtonOpensTheStoreOnItsCategoryForNoSeat) {
     Stage stage;
-    auto* table = runningTable();
+    auto* table = showTable();
     auto* page = eng::Node::make<UserInfoLayer>();
     table->addChild(page);
     auto* button = eng::Node::create();

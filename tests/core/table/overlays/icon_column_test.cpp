@@ -24,7 +24,7 @@ TEST(IconColumn, TheBadgeCountsRequestsAndChatsUpTo99Plus) {
         Stage stage;
         NotificationCalculator::totalPandingCount = c.requests;
         UnreadChatMessageCalculator::totalunreadChatCount = c.chats;
-        auto* table = runningTable();
+        auto* table = showTable();
         auto* column = MoreIconsLayer::create(MoreIconsLayer::kTable, {200, 950});
         table->addChild(column);
         column->addCounterLabel();
@@ -42,7 +42,7 @@ TEST(IconColumn, TheBadgeReadsTheCountsThatTheChatScreensMove) {
     Stage stage;
     Common::totalNotifications = 1;
     Common::totalUnreadChatCounter = 4;
-    auto* table = runningTable();
+    auto* table = showTable();
     auto* column = MoreIconsLayer::create(MoreIconsLayer::kTable, {200, 950});
     table->addChild(column);
     column->addCounterLabel();
@@ -56,7 +56,7 @@ TEST(IconColumn, TheBadgeReadsTheCountsThatTheChatScreensMove) {
 TEST(IconColumn, ATouchOutsideOrAnIconSlidesTheIconsBackAndRemovesTheColumn) {
     for (bool friends : {false, true}) {
         Stage stage;
-        auto* table = runningTable();
+        auto* table = showTable();
         auto* column = MoreIconsLayer::create(MoreIconsLayer::kTable, {200, 950});
         table->addChild(column);
         column->addCounterLabel();

@@ -44,7 +44,7 @@ TEST(TableMenu, ExitAlwaysTellsTheServerAndOpensTheLobby) {
     for (const auto& c : cases) {
         Stage stage;
         RecordingHost host;
-        auto* table = runningTable();
+        auto* table = showTable();
         if (c.seated) seatOwnPlayer(table, 4, 1000);
         auto* menu = openMenu(table);
         if (c.seatDroppedWhileOpen) table->ownPlayer()->removeFromParent();
@@ -60,7 +60,7 @@ TEST(TableMenu, ExitAlwaysTellsTheServerAndOpensTheLobby) {
 TEST(TableMenu, AWatcherCannotStandUpAndEveryButtonSlidesTheMenuAway) {
     Stage stage;
     RecordingHost host;
-    auto* table = runningTable();
+    auto* table = showTable();
     auto* menu = openMenu(table);
     stage.frames();
     auto* standUp = buttonAt(menu, "Canvas/GameMenu/btnStandUp");
@@ -84,7 +84,7 @@ TEST(HandHistory, RowsShareABandPerHandAndShowCardsAsRankAndSuit) {
     Common::setUserDefaultStringValue("po_hand_history", winner("7", "s_14,h_13,c_12,c_11,s_10") + "," +
                                                              winner("a7", "NOT_FOUND", "Jonas") + "," +
                                                              winner("A7", "") + "," + winner("8", "x_2,blank,h_9"));
-    auto* table = runningTable();
+    auto* table = showTable();
     auto* history = HandHistoryLayer::create();
     table->addChild(history);
     auto rows = history->list()->innerContainer()->children();
@@ -108,7 +108,7 @@ TEST(HandHistory, ALogThatIsNotJsonOrEmptyShowsAnEmptyListAndTheBackKeyCloses) {
     for (const char* log : {"", "{\"winningGameId\":", "12"}) {
         Stage stage;
         Common::setUserDefaultStringValue("po_hand_history", log);
-        auto* table = runningTable();
+        auto* table = showTable();
         table->addChild(HandHistoryLayer::create());
         stage.frames();
         auto* history = table->child<HandHistoryLayer>(HandHistoryLayer::kNodeName);

@@ -25,7 +25,7 @@ GamePlayVoiceLayer* openVoice(GamePlay* table) {
 TEST(VoiceChat, CountsFiveSecondsDownThenAsksTheHostToStop) {
     Stage stage;
     RecordingHost host;
-    auto* voice = openVoice(runningTable());
+    auto* voice = openVoice(showTable());
     struct Step {
         float at;
         const char* timer;
@@ -49,7 +49,7 @@ TEST(VoiceChat, CountsFiveSecondsDownThenAsksTheHostToStop) {
 TEST(VoiceChat, RecordingAgainRestartsTheCountAndNoInputLeavesTheRecordButton) {
     Stage stage;
     RecordingHost host;
-    auto* voice = openVoice(runningTable());
+    auto* voice = openVoice(showTable());
     stage.wait(3.2f);
     stage.tap(voice->recordButton());
     EXPECT_EQ(voice->timerText(), "00:05");
@@ -68,7 +68,7 @@ TEST(VoiceChat, ARecognisedTextIsSentUnchangedAndCancelSendsNothing) {
     for (bool send : {true, false}) {
         Stage stage;
         RecordingHost host;
-        auto* table = runningTable();
+        auto* table = showTable();
         auto* voice = openVoice(table);
         stage.wait(2);
         voice->showVoiceText(" well played ");
