@@ -35,7 +35,7 @@ bool GamePlay::init() {
     CppToAndroid::setFireBaseScreen("GamePlay", "GamePlay");
     Common::setUserDefaultStringValue("po_player_gift_icon", "");
     // Set by the menu's stand-up and kept for the visit: a snapshot's reset must not make later seats jump.
-    isStoodUpFromMenu = false;
+    storedStoodUpFromMenu = false;
     initializeVariables();
     setLayout();
     scheduleOnce(
@@ -46,7 +46,7 @@ bool GamePlay::init() {
 void GamePlay::initializeVariables() {
     chairCount = Common::roomChairCount;
     seatPositionCount = kSeatPositions;
-    ownChairId = 1;
+    storedOwnChairId = 1;
     setOwnPlayer(nullptr);
     potAmount = 0;
     raiseCount = 0;
@@ -85,7 +85,7 @@ int GamePlay::seatPositionForChair(int chairId, int ownChair, int roomChairCount
 }
 
 int GamePlay::seatPositionOf(int chairId) const {
-    return seatPositionForChair(chairId, ownChairId, Common::roomChairCount);
+    return seatPositionForChair(chairId, storedOwnChairId, Common::roomChairCount);
 }
 
 eng::Vec2 GamePlay::seatPlace(int position) const {
@@ -110,7 +110,6 @@ void GamePlay::onTouchEnded(const eng::Touch&) {}
 void GamePlay::setOwnPlayer(Player* player) {
     bool leavesSeat = storedOwnPlayer && !player;
     storedOwnPlayer = player;
-    isOwnPlayerSeated = player != nullptr;
     if (!leavesSeat) return;
     // Nothing of the seat's turn or buy-in may outlive it: a pending buy-in would block every later one,
     // and an overlay slid away for the turn would stay out of view without touches.
@@ -120,9 +119,9 @@ void GamePlay::setOwnPlayer(Player* player) {
 }
 
 Player* GamePlay::playerOnChair(int chairId) const {
-    auto seat = std::find_if(seatedPlayers.begin(), seatedPlayers.end(),
+    auto seat = std::find_if(storedSeatedPlayers.begin(), storedSeatedPlayers.end(),
                              [chairId](const eng::Ref<Player>& p) { return p && p->chairId == chairId; });
-    return seat == seatedPlayers.end() ? nullptr : seat->get();
+    return seat == storedSeatedPlayers.end() ? nullptr : seat->get();
 }
 
 GamePlay* GamePlay::runningTable() {

@@ -197,6 +197,38 @@ public:
     void setOwnPlayer(Player* player);
     /// The seat of a server chair, or null.
     [[nodiscard]] Player* playerOnChair(int chairId) const;
+    /// The own user has a seat at this table.
+    [[nodiscard]] bool isOwnPlayerSeated() const { return ownPlayer() != nullptr; }
+    /// The own seat's server chair; 1 while only watching, kept when the own player leaves.
+    [[nodiscard]] int ownChairId() const { return storedOwnChairId; }
+    /// The own user sat down at chairId: the screen positions of every chair count from it.
+    void setOwnChairId(int chairId) { storedOwnChairId = chairId; }
+    /// Every occupied seat, in the order the players sat down; the list holds a reference to each.
+    [[nodiscard]] const std::vector<eng::Ref<Player>>& seatedPlayers() const { return storedSeatedPlayers; }
+    /// Every free chair; the list holds a reference to each.
+    [[nodiscard]] const std::vector<eng::Ref<Chair>>& emptyChairs() const { return storedEmptyChairs; }
+    /// The community cards laid this hand, in the order they were laid.
+    [[nodiscard]] const std::vector<eng::Ref<CustomCardSprite>>& communityCards() const { return storedCommunityCards; }
+    /// A player took a seat: the table holds it among its seats. Where the seat stands is the caller's.
+    void seatPlayer(Player* seat);
+    /// The seat is no longer counted at the table; taking its node off the table is the caller's.
+    void unseatPlayer(Player* seat);
+    /// Takes a seat off the table and its list; the own seat clears the own player and turns every chair back
+    /// into a sit-down chair. The chair comes back empty as putBackChair says.
+    void freeSeat(Player* seat);
+    /// The chair of a seat that left comes back empty when it is 1 to 9: the own (wasOwn) at position 1, after
+    /// every other chair turned back into a sit-down chair, another's at its position with the invite mark.
+    void putBackChair(int chairId, bool wasOwn);
+    /// A community card leaves the table and the list.
+    void removeCommunityCard(CustomCardSprite* card);
+    /// A player sat on this empty chair: it leaves the table and the free chairs.
+    void removeEmptyChair(Chair* chair);
+    /// Every seat, empty chair and community card leaves the table and its lists, before a snapshot
+    /// builds the table anew.
+    void clearSeatsChairsAndCards();
+    /// Set by the table menu's stand-up, cleared only at set-up: seats glide instead of jumping.
+    [[nodiscard]] bool isStoodUpFromMenu() const { return storedStoodUpFromMenu; }
+    void standUpFromMenu() { storedStoodUpFromMenu = true; }
     /// The running table scene, or null: the lookup of every late step, event and reply.
     static GamePlay* runningTable();
 
@@ -206,15 +238,6 @@ public:
     // ---- the table's state (all set by initializeVariables unless said otherwise) ----
     int chairCount = 9;
     int seatPositionCount = 9;
-    /// The own seat's server chair; 1 while only watching, kept when the own player leaves.
-    int ownChairId = 1;
-    /// Set only while an own seat exists.
-    bool isOwnPlayerSeated = false;
-    /// Set by the table menu's stand-up, cleared only at set-up: seats glide instead of jumping.
-    bool isStoodUpFromMenu = false;
-    std::vector<eng::Ref<Player>> seatedPlayers;
-    std::vector<eng::Ref<Chair>> emptyChairs;
-    std::vector<eng::Ref<CustomCardSprite>> communityCards;
 
     eng::Handle<eng::Sprite> backgroundSprite;
     eng::Handle<eng::Sprite> tableSprite;
@@ -288,4 +311,11 @@ protected:
     eng::Handle<Player> storedOwnPlayer;
     eng::Handle<eng::Node> storedNotEnoughChipsPopup;
     eng::Handle<eng::Node> extraFreeChipsLayer;
+
+private:
+    int storedOwnChairId = 1;
+    bool storedStoodUpFromMenu = false;
+    std::vector<eng::Ref<Player>> storedSeatedPlayers;
+    std::vector<eng::Ref<Chair>> storedEmptyChairs;
+    std::vector<eng::Ref<CustomCardSprite>> storedCommunityCards;
 };

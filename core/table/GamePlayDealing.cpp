@@ -87,7 +87,7 @@ void GamePlay::callBackDistributeCards(HostEventRecord record) {
         Common::checkStringMatch(hostValue::text(record, "animationDuration"), kNotFound) ? kOwnFlightSeconds : 0;
     std::string cards = record.count("cards") ? record.at("cards") : "";
     // A copy: a seat may leave the list while its card is dealt.
-    std::vector<eng::Ref<Player>> seats = seatedPlayers;
+    std::vector<eng::Ref<Player>> seats = storedSeatedPlayers;
     Player* own = ownPlayer();
     for (const auto& seat : seats) {
         if (own && seat->chairId == own->chairId) {
@@ -122,7 +122,7 @@ void GamePlay::flyCardToSeat(Player& seat, const HostEventRecord& record) {
     card->setPosition(0.5f * table.width, 0.5f * table.height);
     tableSprite->addChild(card);
     card->setScale(kFlyingCardScale);
-    int position = seatPositionForChair(seat.chairId, ownChairId, kNoRemap);
+    int position = seatPositionForChair(seat.chairId, storedOwnChairId, kNoRemap);
     eng::Vec2 to = dealtCardDestination(position, seatSpot(seat), seat.contentSize(), card->contentSize().height);
     card->run(eng::sequence(eng::moveTo(kFlightSeconds, to), eng::call([seat = eng::Handle<Player>(&seat), record] {
                                 if (seat) seat->showDistributeCards(record);
@@ -136,7 +136,7 @@ void GamePlay::callBackShowTableCards(HostEventRecord record) {
     bool isShowdown = !Common::checkStringMatch(showdown, kNotFound) && !Common::checkStringMatch(showdown, "");
     std::string batch = isShowdown ? showdown : hostValue::text(record, "tableCards");
     int position = isShowdown ? 0 : tableCardPosition(record);
-    int firstSlot = isShowdown ? static_cast<int>(communityCards.size()) : firstSlotOf(position);
+    int firstSlot = isShowdown ? static_cast<int>(storedCommunityCards.size()) : firstSlotOf(position);
     std::vector<std::string> codes = Common::splitString(batch, ',');
     if (Common::checkStringMatch(batch, kNotFound) || codes.empty()) return;
     // A board holds five cards; a batch that would lay more is one no real table deals, and is read as none.
@@ -166,7 +166,7 @@ bool GamePlay::layCommunityCard(const std::string& code, int slot, std::size_t o
     eng::Handle<CustomCardSprite> handle(card);
     card->run(eng::sequence(eng::delay(static_cast<float>(order) * kRevealGapSeconds),
                             eng::call([this, handle] { showGameCardAnimation(handle.get()); })));
-    communityCards.emplace_back(card);
+    storedCommunityCards.emplace_back(card);
     return true;
 }
 

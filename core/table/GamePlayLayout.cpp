@@ -293,5 +293,5 @@ void GamePlay::addChair(int chairId, int position, bool markInvite) {
     // On the table picture, not behind it: the chairs at the ends of the table stand on its rail.
     tableSprite->addChild(chair, kChairZ);
     if (markInvite && ownPlayer()) chair->updateSitIcon();
-    emptyChairs.emplace_back(chair);
+    storedEmptyChairs.emplace_back(chair);
 }

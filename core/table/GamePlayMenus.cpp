@@ -71,7 +71,7 @@ void GamePlay::openChatLayer() {
 }
 
 void GamePlay::showRightMenuLayer() {
-    auto* menu = RightMenuLayer::create(isOwnPlayerSeated, ownPlayer());
+    auto* menu = RightMenuLayer::create(isOwnPlayerSeated(), ownPlayer());
     if (!menu) return;
     auto& director = eng::Director::get();
     eng::Vec2 origin = director.visibleOrigin();

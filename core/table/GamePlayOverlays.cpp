@@ -175,7 +175,7 @@ void GamePlay::callBackShowChatMessage(HostEventRecord record) {
     int chair = hostValue::chair(record, "chatUserChairId").value_or(0);
     std::string message = AndroidToCpp::getValueForAKeyFromMap(record, "chatMsg");
     bool blocked = false;
-    for (const auto& seat : seatedPlayers) {
+    for (const auto& seat : storedSeatedPlayers) {
         if (seat->chairId != chair) continue;
         if (seat->getPlayerChatStatus())
             blocked = true;

@@ -80,7 +80,7 @@ void GamePlay::showHighlighCards(const std::string& bestCards, int handType, boo
     if (static_cast<unsigned>(handType) < 2) return;
     ownHandType = handType;
     ownHandText = Common::getHandStrengthText(handType);
-    for (const auto& card : communityCards) markCard(card.get(), bestCards, isGameOver, topFiveCards);
+    for (const auto& card : storedCommunityCards) markCard(card.get(), bestCards, isGameOver, topFiveCards);
     if (Player* own = ownPlayer()) {
         markCard(own->firstHoleCard.get(), bestCards, isGameOver, topFiveCards);
         markCard(own->secondHoleCard.get(), bestCards, isGameOver, topFiveCards);
@@ -92,7 +92,7 @@ void GamePlay::showHighlighCards(const std::string& bestCards, int handType, boo
 }
 
 void GamePlay::removePreWinnerHighCard(const std::string& cards) {
-    for (const auto& card : communityCards)
+    for (const auto& card : storedCommunityCards)
         if (Common::checkCardIsWinningCard(cards, card->cardCode())) card->setBorder(false);
 }
 
@@ -105,7 +105,8 @@ void GamePlay::showWinnerHighLightCard(const std::string& cards, int handType) {
     }
     ownHandType = handType;
     ownHandText = Common::getHandStrengthText(handType);
-    for (const auto& card : communityCards) card->setBorder(Common::checkCardIsWinningCard(cards, card->cardCode()));
+    for (const auto& card : storedCommunityCards)
+        card->setBorder(Common::checkCardIsWinningCard(cards, card->cardCode()));
     showHandStrengthBanner();
 }
 

@@ -28,13 +28,13 @@ void T_GamePlay::T_callBackDistributeCards(HostEventRecord record, GamePlay* tab
     float flight = atOnce ? 0 : kFirstFlight;
     eng::Sprite* felt = table->tableSprite.get();
     if (!felt) return;
-    for (const auto& seatRef : std::vector<eng::Ref<Player>>(table->seatedPlayers)) {
+    for (const auto& seatRef : std::vector<eng::Ref<Player>>(table->seatedPlayers())) {
         Player* seat = seatRef.get();
         bool isDealt = seat->isSelfPlayer;
         for (const std::string& token : dealt) isDealt = isDealt || Common::checkStringMatch(token, seat->publicToken);
         if (!isDealt) continue;
         const eng::Vec2 origin = seat->homePosition.x != 0 ? seat->homePosition : seat->position();
-        int index = seat->chairId - table->ownChairId + 1;
+        int index = seat->chairId - table->ownChairId() + 1;
         if (index <= 0) index += 9;
         auto* card = CustomCardSprite::create("", false);
         if (!card) continue;

@@ -209,9 +209,9 @@ TEST(HostileSights, ATableShowsNoAmountBelowZeroAndNoSeatOffItsNinePlaces) {
         app.open("table-full");
         GamePlay* table = GamePlay::runningTable();
         ASSERT_TRUE(table);
-        ASSERT_FALSE(table->seatedPlayers.empty());
+        ASSERT_FALSE(table->seatedPlayers().empty());
         app.wait(2);
-        Player& seat = *table->seatedPlayers.back();
+        Player& seat = *table->seatedPlayers().back();
         ASSERT_TRUE(seat.betChipPile);
         c.spoil(*table, seat);
         auto wrong = wrongSight();

@@ -80,15 +80,15 @@ TEST(OverlaysJourney, AGiftForAllCostsItsPriceForEverySeatAndTheHistoryThenTheLo
     table()->showGiftLayer(own->chairId, "0");
     app.wait(0.3);
     ASSERT_TRUE(table()->childByName(GiftLayer::kNodeName));
-    const auto seats = static_cast<std::int64_t>(table()->seatedPlayers.size());
+    const auto seats = static_cast<std::int64_t>(table()->seatedPlayers().size());
     app.tap(Target::text("$30"));
     app.wait(0.3);
     const std::string forAll = "For all:$" + std::to_string(30 * seats);
     app.tap(Target::text(forAll));
     EXPECT_FALSE(table()->childByName(GiftLayer::kNodeName));
     // Every seat shows the coffee once the server has charged the wallet.
-    ASSERT_TRUE(app.waitUntil(3, [] { return table()->seatedPlayers.front()->giftImageName == "Drinks/1.png"; }));
-    for (const auto& seat : table()->seatedPlayers) EXPECT_EQ(seat->giftImageName, "Drinks/1.png");
+    ASSERT_TRUE(app.waitUntil(3, [] { return table()->seatedPlayers().front()->giftImageName == "Drinks/1.png"; }));
+    for (const auto& seat : table()->seatedPlayers()) EXPECT_EQ(seat->giftImageName, "Drinks/1.png");
     // The server charges for the seats it holds, which may include a player whose seat is still on its way.
     const auto* held = server.tables().table(Common::roomName);
     ASSERT_TRUE(held);

@@ -55,7 +55,7 @@ TEST(TableJourney, PlayNowBuysInSeatsTheUserAtTheBottomAndDealsAHand) {
 
     GamePlay* t = table();
     Player* own = t->ownPlayer();
-    EXPECT_TRUE(t->isOwnPlayerSeated);
+    EXPECT_TRUE(t->isOwnPlayerSeated());
     EXPECT_EQ(t->seatPositionOf(own->chairId), 1);
     ASSERT_TRUE(app.waitUntil(6, [&] { return std::abs(own->position().x - t->seatPlace(1).x) < 1; }));
     EXPECT_NEAR(own->position().y, t->seatPlace(1).y, 1);
@@ -73,14 +73,14 @@ TEST(TableJourney, PlayNowBuysInSeatsTheUserAtTheBottomAndDealsAHand) {
             ++actions;
             app.wait(0.3);
         }
-        return t->communityCards.size() >= 3;
+        return t->communityCards().size() >= 3;
     });
     ASSERT_TRUE(flop);
     EXPECT_GE(actions, 1);
     EXPECT_EQ(t->potDisplay->opacity(), 255);
     app.wait(3);
     EXPECT_EQ(t->potLabel->text(), Common::convertNumberIntoNumberString(t->potAmount, true));
-    for (const auto& card : t->communityCards) EXPECT_TRUE(CustomCardSprite::isCardCode(card->cardCode()));
+    for (const auto& card : t->communityCards()) EXPECT_TRUE(CustomCardSprite::isCardCode(card->cardCode()));
 }
 
 TEST(TableJourney, TheHandRankingsPanelMakesWayForTheOwnTurnAndComesBack) {

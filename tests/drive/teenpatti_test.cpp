@@ -154,7 +154,7 @@ TEST(TeenPatti, BackFromTheBackgroundMidHandTheTableIsRebuiltAsTheServerHasIt) {
     ASSERT_TRUE(shown);
     EXPECT_FALSE(before) << "the seats were made anew from the snapshot";
     ASSERT_TRUE(table->isRunning()) << "the hand went on meanwhile and is still under way";
-    EXPECT_EQ(shown->seatedPlayers.size(), table->seats().players().size());
+    EXPECT_EQ(shown->seatedPlayers().size(), table->seats().players().size());
     EXPECT_EQ(shown->potAmount, table->hand()->pot());
     for (const srv::SeatedPlayer& seated : table->seats().players()) {
         Player* seat = shown->playerOnChair(seated.chair);

@@ -42,17 +42,10 @@ Player* seat(GamePlay& table, const SampleSeat& s, bool own) {
     player->homePosition = player->position();
     table.tableSprite->addChild(player, 1);
     player->drawPositionRelatedItems(position - 1);
-    table.seatedPlayers.emplace_back(player);
+    table.seatPlayer(player);
     player->resetPlayerToStartNewGame({{"prevTurnType", "FIRST_MOVE"}});
-    auto& chairs = table.emptyChairs;
-    for (auto it = chairs.begin(); it != chairs.end();) {
-        if ((*it)->screenPosition() == position) {
-            (*it)->removeFromParent();
-            it = chairs.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    for (const auto& chair : std::vector(table.emptyChairs()))
+        if (chair->screenPosition() == position) table.removeEmptyChair(chair.get());
     if (own) table.setOwnPlayer(player);
     return player;
 }
@@ -99,7 +92,7 @@ eng::Scene* seatedTableSample() {
     Common::setUserDefaultIntegerValue("po_showhint", 1);
     GamePlay* table = quietTable(9);
     if (!table) return nullptr;
-    table->ownChairId = 3;
+    table->setOwnChairId(3);
     std::vector<std::string> tokens;
     for (SampleSeat s : {SampleSeat{1, "Meera", "9500"}, SampleSeat{3, "Asha", "48200"}, SampleSeat{5, "Ravi", "33000"},
                          SampleSeat{6, "Omar", "76000"}, SampleSeat{8, "Lena", "15000"}}) {
@@ -152,7 +145,7 @@ eng::Scene* showdownSample() {
 eng::Scene* fullTableSample() {
     GamePlay* table = quietTable(9);
     if (!table) return nullptr;
-    table->ownChairId = 1;
+    table->setOwnChairId(1);
     const SampleSeat seats[] = {{1, "Asha", "48200"}, {2, "Meera", "9500"},    {3, "Karim", "120500"},
                                 {4, "Ravi", "33000"}, {5, "Omar", "76000"},    {6, "Lena", "15000"},
                                 {7, "Priya", "2500"}, {8, "Tomas", "1250000"}, {9, "Yuki", "64000"}};
@@ -165,7 +158,7 @@ eng::Scene* fullTableSample() {
         {{"usersList", dealtTo}, {"cards", "h_14,c_13"}, {"animationDuration", "0"}, {"bestType", "1"}});
     // Every seat has bet this round, the widest amounts at the edge seats.
     const std::int64_t bets[] = {500, 1250000, 2500, 500, 125000, 40, 2500, 3400000, 500};
-    for (const auto& player : table->seatedPlayers) {
+    for (const auto& player : table->seatedPlayers()) {
         player->updatePlayerTableRoundAmount(true, bets[(player->chairId - 1) % 9]);
         player->updateTurnTextLabel(player->chairId % 2 == 0 ? "Raise" : "Call");
     }

@@ -86,7 +86,7 @@ std::optional<std::string> seatOffItsPlaces(const GamePlay& table) {
     if (!table.tableSprite) return std::nullopt;
     const Places seatPlaces = places(table, Common::getPlayerLeftPositionFactor, Common::getPlayerTopPositionFactor);
     const Places chairPlaces = places(table, Common::getChairLeftPositionFactor, Common::getChairTopPositionFactor);
-    for (const auto& seat : table.seatedPlayers) {
+    for (const auto& seat : table.seatedPlayers()) {
         if (!seat || seat->parent() != table.tableSprite.get()) continue;
         const std::string what = fmt::format("the seat of chair {}", seat->chairId);
         if (seat->positionIndex < 0 || seat->positionIndex >= kPlaces)
@@ -98,7 +98,7 @@ std::optional<std::string> seatOffItsPlaces(const GamePlay& table) {
             return fmt::format("{} stands at {}, which is none of the nine places", what, where(seat->position()));
         if (auto text = textOutsideWindow(*seat, what.c_str())) return text;
     }
-    for (const auto& chair : table.emptyChairs) {
+    for (const auto& chair : table.emptyChairs()) {
         if (!chair || chair->parent() != table.tableSprite.get() || !chair->isVisible()) continue;
         const std::string what = fmt::format("the empty chair {}", chair->chairId());
         if (chair->screenPosition() < 1 || chair->screenPosition() > kPlaces)

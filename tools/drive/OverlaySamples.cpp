@@ -54,7 +54,7 @@ GamePlay* tableWithPlayers(const std::vector<std::string>& names, int ownIndex) 
         if (!player) continue;
         player->setVisible(false);
         table->addChild(player);
-        table->seatedPlayers.emplace_back(player);
+        table->seatPlayer(player);
         if (static_cast<int>(i) == ownIndex) table->setOwnPlayer(player);
     }
     return table;
@@ -124,7 +124,7 @@ eng::Scene* tableChatSample() {
 
 eng::Scene* chatBlockSample() {
     GamePlay* table = tableWithPlayers({"Maya", "You", "Jonas", "Ada Lovelace-Byron", "Kofi"}, 1);
-    table->seatedPlayers[2]->updateTableChatStatus(true);
+    table->seatedPlayers()[2]->updateTableChatStatus(true);
     // The panel reads the running table, so it is made once the table runs.
     table->scheduleOnce(
         "open", [table] { table->addChild(TableChatBlockLayer::create(), 10000); }, 0);

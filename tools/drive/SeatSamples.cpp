@@ -28,7 +28,7 @@ Player* seatAt(GamePlay* table, const SampleSeat& s) {
     seat->setPosition(table->seatPlace(s.index + 1));
     seat->isSelfPlayer = s.index == 0;
     table->tableSprite->addChild(seat, 10);
-    table->seatedPlayers.emplace_back(seat);
+    table->seatPlayer(seat);
     seat->drawPositionRelatedItems(s.index);
     return seat;
 }
@@ -59,8 +59,7 @@ eng::Scene* seatsSample() {
         {8, "Yuki", "2400", ""},
     };
     // Every chair is taken.
-    for (const auto& chair : table->emptyChairs) chair->removeFromParent();
-    table->emptyChairs.clear();
+    for (const auto& chair : std::vector(table->emptyChairs())) table->removeEmptyChair(chair.get());
     Player* players[9] = {};
     for (const auto& s : seats) players[s.index] = seatAt(table, s);
 
@@ -90,10 +89,10 @@ eng::Scene* seatsSample() {
     table->scheduleOnce(
         "SeatSamples::bubbles",
         [table] {
-            if (table->seatedPlayers.size() < 9) return;
-            table->seatedPlayers[1]->showChatMessage("Nice hand!");
-            table->seatedPlayers[5]->showChatMessage("Anyone up for another round after this one?");
-            table->seatedPlayers[8]->playEmojiAnimation("love", "girl");
+            if (table->seatedPlayers().size() < 9) return;
+            table->seatedPlayers()[1]->showChatMessage("Nice hand!");
+            table->seatedPlayers()[5]->showChatMessage("Anyone up for another round after this one?");
+            table->seatedPlayers()[8]->playEmojiAnimation("love", "girl");
         },
         0);
     return table;

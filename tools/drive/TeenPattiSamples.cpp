@@ -74,11 +74,8 @@ GamePlay* teenPattiTable() {
 
 Player* seatAt(GamePlay* table, int index, const char* name, std::int64_t balance) {
     // The seat takes the place of its empty chair.
-    std::erase_if(table->emptyChairs, [index](const eng::Ref<Chair>& chair) {
-        if (chair->chairId() != index + 1) return false;
-        chair->removeFromParent();
-        return true;
-    });
+    for (const auto& chair : std::vector(table->emptyChairs()))
+        if (chair->chairId() == index + 1) table->removeEmptyChair(chair.get());
     HostEventRecord record{
         {"userMoney", std::to_string(balance)}, {"userDisplayName", name}, {"userPublicToken", name}};
     Player* seat = Player::create(index + 1, record);
@@ -88,7 +85,7 @@ Player* seatAt(GamePlay* table, int index, const char* name, std::int64_t balanc
     seat->isSelfPlayer = index == 0;
     seat->publicToken = name;
     table->tableSprite->addChild(seat, 10);
-    table->seatedPlayers.emplace_back(seat);
+    table->seatPlayer(seat);
     seat->drawPositionRelatedItems(index);
     if (seat->darkOverlay) seat->darkOverlay->setVisible(false);
     if (index == 0) table->setOwnPlayer(seat);

@@ -203,7 +203,7 @@ void GameOver::gameOver(HostEventRecords records) {
 void GameOver::highlightOwnWin(GamePlay& gamePlay) {
     for (const auto& record : gameOverList) {
         int chair = hostValue::chair(record, "winnerChairID").value_or(0);
-        for (const auto& seat : gamePlay.seatedPlayers) {
+        for (const auto& seat : gamePlay.seatedPlayers()) {
             seat->isVibrationPending = false;
             seat->unscheduleVibrate();
             if (!seat->isSelfPlayer || seat->chairId != chair) continue;
@@ -225,7 +225,7 @@ void GameOver::showOtherPlayerCards() {
         bool inShowdown =
             hostValue::text(record, "userIsFolded") == "false" && hostValue::text(record, "userIsPlaying") == "true";
         if (!inShowdown || !hostValue::flag(record, "showCards") || cards.size() != 2) continue;
-        for (const auto& seat : gamePlay->seatedPlayers) {
+        for (const auto& seat : gamePlay->seatedPlayers()) {
             if (seat->chairId != chair) continue;
             if (seat->isSelfPlayer) {
                 seat->updateTurnTextLabel(hostValue::text(record, "winningHandText"));
@@ -280,7 +280,7 @@ void GameOver::collectPlayerCard() {
         int chair = hostValue::chair(record, "winnerChairID").value_or(0);
         std::vector<std::string> cards = Common::splitString(hostValue::text(record, "winnerHandCards"), ',');
         bool seated = false;
-        for (const auto& seat : gamePlay->seatedPlayers) {
+        for (const auto& seat : gamePlay->seatedPlayers()) {
             if (seat->chairId != chair) continue;
             seated = true;
             if (seat->isSelfPlayer) {
@@ -299,7 +299,7 @@ void GameOver::payDepartedWinner(GamePlay& gamePlay, int recordIndex, int chair,
     if (chair < 1 || chair > 9) return;
     int position = gamePlay.seatPositionOf(chair);
     auto self = shared_from_this();
-    for (const auto& empty : gamePlay.emptyChairs) {
+    for (const auto& empty : gamePlay.emptyChairs()) {
         if (empty->screenPosition() != position) continue;
         if (recordIndex == lastWinnerIndex) {
             gamePlay.playTableAmountGameWinAnimation(kPayoutDelay);
@@ -330,7 +330,7 @@ void GameOver::removeHighCardPreWinner(int recordIndex) {
     const HostEventRecord& record = gameOverList[std::size_t(recordIndex)];
     if (amountOf(record) == 0) return;
     int chair = hostValue::chair(record, "winnerChairID").value_or(0);
-    for (const auto& seat : gamePlay->seatedPlayers) {
+    for (const auto& seat : gamePlay->seatedPlayers()) {
         if (seat->chairId != chair) continue;
         if (seat->isSelfPlayer) {
             if (seat->firstHoleCard && seat->secondHoleCard) {
@@ -433,7 +433,7 @@ void GameOver::showGameOverPlayerAnimation(int recordIndex, int count) {
     Common::printCall("DEBUGG::GAME OVER ::amount::%lld,::winning cards::%s,hand text ::%s,::top 5 cards::%s,,%d",
                       static_cast<long long>(amount), bestCards.c_str(), handText.c_str(), bestFive.c_str(), handType);
     bool logBestFive = false;
-    std::vector<eng::Ref<Player>> seats = gamePlay->seatedPlayers;
+    std::vector<eng::Ref<Player>> seats = gamePlay->seatedPlayers();
     for (const auto& seat : seats) {
         if (seat->chairId != chair || amount == 0) continue;
         if (presentWinner(*gamePlay, *seat, record, recordIndex, count)) logBestFive = true;
@@ -501,7 +501,7 @@ bool GameOver::presentWinner(GamePlay& table, Player& seat, const HostEventRecor
 }
 
 void GameOver::endBettingRound(GamePlay& gamePlay) {
-    for (const auto& seat : gamePlay.seatedPlayers) {
+    for (const auto& seat : gamePlay.seatedPlayers()) {
         seat->stopTurnAnimation();
         if (!seat->isSelfPlayer && seat->firstHoleCard) seat->firstHoleCard->setVisible(false);
         if (seat->betChipPile) seat->betChipPile->setVisible(false);

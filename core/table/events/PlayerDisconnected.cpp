@@ -18,22 +18,14 @@ void PlayerDisconnected::playerDisconnected(HostEventRecord record) {
     if (!table) return;
     int chair = hostValue::chair(record, "chairId").value_or(0);
     bool removed = false;
-    std::vector<eng::Ref<Player>> seats = table->seatedPlayers;
+    std::vector<eng::Ref<Player>> seats = table->seatedPlayers();
     for (const auto& seat : seats) {
         if (seat->chairId != chair) continue;
         seat->playSatOutFoldAnimation(true, isRemote);
         seat->collectAmountOnTable();
-        std::erase_if(table->seatedPlayers, [&](const eng::Ref<Player>& p) { return p.get() == seat.get(); });
+        table->unseatPlayer(seat.get());
         removed = true;
     }
     // A leave for a chair without a seat must not add a second empty chair.
-    if (!removed) return;
-    bool validChair = chair >= 1 && chair <= 9;
-    if (!isRemote) {
-        table->setOwnPlayer(nullptr);
-        for (const auto& empty : table->emptyChairs) empty->updateAddIcon();
-        if (validChair) table->addChair(chair, 1, false);
-    } else if (validChair) {
-        table->addChair(chair, table->seatPositionOf(chair), true);
-    }
+    if (removed) table->putBackChair(chair, !isRemote);
 }

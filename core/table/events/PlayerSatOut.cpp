@@ -8,6 +8,6 @@ void PlayerSatOut::playerSatOut(HostEventRecord record) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     int chair = hostValue::chair(record, "chairId").value_or(0);
-    for (const auto& seat : table->seatedPlayers)
+    for (const auto& seat : table->seatedPlayers())
         if (seat->chairId == chair) seat->callBackPlayerSitOut(true);
 }

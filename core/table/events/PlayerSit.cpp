@@ -25,12 +25,12 @@ eng::Vec2 chairPlace(const GamePlay& table, int position) {
 /// Every seat turns round the own chair: it goes (or glides) to its new place and lays out its parts. A glide
 /// still under way is dropped first: moves add up, so it would carry the seat past its new place.
 void turnSeatsRound(GamePlay& table) {
-    for (const auto& seat : table.seatedPlayers) {
+    for (const auto& seat : table.seatedPlayers()) {
         int position = table.seatPositionOf(seat->chairId);
         eng::Vec2 target = table.seatPlace(position);
         seat->homePosition = target;
         seat->stopActionsByTag(kGlideTag);
-        if (table.isStoodUpFromMenu) {
+        if (table.isStoodUpFromMenu()) {
             eng::Handle<Player> held(seat.get());
             seat->run(eng::sequence(eng::moveTo(kGlideSeconds, target), eng::call([held] {
                                         if (held) held->completedMOVE();
@@ -53,15 +53,14 @@ void PlayerSit::playerSit(HostEventRecord record) {
     bool isRemote = Common::getBoolFromString(hostValue::text(record, "isRemoteUser"));
     std::string token = hostValue::text(record, "userPublicToken");
 
-    std::vector<eng::Ref<Player>> seats = table->seatedPlayers;
+    std::vector<eng::Ref<Player>> seats = table->seatedPlayers();
     for (const auto& seat : seats)
-        if (seat->chairId == chair || Common::checkStringMatch(seat->publicToken, token))
-            hand::freeSeat(*table, seat.get());
+        if (seat->chairId == chair || Common::checkStringMatch(seat->publicToken, token)) table->freeSeat(seat.get());
     // No empty chair carries a number outside the room, and the chairs are not turned round one.
     if (!roomChair) return;
 
     eng::Ref<Chair> taken;
-    std::vector<eng::Ref<Chair>> chairs = table->emptyChairs;
+    std::vector<eng::Ref<Chair>> chairs = table->emptyChairs();
     for (const auto& empty : chairs) {
         if (empty->chairId() == chair && !taken) {
             Player* seat = Player::create(chair, record);
@@ -69,7 +68,7 @@ void PlayerSit::playerSit(HostEventRecord record) {
             seat->setPosition(table->seatPlace(empty->screenPosition()));
             seat->homePosition = seat->position();
             table->tableSprite->addChild(seat, kSeatZ);
-            table->seatedPlayers.emplace_back(seat);
+            table->seatPlayer(seat);
             empty->setVisible(false);
             taken = empty;
             if (!isRemote) {
@@ -88,11 +87,10 @@ void PlayerSit::playerSit(HostEventRecord record) {
         }
     }
     if (!taken) return;
-    std::erase_if(table->emptyChairs, [&](const eng::Ref<Chair>& c) { return c.get() == taken.get(); });
-    taken->removeFromParent();
+    table->removeEmptyChair(taken.get());
 
-    if (!isRemote && table->ownChairId != chair) {
-        table->ownChairId = chair;
+    if (!isRemote && table->ownChairId() != chair) {
+        table->setOwnChairId(chair);
         turnSeatsRound(*table);
     }
 }

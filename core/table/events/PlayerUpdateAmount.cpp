@@ -33,13 +33,12 @@ void PlayerUpdateAmount::playerUpdateAmount(HostEventRecord record) {
 void PlayerUpdateAmount::playAnimationAndSetValues(const HostEventRecord& record) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
-    table->isOwnPlayerSeated = table->ownPlayer() != nullptr;
     std::int64_t newAmount = hostValue::chips(record, "newTableAmount").value_or(0);
     // Both amounts lie within the ledger's range, so their difference cannot overflow.
     std::int64_t difference = newAmount - hostValue::chips(record, "oldTableAmount").value_or(0);
     int chair = hostValue::chair(record, "chairId").value_or(0);
     Player* badgeSeat = nullptr;
-    for (const auto& seat : table->seatedPlayers) {
+    for (const auto& seat : table->seatedPlayers()) {
         if (seat->chairId != chair) continue;
         seat->updatePlayerTableBalance(newAmount);
         badgeSeat = seat.get();

@@ -57,11 +57,11 @@ void SendGift::sendGift(HostEventRecord record) {
     int flipped = hostValue::integer(record, "giftIsFlipped") == 1 ? 1 : 0;
 
     Player* from = nullptr;
-    for (const auto& seat : table->seatedPlayers)
+    for (const auto& seat : table->seatedPlayers())
         if (seat->chairId == sender) from = seat.get();
     if (!from || !from->giftIcon || !table->tableSprite) return;
 
-    for (const auto& seat : table->seatedPlayers) {
+    for (const auto& seat : table->seatedPlayers()) {
         if (receiver != kEveryone && seat->chairId != receiver) continue;
         seat->setGiftImageName(picture, categoryId, itemId, flipped);
         eng::Handle<Player> held(seat.get());

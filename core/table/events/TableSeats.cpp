@@ -21,24 +21,6 @@ constexpr float kChipFade = 0.19f;
 constexpr float kPotChipX = 0.2f;  // of the pot display's width, from its left edge
 }  // namespace
 
-void freeSeat(GamePlay& table, Player* seat) {
-    if (!seat) return;
-    eng::Ref<Player> keep(seat);  // alive to the end of this step
-    int chair = seat->chairId;
-    bool wasOwn = seat->isSelfPlayer;
-    seat->removeChatMessage();
-    seat->removeFromParent();
-    std::erase_if(table.seatedPlayers, [seat](const eng::Ref<Player>& p) { return p.get() == seat; });
-    bool validChair = chair >= 1 && chair <= 9;
-    if (wasOwn) {
-        table.setOwnPlayer(nullptr);
-        for (const auto& empty : table.emptyChairs) empty->updateAddIcon();
-        if (validChair) table.addChair(chair, 1, false);
-    } else if (validChair) {
-        table.addChair(chair, table.seatPositionOf(chair), true);
-    }
-}
-
 eng::Vec2 seatPoint(const eng::Node& seat, eng::Vec2 fractions) {
     eng::Size size = seat.contentSize();
     return {seat.position().x - 0.5f * size.width + fractions.x * size.width,

@@ -1,6 +1,6 @@
 #pragma once
-// What the hand events share about the running table: finding seats by chair, freeing a seat
-// and putting its empty chair back, and the stream of chips that flies between a pile and a place.
+// What the hand events share about the running table: the points of seats and of the pot, and the stream of
+// chips that flies between a pile and a place.
 
 #include <cstdint>
 #include <string>
@@ -15,11 +15,6 @@ class GamePlay;
 class Player;
 
 namespace hand {
-
-/// Removes a seat from the table and its list; the own seat clears the own player and turns every chair back
-/// into a sit-down chair. The chair comes back empty when it is 1 to 9: the own at position 1, another's at its
-/// position with the invite mark.
-void freeSeat(GamePlay& table, Player* seat);
 
 /// A point of a seat, as fractions of its size, in the coordinates of the seat's parent.
 eng::Vec2 seatPoint(const eng::Node& seat, eng::Vec2 fractions);

@@ -23,8 +23,6 @@ constexpr float kCardFoldSeconds = 0.2f;
 void TurnChange::turnChange(HostEventRecord record) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
-    // Only while an own seat exists: a watcher who leaves must still be seen as a watcher.
-    table->isOwnPlayerSeated = table->ownPlayer() != nullptr;
     if (table->gameLogo) table->gameLogo->run(eng::fadeTo(kLogoFade, kLogoDimmed));
 
     int turnChair = hostValue::chair(record, "turn_chairId").value_or(0);
@@ -47,12 +45,12 @@ void TurnChange::turnChange(HostEventRecord record) {
 
 void TurnChange::freeSeatsNotIn(GamePlay& table, const std::string& userList) {
     std::vector<std::string> tokens = Common::splitString(userList, ',');
-    std::vector<eng::Ref<Player>> seats = table.seatedPlayers;
+    std::vector<eng::Ref<Player>> seats = table.seatedPlayers();
     for (const auto& seat : seats) {
         bool listed = std::any_of(tokens.begin(), tokens.end(), [&](const std::string& token) {
             return !token.empty() && Common::checkStringMatch(token, seat->publicToken);
         });
-        if (!listed) hand::freeSeat(table, seat.get());
+        if (!listed) table.freeSeat(seat.get());
     }
 }
 
@@ -60,7 +58,7 @@ void TurnChange::resetGamePlay(const HostEventRecord& record) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     playCardFoldAnimation(0);
-    std::vector<eng::Ref<Player>> seats = table->seatedPlayers;
+    std::vector<eng::Ref<Player>> seats = table->seatedPlayers();
     for (const auto& seat : seats) seat->resetPlayerToStartNewGame(record);
     if (table->handRankBadge) table->handRankBadge->setVisible(false);
     if (table->handRankLabel) table->handRankLabel->setText("0");
@@ -73,7 +71,7 @@ void TurnChange::playCardFoldAnimation(float delay) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     float wait = delay;
-    for (const auto& card : table->communityCards) {
+    for (const auto& card : table->communityCards()) {
         eng::Handle<CustomCardSprite> held(card.get());
         card->run(eng::sequence(eng::delay(wait), eng::scaleTo(kCardFoldSeconds, 0, card->scaleY()), eng::call([held] {
                                     if (held) TurnChange().removeGameCardVector(held.get());
@@ -85,18 +83,13 @@ void TurnChange::playCardFoldAnimation(float delay) {
 void TurnChange::removeGameCardVector(CustomCardSprite* card) {
     GamePlay* table = GamePlay::runningTable();
     if (!table || !card) return;
-    auto& cards = table->communityCards;
-    auto found = std::find_if(cards.begin(), cards.end(), [card](const auto& c) { return c.get() == card; });
-    if (found == cards.end()) return;
-    eng::Ref<CustomCardSprite> keep = *found;
-    cards.erase(found);
-    card->removeFromParent();
+    table->removeCommunityCard(card);
 }
 
 void TurnChange::setPlayerTableAmountAndCheckZero() {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
-    for (const auto& seat : table->seatedPlayers) {
+    for (const auto& seat : table->seatedPlayers()) {
         if (seat->darkOverlay) seat->darkOverlay->setVisible(false);
         if (seat->tableBalance == 0) {
             if (seat->darkOverlay) seat->darkOverlay->setVisible(true);
@@ -119,7 +112,7 @@ void TurnChange::setBlindAndAnteAmount(const HostEventRecord& record) {
         seat.roundBetAmount = amount;
         seat.showCallAmountWithAnimation(TurnAction::kCall, amount, amount, chips::left(seat.tableBalance, amount));
     };
-    for (const auto& seat : table->seatedPlayers) {
+    for (const auto& seat : table->seatedPlayers()) {
         if (seat->chairId == bigChair) post(*seat, "Big blind", big);
         if (seat->chairId == smallChair) post(*seat, "Small blind", small);
         std::string chair = std::to_string(seat->chairId);

@@ -24,19 +24,12 @@ constexpr std::array<const char*, 7> kTurnKeys{"isShowRaiseBtn",      "isShowChe
 
 void resetTable(GamePlay& table) {
     eng::TextureCache::get().clear();  // live sprites keep their pictures
-    for (const auto& seat : table.seatedPlayers) {
+    for (const auto& seat : table.seatedPlayers()) {
         seat->stopActions();
         seat->removeChatMessage();
-        seat->removeFromParent();
     }
-    for (const auto& chair : table.emptyChairs) chair->removeFromParent();
-    for (const auto& card : table.communityCards) {
-        card->stopActions();
-        card->removeFromParent();
-    }
-    table.emptyChairs.clear();
-    table.seatedPlayers.clear();
-    table.communityCards.clear();
+    for (const auto& card : table.communityCards()) card->stopActions();
+    table.clearSeatsChairsAndCards();
     table.initializeVariables();
     if (table.handStrengthBanner) table.handStrengthBanner->setVisible(false);
     if (table.handRankBadge) table.handRankBadge->setVisible(false);
@@ -116,7 +109,6 @@ void UpdateGameState::rebuild(GamePlay& table, const HostEventRecords& users, co
 void UpdateGameState::applyTableRecord(GamePlay& table, const HostEventRecords& users, const HostEventRecord& extra,
                                        bool ownPlaying) {
     bool inHand = hostValue::flag(extra, "gameStatus");
-    table.isOwnPlayerSeated = table.ownPlayer() != nullptr;
     if (inHand)
         table.callBackDistributeCards({{"cards", hostValue::text(extra, "cards")},
                                        {"animationDuration", "0"},
@@ -147,7 +139,7 @@ void UpdateGameState::applyTableRecord(GamePlay& table, const HostEventRecords& 
     }
 
     std::int64_t roundBets = 0;
-    std::vector<eng::Ref<Player>> seats = table.seatedPlayers;
+    std::vector<eng::Ref<Player>> seats = table.seatedPlayers();
     for (const auto& seat : seats) {
         // Paired by chair: a record that seated nobody must not shift balances onto other seats.
         const HostEventRecord* user = userOnChair(users, seat->chairId);

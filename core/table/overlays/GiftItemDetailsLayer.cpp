@@ -43,7 +43,7 @@ bool GiftItemDetailsLayer::init(int newItemId, int newCategoryId, bool newAtTabl
 
 int GiftItemDetailsLayer::seatCount() {
     auto* table = GamePlay::runningTable();
-    return table ? static_cast<int>(table->seatedPlayers.size()) : 1;
+    return table ? static_cast<int>(table->seatedPlayers().size()) : 1;
 }
 
 void GiftItemDetailsLayer::createComponents() {

@@ -124,7 +124,7 @@ void RightMenuLayer::addAboveTable(eng::Node* node) {
 
 void RightMenuLayer::standUp() {
     if (!seated || !ownPlayer) return;
-    if (auto* table = GamePlay::runningTable()) table->isStoodUpFromMenu = true;
+    if (auto* table = GamePlay::runningTable()) table->standUpFromMenu();
     ownPlayer->removePlayer("standUp");
 }
 

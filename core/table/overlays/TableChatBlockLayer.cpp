@@ -73,7 +73,7 @@ void TableChatBlockLayer::createComponents(GamePlay* newTable) {
         if (eng::Node* frame = root->childByName("photoFrame" + std::to_string(k))) frame->setVisible(false);
 
     int number = 0;
-    for (const auto& player : newTable->seatedPlayers) {
+    for (const auto& player : newTable->seatedPlayers()) {
         ++number;
         if (!isOwnSeat(player.get(), newTable)) addPhoto(player.get(), number);
     }
@@ -129,7 +129,7 @@ void TableChatBlockLayer::updateBlockChatStatus(eng::Node* photo) {
 bool TableChatBlockLayer::everyoneMuted() const {
     if (Common::getUserDefaultIntegerValue(kDealerKey, 0) != 0) return false;
     if (!table) return true;
-    for (const auto& player : table->seatedPlayers)
+    for (const auto& player : table->seatedPlayers())
         if (!isOwnSeat(player.get(), table.get()) && !player->getPlayerChatStatus()) return false;
     return true;
 }
@@ -145,7 +145,7 @@ void TableChatBlockLayer::toggleChatBlockStatus(eng::Node* sender) {
 void TableChatBlockLayer::setAll(bool muted) {
     Common::setUserDefaultIntegerValue(kDealerKey, muted ? 0 : 1);
     if (table) {
-        for (const auto& player : table->seatedPlayers)
+        for (const auto& player : table->seatedPlayers())
             if (!isOwnSeat(player.get(), table.get())) player->updateTableChatStatus(muted);
     }
     for (auto& each : photos) showLock(each.frame.get(), muted);

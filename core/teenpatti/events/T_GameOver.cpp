@@ -49,8 +49,8 @@ void T_GameOver::T_gameOver(HostEventRecords list) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     T_gamePlaySceneObj = table;
-    for (const auto& seat : std::vector<eng::Ref<Player>>(table->seatedPlayers)) seat->stopTurnAnimation();
-    for (const auto& seat : std::vector<eng::Ref<Player>>(table->seatedPlayers)) {
+    for (const auto& seat : std::vector<eng::Ref<Player>>(table->seatedPlayers())) seat->stopTurnAnimation();
+    for (const auto& seat : std::vector<eng::Ref<Player>>(table->seatedPlayers())) {
         if (seat->isSelfPlayer || !seat->firstHoleCard) continue;
         if (seat->seenCardsLayer) seat->seenCardsLayer->removeFromParent();
         if (seat->seenLabel) seat->seenLabel->removeFromParent();

@@ -42,7 +42,7 @@ void T_PlayerSideShow::T_playerSideShow(HostEventRecord record, bool live) {
                           hostValue::text(record, "prevUserMoneyOnTableForThisRound").c_str(),
                           hostValue::text(record, "prevUserMoneyBalance").c_str());
     }
-    for (const auto& seatRef : std::vector<eng::Ref<Player>>(table->seatedPlayers)) {
+    for (const auto& seatRef : std::vector<eng::Ref<Player>>(table->seatedPlayers())) {
         Player* seat = seatRef.get();
         if (live && seat->chairId == requester) {
             table->showSideShowMessage(bannerName(*seat) + " has requested a sideshow", kRequestBanner);

@@ -22,7 +22,7 @@ constexpr int kAcceptedBanner = 2;
 constexpr int kDeclinedBanner = 3;
 
 std::vector<eng::Ref<Player>> seatsOf(const GamePlay& table) {
-    return table.seatedPlayers;  // a copy: a step may change the table's list
+    return table.seatedPlayers();  // a copy: a step may change the table's list
 }
 
 void showSideShowOutcome(GamePlay& table, const HostEventRecord& record) {
@@ -53,8 +53,6 @@ void T_TurnChange::T_turnChange(HostEventRecord record) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     if (table->gameLogo) table->gameLogo->run(eng::fadeTo(kLogoFadeSeconds, kDimLogo));
-    // Only an own seat makes the own user seated: a watcher's exit must still send "leaveRoom".
-    table->isOwnPlayerSeated = table->ownPlayer() != nullptr;
     applyTurnTime(record);
     if (matches(record, "prevTurnType", "FIRST_MOVE")) {
         T_setPlayerTableAmountAndCheckZero();

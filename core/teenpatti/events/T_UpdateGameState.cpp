@@ -25,12 +25,7 @@ constexpr const char* kOwnTurnKeys[] = {"isMyTurn",          "isShowPackBtn",   
                                         "isUserShowEnable",  "callAmount",           "chaalLimitReached"};
 
 void clearTable(GamePlay& table) {
-    for (const auto& seat : table.seatedPlayers) seat->removeFromParent();
-    for (const auto& chair : table.emptyChairs) chair->removeFromParent();
-    for (const auto& card : table.communityCards) card->removeFromParent();
-    table.seatedPlayers.clear();
-    table.emptyChairs.clear();
-    table.communityCards.clear();
+    table.clearSeatsChairsAndCards();
     table.initializeVariables();
     if (table.handStrengthBanner) table.handStrengthBanner->setVisible(false);
     if (table.handRankBadge) table.handRankBadge->setVisible(false);
@@ -120,7 +115,6 @@ void T_UpdateGameState::T_updateGameState(HostEventRecords users, HostEventRecor
     }
     for (const HostEventRecord& state : extras) {
         const bool running = matches(state, "gameStatus", "true");
-        table->isOwnPlayerSeated = table->ownPlayer() != nullptr;
         if (running) {
             const std::string list = dealList(users);
             Common::printCall("DEBUGG::SNAPSHOT DEAL LIST::%s", list.c_str());
@@ -137,7 +131,7 @@ void T_UpdateGameState::T_updateGameState(HostEventRecords users, HostEventRecor
         if (sideShowWaits) askForSideShow(state);
         const int requester = hostValue::chair(state, "requesterChairID").value_or(0);
         std::int64_t roundTotal = 0;
-        for (const auto& seatRef : std::vector<eng::Ref<Player>>(table->seatedPlayers)) {
+        for (const auto& seatRef : std::vector<eng::Ref<Player>>(table->seatedPlayers())) {
             Player& seat = *seatRef;
             const HostEventRecord* user = recordOf(seat, users);
             if (!user) continue;

@@ -38,7 +38,7 @@ struct BarTable {
         own->tableBalance = 10000;
         own->setContentSize({220, 220});
         table->addChild(own);
-        table->seatedPlayers.emplace_back(own);
+        table->seatPlayer(own);
         table->setOwnPlayer(own);
         stage.frames(1);
     }

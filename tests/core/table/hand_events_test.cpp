@@ -100,13 +100,13 @@ TEST(HandEvents, SeatsThatChangeWhileASnapshotWaitsStayChanged) {
         t.stage.wait(2.5f);
         ASSERT_NE(t.seat(3), nullptr) << c.what;
         EXPECT_EQ(t.seat(c.chair) != nullptr, c.seated) << c.what;
-        EXPECT_EQ(t.table->seatedPlayers.size(), c.seated ? 3u : 1u) << c.what;
+        EXPECT_EQ(t.table->seatedPlayers().size(), c.seated ? 3u : 1u) << c.what;
     }
 }
 
 TEST(HandEvents, AfterAStandUpSeatsStillGlideOnceASnapshotHasRebuiltTheTable) {
     HandTable t;
-    t.table->isStoodUpFromMenu = true;
+    t.table->standUpFromMenu();
     HostEventRecord ravi = HandTable::sitRecord(3, "ravi", "300");
     ravi.erase("cmd");
     AndroidToCpp::callFromAndroidMapsArray({ravi}, {});
@@ -124,7 +124,7 @@ TEST(HandEvents, AfterAStandUpSeatsStillGlideOnceASnapshotHasRebuiltTheTable) {
 // Moves add up in the engine, so a glide that began before the last one ended must not carry a seat past its place.
 TEST(HandEvents, SeatsThatTurnRoundAgainMidGlideEndAtTheirPlace) {
     HandTable t;
-    t.table->isStoodUpFromMenu = true;
+    t.table->standUpFromMenu();
     t.sit(3, "ravi", "300");
     t.stage.wait(0.5f);
     t.sit(6, "me", "5000", true);
@@ -215,11 +215,11 @@ TEST(HandEvents, ATurnLengthOrTimeUsedNoTurnHasLeavesTheTurnAsAMissingKeyWould) 
 TEST(HandEvents, ALeaveOfAChairWithoutASeatAddsNoEmptyChair) {
     HandTable t;
     t.sit(6, "ravi", "900");
-    const std::size_t chairs = t.table->emptyChairs.size();
+    const std::size_t chairs = t.table->emptyChairs().size();
     t.event({{"cmd", "leave-room"}, {"chairId", "4"}, {"isRemoteUser", "true"}});
-    EXPECT_EQ(t.table->emptyChairs.size(), chairs);
+    EXPECT_EQ(t.table->emptyChairs().size(), chairs);
     t.event({{"cmd", "stand-up"}, {"chairId", "6"}, {"isRemoteUser", "true"}});
-    EXPECT_EQ(t.table->emptyChairs.size(), chairs + 1);
+    EXPECT_EQ(t.table->emptyChairs().size(), chairs + 1);
     EXPECT_EQ(t.seat(6), nullptr);
 }
 
@@ -229,14 +229,14 @@ TEST(HandEvents, AnOwnSeatOnAChairNoRoomHasSeatsNobodyAndLeavesTheChairsWhereThe
         HandTable t;
         t.sit(6, "ravi", "900");
         std::vector<int> positions;
-        for (const auto& empty : t.table->emptyChairs) positions.push_back(empty->screenPosition());
+        for (const auto& empty : t.table->emptyChairs()) positions.push_back(empty->screenPosition());
         HostEventRecord own = HandTable::sitRecord(1, "asha", "500", true);
         own["chairId"] = chair;
         t.event(own);
         EXPECT_EQ(t.table->ownPlayer(), nullptr);
-        ASSERT_EQ(t.table->emptyChairs.size(), positions.size());
+        ASSERT_EQ(t.table->emptyChairs().size(), positions.size());
         for (std::size_t i = 0; i < positions.size(); ++i)
-            EXPECT_EQ(t.table->emptyChairs[i]->screenPosition(), positions[i]);
+            EXPECT_EQ(t.table->emptyChairs()[i]->screenPosition(), positions[i]);
         ASSERT_NE(t.seat(6), nullptr) << "another player's seat stays";
     }
 }
@@ -422,16 +422,16 @@ TEST(HandEvents, AFirstMovePostsTheBlindsAndAPlayerListFreesTheSeatsItLacks) {
     EXPECT_TRUE(t.stage.showsIn(t.seat(7), "Big blind"));
     EXPECT_TRUE(t.stage.showsIn(t.seat(7), "100"));
     EXPECT_EQ(Common::turnAmount, 100);
-    EXPECT_TRUE(t.table->isOwnPlayerSeated);
+    EXPECT_TRUE(t.table->isOwnPlayerSeated());
 
-    const std::size_t chairs = t.table->emptyChairs.size();
+    const std::size_t chairs = t.table->emptyChairs().size();
     t.event({{"cmd", "turn-change"}, {"prevTurnType", "CALL"}, {"prevTurnChairId", "3"}, {"userList", "me"}});
     EXPECT_EQ(t.seat(5), nullptr);
     EXPECT_EQ(t.seat(7), nullptr);
-    EXPECT_EQ(t.table->emptyChairs.size(), chairs + 2) << "each freed seat gets its chair back";
+    EXPECT_EQ(t.table->emptyChairs().size(), chairs + 2) << "each freed seat gets its chair back";
     t.event({{"cmd", "turn-change"}, {"prevTurnType", "CALL"}, {"userList", ""}});
     EXPECT_EQ(t.table->ownPlayer(), nullptr) << "an empty list frees the own seat too";
-    EXPECT_FALSE(t.table->isOwnPlayerSeated);
+    EXPECT_FALSE(t.table->isOwnPlayerSeated());
 }
 
 TEST(HandEvents, OnlyAnOwnSeatDealtIntoTheHandIsOfferedThePreActionBoxes) {

@@ -57,7 +57,7 @@ struct SeatedTable {
     }
 
     [[nodiscard]] bool chairOffered(int chairId) const {
-        for (const auto& chair : table->emptyChairs)
+        for (const auto& chair : table->emptyChairs())
             if (chair->chairId() == chairId) return true;
         return false;
     }
@@ -83,7 +83,7 @@ TEST(SeatJourney, TwoTurnsLeftToRunOutActForTheUserAndStandHimUp) {
     EXPECT_EQ(*t.host.last("standUp"), (HostCommand{{"funcName", "standUp"}}));
     t.stage.wait(0.5f);
     EXPECT_FALSE(t.table->ownPlayer());
-    EXPECT_TRUE(t.table->seatedPlayers.empty());
+    EXPECT_TRUE(t.table->seatedPlayers().empty());
     EXPECT_TRUE(t.chairOffered(3)) << "the sit-down chairs return";
     EXPECT_EQ(t.table->missedTurnCount, 0);
 }

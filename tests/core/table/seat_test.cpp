@@ -45,7 +45,7 @@ struct SeatTable {
         player->isSelfPlayer = own;
         player->setPosition(1200, 540);
         table->tableSprite->addChild(player);
-        table->seatedPlayers.emplace_back(player);
+        table->seatPlayer(player);
         if (own) table->setOwnPlayer(player);
         player->drawPositionRelatedItems(index);
         return player;
@@ -186,7 +186,7 @@ TEST(Seat, AWideBetPillClearsTheSeatsCardAndNameAtEveryPlace) {
         EXPECT_FALSE(inner.intersects(*drawnBox(seat->firstHoleCard.get()))) << "covers the card at place " << index;
         EXPECT_FALSE(inner.intersects(seat->nameLabel->worldBox())) << "covers the name at place " << index;
         seat->removeFromParent();
-        t.table->seatedPlayers.clear();
+        t.table->unseatPlayer(seat);
     }
 }
 
@@ -491,7 +491,7 @@ TEST(Seat, TheLeaveAnimationSqueezesTheSeat) {
     goes->showChatMessage("bye");
     goes->playSatOutFoldAnimation(true, false);
     EXPECT_FALSE(goes->chatBubble);
-    t.table->seatedPlayers.clear();
+    for (const auto& seat : std::vector(t.table->seatedPlayers())) t.table->unseatPlayer(seat.get());
     t.stage.wait(0.5f);
     EXPECT_FALSE(goes);
     EXPECT_EQ(stays->scaleX(), 0);

@@ -45,9 +45,9 @@ struct TableFixture {
         player->publicToken = token;
         player->setPosition(table->seatPlace(table->seatPositionOf(chair)));
         table->tableSprite->addChild(player, 1);
-        table->seatedPlayers.emplace_back(player);
+        table->seatPlayer(player);
         if (own) {
-            table->ownChairId = chair;
+            table->setOwnChairId(chair);
             table->setOwnPlayer(player);
         }
         return player;
@@ -87,7 +87,7 @@ TEST(TableScene, AFreshTableOffersEveryChairOfItsRoom) {
     for (int chairs : {9, 5}) {
         TableFixture f(chairs);
         std::vector<int> positions;
-        for (const auto& chair : f.table->emptyChairs) positions.push_back(chair->screenPosition());
+        for (const auto& chair : f.table->emptyChairs()) positions.push_back(chair->screenPosition());
         std::vector<int> expected =
             chairs == 5 ? std::vector<int>{1, 3, 5, 6, 8} : std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9};
         EXPECT_EQ(positions, expected);
@@ -181,9 +181,9 @@ TEST(TableScene, CommunityCardsTakeTheirSlotsAndOnlyNewStreetsRefreshTheHand) {
     EXPECT_EQ(f.table->ownHandType, 0);  // position 0 lays the card only
     f.table->callBackShowTableCards({{"tableCardPos", "2"}, {"bestType", "3"}});
     f.table->callBackShowTableCards({{"tableCards", "x_99,c_7,blank"}, {"tableCardPos", "3"}});
-    ASSERT_EQ(f.table->communityCards.size(), 5u);
+    ASSERT_EQ(f.table->communityCards().size(), 5u);
 
-    const auto& cards = f.table->communityCards;
+    const auto& cards = f.table->communityCards();
     float width = cards[0]->contentSize().width * cards[0]->scaleX();
     float left = 0.33f * f.table->tableSprite->contentSize().width;
     EXPECT_NEAR(cards[0]->position().x, left, 0.5f);
@@ -213,12 +213,12 @@ TEST(TableScene, ABatchOrHandTypeNoBoardHoldsReadsAsAMissingKey) {
     for (int i = 1; i < 60; ++i) sixty += ",c_2";
     f.table->callBackShowTableCards({{"gameOverCards", sixty}});
     f.table->callBackShowTableCards({{"tableCards", "c_3,c_4,c_5"}, {"tableCardPos", "3"}});
-    EXPECT_EQ(f.table->communityCards.size(), 3u);
+    EXPECT_EQ(f.table->communityCards().size(), 3u);
 
     // 99999999999 cut to an int is 1215752191, no hand type at all.
     f.table->callBackShowTableCards(
         {{"tableCards", "d_2"}, {"tableCardPos", "2"}, {"bestType", "99999999999"}, {"bestCards", "s_14"}});
-    EXPECT_EQ(f.table->communityCards.size(), 4u);
+    EXPECT_EQ(f.table->communityCards().size(), 4u);
     EXPECT_EQ(f.table->ownHandType, 0);
     f.table->callBackShowTableCards({{"tableCards", "d_3"}, {"tableCardPos", "3"}, {"bestType", "10"}});
     EXPECT_EQ(f.table->ownHandType, 0);
@@ -229,24 +229,24 @@ TEST(TableScene, ShowdownCardsFollowTheBoardAndHighCardsMarkNothing) {
     TableFixture f;
     f.table->callBackShowTableCards({{"tableCards", "s_14,h_10,d_13"}, {"tableCardPos", "1"}});
     f.table->callBackShowTableCards({{"gameOverCards", "c_2,c_3"}, {"tableCards", "h_2"}, {"tableCardPos", "2"}});
-    ASSERT_EQ(f.table->communityCards.size(), 5u);
-    EXPECT_EQ(f.table->communityCards[3]->cardCode(), "c_2");
+    ASSERT_EQ(f.table->communityCards().size(), 5u);
+    EXPECT_EQ(f.table->communityCards()[3]->cardCode(), "c_2");
 
     f.table->showHighlighCards("s_14", 1, false, "");
     EXPECT_EQ(f.table->ownHandType, 0);
     EXPECT_FALSE(f.table->handStrengthBanner->isVisible());
     f.table->showHighlighCards("s_14", 1, true, "");
     EXPECT_EQ(f.table->ownHandText, Common::getHandStrengthText(1));
-    EXPECT_FALSE(f.table->communityCards[0]->cardBorder()->isVisible());
+    EXPECT_FALSE(f.table->communityCards()[0]->cardBorder()->isVisible());
     EXPECT_FALSE(f.table->handRankBadge->isVisible());
 
     f.table->showHighlighCards("s_14,d_13", 2, true, "s_14,h_10,d_13,c_2,c_3");
-    EXPECT_TRUE(f.table->communityCards[0]->cardBorder()->isVisible());
-    EXPECT_FALSE(f.table->communityCards[0]->blackLayer()->isVisible());
+    EXPECT_TRUE(f.table->communityCards()[0]->cardBorder()->isVisible());
+    EXPECT_FALSE(f.table->communityCards()[0]->blackLayer()->isVisible());
     EXPECT_FALSE(f.table->handRankBadge->isVisible());  // the badge keeps its value from play
     f.table->removePreWinnerHighCard("s_14");
-    EXPECT_FALSE(f.table->communityCards[0]->cardBorder()->isVisible());
-    EXPECT_TRUE(f.table->communityCards[2]->cardBorder()->isVisible());
+    EXPECT_FALSE(f.table->communityCards()[0]->cardBorder()->isVisible());
+    EXPECT_TRUE(f.table->communityCards()[2]->cardBorder()->isVisible());
 }
 
 TEST(TableScene, TheDealFliesCardsToListedSeatsAndShowsTheOwnAtOnceFromASnapshot) {
@@ -260,7 +260,7 @@ TEST(TableScene, TheDealFliesCardsToListedSeatsAndShowsTheOwnAtOnceFromASnapshot
     EXPECT_EQ(f.table->tableSprite->childCount(), before + 1);  // one card in the air, to Ravi only
     // The seat leaves while its card flies: the card lands on nothing and goes.
     listed->removeFromParent();
-    f.table->seatedPlayers.erase(f.table->seatedPlayers.begin() + 1);
+    f.table->unseatPlayer(f.table->seatedPlayers()[1].get());
     f.stage.wait(0.5f);
     EXPECT_EQ(f.table->tableSprite->childCount(), before - 1);
 }

@@ -26,7 +26,7 @@ struct Table {
         player->setContentSize(kSeatSize);
         player->createTurnTimerRing();
         table->addChild(player);
-        table->seatedPlayers.emplace_back(player);
+        table->seatPlayer(player);
         return player;
     }
 };

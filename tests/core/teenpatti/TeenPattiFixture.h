@@ -60,11 +60,11 @@ protected:
         player->tableBalance = balance;
         player->setPosition(400.0f + 200.0f * static_cast<float>(chair), 300);
         table->tableSprite->addChild(player, 10);
-        table->seatedPlayers.emplace_back(player);
+        table->seatPlayer(player);
         const int position = own ? 0 : chair;
         player->drawPositionRelatedItems(position);
         if (own) {
-            table->ownChairId = chair;
+            table->setOwnChairId(chair);
             table->setOwnPlayer(player);
         }
         return player;

@@ -68,13 +68,13 @@ TEST_F(TeenPattiTable, ATurnChangeMakesOnlyAnOwnSeatSeatedAndIgnoresATurnTimeTha
         Common::TURN_TIME = 30;
         T_TurnChange().T_turnChange({{"prevTurnType", "FIRST_MOVE"}, {"gameTurnTime", time}, {"turn_chairId", "2"}});
         EXPECT_EQ(Common::TURN_TIME, 30) << '"' << time << '"';
-        EXPECT_FALSE(table->isOwnPlayerSeated) << "a watcher";
+        EXPECT_FALSE(table->isOwnPlayerSeated()) << "a watcher";
     }
     T_TurnChange().T_turnChange({{"prevTurnType", "FIRST_MOVE"}, {"gameTurnTime", "25"}});
     EXPECT_EQ(Common::TURN_TIME, 25);
     seat(4, 5'000, true);
     T_TurnChange().T_turnChange({{"prevTurnType", "FIRST_MOVE"}});
-    EXPECT_TRUE(table->isOwnPlayerSeated);
+    EXPECT_TRUE(table->isOwnPlayerSeated());
 }
 
 TEST_F(TeenPattiTable, TheBootComesOffEveryPayingSeatIntoThePot) {
@@ -142,7 +142,7 @@ TEST_F(TeenPattiTable, ACardFlyingToASeatThatLeftLandsNowhere) {
     Player* gone = seat(2, 5'000);
     table->T_callBackDistributeCards({{"usersList", "token-2"}}, table);
     gone->removeFromParent();
-    table->seatedPlayers.pop_back();
+    table->unseatPlayer(gone);
     stage.wait(0.5f);  // the flight ends after the seat is destroyed
     ASSERT_TRUE(table->ownPlayer()->firstHoleCard);
     EXPECT_TRUE(table->ownPlayer()->isBlindPlay);

@@ -22,7 +22,7 @@ inline Player* seatOwnPlayer(GamePlay* table, int chairId, std::int64_t tableChi
     auto* player = Player::create(chairId, {{"userDisplayName", name}, {"userMoney", std::to_string(tableChips)}});
     player->updatePlayerTableBalance(tableChips);
     table->addChild(player);
-    table->seatedPlayers.emplace_back(player);
+    table->seatPlayer(player);
     table->setOwnPlayer(player);
     return player;
 }
@@ -30,7 +30,7 @@ inline Player* seatOwnPlayer(GamePlay* table, int chairId, std::int64_t tableChi
 inline Player* seatOther(GamePlay* table, int chairId, const std::string& name) {
     auto* player = Player::create(chairId, {{"userDisplayName", name}, {"userMoney", "1000"}});
     table->addChild(player);
-    table->seatedPlayers.emplace_back(player);
+    table->seatPlayer(player);
     return player;
 }
 
