@@ -45,6 +45,7 @@ std::string cleanedAnswer(std::string text) {
 Layer_ReferralCode* Layer_ReferralCode::create() {
     auto* screen = make<Layer_ReferralCode>();
     screen->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    screen->setCoverVisibleArea(true);
     consumeBackKey(screen, [screen] { screen->removeLayer(nullptr); });
     screen->setName(kLayerName);
     screen->intializeVariables();
@@ -57,7 +58,8 @@ void Layer_ReferralCode::intializeVariables() {
 }
 
 void Layer_ReferralCode::createComponents() {
-    auto* blocker = DisableLayer::create(contentSize(), false, nullptr);
+    // The dim and the blocker both span the window, so no touch beside the design's part reaches the lobby.
+    auto* blocker = DisableLayer::overVisibleArea(false, nullptr);
     blocker->setOpacity(0);
     addChild(blocker);
     eng::Node* root = adoptCanvas(this, "creator/referral.ccreator");
