@@ -185,6 +185,7 @@ void LoginLayer::openForgotPasswordLayer(eng::Node*) {
     if (resetPopup) resetPopup->removeFromParent();
     resetPopupOpen = true;
     auto* popup = eng::ColorLayer::create({0, 0, 0, kResetPopupAlpha}, contentSize());
+    popup->setCoverVisibleArea(true);
     addChild(popup);
     resetPopup = popup;
     eng::Node* canvas = blockerWithCanvas(popup, popup->contentSize());

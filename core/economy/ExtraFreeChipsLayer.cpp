@@ -19,6 +19,7 @@ constexpr std::uint8_t kDimAlpha = 127;
 ExtraFreeChipsLayer* ExtraFreeChipsLayer::create() {
     auto* popup = make<ExtraFreeChipsLayer>();
     popup->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    popup->setCoverVisibleArea(true);
     consumeBackKey(popup, [popup] { popup->removeLayer(nullptr); });
     popup->intializeVariables();
     popup->createComponents();
@@ -26,7 +27,7 @@ ExtraFreeChipsLayer* ExtraFreeChipsLayer::create() {
 }
 
 void ExtraFreeChipsLayer::createComponents() {
-    auto* blocker = DisableLayer::create(contentSize(), false, nullptr);
+    auto* blocker = DisableLayer::overVisibleArea(false, nullptr);
     blocker->setOpacity(0);
     addChild(blocker);
 

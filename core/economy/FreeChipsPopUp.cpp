@@ -42,6 +42,7 @@ constexpr const char* kLoading = "Your video is being loaded. Please wait a mome
 FreeChipsPopUp* FreeChipsPopUp::create() {
     auto* popup = make<FreeChipsPopUp>();
     popup->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    popup->setCoverVisibleArea(true);
     consumeBackKey(popup, [popup] {
         if (!popup->isAnimating) popup->removeLayer(nullptr);
     });
@@ -75,7 +76,8 @@ void FreeChipsPopUp::onRewardDetailsRequestComplete(const eng::Json& envelope) {
 }
 
 void FreeChipsPopUp::createComponents() {
-    auto* blocker = DisableLayer::create(contentSize(), false, nullptr);
+    // The dim and the blocker both span the window, so no touch beside the design's part reaches the screen below.
+    auto* blocker = DisableLayer::overVisibleArea(false, nullptr);
     blocker->setOpacity(0);
     addChild(blocker);
 

@@ -135,6 +135,7 @@ void GameTableSelectionScene::showFilterCall() {
 
     auto* dim = eng::ColorLayer::create({0, 0, 0, 200}, sceneSize);
     dim->setPosition(0, 0);
+    dim->setCoverVisibleArea(true);
     blocker->addChild(dim, kDimZ);
     filterDimLayer = dim;
 

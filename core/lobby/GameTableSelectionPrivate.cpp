@@ -88,6 +88,7 @@ void GameTableSelectionScene::showPrivateTable() {
     consumeBackKey(blocker, [this] { closePrivateTable(); });
     auto* dim = eng::ColorLayer::create({0, 0, 0, 150}, contentSize());
     dim->setPosition(0, 0);
+    dim->setCoverVisibleArea(true);
     blocker->addChild(dim, kDialogDimZ);
     privateTableDimLayer = dim;
 
@@ -305,6 +306,7 @@ void GameTableSelectionScene::showMessagePopup() {
     consumeBackKey(blocker, [this] { removeMessagePopup(); });
     auto* dim = eng::ColorLayer::create({0, 0, 0, 100}, contentSize());
     dim->setPosition(0, 0);
+    dim->setCoverVisibleArea(true);
     blocker->addChild(dim, kDialogDimZ);
     messagePopupDimLayer = dim;
 

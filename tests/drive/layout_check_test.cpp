@@ -185,6 +185,23 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
          [](eng::Scene* s) { backdrop(s); },
          "band: a backdrop stops at the design's edge (left, right)",
          {2520, 1080}},
+        {"a dim of the design's size, its touches taken by a blocker inside it, in the widest window",
+         [](eng::Scene* s) {
+             auto* dim = eng::ColorLayer::create({0, 0, 0, 160}, {2400, 1080});
+             s->addChild(dim);
+             modal(dim, {2400, 1080})->setCoverVisibleArea(true);
+         },
+         "band: layer",
+         {2520, 1080}},
+        {"a dim of the design's size drawn over the visible area in the widest window",
+         [](eng::Scene* s) {
+             auto* dim = eng::ColorLayer::create({0, 0, 0, 160}, {2400, 1080});
+             dim->setCoverVisibleArea(true);
+             s->addChild(dim);
+             modal(dim, {2400, 1080})->setCoverVisibleArea(true);
+         },
+         nullptr,
+         {2520, 1080}},
         {"a backdrop drawn over the visible area in the widest window",
          [](eng::Scene* s) { backdrop(s)->setCoverVisibleArea(true); },
          nullptr,

@@ -186,6 +186,7 @@ public:
         for (const Seen& modal : modals_) checkCovers(modal);
         for (const Seen& modal : modals_) checkCentred(modal);
         checkBands();
+        checkDims();
         checkOverlaps();
         checkHidden();
     }
@@ -381,6 +382,22 @@ private:
             fmt::format("band: a backdrop stops at the design's edge ({}) and at {} of {} points along the "
                         "visible area's edges beyond it {} nothing of it or drawn over it shows",
                         bareEdges, bare, probes, boxText(view_)));
+    }
+
+    // A dim of the design's size where the window shows more: strips of what it dims stay bright beside it. A dim
+    // that takes every touch itself is left to the modal check.
+    void checkDims() {
+        if (within(view_, design_)) return;
+        for (const Seen& seen : all_) {
+            const auto* layer = dynamic_cast<const eng::ColorLayer*>(seen.node);
+            if (!layer || isModal(*layer) || layer->displayedOpacity() == 0 ||
+                (layer->fromColor().a == 0 && layer->toColor().a == 0))
+                continue;
+            const eng::Rect drawn = drawnBox(*layer);
+            if (!within(design_, drawn) || within(view_, drawn)) continue;
+            lines_.push_back(fmt::format("band: {} dims {} and leaves the rest of the visible area {} undimmed",
+                                         what(*layer), boxText(drawn), boxText(view_)));
+        }
     }
 
     // Whether the topmost opaque picture at in ends at the design's edge there and nothing as high covers out.
