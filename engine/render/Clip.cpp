@@ -1,6 +1,7 @@
 #include "engine/render/Clip.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 
 namespace eng {
 
@@ -45,7 +46,10 @@ void Clip::onExit() {
 
 std::optional<Rect> Clip::clipArea() const {
     if (!stencil_ || inverted_) return std::nullopt;
-    return stencil_->localTransform().then(worldTransform()).applyToRect({{}, stencil_->contentSize()});
+    // A picture lets its children through only where its pixels pass the threshold, which may be less than its box.
+    const auto* picture = dynamic_cast<const Sprite*>(stencil_.get());
+    const Rect area = picture ? picture->areaAbove(threshold_) : Rect{{}, stencil_->contentSize()};
+    return stencil_->localTransform().then(worldTransform()).applyToRect(area);
 }
 
 void Clip::visit(Renderer& r, const Affine& parentWorld, bool parentDirty) {

@@ -23,7 +23,8 @@ public:
     [[nodiscard]] bool inverted() const { return inverted_; }
 
     [[nodiscard]] Description describe() const override { return {"clip", {}, {}}; }
-    /// The stencil's box; none for an inverted clip or one without a stencil.
+    /// The stencil's box, or for a picture the part of it whose pixels pass the threshold; none for an inverted clip
+    /// or one without a stencil.
     [[nodiscard]] std::optional<Rect> clipArea() const override;
     void onEnter() override;
     void onExit() override;

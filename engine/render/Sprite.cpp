@@ -112,10 +112,20 @@ bool Sprite::drawsOpaque() const {
 }
 
 Rect Sprite::opaqueArea() const {
-    if (!drawsOpaque() || rect_.size.width <= 0 || rect_.size.height <= 0) return {};
-    const Rect opaque = texture_->opaqueRect();
-    const float x0 = std::max(opaque.minX(), rect_.minX()), x1 = std::min(opaque.maxX(), rect_.maxX());
-    const float y0 = std::max(opaque.minY(), rect_.minY()), y1 = std::min(opaque.maxY(), rect_.maxY());
+    if (!drawsOpaque()) return {};
+    return nodeRectOf(texture_->opaqueRect());
+}
+
+Rect Sprite::areaAbove(float alpha) const {
+    if (!texture_) return {};
+    const float level = std::clamp(alpha, 0.0f, 1.0f) * 255;
+    return nodeRectOf(texture_->boundsAbove(std::uint8_t(level)));
+}
+
+Rect Sprite::nodeRectOf(const Rect& pixels) const {
+    if (rect_.size.width <= 0 || rect_.size.height <= 0) return {};
+    const float x0 = std::max(pixels.minX(), rect_.minX()), x1 = std::min(pixels.maxX(), rect_.maxX());
+    const float y0 = std::max(pixels.minY(), rect_.minY()), y1 = std::min(pixels.maxY(), rect_.maxY());
     if (x0 >= x1 || y0 >= y1) return {};
     // Texture pixels run down from the top left of the shown part; node space runs up from the lower left.
     const Rect drawn = drawnRect();

@@ -45,6 +45,8 @@ public:
     void draw(Renderer& r, const Affine& world) override;
     [[nodiscard]] Description describe() const override { return {"sprite", {}, file_}; }
     [[nodiscard]] Rect opaqueArea() const override;
+    /// Where it draws pixels whose alpha lies above the threshold (0 to 1), in node points; for a stencil.
+    [[nodiscard]] Rect areaAbove(float alpha) const;
 
 protected:
     /// Whether it draws at full strength with the normal blend, so that its opaque pixels hide what lies under it.
@@ -55,6 +57,8 @@ protected:
     /// Where the picture is drawn, in node points: the box, or for a backdrop the box grown to cover the visible area,
     /// or for a bar the box stretched across the visible width.
     [[nodiscard]] Rect drawnRect() const;
+    /// A rectangle of texture pixels (from the top left) in node points, where it is drawn.
+    [[nodiscard]] Rect nodeRectOf(const Rect& pixels) const;
 
     Ref<Texture> texture_;
     Rect rect_;  // in texture pixels

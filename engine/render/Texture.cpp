@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <unordered_map>
@@ -107,6 +108,18 @@ Rect Texture::opaqueRect() const {
         }
     }
     return *opaque_;
+}
+
+Rect Texture::boundsAbove(std::uint8_t alpha) const {
+    int x0 = image_.width, y0 = image_.height, x1 = 0, y1 = 0;
+    for (int y = 0; y < image_.height; ++y)
+        for (int x = 0; x < image_.width; ++x) {
+            if (alphaAt(x, y) <= alpha) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x + 1);
+            y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
+        }
+    if (x0 >= x1 || y0 >= y1) return {};
+    return {{float(x0), float(y0)}, {float(x1 - x0), float(y1 - y0)}};
 }
 
 struct TextureCache::State {

@@ -30,6 +30,9 @@ public:
     /// The rectangle about the picture's middle whose pixels are all opaque, in pixels from the top left: a
     /// rounded panel less its corners; empty when the middle is not opaque. Layout tools ask what hides what.
     [[nodiscard]] Rect opaqueRect() const;
+    /// The smallest rectangle that holds every pixel whose alpha lies above the threshold (0 to 255), in pixels
+    /// from the top left; empty when none does. What a stencil lets through.
+    [[nodiscard]] Rect boundsAbove(std::uint8_t alpha) const;
 
     /// Takes pixels that the renderer drew into this texture itself, so its upload stays current.
     void adoptRendered(Image image);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Clip.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -45,6 +46,22 @@ eng::Sprite* backdrop(eng::Node* parent) {
     sprite->setPosition({1200, 540});
     parent->addChild(sprite);
     return sprite;
+}
+
+// A card behind a clip at (1150, 500) whose 200-point stencil passes all but its lowest clearRows rows of pixels;
+// the card reaches far below the stencil, as a fan of cards under a mask.
+void maskedCard(eng::Node* parent, int clearRows) {
+    constexpr int kSide = 200;
+    std::vector<std::uint8_t> bytes(std::size_t(kSide * kSide * 4), 255);
+    for (int y = kSide - clearRows; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) bytes[std::size_t((y * kSide + x) * 4 + 3)] = 0;
+    auto* stencil = eng::Sprite::create(eng::Texture::fromImage(eng::Image{kSide, kSide, std::move(bytes)}));
+    stencil->setPosition(kSide / 2, kSide / 2);
+    auto* clip = eng::Clip::create(stencil);
+    clip->setAlphaThreshold(0.05f);
+    clip->setPosition(1150, 500);
+    parent->addChild(clip);
+    square(clip, 300, {50, 50});
 }
 
 eng::Button* button(eng::Node* parent, eng::Size size, eng::Vec2 at) {
@@ -331,6 +348,18 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
          [](eng::Scene* s) {
              text(square(s, 300, {1200, 500}), "5 MIN", {150, 150});
              square(s, 300, {1200, 500});
+         },
+         nullptr},
+        {"a text under the part of a masked card that its mask lets through",
+         [](eng::Scene* s) {
+             text(s, "$21K", {1200, 490});
+             maskedCard(s, 0);
+         },
+         "covered: label \"$21K\""},
+        {"a text under the rows that a card's mask leaves clear",
+         [](eng::Scene* s) {
+             text(s, "$21K", {1200, 490});
+             maskedCard(s, 30);
          },
          nullptr},
         {"a text on a card that the card in front of it hides in part",

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PixelFixture.h"
+#include "engine/render/Clip.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -52,4 +53,25 @@ TEST(OpaqueArea, ABarSpanningTheVisibleWidthIsDrawnAcrossItWithItsHeightAndBoxKe
     EXPECT_NEAR(drawn.minY(), 970, 0.01f);
     EXPECT_NEAR(drawn.maxY(), 1080, 0.01f);
     EXPECT_EQ(bar->boundingBox(), (Rect{{0, 970}, {2400, 110}}));
+}
+
+TEST(OpaqueArea, AClipOverAPictureStencilLetsItsChildrenThroughOnlyWhereThePicturesPixelsPassItsThreshold) {
+    Ref<Texture> picture = bandedPicture();
+    // The clear band drops out; a single clear corner pixel does not narrow a bounding rectangle.
+    EXPECT_EQ(picture->boundsAbove(0), (Rect{{4, 0}, {16, 10}}));
+    EXPECT_EQ(Texture::fromImage(solid(4, 4, {0, 0, 0, 0}))->boundsAbove(0), Rect{});
+
+    auto* stencil = Sprite::create(picture);
+    stencil->setPosition(10, 5);  // its centre, in the clip's space
+    auto* clip = Clip::create(stencil);
+    clip->setPosition(100, 200);
+    clip->setAlphaThreshold(0.05f);
+    EXPECT_EQ(clip->clipArea(), (Rect{{104, 200}, {16, 10}}));
+    clip->setInverted(true);
+    EXPECT_EQ(clip->clipArea(), std::nullopt);
+
+    // A stencil that is no picture clips to its box.
+    auto* empty = Node::create();
+    empty->setContentSize({30, 20});
+    EXPECT_EQ(Clip::create(empty)->clipArea(), (Rect{{}, {30, 20}}));
 }
