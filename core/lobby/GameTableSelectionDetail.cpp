@@ -200,7 +200,10 @@ void GameTableSelectionScene::addSeatedPlayer(eng::Node* image, const HostEventR
     auto* nameLabel =
         Common::makeLabel(name.c_str(), "Roboto-Regular.ttf", 30, {0.5f * place.width, 0.88f * place.height},
                           {255, 255, 255}, 3, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
-    nameLabel->setDimensions({photo.width, 0.15f * photo.height});
+    // The photo as shown, at its scale: a name as wide or as tall as the unscaled picture reached into the stakes
+    // panel above the bottom seat.
+    const eng::Size shownPhoto = avatar->boundingBox().size;
+    nameLabel->setDimensions({shownPhoto.width, 0.15f * shownPhoto.height});
     nameLabel->setAnchor({0.5f, 0});
     nameLabel->setAlignment(eng::HAlign::Center, eng::VAlign::Bottom);
     nameLabel->setOverflow(eng::Overflow::Shrink);
