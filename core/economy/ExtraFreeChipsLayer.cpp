@@ -61,6 +61,6 @@ void ExtraFreeChipsLayer::clickOnButtons(eng::Node* sender) {
 void ExtraFreeChipsLayer::removeLayer(eng::Node*) {
     // Declined, the offer ends the buy-in it answered, so that the table's next request is heard. The
     // table's handle to the popup reads null from here on.
-    if (GamePlay* table = GamePlay::runningTable()) table->isBuyInPending = false;
+    if (GamePlay* table = GamePlay::runningTable()) table->endBuyInPrompt();
     removeFromParent();
 }

@@ -48,14 +48,14 @@ void GamePlay::initializeVariables() {
     seatPositionCount = kSeatPositions;
     storedOwnChairId = 1;
     setOwnPlayer(nullptr);
-    potAmount = 0;
+    storedPotAmount = 0;
     raiseCount = 0;
-    ownHandType = 0;
-    ownHandText.clear();
-    isBuyInRequested = false;
-    isBuyInPending = false;
-    idleBuyInHandCount = 0;
-    missedTurnCount = 0;
+    storedOwnHandType = 0;
+    storedOwnHandText.clear();
+    storedBuyInRequested = false;
+    storedBuyInPending = false;
+    storedIdleBuyInHandCount = 0;
+    storedMissedTurnCount = 0;
     extraFreeChipsLeft =
         hostValue::count(ApiFunctions::getUserDetails("startup_benefit", 4), std::numeric_limits<int>::max())
             .value_or(0);
@@ -113,7 +113,7 @@ void GamePlay::setOwnPlayer(Player* player) {
     if (!leavesSeat) return;
     // Nothing of the seat's turn or buy-in may outlive it: a pending buy-in would block every later one,
     // and an overlay slid away for the turn would stay out of view without touches.
-    isBuyInPending = false;
+    storedBuyInPending = false;
     moveInCurrentPopUpLayer();
     slidOutLayerName.clear();
 }
@@ -122,6 +122,15 @@ Player* GamePlay::playerOnChair(int chairId) const {
     auto seat = std::find_if(storedSeatedPlayers.begin(), storedSeatedPlayers.end(),
                              [chairId](const eng::Ref<Player>& p) { return p && p->chairId == chairId; });
     return seat == storedSeatedPlayers.end() ? nullptr : seat->get();
+}
+
+void GamePlay::missTurn() {
+    if (storedMissedTurnCount < 1) {
+        ++storedMissedTurnCount;
+        return;
+    }
+    storedMissedTurnCount = 0;
+    removePlayerFromGame();
 }
 
 GamePlay* GamePlay::runningTable() {

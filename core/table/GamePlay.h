@@ -84,6 +84,21 @@ public:
     void menuItemClick(eng::Node* sender);
 
     // ---- the pot and the card highlights ----
+    /// The chips in the pot, the target of the pot counter.
+    [[nodiscard]] std::int64_t potAmount() const { return storedPotAmount; }
+    /// What the pot label shows; never reset by set-up, so a new pot counts from the last one.
+    [[nodiscard]] std::int64_t shownPotAmount() const { return storedShownPotAmount; }
+    /// A raise: the next bet chips show the next picture, after the last the first again.
+    void countRaise();
+    void resetRaiseCount() { raiseCount = 0; }
+    /// The own hand's type, 1 High Card to kHandTypes; 0 is none.
+    [[nodiscard]] int ownHandType() const { return storedOwnHandType; }
+    /// The own hand's name the banner shows; empty while there is none.
+    [[nodiscard]] const std::string& ownHandText() const { return storedOwnHandText; }
+    /// The own hand is of handType, and named for it.
+    void setOwnHand(int handType);
+    /// A new hand: the pot and the own hand go to 0, the rank badge and the banner hide, the rank label shows "0".
+    void clearHandMarks();
     /// Adds to the pot; the label is left alone.
     void updateTableAmount(std::int64_t amount);
     /// Sets the pot, shows the display from 1 chip on, and counts the label toward it every frame.
@@ -158,6 +173,28 @@ public:
     void getNewUserFreeChips(eng::Node* sender);
     /// openTakeIntoGamePopUp, after 2 s when "delayEnable" is "true"; nothing routes an event to it.
     void callBackTakeIntoGamePopup(HostEventRecord record);
+    /// The own user asked for the buy-in (own avatar tap): the next prompt opens at once as a repeat buy-in.
+    [[nodiscard]] bool isBuyInRequested() const { return storedBuyInRequested; }
+    void requestBuyIn() { storedBuyInRequested = true; }
+    /// A buy-in prompt is scheduled or open; further prompts are ignored meanwhile.
+    [[nodiscard]] bool isBuyInPending() const { return storedBuyInPending; }
+    /// A buy-in prompt is scheduled: further prompts are ignored until it is answered.
+    void beginBuyInPrompt() { storedBuyInPending = true; }
+    /// The prompt was answered or declined: the next one is heard.
+    void endBuyInPrompt() { storedBuyInPending = false; }
+    /// The buy-in closed: neither a request nor a prompt is left.
+    void endBuyIn();
+    /// Hands ended in a row with a buy-in, no-chips or free-chips screen left unanswered.
+    [[nodiscard]] int idleBuyInHandCount() const { return storedIdleBuyInHandCount; }
+    /// Counts a hand that ended with such a screen unanswered: true, the count starting again, on the second.
+    bool countIdleBuyInHand();
+    void clearIdleBuyInHands() { storedIdleBuyInHandCount = 0; }
+    /// Own turns in a row that timed out.
+    [[nodiscard]] int missedTurnCount() const { return storedMissedTurnCount; }
+    /// An own turn timed out: the second in a row stands the own player up.
+    void missTurn();
+    /// The own user acted in time.
+    void clearMissedTurns() { storedMissedTurnCount = 0; }
     /// The buy-in popup, the "Not Enough Chips" popup and the extra-free-chips offer while they show.
     [[nodiscard]] eng::Node* buyInPopup() const;
     [[nodiscard]] eng::Node* notEnoughChipsPopup() const { return storedNotEnoughChipsPopup.get(); }
@@ -246,9 +283,6 @@ public:
     eng::Handle<eng::Sprite> potDisplay;
     eng::Handle<eng::Sprite> potChipIcon;
     eng::Handle<eng::Label> potLabel;
-    std::int64_t potAmount = 0;
-    /// What the pot label shows; never reset by set-up, so a new pot counts from the last one.
-    std::int64_t shownPotAmount = 0;
     /// Picture index 0 to 8 of bet chips; advanced by raises, 0 at each street and at game over.
     int raiseCount = 0;
     eng::Handle<CustomButton> handRankingsButton;
@@ -256,8 +290,6 @@ public:
     eng::Handle<eng::Label> handRankLabel;
     eng::Handle<eng::Sprite> handStrengthBanner;
     eng::Handle<eng::Label> handStrengthLabel;
-    int ownHandType = 0;
-    std::string ownHandText;
     eng::Handle<CustomButton> newsButton;
     eng::Handle<CustomButton> storeButton;
     eng::Handle<eng::Sprite> messageBadge;
@@ -268,16 +300,8 @@ public:
     /// Node name of the overlay slid away during the own turn; empty when none.
     std::string slidOutLayerName;
     eng::Handle<eng::Sprite> sideShowBanner;
-    /// The own user asked for the buy-in (own avatar tap): the next prompt opens at once as a repeat buy-in.
-    bool isBuyInRequested = false;
-    /// A buy-in prompt is scheduled or open; further prompts are ignored meanwhile.
-    bool isBuyInPending = false;
-    /// Hands ended in a row with a buy-in, no-chips or free-chips screen left unanswered.
-    int idleBuyInHandCount = 0;
     std::int64_t extraFreeChipsAmount = 0;
     int extraFreeChipsLeft = 0;
-    /// Own turns in a row that timed out; the second stands the own player up.
-    int missedTurnCount = 0;
 
 protected:
     /// The visible area and its edges, the side columns inset on wide views.
@@ -313,6 +337,14 @@ protected:
     eng::Handle<eng::Node> extraFreeChipsLayer;
 
 private:
+    std::int64_t storedPotAmount = 0;
+    std::int64_t storedShownPotAmount = 0;
+    int storedOwnHandType = 0;
+    std::string storedOwnHandText;
+    bool storedBuyInRequested = false;
+    bool storedBuyInPending = false;
+    int storedIdleBuyInHandCount = 0;
+    int storedMissedTurnCount = 0;
     int storedOwnChairId = 1;
     bool storedStoodUpFromMenu = false;
     std::vector<eng::Ref<Player>> storedSeatedPlayers;

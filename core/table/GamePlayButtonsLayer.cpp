@@ -310,7 +310,7 @@ void GamePlayButtonsLayer::callCheckBoxAcion(int code) {
 void GamePlayButtonsLayer::callPlayerTurnCompleteMethod(int code, bool) {
     GamePlay* gamePlay = GamePlay::runningTable();
     if (!gamePlay) return;
-    gamePlay->missedTurnCount = 0;
+    gamePlay->clearMissedTurns();
     selectedActionCode = 0;
     // A double tap, or a tap while the raise panel slides out, must not send a second action this turn.
     if (isTurnHandled) return;

@@ -24,12 +24,27 @@ constexpr float kServerAskedWait = 5;
 constexpr float kDelayedRequestWait = 2;
 constexpr const char* kBuyInStepKey = "buyInStep";
 constexpr const char* kDelayedRequestKey = "delayedBuyInRequest";
+constexpr int kIdleHandsBeforeMovingOn = 2;
 
 }  // namespace
 
+void GamePlay::endBuyIn() {
+    storedBuyInRequested = false;
+    endBuyInPrompt();
+}
+
+bool GamePlay::countIdleBuyInHand() {
+    if (storedIdleBuyInHandCount + 1 >= kIdleHandsBeforeMovingOn) {
+        clearIdleBuyInHands();
+        return true;
+    }
+    ++storedIdleBuyInHandCount;
+    return false;
+}
+
 void GamePlay::openTakeIntoGamePopUp(HostEventRecord record) {
     if (!ownPlayer()) return;
-    bool askedByUser = isBuyInRequested;
+    bool askedByUser = storedBuyInRequested;
     int type = askedByUser ? TransferChipsPopUpLayer::kRepeatBuyIn : TransferChipsPopUpLayer::kFirstBuyIn;
     // A request while the popup shows only retypes it: waiting on, it would open a second popup right after
     // the user answered the first.
@@ -45,8 +60,8 @@ void GamePlay::openTakeIntoGamePopUp(HostEventRecord record) {
 }
 
 void GamePlay::takeIntoGameStep(const HostEventRecord& record, int type) {
-    if (!ownPlayer() || isBuyInPending) return;
-    isBuyInPending = true;
+    if (!ownPlayer() || storedBuyInPending) return;
+    beginBuyInPrompt();
     std::string minimum = hostValue::text(record, "roomMinAmount");
     std::string maximum = hostValue::text(record, "roomMaxAmount");
     std::int64_t total = chips::add(hostValue::chips(record, "userChipsAmount").value_or(0),
@@ -62,7 +77,7 @@ void GamePlay::takeIntoGameStep(const HostEventRecord& record, int type) {
     bool autoRebuy =
         Common::checkStringMatch(Common::getUserDefaultStringValue("po_take_into_game_check_box", "false"), "true");
     if (type == TransferChipsPopUpLayer::kFirstBuyIn && autoRebuy) {
-        isBuyInPending = false;
+        endBuyInPrompt();
         autoMaxMoneyAdd(hostValue::chips(maximum).value_or(0));
         return;
     }
@@ -70,7 +85,7 @@ void GamePlay::takeIntoGameStep(const HostEventRecord& record, int type) {
     auto* popup = TransferChipsPopUpLayer::create(minimum, maximum, true, "", hostValue::text(record, "zoneName"),
                                                   std::to_string(total), type);
     if (!popup) {
-        isBuyInPending = false;
+        endBuyInPrompt();
         return;
     }
     popup->setTag(kBuyInPopupTag);
@@ -79,7 +94,7 @@ void GamePlay::takeIntoGameStep(const HostEventRecord& record, int type) {
 }
 
 void GamePlay::autoMaxMoneyAdd(std::int64_t amount) {
-    isBuyInPending = false;
+    endBuyInPrompt();
     Common::setUserDefaultStringValue("po_take_into_game_check", "true");
     CppToAndroid::callAndroidMethod(
         "setPlayerTableLimit",
@@ -91,11 +106,11 @@ void GamePlay::autoMaxMoneyAdd(std::int64_t amount) {
 void GamePlay::showNotEnoughPopup() {
     if (extraFreeChipsLeft > 0) {
         // A refused or lost offer ends the buy-in, so that the next request is heard.
-        auto endBuyIn = [this] { isBuyInPending = false; };
+        auto endPrompt = [this] { endBuyInPrompt(); };
         ApiFunctions().getNewUserFreeChips(
             onResult(this, [this](const eng::Json& result) { onCompleteGetNewUserFreeChipsCompleted(result); })
-                .whenRefused(endBuyIn)
-                .whenLost(endBuyIn)
+                .whenRefused(endPrompt)
+                .whenLost(endPrompt)
                 .whileAwaited([] { return runningSceneNamed(kSceneName) != nullptr; }));
         return;
     }

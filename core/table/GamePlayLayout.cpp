@@ -226,7 +226,7 @@ void GamePlay::layOutBottomButtons(const ViewEdges& view) {
             badge->setVisible(false);
             hands->addChild(badge, 1);
             handRankBadge = badge;
-            auto* rank = plainLabel(fmt::format("{}", ownHandType), "Roboto-Bold.ttf", 40, kRankColour);
+            auto* rank = plainLabel(fmt::format("{}", storedOwnHandType), "Roboto-Bold.ttf", 40, kRankColour);
             rank->setPosition(at(badge, 0.5f, 0.5f));
             badge->addChild(rank);
             handRankLabel = rank;
@@ -258,7 +258,7 @@ void GamePlay::layOutHandStrengthBanner() {
     banner->setVisible(false);
     tableSprite->addChild(banner, 0);
     handStrengthBanner = banner;
-    auto* label = plainLabel(ownHandText, "Roboto-Regular.ttf", 30, kWhite);
+    auto* label = plainLabel(storedOwnHandText, "Roboto-Regular.ttf", 30, kWhite);
     label->setPosition(at(banner, 0.5f, 0.5f));
     banner->addChild(label);
     handStrengthLabel = label;

@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr int kLastRaiseImage = 7;  // the raise count cycles 0 to 8
+
 constexpr const char* kPotCounterKey = "potCounter";
 constexpr float kPanelSlideSeconds = 0.2f;
 constexpr float kWideAspect = 1.8f;
@@ -32,25 +34,42 @@ void markCard(CustomCardSprite* card, const std::string& bestCards, bool isGameO
 
 }  // namespace
 
+void GamePlay::setOwnHand(int handType) {
+    storedOwnHandType = handType;
+    storedOwnHandText = Common::getHandStrengthText(handType);
+}
+
+void GamePlay::clearHandMarks() {
+    if (handRankBadge) handRankBadge->setVisible(false);
+    if (handRankLabel) handRankLabel->setText("0");
+    storedPotAmount = 0;
+    storedOwnHandType = 0;
+    if (handStrengthBanner) handStrengthBanner->setVisible(false);
+}
+
+void GamePlay::countRaise() {
+    raiseCount = raiseCount > kLastRaiseImage ? 0 : raiseCount + 1;
+}
+
 void GamePlay::updateTableAmount(std::int64_t amount) {
-    potAmount = chips::add(potAmount, amount);
+    storedPotAmount = chips::add(storedPotAmount, amount);
 }
 
 void GamePlay::playAnimationOfTableAmount(std::int64_t total) {
-    potAmount = total;
+    storedPotAmount = total;
     if (potDisplay) potDisplay->setOpacity(total >= 1 ? 255 : 0);
     unschedule(kPotCounterKey);
     schedule(kPotCounterKey, [this](float dt) { updateTableCounter(dt); });
 }
 
 void GamePlay::updateTableCounter(float) {
-    if (potAmount < 0) unschedule(kPotCounterKey);
-    if (potAmount == shownPotAmount) {
+    if (storedPotAmount < 0) unschedule(kPotCounterKey);
+    if (storedPotAmount == storedShownPotAmount) {
         unschedule(kPotCounterKey);
         return;
     }
-    shownPotAmount = AmountCounter::next(shownPotAmount, potAmount);
-    if (potLabel) potLabel->setText(Common::convertNumberIntoNumberString(shownPotAmount, true, 0));
+    storedShownPotAmount = AmountCounter::next(storedShownPotAmount, storedPotAmount);
+    if (potLabel) potLabel->setText(Common::convertNumberIntoNumberString(storedShownPotAmount, true, 0));
 }
 
 void GamePlay::playTableAmountGameWinAnimation(float seconds) {
@@ -60,26 +79,24 @@ void GamePlay::playTableAmountGameWinAnimation(float seconds) {
 
 void GamePlay::showHandStrengthBanner() {
     if (!handStrengthBanner || !handStrengthLabel) return;
-    handStrengthLabel->setText(ownHandText);
+    handStrengthLabel->setText(storedOwnHandText);
     eng::Size text = handStrengthLabel->contentSize();
     eng::Size now = handStrengthBanner->contentSize();
     handStrengthBanner->setContentSize({text.width + 0.5f * now.width, text.height + 0.2f * now.height});
     eng::Size box = handStrengthBanner->contentSize();
     handStrengthLabel->setPosition(0.5f * box.width, 0.5f * box.height);
-    handStrengthBanner->setVisible(!ownHandText.empty());
+    handStrengthBanner->setVisible(!storedOwnHandText.empty());
 }
 
 void GamePlay::showHighlighCards(const std::string& bestCards, int handType, bool isGameOver,
                                  const std::string& topFiveCards) {
     if (handType == 1 && isGameOver) {
-        ownHandType = 1;
-        ownHandText = Common::getHandStrengthText(1);
+        setOwnHand(1);
         showHandStrengthBanner();
         return;
     }
     if (static_cast<unsigned>(handType) < 2) return;
-    ownHandType = handType;
-    ownHandText = Common::getHandStrengthText(handType);
+    setOwnHand(handType);
     for (const auto& card : storedCommunityCards) markCard(card.get(), bestCards, isGameOver, topFiveCards);
     if (Player* own = ownPlayer()) {
         markCard(own->firstHoleCard.get(), bestCards, isGameOver, topFiveCards);
@@ -103,16 +120,15 @@ void GamePlay::showWinnerHighLightCard(const std::string& cards, int handType) {
         eng::Size now = handStrengthBanner->contentSize();
         handStrengthBanner->setContentSize({text.width + now.width, text.height + now.height});
     }
-    ownHandType = handType;
-    ownHandText = Common::getHandStrengthText(handType);
+    setOwnHand(handType);
     for (const auto& card : storedCommunityCards)
         card->setBorder(Common::checkCardIsWinningCard(cards, card->cardCode()));
     showHandStrengthBanner();
 }
 
 void GamePlay::showLeftCardLayer() {
-    eng::Node* panel = Common::isThisGameType(2) ? static_cast<eng::Node*>(T_LeftCardLayer::create(ownHandType))
-                                                 : LeftCardLayer::create(ownHandType);
+    eng::Node* panel = Common::isThisGameType(2) ? static_cast<eng::Node*>(T_LeftCardLayer::create(storedOwnHandType))
+                                                 : LeftCardLayer::create(storedOwnHandType);
     if (!panel) return;
     auto& director = eng::Director::get();
     eng::Vec2 origin = director.visibleOrigin();

@@ -295,7 +295,7 @@ void Player::clickOnPic(eng::Node*) {
     if (isSelfPlayer) {
         CppToAndroid::callUserGetBalance(true);
         if (!table) return;
-        table->isBuyInRequested = true;
+        table->requestBuyIn();
         CppToAndroid::callAndroidMethod("getTakeIntoGameDetails", {{"funcName", "getTakeIntoGameDetails"}});
         return;
     }

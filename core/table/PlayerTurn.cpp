@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kLastRaiseImage = 7;  // raiseCount cycles 0 to 8
-
 bool isRemote(const HostEventRecord& record) {
     return Common::getBoolFromString(hostValue::text(record, "isRemoteUser"));
 }
@@ -138,19 +136,13 @@ void Player::playerTurnTimerCompleted(HostEventRecord record) {
     myTurnComplete({{"isRemoteUser", "false"}, {"turnAction", TurnAction::textOf(autoTurnActionCode)}});
     auto* table = GamePlay::runningTable();
     if (!table) return;
-    if (table->missedTurnCount < 1) {
-        ++table->missedTurnCount;
-    } else {
-        table->missedTurnCount = 0;
-        table->removePlayerFromGame();
-    }
+    table->missTurn();
 }
 
 void Player::showCallAmountWithAnimation(int code, std::int64_t, std::int64_t roundTotal, std::int64_t newBalance) {
     if (TurnAction::putsChipsIn(code)) {
         if (code == TurnAction::kRaise)
-            if (auto* table = GamePlay::runningTable())
-                table->raiseCount = table->raiseCount > kLastRaiseImage ? 0 : table->raiseCount + 1;
+            if (auto* table = GamePlay::runningTable()) table->countRaise();
         if (betChipPile) {
             betChipPile->setVisible(true);
             betChipPile->playChipSpriteMoveAnimation({0.5f * contentSize().width, 0.08f * contentSize().height});

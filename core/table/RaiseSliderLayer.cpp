@@ -192,7 +192,7 @@ GamePlay* RaiseSliderLayer::table() const {
 
 std::int64_t RaiseSliderLayer::tablePot() const {
     GamePlay* gamePlay = table();
-    return gamePlay ? gamePlay->potAmount : 0;
+    return gamePlay ? gamePlay->potAmount() : 0;
 }
 
 bool RaiseSliderLayer::isPotAmountUsable(std::int64_t amount) const {

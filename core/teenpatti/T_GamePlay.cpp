@@ -65,8 +65,7 @@ void T_GamePlay::T_callBackShowHandStrengthLayer(HostEventRecord record, GamePla
 
 void T_GamePlay::T_showHighlighCards(const std::string& bestCards, int handType, bool greyRest,
                                      const std::string& topCards, GamePlay* table) {
-    table->ownHandType = handType;
-    table->ownHandText = Common::getHandStrengthText(handType);
+    table->setOwnHand(handType);
     Player* own = table->ownPlayer();
     if (own && own->firstHoleCard) {
         CustomCardSprite* first = own->firstHoleCard.get();
@@ -79,7 +78,7 @@ void T_GamePlay::T_showHighlighCards(const std::string& bestCards, int handType,
             if (greyRest) card->showHideBlackLayer(!Common::checkCardIsWinningCard(topCards, card->cardCode()));
         }
     }
-    T_showStrengthTextOnTable(table, table->ownHandText);
+    T_showStrengthTextOnTable(table, table->ownHandText());
     if (!greyRest) {
         if (table->handRankLabel) table->handRankLabel->setText(std::to_string(handType));
         if (table->handRankBadge) table->handRankBadge->setVisible(true);

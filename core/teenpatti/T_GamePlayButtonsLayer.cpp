@@ -319,7 +319,7 @@ void T_GamePlayButtonsLayer::T_callPlayerTurnCompleteMethod(int code, bool) {
     }
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
-    table->missedTurnCount = 0;
+    table->clearMissedTurns();
     if (Player* own = table->ownPlayer()) own->T_myTurnComplete(std::move(record), own);
 }
 

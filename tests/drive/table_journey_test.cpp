@@ -79,7 +79,7 @@ TEST(TableJourney, PlayNowBuysInSeatsTheUserAtTheBottomAndDealsAHand) {
     EXPECT_GE(actions, 1);
     EXPECT_EQ(t->potDisplay->opacity(), 255);
     app.wait(3);
-    EXPECT_EQ(t->potLabel->text(), Common::convertNumberIntoNumberString(t->potAmount, true));
+    EXPECT_EQ(t->potLabel->text(), Common::convertNumberIntoNumberString(t->potAmount(), true));
     for (const auto& card : t->communityCards()) EXPECT_TRUE(CustomCardSprite::isCardCode(card->cardCode()));
 }
 

@@ -178,7 +178,7 @@ eng::Scene* teenPattiSideShowBarSample() {
 eng::Scene* teenPattiHandPanelSample() {
     GamePlay* table = teenPattiTable();
     if (!table) return nullptr;
-    table->ownHandType = 2;
+    table->setOwnHand(2);
     table->showLeftCardLayer();
     return table;
 }

@@ -17,17 +17,6 @@
 namespace {
 
 constexpr int kTeenPatti = 2;
-constexpr int kHandEndsBeforeMovingOn = 2;
-
-/// Whether this hand end, counted, reaches the limit; the count starts again when it does.
-bool countHandEnd(GamePlay& table) {
-    if (table.idleBuyInHandCount + 1 >= kHandEndsBeforeMovingOn) {
-        table.idleBuyInHandCount = 0;
-        return true;
-    }
-    ++table.idleBuyInHandCount;
-    return false;
-}
 
 /// A seat that was lost (stood up for missed turns, say) has no chips on the table.
 std::int64_t ownTableChips(const GamePlay& table) {
@@ -38,15 +27,15 @@ void countHandEndOnTable(GamePlay& table) {
     if (auto* amount = childNamed<TransferChipsPopUpLayer>(&table, "TRANSFER_CHIPS_LAYER")) {
         bool stuck = amount->popupType() == TransferChipsPopUpLayer::kFirstBuyIn || ownTableChips(table) <= 0;
         if (!stuck)
-            table.idleBuyInHandCount = 0;
-        else if (countHandEnd(table))
+            table.clearIdleBuyInHands();
+        else if (table.countIdleBuyInHand())
             amount->clickOnCloseBtn(nullptr);
     } else if (table.notEnoughChipsPopup()) {
-        if (countHandEnd(table)) table.removePlayerFromGame();
+        if (table.countIdleBuyInHand()) table.removePlayerFromGame();
     } else if (table.extraFreeChipsOffer()) {
-        if (countHandEnd(table)) table.openHomeScene();
+        if (table.countIdleBuyInHand()) table.openHomeScene();
     } else {
-        table.idleBuyInHandCount = 0;
+        table.clearIdleBuyInHands();
     }
 }
 

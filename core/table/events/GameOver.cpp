@@ -420,7 +420,7 @@ void GameOver::playWinSound() {
 void GameOver::showGameOverPlayerAnimation(int recordIndex, int count) {
     GamePlay* gamePlay = table();
     if (!gamePlay || recordIndex < 0 || recordIndex >= int(gameOverList.size())) return;
-    gamePlay->raiseCount = 0;
+    gamePlay->resetRaiseCount();
     if (recordIndex == firstWinnerIndex) endBettingRound(*gamePlay);
 
     const HostEventRecord& record = gameOverList[std::size_t(recordIndex)];
@@ -484,7 +484,7 @@ bool GameOver::presentWinner(GamePlay& table, Player& seat, const HostEventRecor
         markSeatCard(*secondCard, cards[1], bestCards, bestFive);
     }
     playCoinAmountAnimation(&seat, kPayoutDelay, amount, recordIndex, count);
-    std::int64_t potAfter = chips::left(table.potAmount, amount);
+    std::int64_t potAfter = chips::left(table.potAmount(), amount);
     eng::Handle<GamePlay> heldTable(&table);
     table.run(eng::sequence(eng::delay(kPayoutDelay), eng::call([self, heldTable, potAfter] {
                                 if (!self->table()) return;

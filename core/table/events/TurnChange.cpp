@@ -60,11 +60,7 @@ void TurnChange::resetGamePlay(const HostEventRecord& record) {
     playCardFoldAnimation(0);
     std::vector<eng::Ref<Player>> seats = table->seatedPlayers();
     for (const auto& seat : seats) seat->resetPlayerToStartNewGame(record);
-    if (table->handRankBadge) table->handRankBadge->setVisible(false);
-    if (table->handRankLabel) table->handRankLabel->setText("0");
-    table->potAmount = 0;
-    table->ownHandType = 0;
-    if (table->handStrengthBanner) table->handStrengthBanner->setVisible(false);
+    table->clearHandMarks();
 }
 
 void TurnChange::playCardFoldAnimation(float delay) {

@@ -103,7 +103,7 @@ void EmojiLayer::clickOnEmojiIcons(eng::Node* sender) {
 }
 
 void EmojiLayer::clickOnTakeGameIcon(eng::Node* sender) {
-    if (auto* table = dynamic_cast<GamePlay*>(parent())) table->isBuyInRequested = true;
+    if (auto* table = dynamic_cast<GamePlay*>(parent())) table->requestBuyIn();
     CppToAndroid::callAndroidMethod("getTakeIntoGameDetails", {{"funcName", "getTakeIntoGameDetails"}});
     removeLayer(sender);
 }

@@ -274,10 +274,7 @@ void TransferChipsPopUpLayer::onTransferChipsRequestCompleted(const eng::Json& r
 }
 
 void TransferChipsPopUpLayer::clearTableBuyInFlags() {
-    if (auto* table = GamePlay::runningTable()) {
-        table->isBuyInRequested = false;
-        table->isBuyInPending = false;
-    }
+    if (auto* table = GamePlay::runningTable()) table->endBuyIn();
 }
 
 void TransferChipsPopUpLayer::clickOnCloseBtn(eng::Node*) {

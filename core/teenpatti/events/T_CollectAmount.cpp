@@ -55,7 +55,7 @@ void T_CollectAmount::T_collectPlayerAmountOnTable(Player* seat, bool, float del
     // The pot shows its total when the chips arrive: by then later stakes may have added to it.
     eng::Handle<GamePlay> shown(table);
     table->run(eng::sequence(eng::delay(t), eng::call([shown] {
-                                 if (shown) shown->playAnimationOfTableAmount(shown->potAmount);
+                                 if (shown) shown->playAnimationOfTableAmount(shown->potAmount());
                              })));
     pile->run(eng::sequence(eng::delay(t), eng::callOn([](eng::Node& node) {
                                 if (auto* layer = dynamic_cast<ChipAmountLayer*>(&node))

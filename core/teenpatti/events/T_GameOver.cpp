@@ -159,10 +159,10 @@ void T_GameOver::T_payWinner(GamePlay* table, Player* seat, std::int64_t amount,
     GameOver::showWinningCardAnimation(*seat, nextDelay);
     const float duration = T_playCoinAmountAnimation(seat, nextDelay, amount);
     // Several winners share the pot: each takes his part of what is left.
-    const std::int64_t remainder = chips::left(potLeft.value_or(table->potAmount), amount);
+    const std::int64_t remainder = chips::left(potLeft.value_or(table->potAmount()), amount);
     potLeft = remainder;
     Common::printCall("DEBUGG::GAME OVER::%lld,%lld,%lld", static_cast<long long>(remainder),
-                      static_cast<long long>(table->potAmount), static_cast<long long>(amount));
+                      static_cast<long long>(table->potAmount()), static_cast<long long>(amount));
     const float delay = nextDelay;
     auto self = shared_from_this();
     eng::Handle<GamePlay> shown(table);

@@ -97,11 +97,7 @@ void T_TurnChange::T_resetGamePlay(HostEventRecord record) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     for (const auto& seat : seatsOf(*table)) seat->T_resetPlayerToStartNewGame(record, seat.get());
-    if (table->handRankBadge) table->handRankBadge->setVisible(false);
-    if (table->handRankLabel) table->handRankLabel->setText("0");
-    table->potAmount = 0;
-    table->ownHandType = 0;
-    if (table->handStrengthBanner) table->handStrengthBanner->setVisible(false);
+    table->clearHandMarks();
     if (table->potDisplay) table->potDisplay->setOpacity(0);
     // A banner of the last hand never stays into the next.
     if (table->sideShowBanner) table->sideShowBanner->removeFromParent();

@@ -85,7 +85,7 @@ TEST(SeatJourney, TwoTurnsLeftToRunOutActForTheUserAndStandHimUp) {
     EXPECT_FALSE(t.table->ownPlayer());
     EXPECT_TRUE(t.table->seatedPlayers().empty());
     EXPECT_TRUE(t.chairOffered(3)) << "the sit-down chairs return";
-    EXPECT_EQ(t.table->missedTurnCount, 0);
+    EXPECT_EQ(t.table->missedTurnCount(), 0);
 }
 
 TEST(SeatJourney, AnActionBetweenTwoTimeOutsKeepsTheSeat) {
@@ -97,12 +97,12 @@ TEST(SeatJourney, AnActionBetweenTwoTimeOutsKeepsTheSeat) {
     ASSERT_TRUE(t.table->actionBar);
     t.table->actionBar->callPlayerTurnCompleteMethod(306, true);
     EXPECT_EQ(t.host.last("turnComplete")->at("turnAction"), "CALL");
-    EXPECT_EQ(t.table->missedTurnCount, 0);
+    EXPECT_EQ(t.table->missedTurnCount(), 0);
     t.ownTurn(false);
     t.stage.wait(Common::TURN_TIME + 0.5f);
     EXPECT_EQ(t.count("standUp"), 0);
     EXPECT_TRUE(t.table->ownPlayer());
-    EXPECT_EQ(t.table->missedTurnCount, 1);
+    EXPECT_EQ(t.table->missedTurnCount(), 1);
 }
 
 TEST(SeatJourney, StandingUpBlanksTheBarUntilAHandsEndShowsTheWaitAgain) {

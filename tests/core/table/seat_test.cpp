@@ -330,14 +330,14 @@ TEST(Seat, ATimeOutChecksWhereACheckIsFreeAndFoldsOtherwise) {
     EXPECT_EQ(*t.host.last("turnComplete"),
               (HostCommand{{"funcName", "turnComplete"}, {"turnAction", "CHECK"}, {"turnAmount", "0"}}));
     EXPECT_EQ(own->autoTurnActionCode, 303);
-    EXPECT_EQ(t.table->missedTurnCount, 1);
-    t.table->missedTurnCount = 0;  // the user acted in between
+    EXPECT_EQ(t.table->missedTurnCount(), 1);
+    t.table->clearMissedTurns();  // the user acted in between
     Common::turnAmount = 300;
     own->playerTurnTimerCompleted({});
     EXPECT_EQ(*t.host.last("turnComplete"),
               (HostCommand{{"funcName", "turnComplete"}, {"turnAction", "FOLD"}, {"turnAmount", "0"}}));
     EXPECT_EQ(own->autoTurnActionCode, 301);
-    EXPECT_EQ(t.table->missedTurnCount, 1);
+    EXPECT_EQ(t.table->missedTurnCount(), 1);
 }
 
 TEST(Seat, LeavingSendsOnlyTheCommandName) {

@@ -157,10 +157,10 @@ TEST(TableScene, ThePotCountsTowardItsTotalWithoutOvershooting) {
     f.table->playAnimationOfTableAmount(1234);
     EXPECT_EQ(f.table->potDisplay->opacity(), 255);
     int frames = 0;
-    while (f.table->shownPotAmount != 1234 && frames < 100) {
+    while (f.table->shownPotAmount() != 1234 && frames < 100) {
         f.stage.frames(1);
         ++frames;
-        ASSERT_LE(f.table->shownPotAmount, 1234);
+        ASSERT_LE(f.table->shownPotAmount(), 1234);
     }
     EXPECT_EQ(frames, 38);
     EXPECT_EQ(f.table->potLabel->text(), Common::convertNumberIntoNumberString(1234, true));
@@ -168,7 +168,7 @@ TEST(TableScene, ThePotCountsTowardItsTotalWithoutOvershooting) {
     f.table->playAnimationOfTableAmount(0);
     EXPECT_EQ(f.table->potDisplay->opacity(), 0);
     f.stage.frames(60);
-    EXPECT_EQ(f.table->shownPotAmount, 0);
+    EXPECT_EQ(f.table->shownPotAmount(), 0);
 }
 
 TEST(TableScene, CommunityCardsTakeTheirSlotsAndOnlyNewStreetsRefreshTheHand) {
@@ -178,7 +178,7 @@ TEST(TableScene, CommunityCardsTakeTheirSlotsAndOnlyNewStreetsRefreshTheHand) {
     f.table->callBackShowTableCards({{"tableCards", "s_14,h_10,d_13"}, {"tableCardPos", "1"}, {"bestType", "0"}});
     EXPECT_EQ(f.table->raiseCount, 0);
     f.table->callBackShowTableCards({{"tableCards", "c_5"}, {"tableCardPos", "0"}, {"bestType", "3"}});
-    EXPECT_EQ(f.table->ownHandType, 0);  // position 0 lays the card only
+    EXPECT_EQ(f.table->ownHandType(), 0);  // position 0 lays the card only
     f.table->callBackShowTableCards({{"tableCardPos", "2"}, {"bestType", "3"}});
     f.table->callBackShowTableCards({{"tableCards", "x_99,c_7,blank"}, {"tableCardPos", "3"}});
     ASSERT_EQ(f.table->communityCards().size(), 5u);
@@ -196,7 +196,7 @@ TEST(TableScene, CommunityCardsTakeTheirSlotsAndOnlyNewStreetsRefreshTheHand) {
 
     f.table->callBackShowTableCards(
         {{"tableCards", "d_2"}, {"tableCardPos", "2"}, {"bestType", "3"}, {"bestCards", "S_14,d_13,h_10"}});
-    EXPECT_EQ(f.table->ownHandType, 3);
+    EXPECT_EQ(f.table->ownHandType(), 3);
     EXPECT_TRUE(f.table->handRankBadge->isVisible());
     EXPECT_EQ(f.table->handRankLabel->text(), "3");
     EXPECT_TRUE(f.table->handStrengthBanner->isVisible());
@@ -219,9 +219,9 @@ TEST(TableScene, ABatchOrHandTypeNoBoardHoldsReadsAsAMissingKey) {
     f.table->callBackShowTableCards(
         {{"tableCards", "d_2"}, {"tableCardPos", "2"}, {"bestType", "99999999999"}, {"bestCards", "s_14"}});
     EXPECT_EQ(f.table->communityCards().size(), 4u);
-    EXPECT_EQ(f.table->ownHandType, 0);
+    EXPECT_EQ(f.table->ownHandType(), 0);
     f.table->callBackShowTableCards({{"tableCards", "d_3"}, {"tableCardPos", "3"}, {"bestType", "10"}});
-    EXPECT_EQ(f.table->ownHandType, 0);
+    EXPECT_EQ(f.table->ownHandType(), 0);
 }
 
 TEST(TableScene, ShowdownCardsFollowTheBoardAndHighCardsMarkNothing) {
@@ -233,10 +233,10 @@ TEST(TableScene, ShowdownCardsFollowTheBoardAndHighCardsMarkNothing) {
     EXPECT_EQ(f.table->communityCards()[3]->cardCode(), "c_2");
 
     f.table->showHighlighCards("s_14", 1, false, "");
-    EXPECT_EQ(f.table->ownHandType, 0);
+    EXPECT_EQ(f.table->ownHandType(), 0);
     EXPECT_FALSE(f.table->handStrengthBanner->isVisible());
     f.table->showHighlighCards("s_14", 1, true, "");
-    EXPECT_EQ(f.table->ownHandText, Common::getHandStrengthText(1));
+    EXPECT_EQ(f.table->ownHandText(), Common::getHandStrengthText(1));
     EXPECT_FALSE(f.table->communityCards()[0]->cardBorder()->isVisible());
     EXPECT_FALSE(f.table->handRankBadge->isVisible());
 
@@ -287,12 +287,12 @@ TEST(TableScene, ABuyInAskedByTheServerWaitsFiveSecondsOneAskedByTheUserOpensAtO
     auto* popup = dynamic_cast<TransferChipsPopUpLayer*>(f.named(GamePlay::kBuyInPopupName));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->popupType(), TransferChipsPopUpLayer::kFirstBuyIn);
-    EXPECT_TRUE(f.table->isBuyInPending);
+    EXPECT_TRUE(f.table->isBuyInPending());
 
     // A second request while it shows only retypes it.
-    f.table->isBuyInRequested = true;
+    f.table->requestBuyIn();
     f.table->openTakeIntoGamePopUp(buyInRequest());
-    f.table->isBuyInRequested = false;
+    f.table->endBuyIn();
     f.stage.frames(3);
     EXPECT_EQ(popup->popupType(), TransferChipsPopUpLayer::kRepeatBuyIn);
     int popups = 0;
@@ -303,7 +303,7 @@ TEST(TableScene, ABuyInAskedByTheServerWaitsFiveSecondsOneAskedByTheUserOpensAtO
     popup->closePopup();
     f.stage.wait(5.5f);
     EXPECT_EQ(f.named(GamePlay::kBuyInPopupName), nullptr);
-    f.table->isBuyInRequested = true;
+    f.table->requestBuyIn();
     f.table->openTakeIntoGamePopUp(buyInRequest());
     f.stage.frames(2);
     auto* repeat = dynamic_cast<TransferChipsPopUpLayer*>(f.named(GamePlay::kBuyInPopupName));
@@ -326,7 +326,7 @@ TEST(TableScene, AutomaticReBuyBringsTheRoomMaximumWithoutAPopup) {
     EXPECT_EQ(*f.host.last("setPlayerTableLimit"),
               (HostCommand{
                   {"funcName", "setPlayerTableLimit"}, {"userTableLimitMoney", "50000"}, {"autoBuyOption", "true"}}));
-    EXPECT_FALSE(f.table->isBuyInPending);
+    EXPECT_FALSE(f.table->isBuyInPending());
     EXPECT_EQ(Common::getUserDefaultStringValue("po_take_into_game_check", ""), "true");
 }
 
@@ -338,11 +338,11 @@ TEST(TableScene, NoChipsAtAllShowsNotEnoughChipsAndLeavingTheSeatEndsThePendingB
     f.stage.wait(5.2f);
     EXPECT_NE(f.table->notEnoughChipsPopup(), nullptr);
     EXPECT_TRUE(sceneShows("Not Enough Chips"));
-    EXPECT_TRUE(f.table->isBuyInPending);
+    EXPECT_TRUE(f.table->isBuyInPending());
 
     // A request that comes while watching is ignored, before and after the wait.
     f.table->setOwnPlayer(nullptr);
-    EXPECT_FALSE(f.table->isBuyInPending);
+    EXPECT_FALSE(f.table->isBuyInPending());
     f.table->openTakeIntoGamePopUp(buyInRequest());
     f.stage.wait(5.2f);
     EXPECT_EQ(f.named(GamePlay::kBuyInPopupName), nullptr);
@@ -375,7 +375,7 @@ TEST(TableScene, ALostCasinoBonusReplyLetsTheNextBuyInOpen) {
     f.table->openTakeIntoGamePopUp(buyInRequest("0", "0"));
     f.stage.wait(5.2f);
     EXPECT_EQ(transport->bonusAsked, 1) << "the casino's chips were asked for";
-    EXPECT_FALSE(f.table->isBuyInPending);
+    EXPECT_FALSE(f.table->isBuyInPending());
 
     f.table->openTakeIntoGamePopUp(buyInRequest());
     f.stage.wait(5.2f);
@@ -388,7 +388,7 @@ TEST(TableScene, ALostCasinoBonusReplyLetsTheNextBuyInOpen) {
 TEST(TableScene, DecliningTheCasinosBonusByBackLetsTheNextBuyInOpen) {
     TableFixture f;
     f.seat(3, true);
-    f.table->isBuyInPending = true;  // the bonus answers a buy-in request
+    f.table->beginBuyInPrompt();  // the bonus answers a buy-in request
     f.table->onCompleteGetNewUserFreeChipsCompleted(
         *eng::Json::parse(R"({"benefit_amount":"50000","remaining_counts":"4"})"));
     f.stage.frames(2);
@@ -398,7 +398,7 @@ TEST(TableScene, DecliningTheCasinosBonusByBackLetsTheNextBuyInOpen) {
     f.stage.key(eng::Key::Back);
     f.stage.frames(2);
     EXPECT_EQ(f.table->extraFreeChipsOffer(), nullptr);
-    EXPECT_FALSE(f.table->isBuyInPending);
+    EXPECT_FALSE(f.table->isBuyInPending());
     EXPECT_EQ(f.sentCount("setPlayerTableLimit"), 0) << "declined, the bonus buys nothing in";
     f.table->openTakeIntoGamePopUp(buyInRequest());
     f.stage.wait(5.2f);

@@ -84,7 +84,7 @@ TEST_F(TeenPattiTable, TheBootComesOffEveryPayingSeatIntoThePot) {
     T_TurnChange().T_turnChange({{"prevTurnType", "FIRST_MOVE"}, {"bootAmount", "250"}, {"bootPlayerChairIds", "1,2"}});
     EXPECT_EQ(a->tableBalance, 4'750);
     EXPECT_EQ(b->tableBalance, 6'750);
-    EXPECT_EQ(table->potAmount, 500);
+    EXPECT_EQ(table->potAmount(), 500);
     EXPECT_TRUE(broke->darkOverlay->isVisible());
     EXPECT_EQ(broke->nameLabel->text(), "Sat Out");
 }
@@ -97,7 +97,7 @@ TEST_F(TeenPattiTable, ThePotShowsItsTotalWhenQuickStakesLand) {
     // The boot's short delay lands this one first; the first stake's later step must not write its older total.
     b->T_showCallAmountWithAnimation(kChaal, 500, 500, 4'500, b, 0.002f, 0);
     stage.wait(1.0f);
-    EXPECT_EQ(table->potAmount, 750);
+    EXPECT_EQ(table->potAmount(), 750);
 }
 
 TEST_F(TeenPattiTable, TheOwnCardsShowOnlyWellFormedCodesThatCame) {
@@ -151,7 +151,7 @@ TEST_F(TeenPattiTable, ACardFlyingToASeatThatLeftLandsNowhere) {
 TEST_F(TeenPattiTable, ASplitPotIsPaidFromWhatIsLeftAndEndsEmpty) {
     Player* a = seat(1, 1'000, true);
     Player* b = seat(2, 1'000);
-    table->potAmount = 1'001;
+    table->playAnimationOfTableAmount(1'001);
     a->isBlindPlay = true;
     std::make_shared<T_GameOver>()->T_gameOver({{{"winnerChairID", "1"},
                                                  {"winningAmount", "501"},
@@ -162,7 +162,7 @@ TEST_F(TeenPattiTable, ASplitPotIsPaidFromWhatIsLeftAndEndsEmpty) {
                                                  {"winnerHandCards", "s_14,c_14,d_2"},
                                                  {"winningGameId", "g1"}}});
     stage.wait(4.0f);
-    EXPECT_EQ(table->potAmount, 0);
+    EXPECT_EQ(table->potAmount(), 0);
     EXPECT_EQ(a->tableBalance, 1'501);
     EXPECT_EQ(b->tableBalance, 1'500);
     const std::string history = Common::getUserDefaultStringValue("po_hand_history", "");
@@ -222,7 +222,7 @@ TEST_F(TeenPattiTable, ASideShowAskedOfTheOwnSeatIsAnsweredOrDeclinesItself) {
                                          {"prevUserMoneyBalance", "4500"}},
                                         true);
     EXPECT_EQ(table->playerOnChair(2)->tableBalance, 4'500);
-    EXPECT_EQ(table->potAmount, 500);
+    EXPECT_EQ(table->potAmount(), 500);
     ASSERT_TRUE(own->sideShowProgressBar);
     ASSERT_TRUE(barButton(kAccept) && barButton(kDecline));
     stage.tap(barButton(kAccept));
