@@ -37,7 +37,7 @@ void ExtraFreeChipsLayer::createComponents() {
     if (!banner) return;
     if (GamePlay* table = GamePlay::runningTable()) {
         if (auto* title = banner->child<eng::Label>("title1")) {
-            title->setText(fmt::format("{}/5 BONUS FROM THE CASINO", table->extraFreeChipsLeft + 1));
+            title->setText(fmt::format("{}/5 BONUS FROM THE CASINO", table->extraFreeChipsOffersLeft() + 1));
         }
     }
     for (eng::Node* parentOfButton : {banner, moreChips}) {

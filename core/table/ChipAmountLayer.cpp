@@ -30,8 +30,9 @@ ChipAmountLayer* ChipAmountLayer::create(eng::Size size, const std::string& chip
 
 int ChipAmountLayer::chipImageIndex() {
     auto* table = GamePlay::runningTable();
-    if (table && table->raiseCount >= 0 && table->raiseCount < kChipPictureCount) return table->raiseCount;
-    return kChipPictureOffTable;
+    if (!table) return kChipPictureOffTable;
+    const int picture = table->betChipPicture();
+    return picture >= 0 && picture < kChipPictureCount ? picture : kChipPictureOffTable;
 }
 
 bool ChipAmountLayer::init(eng::Size size, const std::string& chipImage, int seatIndex) {

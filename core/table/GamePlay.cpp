@@ -48,20 +48,19 @@ void GamePlay::initializeVariables() {
     seatPositionCount = kSeatPositions;
     storedOwnChairId = 1;
     setOwnPlayer(nullptr);
-    storedPotAmount = 0;
+    potAmount = 0;
     raiseCount = 0;
-    storedOwnHandType = 0;
-    storedOwnHandText.clear();
-    storedBuyInRequested = false;
-    storedBuyInPending = false;
-    storedIdleBuyInHandCount = 0;
-    storedMissedTurnCount = 0;
+    ownHandType = 0;
+    ownHandText.clear();
+    isBuyInRequested = false;
+    isBuyInPending = false;
+    idleBuyInHandCount = 0;
+    missedTurnCount = 0;
     extraFreeChipsLeft =
         hostValue::count(ApiFunctions::getUserDetails("startup_benefit", 4), std::numeric_limits<int>::max())
             .value_or(0);
     // No side-show banner outlives the state it belonged to.
-    if (sideShowBanner) sideShowBanner->removeFromParent();
-    sideShowBanner = nullptr;
+    removeSideShowMessage();
     // The chat panel stays: a snapshot runs this again and must not lose the chat log.
     Common::setUserDefaultIntegerValue("po_delear_chat_status", 1);
 }
@@ -113,7 +112,7 @@ void GamePlay::setOwnPlayer(Player* player) {
     if (!leavesSeat) return;
     // Nothing of the seat's turn or buy-in may outlive it: a pending buy-in would block every later one,
     // and an overlay slid away for the turn would stay out of view without touches.
-    storedBuyInPending = false;
+    isBuyInPending = false;
     moveInCurrentPopUpLayer();
     slidOutLayerName.clear();
 }
@@ -125,11 +124,11 @@ Player* GamePlay::playerOnChair(int chairId) const {
 }
 
 void GamePlay::missTurn() {
-    if (storedMissedTurnCount < 1) {
-        ++storedMissedTurnCount;
+    if (missedTurnCount < 1) {
+        ++missedTurnCount;
         return;
     }
-    storedMissedTurnCount = 0;
+    missedTurnCount = 0;
     removePlayerFromGame();
 }
 

@@ -85,16 +85,16 @@ public:
 
     // ---- the pot and the card highlights ----
     /// The chips in the pot, the target of the pot counter.
-    [[nodiscard]] std::int64_t potAmount() const { return storedPotAmount; }
+    [[nodiscard]] std::int64_t pot() const { return potAmount; }
     /// What the pot label shows; never reset by set-up, so a new pot counts from the last one.
-    [[nodiscard]] std::int64_t shownPotAmount() const { return storedShownPotAmount; }
+    [[nodiscard]] std::int64_t shownPot() const { return shownPotAmount; }
     /// A raise: the next bet chips show the next picture, after the last the first again.
     void countRaise();
     void resetRaiseCount() { raiseCount = 0; }
     /// The own hand's type, 1 High Card to kHandTypes; 0 is none.
-    [[nodiscard]] int ownHandType() const { return storedOwnHandType; }
+    [[nodiscard]] int ownHandRank() const { return ownHandType; }
     /// The own hand's name the banner shows; empty while there is none.
-    [[nodiscard]] const std::string& ownHandText() const { return storedOwnHandText; }
+    [[nodiscard]] const std::string& ownHandName() const { return ownHandText; }
     /// The own hand is of handType, and named for it.
     void setOwnHand(int handType);
     /// A new hand: the pot and the own hand go to 0, the rank badge and the banner hide, the rank label shows "0".
@@ -174,27 +174,27 @@ public:
     /// openTakeIntoGamePopUp, after 2 s when "delayEnable" is "true"; nothing routes an event to it.
     void callBackTakeIntoGamePopup(HostEventRecord record);
     /// The own user asked for the buy-in (own avatar tap): the next prompt opens at once as a repeat buy-in.
-    [[nodiscard]] bool isBuyInRequested() const { return storedBuyInRequested; }
-    void requestBuyIn() { storedBuyInRequested = true; }
+    [[nodiscard]] bool buyInRequested() const { return isBuyInRequested; }
+    void requestBuyIn() { isBuyInRequested = true; }
     /// A buy-in prompt is scheduled or open; further prompts are ignored meanwhile.
-    [[nodiscard]] bool isBuyInPending() const { return storedBuyInPending; }
+    [[nodiscard]] bool buyInPending() const { return isBuyInPending; }
     /// A buy-in prompt is scheduled: further prompts are ignored until it is answered.
-    void beginBuyInPrompt() { storedBuyInPending = true; }
+    void beginBuyInPrompt() { isBuyInPending = true; }
     /// The prompt was answered or declined: the next one is heard.
-    void endBuyInPrompt() { storedBuyInPending = false; }
+    void endBuyInPrompt() { isBuyInPending = false; }
     /// The buy-in closed: neither a request nor a prompt is left.
     void endBuyIn();
     /// Hands ended in a row with a buy-in, no-chips or free-chips screen left unanswered.
-    [[nodiscard]] int idleBuyInHandCount() const { return storedIdleBuyInHandCount; }
+    [[nodiscard]] int idleBuyInHands() const { return idleBuyInHandCount; }
     /// Counts a hand that ended with such a screen unanswered: true, the count starting again, on the second.
     bool countIdleBuyInHand();
-    void clearIdleBuyInHands() { storedIdleBuyInHandCount = 0; }
+    void clearIdleBuyInHands() { idleBuyInHandCount = 0; }
     /// Own turns in a row that timed out.
-    [[nodiscard]] int missedTurnCount() const { return storedMissedTurnCount; }
+    [[nodiscard]] int missedTurns() const { return missedTurnCount; }
     /// An own turn timed out: the second in a row stands the own player up.
     void missTurn();
     /// The own user acted in time.
-    void clearMissedTurns() { storedMissedTurnCount = 0; }
+    void clearMissedTurns() { missedTurnCount = 0; }
     /// The buy-in popup, the "Not Enough Chips" popup and the extra-free-chips offer while they show.
     [[nodiscard]] eng::Node* buyInPopup() const;
     [[nodiscard]] eng::Node* notEnoughChipsPopup() const { return storedNotEnoughChipsPopup.get(); }
@@ -272,36 +272,40 @@ public:
     /// A table that ends during a snapshot rebuild leaves no reconnect flag behind.
     void onExit() override;
 
-    // ---- the table's state (all set by initializeVariables unless said otherwise) ----
-    int chairCount = 9;
-    int seatPositionCount = 9;
-
-    eng::Handle<eng::Sprite> backgroundSprite;
-    eng::Handle<eng::Sprite> tableSprite;
-    eng::Handle<eng::Sprite> gameLogo;
-    eng::Handle<GamePlayButtonsLayer> actionBar;
-    eng::Handle<eng::Sprite> potDisplay;
-    eng::Handle<eng::Sprite> potChipIcon;
-    eng::Handle<eng::Label> potLabel;
-    /// Picture index 0 to 8 of bet chips; advanced by raises, 0 at each street and at game over.
-    int raiseCount = 0;
-    eng::Handle<CustomButton> handRankingsButton;
-    eng::Handle<eng::Sprite> handRankBadge;
-    eng::Handle<eng::Label> handRankLabel;
-    eng::Handle<eng::Sprite> handStrengthBanner;
-    eng::Handle<eng::Label> handStrengthLabel;
-    eng::Handle<CustomButton> newsButton;
-    eng::Handle<CustomButton> storeButton;
-    eng::Handle<eng::Sprite> messageBadge;
-    eng::Handle<eng::Label> messageBadgeLabel;
-    eng::Handle<CustomButton> emojiButton;
-    /// Made hidden on the frame after the layout; never cleared, so the chat log outlives snapshots.
-    eng::Handle<GamePlayChatLayer> chatLayer;
+    // ---- what the table shows, for the handlers and overlays that work on it ----
+    /// The backdrop that fills the view; the table picture, the buttons and the action bar lie on it.
+    [[nodiscard]] eng::Sprite* backdrop() const { return backgroundSprite.get(); }
+    /// The table picture: seats, chairs, cards, bet piles and flying chips lie on it.
+    [[nodiscard]] eng::Sprite* tablePicture() const { return tableSprite.get(); }
+    /// The game's faint word on the table, dimmed while a hand is played.
+    [[nodiscard]] eng::Sprite* logo() const { return gameLogo.get(); }
+    /// The own user's turn buttons and pre-action boxes.
+    [[nodiscard]] GamePlayButtonsLayer* actionButtons() const;
+    /// The pot's frame, hidden while the pot is empty, and the label in it that counts toward the pot.
+    [[nodiscard]] eng::Sprite* potFrame() const { return potDisplay.get(); }
+    [[nodiscard]] eng::Label* potCounter() const { return potLabel.get(); }
+    /// The picture index 0 to 8 of bet chips; advanced by raises, 0 at each street and at game over.
+    [[nodiscard]] int betChipPicture() const { return raiseCount; }
+    /// The own hand's rank on the hand-rankings button, and its name on the banner over the table.
+    [[nodiscard]] eng::Sprite* rankBadge() const { return handRankBadge.get(); }
+    [[nodiscard]] eng::Label* rankNumber() const { return handRankLabel.get(); }
+    [[nodiscard]] eng::Sprite* handNameBanner() const { return handStrengthBanner.get(); }
+    [[nodiscard]] eng::Label* handNameLabel() const { return handStrengthLabel.get(); }
+    /// The news button's badge and its count of pending requests and unread chats.
+    [[nodiscard]] eng::Sprite* newsBadge() const { return messageBadge.get(); }
+    [[nodiscard]] eng::Label* newsBadgeCount() const { return messageBadgeLabel.get(); }
+    /// The button the emoji picker opens from and closes back to.
+    [[nodiscard]] CustomButton* emojiPickerButton() const;
+    /// The table chat panel, made hidden on the frame after the layout; null before.
+    [[nodiscard]] GamePlayChatLayer* chatPanel() const;
     /// Node name of the overlay slid away during the own turn; empty when none.
-    std::string slidOutLayerName;
-    eng::Handle<eng::Sprite> sideShowBanner;
-    std::int64_t extraFreeChipsAmount = 0;
-    int extraFreeChipsLeft = 0;
+    [[nodiscard]] const std::string& slidOutOverlay() const { return slidOutLayerName; }
+    /// The Teen Patti side-show banner while it shows.
+    [[nodiscard]] eng::Sprite* sideShowNotice() const { return sideShowBanner.get(); }
+    /// A new hand, or a new state of the table: the side-show banner goes.
+    void removeSideShowMessage();
+    /// The casino's extra free chips offers left to the own user.
+    [[nodiscard]] int extraFreeChipsOffersLeft() const { return extraFreeChipsLeft; }
 
 protected:
     /// The visible area and its edges, the side columns inset on wide views.
@@ -337,14 +341,45 @@ protected:
     eng::Handle<eng::Node> extraFreeChipsLayer;
 
 private:
-    std::int64_t storedPotAmount = 0;
-    std::int64_t storedShownPotAmount = 0;
-    int storedOwnHandType = 0;
-    std::string storedOwnHandText;
-    bool storedBuyInRequested = false;
-    bool storedBuyInPending = false;
-    int storedIdleBuyInHandCount = 0;
-    int storedMissedTurnCount = 0;
+    // ---- the table's state (all set by initializeVariables unless said otherwise) ----
+    int chairCount = 9;
+    int seatPositionCount = 9;
+
+    eng::Handle<eng::Sprite> backgroundSprite;
+    eng::Handle<eng::Sprite> tableSprite;
+    eng::Handle<eng::Sprite> gameLogo;
+    eng::Handle<GamePlayButtonsLayer> actionBar;
+    eng::Handle<eng::Sprite> potDisplay;
+    eng::Handle<eng::Sprite> potChipIcon;
+    eng::Handle<eng::Label> potLabel;
+    /// Picture index 0 to 8 of bet chips; advanced by raises, 0 at each street and at game over.
+    int raiseCount = 0;
+    eng::Handle<CustomButton> handRankingsButton;
+    eng::Handle<eng::Sprite> handRankBadge;
+    eng::Handle<eng::Label> handRankLabel;
+    eng::Handle<eng::Sprite> handStrengthBanner;
+    eng::Handle<eng::Label> handStrengthLabel;
+    eng::Handle<CustomButton> newsButton;
+    eng::Handle<CustomButton> storeButton;
+    eng::Handle<eng::Sprite> messageBadge;
+    eng::Handle<eng::Label> messageBadgeLabel;
+    eng::Handle<CustomButton> emojiButton;
+    /// Made hidden on the frame after the layout; never cleared, so the chat log outlives snapshots.
+    eng::Handle<GamePlayChatLayer> chatLayer;
+    /// Node name of the overlay slid away during the own turn; empty when none.
+    std::string slidOutLayerName;
+    eng::Handle<eng::Sprite> sideShowBanner;
+    std::int64_t extraFreeChipsAmount = 0;
+    int extraFreeChipsLeft = 0;
+    std::int64_t potAmount = 0;
+    /// Never reset by set-up, so a new pot counts from the last one.
+    std::int64_t shownPotAmount = 0;
+    int ownHandType = 0;
+    std::string ownHandText;
+    bool isBuyInRequested = false;
+    bool isBuyInPending = false;
+    int idleBuyInHandCount = 0;
+    int missedTurnCount = 0;
     int storedOwnChairId = 1;
     bool storedStoodUpFromMenu = false;
     std::vector<eng::Ref<Player>> storedSeatedPlayers;

@@ -29,22 +29,22 @@ constexpr int kIdleHandsBeforeMovingOn = 2;
 }  // namespace
 
 void GamePlay::endBuyIn() {
-    storedBuyInRequested = false;
+    isBuyInRequested = false;
     endBuyInPrompt();
 }
 
 bool GamePlay::countIdleBuyInHand() {
-    if (storedIdleBuyInHandCount + 1 >= kIdleHandsBeforeMovingOn) {
+    if (idleBuyInHandCount + 1 >= kIdleHandsBeforeMovingOn) {
         clearIdleBuyInHands();
         return true;
     }
-    ++storedIdleBuyInHandCount;
+    ++idleBuyInHandCount;
     return false;
 }
 
 void GamePlay::openTakeIntoGamePopUp(HostEventRecord record) {
     if (!ownPlayer()) return;
-    bool askedByUser = storedBuyInRequested;
+    bool askedByUser = isBuyInRequested;
     int type = askedByUser ? TransferChipsPopUpLayer::kRepeatBuyIn : TransferChipsPopUpLayer::kFirstBuyIn;
     // A request while the popup shows only retypes it: waiting on, it would open a second popup right after
     // the user answered the first.
@@ -60,7 +60,7 @@ void GamePlay::openTakeIntoGamePopUp(HostEventRecord record) {
 }
 
 void GamePlay::takeIntoGameStep(const HostEventRecord& record, int type) {
-    if (!ownPlayer() || storedBuyInPending) return;
+    if (!ownPlayer() || isBuyInPending) return;
     beginBuyInPrompt();
     std::string minimum = hostValue::text(record, "roomMinAmount");
     std::string maximum = hostValue::text(record, "roomMaxAmount");

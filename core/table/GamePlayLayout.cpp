@@ -8,6 +8,7 @@
 #include "core/common/widgets/CustomButton.h"
 #include "core/table/GamePlay.h"
 #include "core/table/GamePlayButtonsLayer.h"
+#include "core/table/overlays/GamePlayChatLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -87,6 +88,18 @@ CustomButton* GamePlay::addTableButton(const char* picture, int tag, eng::Node* 
     button->setTag(tag);
     parent->addChild(button, z, tag);
     return button;
+}
+
+GamePlayButtonsLayer* GamePlay::actionButtons() const {
+    return actionBar.get();
+}
+
+CustomButton* GamePlay::emojiPickerButton() const {
+    return emojiButton.get();
+}
+
+GamePlayChatLayer* GamePlay::chatPanel() const {
+    return chatLayer.get();
 }
 
 void GamePlay::setLayout() {
@@ -226,7 +239,7 @@ void GamePlay::layOutBottomButtons(const ViewEdges& view) {
             badge->setVisible(false);
             hands->addChild(badge, 1);
             handRankBadge = badge;
-            auto* rank = plainLabel(fmt::format("{}", storedOwnHandType), "Roboto-Bold.ttf", 40, kRankColour);
+            auto* rank = plainLabel(fmt::format("{}", ownHandType), "Roboto-Bold.ttf", 40, kRankColour);
             rank->setPosition(at(badge, 0.5f, 0.5f));
             badge->addChild(rank);
             handRankLabel = rank;
@@ -258,7 +271,7 @@ void GamePlay::layOutHandStrengthBanner() {
     banner->setVisible(false);
     tableSprite->addChild(banner, 0);
     handStrengthBanner = banner;
-    auto* label = plainLabel(storedOwnHandText, "Roboto-Regular.ttf", 30, kWhite);
+    auto* label = plainLabel(ownHandText, "Roboto-Regular.ttf", 30, kWhite);
     label->setPosition(at(banner, 0.5f, 0.5f));
     banner->addChild(label);
     handStrengthLabel = label;

@@ -109,12 +109,14 @@ void GamePlay::removeRaiseSliderLayer() {
     slider->run(eng::sequence(eng::moveTo(kSlideSeconds, {away, 0}), eng::removeSelf()));
 }
 
+void GamePlay::removeSideShowMessage() {
+    if (sideShowBanner) sideShowBanner->removeFromParent();
+    sideShowBanner = nullptr;
+}
+
 void GamePlay::showSideShowMessage(const std::string& text, int type) {
-    if (sideShowBanner) {
-        sideShowBanner->stopActions();
-        sideShowBanner->removeFromParent();
-        sideShowBanner = nullptr;
-    }
+    if (sideShowBanner) sideShowBanner->stopActions();
+    removeSideShowMessage();
     if (!tableSprite) return;
     auto* banner = eng::Sprite::create("slideShowImg.png");
     if (!banner) return;

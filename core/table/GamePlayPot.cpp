@@ -35,15 +35,15 @@ void markCard(CustomCardSprite* card, const std::string& bestCards, bool isGameO
 }  // namespace
 
 void GamePlay::setOwnHand(int handType) {
-    storedOwnHandType = handType;
-    storedOwnHandText = Common::getHandStrengthText(handType);
+    ownHandType = handType;
+    ownHandText = Common::getHandStrengthText(handType);
 }
 
 void GamePlay::clearHandMarks() {
     if (handRankBadge) handRankBadge->setVisible(false);
     if (handRankLabel) handRankLabel->setText("0");
-    storedPotAmount = 0;
-    storedOwnHandType = 0;
+    potAmount = 0;
+    ownHandType = 0;
     if (handStrengthBanner) handStrengthBanner->setVisible(false);
 }
 
@@ -52,24 +52,24 @@ void GamePlay::countRaise() {
 }
 
 void GamePlay::updateTableAmount(std::int64_t amount) {
-    storedPotAmount = chips::add(storedPotAmount, amount);
+    potAmount = chips::add(potAmount, amount);
 }
 
 void GamePlay::playAnimationOfTableAmount(std::int64_t total) {
-    storedPotAmount = total;
+    potAmount = total;
     if (potDisplay) potDisplay->setOpacity(total >= 1 ? 255 : 0);
     unschedule(kPotCounterKey);
     schedule(kPotCounterKey, [this](float dt) { updateTableCounter(dt); });
 }
 
 void GamePlay::updateTableCounter(float) {
-    if (storedPotAmount < 0) unschedule(kPotCounterKey);
-    if (storedPotAmount == storedShownPotAmount) {
+    if (potAmount < 0) unschedule(kPotCounterKey);
+    if (potAmount == shownPotAmount) {
         unschedule(kPotCounterKey);
         return;
     }
-    storedShownPotAmount = AmountCounter::next(storedShownPotAmount, storedPotAmount);
-    if (potLabel) potLabel->setText(Common::convertNumberIntoNumberString(storedShownPotAmount, true, 0));
+    shownPotAmount = AmountCounter::next(shownPotAmount, potAmount);
+    if (potLabel) potLabel->setText(Common::convertNumberIntoNumberString(shownPotAmount, true, 0));
 }
 
 void GamePlay::playTableAmountGameWinAnimation(float seconds) {
@@ -79,13 +79,13 @@ void GamePlay::playTableAmountGameWinAnimation(float seconds) {
 
 void GamePlay::showHandStrengthBanner() {
     if (!handStrengthBanner || !handStrengthLabel) return;
-    handStrengthLabel->setText(storedOwnHandText);
+    handStrengthLabel->setText(ownHandText);
     eng::Size text = handStrengthLabel->contentSize();
     eng::Size now = handStrengthBanner->contentSize();
     handStrengthBanner->setContentSize({text.width + 0.5f * now.width, text.height + 0.2f * now.height});
     eng::Size box = handStrengthBanner->contentSize();
     handStrengthLabel->setPosition(0.5f * box.width, 0.5f * box.height);
-    handStrengthBanner->setVisible(!storedOwnHandText.empty());
+    handStrengthBanner->setVisible(!ownHandText.empty());
 }
 
 void GamePlay::showHighlighCards(const std::string& bestCards, int handType, bool isGameOver,
@@ -127,8 +127,8 @@ void GamePlay::showWinnerHighLightCard(const std::string& cards, int handType) {
 }
 
 void GamePlay::showLeftCardLayer() {
-    eng::Node* panel = Common::isThisGameType(2) ? static_cast<eng::Node*>(T_LeftCardLayer::create(storedOwnHandType))
-                                                 : LeftCardLayer::create(storedOwnHandType);
+    eng::Node* panel = Common::isThisGameType(2) ? static_cast<eng::Node*>(T_LeftCardLayer::create(ownHandType))
+                                                 : LeftCardLayer::create(ownHandType);
     if (!panel) return;
     auto& director = eng::Director::get();
     eng::Vec2 origin = director.visibleOrigin();

@@ -25,7 +25,7 @@ bool isRemote(const HostEventRecord& record) {
 
 GamePlayButtonsLayer* actionBar() {
     auto* table = GamePlay::runningTable();
-    return table ? table->actionBar.get() : nullptr;
+    return table ? table->actionButtons() : nullptr;
 }
 
 void playActionSound(int code) {
@@ -76,7 +76,7 @@ void Player::gameStart(HostEventRecord record) {
     if (!own) return;
     // Actions are chosen ahead only in a hand the own seat plays; the Teen Patti bar keeps its own rule.
     if (!own->isDealtIn && !Common::isThisGameType(2)) return;
-    if (table->actionBar) table->actionBar->updateButtons(GamePlayButtonsLayer::kCheckBoxMode, record, "");
+    if (table->actionButtons()) table->actionButtons()->updateButtons(GamePlayButtonsLayer::kCheckBoxMode, record, "");
 }
 
 void Player::myTurnComplete(HostEventRecord record) {

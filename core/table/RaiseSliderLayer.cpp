@@ -192,7 +192,7 @@ GamePlay* RaiseSliderLayer::table() const {
 
 std::int64_t RaiseSliderLayer::tablePot() const {
     GamePlay* gamePlay = table();
-    return gamePlay ? gamePlay->potAmount() : 0;
+    return gamePlay ? gamePlay->pot() : 0;
 }
 
 bool RaiseSliderLayer::isPotAmountUsable(std::int64_t amount) const {
@@ -324,7 +324,8 @@ void RaiseSliderLayer::finishWith(std::int64_t amount) {
     Common::turnAmount = amount;
     GamePlay* gamePlay = table();
     // The lesson shows the panel without a table; then nothing is sent.
-    if (gamePlay && gamePlay->actionBar) gamePlay->actionBar->callPlayerTurnCompleteMethod(TurnAction::kRaise, true);
+    if (gamePlay && gamePlay->actionButtons())
+        gamePlay->actionButtons()->callPlayerTurnCompleteMethod(TurnAction::kRaise, true);
     closeRaiseSlider();
 }
 

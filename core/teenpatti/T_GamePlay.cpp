@@ -26,7 +26,7 @@ void T_GamePlay::T_callBackDistributeCards(HostEventRecord record, GamePlay* tab
     const std::vector<std::string> dealt = Common::splitString(hostValue::text(record, "usersList"), ',');
     const bool atOnce = TeenPattiRecord::has(record, "animationDuration");
     float flight = atOnce ? 0 : kFirstFlight;
-    eng::Sprite* felt = table->tableSprite.get();
+    eng::Sprite* felt = table->tablePicture();
     if (!felt) return;
     for (const auto& seatRef : std::vector<eng::Ref<Player>>(table->seatedPlayers())) {
         Player* seat = seatRef.get();
@@ -78,16 +78,16 @@ void T_GamePlay::T_showHighlighCards(const std::string& bestCards, int handType,
             if (greyRest) card->showHideBlackLayer(!Common::checkCardIsWinningCard(topCards, card->cardCode()));
         }
     }
-    T_showStrengthTextOnTable(table, table->ownHandText());
+    T_showStrengthTextOnTable(table, table->ownHandName());
     if (!greyRest) {
-        if (table->handRankLabel) table->handRankLabel->setText(std::to_string(handType));
-        if (table->handRankBadge) table->handRankBadge->setVisible(true);
+        if (table->rankNumber()) table->rankNumber()->setText(std::to_string(handType));
+        if (table->rankBadge()) table->rankBadge()->setVisible(true);
     }
 }
 
 void T_GamePlay::T_showStrengthTextOnTable(GamePlay* table, const std::string& text) {
-    eng::Sprite* banner = table->handStrengthBanner.get();
-    eng::Label* label = table->handStrengthLabel.get();
+    eng::Sprite* banner = table->handNameBanner();
+    eng::Label* label = table->handNameLabel();
     if (!banner) return;
     if (Common::checkStringMatch(text, "")) {
         banner->setVisible(false);

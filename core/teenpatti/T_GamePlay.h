@@ -24,6 +24,7 @@ public:
     /// The hand's name on the table; an empty text hides it.
     void T_showStrengthTextOnTable(GamePlay* table, const std::string& text);
 
+private:
     /// The table; it is the object itself.
     GamePlay* gamePlay = nullptr;
 };

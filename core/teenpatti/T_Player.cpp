@@ -50,7 +50,7 @@ GamePlay* tableOf() {
 
 GamePlayButtonsLayer* actionBar() {
     GamePlay* table = tableOf();
-    return table ? table->actionBar.get() : nullptr;
+    return table ? table->actionButtons() : nullptr;
 }
 
 void sendCommand(const char* name, HostCommand record) {

@@ -77,9 +77,9 @@ TEST(TableJourney, PlayNowBuysInSeatsTheUserAtTheBottomAndDealsAHand) {
     });
     ASSERT_TRUE(flop);
     EXPECT_GE(actions, 1);
-    EXPECT_EQ(t->potDisplay->opacity(), 255);
+    EXPECT_EQ(t->potFrame()->opacity(), 255);
     app.wait(3);
-    EXPECT_EQ(t->potLabel->text(), Common::convertNumberIntoNumberString(t->potAmount(), true));
+    EXPECT_EQ(t->potCounter()->text(), Common::convertNumberIntoNumberString(t->pot(), true));
     for (const auto& card : t->communityCards()) EXPECT_TRUE(CustomCardSprite::isCardCode(card->cardCode()));
 }
 
@@ -100,7 +100,7 @@ TEST(TableJourney, TheHandRankingsPanelMakesWayForTheOwnTurnAndComesBack) {
     ASSERT_TRUE(app.waitUntil(90, ownTurn));
     app.wait(0.6);
     EXPECT_EQ(t->childByName(GamePlay::kHandRankingsName), nullptr);
-    EXPECT_EQ(t->slidOutLayerName, GamePlay::kHandRankingsName);
+    EXPECT_EQ(t->slidOutOverlay(), GamePlay::kHandRankingsName);
     callOrCheck(app);
     app.wait(0.5);
     EXPECT_NE(t->childByName(GamePlay::kHandRankingsName), nullptr);

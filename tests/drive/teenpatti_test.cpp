@@ -103,7 +103,7 @@ TEST(TeenPatti, HandsPlayedByTapsShowTheServersBalanceAndPotAndNeverMakeOrLoseAC
         // The pot on screen is compared once the server's has kept still for a step, so that no event is on its way.
         const std::int64_t pot = table->isRunning() ? table->hand()->pot() : -1;
         if (pot >= 0 && pot == potBefore && table->hand()->lastMove()) {
-            EXPECT_EQ(shown->potAmount(), pot) << "in hand " << hands + 1;
+            EXPECT_EQ(shown->pot(), pot) << "in hand " << hands + 1;
         }
         potBefore = pot;
         if (table->isRunning() && tapOwnButton(app, roll++ * 7919)) {
@@ -155,7 +155,7 @@ TEST(TeenPatti, BackFromTheBackgroundMidHandTheTableIsRebuiltAsTheServerHasIt) {
     EXPECT_FALSE(before) << "the seats were made anew from the snapshot";
     ASSERT_TRUE(table->isRunning()) << "the hand went on meanwhile and is still under way";
     EXPECT_EQ(shown->seatedPlayers().size(), table->seats().players().size());
-    EXPECT_EQ(shown->potAmount(), table->hand()->pot());
+    EXPECT_EQ(shown->pot(), table->hand()->pot());
     for (const srv::SeatedPlayer& seated : table->seats().players()) {
         Player* seat = shown->playerOnChair(seated.chair);
         ASSERT_TRUE(seat) << "chair " << seated.chair;

@@ -34,13 +34,13 @@ Player* seat(GamePlay& table, const SampleSeat& s, bool own) {
         {"chairId", std::to_string(s.chair)},  {"userDisplayName", s.name}, {"userMoney", s.chips},
         {"userPublicToken", tokenOf(s.chair)}, {"userPic", "NOT_FOUND"},    {"isRemoteUser", own ? "false" : "true"}};
     Player* player = Player::create(s.chair, record);
-    if (!player || !table.tableSprite) return nullptr;
+    if (!player || !table.tablePicture()) return nullptr;
     int position = table.seatPositionOf(s.chair);
     player->isSelfPlayer = own;
     player->publicToken = tokenOf(s.chair);
     player->setPosition(table.seatPlace(position));
     player->homePosition = player->position();
-    table.tableSprite->addChild(player, 1);
+    table.tablePicture()->addChild(player, 1);
     player->drawPositionRelatedItems(position - 1);
     table.seatPlayer(player);
     player->resetPlayerToStartNewGame({{"prevTurnType", "FIRST_MOVE"}});
@@ -52,7 +52,7 @@ Player* seat(GamePlay& table, const SampleSeat& s, bool own) {
 
 // While another seat's turn runs, the bar of a player dealt into the hand offers the choices made in advance.
 void awaitOthersTurn(GamePlay& table) {
-    if (GamePlayButtonsLayer* bar = table.actionBar.get())
+    if (GamePlayButtonsLayer* bar = table.actionButtons())
         bar->updateButtons(GamePlayButtonsLayer::kCheckBoxMode, {}, "");
 }
 

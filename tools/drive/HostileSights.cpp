@@ -42,7 +42,7 @@ void forEachShown(eng::Node& node, const std::function<void(eng::Node&)>& visit)
 using Places = std::array<eng::Vec2, kPlaces>;
 
 Places places(const GamePlay& table, float (*left)(int), float (*top)(int)) {
-    const eng::Size size = table.tableSprite ? table.tableSprite->contentSize() : eng::Size{};
+    const eng::Size size = table.tablePicture() ? table.tablePicture()->contentSize() : eng::Size{};
     Places at{};
     for (int i = 0; i < kPlaces; ++i) at[std::size_t(i)] = {size.width * left(i), size.height * top(i)};
     return at;
@@ -83,11 +83,11 @@ std::optional<std::string> textOutsideWindow(eng::Node& seat, const char* what) 
 }
 
 std::optional<std::string> seatOffItsPlaces(const GamePlay& table) {
-    if (!table.tableSprite) return std::nullopt;
+    if (!table.tablePicture()) return std::nullopt;
     const Places seatPlaces = places(table, Common::getPlayerLeftPositionFactor, Common::getPlayerTopPositionFactor);
     const Places chairPlaces = places(table, Common::getChairLeftPositionFactor, Common::getChairTopPositionFactor);
     for (const auto& seat : table.seatedPlayers()) {
-        if (!seat || seat->parent() != table.tableSprite.get()) continue;
+        if (!seat || seat->parent() != table.tablePicture()) continue;
         const std::string what = fmt::format("the seat of chair {}", seat->chairId);
         if (seat->positionIndex < 0 || seat->positionIndex >= kPlaces)
             return fmt::format("{} is laid out for place {}", what, seat->positionIndex + 1);
@@ -99,7 +99,7 @@ std::optional<std::string> seatOffItsPlaces(const GamePlay& table) {
         if (auto text = textOutsideWindow(*seat, what.c_str())) return text;
     }
     for (const auto& chair : table.emptyChairs()) {
-        if (!chair || chair->parent() != table.tableSprite.get() || !chair->isVisible()) continue;
+        if (!chair || chair->parent() != table.tablePicture() || !chair->isVisible()) continue;
         const std::string what = fmt::format("the empty chair {}", chair->chairId());
         if (chair->screenPosition() < 1 || chair->screenPosition() > kPlaces)
             return fmt::format("{} names place {}", what, chair->screenPosition());

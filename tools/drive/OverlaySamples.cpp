@@ -22,6 +22,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "tools/drive/GamePlaySamples.h"
 #include "tools/drive/SampleScenes.h"
 
 namespace drive {
@@ -40,6 +41,18 @@ eng::Scene* withOverlay(eng::Node* overlay) {
     return scene;
 }
 
+/// The own player and others, seated in order and hidden, for the overlays that read the seats.
+void seatHiddenPlayers(GamePlay* table, const std::vector<std::string>& names, int ownIndex) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        auto* player = Player::create(static_cast<int>(i) + 1, {{"userDisplayName", names[i]}, {"userMoney", "5000"}});
+        if (!player) continue;
+        player->setVisible(false);
+        table->addChild(player);
+        table->seatPlayer(player);
+        if (static_cast<int>(i) == ownIndex) table->setOwnPlayer(player);
+    }
+}
+
 /// A table scene of the own player and others, seated in order, for the overlays that read the seats.
 GamePlay* tableWithPlayers(const std::vector<std::string>& names, int ownIndex) {
     auto* table = eng::Node::make<GamePlay>();
@@ -49,14 +62,7 @@ GamePlay* tableWithPlayers(const std::vector<std::string>& names, int ownIndex) 
         felt->setPosition(kCentre);
         table->addChild(felt);
     }
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        auto* player = Player::create(static_cast<int>(i) + 1, {{"userDisplayName", names[i]}, {"userMoney", "5000"}});
-        if (!player) continue;
-        player->setVisible(false);
-        table->addChild(player);
-        table->seatPlayer(player);
-        if (static_cast<int>(i) == ownIndex) table->setOwnPlayer(player);
-    }
+    seatHiddenPlayers(table, names, ownIndex);
     return table;
 }
 
@@ -175,12 +181,10 @@ eng::Scene* emojiPickerSample() {
     }
     Common::setUserDefaultStringValue("Boy_emo_list", list);
     Common::setUserDefaultIntegerValue("po_show_girl_emoji", 0);
-    GamePlay* table = tableWithPlayers({"You", "Maya"}, 0);
-    // Where the table keeps its emoji button: low on the left, clear of the side buttons.
-    auto* button = CustomButton::create("emoji.png", "emoji.png", "", "", nullptr, "", false);
-    button->setPosition(eng::Director::get().visibleOrigin() + eng::Vec2{150, 120});
-    table->addChild(button);
-    table->emojiButton = button;
+    // The table as it lays itself out, so that the picker opens from the table's own emoji button.
+    GamePlay* table = quietTable(9);
+    if (!table) return nullptr;
+    seatHiddenPlayers(table, {"You", "Maya"}, 0);
     table->scheduleOnce(
         "open", [table] { table->addChild(Game_Emoji_Layer::create(1), 10000); }, 0);
     return table;

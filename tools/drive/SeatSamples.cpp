@@ -27,7 +27,7 @@ Player* seatAt(GamePlay* table, const SampleSeat& s) {
     Player* seat = Player::create(s.index + 1, record);
     seat->setPosition(table->seatPlace(s.index + 1));
     seat->isSelfPlayer = s.index == 0;
-    table->tableSprite->addChild(seat, 10);
+    table->tablePicture()->addChild(seat, 10);
     table->seatPlayer(seat);
     seat->drawPositionRelatedItems(s.index);
     return seat;
@@ -50,7 +50,7 @@ eng::Scene* seatsSample() {
     Common::setUserDefaultIntegerValue("po_displaygifts", 1);
     ApiFunctions::saveUserDetails(R"({"user_token":")" + signedInToken() + R"(","user_referral_id":"sample-own-id"})");
     GamePlay* table = quietTable(9);
-    if (!table || !table->tableSprite) return table;
+    if (!table || !table->tablePicture()) return table;
     const SampleSeat seats[] = {
         {0, "Asha", "48200", ""},       {1, "Meera Rao", "9500", "bookmark"},
         {2, "Karim", "21000", ""},      {3, "Olu", "33000", ""},

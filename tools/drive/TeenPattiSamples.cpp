@@ -31,44 +31,6 @@ GamePlay* teenPattiTable() {
     GamePlay* table = GamePlay::createScene();
     if (!table) return nullptr;
     table->unschedule(GamePlay::kJoinScheduleKey);
-    if (!table->tableSprite) {
-        table->addChild(sampleBackdrop(), -1);
-        auto* felt = eng::Sprite::create("table.png");
-        felt->setPosition(1200, 560);
-        felt->setScale(0.8f);
-        table->addChild(felt);
-        table->tableSprite = felt;
-    }
-    eng::Sprite* felt = table->tableSprite.get();
-    const eng::Size size = felt->contentSize();
-    if (!table->potDisplay) {
-        auto* pot = eng::Sprite::create("chips_shadow.png");
-        pot->setPosition(0.5f * size.width, 0.62f * size.height);
-        felt->addChild(pot, 5);
-        if (auto* chip = eng::Sprite::create("chips-blue.png")) {
-            chip->setScale(0.45f);
-            chip->setPosition(0.18f * pot->contentSize().width, 0.5f * pot->contentSize().height);
-            pot->addChild(chip);
-        }
-        table->potDisplay = pot;
-    }
-    if (!table->handStrengthBanner) {
-        auto* banner = eng::Sprite::create("gameplayIcon/TPbutton/transAmountBg.png");
-        banner->setPosition(0.5f * size.width, 0.42f * size.height);
-        banner->setVisible(false);
-        felt->addChild(banner, 5);
-        auto* label = Common::makeLabel("", "Roboto-Regular.ttf", 30, {}, {255, 255, 255}, 1, false, false, {}, {});
-        label->setAnchor({0.5f, 0.5f});
-        banner->addChild(label);
-        table->handStrengthBanner = banner;
-        table->handStrengthLabel = label;
-    }
-    if (!table->actionBar) {
-        auto* bar = GamePlayButtonsLayer::create();
-        bar->setPosition(0, 25);
-        table->addChild(bar, 1);
-        table->actionBar = bar;
-    }
     return table;
 }
 
@@ -79,12 +41,12 @@ Player* seatAt(GamePlay* table, int index, const char* name, std::int64_t balanc
     HostEventRecord record{
         {"userMoney", std::to_string(balance)}, {"userDisplayName", name}, {"userPublicToken", name}};
     Player* seat = Player::create(index + 1, record);
-    const eng::Size felt = table->tableSprite->contentSize();
+    const eng::Size felt = table->tablePicture()->contentSize();
     seat->setPosition(felt.width * Common::getPlayerLeftPositionFactor(index),
                       felt.height * Common::getPlayerTopPositionFactor(index));
     seat->isSelfPlayer = index == 0;
     seat->publicToken = name;
-    table->tableSprite->addChild(seat, 10);
+    table->tablePicture()->addChild(seat, 10);
     table->seatPlayer(seat);
     seat->drawPositionRelatedItems(index);
     if (seat->darkOverlay) seat->darkOverlay->setVisible(false);
@@ -104,7 +66,7 @@ eng::Scene* barSample(int mode, const HostEventRecord& record, std::int64_t bala
         // The sample is not the running scene yet: the hand's name is put up here.
         table->T_callBackShowHandStrengthLayer(cards, table);
     }
-    table->actionBar->T_updateButtons(mode, record, "");
+    table->actionButtons()->T_updateButtons(mode, record, "");
     return table;
 }
 
@@ -134,7 +96,7 @@ eng::Scene* teenPattiTableSample() {
     table->showSideShowMessage("Meera has requested a sideshow", 1);
     meera->T_showSparkLoader({{"timerVal", "8"}}, meera, false);
     own->T_showSideShowLoader({{"timerVal", "8"}}, own, false);
-    table->actionBar->T_updateButtons(3, {{"requesterChairID", "3"}}, "");
+    table->actionButtons()->T_updateButtons(3, {{"requesterChairID", "3"}}, "");
     return table;
 }
 
@@ -159,7 +121,7 @@ eng::Scene* teenPattiSeenBarSample() {
                                                         24'000, true));
     if (!table) return nullptr;
     // The plus button is tapped: the doubled stake.
-    for (const auto& child : table->actionBar->children()) {
+    for (const auto& child : table->actionButtons()->children()) {
         if (auto* sprite = dynamic_cast<eng::Sprite*>(child.get()); sprite && sprite->tag() == 302) {
             sprite->setTag(304);
             for (const auto& plate : sprite->children())

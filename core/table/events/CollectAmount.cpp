@@ -52,7 +52,7 @@ void CollectAmount::collectPlayerAmountOnTable(Player* seat, bool allSeats) {
     hand::streamChips(*table, start, hand::potChipPoint(*table), kFirstChipDelay, kChipsPerPile, 0);
     table->updateTableAmount(seat->roundBetAmount);
     seat->roundBetAmount = 0;
-    table->playAnimationOfTableAmount(table->potAmount());
+    table->playAnimationOfTableAmount(table->pot());
     pile->run(eng::sequence(eng::delay(kPileHidesAfter), eng::callOn([](eng::Node& node) {
                                 static_cast<ChipAmountLayer&>(node).setChipLayerVisible(false);
                             })));

@@ -140,11 +140,11 @@ std::string clockText() {
 ChipAmountLayer* wonPile(GamePlay& table, eng::Size holder, int positionIndex, std::int64_t amount) {
     auto* pile = ChipAmountLayer::create({0.6f * holder.width, 0.15f * holder.height}, "chips-blue.png",
                                          int(landingIndex(positionIndex)));
-    if (!pile || !table.tableSprite) return nullptr;
+    if (!pile || !table.tablePicture()) return nullptr;
     if (pile->chipSprite()) pile->chipSprite()->setScale(1.0f);
     pile->updateText(Common::convertNumberIntoNumberString(amount, false, 0));
     pile->setPosition(hand::potChipPoint(table));
-    table.tableSprite->addChild(pile, kPileZ);
+    table.tablePicture()->addChild(pile, kPileZ);
     return pile;
 }
 
@@ -349,7 +349,7 @@ void GameOver::removeHighCardPreWinner(int recordIndex) {
 void GameOver::resetGamePlay() {
     GamePlay* gamePlay = table();
     if (!gamePlay) return;
-    if (gamePlay->gameLogo) gamePlay->gameLogo->run(eng::fadeTo(0.5f, 255));
+    if (gamePlay->logo()) gamePlay->logo()->run(eng::fadeTo(0.5f, 255));
     TurnChange().resetGamePlay({{"prevTurnType", "GAME OVER"}});
 }
 
@@ -484,7 +484,7 @@ bool GameOver::presentWinner(GamePlay& table, Player& seat, const HostEventRecor
         markSeatCard(*secondCard, cards[1], bestCards, bestFive);
     }
     playCoinAmountAnimation(&seat, kPayoutDelay, amount, recordIndex, count);
-    std::int64_t potAfter = chips::left(table.potAmount(), amount);
+    std::int64_t potAfter = chips::left(table.pot(), amount);
     eng::Handle<GamePlay> heldTable(&table);
     table.run(eng::sequence(eng::delay(kPayoutDelay), eng::call([self, heldTable, potAfter] {
                                 if (!self->table()) return;
@@ -506,7 +506,7 @@ void GameOver::endBettingRound(GamePlay& gamePlay) {
         if (!seat->isSelfPlayer && seat->firstHoleCard) seat->firstHoleCard->setVisible(false);
         if (seat->betChipPile) seat->betChipPile->setVisible(false);
     }
-    if (gamePlay.actionBar) gamePlay.actionBar->resetButtons();
+    if (gamePlay.actionButtons()) gamePlay.actionButtons()->resetButtons();
 }
 
 void GameOver::markSeatCard(CustomCardSprite& card, const std::string& code, const std::string& bestCards,

@@ -17,7 +17,7 @@ constexpr float kGlideSeconds = 0.2f;
 constexpr int kGlideTag = 0x5ea7;
 
 eng::Vec2 chairPlace(const GamePlay& table, int position) {
-    eng::Size size = table.tableSprite ? table.tableSprite->contentSize() : eng::Size{};
+    eng::Size size = table.tablePicture() ? table.tablePicture()->contentSize() : eng::Size{};
     return {size.width * Common::getChairLeftPositionFactor(position - 1),
             size.height * Common::getChairTopPositionFactor(position - 1)};
 }
@@ -64,10 +64,10 @@ void PlayerSit::playerSit(HostEventRecord record) {
     for (const auto& empty : chairs) {
         if (empty->chairId() == chair && !taken) {
             Player* seat = Player::create(chair, record);
-            if (!seat || !table->tableSprite) continue;
+            if (!seat || !table->tablePicture()) continue;
             seat->setPosition(table->seatPlace(empty->screenPosition()));
             seat->homePosition = seat->position();
-            table->tableSprite->addChild(seat, kSeatZ);
+            table->tablePicture()->addChild(seat, kSeatZ);
             table->seatPlayer(seat);
             empty->setVisible(false);
             taken = empty;

@@ -59,7 +59,7 @@ void SendGift::sendGift(HostEventRecord record) {
     Player* from = nullptr;
     for (const auto& seat : table->seatedPlayers())
         if (seat->chairId == sender) from = seat.get();
-    if (!from || !from->giftIcon || !table->tableSprite) return;
+    if (!from || !from->giftIcon || !table->tablePicture()) return;
 
     for (const auto& seat : table->seatedPlayers()) {
         if (receiver != kEveryone && seat->chairId != receiver) continue;
@@ -77,7 +77,7 @@ void SendGift::sendGift(HostEventRecord record) {
             bool mirrorSide = seat->positionIndex == 0 || seat->positionIndex >= 5;
             if (mirrorSide && flipped == 1) flying->setScaleX(-flying->scaleX());
             flying->setPosition(giftIconPoint(*from));
-            table->tableSprite->addChild(flying, kFlyingZ);
+            table->tablePicture()->addChild(flying, kFlyingZ);
             flying->run(eng::sequence(eng::moveTo(kFlightSeconds, giftIconPoint(*seat)), eng::removeSelf()));
         }
         seat->run(eng::sequence(eng::delay(kFlightSeconds), eng::call([held] {

@@ -28,14 +28,14 @@ eng::Vec2 seatPoint(const eng::Node& seat, eng::Vec2 fractions) {
 }
 
 eng::Vec2 potChipPoint(const GamePlay& table) {
-    const eng::Node* pot = table.potDisplay.get();
+    const eng::Node* pot = table.potFrame();
     if (!pot) return {};
     float width = pot->contentSize().width;
     return {pot->position().x - 0.5f * width + kPotChipX * width, pot->position().y};
 }
 
 void streamChips(GamePlay& table, eng::Vec2 start, eng::Vec2 target, float delay, int count, int z) {
-    eng::Node* felt = table.tableSprite.get();
+    eng::Node* felt = table.tablePicture();
     if (!felt) return;
     for (int k = 0; k < count; ++k) {
         auto* chip = eng::Sprite::create(kStreamChips[std::size_t(k) % kStreamChips.size()]);

@@ -23,7 +23,7 @@ constexpr float kCardFoldSeconds = 0.2f;
 void TurnChange::turnChange(HostEventRecord record) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
-    if (table->gameLogo) table->gameLogo->run(eng::fadeTo(kLogoFade, kLogoDimmed));
+    if (table->logo()) table->logo()->run(eng::fadeTo(kLogoFade, kLogoDimmed));
 
     int turnChair = hostValue::chair(record, "turn_chairId").value_or(0);
     int prevChair = hostValue::chair(record, "prevTurnChairId").value_or(0);

@@ -31,8 +31,8 @@ void resetTable(GamePlay& table) {
     for (const auto& card : table.communityCards()) card->stopActions();
     table.clearSeatsChairsAndCards();
     table.initializeVariables();
-    if (table.handStrengthBanner) table.handStrengthBanner->setVisible(false);
-    if (table.handRankBadge) table.handRankBadge->setVisible(false);
+    if (table.handNameBanner()) table.handNameBanner()->setVisible(false);
+    if (table.rankBadge()) table.rankBadge()->setVisible(false);
     table.addTableChairs();
 }
 
@@ -149,13 +149,13 @@ void UpdateGameState::applyTableRecord(GamePlay& table, const HostEventRecords& 
         if (seat->chairId == turnChair) {
             bool isRemote = hostValue::text(*user, "isRemoteUser") == "true";
             if (inHand) seat->updateTimer(turnTimer, isRemote, barRecord);
-            if (!table.actionBar) continue;
+            if (!table.actionButtons()) continue;
             if (isRemote)
-                table.actionBar->updateButtons(
+                table.actionButtons()->updateButtons(
                     ownPlaying ? GamePlayButtonsLayer::kCheckBoxMode : GamePlayButtonsLayer::kTextMode, barRecord,
                     ownPlaying ? "" : GamePlayButtonsLayer::kWaitText);
             else
-                table.actionBar->updateButtons(GamePlayButtonsLayer::kTurnMode, barRecord, "");
+                table.actionButtons()->updateButtons(GamePlayButtonsLayer::kTurnMode, barRecord, "");
         } else if (seat->chairId == prevChair) {
             seat->updateTurnTextLabel(hostValue::text(extra, "prevTurnText"));
         }

@@ -70,8 +70,8 @@ void Game_Emoji_Layer::createComponents() {
     const eng::Size size = panel->contentSize();
 
     auto* table = GamePlay::runningTable();
-    if (table && table->emojiButton)
-        origin = toLocal(table->emojiButton->toWorld(table->emojiButton->anchorInPoints()));
+    if (table && table->emojiPickerButton())
+        origin = toLocal(table->emojiPickerButton()->toWorld(table->emojiPickerButton()->anchorInPoints()));
     panel->setPosition(origin);
 
     const std::string set = Common::getEmojiFolderName();

@@ -23,7 +23,7 @@ constexpr std::array kChipImages{"chips-blue.png", "chips-green.png", "chips-red
 
 void T_CollectAmount::T_collectPlayerAmountOnTable(Player* seat, bool, float delay) {
     GamePlay* table = GamePlay::runningTable();
-    if (!seat || !table || !table->tableSprite) return;
+    if (!seat || !table || !table->tablePicture()) return;
     ChipAmountLayer* pile = seat->betChipPile.get();
     if (!pile || !pile->isVisible()) return;
     if (!TisCollectSoundPlay) {
@@ -36,7 +36,7 @@ void T_CollectAmount::T_collectPlayerAmountOnTable(Player* seat, bool, float del
     const eng::Vec2 from{seat->position().x - 0.5f * seatSize.width + chipPoint.x,
                          seat->position().y - 0.5f * seatSize.height + chipPoint.y};
     eng::Vec2 to{0, 0};
-    if (eng::Node* pot = table->potDisplay.get()) {
+    if (eng::Node* pot = table->potFrame()) {
         to = {pot->position().x - 0.5f * pot->contentSize().width + 0.2f * pot->contentSize().width, pot->position().y};
     }
     for (const char* image : kChipImages) {
@@ -44,7 +44,7 @@ void T_CollectAmount::T_collectPlayerAmountOnTable(Player* seat, bool, float del
         if (chip) {
             chip->setOpacity(0);
             chip->setPosition(from);
-            table->tableSprite->addChild(chip);
+            table->tablePicture()->addChild(chip);
             chip->run(eng::sequence(eng::delay(t), eng::fadeIn(0),
                                     eng::spawn(eng::moveTo(kFlight, to), eng::fadeOut(kFade)), eng::removeSelf()));
         }
@@ -55,7 +55,7 @@ void T_CollectAmount::T_collectPlayerAmountOnTable(Player* seat, bool, float del
     // The pot shows its total when the chips arrive: by then later stakes may have added to it.
     eng::Handle<GamePlay> shown(table);
     table->run(eng::sequence(eng::delay(t), eng::call([shown] {
-                                 if (shown) shown->playAnimationOfTableAmount(shown->potAmount());
+                                 if (shown) shown->playAnimationOfTableAmount(shown->pot());
                              })));
     pile->run(eng::sequence(eng::delay(t), eng::callOn([](eng::Node& node) {
                                 if (auto* layer = dynamic_cast<ChipAmountLayer*>(&node))

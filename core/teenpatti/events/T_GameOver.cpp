@@ -58,7 +58,7 @@ void T_GameOver::T_gameOver(HostEventRecords list) {
         seat->seenLabel = nullptr;
         seat->firstHoleCard->setVisible(false);
     }
-    if (table->actionBar) table->actionBar->resetButtons();
+    if (table->actionButtons()) table->actionButtons()->resetButtons();
     auto self = shared_from_this();
     float gaps = 0;
     int paid = 0;
@@ -159,10 +159,10 @@ void T_GameOver::T_payWinner(GamePlay* table, Player* seat, std::int64_t amount,
     GameOver::showWinningCardAnimation(*seat, nextDelay);
     const float duration = T_playCoinAmountAnimation(seat, nextDelay, amount);
     // Several winners share the pot: each takes his part of what is left.
-    const std::int64_t remainder = chips::left(potLeft.value_or(table->potAmount()), amount);
+    const std::int64_t remainder = chips::left(potLeft.value_or(table->pot()), amount);
     potLeft = remainder;
     Common::printCall("DEBUGG::GAME OVER::%lld,%lld,%lld", static_cast<long long>(remainder),
-                      static_cast<long long>(table->potAmount()), static_cast<long long>(amount));
+                      static_cast<long long>(table->pot()), static_cast<long long>(amount));
     const float delay = nextDelay;
     auto self = shared_from_this();
     eng::Handle<GamePlay> shown(table);
@@ -178,8 +178,8 @@ void T_GameOver::T_payWinner(GamePlay* table, Player* seat, std::int64_t amount,
 float T_GameOver::T_playCoinAmountAnimation(Player* seat, float delay, std::int64_t amount) {
     GamePlay* table = T_gamePlaySceneObj.get();
     float last = delay;
-    if (table && table->tableSprite && table->potDisplay) {
-        eng::Node* pot = table->potDisplay.get();
+    if (table && table->tablePicture() && table->potFrame()) {
+        eng::Node* pot = table->potFrame();
         const eng::Vec2 from{pot->position().x - pot->contentSize().width * 0.5f + pot->contentSize().width * 0.2f,
                              pot->position().y};
         const eng::Size size = seat->contentSize();
@@ -190,7 +190,7 @@ float T_GameOver::T_playCoinAmountAnimation(Player* seat, float delay, std::int6
             if (auto* coin = eng::Sprite::create(kCoinImages[static_cast<std::size_t>(k) % kCoinImages.size()])) {
                 coin->setOpacity(0);
                 coin->setPosition(from);
-                table->tableSprite->addChild(coin);
+                table->tablePicture()->addChild(coin);
                 coin->run(eng::sequence(eng::delay(wait), eng::fadeIn(0),
                                         eng::spawn(eng::moveTo(kCoinFlight, to), eng::fadeOut(kCoinFade)),
                                         eng::removeSelf()));
@@ -223,7 +223,7 @@ void T_GameOver::T_removeGameOverCards(CustomCardSprite* card) {
 void T_GameOver::T_resetGamePlay() {
     GamePlay* table = T_gamePlaySceneObj.get();
     if (!table) return;
-    if (table->gameLogo) table->gameLogo->run(eng::fadeTo(0.5f, 255));
+    if (table->logo()) table->logo()->run(eng::fadeTo(0.5f, 255));
     T_TurnChange().T_resetGamePlay({{"prevTurnType", "GAME OVER"}});
 }
 

@@ -52,7 +52,7 @@ void T_PlayerSideShow::T_playerSideShow(HostEventRecord record, bool live) {
         if (seat->chairId != requested) continue;
         if (seat->isSelfPlayer) {
             seat->T_showSideShowLoader(record, seat, true);
-            if (GamePlayButtonsLayer* bar = table->actionBar.get())
+            if (GamePlayButtonsLayer* bar = table->actionButtons())
                 bar->T_updateButtons(T_GamePlayButtonsLayer::kSideShowAnswerMode, record, "");
         } else {
             seat->T_showSparkLoader(record, seat, false);

@@ -52,7 +52,7 @@ void showSideShowOutcome(GamePlay& table, const HostEventRecord& record) {
 void T_TurnChange::T_turnChange(HostEventRecord record) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
-    if (table->gameLogo) table->gameLogo->run(eng::fadeTo(kLogoFadeSeconds, kDimLogo));
+    if (table->logo()) table->logo()->run(eng::fadeTo(kLogoFadeSeconds, kDimLogo));
     applyTurnTime(record);
     if (matches(record, "prevTurnType", "FIRST_MOVE")) {
         T_setPlayerTableAmountAndCheckZero();
@@ -98,8 +98,7 @@ void T_TurnChange::T_resetGamePlay(HostEventRecord record) {
     if (!table) return;
     for (const auto& seat : seatsOf(*table)) seat->T_resetPlayerToStartNewGame(record, seat.get());
     table->clearHandMarks();
-    if (table->potDisplay) table->potDisplay->setOpacity(0);
+    if (table->potFrame()) table->potFrame()->setOpacity(0);
     // A banner of the last hand never stays into the next.
-    if (table->sideShowBanner) table->sideShowBanner->removeFromParent();
-    table->sideShowBanner = nullptr;
+    table->removeSideShowMessage();
 }

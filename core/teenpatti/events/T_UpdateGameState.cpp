@@ -27,8 +27,8 @@ constexpr const char* kOwnTurnKeys[] = {"isMyTurn",          "isShowPackBtn",   
 void clearTable(GamePlay& table) {
     table.clearSeatsChairsAndCards();
     table.initializeVariables();
-    if (table.handStrengthBanner) table.handStrengthBanner->setVisible(false);
-    if (table.handRankBadge) table.handRankBadge->setVisible(false);
+    if (table.handNameBanner()) table.handNameBanner()->setVisible(false);
+    if (table.rankBadge()) table.rankBadge()->setVisible(false);
     table.addTableChairs();
 }
 
@@ -143,7 +143,7 @@ void T_UpdateGameState::T_updateGameState(HostEventRecords users, HostEventRecor
             if (seat.chairId == turnChair) {
                 if (sideShowWaits && seat.chairId == requester) continue;
                 if (running) seat.updateTimer(turnTimer, isRemote(*user));
-                if (GamePlayButtonsLayer* buttons = table->actionBar.get())
+                if (GamePlayButtonsLayer* buttons = table->actionButtons())
                     showTurnOnBar(*buttons, isRemote(*user), ownPlaying, bar);
             } else if (seat.chairId == previousChair) {
                 seat.updateTurnTextLabel(previousText);

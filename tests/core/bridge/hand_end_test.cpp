@@ -47,10 +47,10 @@ TEST(HandEnd, AFirstBuyInLeftOpenClosesAtTheSecondHandEnd) {
     table->seatOwnPlayer(0);
     table->openAmountPopup(TransferChipsPopUpLayer::kFirstBuyIn);
     handEnds();
-    EXPECT_EQ(table->idleBuyInHandCount(), 1);
+    EXPECT_EQ(table->idleBuyInHands(), 1);
     EXPECT_TRUE(amountPopupOpen(table));
     handEnds();
-    EXPECT_EQ(table->idleBuyInHandCount(), 0);
+    EXPECT_EQ(table->idleBuyInHands(), 0);
     EXPECT_FALSE(amountPopupOpen(table));
 }
 
@@ -59,12 +59,12 @@ TEST(HandEnd, AHandEndWithNothingOpenStartsTheCountAgain) {
     auto* table = showScene<Table>(GamePlay::kSceneName);
     table->openNotEnoughChips();
     handEnds();
-    EXPECT_EQ(table->idleBuyInHandCount(), 1);
+    EXPECT_EQ(table->idleBuyInHands(), 1);
     auto* popup = table->notEnoughChipsPopup();
     popup->removeFromParent();
     stage.frames();
     handEnds();
-    EXPECT_EQ(table->idleBuyInHandCount(), 0);
+    EXPECT_EQ(table->idleBuyInHands(), 0);
 }
 
 TEST(HandEnd, ARepeatBuyInOverASeatWithChipsNeverCounts) {
@@ -73,7 +73,7 @@ TEST(HandEnd, ARepeatBuyInOverASeatWithChipsNeverCounts) {
     table->seatOwnPlayer(1500);
     table->openAmountPopup(TransferChipsPopUpLayer::kRepeatBuyIn);
     for (int i = 0; i < 3; ++i) handEnds();
-    EXPECT_EQ(table->idleBuyInHandCount(), 0);
+    EXPECT_EQ(table->idleBuyInHands(), 0);
     EXPECT_TRUE(amountPopupOpen(table));
 }
 
@@ -83,7 +83,7 @@ TEST(HandEnd, ARepeatBuyInWithNoOwnSeatCountsAsNoChips) {
     auto* table = showScene<Table>(GamePlay::kSceneName);
     table->openAmountPopup(TransferChipsPopUpLayer::kRepeatBuyIn);
     handEnds();
-    EXPECT_EQ(table->idleBuyInHandCount(), 1);
+    EXPECT_EQ(table->idleBuyInHands(), 1);
     handEnds();
     EXPECT_FALSE(amountPopupOpen(table));
 }
@@ -94,11 +94,11 @@ TEST(HandEnd, NothingCountsWhileTheTableRebuildsOrOffTheTable) {
     table->openAmountPopup(TransferChipsPopUpLayer::kFirstBuyIn);
     Common::isReconnectCall = true;
     handEnds();
-    EXPECT_EQ(table->idleBuyInHandCount(), 0);
+    EXPECT_EQ(table->idleBuyInHands(), 0);
     Common::isReconnectCall = false;
     handEnds();
-    EXPECT_EQ(table->idleBuyInHandCount(), 1);
+    EXPECT_EQ(table->idleBuyInHands(), 1);
     AndroidToCpp::callFromAndroidArrayMapDetails({}, "getLobbies");
     AndroidToCpp::callFromAndroidArrayMapDetails({}, "game-overs");
-    EXPECT_EQ(table->idleBuyInHandCount(), 1);
+    EXPECT_EQ(table->idleBuyInHands(), 1);
 }

@@ -25,13 +25,10 @@ struct BarTable {
     Player* own = nullptr;
 
     BarTable() {
-        table = eng::Node::make<GamePlay>();
-        table->setName(GamePlay::kSceneName);
+        table = GamePlay::createScene();
         eng::Director::get().replaceScene(table);
         stage.frames(1);
-        bar = GamePlayButtonsLayer::create();
-        table->addChild(bar);
-        table->actionBar = bar;
+        bar = table->actionButtons();
         own = eng::Node::make<Player>();
         own->chairId = 1;
         own->isSelfPlayer = true;

@@ -108,14 +108,14 @@ TEST(ChipPile, AWonAmountStaysOnThePlateBesideTheChipOnEitherSide) {
 TEST(ChipPile, AFlyingChipUsesTheTablesRaiseCountAndLandsInThePile) {
     Stage stage;
     GamePlay* table = runTable(stage);
-    table->raiseCount = 3;
+    for (int raise = 0; raise < 3; ++raise) table->countRaise();
     auto* pile = pileOn(table, 2);
     pile->playChipSpriteMoveAnimation({1200, 540});
     EXPECT_FALSE(pile->chipSprite()->isVisible());
     // The flying chip is the table's one sprite child beside its backdrop.
     eng::Node* flying = nullptr;
     for (const auto& child : table->children())
-        if (auto* sprite = dynamic_cast<eng::Sprite*>(child.get()); sprite && child.get() != table->backgroundSprite)
+        if (auto* sprite = dynamic_cast<eng::Sprite*>(child.get()); sprite && child.get() != table->backdrop())
             flying = sprite;
     ASSERT_NE(flying, nullptr);
     EXPECT_EQ(static_cast<eng::Sprite*>(flying)->file(), "chipsNumbers/chips3.png");
@@ -128,14 +128,14 @@ TEST(ChipPile, AFlyingChipUsesTheTablesRaiseCountAndLandsInThePile) {
     EXPECT_EQ(pile->getChipSpritePositionWithPlayer(), pile->position() + pile->chipSprite()->position());
 }
 
-TEST(ChipPile, OffTheTableOrPastTheLastPictureTheChipIsNumberOne) {
+TEST(ChipPile, OffTheTableTheChipIsNumberOneAndAtItRaisesCycleThePictures) {
     Stage stage;
     EXPECT_EQ(ChipAmountLayer::chipImageIndex(), 1);
     GamePlay* table = runTable(stage);
-    table->raiseCount = 8;
+    for (int raise = 0; raise < 8; ++raise) table->countRaise();
     EXPECT_EQ(ChipAmountLayer::chipImageIndex(), 8);
-    table->raiseCount = 9;
-    EXPECT_EQ(ChipAmountLayer::chipImageIndex(), 1);
+    table->countRaise();  // past the last picture, the first again
+    EXPECT_EQ(ChipAmountLayer::chipImageIndex(), 0);
 }
 
 }  // namespace

@@ -168,8 +168,8 @@ TEST(HandEvents, ARestoredOwnTurnCallsWithTheSnapshotsAmount) {
     AndroidToCpp::callFromAndroidMapsArray({own}, extras);
     t.stage.wait(3.2f);
     EXPECT_EQ(Common::turnAmount, 250);
-    ASSERT_NE(t.table->actionBar->itemWithTag(TurnAction::kCall), nullptr) << "the own turn buttons show";
-    t.stage.tap(t.table->actionBar->itemWithTag(TurnAction::kCall));
+    ASSERT_NE(t.table->actionButtons()->itemWithTag(TurnAction::kCall), nullptr) << "the own turn buttons show";
+    t.stage.tap(t.table->actionButtons()->itemWithTag(TurnAction::kCall));
     t.stage.frames(2);
     const HostCommand* sent = t.host.last("turnComplete");
     ASSERT_NE(sent, nullptr);
@@ -351,8 +351,8 @@ TEST(HandEvents, AResultThatListsALoserFirstStillEndsTheRoundPaysAndResets) {
     HandTable t;
     t.sit(3, "me", "5000", true);
     t.sit(5, "lena", "4000");
-    t.table->actionBar->updateButtons(GamePlayButtonsLayer::kCheckBoxMode, {}, "");
-    ASSERT_NE(t.table->actionBar->itemWithTag(TurnAction::kCallAny), nullptr);
+    t.table->actionButtons()->updateButtons(GamePlayButtonsLayer::kCheckBoxMode, {}, "");
+    ASSERT_NE(t.table->actionButtons()->itemWithTag(TurnAction::kCallAny), nullptr);
     HostEventRecords result{
         {{"cmd", "game-over"}, {"winnerChairID", "3"}, {"winningAmount", "0"}, {"userIsFolded", "true"}},
         {{"cmd", "game-over"},
@@ -362,7 +362,7 @@ TEST(HandEvents, AResultThatListsALoserFirstStillEndsTheRoundPaysAndResets) {
          {"winningGameId", "h-1"}}};
     AndroidToCpp::callFromAndroidArrayMapDetails(result, "game-over");
     t.stage.wait(1.2f);
-    EXPECT_EQ(t.table->actionBar->itemWithTag(TurnAction::kCallAny), nullptr) << "the betting round ended";
+    EXPECT_EQ(t.table->actionButtons()->itemWithTag(TurnAction::kCallAny), nullptr) << "the betting round ended";
     t.stage.wait(1.0f);
     EXPECT_TRUE(t.stage.showsIn(t.seat(5), "$5.2K")) << "the winner is paid";
     EXPECT_NE(Common::getUserDefaultStringValue("po_hand_history", "").find("\"winningGameId\":\"h-1\""),
@@ -479,7 +479,7 @@ TEST(HandEvents, OnlyAnOwnSeatDealtIntoTheHandIsOfferedThePreActionBoxes) {
         }
         ASSERT_NE(t.table->ownPlayer(), nullptr) << c.what;
         for (int box : {TurnAction::kFold, TurnAction::kCheckOrFold, TurnAction::kCheck, TurnAction::kCallAny})
-            EXPECT_EQ(t.table->actionBar->itemWithTag(box) != nullptr, c.offered) << c.what << " box " << box;
+            EXPECT_EQ(t.table->actionButtons()->itemWithTag(box) != nullptr, c.offered) << c.what << " box " << box;
         EXPECT_EQ(sceneShows(GamePlayButtonsLayer::kWaitText), !c.offered) << c.what;
     }
 }

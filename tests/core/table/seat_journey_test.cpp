@@ -85,7 +85,7 @@ TEST(SeatJourney, TwoTurnsLeftToRunOutActForTheUserAndStandHimUp) {
     EXPECT_FALSE(t.table->ownPlayer());
     EXPECT_TRUE(t.table->seatedPlayers().empty());
     EXPECT_TRUE(t.chairOffered(3)) << "the sit-down chairs return";
-    EXPECT_EQ(t.table->missedTurnCount(), 0);
+    EXPECT_EQ(t.table->missedTurns(), 0);
 }
 
 TEST(SeatJourney, AnActionBetweenTwoTimeOutsKeepsTheSeat) {
@@ -94,27 +94,27 @@ TEST(SeatJourney, AnActionBetweenTwoTimeOutsKeepsTheSeat) {
     t.stage.wait(Common::TURN_TIME + 0.5f);
     t.ownTurn(false);
     t.stage.wait(1);
-    ASSERT_TRUE(t.table->actionBar);
-    t.table->actionBar->callPlayerTurnCompleteMethod(306, true);
+    ASSERT_TRUE(t.table->actionButtons());
+    t.table->actionButtons()->callPlayerTurnCompleteMethod(306, true);
     EXPECT_EQ(t.host.last("turnComplete")->at("turnAction"), "CALL");
-    EXPECT_EQ(t.table->missedTurnCount(), 0);
+    EXPECT_EQ(t.table->missedTurns(), 0);
     t.ownTurn(false);
     t.stage.wait(Common::TURN_TIME + 0.5f);
     EXPECT_EQ(t.count("standUp"), 0);
     EXPECT_TRUE(t.table->ownPlayer());
-    EXPECT_EQ(t.table->missedTurnCount(), 1);
+    EXPECT_EQ(t.table->missedTurns(), 1);
 }
 
 TEST(SeatJourney, StandingUpBlanksTheBarUntilAHandsEndShowsTheWaitAgain) {
     SeatedTable t;
-    ASSERT_TRUE(t.table->actionBar);
-    t.table->actionBar->resetButtons();
+    ASSERT_TRUE(t.table->actionButtons());
+    t.table->actionButtons()->resetButtons();
     EXPECT_TRUE(sceneShows(GamePlayButtonsLayer::kWaitText)) << "a seat not yet dealt in waits for the next deal";
     t.table->removePlayerFromGame();
     t.stage.wait(0.5f);
     ASSERT_FALSE(t.table->ownPlayer());
     EXPECT_FALSE(sceneShows(GamePlayButtonsLayer::kWaitText)) << "standing up leaves the bar blank";
-    t.table->actionBar->resetButtons();
+    t.table->actionButtons()->resetButtons();
     EXPECT_TRUE(sceneShows(GamePlayButtonsLayer::kWaitText)) << "a hand's end shows the wait to a watcher too";
 }
 
@@ -126,7 +126,7 @@ TEST(SeatJourney, LeavingTheSeatMidTurnBringsBackTheOverlaySlidAway) {
     const float top = eng::Director::get().visibleSize().height;
     t.ownTurn(true);
     t.stage.wait(1);
-    ASSERT_EQ(t.table->slidOutLayerName, "HAND_HISTORY_LAYER");
+    ASSERT_EQ(t.table->slidOutOverlay(), "HAND_HISTORY_LAYER");
     EXPECT_GT(history->position().y, top) << "the own turn slides it out of view";
     t.table->removePlayerFromGame();
     EXPECT_EQ(t.count("standUp"), 1);

@@ -31,20 +31,13 @@ struct SeatTable {
         table = GamePlay::createScene();
         eng::Director::get().replaceScene(table);
         stage.frames(1);
-        if (!table->tableSprite) {
-            auto* felt = eng::Sprite::createEmpty();
-            felt->setContentSize({2400, 1080});
-            felt->setPosition(1200, 540);
-            table->addChild(felt);
-            table->tableSprite = felt;
-        }
     }
 
     Player* seat(int chairId, int index, const HostEventRecord& record = {{"userMoney", "5000"}}, bool own = false) {
         Player* player = Player::create(chairId, record);
         player->isSelfPlayer = own;
         player->setPosition(1200, 540);
-        table->tableSprite->addChild(player);
+        table->tablePicture()->addChild(player);
         table->seatPlayer(player);
         if (own) table->setOwnPlayer(player);
         player->drawPositionRelatedItems(index);
@@ -289,14 +282,14 @@ TEST(Seat, OwnActionsSendExactlyTheTurnRecord) {
 TEST(Seat, ARaiseCyclesTheChipPictureAndFliesIntoThePile) {
     SeatTable t;
     Player* seat = t.seat(3, 2, {{"userMoney", "1000"}});
-    t.table->raiseCount = 8;
+    for (int raise = 0; raise < 8; ++raise) t.table->countRaise();
     seat->showCallAmountWithAnimation(305, 0, 200, 800);
-    EXPECT_EQ(t.table->raiseCount, 0);
+    EXPECT_EQ(t.table->betChipPicture(), 0);
     EXPECT_TRUE(seat->betChipPile->isVisible());
     EXPECT_EQ(seat->betChipPile->targetAmount(), 200);
     EXPECT_EQ(seat->tableBalance, 800);
     seat->showCallAmountWithAnimation(305, 0, 400, 600);
-    EXPECT_EQ(t.table->raiseCount, 1);
+    EXPECT_EQ(t.table->betChipPicture(), 1);
 }
 
 TEST(Seat, AnotherSeatsActionKeepsOrHidesItsPile) {
@@ -330,14 +323,14 @@ TEST(Seat, ATimeOutChecksWhereACheckIsFreeAndFoldsOtherwise) {
     EXPECT_EQ(*t.host.last("turnComplete"),
               (HostCommand{{"funcName", "turnComplete"}, {"turnAction", "CHECK"}, {"turnAmount", "0"}}));
     EXPECT_EQ(own->autoTurnActionCode, 303);
-    EXPECT_EQ(t.table->missedTurnCount(), 1);
+    EXPECT_EQ(t.table->missedTurns(), 1);
     t.table->clearMissedTurns();  // the user acted in between
     Common::turnAmount = 300;
     own->playerTurnTimerCompleted({});
     EXPECT_EQ(*t.host.last("turnComplete"),
               (HostCommand{{"funcName", "turnComplete"}, {"turnAction", "FOLD"}, {"turnAmount", "0"}}));
     EXPECT_EQ(own->autoTurnActionCode, 301);
-    EXPECT_EQ(t.table->missedTurnCount(), 1);
+    EXPECT_EQ(t.table->missedTurns(), 1);
 }
 
 TEST(Seat, LeavingSendsOnlyTheCommandName) {
@@ -452,7 +445,7 @@ TEST(Seat, TheChatBubbleSizeFollowsTheMessageLength) {
         seat->showChatMessage(c.message);
         ASSERT_TRUE(seat->chatBubble);
         EXPECT_EQ(seat->chatBubble->contentSize(), c.size) << c.message.size();
-        EXPECT_EQ(seat->chatBubble->parent(), t.table->tableSprite.get());
+        EXPECT_EQ(seat->chatBubble->parent(), t.table->tablePicture());
     }
     bool found = false;
     for (const auto& child : seat->chatBubble->children())

@@ -44,7 +44,7 @@ struct TableFixture {
         Player* player = Player::create(chair, {{"userPublicToken", token}, {"userMoney", "5000"}});
         player->publicToken = token;
         player->setPosition(table->seatPlace(table->seatPositionOf(chair)));
-        table->tableSprite->addChild(player, 1);
+        table->tablePicture()->addChild(player, 1);
         table->seatPlayer(player);
         if (own) {
             table->setOwnChairId(chair);
@@ -123,8 +123,8 @@ TEST(TableScene, EnteringSendsOneJoinTheFrameAfterTheLayout) {
     EXPECT_EQ(joins, 1);
     EXPECT_EQ(Common::getUserDefaultStringValue("po_take_into_game_check_box", ""), "false");
     EXPECT_EQ(Common::getUserDefaultStringValue("po_hand_history", "x"), "");
-    ASSERT_TRUE(table->chatLayer);
-    EXPECT_FALSE(table->chatLayer->isVisible());
+    ASSERT_TRUE(table->chatPanel());
+    EXPECT_FALSE(table->chatPanel()->isVisible());
 }
 
 TEST(TableScene, AResynchronisationShowsOneLoaderAndAsksTheHost) {
@@ -155,37 +155,38 @@ TEST(TableScene, TheBackKeyOpensTheTableMenuAndStays) {
 TEST(TableScene, ThePotCountsTowardItsTotalWithoutOvershooting) {
     TableFixture f;
     f.table->playAnimationOfTableAmount(1234);
-    EXPECT_EQ(f.table->potDisplay->opacity(), 255);
+    EXPECT_EQ(f.table->potFrame()->opacity(), 255);
     int frames = 0;
-    while (f.table->shownPotAmount() != 1234 && frames < 100) {
+    while (f.table->shownPot() != 1234 && frames < 100) {
         f.stage.frames(1);
         ++frames;
-        ASSERT_LE(f.table->shownPotAmount(), 1234);
+        ASSERT_LE(f.table->shownPot(), 1234);
     }
     EXPECT_EQ(frames, 38);
-    EXPECT_EQ(f.table->potLabel->text(), Common::convertNumberIntoNumberString(1234, true));
+    EXPECT_EQ(f.table->potCounter()->text(), Common::convertNumberIntoNumberString(1234, true));
 
     f.table->playAnimationOfTableAmount(0);
-    EXPECT_EQ(f.table->potDisplay->opacity(), 0);
+    EXPECT_EQ(f.table->potFrame()->opacity(), 0);
     f.stage.frames(60);
-    EXPECT_EQ(f.table->shownPotAmount(), 0);
+    EXPECT_EQ(f.table->shownPot(), 0);
 }
 
 TEST(TableScene, CommunityCardsTakeTheirSlotsAndOnlyNewStreetsRefreshTheHand) {
     Common::setUserDefaultIntegerValue("po_showhint", 1);
     TableFixture f;
-    f.table->raiseCount = 4;
+    for (int raise = 0; raise < 4; ++raise) f.table->countRaise();
+    ASSERT_EQ(f.table->betChipPicture(), 4);
     f.table->callBackShowTableCards({{"tableCards", "s_14,h_10,d_13"}, {"tableCardPos", "1"}, {"bestType", "0"}});
-    EXPECT_EQ(f.table->raiseCount, 0);
+    EXPECT_EQ(f.table->betChipPicture(), 0);
     f.table->callBackShowTableCards({{"tableCards", "c_5"}, {"tableCardPos", "0"}, {"bestType", "3"}});
-    EXPECT_EQ(f.table->ownHandType(), 0);  // position 0 lays the card only
+    EXPECT_EQ(f.table->ownHandRank(), 0);  // position 0 lays the card only
     f.table->callBackShowTableCards({{"tableCardPos", "2"}, {"bestType", "3"}});
     f.table->callBackShowTableCards({{"tableCards", "x_99,c_7,blank"}, {"tableCardPos", "3"}});
     ASSERT_EQ(f.table->communityCards().size(), 5u);
 
     const auto& cards = f.table->communityCards();
     float width = cards[0]->contentSize().width * cards[0]->scaleX();
-    float left = 0.33f * f.table->tableSprite->contentSize().width;
+    float left = 0.33f * f.table->tablePicture()->contentSize().width;
     EXPECT_NEAR(cards[0]->position().x, left, 0.5f);
     EXPECT_NEAR(cards[3]->position().x, left, 0.5f);              // position 0 starts at slot 0
     EXPECT_NEAR(cards[4]->position().x, left + 4 * width, 0.5f);  // the river's slot: bad codes take none
@@ -196,11 +197,11 @@ TEST(TableScene, CommunityCardsTakeTheirSlotsAndOnlyNewStreetsRefreshTheHand) {
 
     f.table->callBackShowTableCards(
         {{"tableCards", "d_2"}, {"tableCardPos", "2"}, {"bestType", "3"}, {"bestCards", "S_14,d_13,h_10"}});
-    EXPECT_EQ(f.table->ownHandType(), 3);
-    EXPECT_TRUE(f.table->handRankBadge->isVisible());
-    EXPECT_EQ(f.table->handRankLabel->text(), "3");
-    EXPECT_TRUE(f.table->handStrengthBanner->isVisible());
-    EXPECT_EQ(f.table->handStrengthLabel->text(), Common::getHandStrengthText(3));
+    EXPECT_EQ(f.table->ownHandRank(), 3);
+    EXPECT_TRUE(f.table->rankBadge()->isVisible());
+    EXPECT_EQ(f.table->rankNumber()->text(), "3");
+    EXPECT_TRUE(f.table->handNameBanner()->isVisible());
+    EXPECT_EQ(f.table->handNameLabel()->text(), Common::getHandStrengthText(3));
     EXPECT_TRUE(cards[0]->cardBorder()->isVisible());  // "S_14" matches "s_14" in any case
     EXPECT_FALSE(cards[3]->cardBorder()->isVisible());
 }
@@ -219,9 +220,9 @@ TEST(TableScene, ABatchOrHandTypeNoBoardHoldsReadsAsAMissingKey) {
     f.table->callBackShowTableCards(
         {{"tableCards", "d_2"}, {"tableCardPos", "2"}, {"bestType", "99999999999"}, {"bestCards", "s_14"}});
     EXPECT_EQ(f.table->communityCards().size(), 4u);
-    EXPECT_EQ(f.table->ownHandType(), 0);
+    EXPECT_EQ(f.table->ownHandRank(), 0);
     f.table->callBackShowTableCards({{"tableCards", "d_3"}, {"tableCardPos", "3"}, {"bestType", "10"}});
-    EXPECT_EQ(f.table->ownHandType(), 0);
+    EXPECT_EQ(f.table->ownHandRank(), 0);
 }
 
 TEST(TableScene, ShowdownCardsFollowTheBoardAndHighCardsMarkNothing) {
@@ -233,17 +234,17 @@ TEST(TableScene, ShowdownCardsFollowTheBoardAndHighCardsMarkNothing) {
     EXPECT_EQ(f.table->communityCards()[3]->cardCode(), "c_2");
 
     f.table->showHighlighCards("s_14", 1, false, "");
-    EXPECT_EQ(f.table->ownHandType(), 0);
-    EXPECT_FALSE(f.table->handStrengthBanner->isVisible());
+    EXPECT_EQ(f.table->ownHandRank(), 0);
+    EXPECT_FALSE(f.table->handNameBanner()->isVisible());
     f.table->showHighlighCards("s_14", 1, true, "");
-    EXPECT_EQ(f.table->ownHandText(), Common::getHandStrengthText(1));
+    EXPECT_EQ(f.table->ownHandName(), Common::getHandStrengthText(1));
     EXPECT_FALSE(f.table->communityCards()[0]->cardBorder()->isVisible());
-    EXPECT_FALSE(f.table->handRankBadge->isVisible());
+    EXPECT_FALSE(f.table->rankBadge()->isVisible());
 
     f.table->showHighlighCards("s_14,d_13", 2, true, "s_14,h_10,d_13,c_2,c_3");
     EXPECT_TRUE(f.table->communityCards()[0]->cardBorder()->isVisible());
     EXPECT_FALSE(f.table->communityCards()[0]->blackLayer()->isVisible());
-    EXPECT_FALSE(f.table->handRankBadge->isVisible());  // the badge keeps its value from play
+    EXPECT_FALSE(f.table->rankBadge()->isVisible());  // the badge keeps its value from play
     f.table->removePreWinnerHighCard("s_14");
     EXPECT_FALSE(f.table->communityCards()[0]->cardBorder()->isVisible());
     EXPECT_TRUE(f.table->communityCards()[2]->cardBorder()->isVisible());
@@ -254,24 +255,24 @@ TEST(TableScene, TheDealFliesCardsToListedSeatsAndShowsTheOwnAtOnceFromASnapshot
     Player* own = f.seat(3, true, "me");
     Player* listed = f.seat(5, false, "ravi");
     f.seat(7, false, "lena");
-    std::size_t before = f.table->tableSprite->childCount();
+    std::size_t before = f.table->tablePicture()->childCount();
     f.table->callBackDistributeCards({{"usersList", "RAVI"}, {"cards", "h_14,c_13"}, {"animationDuration", "0"}});
     EXPECT_EQ(own->holeCardsText, "h_14,c_13");
-    EXPECT_EQ(f.table->tableSprite->childCount(), before + 1);  // one card in the air, to Ravi only
+    EXPECT_EQ(f.table->tablePicture()->childCount(), before + 1);  // one card in the air, to Ravi only
     // The seat leaves while its card flies: the card lands on nothing and goes.
     listed->removeFromParent();
     f.table->unseatPlayer(f.table->seatedPlayers()[1].get());
     f.stage.wait(0.5f);
-    EXPECT_EQ(f.table->tableSprite->childCount(), before - 1);
+    EXPECT_EQ(f.table->tablePicture()->childCount(), before - 1);
 }
 
 TEST(TableScene, AWatcherSeesCardsFlyToEveryListedSeat) {
     TableFixture f;
     f.seat(1, false, "a");
     f.seat(4, false, "b");
-    std::size_t before = f.table->tableSprite->childCount();
+    std::size_t before = f.table->tablePicture()->childCount();
     f.table->callBackDistributeCards({{"usersList", "a,b"}, {"cards", ""}});
-    EXPECT_EQ(f.table->tableSprite->childCount(), before + 2);
+    EXPECT_EQ(f.table->tablePicture()->childCount(), before + 2);
     eng::Vec2 to = GamePlay::dealtCardDestination(1, {100, 100}, {200, 300}, 180);
     EXPECT_FLOAT_EQ(to.x, 100 - 100 + 1.25f * 200);
     EXPECT_FLOAT_EQ(to.y, 100 - 90 - 150 + 0.4f * 300);
@@ -287,7 +288,7 @@ TEST(TableScene, ABuyInAskedByTheServerWaitsFiveSecondsOneAskedByTheUserOpensAtO
     auto* popup = dynamic_cast<TransferChipsPopUpLayer*>(f.named(GamePlay::kBuyInPopupName));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->popupType(), TransferChipsPopUpLayer::kFirstBuyIn);
-    EXPECT_TRUE(f.table->isBuyInPending());
+    EXPECT_TRUE(f.table->buyInPending());
 
     // A second request while it shows only retypes it.
     f.table->requestBuyIn();
@@ -326,23 +327,23 @@ TEST(TableScene, AutomaticReBuyBringsTheRoomMaximumWithoutAPopup) {
     EXPECT_EQ(*f.host.last("setPlayerTableLimit"),
               (HostCommand{
                   {"funcName", "setPlayerTableLimit"}, {"userTableLimitMoney", "50000"}, {"autoBuyOption", "true"}}));
-    EXPECT_FALSE(f.table->isBuyInPending());
+    EXPECT_FALSE(f.table->buyInPending());
     EXPECT_EQ(Common::getUserDefaultStringValue("po_take_into_game_check", ""), "true");
 }
 
 TEST(TableScene, NoChipsAtAllShowsNotEnoughChipsAndLeavingTheSeatEndsThePendingBuyIn) {
     TableFixture f;
     Player* own = f.seat(3, true);
-    f.table->extraFreeChipsLeft = 0;
+    ASSERT_EQ(f.table->extraFreeChipsOffersLeft(), 0);
     f.table->openTakeIntoGamePopUp(buyInRequest("0", "0"));
     f.stage.wait(5.2f);
     EXPECT_NE(f.table->notEnoughChipsPopup(), nullptr);
     EXPECT_TRUE(sceneShows("Not Enough Chips"));
-    EXPECT_TRUE(f.table->isBuyInPending());
+    EXPECT_TRUE(f.table->buyInPending());
 
     // A request that comes while watching is ignored, before and after the wait.
     f.table->setOwnPlayer(nullptr);
-    EXPECT_FALSE(f.table->isBuyInPending());
+    EXPECT_FALSE(f.table->buyInPending());
     f.table->openTakeIntoGamePopUp(buyInRequest());
     f.stage.wait(5.2f);
     EXPECT_EQ(f.named(GamePlay::kBuyInPopupName), nullptr);
@@ -364,18 +365,18 @@ public:
 };
 
 TEST(TableScene, ALostCasinoBonusReplyLetsTheNextBuyInOpen) {
-    TableFixture f;
+    TableFixture f(9, R"({"user_token":"tok","name":"Asha","startup_benefit":"2"})");
     f.seat(3, true);
     auto transport = std::make_shared<LostReplies>();
     eng::Http::get().setTransport(transport);
     eng::Http::get().setSynchronous(true);
     Common::setUserDefaultStringValue("po_php_api_base_url", "http://game.test/api");
-    f.table->extraFreeChipsLeft = 2;
+    ASSERT_EQ(f.table->extraFreeChipsOffersLeft(), 2);
 
     f.table->openTakeIntoGamePopUp(buyInRequest("0", "0"));
     f.stage.wait(5.2f);
     EXPECT_EQ(transport->bonusAsked, 1) << "the casino's chips were asked for";
-    EXPECT_FALSE(f.table->isBuyInPending());
+    EXPECT_FALSE(f.table->buyInPending());
 
     f.table->openTakeIntoGamePopUp(buyInRequest());
     f.stage.wait(5.2f);
@@ -398,7 +399,7 @@ TEST(TableScene, DecliningTheCasinosBonusByBackLetsTheNextBuyInOpen) {
     f.stage.key(eng::Key::Back);
     f.stage.frames(2);
     EXPECT_EQ(f.table->extraFreeChipsOffer(), nullptr);
-    EXPECT_FALSE(f.table->isBuyInPending());
+    EXPECT_FALSE(f.table->buyInPending());
     EXPECT_EQ(f.sentCount("setPlayerTableLimit"), 0) << "declined, the bonus buys nothing in";
     f.table->openTakeIntoGamePopUp(buyInRequest());
     f.stage.wait(5.2f);
@@ -421,7 +422,7 @@ TEST(TableScene, OnlyTheFirstOpenOverlaySlidesAwayAtTheOwnTurnAndComesBackCentre
     auto* store = addOverlay("STORE_LAYER");
     f.table->moveOutCurrentPopUpLayer();
     f.stage.wait(0.5f);
-    EXPECT_EQ(f.table->slidOutLayerName, "STORE_LAYER");
+    EXPECT_EQ(f.table->slidOutOverlay(), "STORE_LAYER");
     EXPECT_GT(store->position().y, 1080);
     EXPECT_TRUE(store->listenersPaused());
     EXPECT_EQ(friends->position(), (eng::Vec2{900, 340}));
@@ -437,7 +438,7 @@ TEST(TableScene, OnlyTheFirstOpenOverlaySlidesAwayAtTheOwnTurnAndComesBackCentre
     friends->removeFromParent();
     f.table->moveOutCurrentPopUpLayer();
     f.stage.wait(0.5f);
-    EXPECT_EQ(f.table->slidOutLayerName, "");
+    EXPECT_EQ(f.table->slidOutOverlay(), "");
     EXPECT_EQ(chipsShop->position(), (eng::Vec2{900, 340}));
     EXPECT_FALSE(chipsShop->listenersPaused());
 }
@@ -480,19 +481,19 @@ TEST(TableScene, TableChatReachesTheLogUnlessTheSenderIsBlocked) {
     Player* blocked = f.seat(5);
     blocked->updateTableChatStatus(true);
     f.seat(6);
-    ASSERT_TRUE(f.table->chatLayer);
+    ASSERT_TRUE(f.table->chatPanel());
     auto message = [](const char* chair) {
         return HostEventRecord{
             {"chatUserName", "Ravi"}, {"chatTime", "10:02"}, {"chatMsg", "hi"}, {"chatUserChairId", chair}};
     };
-    std::size_t lines = f.table->chatLayer->lines().size();
+    std::size_t lines = f.table->chatPanel()->lines().size();
     f.table->callBackShowChatMessage(message("5"));
-    EXPECT_EQ(f.table->chatLayer->lines().size(), lines);
+    EXPECT_EQ(f.table->chatPanel()->lines().size(), lines);
     f.table->callBackShowChatMessage(message("6"));
     f.table->callBackShowChatMessage(message("2"));  // a watcher: no seat, still logged
     f.table->callBackShowChatMessage({{"chatMsg", "no chair"}});
-    EXPECT_EQ(f.table->chatLayer->lines().size(), lines + 3);
-    EXPECT_EQ(f.table->chatLayer->lines()[lines]->text(), "Ravi: [10:02] hi");
+    EXPECT_EQ(f.table->chatPanel()->lines().size(), lines + 3);
+    EXPECT_EQ(f.table->chatPanel()->lines()[lines]->text(), "Ravi: [10:02] hi");
 }
 
 TEST(TableScene, AWatcherIsRefusedChatEmojiAndGifts) {
@@ -502,7 +503,7 @@ TEST(TableScene, AWatcherIsRefusedChatEmojiAndGifts) {
     } cases[] = {
         {[](GamePlay& t) { t.showChatLayer(); }, "You have to sit at this table to send chat message."},
         {[](GamePlay& t) { t.showAudioLayer(); }, "You have to sit at this table to send chat message."},
-        {[](GamePlay& t) { t.menuItemClick(t.emojiButton.get()); },
+        {[](GamePlay& t) { t.menuItemClick(t.emojiPickerButton()); },
          "You have to sit at this table to send chat message."},
         {[](GamePlay& t) { t.showGiftLayer(4, "1"); }, "You have to sit at this table to send gifts."},
     };
@@ -512,7 +513,7 @@ TEST(TableScene, AWatcherIsRefusedChatEmojiAndGifts) {
         f.stage.frames(1);
         EXPECT_TRUE(sceneShows("Not a player"));
         EXPECT_TRUE(sceneShows(c.message));
-        EXPECT_FALSE(f.table->chatLayer && f.table->chatLayer->isVisible());
+        EXPECT_FALSE(f.table->chatPanel() && f.table->chatPanel()->isVisible());
         EXPECT_EQ(f.named("VOICE_LAYER"), nullptr);
         EXPECT_EQ(f.named("GIFT_LAYER"), nullptr);
     }
@@ -539,9 +540,9 @@ TEST(TableScene, TheNewsBadgeCountsRequestsAndChats) {
         Common::totalNotifications = c.requests;
         Common::totalUnreadChatCounter = c.chats;
         f.table->updateUnreadChatCounter();
-        EXPECT_EQ(f.table->messageBadge->isVisible(), c.shown != nullptr) << c.requests << "+" << c.chats;
+        EXPECT_EQ(f.table->newsBadge()->isVisible(), c.shown != nullptr) << c.requests << "+" << c.chats;
         if (c.shown) {
-            EXPECT_EQ(f.table->messageBadgeLabel->text(), c.shown);
+            EXPECT_EQ(f.table->newsBadgeCount()->text(), c.shown);
         }
     }
 }
@@ -549,13 +550,13 @@ TEST(TableScene, TheNewsBadgeCountsRequestsAndChats) {
 TEST(TableScene, ASideShowBannerReplacesTheLastAndAnAnswerFadesAway) {
     TableFixture f;
     f.table->showSideShowMessage("Ravi has requested a sideshow", 1);
-    eng::Handle<eng::Sprite> request = f.table->sideShowBanner;
+    eng::Handle<eng::Sprite> request = f.table->sideShowNotice();
     f.table->showSideShowMessage("Ravi accepted Sideshow", 2);
     f.stage.frames(1);
     EXPECT_FALSE(request);
-    ASSERT_TRUE(f.table->sideShowBanner);
+    ASSERT_TRUE(f.table->sideShowNotice());
     f.stage.wait(2.2f);
-    EXPECT_FALSE(f.table->sideShowBanner);
+    EXPECT_FALSE(f.table->sideShowNotice());
 }
 
 TEST(TableScene, LeavingWhileWatchingTellsTheServerAndStandingUpDoesNothing) {

@@ -24,29 +24,6 @@ protected:
         table = GamePlay::createScene();
         eng::Director::get().replaceScene(table);
         stage.frames();
-        auto* felt = eng::Sprite::create("table.png");
-        felt->setPosition(1200, 540);
-        table->addChild(felt);
-        table->tableSprite = felt;
-        auto* pot = eng::Sprite::create("chips-blue.png");
-        pot->setPosition(950, 500);
-        felt->addChild(pot);
-        table->potDisplay = pot;
-        auto* banner = eng::Sprite::create("slideShowImg.png");
-        felt->addChild(banner);
-        table->handStrengthBanner = banner;
-        auto* label = eng::Label::create("", "Roboto-Regular.ttf", 30);
-        banner->addChild(label);
-        table->handStrengthLabel = label;
-        auto* badge = eng::Sprite::create("chips-red.png");
-        felt->addChild(badge);
-        table->handRankBadge = badge;
-        auto* number = eng::Label::create("", "Roboto-Bold.ttf", 40);
-        badge->addChild(number);
-        table->handRankLabel = number;
-        auto* bar = GamePlayButtonsLayer::create();
-        felt->addChild(bar, 1);
-        table->actionBar = bar;
     }
     ~TeenPattiTable() override { Common::gameType = 1; }
 
@@ -59,7 +36,7 @@ protected:
         player->isSelfPlayer = own;
         player->tableBalance = balance;
         player->setPosition(400.0f + 200.0f * static_cast<float>(chair), 300);
-        table->tableSprite->addChild(player, 10);
+        table->tablePicture()->addChild(player, 10);
         table->seatPlayer(player);
         const int position = own ? 0 : chair;
         player->drawPositionRelatedItems(position);
@@ -76,7 +53,7 @@ protected:
         return found;
     }
     [[nodiscard]] eng::Sprite* barButton(int tag) const {
-        return dynamic_cast<eng::Sprite*>(table->actionBar->childByTag(tag));
+        return dynamic_cast<eng::Sprite*>(table->actionButtons()->childByTag(tag));
     }
 
     Stage stage;

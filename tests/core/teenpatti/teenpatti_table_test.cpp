@@ -84,7 +84,7 @@ TEST_F(TeenPattiTable, TheBootComesOffEveryPayingSeatIntoThePot) {
     T_TurnChange().T_turnChange({{"prevTurnType", "FIRST_MOVE"}, {"bootAmount", "250"}, {"bootPlayerChairIds", "1,2"}});
     EXPECT_EQ(a->tableBalance, 4'750);
     EXPECT_EQ(b->tableBalance, 6'750);
-    EXPECT_EQ(table->potAmount(), 500);
+    EXPECT_EQ(table->pot(), 500);
     EXPECT_TRUE(broke->darkOverlay->isVisible());
     EXPECT_EQ(broke->nameLabel->text(), "Sat Out");
 }
@@ -97,7 +97,7 @@ TEST_F(TeenPattiTable, ThePotShowsItsTotalWhenQuickStakesLand) {
     // The boot's short delay lands this one first; the first stake's later step must not write its older total.
     b->T_showCallAmountWithAnimation(kChaal, 500, 500, 4'500, b, 0.002f, 0);
     stage.wait(1.0f);
-    EXPECT_EQ(table->potAmount(), 750);
+    EXPECT_EQ(table->pot(), 750);
 }
 
 TEST_F(TeenPattiTable, TheOwnCardsShowOnlyWellFormedCodesThatCame) {
@@ -162,7 +162,7 @@ TEST_F(TeenPattiTable, ASplitPotIsPaidFromWhatIsLeftAndEndsEmpty) {
                                                  {"winnerHandCards", "s_14,c_14,d_2"},
                                                  {"winningGameId", "g1"}}});
     stage.wait(4.0f);
-    EXPECT_EQ(table->potAmount(), 0);
+    EXPECT_EQ(table->pot(), 0);
     EXPECT_EQ(a->tableBalance, 1'501);
     EXPECT_EQ(b->tableBalance, 1'500);
     const std::string history = Common::getUserDefaultStringValue("po_hand_history", "");
@@ -174,7 +174,7 @@ TEST_F(TeenPattiTable, ASplitPotIsPaidFromWhatIsLeftAndEndsEmpty) {
 
 TEST_F(TeenPattiTable, AHiddenSeeCardsButtonTakesNoSecondTap) {
     Player* own = seat(1, 5'000, true);
-    table->actionBar->T_updateButtons(T_GamePlayButtonsLayer::kWaitingMode, {{"isShowSeeCardsBtn", "true"}}, "");
+    table->actionButtons()->T_updateButtons(T_GamePlayButtonsLayer::kWaitingMode, {{"isShowSeeCardsBtn", "true"}}, "");
     eng::Sprite* see = barButton(kSeeCards);
     ASSERT_TRUE(see && see->isVisible());
     const eng::Vec2 at = see->toWorld({0.5f * see->contentSize().width, 0.5f * see->contentSize().height});
@@ -193,20 +193,20 @@ TEST_F(TeenPattiTable, TheTurnBarOffersTheStakeTheBalanceAllows) {
     };
     for (const Case& c : {Case{800, true}, Case{499, false}}) {
         own->tableBalance = c.balance;
-        table->actionBar->T_updateButtons(T_GamePlayButtonsLayer::kTurnMode,
-                                          {{"isMyTurn", "true"},
-                                           {"isRemoteUser", "false"},
-                                           {"callAmount", "500"},
-                                           {"isShowSeeCardsBtn", "true"},
-                                           {"isShowSideShowBtn", "true"},
-                                           {"isUserShowEnable", "true"}},
-                                          "");
+        table->actionButtons()->T_updateButtons(T_GamePlayButtonsLayer::kTurnMode,
+                                                {{"isMyTurn", "true"},
+                                                 {"isRemoteUser", "false"},
+                                                 {"callAmount", "500"},
+                                                 {"isShowSeeCardsBtn", "true"},
+                                                 {"isShowSideShowBtn", "true"},
+                                                 {"isUserShowEnable", "true"}},
+                                                "");
         EXPECT_EQ(barButton(kChaal)->isVisible(), c.chaal) << c.balance;
         EXPECT_TRUE(barButton(kShow)) << "Show in the side-show slot";
         EXPECT_EQ(Common::turnAmount, 500);
     }
-    table->actionBar->T_updateButtons(T_GamePlayButtonsLayer::kTurnMode,
-                                      {{"isMyTurn", "true"}, {"isRemoteUser", "true"}}, "");
+    table->actionButtons()->T_updateButtons(T_GamePlayButtonsLayer::kTurnMode,
+                                            {{"isMyTurn", "true"}, {"isRemoteUser", "true"}}, "");
     EXPECT_FALSE(barButton(kChaal)->isVisible());
     EXPECT_FALSE(barButton(kPack)->isVisible());
 }
@@ -222,7 +222,7 @@ TEST_F(TeenPattiTable, ASideShowAskedOfTheOwnSeatIsAnsweredOrDeclinesItself) {
                                          {"prevUserMoneyBalance", "4500"}},
                                         true);
     EXPECT_EQ(table->playerOnChair(2)->tableBalance, 4'500);
-    EXPECT_EQ(table->potAmount(), 500);
+    EXPECT_EQ(table->pot(), 500);
     ASSERT_TRUE(own->sideShowProgressBar);
     ASSERT_TRUE(barButton(kAccept) && barButton(kDecline));
     stage.tap(barButton(kAccept));

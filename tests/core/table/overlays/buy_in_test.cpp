@@ -95,7 +95,7 @@ TEST(BuyIn, PlaySendsTheAmountWithTheAutoRebuyChoiceAndSaysWhenItCounts) {
         EXPECT_EQ(sent->at("autoBuyOption"), autoRebuy ? "true" : "false");
         EXPECT_EQ(Common::getUserDefaultStringValue("po_take_into_game_check", ""), "true");
         EXPECT_FALSE(buyInOpen(table));
-        EXPECT_FALSE(table->isBuyInPending());
+        EXPECT_FALSE(table->buyInPending());
         EXPECT_TRUE(sceneShows("Your chips balance will be updated in next round."));
         stage.wait(5.2f);
         EXPECT_FALSE(sceneShows("Your chips balance will be updated in next round."));
@@ -160,7 +160,7 @@ TEST(BuyIn, ClosingClearsTheTableFlagsButATransferLeavesThemAlone) {
             stage.tap(buttonAt(popup, "Canvas/TakeIntoGame/btnBack"));
         stage.frames();
         EXPECT_EQ(table->childByName(TransferChipsPopUpLayer::kNodeName), nullptr) << c.type;
-        EXPECT_EQ(!table->isBuyInPending() && !table->isBuyInRequested(), c.flagsCleared) << c.type;
+        EXPECT_EQ(!table->buyInPending() && !table->buyInRequested(), c.flagsCleared) << c.type;
         EXPECT_EQ(host.last("setPlayerTableLimit"), nullptr);
     }
 }
