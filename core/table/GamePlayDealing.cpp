@@ -47,7 +47,7 @@ bool isListed(const std::vector<std::string>& list, const std::string& token) {
 }
 
 eng::Vec2 seatSpot(const Player& seat) {
-    return seat.homePosition.x != 0 ? seat.homePosition : seat.position();
+    return seat.home().x != 0 ? seat.home() : seat.position();
 }
 
 /// The first slot of a batch of "tableCards" by its "tableCardPos": flop, turn, river.
@@ -91,7 +91,7 @@ void GamePlay::callBackDistributeCards(HostEventRecord record) {
     Player* own = ownPlayer();
     for (const auto& seat : seats) {
         if (own && seat->chairId == own->chairId) {
-            seat->isDealtIn = !cards.empty() || isListed(dealtTo, seat->publicToken);
+            seat->setDealtIn(!cards.empty() || isListed(dealtTo, seat->publicToken));
             if (!cards.empty()) dealOwnCards(*seat, cards, record, ownFlight);
             continue;
         }
@@ -101,7 +101,7 @@ void GamePlay::callBackDistributeCards(HostEventRecord record) {
 
 void GamePlay::dealOwnCards(Player& seat, const std::string& cards, const HostEventRecord& record, float flight) {
     SoundFunctions::playEffectSound("Card Flip.mp3");
-    seat.holeCardsText = cards;
+    seat.holdCards(cards);
     auto show = [table = eng::Handle<GamePlay>(this), seat = eng::Handle<Player>(&seat), record] {
         if (!table || !seat) return;
         seat->showDistributeCards(record);

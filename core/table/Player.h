@@ -116,6 +116,10 @@ public:
     void updateTimerColor(float percent);
     void playVibrate(float dt);
     void unscheduleVibrate();
+    /// The own turn is over: no vibration is left waiting for its last seconds.
+    void cancelVibration();
+    /// The own turn's vibration still waits for the last seconds of the ring.
+    [[nodiscard]] bool isVibrationDue() const { return isVibrationPending; }
 
     // ---- the turn ----
     /// The server names this seat: sets Common::turnAmount from "callAmount", starts the ring, and for the
@@ -150,6 +154,25 @@ public:
     /// Removes both hole cards and clears both fields.
     void removeHoleCards();
 
+    // ---- what the seat is and holds ----
+    /// The own user's seat at this table.
+    [[nodiscard]] bool isOwnSeat() const { return isSelfPlayer; }
+    /// The own user sat down here.
+    void markOwnSeat() { isSelfPlayer = true; }
+    /// Chips put in during the current betting round.
+    [[nodiscard]] std::int64_t roundBet() const { return roundBetAmount; }
+    /// Sets the round bet without a flying chip or a change to the pile: a blind or boot taken, a bet collected.
+    void setRoundBet(std::int64_t amount) { roundBetAmount = amount; }
+    /// Whether the own seat holds cards in the hand under way: set by the deal or a restored table.
+    void setDealtIn(bool dealtIn) { isDealtIn = dealtIn; }
+    /// The own hand's card codes, a comma list; empty while none came.
+    [[nodiscard]] const std::string& holeCards() const { return holeCardsText; }
+    /// The own hand's card codes came.
+    void holdCards(const std::string& cards) { holeCardsText = cards; }
+    /// Where the seat belongs on the table picture once the seats have turned; (0, 0) until set.
+    [[nodiscard]] eng::Vec2 home() const { return homePosition; }
+    void setHome(eng::Vec2 place) { homePosition = place; }
+
     // ---- fields ----
     std::string giftImageName = "gift-icon.png";
     /// The category of the gift shown; also the gift icon's node name.
@@ -161,16 +184,9 @@ public:
     /// What the balance label shows now; counts toward tableBalance.
     std::int64_t shownBalance = 0;
     eng::Handle<eng::ProgressTimer> turnTimerRing;
-    bool isVibrationPending = false;
     std::int64_t tableBalance = 0;
-    /// Chips put in during the current betting round.
-    std::int64_t roundBetAmount = 0;
     /// True from init until destruction.
     bool isActive = false;
-    bool isSelfPlayer = false;
-    /// The own seat holds cards in the hand under way: set by the deal or a restored table, cleared when the
-    /// hand ends. A seat taken mid-hand, or left out of the deal, waits for the next one.
-    bool isDealtIn = false;
     std::string publicToken;
     /// Chair number at the server, 1 to 9.
     int chairId = 0;
@@ -179,8 +195,6 @@ public:
     /// Screen position minus 1; 0 is the bottom centre.
     int positionIndex = 0;
     bool isSatOut = false;
-    /// Where the seat belongs on the table picture once the seats have turned; (0, 0) until set.
-    eng::Vec2 homePosition{0, 0};
     eng::Handle<eng::Menu> giftMenu;
     HostEventRecord playerData;
     std::string displayName;
@@ -195,8 +209,6 @@ public:
     /// A child of firstHoleCard.
     eng::Handle<CustomCardSprite> secondHoleCard;
     eng::Handle<eng::ColorLayer> emojiLayer;
-    /// The own hand's card codes, a comma list.
-    std::string holeCardsText;
     eng::Handle<eng::Sprite> relationMark;
     eng::Handle<ChipAmountLayer> betChipPile;
     eng::Handle<eng::ColorLayer> darkOverlay;
@@ -216,4 +228,20 @@ public:
     static constexpr float kOwnCardScale = 0.8f;
     static constexpr const char* kEmojiLayerName = "EMOJI-LAYER";
     static constexpr const char* kAvatarName = "PLAYER_SPRITE";
+
+private:
+    // The Teen Patti side of the seat works on the same state.
+    friend class T_Player;
+
+    bool isVibrationPending = false;
+    /// Chips put in during the current betting round.
+    std::int64_t roundBetAmount = 0;
+    bool isSelfPlayer = false;
+    /// The own seat holds cards in the hand under way: set by the deal or a restored table, cleared when the
+    /// hand ends. A seat taken mid-hand, or left out of the deal, waits for the next one.
+    bool isDealtIn = false;
+    /// Where the seat belongs on the table picture once the seats have turned; (0, 0) until set.
+    eng::Vec2 homePosition{0, 0};
+    /// The own hand's card codes, a comma list.
+    std::string holeCardsText;
 };

@@ -88,8 +88,7 @@ void Player::myTurnComplete(HostEventRecord record) {
         completeRemoteUserTurn(record);
         return;
     }
-    unscheduleVibrate();
-    isVibrationPending = false;
+    cancelVibration();
     int code = TurnAction::codeOf(hostValue::text(record, "turnAction"));
     stopTurnAnimation();
     updateTurnTextLabel(TurnAction::labelOf(code));

@@ -139,3 +139,8 @@ void Player::playVibrate(float) {
 void Player::unscheduleVibrate() {
     unschedule(kVibrateKey);
 }
+
+void Player::cancelVibration() {
+    unscheduleVibrate();
+    isVibrationPending = false;
+}

@@ -30,10 +30,10 @@ void T_GamePlay::T_callBackDistributeCards(HostEventRecord record, GamePlay* tab
     if (!felt) return;
     for (const auto& seatRef : std::vector<eng::Ref<Player>>(table->seatedPlayers())) {
         Player* seat = seatRef.get();
-        bool isDealt = seat->isSelfPlayer;
+        bool isDealt = seat->isOwnSeat();
         for (const std::string& token : dealt) isDealt = isDealt || Common::checkStringMatch(token, seat->publicToken);
         if (!isDealt) continue;
-        const eng::Vec2 origin = seat->homePosition.x != 0 ? seat->homePosition : seat->position();
+        const eng::Vec2 origin = seat->home().x != 0 ? seat->home() : seat->position();
         int index = seat->chairId - table->ownChairId() + 1;
         if (index <= 0) index += 9;
         auto* card = CustomCardSprite::create("", false);

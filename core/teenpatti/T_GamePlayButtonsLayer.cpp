@@ -102,7 +102,7 @@ eng::Label* amountLabel(const std::string& text) {
 /// The own player cannot call more than his chips at the table, nor double what he cannot pay twice.
 void capToOwnBalance(Build& build) {
     GamePlay* table = GamePlay::runningTable();
-    if (Player* own = table ? table->ownPlayer() : nullptr; own && own->isSelfPlayer) {
+    if (Player* own = table ? table->ownPlayer() : nullptr; own && own->isOwnSeat()) {
         Common::printCall("DEBUGG::BUTTON AMOUNT CHECK ::%lld,%lld", static_cast<long long>(own->tableBalance),
                           static_cast<long long>(build.amount));
         if (build.amount > own->tableBalance) build.chaal = "false";

@@ -113,8 +113,7 @@ void T_Player::T_myTurnComplete(HostEventRecord record, Player* player) {
         T_completeRemoteUserTurn(std::move(record), player);
         return;
     }
-    player->unscheduleVibrate();
-    player->isVibrationPending = false;
+    player->cancelVibration();
     const int code = codeOfTurn(record);
     T_stopTurnAnimation(player);
     player->updateTurnTextLabel(labelOf(code, player->isBlindPlay));

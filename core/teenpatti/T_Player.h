@@ -51,10 +51,14 @@ public:
     /// An empty hook, called just before the own face-up cards are built.
     void T_cardShowAnimation(Player*) {}
 
+    /// The side-show countdown ring round the avatar while it runs.
+    [[nodiscard]] eng::ProgressTimer* sideShowCountdown() const { return sideShowProgressBar.get(); }
+
+    static constexpr int kThirdCardTag = 55;
+
+private:
     /// The side-show countdown ring round the avatar.
     eng::Handle<eng::ProgressTimer> sideShowProgressBar;
     /// The spark of a pending side show.
     eng::Handle<eng::Node> sparkBar;
-
-    static constexpr int kThirdCardTag = 55;
 };

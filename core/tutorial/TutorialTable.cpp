@@ -131,7 +131,7 @@ void TutorialScene::addPlayer(int chairId) {
     player->hideGiftIcon();
     if (player->profileButton) player->profileButton->setEnabled(false);
     std::size_t chair = chairId == kOwnChair ? 0 : chairId == kJackChair ? 1 : 2;
-    if (chairId == kOwnChair) player->isSelfPlayer = true;
+    if (chairId == kOwnChair) player->markOwnSeat();
     if (chair < chairsArray.size()) chairsArray[chair]->setVisible(false);
 }
 
@@ -167,7 +167,7 @@ void TutorialScene::setBlindAndAnteAmount(const HostEventRecord& blinds) {
     std::int64_t smallAmount = hostValue::chips(blinds, "smallBlindAmount").value_or(0);
     auto post = [](Player* seat, const char* word, std::int64_t amount) {
         seat->updateTurnTextLabel(word);
-        seat->roundBetAmount = amount;
+        seat->setRoundBet(amount);
         seat->showCallAmountWithAnimation(TurnAction::kCall, amount, amount, seat->tableBalance - amount);
     };
     for (const auto& handle : playersArray) {
@@ -246,7 +246,7 @@ void TutorialScene::callBackDistributeCards(const HostEventRecord& deal) {
         Player* seat = handle.get();
         if (!seat) continue;
         eng::Size seatSize = seat->contentSize();
-        eng::Vec2 home = seat->homePosition == eng::Vec2{0, 0} ? seat->position() : seat->homePosition;
+        eng::Vec2 home = seat->home() == eng::Vec2{0, 0} ? seat->position() : seat->home();
         CustomCardSprite* card = nullptr;
         eng::Vec2 target;
         if (seat->chairId == kOwnChair) {
@@ -258,7 +258,7 @@ void TutorialScene::callBackDistributeCards(const HostEventRecord& deal) {
             second->setPosition(0.8f * c.width, 0.5f * c.height);
             second->setRotation(10);
             card->addChild(second);
-            seat->holeCardsText = hostValue::text(deal, "cards");
+            seat->holdCards(hostValue::text(deal, "cards"));
             target = {home.x + 0.55f * seatSize.width + c.width * kDealtScale / 2,
                       home.y - 0.48f * seatSize.height + c.height * kDealtScale / 2};
         } else {
@@ -361,8 +361,8 @@ void TutorialScene::completePlayerTurn(int seatIndex, int step) {
         stopPlayerTimer(seatIndex);
         SoundFunctions::playEffectSound(raise ? "Raise.mp3" : check ? "Check.mp3" : "Call New.mp3");
     }
-    player->roundBetAmount += move.amount;
-    player->showCallAmountWithAnimation(move.code, move.amount, player->roundBetAmount,
+    player->setRoundBet(player->roundBet() + move.amount);
+    player->showCallAmountWithAnimation(move.code, move.amount, player->roundBet(),
                                         player->tableBalance - move.amount);
 }
 

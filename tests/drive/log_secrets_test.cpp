@@ -91,7 +91,7 @@ TEST(LogSecrets, AWholeJourneysLogHoldsNoTokenPasswordPrivateMessageOrHoleCard) 
         if (app.find(Target::text("OK"))) app.tap(Target::text("OK"));
         ASSERT_TRUE(
             app.waitUntil(60, [] { return table() && table()->ownPlayer() && table()->ownPlayer()->firstHoleCard; }));
-        holeCards = table()->ownPlayer()->holeCardsText;
+        holeCards = table()->ownPlayer()->holeCards();
         std::size_t dealt = log.text.rfind("your-cards");
         ASSERT_NE(dealt, std::string::npos);
         // Folded, the cards are never shown: wherever this hand's log holds them, it leaked them. (Other hands

@@ -62,7 +62,7 @@ TEST(TableJourney, PlayNowBuysInSeatsTheUserAtTheBottomAndDealsAHand) {
     EXPECT_EQ(t->childByName(GamePlay::kLoaderName), nullptr);
 
     ASSERT_TRUE(app.waitUntil(40, [&] { return bool(own->firstHoleCard); }));
-    EXPECT_EQ(Common::splitString(own->holeCardsText, ',').size(), 2u);
+    EXPECT_EQ(Common::splitString(own->holeCards(), ',').size(), 2u);
 
     // Call or check every own turn until the flop lies on the board; the pot then shows what it holds.
     int actions = 0;

@@ -36,10 +36,10 @@ Player* seat(GamePlay& table, const SampleSeat& s, bool own) {
     Player* player = Player::create(s.chair, record);
     if (!player || !table.tablePicture()) return nullptr;
     int position = table.seatPositionOf(s.chair);
-    player->isSelfPlayer = own;
+    if (own) player->markOwnSeat();
     player->publicToken = tokenOf(s.chair);
     player->setPosition(table.seatPlace(position));
-    player->homePosition = player->position();
+    player->setHome(player->position());
     table.tablePicture()->addChild(player, 1);
     player->drawPositionRelatedItems(position - 1);
     table.seatPlayer(player);

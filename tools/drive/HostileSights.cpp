@@ -92,8 +92,8 @@ std::optional<std::string> seatOffItsPlaces(const GamePlay& table) {
         if (seat->positionIndex < 0 || seat->positionIndex >= kPlaces)
             return fmt::format("{} is laid out for place {}", what, seat->positionIndex + 1);
         // (0, 0) is a seat that was placed without a home to glide back to.
-        if (seat->homePosition != eng::Vec2{0, 0} && !atOneOf(seatPlaces, seat->homePosition))
-            return fmt::format("{} belongs at {}, which is none of the nine places", what, where(seat->homePosition));
+        if (seat->home() != eng::Vec2{0, 0} && !atOneOf(seatPlaces, seat->home()))
+            return fmt::format("{} belongs at {}, which is none of the nine places", what, where(seat->home()));
         if (seat->runningActions() == 0 && !atOneOf(seatPlaces, seat->position()))
             return fmt::format("{} stands at {}, which is none of the nine places", what, where(seat->position()));
         if (auto text = textOutsideWindow(*seat, what.c_str())) return text;

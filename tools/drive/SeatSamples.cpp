@@ -26,7 +26,7 @@ Player* seatAt(GamePlay* table, const SampleSeat& s) {
     if (std::string(s.extra) == "bookmark") record["bookmarkedList"] = "sample-own-id";
     Player* seat = Player::create(s.index + 1, record);
     seat->setPosition(table->seatPlace(s.index + 1));
-    seat->isSelfPlayer = s.index == 0;
+    if (s.index == 0) seat->markOwnSeat();
     table->tablePicture()->addChild(seat, 10);
     table->seatPlayer(seat);
     seat->drawPositionRelatedItems(s.index);
@@ -65,7 +65,7 @@ eng::Scene* seatsSample() {
 
     Player* own = players[0];
     table->setOwnPlayer(own);
-    own->holeCardsText = "h_14,c_13";
+    own->holdCards("h_14,c_13");
     own->showDistributeCards({});
     own->darkOverlay->setVisible(false);
     own->updatePlayerTableRoundAmount(false, 2000);

@@ -44,7 +44,7 @@ Player* seatAt(GamePlay* table, int index, const char* name, std::int64_t balanc
     const eng::Size felt = table->tablePicture()->contentSize();
     seat->setPosition(felt.width * Common::getPlayerLeftPositionFactor(index),
                       felt.height * Common::getPlayerTopPositionFactor(index));
-    seat->isSelfPlayer = index == 0;
+    if (index == 0) seat->markOwnSeat();
     seat->publicToken = name;
     table->tablePicture()->addChild(seat, 10);
     table->seatPlayer(seat);

@@ -50,8 +50,8 @@ void CollectAmount::collectPlayerAmountOnTable(Player* seat, bool allSeats) {
     eng::Vec2 chip = pile->getChipSpritePositionWithPlayer();
     eng::Vec2 start = hand::seatPoint(*seat, {0, 0}) + chip;
     hand::streamChips(*table, start, hand::potChipPoint(*table), kFirstChipDelay, kChipsPerPile, 0);
-    table->updateTableAmount(seat->roundBetAmount);
-    seat->roundBetAmount = 0;
+    table->updateTableAmount(seat->roundBet());
+    seat->setRoundBet(0);
     table->playAnimationOfTableAmount(table->pot());
     pile->run(eng::sequence(eng::delay(kPileHidesAfter), eng::callOn([](eng::Node& node) {
                                 static_cast<ChipAmountLayer&>(node).setChipLayerVisible(false);

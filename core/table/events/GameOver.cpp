@@ -204,9 +204,8 @@ void GameOver::highlightOwnWin(GamePlay& gamePlay) {
     for (const auto& record : gameOverList) {
         int chair = hostValue::chair(record, "winnerChairID").value_or(0);
         for (const auto& seat : gamePlay.seatedPlayers()) {
-            seat->isVibrationPending = false;
-            seat->unscheduleVibrate();
-            if (!seat->isSelfPlayer || seat->chairId != chair) continue;
+            seat->cancelVibration();
+            if (!seat->isOwnSeat() || seat->chairId != chair) continue;
             if (amountOf(record) >= 1)
                 gamePlay.showHighlighCards(hostValue::text(record, "winnerBestCards"), handTypeOf(record), false, "");
             break;
@@ -227,9 +226,9 @@ void GameOver::showOtherPlayerCards() {
         if (!inShowdown || !hostValue::flag(record, "showCards") || cards.size() != 2) continue;
         for (const auto& seat : gamePlay->seatedPlayers()) {
             if (seat->chairId != chair) continue;
-            if (seat->isSelfPlayer) {
+            if (seat->isOwnSeat()) {
                 seat->updateTurnTextLabel(hostValue::text(record, "winningHandText"));
-                std::vector<std::string> own = Common::splitString(seat->holeCardsText, ',');
+                std::vector<std::string> own = Common::splitString(seat->holeCards(), ',');
                 // Fewer than two stored codes: the record's cards are shown instead.
                 if (own.size() >= 2) cards.assign(own.begin(), own.begin() + 2);
                 spreadOwnCards(*seat, kCardPop);
@@ -283,7 +282,7 @@ void GameOver::collectPlayerCard() {
         for (const auto& seat : gamePlay->seatedPlayers()) {
             if (seat->chairId != chair) continue;
             seated = true;
-            if (seat->isSelfPlayer) {
+            if (seat->isOwnSeat()) {
                 spreadOwnCards(*seat, kSpread);
                 if (seat->firstHoleCard) seat->firstHoleCard->setBorder(false);
                 if (seat->secondHoleCard) seat->secondHoleCard->setBorder(false);
@@ -332,7 +331,7 @@ void GameOver::removeHighCardPreWinner(int recordIndex) {
     int chair = hostValue::chair(record, "winnerChairID").value_or(0);
     for (const auto& seat : gamePlay->seatedPlayers()) {
         if (seat->chairId != chair) continue;
-        if (seat->isSelfPlayer) {
+        if (seat->isOwnSeat()) {
             if (seat->firstHoleCard && seat->secondHoleCard) {
                 seat->firstHoleCard->setBorder(false);
                 seat->secondHoleCard->setBorder(false);
@@ -457,10 +456,10 @@ bool GameOver::presentWinner(GamePlay& table, Player& seat, const HostEventRecor
     showWinningCardAnimation(seat, kPayoutDelay);
     CustomCardSprite* firstCard = nullptr;
     CustomCardSprite* secondCard = nullptr;
-    if (seat.isSelfPlayer) {
+    if (seat.isOwnSeat()) {
         seat.updateTurnTextLabel(handText);
         table.showHighlighCards(bestCards, handType, true, bestFive);
-        std::vector<std::string> own = Common::splitString(seat.holeCardsText, ',');
+        std::vector<std::string> own = Common::splitString(seat.holeCards(), ',');
         if (own.size() >= 2) cards.assign(own.begin(), own.begin() + 2);
         logBestFive = true;
         if (seat.firstHoleCard && seat.secondHoleCard) {
@@ -503,7 +502,7 @@ bool GameOver::presentWinner(GamePlay& table, Player& seat, const HostEventRecor
 void GameOver::endBettingRound(GamePlay& gamePlay) {
     for (const auto& seat : gamePlay.seatedPlayers()) {
         seat->stopTurnAnimation();
-        if (!seat->isSelfPlayer && seat->firstHoleCard) seat->firstHoleCard->setVisible(false);
+        if (!seat->isOwnSeat() && seat->firstHoleCard) seat->firstHoleCard->setVisible(false);
         if (seat->betChipPile) seat->betChipPile->setVisible(false);
     }
     if (gamePlay.actionButtons()) gamePlay.actionButtons()->resetButtons();

@@ -28,7 +28,7 @@ void turnSeatsRound(GamePlay& table) {
     for (const auto& seat : table.seatedPlayers()) {
         int position = table.seatPositionOf(seat->chairId);
         eng::Vec2 target = table.seatPlace(position);
-        seat->homePosition = target;
+        seat->setHome(target);
         seat->stopActionsByTag(kGlideTag);
         if (table.isStoodUpFromMenu()) {
             eng::Handle<Player> held(seat.get());
@@ -66,13 +66,13 @@ void PlayerSit::playerSit(HostEventRecord record) {
             Player* seat = Player::create(chair, record);
             if (!seat || !table->tablePicture()) continue;
             seat->setPosition(table->seatPlace(empty->screenPosition()));
-            seat->homePosition = seat->position();
+            seat->setHome(seat->position());
             table->tablePicture()->addChild(seat, kSeatZ);
             table->seatPlayer(seat);
             empty->setVisible(false);
             taken = empty;
             if (!isRemote) {
-                seat->isSelfPlayer = true;
+                seat->markOwnSeat();
                 table->setOwnPlayer(seat);
                 seat->showGiftIcon();
             } else {

@@ -105,7 +105,7 @@ void TurnChange::setBlindAndAnteAmount(const HostEventRecord& record) {
     std::vector<std::string> anteChairs = Common::splitString(hostValue::text(record, "anteChairIds"), ',');
     auto post = [](Player& seat, const char* status, std::int64_t amount) {
         seat.updateTurnTextLabel(status);
-        seat.roundBetAmount = amount;
+        seat.setRoundBet(amount);
         seat.showCallAmountWithAnimation(TurnAction::kCall, amount, amount, chips::left(seat.tableBalance, amount));
     };
     for (const auto& seat : table->seatedPlayers()) {

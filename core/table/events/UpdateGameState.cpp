@@ -145,7 +145,7 @@ void UpdateGameState::applyTableRecord(GamePlay& table, const HostEventRecords& 
         const HostEventRecord* user = userOnChair(users, seat->chairId);
         if (!user) continue;
         restoreSeat(*seat, *user);
-        roundBets = chips::add(roundBets, seat->roundBetAmount);
+        roundBets = chips::add(roundBets, seat->roundBet());
         if (seat->chairId == turnChair) {
             bool isRemote = hostValue::text(*user, "isRemoteUser") == "true";
             if (inHand) seat->updateTimer(turnTimer, isRemote, barRecord);
@@ -166,7 +166,7 @@ void UpdateGameState::applyTableRecord(GamePlay& table, const HostEventRecords& 
 }
 
 void UpdateGameState::restoreSeat(Player& seat, const HostEventRecord& user) {
-    if (seat.isSelfPlayer) seat.isDealtIn = hostValue::flag(user, "isPlaying");
+    if (seat.isOwnSeat()) seat.setDealtIn(hostValue::flag(user, "isPlaying"));
     if (hostValue::flag(user, "isPlaying")) {
         if (hostValue::flag(user, "userIsFolded")) {
             seat.updateTurnTextLabel("Fold");

@@ -50,8 +50,8 @@ void T_CollectAmount::T_collectPlayerAmountOnTable(Player* seat, bool, float del
         }
         t += kChipGap;
     }
-    table->updateTableAmount(seat->roundBetAmount);
-    seat->roundBetAmount = 0;
+    table->updateTableAmount(seat->roundBet());
+    seat->setRoundBet(0);
     // The pot shows its total when the chips arrive: by then later stakes may have added to it.
     eng::Handle<GamePlay> shown(table);
     table->run(eng::sequence(eng::delay(t), eng::call([shown] {

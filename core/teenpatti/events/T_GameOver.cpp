@@ -51,7 +51,7 @@ void T_GameOver::T_gameOver(HostEventRecords list) {
     T_gamePlaySceneObj = table;
     for (const auto& seat : std::vector<eng::Ref<Player>>(table->seatedPlayers())) seat->stopTurnAnimation();
     for (const auto& seat : std::vector<eng::Ref<Player>>(table->seatedPlayers())) {
-        if (seat->isSelfPlayer || !seat->firstHoleCard) continue;
+        if (seat->isOwnSeat() || !seat->firstHoleCard) continue;
         if (seat->seenCardsLayer) seat->seenCardsLayer->removeFromParent();
         if (seat->seenLabel) seat->seenLabel->removeFromParent();
         seat->seenCardsLayer = nullptr;
@@ -94,10 +94,10 @@ void T_GameOver::T_showGameOverPlayerCards(int index) {
                             });
     Player* seat = table->playerOnChair(chair);
     if (!seat) return;
-    if (seat->isSelfPlayer && !seat->isBlindPlay) {
+    if (seat->isOwnSeat() && !seat->isBlindPlay) {
         if (amount > 0) T_raiseOwnCards(seat, best);
     } else {
-        const bool replace = !seat->isSelfPlayer || threeCards;
+        const bool replace = !seat->isOwnSeat() || threeCards;
         if (replace && seat->firstHoleCard) {
             seat->firstHoleCard->removeFromParent();
             seat->firstHoleCard = nullptr;

@@ -46,11 +46,11 @@ void T_PlayerSideShow::T_playerSideShow(HostEventRecord record, bool live) {
         Player* seat = seatRef.get();
         if (live && seat->chairId == requester) {
             table->showSideShowMessage(bannerName(*seat) + " has requested a sideshow", kRequestBanner);
-            if (!seat->isSelfPlayer) seat->T_completeRemoteUserTurn(turn, seat);
+            if (!seat->isOwnSeat()) seat->T_completeRemoteUserTurn(turn, seat);
             seat->T_showSparkLoader(record, seat, false);
         }
         if (seat->chairId != requested) continue;
-        if (seat->isSelfPlayer) {
+        if (seat->isOwnSeat()) {
             seat->T_showSideShowLoader(record, seat, true);
             if (GamePlayButtonsLayer* bar = table->actionButtons())
                 bar->T_updateButtons(T_GamePlayButtonsLayer::kSideShowAnswerMode, record, "");

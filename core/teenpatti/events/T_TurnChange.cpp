@@ -39,7 +39,7 @@ void showSideShowOutcome(GamePlay& table, const HostEventRecord& record) {
         table.showSideShowMessage(bannerName(seat) + (accepted ? " accepted Sideshow" : " declined sideshow"),
                                   accepted ? kAcceptedBanner : kDeclinedBanner);
         seat.updateTurnTextLabel(label);
-        if (seat.isSelfPlayer) {
+        if (seat.isOwnSeat()) {
             seat.T_removeSideShowProgressBar();
         } else {
             seat.T_removeSparkBar();
@@ -62,7 +62,7 @@ void T_TurnChange::T_turnChange(HostEventRecord record) {
             previous->T_completeRemoteUserTurn(record, previous);
         if (has(record, "requestedChairID")) showSideShowOutcome(*table, record);
         if (Player* loser = seatOf(*table, record, "sideShowLoserChairId"))
-            loser->T_setPlayerFold(!loser->isSelfPlayer, loser);
+            loser->T_setPlayerFold(!loser->isOwnSeat(), loser);
     }
     if (Player* next = seatOf(*table, record, "turn_chairId")) next->T_myTurnStart(record, next);
 }
@@ -86,7 +86,7 @@ void T_TurnChange::T_setBlindAndAnteAmount(HostEventRecord record) {
     T_CollectAmount::TisCollectSoundPlay = false;
     for (const auto& seat : seatsOf(*table)) {
         if (!Common::checkValueIsAvailable(std::to_string(seat->chairId), payers)) continue;
-        seat->roundBetAmount = boot;
+        seat->setRoundBet(boot);
         seat->T_showCallAmountWithAnimation(TeenPattiAction::kChaal, boot, boot, chips::left(seat->tableBalance, boot),
                                             seat.get(), kBootCollectDelay, 1);
     }

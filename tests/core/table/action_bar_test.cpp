@@ -31,7 +31,7 @@ struct BarTable {
         bar = table->actionButtons();
         own = eng::Node::make<Player>();
         own->chairId = 1;
-        own->isSelfPlayer = true;
+        own->markOwnSeat();
         own->tableBalance = 10000;
         own->setContentSize({220, 220});
         table->addChild(own);

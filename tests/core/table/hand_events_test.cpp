@@ -132,7 +132,7 @@ TEST(HandEvents, SeatsThatTurnRoundAgainMidGlideEndAtTheirPlace) {
     t.sit(8, "me", "5000", true);
     t.stage.wait(0.5f);
     ASSERT_NE(t.seat(3), nullptr);
-    EXPECT_EQ(t.seat(3)->position(), t.seat(3)->homePosition);
+    EXPECT_EQ(t.seat(3)->position(), t.seat(3)->home());
     EXPECT_EQ(t.seat(3)->runningActions(), 0u);
 }
 

@@ -35,7 +35,7 @@ struct SeatTable {
 
     Player* seat(int chairId, int index, const HostEventRecord& record = {{"userMoney", "5000"}}, bool own = false) {
         Player* player = Player::create(chairId, record);
-        player->isSelfPlayer = own;
+        if (own) player->markOwnSeat();
         player->setPosition(1200, 540);
         table->tablePicture()->addChild(player);
         table->seatPlayer(player);
@@ -194,7 +194,7 @@ TEST(Seat, FoldingDarkensTheCardsThatExist) {
     EXPECT_TRUE(remote->darkOverlay->isVisible());
 
     Player* own = t.seat(1, 0, {{"userMoney", "10"}}, true);
-    own->holeCardsText = "s_14,h_13";
+    own->holdCards("s_14,h_13");
     own->showDistributeCards({});
     ASSERT_TRUE(own->secondHoleCard);
     own->showDisablePlayer(false);
@@ -212,7 +212,7 @@ TEST(Seat, OwnHoleCardsSkipCodesThatAreNotCards) {
     };
     for (Case c : {Case{"s_14,h_13", "s_14", "h_13"}, Case{"blank,d_9", "d_9", nullptr},
                    Case{"c_2,../x", "c_2", nullptr}, Case{"s_14", "s_14", nullptr}}) {
-        own->holeCardsText = c.text;
+        own->holdCards(c.text);
         own->showDistributeCards({});
         ASSERT_TRUE(own->firstHoleCard) << c.text;
         EXPECT_EQ(own->firstHoleCard->cardCode(), c.first);
@@ -225,11 +225,11 @@ TEST(Seat, OwnHoleCardsSkipCodesThatAreNotCards) {
             EXPECT_FALSE(own->secondHoleCard) << c.text;
         }
     }
-    own->holeCardsText = "blank,,x";
+    own->holdCards("blank,,x");
     own->showDistributeCards({});
     EXPECT_FALSE(own->firstHoleCard);
     EXPECT_FALSE(own->secondHoleCard);
-    own->holeCardsText.clear();
+    own->holdCards("");
     own->showDistributeCards({});
     EXPECT_FALSE(own->firstHoleCard) << "an empty text changes nothing";
 }
@@ -237,15 +237,15 @@ TEST(Seat, OwnHoleCardsSkipCodesThatAreNotCards) {
 TEST(Seat, ANewHandHidesCardsAtTheFirstMoveAndRemovesBothOtherwise) {
     SeatTable t;
     Player* own = t.seat(1, 0, {{"userMoney", "900"}}, true);
-    own->holeCardsText = "s_14,h_13";
+    own->holdCards("s_14,h_13");
     own->showDistributeCards({});
-    own->roundBetAmount = 50;
+    own->setRoundBet(50);
     own->autoTurnActionCode = 301;
     own->resetPlayerToStartNewGame({{"prevTurnType", "first_move"}});
     ASSERT_TRUE(own->firstHoleCard);
     EXPECT_FALSE(own->firstHoleCard->isVisible());
     EXPECT_TRUE(own->secondHoleCard);
-    EXPECT_EQ(own->roundBetAmount, 0);
+    EXPECT_EQ(own->roundBet(), 0);
     EXPECT_EQ(own->autoTurnActionCode, 0);
     EXPECT_FALSE(own->darkOverlay->isVisible());
     own->resetPlayerToStartNewGame({{"prevTurnType", "GAME OVER"}});
@@ -308,11 +308,11 @@ TEST(Seat, AnotherSeatsActionKeepsOrHidesItsPile) {
                                       {"prevUserMoneyBalance", "900"}});
         EXPECT_EQ(seat->betChipPile->isVisible(), c.pileShows) << c.action;
         EXPECT_EQ(seat->nameLabel->text(), "Text");
-        EXPECT_EQ(seat->roundBetAmount, 100);
+        EXPECT_EQ(seat->roundBet(), 100);
     }
     Player* own = t.seat(1, 0, {{"userMoney", "1000"}}, true);
     own->completeRemoteUserTurn({{"turnAction", "CALL"}, {"prevUserMoneyOnTableForThisRound", "70"}});
-    EXPECT_EQ(own->roundBetAmount, 70);
+    EXPECT_EQ(own->roundBet(), 70);
     EXPECT_EQ(own->nameLabel->text(), own->displayName) << "the own seat shows nothing more";
 }
 

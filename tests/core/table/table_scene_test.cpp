@@ -257,7 +257,7 @@ TEST(TableScene, TheDealFliesCardsToListedSeatsAndShowsTheOwnAtOnceFromASnapshot
     f.seat(7, false, "lena");
     std::size_t before = f.table->tablePicture()->childCount();
     f.table->callBackDistributeCards({{"usersList", "RAVI"}, {"cards", "h_14,c_13"}, {"animationDuration", "0"}});
-    EXPECT_EQ(own->holeCardsText, "h_14,c_13");
+    EXPECT_EQ(own->holeCards(), "h_14,c_13");
     EXPECT_EQ(f.table->tablePicture()->childCount(), before + 1);  // one card in the air, to Ravi only
     // The seat leaves while its card flies: the card lands on nothing and goes.
     listed->removeFromParent();

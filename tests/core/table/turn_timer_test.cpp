@@ -100,11 +100,11 @@ TEST(TurnTimer, AnOwnRingVibratesOnceAtHalfTimeOnlyWithVibrationOn) {
         Common::setUserDefaultIntegerValue("po_vibration", vibration);
         Player* seat = t.seat(1);
         seat->startTurnAnimation(kOwnTurn);
-        EXPECT_TRUE(seat->isVibrationPending);
+        EXPECT_TRUE(seat->isVibrationDue());
         t.stage.wait(9.9f);
-        EXPECT_TRUE(seat->isVibrationPending);
+        EXPECT_TRUE(seat->isVibrationDue());
         t.stage.wait(0.2f);
-        EXPECT_EQ(seat->isVibrationPending, vibration == 0) << vibration;
+        EXPECT_EQ(seat->isVibrationDue(), vibration == 0) << vibration;
         EXPECT_FALSE(seat->isScheduled("Player::playVibrate")) << "it runs at most once a start";
     }
 }
@@ -113,7 +113,7 @@ TEST(TurnTimer, ARemoteRingOwesNoVibrationAndAnActionCancelsAnOwnOne) {
     Table t;
     Player* seat = t.seat(1);
     seat->startTurnAnimation(kRemoteTurn);
-    EXPECT_FALSE(seat->isVibrationPending);
+    EXPECT_FALSE(seat->isVibrationDue());
     EXPECT_FALSE(seat->isScheduled("Player::playVibrate"));
 
     seat->startTurnAnimation(kOwnTurn);

@@ -33,7 +33,7 @@ protected:
                                                 {"userDisplayName", name},
                                                 {"userPublicToken", "token-" + std::to_string(chair)}});
         player->publicToken = "token-" + std::to_string(chair);
-        player->isSelfPlayer = own;
+        if (own) player->markOwnSeat();
         player->tableBalance = balance;
         player->setPosition(400.0f + 200.0f * static_cast<float>(chair), 300);
         table->tablePicture()->addChild(player, 10);

@@ -223,14 +223,14 @@ TEST_F(TeenPattiTable, ASideShowAskedOfTheOwnSeatIsAnsweredOrDeclinesItself) {
                                         true);
     EXPECT_EQ(table->playerOnChair(2)->tableBalance, 4'500);
     EXPECT_EQ(table->pot(), 500);
-    ASSERT_TRUE(own->sideShowProgressBar);
+    ASSERT_TRUE(own->sideShowCountdown());
     ASSERT_TRUE(barButton(kAccept) && barButton(kDecline));
     stage.tap(barButton(kAccept));
     auto answers = sentNamed("sideShowResponse");
     ASSERT_EQ(answers.size(), 1U);
     EXPECT_EQ(answers[0].at("requesterChairID"), "2");
     EXPECT_EQ(answers[0].at("sideShowActionResponse"), "ACCEPT");
-    EXPECT_FALSE(own->sideShowProgressBar);
+    EXPECT_FALSE(own->sideShowCountdown());
 
     // Asked again and silent: the countdown declines on its own.
     T_PlayerSideShow().T_playerSideShow({{"requesterChairID", "2"}, {"requestedChairID", "1"}, {"timerVal", "20"}},

@@ -110,14 +110,14 @@ TEST_F(Lesson, BackInTheFirstHandCancelsTheStepAndClearsTheTable) {
     for (int seat = 0; seat < 3; ++seat) {
         EXPECT_EQ(balance(seat), 200) << seat;
         EXPECT_FALSE(scene->seat(seat)->firstHoleCard) << seat;
-        EXPECT_EQ(scene->seat(seat)->roundBetAmount, 0) << seat;
+        EXPECT_EQ(scene->seat(seat)->roundBet(), 0) << seat;
     }
     EXPECT_TRUE(scene->nextButton()->isEnabled());
     next();
     run(1);
     EXPECT_EQ(scene->step(), 16);
     EXPECT_TRUE(scene->seat(0)->firstHoleCard);
-    EXPECT_EQ(scene->seat(0)->holeCardsText, "c_11,c_13");
+    EXPECT_EQ(scene->seat(0)->holeCards(), "c_11,c_13");
 }
 
 TEST_F(Lesson, BackWhileTheDealIsInTheAirLeavesNoCardBehind) {
@@ -154,7 +154,7 @@ TEST_F(Lesson, TheRaiseDemonstrationStopsAtFiftyAndTakesNoTouch) {
     EXPECT_EQ(slider->valueLabel()->text(), Common::addCurrency("50"));
     run(6);
     EXPECT_FALSE(scene->background()->child<RaiseSliderLayer>(RaiseSliderLayer::kLayerName));
-    EXPECT_EQ(scene->seat(0)->roundBetAmount, 20 + 40 + 50) << "the lesson's bets add up over the hand";
+    EXPECT_EQ(scene->seat(0)->roundBet(), 20 + 40 + 50) << "the lesson's bets add up over the hand";
 }
 
 /// Where a node lies on the screen.
