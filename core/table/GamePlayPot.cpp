@@ -99,8 +99,8 @@ void GamePlay::showHighlighCards(const std::string& bestCards, int handType, boo
     setOwnHand(handType);
     for (const auto& card : storedCommunityCards) markCard(card.get(), bestCards, isGameOver, topFiveCards);
     if (Player* own = ownPlayer()) {
-        markCard(own->firstHoleCard.get(), bestCards, isGameOver, topFiveCards);
-        markCard(own->secondHoleCard.get(), bestCards, isGameOver, topFiveCards);
+        markCard(own->firstCard(), bestCards, isGameOver, topFiveCards);
+        markCard(own->secondCard(), bestCards, isGameOver, topFiveCards);
     }
     showHandStrengthBanner();
     if (isGameOver) return;

@@ -16,6 +16,8 @@
 #include "core/table/ChipAmountLayer.h"
 #include "core/table/CustomCardSprite.h"
 #include "core/table/GamePlay.h"
+#include "engine/render/NineSlice.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
 
@@ -323,4 +325,40 @@ void Player::showBookMarkedPlayer() {
 eng::Vec2 Player::backCardFactors(int index) {
     if (index < 1 || index > 8) return {1.25f, 0.4f};
     return {playerBackCardPositionX[index], playerBackCardPositionY[index]};
+}
+
+eng::Label* Player::nameLine() const {
+    return nameLabel.get();
+}
+
+CustomButton* Player::avatarButton() const {
+    return profileButton.get();
+}
+
+eng::MenuItemImage* Player::giftButton() const {
+    return giftIcon.get();
+}
+
+eng::Sprite* Player::knownMark() const {
+    return relationMark.get();
+}
+
+eng::NineSlice* Player::chatBubbleBox() const {
+    return chatBubble.get();
+}
+
+ChipAmountLayer* Player::betPile() const {
+    return betChipPile.get();
+}
+
+CustomCardSprite* Player::firstCard() const {
+    return firstHoleCard.get();
+}
+
+CustomCardSprite* Player::secondCard() const {
+    return secondHoleCard.get();
+}
+
+eng::Label* Player::seenBadgeLabel() const {
+    return seenLabel.get();
 }

@@ -153,8 +153,37 @@ public:
     void collectAmountOnTable();
     /// Removes both hole cards and clears both fields.
     void removeHoleCards();
+    /// The first hole card, or the face-down stack of another seat; null while the seat holds none.
+    [[nodiscard]] CustomCardSprite* firstCard() const;
+    /// The own second hole card, a child of the first; null while there is none.
+    [[nodiscard]] CustomCardSprite* secondCard() const;
+    /// Teen Patti: the SEEN badge of a seat whose player looked at the cards, and its label; null without one.
+    [[nodiscard]] eng::Node* seenBadge() const { return seenCardsLayer.get(); }
+    [[nodiscard]] eng::Label* seenBadgeLabel() const;
 
     // ---- what the seat is and holds ----
+    /// True from init until destruction.
+    [[nodiscard]] bool isAlive() const { return isActive; }
+    /// The gift picture the seat shows.
+    [[nodiscard]] const std::string& giftPicture() const { return giftImageName; }
+    /// What the balance label shows now; counts toward the table balance.
+    [[nodiscard]] std::int64_t shownChips() const { return shownBalance; }
+    /// The turn ring round the avatar.
+    [[nodiscard]] eng::ProgressTimer* turnRing() const { return turnTimerRing.get(); }
+    /// The name or status line above the avatar.
+    [[nodiscard]] eng::Label* nameLine() const;
+    /// The avatar, node name "PLAYER_SPRITE".
+    [[nodiscard]] CustomButton* avatarButton() const;
+    /// The gift icon beside the seat.
+    [[nodiscard]] eng::MenuItemImage* giftButton() const;
+    /// Where an emoji plays over the avatar.
+    [[nodiscard]] eng::ColorLayer* emojiStage() const { return emojiLayer.get(); }
+    /// The friend or bookmark mark.
+    [[nodiscard]] eng::Sprite* knownMark() const;
+    /// The chat bubble, a child of the table picture; null while none shows.
+    [[nodiscard]] eng::NineSlice* chatBubbleBox() const;
+    /// The round's bet pile beside the seat.
+    [[nodiscard]] ChipAmountLayer* betPile() const;
     /// The own user's seat at this table.
     [[nodiscard]] bool isOwnSeat() const { return isSelfPlayer; }
     /// The own user sat down here.
@@ -174,19 +203,7 @@ public:
     void setHome(eng::Vec2 place) { homePosition = place; }
 
     // ---- fields ----
-    std::string giftImageName = "gift-icon.png";
-    /// The category of the gift shown; also the gift icon's node name.
-    std::string giftCategoryId = "0";
-    std::string giftItemId = "0";
-    /// 1: the gift picture is mirrored at positions 0 and 5 to 8.
-    int isGiftFlipped = 0;
-    bool isChatBlocked = false;
-    /// What the balance label shows now; counts toward tableBalance.
-    std::int64_t shownBalance = 0;
-    eng::Handle<eng::ProgressTimer> turnTimerRing;
     std::int64_t tableBalance = 0;
-    /// True from init until destruction.
-    bool isActive = false;
     std::string publicToken;
     /// Chair number at the server, 1 to 9.
     int chairId = 0;
@@ -194,30 +211,11 @@ public:
     int autoTurnActionCode = 0;
     /// Screen position minus 1; 0 is the bottom centre.
     int positionIndex = 0;
-    bool isSatOut = false;
-    eng::Handle<eng::Menu> giftMenu;
-    HostEventRecord playerData;
     std::string displayName;
-    eng::Handle<eng::Label> nameLabel;
     eng::Handle<eng::Label> balanceLabel;
-    /// The avatar, node name "PLAYER_SPRITE".
-    eng::Handle<CustomButton> profileButton;
-    /// Over the seat at z 5: gift menu, mark, bet pile, won amount.
-    eng::Handle<eng::ColorLayer> decorationLayer;
-    eng::Handle<eng::MenuItemImage> giftIcon;
-    eng::Handle<CustomCardSprite> firstHoleCard;
-    /// A child of firstHoleCard.
-    eng::Handle<CustomCardSprite> secondHoleCard;
-    eng::Handle<eng::ColorLayer> emojiLayer;
-    eng::Handle<eng::Sprite> relationMark;
-    eng::Handle<ChipAmountLayer> betChipPile;
     eng::Handle<eng::ColorLayer> darkOverlay;
-    /// A child of the table picture, not of the seat.
-    eng::Handle<eng::NineSlice> chatBubble;
     /// Teen Patti: cards not seen yet.
     bool isBlindPlay = true;
-    eng::Handle<eng::Node> seenCardsLayer;
-    eng::Handle<eng::Label> seenLabel;
 
     /// The tag of the shown-down cards the game-over handler puts on a seat.
     static constexpr int kShownCardsTag = 8546;
@@ -244,4 +242,35 @@ private:
     eng::Vec2 homePosition{0, 0};
     /// The own hand's card codes, a comma list.
     std::string holeCardsText;
+    /// The category of the gift shown; also the gift icon's node name.
+    std::string giftCategoryId = "0";
+    std::string giftItemId = "0";
+    /// 1: the gift picture is mirrored at positions 0 and 5 to 8.
+    int isGiftFlipped = 0;
+    bool isChatBlocked = false;
+    bool isSatOut = false;
+    eng::Handle<eng::Menu> giftMenu;
+    HostEventRecord playerData;
+    /// Over the seat at z 5: gift menu, mark, bet pile, won amount.
+    eng::Handle<eng::ColorLayer> decorationLayer;
+    eng::Handle<CustomCardSprite> firstHoleCard;
+    /// A child of firstHoleCard.
+    eng::Handle<CustomCardSprite> secondHoleCard;
+    eng::Handle<eng::Node> seenCardsLayer;
+    eng::Handle<eng::Label> seenLabel;
+    std::string giftImageName = "gift-icon.png";
+    /// What the balance label shows now; counts toward tableBalance.
+    std::int64_t shownBalance = 0;
+    eng::Handle<eng::ProgressTimer> turnTimerRing;
+    /// True from init until destruction.
+    bool isActive = false;
+    eng::Handle<eng::Label> nameLabel;
+    /// The avatar, node name "PLAYER_SPRITE".
+    eng::Handle<CustomButton> profileButton;
+    eng::Handle<eng::MenuItemImage> giftIcon;
+    eng::Handle<eng::ColorLayer> emojiLayer;
+    eng::Handle<eng::Sprite> relationMark;
+    /// A child of the table picture, not of the seat.
+    eng::Handle<eng::NineSlice> chatBubble;
+    eng::Handle<ChipAmountLayer> betChipPile;
 };

@@ -67,11 +67,10 @@ void T_GamePlay::T_showHighlighCards(const std::string& bestCards, int handType,
                                      const std::string& topCards, GamePlay* table) {
     table->setOwnHand(handType);
     Player* own = table->ownPlayer();
-    if (own && own->firstHoleCard) {
-        CustomCardSprite* first = own->firstHoleCard.get();
+    if (own && own->firstCard()) {
+        CustomCardSprite* first = own->firstCard();
         const std::array<CustomCardSprite*, 3> cards{
-            first, own->secondHoleCard.get(),
-            dynamic_cast<CustomCardSprite*>(first->childByTag(Player::kThirdCardTag))};
+            first, own->secondCard(), dynamic_cast<CustomCardSprite*>(first->childByTag(Player::kThirdCardTag))};
         for (CustomCardSprite* card : cards) {
             if (!card) break;
             card->setBorder(Common::checkCardIsWinningCard(bestCards, card->cardCode()));

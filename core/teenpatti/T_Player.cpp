@@ -62,13 +62,6 @@ int codeOfTurn(const HostEventRecord& record) {
     return codeOf(hostValue::text(record, "turnAction"));
 }
 
-void forgetCards(Player& seat) {
-    seat.firstHoleCard = nullptr;
-    seat.secondHoleCard = nullptr;
-    seat.seenCardsLayer = nullptr;
-    seat.seenLabel = nullptr;
-}
-
 /// The duration left of a side-show mark and where its ring starts, from "timerVal" (seconds used).
 struct Countdown {
     float startPercent = kFullRing;
@@ -215,9 +208,14 @@ void T_Player::T_showDistributeCards(HostEventRecord record, Player* player) {
     if (player->seenLabel) player->seenLabel->setVisible(false);
 }
 
-namespace {
+void T_Player::T_forgetCards(Player& seat) {
+    seat.firstHoleCard = nullptr;
+    seat.secondHoleCard = nullptr;
+    seat.seenCardsLayer = nullptr;
+    seat.seenLabel = nullptr;
+}
 
-void addSeenBadge(Player& seat, CustomCardSprite& stack) {
+void T_Player::T_addSeenBadge(Player& seat, CustomCardSprite& stack) {
     auto* fan = eng::ColorLayer::create({0, 0, 0, 0}, kSeenFan);
     fan->setName(kSeenLayerName);
     fan->setPosition(-40, -1);
@@ -249,19 +247,21 @@ void addSeenBadge(Player& seat, CustomCardSprite& stack) {
     seat.seenLabel = label;
 }
 
-}  // namespace
+void T_Player::T_removeSeenBadge(Player* player) {
+    if (player->seenCardsLayer) player->seenCardsLayer->removeFromParent();
+    if (player->seenLabel) player->seenLabel->removeFromParent();
+    player->seenCardsLayer = nullptr;
+    player->seenLabel = nullptr;
+}
 
 void T_Player::T_callBackShowCards(HostEventRecord record, Player* player) {
     const eng::Size seat = player->contentSize();
     if (TeenPattiRecord::isRemote(record)) {
         CustomCardSprite* stack = player->firstHoleCard.get();
         if (!stack) return;
-        if (player->seenCardsLayer) player->seenCardsLayer->removeFromParent();
-        if (player->seenLabel) player->seenLabel->removeFromParent();
-        player->seenCardsLayer = nullptr;
-        player->seenLabel = nullptr;
+        T_removeSeenBadge(player);
         stack->setPosition(0.5f * seat.width, 0.15f * seat.height + 0.5f * stack->boundingBox().size.height);
-        addSeenBadge(*player, *stack);
+        T_addSeenBadge(*player, *stack);
         return;
     }
     const std::string cards = hostValue::text(record, "cards");
@@ -274,7 +274,7 @@ void T_Player::T_callBackShowCards(HostEventRecord record, Player* player) {
         if (CustomCardSprite::isCardCode(code) && codes.size() < 3) codes.push_back(code);
     if (codes.empty()) return;
     if (player->firstHoleCard) player->firstHoleCard->removeFromParent();
-    forgetCards(*player);
+    T_forgetCards(*player);
     T_cardShowAnimation(player);
     auto* first = CustomCardSprite::create(codes[0], false);
     first->setScale(kOwnCardScale);
@@ -342,12 +342,12 @@ void T_Player::T_resetPlayerToStartNewGame(HostEventRecord record, Player* playe
             first->setVisible(false);
         } else {
             first->removeFromParent();
-            forgetCards(*player);
+            T_forgetCards(*player);
         }
     }
     if (eng::Node* shown = player->childByTag(Player::kShownCardsTag)) {
         // The shown-down cards of a seen own winner are its own cards: their pointers go with them.
-        if (shown == player->firstHoleCard.get()) forgetCards(*player);
+        if (shown == player->firstHoleCard.get()) T_forgetCards(*player);
         shown->removeFromParent();
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/render/ColorLayer.h"
 #include "engine/render/ProgressTimer.h"
 
+class CustomCardSprite;
 class Player;
 
 class T_Player : public eng::ColorLayer {
@@ -47,6 +48,8 @@ public:
     /// The countdown ran out: the request counts as declined.
     void T_stopSideShowAnimation(Player* player);
     void T_removeSideShowProgressBar();
+    /// The SEEN badge leaves the seat.
+    void T_removeSeenBadge(Player* player);
     void T_removeSparkBar();
     /// An empty hook, called just before the own face-up cards are built.
     void T_cardShowAnimation(Player*) {}
@@ -57,6 +60,11 @@ public:
     static constexpr int kThirdCardTag = 55;
 
 private:
+    /// The seat's cards and badge are gone from the table: its handles to them are let go.
+    static void T_forgetCards(Player& seat);
+    /// The SEEN badge beside a seat's face-down stack.
+    static void T_addSeenBadge(Player& seat, CustomCardSprite& stack);
+
     /// The side-show countdown ring round the avatar.
     eng::Handle<eng::ProgressTimer> sideShowProgressBar;
     /// The spark of a pending side show.

@@ -370,8 +370,8 @@ void TutorialScene::showAction(int step) {
                 return addPlayer(n);
             case Do::OwnBorders:
                 if (Player* own = seat(0)) {
-                    if (own->firstHoleCard) own->firstHoleCard->setBorder(true);
-                    if (n > 1 && own->secondHoleCard) own->secondHoleCard->setBorder(true);
+                    if (own->firstCard()) own->firstCard()->setBorder(true);
+                    if (n > 1 && own->secondCard()) own->secondCard()->setBorder(true);
                 }
                 return;
             case Do::Reset:

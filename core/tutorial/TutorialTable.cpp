@@ -129,7 +129,7 @@ void TutorialScene::addPlayer(int chairId) {
     playersArray.emplace_back(player);
     player->drawPositionRelatedItems(chairId - 1);
     player->hideGiftIcon();
-    if (player->profileButton) player->profileButton->setEnabled(false);
+    if (player->avatarButton()) player->avatarButton()->setEnabled(false);
     std::size_t chair = chairId == kOwnChair ? 0 : chairId == kJackChair ? 1 : 2;
     if (chairId == kOwnChair) player->markOwnSeat();
     if (chair < chairsArray.size()) chairsArray[chair]->setVisible(false);
@@ -324,8 +324,8 @@ void TutorialScene::showGameCardAnimation(CustomCardSprite* card) {
 
 void TutorialScene::showPlayerTimerProgress(int seatIndex) {
     Player* player = seat(seatIndex);
-    if (!player || !player->turnTimerRing) return;
-    eng::ProgressTimer* ring = player->turnTimerRing.get();
+    if (!player || !player->turnRing()) return;
+    eng::ProgressTimer* ring = player->turnRing();
     ring->setColor(kRingStart);
     eng::Handle<Player> handle(player);
     ring->stopActions();
@@ -362,8 +362,7 @@ void TutorialScene::completePlayerTurn(int seatIndex, int step) {
         SoundFunctions::playEffectSound(raise ? "Raise.mp3" : check ? "Check.mp3" : "Call New.mp3");
     }
     player->setRoundBet(player->roundBet() + move.amount);
-    player->showCallAmountWithAnimation(move.code, move.amount, player->roundBet(),
-                                        player->tableBalance - move.amount);
+    player->showCallAmountWithAnimation(move.code, move.amount, player->roundBet(), player->tableBalance - move.amount);
 }
 
 void TutorialScene::showRaiseSlider() {
@@ -473,8 +472,8 @@ void TutorialScene::playerGameOverCardAnimation(int step) {
         own->updateTurnTextLabel("Flush");
         own->updatePlayerTableRoundAmount(false, 280);
         own->updatePlayerTableBalance(350);
-        CustomCardSprite* first = own->firstHoleCard.get();
-        CustomCardSprite* second = own->secondHoleCard.get();
+        CustomCardSprite* first = own->firstCard();
+        CustomCardSprite* second = own->secondCard();
         if (!first || !second) return;
         eng::Size seatSize = own->contentSize();
         second->setPosition(0.8f * seatSize.width + 0.35f * second->contentSize().width,
@@ -485,7 +484,7 @@ void TutorialScene::playerGameOverCardAnimation(int step) {
     }
     Player* daniel = seat(2);
     if (!daniel) return;
-    if (daniel->firstHoleCard) daniel->firstHoleCard->setVisible(false);
+    if (daniel->firstCard()) daniel->firstCard()->setVisible(false);
     daniel->updateTurnTextLabel("Straight");
     daniel->updatePlayerTableRoundAmount(false, 240);
     daniel->updatePlayerTableBalance(340);
@@ -572,9 +571,9 @@ void TutorialScene::resetTutorialGamePlay(int step) {
         player->stopTurnAnimation();
         if (step == 16) player->updatePlayerTableBalance(200);
         if (step == 34 || step == 35) player->updatePlayerTableBalance(player->chairId == kOwnChair ? 350 : 200);
-        if (player->betChipPile) {
-            player->betChipPile->setVisible(false);
-            player->betChipPile->updateChipAmount(0, false);
+        if (player->betPile()) {
+            player->betPile()->setVisible(false);
+            player->betPile()->updateChipAmount(0, false);
         }
     }
     showLeftCardStrength(0);

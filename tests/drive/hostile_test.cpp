@@ -189,7 +189,7 @@ TEST(HostileSights, ATableShowsNoAmountBelowZeroAndNoSeatOffItsNinePlaces) {
          "stands at"},
         {"a seat laid out for place 12", [](GamePlay&, Player& seat) { seat.positionIndex = 11; },
          "laid out for place 12"},
-        {"a pile below zero", [](GamePlay&, Player& seat) { seat.betChipPile->updateText("-500"); },
+        {"a pile below zero", [](GamePlay&, Player& seat) { seat.betPile()->updateText("-500"); },
          "\"-500\" shows an amount below zero"},
         {"a balance below zero",
          [](GamePlay& table, Player&) {
@@ -212,7 +212,7 @@ TEST(HostileSights, ATableShowsNoAmountBelowZeroAndNoSeatOffItsNinePlaces) {
         ASSERT_FALSE(table->seatedPlayers().empty());
         app.wait(2);
         Player& seat = *table->seatedPlayers().back();
-        ASSERT_TRUE(seat.betChipPile);
+        ASSERT_TRUE(seat.betPile());
         c.spoil(*table, seat);
         auto wrong = wrongSight();
         EXPECT_EQ(wrong.has_value(), c.said[0] != 0) << c.what << ": " << wrong.value_or("");

@@ -90,7 +90,7 @@ TEST(LogSecrets, AWholeJourneysLogHoldsNoTokenPasswordPrivateMessageOrHoleCard) 
         app.wait(0.5);
         if (app.find(Target::text("OK"))) app.tap(Target::text("OK"));
         ASSERT_TRUE(
-            app.waitUntil(60, [] { return table() && table()->ownPlayer() && table()->ownPlayer()->firstHoleCard; }));
+            app.waitUntil(60, [] { return table() && table()->ownPlayer() && table()->ownPlayer()->firstCard(); }));
         holeCards = table()->ownPlayer()->holeCards();
         std::size_t dealt = log.text.rfind("your-cards");
         ASSERT_NE(dealt, std::string::npos);

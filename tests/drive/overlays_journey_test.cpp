@@ -87,8 +87,8 @@ TEST(OverlaysJourney, AGiftForAllCostsItsPriceForEverySeatAndTheHistoryThenTheLo
     app.tap(Target::text(forAll));
     EXPECT_FALSE(table()->childByName(GiftLayer::kNodeName));
     // Every seat shows the coffee once the server has charged the wallet.
-    ASSERT_TRUE(app.waitUntil(3, [] { return table()->seatedPlayers().front()->giftImageName == "Drinks/1.png"; }));
-    for (const auto& seat : table()->seatedPlayers()) EXPECT_EQ(seat->giftImageName, "Drinks/1.png");
+    ASSERT_TRUE(app.waitUntil(3, [] { return table()->seatedPlayers().front()->giftPicture() == "Drinks/1.png"; }));
+    for (const auto& seat : table()->seatedPlayers()) EXPECT_EQ(seat->giftPicture(), "Drinks/1.png");
     // The server charges for the seats it holds, which may include a player whose seat is still on its way.
     const auto* held = server.tables().table(Common::roomName);
     ASSERT_TRUE(held);

@@ -61,7 +61,7 @@ TEST(TableJourney, PlayNowBuysInSeatsTheUserAtTheBottomAndDealsAHand) {
     EXPECT_NEAR(own->position().y, t->seatPlace(1).y, 1);
     EXPECT_EQ(t->childByName(GamePlay::kLoaderName), nullptr);
 
-    ASSERT_TRUE(app.waitUntil(40, [&] { return bool(own->firstHoleCard); }));
+    ASSERT_TRUE(app.waitUntil(40, [&] { return bool(own->firstCard()); }));
     EXPECT_EQ(Common::splitString(own->holeCards(), ',').size(), 2u);
 
     // Call or check every own turn until the flop lies on the board; the pot then shows what it holds.

@@ -162,7 +162,7 @@ TEST(TeenPatti, BackFromTheBackgroundMidHandTheTableIsRebuiltAsTheServerHasIt) {
         EXPECT_EQ(seat->tableBalance, seated.stack) << "chair " << seated.chair;
         const auto* player = table->hand()->player(seated.chair);
         if (player && !player->packed && seated.user != user) {
-            EXPECT_EQ(static_cast<bool>(seat->seenLabel), player->seen) << "chair " << seated.chair;
+            EXPECT_EQ(static_cast<bool>(seat->seenBadgeLabel()), player->seen) << "chair " << seated.chair;
         }
     }
     const auto* own = table->hand()->player(table->seats().find(user)->chair);

@@ -78,7 +78,7 @@ TEST(HoldemByTaps, TwoHundredHandsKeepTheOwnBalanceAndThePotOnScreenEqualToTheSe
             const srv::SeatedPlayer* seated = serverTable->seats().find(own);
             ASSERT_NE(seated, nullptr) << "still seated after hand " << hands;
             ASSERT_TRUE(table && table->ownPlayer()) << "after hand " << hands;
-            shownBalance = table->ownPlayer()->shownBalance;
+            shownBalance = table->ownPlayer()->shownChips();
             serverStack = seated->stack;
             heldBalance = table->ownPlayer()->tableBalance;
         }

@@ -39,8 +39,8 @@ void CollectAmount::collectPlayerAmountOnTable(Player* seat, bool allSeats) {
         return;
     }
     GamePlay* table = GamePlay::runningTable();
-    if (!seat || !table || !seat->isActive) return;
-    ChipAmountLayer* pile = seat->betChipPile.get();
+    if (!seat || !table || !seat->isAlive()) return;
+    ChipAmountLayer* pile = seat->betPile();
     // Only a pile on show holds a bet; a hidden one has nothing to collect.
     if (!pile || !pile->isVisible()) return;
     if (!isChipSoundPlayed) {

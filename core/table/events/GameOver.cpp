@@ -239,8 +239,8 @@ void GameOver::showOtherPlayerCards() {
 }
 
 void GameOver::spreadOwnCards(Player& seat, float seconds) {
-    CustomCardSprite* first = seat.firstHoleCard.get();
-    CustomCardSprite* second = seat.secondHoleCard.get();
+    CustomCardSprite* first = seat.firstCard();
+    CustomCardSprite* second = seat.secondCard();
     if (!first || !second) return;
     first->setLocalZ(kShownCardZ);
     second->setLocalZ(kShownCardZ);
@@ -284,8 +284,8 @@ void GameOver::collectPlayerCard() {
             seated = true;
             if (seat->isOwnSeat()) {
                 spreadOwnCards(*seat, kSpread);
-                if (seat->firstHoleCard) seat->firstHoleCard->setBorder(false);
-                if (seat->secondHoleCard) seat->secondHoleCard->setBorder(false);
+                if (seat->firstCard()) seat->firstCard()->setBorder(false);
+                if (seat->secondCard()) seat->secondCard()->setBorder(false);
             } else if (hostValue::flag(record, "showCards") && cards.size() == 2) {
                 layShownCards(*seat, cards, kSpread);
             }
@@ -332,9 +332,9 @@ void GameOver::removeHighCardPreWinner(int recordIndex) {
     for (const auto& seat : gamePlay->seatedPlayers()) {
         if (seat->chairId != chair) continue;
         if (seat->isOwnSeat()) {
-            if (seat->firstHoleCard && seat->secondHoleCard) {
-                seat->firstHoleCard->setBorder(false);
-                seat->secondHoleCard->setBorder(false);
+            if (seat->firstCard() && seat->secondCard()) {
+                seat->firstCard()->setBorder(false);
+                seat->secondCard()->setBorder(false);
             }
         } else if (auto* first = dynamic_cast<CustomCardSprite*>(seat->childByTag(kShownCardTag))) {
             first->setBorder(false);
@@ -462,9 +462,9 @@ bool GameOver::presentWinner(GamePlay& table, Player& seat, const HostEventRecor
         std::vector<std::string> own = Common::splitString(seat.holeCards(), ',');
         if (own.size() >= 2) cards.assign(own.begin(), own.begin() + 2);
         logBestFive = true;
-        if (seat.firstHoleCard && seat.secondHoleCard) {
-            firstCard = seat.firstHoleCard.get();
-            secondCard = seat.secondHoleCard.get();
+        if (seat.firstCard() && seat.secondCard()) {
+            firstCard = seat.firstCard();
+            secondCard = seat.secondCard();
             firstCard->setLocalZ(kShownCardZ);
             secondCard->setLocalZ(kShownCardZ);
         }
@@ -502,8 +502,8 @@ bool GameOver::presentWinner(GamePlay& table, Player& seat, const HostEventRecor
 void GameOver::endBettingRound(GamePlay& gamePlay) {
     for (const auto& seat : gamePlay.seatedPlayers()) {
         seat->stopTurnAnimation();
-        if (!seat->isOwnSeat() && seat->firstHoleCard) seat->firstHoleCard->setVisible(false);
-        if (seat->betChipPile) seat->betChipPile->setVisible(false);
+        if (!seat->isOwnSeat() && seat->firstCard()) seat->firstCard()->setVisible(false);
+        if (seat->betPile()) seat->betPile()->setVisible(false);
     }
     if (gamePlay.actionButtons()) gamePlay.actionButtons()->resetButtons();
 }

@@ -32,7 +32,7 @@ int receiverOf(const HostEventRecord& record) {
 }
 
 eng::Vec2 giftIconPoint(const Player& seat) {
-    eng::Vec2 icon = seat.giftIcon ? seat.giftIcon->position() : eng::Vec2{};
+    eng::Vec2 icon = seat.giftButton() ? seat.giftButton()->position() : eng::Vec2{};
     return hand::seatPoint(seat, {0, 0}) + icon;
 }
 
@@ -59,7 +59,7 @@ void SendGift::sendGift(HostEventRecord record) {
     Player* from = nullptr;
     for (const auto& seat : table->seatedPlayers())
         if (seat->chairId == sender) from = seat.get();
-    if (!from || !from->giftIcon || !table->tablePicture()) return;
+    if (!from || !from->giftButton() || !table->tablePicture()) return;
 
     for (const auto& seat : table->seatedPlayers()) {
         if (receiver != kEveryone && seat->chairId != receiver) continue;

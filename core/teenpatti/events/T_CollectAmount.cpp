@@ -24,7 +24,7 @@ constexpr std::array kChipImages{"chips-blue.png", "chips-green.png", "chips-red
 void T_CollectAmount::T_collectPlayerAmountOnTable(Player* seat, bool, float delay) {
     GamePlay* table = GamePlay::runningTable();
     if (!seat || !table || !table->tablePicture()) return;
-    ChipAmountLayer* pile = seat->betChipPile.get();
+    ChipAmountLayer* pile = seat->betPile();
     if (!pile || !pile->isVisible()) return;
     if (!TisCollectSoundPlay) {
         SoundFunctions::playEffectSound("pocker_chips_winner.mp3");

@@ -51,12 +51,9 @@ void T_GameOver::T_gameOver(HostEventRecords list) {
     T_gamePlaySceneObj = table;
     for (const auto& seat : std::vector<eng::Ref<Player>>(table->seatedPlayers())) seat->stopTurnAnimation();
     for (const auto& seat : std::vector<eng::Ref<Player>>(table->seatedPlayers())) {
-        if (seat->isOwnSeat() || !seat->firstHoleCard) continue;
-        if (seat->seenCardsLayer) seat->seenCardsLayer->removeFromParent();
-        if (seat->seenLabel) seat->seenLabel->removeFromParent();
-        seat->seenCardsLayer = nullptr;
-        seat->seenLabel = nullptr;
-        seat->firstHoleCard->setVisible(false);
+        if (seat->isOwnSeat() || !seat->firstCard()) continue;
+        seat->T_removeSeenBadge(seat.get());
+        seat->firstCard()->setVisible(false);
     }
     if (table->actionButtons()) table->actionButtons()->resetButtons();
     auto self = shared_from_this();
@@ -98,11 +95,7 @@ void T_GameOver::T_showGameOverPlayerCards(int index) {
         if (amount > 0) T_raiseOwnCards(seat, best);
     } else {
         const bool replace = !seat->isOwnSeat() || threeCards;
-        if (replace && seat->firstHoleCard) {
-            seat->firstHoleCard->removeFromParent();
-            seat->firstHoleCard = nullptr;
-            seat->secondHoleCard = nullptr;
-        }
+        if (replace && seat->firstCard()) seat->removeHoleCards();
         if (threeCards) T_showCardsAtSeat(seat, codes, best);
     }
     if (amount > 0) T_payWinner(table, seat, amount, handText);
@@ -110,13 +103,13 @@ void T_GameOver::T_showGameOverPlayerCards(int index) {
 }
 
 void T_GameOver::T_raiseOwnCards(Player* seat, const std::string& best) {
-    CustomCardSprite* first = seat->firstHoleCard.get();
+    CustomCardSprite* first = seat->firstCard();
     if (!first) return;
     const eng::Size seatSize = seat->contentSize();
     first->setLocalZ(kShownZ);
     first->setTag(Player::kShownCardsTag);
     first->run(eng::moveTo(kGrowSeconds, {first->boundingBox().size.width * 0.49f, seatSize.height * 0.5f}));
-    if (CustomCardSprite* second = seat->secondHoleCard.get()) {
+    if (CustomCardSprite* second = seat->secondCard()) {
         second->setLocalZ(kShownZ);
         second->setPosition(seatSize.width * 0.4f + second->contentSize().width * 0.33f,
                             first->contentSize().height * 0.5f);
@@ -124,7 +117,7 @@ void T_GameOver::T_raiseOwnCards(Player* seat, const std::string& best) {
     }
     if (CustomCardSprite* third = thirdCardOf(first)) third->setLocalZ(kShownZ);
     T_showGameOverHightLightCards(best, first);
-    T_showGameOverHightLightCards(best, seat->secondHoleCard.get());
+    T_showGameOverHightLightCards(best, seat->secondCard());
     T_showGameOverHightLightCards(best, thirdCardOf(first));
     T_removeGameOverCards(first);
 }

@@ -204,7 +204,7 @@ TEST(HandEvents, ATurnLengthOrTimeUsedNoTurnHasLeavesTheTurnAsAMissingKeyWould) 
         t.stage.wait(UpdateGameState::kRebuildDelay + 0.05f);
         EXPECT_EQ(Common::TURN_TIME, c.lengthAfter);
         ASSERT_NE(t.seat(4), nullptr);
-        EXPECT_NEAR(t.seat(4)->turnTimerRing->percent(), c.ringPercent, 1.5);
+        EXPECT_NEAR(t.seat(4)->turnRing()->percent(), c.ringPercent, 1.5);
 
         Common::TURN_TIME = 30;
         t.event({{"cmd", "turn-change"}, {"prevTurnType", "CALL"}, {"gameTurnTime", c.turnLength}});
@@ -269,7 +269,7 @@ TEST(HandEvents, APeersGiftOrEmojiNamesOnlyWhatTheAppShips) {
         bool stored;
     };
     for (const Case& c : {Case{"../../../etc/passwd", false}, Case{"/tmp/gift.png", false}, Case{real, true}}) {
-        const std::string before = t.seat(5)->giftImageName;
+        const std::string before = t.seat(5)->giftPicture();
         t.event({{"cmd", "send-gift"},
                  {"senderChairId", "2"},
                  {"receiveChairId", "5"},
@@ -277,13 +277,13 @@ TEST(HandEvents, APeersGiftOrEmojiNamesOnlyWhatTheAppShips) {
                  {"giftCategoryId", category.cat_id},
                  {"giftItemId", category.items.front().id},
                  {"giftIsFlipped", "0"}});
-        EXPECT_EQ(t.seat(5)->giftImageName, c.stored ? c.picture : before) << c.picture;
+        EXPECT_EQ(t.seat(5)->giftPicture(), c.stored ? c.picture : before) << c.picture;
     }
     for (const char* folder : {"../girl", "Girl", "girl/../../x"}) {
         t.event(
             {{"cmd", "send-emoji"}, {"receiveChairId", "5"}, {"emojiName", "bye_bye"}, {"emoji_folder_name", folder}});
         EXPECT_EQ(t.seat(5)->childByName(Player::kEmojiLayerName), nullptr) << folder;
-        EXPECT_FALSE(t.seat(5)->emojiLayer) << folder;
+        EXPECT_FALSE(t.seat(5)->emojiStage()) << folder;
     }
 }
 

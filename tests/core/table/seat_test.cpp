@@ -56,12 +56,12 @@ TEST(Seat, CreationReadsTheSitDownRecord) {
     SeatTable t;
     Player* seat = t.seat(4, 3, {{"userMoney", "1500000"}, {"userDisplayName", "Meera K"}, {"userPublicToken", "p4"}});
     EXPECT_EQ(seat->tableBalance, 1500000);
-    EXPECT_EQ(seat->shownBalance, seat->tableBalance);
+    EXPECT_EQ(seat->shownChips(), seat->tableBalance);
     EXPECT_EQ(seat->balanceLabel->text(), Common::convertNumberIntoNumberString(1500000, true));
     EXPECT_NE(seat->balanceLabel->text().find("1.5M"), std::string::npos);
     EXPECT_EQ(seat->publicToken, "p4");
     EXPECT_EQ(seat->getPlayerName(), "Meera K");
-    EXPECT_TRUE(seat->isActive);
+    EXPECT_TRUE(seat->isAlive());
     EXPECT_TRUE(seat->darkOverlay->isVisible()) << "a new seat is dimmed until its first turn";
     EXPECT_EQ(Player::create(1, {})->tableBalance, 0) << "a missing amount reads as none";
 }
@@ -75,11 +75,11 @@ TEST(Seat, TheNameLineShowsTheFirstWordOfAtMostTenCharactersWithoutBackslashes) 
     for (Case c : {Case{"Asha Rao Lee", "Asha"}, Case{"Bartholomewson", "Bartholome"}, Case{"O\\'Neil x", "O'Neil"}}) {
         Player* seat = t.seat(2, 1, {{"userDisplayName", c.name}});
         EXPECT_EQ(seat->displayName, c.shown) << c.name;
-        EXPECT_EQ(seat->nameLabel->text(), c.shown);
+        EXPECT_EQ(seat->nameLine()->text(), c.shown);
         seat->updateTurnTextLabel("Raise");
-        EXPECT_EQ(seat->nameLabel->text(), "Raise");
+        EXPECT_EQ(seat->nameLine()->text(), "Raise");
         seat->updateTurnTextLabel("");
-        EXPECT_EQ(seat->nameLabel->text(), c.shown);
+        EXPECT_EQ(seat->nameLine()->text(), c.shown);
     }
 }
 
@@ -89,24 +89,24 @@ TEST(Seat, TheBalanceCountsTowardItsTargetAndStops) {
     seat->updatePlayerTableBalance(1003);
     for (std::int64_t expected : {1001, 1002, 1003}) {
         t.stage.frames(1);
-        EXPECT_EQ(seat->shownBalance, expected);
+        EXPECT_EQ(seat->shownChips(), expected);
     }
     EXPECT_FALSE(seat->isScheduled("Player::updateScore"));
     seat = t.seat(2, 1, {{"userMoney", "1000"}});
     seat->updatePlayerTableBalance(0);
     t.stage.frames(1);
-    EXPECT_EQ(seat->shownBalance, 500);
+    EXPECT_EQ(seat->shownChips(), 500);
     t.stage.frames(1);
-    EXPECT_EQ(seat->shownBalance, 450);
+    EXPECT_EQ(seat->shownChips(), 450);
     t.stage.frames(200);
-    EXPECT_EQ(seat->shownBalance, 0);
+    EXPECT_EQ(seat->shownChips(), 0);
     EXPECT_EQ(seat->balanceLabel->text(), Common::convertNumberIntoNumberString(0, true));
 }
 
 TEST(Seat, AFriendOrBookmarkMarkShowsForAnotherSeat) {
     SeatTable t;
     ApiFunctions::saveUserDetails(R"({"user_token":"t","user_referral_id":"AbC12"})");
-    auto mark = [](Player* seat) { return seat->relationMark ? seat->relationMark->describe().picture : "none"; };
+    auto mark = [](Player* seat) { return seat->knownMark() ? seat->knownMark()->describe().picture : "none"; };
     EXPECT_EQ(mark(t.seat(2, 1, {{"is_friend", "1"}, {"is_bookmark", "1"}})), "friendIcon.png");
     EXPECT_EQ(mark(t.seat(3, 2, {{"bookmarkedList", "x9,abc12,zz"}})), "bookMarkIcon.png");
     EXPECT_EQ(mark(t.seat(4, 3, {{"friendsList", "x9,zz"}})), "none");
@@ -117,16 +117,16 @@ TEST(Seat, AReLayoutKeepsALiveBetInView) {
     SeatTable t;
     Player* seat = t.seat(3, 2);
     seat->updatePlayerTableRoundAmount(false, 400);
-    ASSERT_TRUE(seat->betChipPile->isVisible());
+    ASSERT_TRUE(seat->betPile()->isVisible());
     seat->drawPositionRelatedItems(6);
-    ASSERT_TRUE(seat->betChipPile);
-    EXPECT_TRUE(seat->betChipPile->isVisible());
-    EXPECT_EQ(seat->betChipPile->targetAmount(), 400);
-    EXPECT_EQ(seat->betChipPile->position(), (eng::Vec2{seat->contentSize().width * playerCallChipsPositionX[6],
-                                                        seat->contentSize().height * playerCallChipsPositionY[6]}));
+    ASSERT_TRUE(seat->betPile());
+    EXPECT_TRUE(seat->betPile()->isVisible());
+    EXPECT_EQ(seat->betPile()->targetAmount(), 400);
+    EXPECT_EQ(seat->betPile()->position(), (eng::Vec2{seat->contentSize().width * playerCallChipsPositionX[6],
+                                                      seat->contentSize().height * playerCallChipsPositionY[6]}));
     seat->updatePlayerTableRoundAmount(false, 0);
     seat->drawPositionRelatedItems(2);
-    EXPECT_FALSE(seat->betChipPile->isVisible());
+    EXPECT_FALSE(seat->betPile()->isVisible());
 }
 
 TEST(Seat, EachSeatsBetPileStandsAtItsShareOfTheSeat) {
@@ -138,9 +138,9 @@ TEST(Seat, EachSeatsBetPileStandsAtItsShareOfTheSeat) {
     const eng::Size size = seat->contentSize();
     for (int index = 0; index < 9; ++index) {
         seat->drawPositionRelatedItems(index);
-        ASSERT_TRUE(seat->betChipPile);
-        EXPECT_NEAR(seat->betChipPile->position().x, size.width * shares[index].x, 0.01f) << index;
-        EXPECT_NEAR(seat->betChipPile->position().y, size.height * shares[index].y, 0.01f) << index;
+        ASSERT_TRUE(seat->betPile());
+        EXPECT_NEAR(seat->betPile()->position().x, size.width * shares[index].x, 0.01f) << index;
+        EXPECT_NEAR(seat->betPile()->position().y, size.height * shares[index].y, 0.01f) << index;
     }
 }
 
@@ -171,13 +171,13 @@ TEST(Seat, AWideBetPillClearsTheSeatsCardAndNameAtEveryPlace) {
         seat->updateTurnTextLabel("Raise");
         seat->updatePlayerTableRoundAmount(false, 3'400'000);
         t.stage.frames(1);
-        ASSERT_TRUE(seat->betChipPile && seat->firstHoleCard && seat->nameLabel);
-        auto pill = drawnBox(seat->betChipPile.get());
+        ASSERT_TRUE(seat->betPile() && seat->firstCard() && seat->nameLine());
+        auto pill = drawnBox(seat->betPile());
         ASSERT_TRUE(pill) << "place " << index;
         // Touching edges are allowed: the pill's own outline is soft.
         const eng::Rect inner{{pill->minX() + 2, pill->minY() + 2}, {pill->size.width - 4, pill->size.height - 4}};
-        EXPECT_FALSE(inner.intersects(*drawnBox(seat->firstHoleCard.get()))) << "covers the card at place " << index;
-        EXPECT_FALSE(inner.intersects(seat->nameLabel->worldBox())) << "covers the name at place " << index;
+        EXPECT_FALSE(inner.intersects(*drawnBox(seat->firstCard()))) << "covers the card at place " << index;
+        EXPECT_FALSE(inner.intersects(seat->nameLine()->worldBox())) << "covers the name at place " << index;
         seat->removeFromParent();
         t.table->unseatPlayer(seat);
     }
@@ -187,19 +187,19 @@ TEST(Seat, FoldingDarkensTheCardsThatExist) {
     SeatTable t;
     Player* remote = t.seat(3, 2);
     remote->showDistributeCards({});
-    ASSERT_TRUE(remote->firstHoleCard);
-    EXPECT_FALSE(remote->secondHoleCard);
+    ASSERT_TRUE(remote->firstCard());
+    EXPECT_FALSE(remote->secondCard());
     remote->setPlayerFold(false);
-    EXPECT_EQ(remote->nameLabel->text(), "Fold");
+    EXPECT_EQ(remote->nameLine()->text(), "Fold");
     EXPECT_TRUE(remote->darkOverlay->isVisible());
 
     Player* own = t.seat(1, 0, {{"userMoney", "10"}}, true);
     own->holdCards("s_14,h_13");
     own->showDistributeCards({});
-    ASSERT_TRUE(own->secondHoleCard);
+    ASSERT_TRUE(own->secondCard());
     own->showDisablePlayer(false);
-    EXPECT_TRUE(own->firstHoleCard->blackLayer()->isVisible());
-    EXPECT_TRUE(own->secondHoleCard->blackLayer()->isVisible());
+    EXPECT_TRUE(own->firstCard()->blackLayer()->isVisible());
+    EXPECT_TRUE(own->secondCard()->blackLayer()->isVisible());
 }
 
 TEST(Seat, OwnHoleCardsSkipCodesThatAreNotCards) {
@@ -214,24 +214,24 @@ TEST(Seat, OwnHoleCardsSkipCodesThatAreNotCards) {
                    Case{"c_2,../x", "c_2", nullptr}, Case{"s_14", "s_14", nullptr}}) {
         own->holdCards(c.text);
         own->showDistributeCards({});
-        ASSERT_TRUE(own->firstHoleCard) << c.text;
-        EXPECT_EQ(own->firstHoleCard->cardCode(), c.first);
+        ASSERT_TRUE(own->firstCard()) << c.text;
+        EXPECT_EQ(own->firstCard()->cardCode(), c.first);
         if (c.second) {
-            ASSERT_TRUE(own->secondHoleCard);
-            EXPECT_EQ(own->secondHoleCard->cardCode(), c.second);
-            EXPECT_EQ(own->secondHoleCard->parent(), own->firstHoleCard.get());
-            EXPECT_EQ(own->secondHoleCard->tag(), Player::kSecondCardTag);
+            ASSERT_TRUE(own->secondCard());
+            EXPECT_EQ(own->secondCard()->cardCode(), c.second);
+            EXPECT_EQ(own->secondCard()->parent(), own->firstCard());
+            EXPECT_EQ(own->secondCard()->tag(), Player::kSecondCardTag);
         } else {
-            EXPECT_FALSE(own->secondHoleCard) << c.text;
+            EXPECT_FALSE(own->secondCard()) << c.text;
         }
     }
     own->holdCards("blank,,x");
     own->showDistributeCards({});
-    EXPECT_FALSE(own->firstHoleCard);
-    EXPECT_FALSE(own->secondHoleCard);
+    EXPECT_FALSE(own->firstCard());
+    EXPECT_FALSE(own->secondCard());
     own->holdCards("");
     own->showDistributeCards({});
-    EXPECT_FALSE(own->firstHoleCard) << "an empty text changes nothing";
+    EXPECT_FALSE(own->firstCard()) << "an empty text changes nothing";
 }
 
 TEST(Seat, ANewHandHidesCardsAtTheFirstMoveAndRemovesBothOtherwise) {
@@ -242,15 +242,15 @@ TEST(Seat, ANewHandHidesCardsAtTheFirstMoveAndRemovesBothOtherwise) {
     own->setRoundBet(50);
     own->autoTurnActionCode = 301;
     own->resetPlayerToStartNewGame({{"prevTurnType", "first_move"}});
-    ASSERT_TRUE(own->firstHoleCard);
-    EXPECT_FALSE(own->firstHoleCard->isVisible());
-    EXPECT_TRUE(own->secondHoleCard);
+    ASSERT_TRUE(own->firstCard());
+    EXPECT_FALSE(own->firstCard()->isVisible());
+    EXPECT_TRUE(own->secondCard());
     EXPECT_EQ(own->roundBet(), 0);
     EXPECT_EQ(own->autoTurnActionCode, 0);
     EXPECT_FALSE(own->darkOverlay->isVisible());
     own->resetPlayerToStartNewGame({{"prevTurnType", "GAME OVER"}});
-    EXPECT_FALSE(own->firstHoleCard);
-    EXPECT_FALSE(own->secondHoleCard) << "the second card goes with the first";
+    EXPECT_FALSE(own->firstCard());
+    EXPECT_FALSE(own->secondCard()) << "the second card goes with the first";
     const HostCommand* toast = t.host.last("showToastMessage");
     ASSERT_TRUE(toast);
     EXPECT_EQ(toast->at("message"), "remove cardsGAME OVER");
@@ -274,7 +274,7 @@ TEST(Seat, OwnActionsSendExactlyTheTurnRecord) {
         ASSERT_TRUE(sent);
         EXPECT_EQ(*sent, (HostCommand{{"funcName", "turnComplete"}, {"turnAction", c.sent}, {"turnAmount", c.amount}}))
             << c.action;
-        EXPECT_EQ(own->nameLabel->text(), c.label);
+        EXPECT_EQ(own->nameLine()->text(), c.label);
     }
     EXPECT_EQ(own->tableBalance, 5000 - 3 * 500);
 }
@@ -285,8 +285,8 @@ TEST(Seat, ARaiseCyclesTheChipPictureAndFliesIntoThePile) {
     for (int raise = 0; raise < 8; ++raise) t.table->countRaise();
     seat->showCallAmountWithAnimation(305, 0, 200, 800);
     EXPECT_EQ(t.table->betChipPicture(), 0);
-    EXPECT_TRUE(seat->betChipPile->isVisible());
-    EXPECT_EQ(seat->betChipPile->targetAmount(), 200);
+    EXPECT_TRUE(seat->betPile()->isVisible());
+    EXPECT_EQ(seat->betPile()->targetAmount(), 200);
     EXPECT_EQ(seat->tableBalance, 800);
     seat->showCallAmountWithAnimation(305, 0, 400, 600);
     EXPECT_EQ(t.table->betChipPicture(), 1);
@@ -306,14 +306,14 @@ TEST(Seat, AnotherSeatsActionKeepsOrHidesItsPile) {
                                       {"prevTurnText", "Text"},
                                       {"prevUserMoneyOnTableForThisRound", "100"},
                                       {"prevUserMoneyBalance", "900"}});
-        EXPECT_EQ(seat->betChipPile->isVisible(), c.pileShows) << c.action;
-        EXPECT_EQ(seat->nameLabel->text(), "Text");
+        EXPECT_EQ(seat->betPile()->isVisible(), c.pileShows) << c.action;
+        EXPECT_EQ(seat->nameLine()->text(), "Text");
         EXPECT_EQ(seat->roundBet(), 100);
     }
     Player* own = t.seat(1, 0, {{"userMoney", "1000"}}, true);
     own->completeRemoteUserTurn({{"turnAction", "CALL"}, {"prevUserMoneyOnTableForThisRound", "70"}});
     EXPECT_EQ(own->roundBet(), 70);
-    EXPECT_EQ(own->nameLabel->text(), own->displayName) << "the own seat shows nothing more";
+    EXPECT_EQ(own->nameLine()->text(), own->displayName) << "the own seat shows nothing more";
 }
 
 TEST(Seat, ATimeOutChecksWhereACheckIsFreeAndFoldsOtherwise) {
@@ -348,15 +348,15 @@ TEST(Seat, AGiftPictureMustComeFromTheCatalogue) {
     SeatTable t;
     Player* seat = t.seat(3, 2);
     seat->setGiftImageName("../../etc/passwd", "3", "12", 0);
-    EXPECT_EQ(seat->giftImageName, "gift-icon.png");
+    EXPECT_EQ(seat->giftPicture(), "gift-icon.png");
     seat->setGiftImageName("Drinks/2.png", "1", "2", 1);
-    EXPECT_EQ(seat->giftImageName, "Drinks/2.png");
+    EXPECT_EQ(seat->giftPicture(), "Drinks/2.png");
     seat->updateGiftImage();
-    EXPECT_EQ(seat->giftIcon->name(), "1");
-    EXPECT_GT(seat->giftIcon->scaleX(), 0) << "position 2 is not mirrored";
+    EXPECT_EQ(seat->giftButton()->name(), "1");
+    EXPECT_GT(seat->giftButton()->scaleX(), 0) << "position 2 is not mirrored";
     seat->drawPositionRelatedItems(7);
-    EXPECT_LT(seat->giftIcon->scaleX(), 0) << "position 7 is mirrored";
-    EXPECT_EQ(seat->giftIcon->describe().picture, "Drinks/2.png");
+    EXPECT_LT(seat->giftButton()->scaleX(), 0) << "position 7 is mirrored";
+    EXPECT_EQ(seat->giftButton()->describe().picture, "Drinks/2.png");
 }
 
 TEST(Seat, TheOwnGiftIsKeptForTenMinutes) {
@@ -368,11 +368,11 @@ TEST(Seat, TheOwnGiftIsKeptForTenMinutes) {
     EXPECT_EQ(Common::getUserDefaultStringValue("po_player_gift_icon", ""), "1#2#1700000000");
     Player* again = t.seat(1, 0, {}, true);
     again->showGiftIcon();
-    EXPECT_EQ(again->giftImageName, "Drinks/2.png");
+    EXPECT_EQ(again->giftPicture(), "Drinks/2.png");
     clock += 601;
     Player* later = t.seat(1, 0, {}, true);
     later->showGiftIcon();
-    EXPECT_EQ(later->giftImageName, "gift-icon.png");
+    EXPECT_EQ(later->giftPicture(), "gift-icon.png");
     Common::setClock({});
 }
 
@@ -414,8 +414,8 @@ TEST(Seat, AnEmojiPlaysOnceAndGoes) {
     Common::setUserDefaultStringValue("Girl_emo_list", "sleeping");
     Player* seat = t.seat(3, 2);
     seat->playEmojiAnimation("sleeping", "girl");
-    ASSERT_TRUE(seat->emojiLayer);
-    eng::Handle<eng::ColorLayer> first = seat->emojiLayer;
+    ASSERT_TRUE(seat->emojiStage());
+    eng::Handle<eng::ColorLayer> first = seat->emojiStage();
     auto* skeleton = dynamic_cast<eng::SkeletonNode*>(first->children().front().get());
     ASSERT_TRUE(skeleton);
     EXPECT_EQ(skeleton->current(), "sleeping_2");
@@ -423,7 +423,7 @@ TEST(Seat, AnEmojiPlaysOnceAndGoes) {
     ASSERT_GT(seconds, 0);
     seat->playEmojiAnimation("sleeping", "girl");
     EXPECT_TRUE(!first || !first->parent()) << "a new emoji cuts the running one short";
-    EXPECT_NE(seat->emojiLayer.get(), first.get());
+    EXPECT_NE(seat->emojiStage(), first.get());
     t.stage.wait(seconds + 0.1f);
     EXPECT_FALSE(seat->childByName(Player::kEmojiLayerName));
 }
@@ -443,12 +443,12 @@ TEST(Seat, TheChatBubbleSizeFollowsTheMessageLength) {
                           Case{std::string(30, 'a'), {w + 130, h / 2 + 50}}, Case{std::string(50, 'a'), {w + 150, h}},
                           Case{std::string(100, 'a'), {w + 150, 1.25f * h}}}) {
         seat->showChatMessage(c.message);
-        ASSERT_TRUE(seat->chatBubble);
-        EXPECT_EQ(seat->chatBubble->contentSize(), c.size) << c.message.size();
-        EXPECT_EQ(seat->chatBubble->parent(), t.table->tablePicture());
+        ASSERT_TRUE(seat->chatBubbleBox());
+        EXPECT_EQ(seat->chatBubbleBox()->contentSize(), c.size) << c.message.size();
+        EXPECT_EQ(seat->chatBubbleBox()->parent(), t.table->tablePicture());
     }
     bool found = false;
-    for (const auto& child : seat->chatBubble->children())
+    for (const auto& child : seat->chatBubbleBox()->children())
         if (auto* label = dynamic_cast<eng::Label*>(child.get())) {
             found = true;
             EXPECT_EQ(label->text(), std::string(77, 'a') + "...");
@@ -461,19 +461,19 @@ TEST(Seat, ANewBubbleReplacesTheOldAndEachLastsFiveSeconds) {
     SeatTable t;
     Player* seat = t.seat(5, 4);
     seat->showChatMessage("first");
-    eng::Handle<eng::NineSlice> first = seat->chatBubble;
+    eng::Handle<eng::NineSlice> first = seat->chatBubbleBox();
     EXPECT_TRUE(first->flippedY()) << "the top row's bubble hangs down";
     t.stage.wait(3);
     seat->showChatMessage("second");
     t.stage.frames(1);
     EXPECT_FALSE(first) << "the first bubble is gone";
     t.stage.wait(4);
-    EXPECT_TRUE(seat->chatBubble) << "the second lasts its own five seconds";
+    EXPECT_TRUE(seat->chatBubbleBox()) << "the second lasts its own five seconds";
     t.stage.wait(1.2f);
-    EXPECT_FALSE(seat->chatBubble);
+    EXPECT_FALSE(seat->chatBubbleBox());
     seat->updateTableChatStatus(true);
     seat->showChatMessage("blocked");
-    EXPECT_FALSE(seat->chatBubble);
+    EXPECT_FALSE(seat->chatBubbleBox());
 }
 
 TEST(Seat, TheLeaveAnimationSqueezesTheSeat) {
@@ -483,7 +483,7 @@ TEST(Seat, TheLeaveAnimationSqueezesTheSeat) {
     stays->playSatOutFoldAnimation(false, true);
     goes->showChatMessage("bye");
     goes->playSatOutFoldAnimation(true, false);
-    EXPECT_FALSE(goes->chatBubble);
+    EXPECT_FALSE(goes->chatBubbleBox());
     for (const auto& seat : std::vector(t.table->seatedPlayers())) t.table->unseatPlayer(seat.get());
     t.stage.wait(0.5f);
     EXPECT_FALSE(goes);

@@ -44,7 +44,7 @@ TEST(TurnTimer, TheColourSweepsFromGreenThroughYellowToRed) {
     for (Case c : {Case{0, {76, 255, 0}}, Case{10, {102, 229, 0}}, Case{20, {127, 204, 0}}, Case{50, {204, 127, 0}},
                    Case{69, {252, 79, 0}}, Case{70, {255, 76, 0}}, Case{90, {255, 25, 0}}, Case{100, {255, 0, 0}}}) {
         seat->updateTimerColor(c.percent);
-        EXPECT_EQ(seat->turnTimerRing->color(), c.colour) << c.percent;
+        EXPECT_EQ(seat->turnRing()->color(), c.colour) << c.percent;
     }
 }
 
@@ -54,15 +54,15 @@ TEST(TurnTimer, ARingStartsPartWayFromTheSecondsAlreadyUsed) {
     Player* seat = t.seat(2);
     seat->startTurnAnimation({{"isRemoteUser", "true"}, {"timerVal", "10.750000"}});
     t.stage.frames(1);
-    EXPECT_NEAR(seat->turnTimerRing->percent(), 100.0f / 3, 0.2f);
-    EXPECT_EQ(seat->turnTimerRing->color(), (eng::Color3{161, 170, 0}));
-    EXPECT_TRUE(seat->turnTimerRing->isVisible());
+    EXPECT_NEAR(seat->turnRing()->percent(), 100.0f / 3, 0.2f);
+    EXPECT_EQ(seat->turnRing()->color(), (eng::Color3{161, 170, 0}));
+    EXPECT_TRUE(seat->turnRing()->isVisible());
 
     t.stage.wait(19.5f);
-    EXPECT_TRUE(seat->turnTimerRing->isVisible());
-    EXPECT_GT(seat->turnTimerRing->percent(), 95);
+    EXPECT_TRUE(seat->turnRing()->isVisible());
+    EXPECT_GT(seat->turnRing()->percent(), 95);
     t.stage.wait(0.6f);
-    EXPECT_FALSE(seat->turnTimerRing->isVisible()) << "a full remote ring hides itself";
+    EXPECT_FALSE(seat->turnRing()->isVisible()) << "a full remote ring hides itself";
 }
 
 TEST(TurnTimer, AFreshRingStartsInTheStartColourUntilItsFirstUpdate) {
@@ -73,9 +73,9 @@ TEST(TurnTimer, AFreshRingStartsInTheStartColourUntilItsFirstUpdate) {
     seat->addChild(seat->darkOverlay.get());
     seat->startTurnAnimation(kRemoteTurn);
     EXPECT_FALSE(seat->darkOverlay->isVisible());
-    EXPECT_EQ(seat->turnTimerRing->color(), (eng::Color3{0, 255, 132}));
+    EXPECT_EQ(seat->turnRing()->color(), (eng::Color3{0, 255, 132}));
     t.stage.wait(0.51f);
-    EXPECT_EQ(seat->turnTimerRing->color(), (eng::Color3{79, 252, 0}));
+    EXPECT_EQ(seat->turnRing()->color(), (eng::Color3{79, 252, 0}));
 }
 
 TEST(TurnTimer, StartingARingStopsEveryOtherRingAtTheTable) {
@@ -85,11 +85,11 @@ TEST(TurnTimer, StartingARingStopsEveryOtherRingAtTheTable) {
     first->startTurnAnimation(kOwnTurn);
     t.stage.wait(2);
     second->startTurnAnimation(kRemoteTurn);
-    float stoppedAt = first->turnTimerRing->percent();
+    float stoppedAt = first->turnRing()->percent();
     t.stage.wait(2);
-    EXPECT_FALSE(first->turnTimerRing->isVisible());
-    EXPECT_FLOAT_EQ(first->turnTimerRing->percent(), stoppedAt) << "its progress, and so its time-out, is gone";
-    EXPECT_TRUE(second->turnTimerRing->isVisible());
+    EXPECT_FALSE(first->turnRing()->isVisible());
+    EXPECT_FLOAT_EQ(first->turnRing()->percent(), stoppedAt) << "its progress, and so its time-out, is gone";
+    EXPECT_TRUE(second->turnRing()->isVisible());
     EXPECT_FALSE(first->isScheduled("Player::updateProgress"));
 }
 
@@ -129,7 +129,7 @@ TEST(TurnTimer, ASnapshotRestartAtOrPastTheTurnTimeEndsAtOnce) {
     Player* seat = t.seat(4);
     seat->updateTimer(31.5f, true);
     t.stage.frames(3);
-    EXPECT_FALSE(seat->turnTimerRing->isVisible());
+    EXPECT_FALSE(seat->turnRing()->isVisible());
 }
 
 TEST(TurnTimer, TheSecondsUsedAreWholeSecondsWithinTheTurn) {
@@ -162,8 +162,8 @@ TEST(TurnTimer, ARingWithoutATableStopsOnlyItself) {
     seat->createTurnTimerRing();
     stage.scene()->addChild(seat);
     seat->startTurnAnimation({{"isRemoteUser", "true"}, {"timerVal", "NOT_FOUND"}});
-    EXPECT_TRUE(seat->turnTimerRing->isVisible());
-    EXPECT_EQ(seat->turnTimerRing->color(), (eng::Color3{0, 255, 132}));
+    EXPECT_TRUE(seat->turnRing()->isVisible());
+    EXPECT_EQ(seat->turnRing()->color(), (eng::Color3{0, 255, 132}));
 }
 
 }  // namespace

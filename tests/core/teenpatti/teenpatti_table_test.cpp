@@ -36,8 +36,7 @@ TEST(TeenPattiActions, TextsCodesAndLabelsGoBothWaysAndAnythingElseIsPack) {
 
 TEST_F(TeenPattiTable, TheOwnTurnEndSendsEachChoiceWithItsStake) {
     Player* own = seat(3, 10'000, true);
-    own->firstHoleCard = CustomCardSprite::create("", false);
-    own->addChild(own->firstHoleCard.get());
+    own->T_showDistributeCards({}, own);
     struct Case {
         const char* action;
         const char* command;
@@ -86,7 +85,7 @@ TEST_F(TeenPattiTable, TheBootComesOffEveryPayingSeatIntoThePot) {
     EXPECT_EQ(b->tableBalance, 6'750);
     EXPECT_EQ(table->pot(), 500);
     EXPECT_TRUE(broke->darkOverlay->isVisible());
-    EXPECT_EQ(broke->nameLabel->text(), "Sat Out");
+    EXPECT_EQ(broke->nameLine()->text(), "Sat Out");
 }
 
 TEST_F(TeenPattiTable, ThePotShowsItsTotalWhenQuickStakesLand) {
@@ -108,31 +107,30 @@ TEST_F(TeenPattiTable, TheOwnCardsShowOnlyWellFormedCodesThatCame) {
     };
     for (const Case& c : {Case{"h_14,d_13,c_12", 3}, Case{"h_14,d_13", 2}, Case{"../x,h_2,s_99", 1}, Case{"", 0},
                           Case{"NOT_FOUND", 0}}) {
-        if (own->firstHoleCard) own->firstHoleCard->removeFromParent();
-        own->firstHoleCard = nullptr;
+        own->removeHoleCards();
         own->T_callBackShowCards({{"isRemoteUser", "false"}, {"cards", c.cards}, {"isShowButtons", "false"}}, own);
         EXPECT_FALSE(own->isBlindPlay);
         if (c.shown == 0) {
-            EXPECT_FALSE(own->firstHoleCard) << c.cards;
+            EXPECT_FALSE(own->firstCard()) << c.cards;
             continue;
         }
-        ASSERT_TRUE(own->firstHoleCard) << c.cards;
+        ASSERT_TRUE(own->firstCard()) << c.cards;
         int cards = 1;
-        for (const auto& child : own->firstHoleCard->children())
+        for (const auto& child : own->firstCard()->children())
             cards += dynamic_cast<CustomCardSprite*>(child.get()) ? 1 : 0;
         EXPECT_EQ(cards, c.shown) << c.cards;
-        EXPECT_EQ(own->firstHoleCard->childByTag(T_Player::kThirdCardTag) != nullptr, c.shown == 3) << c.cards;
+        EXPECT_EQ(own->firstCard()->childByTag(T_Player::kThirdCardTag) != nullptr, c.shown == 3) << c.cards;
     }
 }
 
 TEST_F(TeenPattiTable, TheResetAfterAShownOwnWinnerForgetsTheCardsWithTheirNode) {
     Player* own = seat(1, 5'000, true);
     own->T_callBackShowCards({{"isRemoteUser", "false"}, {"cards", "h_8,d_8,c_8"}, {"isShowButtons", "false"}}, own);
-    ASSERT_TRUE(own->firstHoleCard);
-    own->firstHoleCard->setTag(Player::kShownCardsTag);  // the showdown's look of a seen own winner
+    ASSERT_TRUE(own->firstCard());
+    own->firstCard()->setTag(Player::kShownCardsTag);  // the showdown's look of a seen own winner
     own->T_resetPlayerToStartNewGame({{"prevTurnType", "FIRST_MOVE"}}, own);
-    EXPECT_FALSE(own->firstHoleCard);
-    EXPECT_FALSE(own->secondHoleCard);
+    EXPECT_FALSE(own->firstCard());
+    EXPECT_FALSE(own->secondCard());
     own->T_showDisablePlayer(false, own);  // used to reach the removed cards
     stage.frames(2);
 }
@@ -144,7 +142,7 @@ TEST_F(TeenPattiTable, ACardFlyingToASeatThatLeftLandsNowhere) {
     gone->removeFromParent();
     table->unseatPlayer(gone);
     stage.wait(0.5f);  // the flight ends after the seat is destroyed
-    ASSERT_TRUE(table->ownPlayer()->firstHoleCard);
+    ASSERT_TRUE(table->ownPlayer()->firstCard());
     EXPECT_TRUE(table->ownPlayer()->isBlindPlay);
 }
 

@@ -78,12 +78,12 @@ TEST_F(Lesson, TheWholeLessonWinsAFlushLosesToAStraightAndPlayLeavesOnlyHome) {
     EXPECT_EQ(scene->strengthLabel()->text(), "FLUSH");
     nextTo(33);
     run(1);
-    EXPECT_EQ(scene->seat(0)->nameLabel->text(), "Flush");
+    EXPECT_EQ(scene->seat(0)->nameLine()->text(), "Flush");
     EXPECT_EQ(balance(0), 350);
     EXPECT_EQ(scene->boardCards().size(), 5u);
     nextTo(43);
     run(1);
-    EXPECT_EQ(scene->seat(2)->nameLabel->text(), "Straight");
+    EXPECT_EQ(scene->seat(2)->nameLine()->text(), "Straight");
     EXPECT_EQ(balance(2), 340);
     EXPECT_EQ(scene->strengthLabel()->text(), "STRAIGHT");
     nextTo(47);
@@ -109,14 +109,14 @@ TEST_F(Lesson, BackInTheFirstHandCancelsTheStepAndClearsTheTable) {
     EXPECT_TRUE(scene->boardCards().empty());
     for (int seat = 0; seat < 3; ++seat) {
         EXPECT_EQ(balance(seat), 200) << seat;
-        EXPECT_FALSE(scene->seat(seat)->firstHoleCard) << seat;
+        EXPECT_FALSE(scene->seat(seat)->firstCard()) << seat;
         EXPECT_EQ(scene->seat(seat)->roundBet(), 0) << seat;
     }
     EXPECT_TRUE(scene->nextButton()->isEnabled());
     next();
     run(1);
     EXPECT_EQ(scene->step(), 16);
-    EXPECT_TRUE(scene->seat(0)->firstHoleCard);
+    EXPECT_TRUE(scene->seat(0)->firstCard());
     EXPECT_EQ(scene->seat(0)->holeCards(), "c_11,c_13");
 }
 
@@ -125,7 +125,7 @@ TEST_F(Lesson, BackWhileTheDealIsInTheAirLeavesNoCardBehind) {
     nextTo(16);
     stage.tap(scene->backButton());  // the deal's flights have just left the table's centre
     run(2);
-    for (int seat = 0; seat < 3; ++seat) EXPECT_FALSE(scene->seat(seat)->firstHoleCard) << seat;
+    for (int seat = 0; seat < 3; ++seat) EXPECT_FALSE(scene->seat(seat)->firstCard()) << seat;
     std::size_t cards = 0;
     for (const auto& child : scene->table()->children())
         if (dynamic_cast<CustomCardSprite*>(child.get())) ++cards;
@@ -175,7 +175,7 @@ TEST_F(Lesson, TheMessageBoxShowsItsWholeTextAndLeavesEverySeatInView) {
             EXPECT_GE(text.minY(), button->boundingBox().maxY()) << "the buttons cover the last line";
         eng::Rect box = screenRect(scene->messageBox());
         for (int seat = 0; seat < 3; ++seat)
-            EXPECT_FALSE(box.intersects(screenRect(scene->seat(seat)->profileButton.get()))) << "seat " << seat;
+            EXPECT_FALSE(box.intersects(screenRect(scene->seat(seat)->avatarButton()))) << "seat " << seat;
         nextTo(43);  // Daniel turns up the straight that beats us
         run(1);
         auto* shown = dynamic_cast<CustomCardSprite*>(scene->seat(2)->childByTag(Player::kShownCardsTag));
