@@ -91,11 +91,11 @@ void GamePlay::callBackDistributeCards(HostEventRecord record) {
     Player* own = ownPlayer();
     for (const auto& seat : seats) {
         if (own && seat->chairId == own->chairId) {
-            seat->setDealtIn(!cards.empty() || isListed(dealtTo, seat->publicToken));
+            seat->setDealtIn(!cards.empty() || isListed(dealtTo, seat->publicId()));
             if (!cards.empty()) dealOwnCards(*seat, cards, record, ownFlight);
             continue;
         }
-        if (isListed(dealtTo, seat->publicToken)) flyCardToSeat(*seat, record);
+        if (isListed(dealtTo, seat->publicId())) flyCardToSeat(*seat, record);
     }
 }
 

@@ -327,6 +327,10 @@ eng::Vec2 Player::backCardFactors(int index) {
     return {playerBackCardPositionX[index], playerBackCardPositionY[index]};
 }
 
+eng::Label* Player::balanceLine() const {
+    return balanceLabel.get();
+}
+
 eng::Label* Player::nameLine() const {
     return nameLabel.get();
 }

@@ -162,6 +162,14 @@ public:
     [[nodiscard]] eng::Label* seenBadgeLabel() const;
 
     // ---- what the seat is and holds ----
+    /// The player's public token, from the sit-down record.
+    [[nodiscard]] const std::string& publicId() const { return publicToken; }
+    /// The display name as the seat shows it, shortened.
+    [[nodiscard]] const std::string& shortName() const { return displayName; }
+    /// The table balance below the avatar.
+    [[nodiscard]] eng::Label* balanceLine() const;
+    /// Teen Patti: the player has not looked at the cards yet.
+    [[nodiscard]] bool isBlind() const { return isBlindPlay; }
     /// True from init until destruction.
     [[nodiscard]] bool isAlive() const { return isActive; }
     /// The gift picture the seat shows.
@@ -204,18 +212,13 @@ public:
 
     // ---- fields ----
     std::int64_t tableBalance = 0;
-    std::string publicToken;
     /// Chair number at the server, 1 to 9.
     int chairId = 0;
     /// The action sent when the own turn ran out: 303 CHECK or 301 FOLD; 0 otherwise.
     int autoTurnActionCode = 0;
     /// Screen position minus 1; 0 is the bottom centre.
     int positionIndex = 0;
-    std::string displayName;
-    eng::Handle<eng::Label> balanceLabel;
     eng::Handle<eng::ColorLayer> darkOverlay;
-    /// Teen Patti: cards not seen yet.
-    bool isBlindPlay = true;
 
     /// The tag of the shown-down cards the game-over handler puts on a seat.
     static constexpr int kShownCardsTag = 8546;
@@ -258,6 +261,11 @@ private:
     eng::Handle<CustomCardSprite> secondHoleCard;
     eng::Handle<eng::Node> seenCardsLayer;
     eng::Handle<eng::Label> seenLabel;
+    std::string publicToken;
+    std::string displayName;
+    eng::Handle<eng::Label> balanceLabel;
+    /// Teen Patti: cards not seen yet.
+    bool isBlindPlay = true;
     std::string giftImageName = "gift-icon.png";
     /// What the balance label shows now; counts toward tableBalance.
     std::int64_t shownBalance = 0;

@@ -31,7 +31,7 @@ void T_GamePlay::T_callBackDistributeCards(HostEventRecord record, GamePlay* tab
     for (const auto& seatRef : std::vector<eng::Ref<Player>>(table->seatedPlayers())) {
         Player* seat = seatRef.get();
         bool isDealt = seat->isOwnSeat();
-        for (const std::string& token : dealt) isDealt = isDealt || Common::checkStringMatch(token, seat->publicToken);
+        for (const std::string& token : dealt) isDealt = isDealt || Common::checkStringMatch(token, seat->publicId());
         if (!isDealt) continue;
         const eng::Vec2 origin = seat->home().x != 0 ? seat->home() : seat->position();
         int index = seat->chairId - table->ownChairId() + 1;

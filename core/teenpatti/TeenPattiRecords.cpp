@@ -27,7 +27,7 @@ void applyTurnTime(const HostEventRecord& record) {
 }
 
 std::string bannerName(const Player& seat) {
-    std::string name = seat.displayName;
+    std::string name = seat.shortName();
     return Common::descaped(Common::getUserFirstName(name));
 }
 

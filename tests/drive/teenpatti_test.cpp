@@ -167,7 +167,7 @@ TEST(TeenPatti, BackFromTheBackgroundMidHandTheTableIsRebuiltAsTheServerHasIt) {
     }
     const auto* own = table->hand()->player(table->seats().find(user)->chair);
     if (own && own->seen) {
-        EXPECT_FALSE(shown->ownPlayer()->isBlindPlay);
+        EXPECT_FALSE(shown->ownPlayer()->isBlind());
     }
 }
 

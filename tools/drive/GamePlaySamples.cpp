@@ -37,7 +37,6 @@ Player* seat(GamePlay& table, const SampleSeat& s, bool own) {
     if (!player || !table.tablePicture()) return nullptr;
     int position = table.seatPositionOf(s.chair);
     if (own) player->markOwnSeat();
-    player->publicToken = tokenOf(s.chair);
     player->setPosition(table.seatPlace(position));
     player->setHome(player->position());
     table.tablePicture()->addChild(player, 1);

@@ -45,7 +45,6 @@ Player* seatAt(GamePlay* table, int index, const char* name, std::int64_t balanc
     seat->setPosition(felt.width * Common::getPlayerLeftPositionFactor(index),
                       felt.height * Common::getPlayerTopPositionFactor(index));
     if (index == 0) seat->markOwnSeat();
-    seat->publicToken = name;
     table->tablePicture()->addChild(seat, 10);
     table->seatPlayer(seat);
     seat->drawPositionRelatedItems(index);

@@ -55,7 +55,7 @@ void PlayerSit::playerSit(HostEventRecord record) {
 
     std::vector<eng::Ref<Player>> seats = table->seatedPlayers();
     for (const auto& seat : seats)
-        if (seat->chairId == chair || Common::checkStringMatch(seat->publicToken, token)) table->freeSeat(seat.get());
+        if (seat->chairId == chair || Common::checkStringMatch(seat->publicId(), token)) table->freeSeat(seat.get());
     // No empty chair carries a number outside the room, and the chairs are not turned round one.
     if (!roomChair) return;
 

@@ -48,7 +48,7 @@ void TurnChange::freeSeatsNotIn(GamePlay& table, const std::string& userList) {
     std::vector<eng::Ref<Player>> seats = table.seatedPlayers();
     for (const auto& seat : seats) {
         bool listed = std::any_of(tokens.begin(), tokens.end(), [&](const std::string& token) {
-            return !token.empty() && Common::checkStringMatch(token, seat->publicToken);
+            return !token.empty() && Common::checkStringMatch(token, seat->publicId());
         });
         if (!listed) table.freeSeat(seat.get());
     }

@@ -91,7 +91,7 @@ void T_GameOver::T_showGameOverPlayerCards(int index) {
                             });
     Player* seat = table->playerOnChair(chair);
     if (!seat) return;
-    if (seat->isOwnSeat() && !seat->isBlindPlay) {
+    if (seat->isOwnSeat() && !seat->isBlind()) {
         if (amount > 0) T_raiseOwnCards(seat, best);
     } else {
         const bool replace = !seat->isOwnSeat() || threeCards;

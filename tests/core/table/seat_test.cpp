@@ -57,9 +57,9 @@ TEST(Seat, CreationReadsTheSitDownRecord) {
     Player* seat = t.seat(4, 3, {{"userMoney", "1500000"}, {"userDisplayName", "Meera K"}, {"userPublicToken", "p4"}});
     EXPECT_EQ(seat->tableBalance, 1500000);
     EXPECT_EQ(seat->shownChips(), seat->tableBalance);
-    EXPECT_EQ(seat->balanceLabel->text(), Common::convertNumberIntoNumberString(1500000, true));
-    EXPECT_NE(seat->balanceLabel->text().find("1.5M"), std::string::npos);
-    EXPECT_EQ(seat->publicToken, "p4");
+    EXPECT_EQ(seat->balanceLine()->text(), Common::convertNumberIntoNumberString(1500000, true));
+    EXPECT_NE(seat->balanceLine()->text().find("1.5M"), std::string::npos);
+    EXPECT_EQ(seat->publicId(), "p4");
     EXPECT_EQ(seat->getPlayerName(), "Meera K");
     EXPECT_TRUE(seat->isAlive());
     EXPECT_TRUE(seat->darkOverlay->isVisible()) << "a new seat is dimmed until its first turn";
@@ -74,7 +74,7 @@ TEST(Seat, TheNameLineShowsTheFirstWordOfAtMostTenCharactersWithoutBackslashes) 
     };
     for (Case c : {Case{"Asha Rao Lee", "Asha"}, Case{"Bartholomewson", "Bartholome"}, Case{"O\\'Neil x", "O'Neil"}}) {
         Player* seat = t.seat(2, 1, {{"userDisplayName", c.name}});
-        EXPECT_EQ(seat->displayName, c.shown) << c.name;
+        EXPECT_EQ(seat->shortName(), c.shown) << c.name;
         EXPECT_EQ(seat->nameLine()->text(), c.shown);
         seat->updateTurnTextLabel("Raise");
         EXPECT_EQ(seat->nameLine()->text(), "Raise");
@@ -100,7 +100,7 @@ TEST(Seat, TheBalanceCountsTowardItsTargetAndStops) {
     EXPECT_EQ(seat->shownChips(), 450);
     t.stage.frames(200);
     EXPECT_EQ(seat->shownChips(), 0);
-    EXPECT_EQ(seat->balanceLabel->text(), Common::convertNumberIntoNumberString(0, true));
+    EXPECT_EQ(seat->balanceLine()->text(), Common::convertNumberIntoNumberString(0, true));
 }
 
 TEST(Seat, AFriendOrBookmarkMarkShowsForAnotherSeat) {
@@ -313,7 +313,7 @@ TEST(Seat, AnotherSeatsActionKeepsOrHidesItsPile) {
     Player* own = t.seat(1, 0, {{"userMoney", "1000"}}, true);
     own->completeRemoteUserTurn({{"turnAction", "CALL"}, {"prevUserMoneyOnTableForThisRound", "70"}});
     EXPECT_EQ(own->roundBet(), 70);
-    EXPECT_EQ(own->nameLine()->text(), own->displayName) << "the own seat shows nothing more";
+    EXPECT_EQ(own->nameLine()->text(), own->shortName()) << "the own seat shows nothing more";
 }
 
 TEST(Seat, ATimeOutChecksWhereACheckIsFreeAndFoldsOtherwise) {

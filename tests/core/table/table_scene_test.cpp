@@ -42,7 +42,6 @@ struct TableFixture {
 
     Player* seat(int chair, bool own = false, const std::string& token = "") {
         Player* player = Player::create(chair, {{"userPublicToken", token}, {"userMoney", "5000"}});
-        player->publicToken = token;
         player->setPosition(table->seatPlace(table->seatPositionOf(chair)));
         table->tablePicture()->addChild(player, 1);
         table->seatPlayer(player);

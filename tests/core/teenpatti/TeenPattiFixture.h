@@ -32,7 +32,6 @@ protected:
         Player* player = Player::create(chair, {{"userMoney", std::to_string(balance)},
                                                 {"userDisplayName", name},
                                                 {"userPublicToken", "token-" + std::to_string(chair)}});
-        player->publicToken = "token-" + std::to_string(chair);
         if (own) player->markOwnSeat();
         player->tableBalance = balance;
         player->setPosition(400.0f + 200.0f * static_cast<float>(chair), 300);

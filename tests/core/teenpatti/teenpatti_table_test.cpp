@@ -109,7 +109,7 @@ TEST_F(TeenPattiTable, TheOwnCardsShowOnlyWellFormedCodesThatCame) {
                           Case{"NOT_FOUND", 0}}) {
         own->removeHoleCards();
         own->T_callBackShowCards({{"isRemoteUser", "false"}, {"cards", c.cards}, {"isShowButtons", "false"}}, own);
-        EXPECT_FALSE(own->isBlindPlay);
+        EXPECT_FALSE(own->isBlind());
         if (c.shown == 0) {
             EXPECT_FALSE(own->firstCard()) << c.cards;
             continue;
@@ -143,14 +143,14 @@ TEST_F(TeenPattiTable, ACardFlyingToASeatThatLeftLandsNowhere) {
     table->unseatPlayer(gone);
     stage.wait(0.5f);  // the flight ends after the seat is destroyed
     ASSERT_TRUE(table->ownPlayer()->firstCard());
-    EXPECT_TRUE(table->ownPlayer()->isBlindPlay);
+    EXPECT_TRUE(table->ownPlayer()->isBlind());
 }
 
 TEST_F(TeenPattiTable, ASplitPotIsPaidFromWhatIsLeftAndEndsEmpty) {
     Player* a = seat(1, 1'000, true);
     Player* b = seat(2, 1'000);
     table->playAnimationOfTableAmount(1'001);
-    a->isBlindPlay = true;
+    ASSERT_TRUE(a->isBlind());
     std::make_shared<T_GameOver>()->T_gameOver({{{"winnerChairID", "1"},
                                                  {"winningAmount", "501"},
                                                  {"winnerHandCards", "h_14,d_14,c_2"},
