@@ -119,7 +119,7 @@ void GamePlay::setOwnPlayer(Player* player) {
 
 Player* GamePlay::playerOnChair(int chairId) const {
     auto seat = std::find_if(storedSeatedPlayers.begin(), storedSeatedPlayers.end(),
-                             [chairId](const eng::Ref<Player>& p) { return p && p->chairId == chairId; });
+                             [chairId](const eng::Ref<Player>& p) { return p && p->serverChair() == chairId; });
     return seat == storedSeatedPlayers.end() ? nullptr : seat->get();
 }
 

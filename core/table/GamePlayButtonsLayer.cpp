@@ -326,7 +326,7 @@ void GamePlayButtonsLayer::openRaiseSlider(eng::Node* raiseButton) {
     std::int64_t minimum = !range.empty() ? hostValue::chips(range[0]).value_or(0) : 0;
     std::int64_t maximum = range.size() > 1 ? hostValue::chips(range[1]).value_or(0) : 0;
     GamePlay* gamePlay = GamePlay::runningTable();
-    std::int64_t balance = gamePlay && gamePlay->ownPlayer() ? gamePlay->ownPlayer()->tableBalance : 0;
+    std::int64_t balance = gamePlay && gamePlay->ownPlayer() ? gamePlay->ownPlayer()->tableChips() : 0;
     auto* slider = RaiseSliderLayer::create(balance, minimum, maximum);
     eng::Scene* scene = gamePlay ? static_cast<eng::Scene*>(gamePlay) : eng::Director::get().runningScene();
     if (!slider || !scene) return;

@@ -90,7 +90,7 @@ void GamePlay::callBackDistributeCards(HostEventRecord record) {
     std::vector<eng::Ref<Player>> seats = storedSeatedPlayers;
     Player* own = ownPlayer();
     for (const auto& seat : seats) {
-        if (own && seat->chairId == own->chairId) {
+        if (own && seat->serverChair() == own->serverChair()) {
             seat->setDealtIn(!cards.empty() || isListed(dealtTo, seat->publicId()));
             if (!cards.empty()) dealOwnCards(*seat, cards, record, ownFlight);
             continue;
@@ -122,7 +122,7 @@ void GamePlay::flyCardToSeat(Player& seat, const HostEventRecord& record) {
     card->setPosition(0.5f * table.width, 0.5f * table.height);
     tableSprite->addChild(card);
     card->setScale(kFlyingCardScale);
-    int position = seatPositionForChair(seat.chairId, storedOwnChairId, kNoRemap);
+    int position = seatPositionForChair(seat.serverChair(), storedOwnChairId, kNoRemap);
     eng::Vec2 to = dealtCardDestination(position, seatSpot(seat), seat.contentSize(), card->contentSize().height);
     card->run(eng::sequence(eng::moveTo(kFlightSeconds, to), eng::call([seat = eng::Handle<Player>(&seat), record] {
                                 if (seat) seat->showDistributeCards(record);

@@ -113,7 +113,7 @@ void GamePlay::openEmojiPicker() {
         showNotAPlayerPopup(kChatRefusal);
         return;
     }
-    if (auto* picker = Game_Emoji_Layer::create(own->chairId)) addAtCorner(this, picker, 0);
+    if (auto* picker = Game_Emoji_Layer::create(own->serverChair())) addAtCorner(this, picker, 0);
 }
 
 void GamePlay::showNotAPlayerPopup(const std::string& message) {
@@ -176,7 +176,7 @@ void GamePlay::callBackShowChatMessage(HostEventRecord record) {
     std::string message = AndroidToCpp::getValueForAKeyFromMap(record, "chatMsg");
     bool blocked = false;
     for (const auto& seat : storedSeatedPlayers) {
-        if (seat->chairId != chair) continue;
+        if (seat->serverChair() != chair) continue;
         if (seat->getPlayerChatStatus())
             blocked = true;
         else

@@ -31,7 +31,7 @@ void GamePlay::freeSeat(Player* seat) {
     seat->removeChatMessage();
     seat->removeFromParent();
     unseatPlayer(seat);
-    putBackChair(seat->chairId, seat->isOwnSeat());
+    putBackChair(seat->serverChair(), seat->isOwnSeat());
 }
 
 void GamePlay::putBackChair(int chairId, bool wasOwn) {

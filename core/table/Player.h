@@ -162,6 +162,10 @@ public:
     [[nodiscard]] eng::Label* seenBadgeLabel() const;
 
     // ---- what the seat is and holds ----
+    /// The seat's chair number at the server, 1 to 9.
+    [[nodiscard]] int serverChair() const { return chairId; }
+    /// The dim layer over a seat out of the hand.
+    [[nodiscard]] eng::ColorLayer* dimLayer() const { return darkOverlay.get(); }
     /// The player's public token, from the sit-down record.
     [[nodiscard]] const std::string& publicId() const { return publicToken; }
     /// The display name as the seat shows it, shortened.
@@ -211,14 +215,10 @@ public:
     void setHome(eng::Vec2 place) { homePosition = place; }
 
     // ---- fields ----
-    std::int64_t tableBalance = 0;
-    /// Chair number at the server, 1 to 9.
-    int chairId = 0;
     /// The action sent when the own turn ran out: 303 CHECK or 301 FOLD; 0 otherwise.
     int autoTurnActionCode = 0;
     /// Screen position minus 1; 0 is the bottom centre.
     int positionIndex = 0;
-    eng::Handle<eng::ColorLayer> darkOverlay;
 
     /// The tag of the shown-down cards the game-over handler puts on a seat.
     static constexpr int kShownCardsTag = 8546;
@@ -261,6 +261,10 @@ private:
     eng::Handle<CustomCardSprite> secondHoleCard;
     eng::Handle<eng::Node> seenCardsLayer;
     eng::Handle<eng::Label> seenLabel;
+    std::int64_t tableBalance = 0;
+    /// Chair number at the server, 1 to 9.
+    int chairId = 0;
+    eng::Handle<eng::ColorLayer> darkOverlay;
     std::string publicToken;
     std::string displayName;
     eng::Handle<eng::Label> balanceLabel;

@@ -34,7 +34,7 @@ void T_GamePlay::T_callBackDistributeCards(HostEventRecord record, GamePlay* tab
         for (const std::string& token : dealt) isDealt = isDealt || Common::checkStringMatch(token, seat->publicId());
         if (!isDealt) continue;
         const eng::Vec2 origin = seat->home().x != 0 ? seat->home() : seat->position();
-        int index = seat->chairId - table->ownChairId() + 1;
+        int index = seat->serverChair() - table->ownChairId() + 1;
         if (index <= 0) index += 9;
         auto* card = CustomCardSprite::create("", false);
         if (!card) continue;

@@ -103,10 +103,10 @@ eng::Label* amountLabel(const std::string& text) {
 void capToOwnBalance(Build& build) {
     GamePlay* table = GamePlay::runningTable();
     if (Player* own = table ? table->ownPlayer() : nullptr; own && own->isOwnSeat()) {
-        Common::printCall("DEBUGG::BUTTON AMOUNT CHECK ::%lld,%lld", static_cast<long long>(own->tableBalance),
+        Common::printCall("DEBUGG::BUTTON AMOUNT CHECK ::%lld,%lld", static_cast<long long>(own->tableChips()),
                           static_cast<long long>(build.amount));
-        if (build.amount > own->tableBalance) build.chaal = "false";
-        if (own->tableBalance < chips::twice(build.amount)) build.plus = "false";
+        if (build.amount > own->tableChips()) build.chaal = "false";
+        if (own->tableChips() < chips::twice(build.amount)) build.plus = "false";
     }
 }
 

@@ -125,7 +125,7 @@ void TutorialScene::addPlayer(int chairId) {
     player->setPosition(table.width * Common::getPlayerLeftPositionFactor(chairId - 1) * spread(chairId),
                         table.height * Common::getPlayerTopPositionFactor(chairId - 1));
     storedTable->addChild(player);
-    if (player->darkOverlay) player->darkOverlay->setVisible(false);
+    if (player->dimLayer()) player->dimLayer()->setVisible(false);
     playersArray.emplace_back(player);
     player->drawPositionRelatedItems(chairId - 1);
     player->hideGiftIcon();
@@ -168,13 +168,13 @@ void TutorialScene::setBlindAndAnteAmount(const HostEventRecord& blinds) {
     auto post = [](Player* seat, const char* word, std::int64_t amount) {
         seat->updateTurnTextLabel(word);
         seat->setRoundBet(amount);
-        seat->showCallAmountWithAnimation(TurnAction::kCall, amount, amount, seat->tableBalance - amount);
+        seat->showCallAmountWithAnimation(TurnAction::kCall, amount, amount, seat->tableChips() - amount);
     };
     for (const auto& handle : playersArray) {
         Player* seat = handle.get();
         if (!seat) continue;
-        if (seat->chairId == bigChair) post(seat, "Big blind", bigAmount);
-        if (seat->chairId == smallChair) post(seat, "Small blind", smallAmount);
+        if (seat->serverChair() == bigChair) post(seat, "Big blind", bigAmount);
+        if (seat->serverChair() == smallChair) post(seat, "Small blind", smallAmount);
     }
 }
 
@@ -249,7 +249,7 @@ void TutorialScene::callBackDistributeCards(const HostEventRecord& deal) {
         eng::Vec2 home = seat->home() == eng::Vec2{0, 0} ? seat->position() : seat->home();
         CustomCardSprite* card = nullptr;
         eng::Vec2 target;
-        if (seat->chairId == kOwnChair) {
+        if (seat->serverChair() == kOwnChair) {
             if (codes.size() < 2) continue;
             card = CustomCardSprite::create(codes[0], false);
             auto* second = CustomCardSprite::create(codes[1], false);
@@ -264,7 +264,7 @@ void TutorialScene::callBackDistributeCards(const HostEventRecord& deal) {
         } else {
             card = CustomCardSprite::create("", false);
             if (!card) continue;
-            int p = seat->chairId <= 0 ? seat->chairId + 9 : seat->chairId;
+            int p = seat->serverChair() <= 0 ? seat->serverChair() + 9 : seat->serverChair();
             target = GamePlay::dealtCardDestination(std::clamp(p, 1, 9), home, seatSize, card->contentSize().height);
         }
         card->setScale(kDealtScale);
@@ -362,7 +362,7 @@ void TutorialScene::completePlayerTurn(int seatIndex, int step) {
         SoundFunctions::playEffectSound(raise ? "Raise.mp3" : check ? "Check.mp3" : "Call New.mp3");
     }
     player->setRoundBet(player->roundBet() + move.amount);
-    player->showCallAmountWithAnimation(move.code, move.amount, player->roundBet(), player->tableBalance - move.amount);
+    player->showCallAmountWithAnimation(move.code, move.amount, player->roundBet(), player->tableChips() - move.amount);
 }
 
 void TutorialScene::showRaiseSlider() {
@@ -570,7 +570,7 @@ void TutorialScene::resetTutorialGamePlay(int step) {
         player->resetPlayerToStartNewGame({});
         player->stopTurnAnimation();
         if (step == 16) player->updatePlayerTableBalance(200);
-        if (step == 34 || step == 35) player->updatePlayerTableBalance(player->chairId == kOwnChair ? 350 : 200);
+        if (step == 34 || step == 35) player->updatePlayerTableBalance(player->serverChair() == kOwnChair ? 350 : 200);
         if (player->betPile()) {
             player->betPile()->setVisible(false);
             player->betPile()->updateChipAmount(0, false);

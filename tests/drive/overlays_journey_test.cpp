@@ -77,7 +77,7 @@ TEST(OverlaysJourney, AGiftForAllCostsItsPriceForEverySeatAndTheHistoryThenTheLo
     srv::Backend& server = app.server();
     const srv::UserId user = *server.users().userForToken(ApiFunctions::getUserDetails("user_token", 4));
     const std::int64_t before = server.ledger().balance(user);
-    table()->showGiftLayer(own->chairId, "0");
+    table()->showGiftLayer(own->serverChair(), "0");
     app.wait(0.3);
     ASSERT_TRUE(table()->childByName(GiftLayer::kNodeName));
     const auto seats = static_cast<std::int64_t>(table()->seatedPlayers().size());

@@ -56,7 +56,7 @@ TEST(TableJourney, PlayNowBuysInSeatsTheUserAtTheBottomAndDealsAHand) {
     GamePlay* t = table();
     Player* own = t->ownPlayer();
     EXPECT_TRUE(t->isOwnPlayerSeated());
-    EXPECT_EQ(t->seatPositionOf(own->chairId), 1);
+    EXPECT_EQ(t->seatPositionOf(own->serverChair()), 1);
     ASSERT_TRUE(app.waitUntil(6, [&] { return std::abs(own->position().x - t->seatPlace(1).x) < 1; }));
     EXPECT_NEAR(own->position().y, t->seatPlace(1).y, 1);
     EXPECT_EQ(t->childByName(GamePlay::kLoaderName), nullptr);

@@ -120,7 +120,7 @@ TEST(TeenPatti, HandsPlayedByTapsShowTheServersBalanceAndPotAndNeverMakeOrLoseAC
             const srv::SeatedPlayer* seated = table->seats().find(user);
             Player* own = shown->ownPlayer();
             if (seated && own) {
-                EXPECT_EQ(own->tableBalance, seated->stack) << "after hand " << hands;
+                EXPECT_EQ(own->tableChips(), seated->stack) << "after hand " << hands;
             }
             EXPECT_EQ(allChips(app), chips) << "after hand " << hands;
             potBefore = -1;
@@ -159,7 +159,7 @@ TEST(TeenPatti, BackFromTheBackgroundMidHandTheTableIsRebuiltAsTheServerHasIt) {
     for (const srv::SeatedPlayer& seated : table->seats().players()) {
         Player* seat = shown->playerOnChair(seated.chair);
         ASSERT_TRUE(seat) << "chair " << seated.chair;
-        EXPECT_EQ(seat->tableBalance, seated.stack) << "chair " << seated.chair;
+        EXPECT_EQ(seat->tableChips(), seated.stack) << "chair " << seated.chair;
         const auto* player = table->hand()->player(seated.chair);
         if (player && !player->packed && seated.user != user) {
             EXPECT_EQ(static_cast<bool>(seat->seenBadgeLabel()), player->seen) << "chair " << seated.chair;

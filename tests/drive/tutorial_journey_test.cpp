@@ -53,7 +53,7 @@ TEST(HelpJourney, TheLessonByNextEndsOnHomeByPlay) {
         ASSERT_GT(lesson->step(), step) << "Next did nothing at step " << step;
         if (lesson->step() == 33) {
             app.wait(1);
-            EXPECT_EQ(lesson->seat(0)->tableBalance, 350);
+            EXPECT_EQ(lesson->seat(0)->tableChips(), 350);
         }
     }
     app.tap(Target::text("tutorial-play-btn.png"));

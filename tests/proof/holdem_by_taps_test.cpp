@@ -80,7 +80,7 @@ TEST(HoldemByTaps, TwoHundredHandsKeepTheOwnBalanceAndThePotOnScreenEqualToTheSe
             ASSERT_TRUE(table && table->ownPlayer()) << "after hand " << hands;
             shownBalance = table->ownPlayer()->shownChips();
             serverStack = seated->stack;
-            heldBalance = table->ownPlayer()->tableBalance;
+            heldBalance = table->ownPlayer()->tableChips();
         }
         wasRunning = serverTable->hand().isRunning();
     }

@@ -54,8 +54,8 @@ std::string firstDifference(const srv::poker::RecordedHand& hand) {
         int chair = int(i + 1);
         Player* seat = table->playerOnChair(chair);
         if (!seat) return fmt::format("chair {} has no seat", chair);
-        if (seat->tableBalance != hand.finalStacks[i])
-            return fmt::format("chair {} shows {}, the record says {}", chair, seat->tableBalance, hand.finalStacks[i]);
+        if (seat->tableChips() != hand.finalStacks[i])
+            return fmt::format("chair {} shows {}, the record says {}", chair, seat->tableChips(), hand.finalStacks[i]);
     }
     return {};
 }

@@ -158,8 +158,8 @@ eng::Scene* fullTableSample() {
     // Every seat has bet this round, the widest amounts at the edge seats.
     const std::int64_t bets[] = {500, 1250000, 2500, 500, 125000, 40, 2500, 3400000, 500};
     for (const auto& player : table->seatedPlayers()) {
-        player->updatePlayerTableRoundAmount(true, bets[(player->chairId - 1) % 9]);
-        player->updateTurnTextLabel(player->chairId % 2 == 0 ? "Raise" : "Call");
+        player->updatePlayerTableRoundAmount(true, bets[(player->serverChair() - 1) % 9]);
+        player->updateTurnTextLabel(player->serverChair() % 2 == 0 ? "Raise" : "Call");
     }
     table->playAnimationOfTableAmount(12400);
     awaitOthersTurn(*table);

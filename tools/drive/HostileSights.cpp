@@ -88,7 +88,7 @@ std::optional<std::string> seatOffItsPlaces(const GamePlay& table) {
     const Places chairPlaces = places(table, Common::getChairLeftPositionFactor, Common::getChairTopPositionFactor);
     for (const auto& seat : table.seatedPlayers()) {
         if (!seat || seat->parent() != table.tablePicture()) continue;
-        const std::string what = fmt::format("the seat of chair {}", seat->chairId);
+        const std::string what = fmt::format("the seat of chair {}", seat->serverChair());
         if (seat->positionIndex < 0 || seat->positionIndex >= kPlaces)
             return fmt::format("{} is laid out for place {}", what, seat->positionIndex + 1);
         // (0, 0) is a seat that was placed without a home to glide back to.

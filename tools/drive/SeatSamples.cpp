@@ -67,13 +67,13 @@ eng::Scene* seatsSample() {
     table->setOwnPlayer(own);
     own->holdCards("h_14,c_13");
     own->showDistributeCards({});
-    own->darkOverlay->setVisible(false);
+    own->dimLayer()->setVisible(false);
     own->updatePlayerTableRoundAmount(false, 2000);
     own->startTurnAnimation({{"isRemoteUser", "true"}, {"timerVal", "9"}});
 
     for (int i : {1, 2, 5, 6, 8}) {
         players[i]->showDistributeCards({});
-        players[i]->darkOverlay->setVisible(false);
+        players[i]->dimLayer()->setVisible(false);
     }
     players[2]->updatePlayerTableRoundAmount(false, 2000);
     players[2]->updateTurnTextLabel("Call");
@@ -82,7 +82,7 @@ eng::Scene* seatsSample() {
     players[3]->setPlayerFold(false);
     players[4]->callBackPlayerSitOut(false);
     players[7]->showWinningAmountLayer("+" + Common::convertNumberIntoNumberString(12400, true), 600);
-    players[7]->darkOverlay->setVisible(false);
+    players[7]->dimLayer()->setVisible(false);
     players[6]->setGiftImageName("Drinks/2.png", "1", "2", 1);
     players[6]->updateGiftImage();
     // The bubbles need the table running; they come on its first frame.

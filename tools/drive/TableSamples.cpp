@@ -74,7 +74,7 @@ eng::Scene* turnRingsSample() {
     for (int i = 0; i < 4; ++i) {
         auto* seat = Player::create(i + 1, {{"userMoney", "25000"}, {"userDisplayName", names[i]}});
         seat->setPosition(600 + 400.0f * i, 540);
-        seat->darkOverlay->setVisible(false);
+        seat->dimLayer()->setVisible(false);
         scene->addChild(seat);
         seat->startTurnAnimation({{"isRemoteUser", "true"}, {"timerVal", used[i]}});
     }

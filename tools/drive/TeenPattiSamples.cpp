@@ -48,7 +48,7 @@ Player* seatAt(GamePlay* table, int index, const char* name, std::int64_t balanc
     table->tablePicture()->addChild(seat, 10);
     table->seatPlayer(seat);
     seat->drawPositionRelatedItems(index);
-    if (seat->darkOverlay) seat->darkOverlay->setVisible(false);
+    if (seat->dimLayer()) seat->dimLayer()->setVisible(false);
     if (index == 0) table->setOwnPlayer(seat);
     return seat;
 }

@@ -205,7 +205,7 @@ void GameOver::highlightOwnWin(GamePlay& gamePlay) {
         int chair = hostValue::chair(record, "winnerChairID").value_or(0);
         for (const auto& seat : gamePlay.seatedPlayers()) {
             seat->cancelVibration();
-            if (!seat->isOwnSeat() || seat->chairId != chair) continue;
+            if (!seat->isOwnSeat() || seat->serverChair() != chair) continue;
             if (amountOf(record) >= 1)
                 gamePlay.showHighlighCards(hostValue::text(record, "winnerBestCards"), handTypeOf(record), false, "");
             break;
@@ -225,7 +225,7 @@ void GameOver::showOtherPlayerCards() {
             hostValue::text(record, "userIsFolded") == "false" && hostValue::text(record, "userIsPlaying") == "true";
         if (!inShowdown || !hostValue::flag(record, "showCards") || cards.size() != 2) continue;
         for (const auto& seat : gamePlay->seatedPlayers()) {
-            if (seat->chairId != chair) continue;
+            if (seat->serverChair() != chair) continue;
             if (seat->isOwnSeat()) {
                 seat->updateTurnTextLabel(hostValue::text(record, "winningHandText"));
                 std::vector<std::string> own = Common::splitString(seat->holeCards(), ',');
@@ -280,7 +280,7 @@ void GameOver::collectPlayerCard() {
         std::vector<std::string> cards = Common::splitString(hostValue::text(record, "winnerHandCards"), ',');
         bool seated = false;
         for (const auto& seat : gamePlay->seatedPlayers()) {
-            if (seat->chairId != chair) continue;
+            if (seat->serverChair() != chair) continue;
             seated = true;
             if (seat->isOwnSeat()) {
                 spreadOwnCards(*seat, kSpread);
@@ -330,7 +330,7 @@ void GameOver::removeHighCardPreWinner(int recordIndex) {
     if (amountOf(record) == 0) return;
     int chair = hostValue::chair(record, "winnerChairID").value_or(0);
     for (const auto& seat : gamePlay->seatedPlayers()) {
-        if (seat->chairId != chair) continue;
+        if (seat->serverChair() != chair) continue;
         if (seat->isOwnSeat()) {
             if (seat->firstCard() && seat->secondCard()) {
                 seat->firstCard()->setBorder(false);
@@ -400,7 +400,7 @@ void GameOver::collectMoneyToWinner(ChipAmountLayer* pile, Player* seat, float d
     if (chip) start.y += 0.5f * chip->contentSize().height;
     eng::Vec2 target{seat->position().x, seat->position().y - 0.4f * seat->contentSize().height};
     hand::streamChips(*gamePlay, start, target, delay, kStreamChips, kStreamZ);
-    seat->updatePlayerTableBalance(chips::add(seat->tableBalance, amount));
+    seat->updatePlayerTableBalance(chips::add(seat->tableChips(), amount));
 }
 
 void GameOver::CollectMoneyToChair(ChipAmountLayer* pile, Chair* chair, float delay, int chairPosition) {
@@ -434,7 +434,7 @@ void GameOver::showGameOverPlayerAnimation(int recordIndex, int count) {
     bool logBestFive = false;
     std::vector<eng::Ref<Player>> seats = gamePlay->seatedPlayers();
     for (const auto& seat : seats) {
-        if (seat->chairId != chair || amount == 0) continue;
+        if (seat->serverChair() != chair || amount == 0) continue;
         if (presentWinner(*gamePlay, *seat, record, recordIndex, count)) logBestFive = true;
     }
     if (amount == 0) return;

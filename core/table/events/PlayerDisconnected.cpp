@@ -20,7 +20,7 @@ void PlayerDisconnected::playerDisconnected(HostEventRecord record) {
     bool removed = false;
     std::vector<eng::Ref<Player>> seats = table->seatedPlayers();
     for (const auto& seat : seats) {
-        if (seat->chairId != chair) continue;
+        if (seat->serverChair() != chair) continue;
         seat->playSatOutFoldAnimation(true, isRemote);
         seat->collectAmountOnTable();
         table->unseatPlayer(seat.get());

@@ -9,5 +9,5 @@ void PlayerSatOut::playerSatOut(HostEventRecord record) {
     if (!table) return;
     int chair = hostValue::chair(record, "chairId").value_or(0);
     for (const auto& seat : table->seatedPlayers())
-        if (seat->chairId == chair) seat->callBackPlayerSitOut(true);
+        if (seat->serverChair() == chair) seat->callBackPlayerSitOut(true);
 }

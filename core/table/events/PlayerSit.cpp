@@ -26,7 +26,7 @@ eng::Vec2 chairPlace(const GamePlay& table, int position) {
 /// still under way is dropped first: moves add up, so it would carry the seat past its new place.
 void turnSeatsRound(GamePlay& table) {
     for (const auto& seat : table.seatedPlayers()) {
-        int position = table.seatPositionOf(seat->chairId);
+        int position = table.seatPositionOf(seat->serverChair());
         eng::Vec2 target = table.seatPlace(position);
         seat->setHome(target);
         seat->stopActionsByTag(kGlideTag);
@@ -55,7 +55,8 @@ void PlayerSit::playerSit(HostEventRecord record) {
 
     std::vector<eng::Ref<Player>> seats = table->seatedPlayers();
     for (const auto& seat : seats)
-        if (seat->chairId == chair || Common::checkStringMatch(seat->publicId(), token)) table->freeSeat(seat.get());
+        if (seat->serverChair() == chair || Common::checkStringMatch(seat->publicId(), token))
+            table->freeSeat(seat.get());
     // No empty chair carries a number outside the room, and the chairs are not turned round one.
     if (!roomChair) return;
 

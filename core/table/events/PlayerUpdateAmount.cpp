@@ -39,7 +39,7 @@ void PlayerUpdateAmount::playAnimationAndSetValues(const HostEventRecord& record
     int chair = hostValue::chair(record, "chairId").value_or(0);
     Player* badgeSeat = nullptr;
     for (const auto& seat : table->seatedPlayers()) {
-        if (seat->chairId != chair) continue;
+        if (seat->serverChair() != chair) continue;
         seat->updatePlayerTableBalance(newAmount);
         badgeSeat = seat.get();
     }

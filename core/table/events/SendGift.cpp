@@ -47,7 +47,8 @@ void SendGift::sendGift(HostEventRecord record) {
     }
     int sender = hostValue::chair(record, "senderChairId").value_or(0);
     // The server has charged the own wallet: the own record follows its balance, whether gifts show or not.
-    if (const Player* own = table->ownPlayer(); own && own->chairId == sender) CppToAndroid::callUserGetBalance(true);
+    if (const Player* own = table->ownPlayer(); own && own->serverChair() == sender)
+        CppToAndroid::callUserGetBalance(true);
     if (Common::getUserDefaultIntegerValue("po_displaygifts", 0) == 0) return;
     int receiver = receiverOf(record);
     std::string picture = hostValue::text(record, "giftIconName");
@@ -58,14 +59,14 @@ void SendGift::sendGift(HostEventRecord record) {
 
     Player* from = nullptr;
     for (const auto& seat : table->seatedPlayers())
-        if (seat->chairId == sender) from = seat.get();
+        if (seat->serverChair() == sender) from = seat.get();
     if (!from || !from->giftButton() || !table->tablePicture()) return;
 
     for (const auto& seat : table->seatedPlayers()) {
-        if (receiver != kEveryone && seat->chairId != receiver) continue;
+        if (receiver != kEveryone && seat->serverChair() != receiver) continue;
         seat->setGiftImageName(picture, categoryId, itemId, flipped);
         eng::Handle<Player> held(seat.get());
-        if (seat->chairId == sender) {
+        if (seat->serverChair() == sender) {
             seat->run(eng::call([held] {
                 if (held) held->updateGiftImage();
             }));

@@ -86,9 +86,9 @@ void TurnChange::setPlayerTableAmountAndCheckZero() {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     for (const auto& seat : table->seatedPlayers()) {
-        if (seat->darkOverlay) seat->darkOverlay->setVisible(false);
-        if (seat->tableBalance == 0) {
-            if (seat->darkOverlay) seat->darkOverlay->setVisible(true);
+        if (seat->dimLayer()) seat->dimLayer()->setVisible(false);
+        if (seat->tableChips() == 0) {
+            if (seat->dimLayer()) seat->dimLayer()->setVisible(true);
             seat->updateTurnTextLabel("Sat Out");
         }
     }
@@ -106,12 +106,12 @@ void TurnChange::setBlindAndAnteAmount(const HostEventRecord& record) {
     auto post = [](Player& seat, const char* status, std::int64_t amount) {
         seat.updateTurnTextLabel(status);
         seat.setRoundBet(amount);
-        seat.showCallAmountWithAnimation(TurnAction::kCall, amount, amount, chips::left(seat.tableBalance, amount));
+        seat.showCallAmountWithAnimation(TurnAction::kCall, amount, amount, chips::left(seat.tableChips(), amount));
     };
     for (const auto& seat : table->seatedPlayers()) {
-        if (seat->chairId == bigChair) post(*seat, "Big blind", big);
-        if (seat->chairId == smallChair) post(*seat, "Small blind", small);
-        std::string chair = std::to_string(seat->chairId);
+        if (seat->serverChair() == bigChair) post(*seat, "Big blind", big);
+        if (seat->serverChair() == smallChair) post(*seat, "Small blind", small);
+        std::string chair = std::to_string(seat->serverChair());
         if (std::find(anteChairs.begin(), anteChairs.end(), chair) != anteChairs.end()) post(*seat, "Ante", ante);
     }
 }

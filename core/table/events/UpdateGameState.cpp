@@ -142,11 +142,11 @@ void UpdateGameState::applyTableRecord(GamePlay& table, const HostEventRecords& 
     std::vector<eng::Ref<Player>> seats = table.seatedPlayers();
     for (const auto& seat : seats) {
         // Paired by chair: a record that seated nobody must not shift balances onto other seats.
-        const HostEventRecord* user = userOnChair(users, seat->chairId);
+        const HostEventRecord* user = userOnChair(users, seat->serverChair());
         if (!user) continue;
         restoreSeat(*seat, *user);
         roundBets = chips::add(roundBets, seat->roundBet());
-        if (seat->chairId == turnChair) {
+        if (seat->serverChair() == turnChair) {
             bool isRemote = hostValue::text(*user, "isRemoteUser") == "true";
             if (inHand) seat->updateTimer(turnTimer, isRemote, barRecord);
             if (!table.actionButtons()) continue;
@@ -156,7 +156,7 @@ void UpdateGameState::applyTableRecord(GamePlay& table, const HostEventRecords& 
                     ownPlaying ? "" : GamePlayButtonsLayer::kWaitText);
             else
                 table.actionButtons()->updateButtons(GamePlayButtonsLayer::kTurnMode, barRecord, "");
-        } else if (seat->chairId == prevChair) {
+        } else if (seat->serverChair() == prevChair) {
             seat->updateTurnTextLabel(hostValue::text(extra, "prevTurnText"));
         }
     }
@@ -174,11 +174,11 @@ void UpdateGameState::restoreSeat(Player& seat, const HostEventRecord& user) {
             seat.run(eng::sequence(eng::delay(kFoldLookDelay), eng::call([held] {
                                        if (held) held->showDisablePlayer(false);
                                    })));
-        } else if (seat.darkOverlay) {
-            seat.darkOverlay->setVisible(false);
+        } else if (seat.dimLayer()) {
+            seat.dimLayer()->setVisible(false);
         }
-    } else if (seat.darkOverlay) {
-        seat.darkOverlay->setVisible(true);
+    } else if (seat.dimLayer()) {
+        seat.dimLayer()->setVisible(true);
     }
     seat.updatePlayerTableBalance(hostValue::chips(user, "userMoney").value_or(0));
     seat.updatePlayerTableRoundAmount(hostValue::text(user, "isRemoteUser") == "true",

@@ -212,7 +212,7 @@ void GiftLayer::sendGift(bool forAll, const std::string& giftIconName, int itemI
     if (storedAtTable && table->ownPlayer()) {
         CppToAndroid::callAndroidMethod("sendGift",
                                         {{"funcName", "sendGift"},
-                                         {"senderChairId", std::to_string(table->ownPlayer()->chairId)},
+                                         {"senderChairId", std::to_string(table->ownPlayer()->serverChair())},
                                          {"receiveChairId", forAll ? "-1" : std::to_string(storedReceiverChair)},
                                          {"giftIconName", giftIconName},
                                          {"giftCategoryId", std::to_string(categoryId)},

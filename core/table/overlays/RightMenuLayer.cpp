@@ -52,7 +52,7 @@ bool RightMenuLayer::init(bool newSeated, Player* newOwnPlayer) {
     claimAllTouches(this, [this] { closeRightMenuLayer(1); });
     seated = newSeated;
     ownPlayer = newOwnPlayer;
-    if (newOwnPlayer) ownChairId = newOwnPlayer->chairId;
+    if (newOwnPlayer) ownChairId = newOwnPlayer->serverChair();
     createComponents();
     return menu != nullptr;
 }

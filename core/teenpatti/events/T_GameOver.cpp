@@ -194,7 +194,7 @@ float T_GameOver::T_playCoinAmountAnimation(Player* seat, float delay, std::int6
     } else {
         last = delay + kCoins * kCoinGap;
     }
-    seat->updatePlayerTableBalance(chips::add(seat->tableBalance, amount));
+    seat->updatePlayerTableBalance(chips::add(seat->tableChips(), amount));
     seat->showWinningAmountLayer(Common::convertNumberIntoNumberString(amount, true, 0), delay + kCoins * kCoinGap);
     return last - delay;
 }

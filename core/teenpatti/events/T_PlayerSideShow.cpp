@@ -44,12 +44,12 @@ void T_PlayerSideShow::T_playerSideShow(HostEventRecord record, bool live) {
     }
     for (const auto& seatRef : std::vector<eng::Ref<Player>>(table->seatedPlayers())) {
         Player* seat = seatRef.get();
-        if (live && seat->chairId == requester) {
+        if (live && seat->serverChair() == requester) {
             table->showSideShowMessage(bannerName(*seat) + " has requested a sideshow", kRequestBanner);
             if (!seat->isOwnSeat()) seat->T_completeRemoteUserTurn(turn, seat);
             seat->T_showSparkLoader(record, seat, false);
         }
-        if (seat->chairId != requested) continue;
+        if (seat->serverChair() != requested) continue;
         if (seat->isOwnSeat()) {
             seat->T_showSideShowLoader(record, seat, true);
             if (GamePlayButtonsLayer* bar = table->actionButtons())

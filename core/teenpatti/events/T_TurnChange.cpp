@@ -30,8 +30,8 @@ void showSideShowOutcome(GamePlay& table, const HostEventRecord& record) {
     const auto requested = hostValue::chair(record, "requestedChairID").value_or(0);
     for (const auto& seatRef : seatsOf(table)) {
         Player& seat = *seatRef;
-        if (seat.chairId == requester) seat.T_removeSparkBar();
-        if (seat.chairId != requested || !record.contains("sideShowActionResponse")) continue;
+        if (seat.serverChair() == requester) seat.T_removeSparkBar();
+        if (seat.serverChair() != requested || !record.contains("sideShowActionResponse")) continue;
         const int code = TeenPattiAction::codeOf(hostValue::text(record, "sideShowActionResponse"));
         const std::string label = TeenPattiAction::labelOf(code);
         Common::printCall("the value of dbf fsjgb jfbgjkfs %d", code);
@@ -71,9 +71,9 @@ void T_TurnChange::T_setPlayerTableAmountAndCheckZero() {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     for (const auto& seat : seatsOf(*table)) {
-        if (seat->darkOverlay) seat->darkOverlay->setVisible(false);
-        if (seat->tableBalance != 0) continue;
-        if (seat->darkOverlay) seat->darkOverlay->setVisible(true);
+        if (seat->dimLayer()) seat->dimLayer()->setVisible(false);
+        if (seat->tableChips() != 0) continue;
+        if (seat->dimLayer()) seat->dimLayer()->setVisible(true);
         seat->updateTurnTextLabel("Sat Out");
     }
 }
@@ -85,9 +85,9 @@ void T_TurnChange::T_setBlindAndAnteAmount(HostEventRecord record) {
     if (!table) return;
     T_CollectAmount::TisCollectSoundPlay = false;
     for (const auto& seat : seatsOf(*table)) {
-        if (!Common::checkValueIsAvailable(std::to_string(seat->chairId), payers)) continue;
+        if (!Common::checkValueIsAvailable(std::to_string(seat->serverChair()), payers)) continue;
         seat->setRoundBet(boot);
-        seat->T_showCallAmountWithAnimation(TeenPattiAction::kChaal, boot, boot, chips::left(seat->tableBalance, boot),
+        seat->T_showCallAmountWithAnimation(TeenPattiAction::kChaal, boot, boot, chips::left(seat->tableChips(), boot),
                                             seat.get(), kBootCollectDelay, 1);
     }
     T_CollectAmount::TisCollectSoundPlay = false;

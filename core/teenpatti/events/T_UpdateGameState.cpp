@@ -44,7 +44,7 @@ std::string dealList(const HostEventRecords& users) {
 /// The seat's record: the one of its chair, so that a record left without a seat shifts nothing.
 const HostEventRecord* recordOf(const Player& seat, const HostEventRecords& users) {
     for (const HostEventRecord& user : users)
-        if (hostValue::chair(user, "chairId") == seat.chairId) return &user;
+        if (hostValue::chair(user, "chairId") == seat.serverChair()) return &user;
     return nullptr;
 }
 
@@ -56,8 +56,8 @@ void restoreLook(Player& seat, const HostEventRecord& user) {
         seat.run(eng::sequence(eng::delay(kFoldedLookDelay), eng::call([later] {
                                    if (later) later->T_showDisablePlayer(false, later.get());
                                })));
-    } else if (seat.darkOverlay) {
-        seat.darkOverlay->setVisible(!playing);
+    } else if (seat.dimLayer()) {
+        seat.dimLayer()->setVisible(!playing);
     }
     if (!matches(user, "isUserSeenCards", "true")) return;
     HostEventRecord seen{{"isRemoteUser", hostValue::text(user, "isRemoteUser")}};
@@ -140,12 +140,12 @@ void T_UpdateGameState::T_updateGameState(HostEventRecords users, HostEventRecor
             seat.updatePlayerTableBalance(hostValue::chips(*user, "userMoney").value_or(0));
             seat.updatePlayerTableRoundAmount(isRemote(*user), round);
             roundTotal = chips::add(roundTotal, round);
-            if (seat.chairId == turnChair) {
-                if (sideShowWaits && seat.chairId == requester) continue;
+            if (seat.serverChair() == turnChair) {
+                if (sideShowWaits && seat.serverChair() == requester) continue;
                 if (running) seat.updateTimer(turnTimer, isRemote(*user));
                 if (GamePlayButtonsLayer* buttons = table->actionButtons())
                     showTurnOnBar(*buttons, isRemote(*user), ownPlaying, bar);
-            } else if (seat.chairId == previousChair) {
+            } else if (seat.serverChair() == previousChair) {
                 seat.updateTurnTextLabel(previousText);
             }
         }

@@ -29,11 +29,8 @@ struct BarTable {
         eng::Director::get().replaceScene(table);
         stage.frames(1);
         bar = table->actionButtons();
-        own = eng::Node::make<Player>();
-        own->chairId = 1;
+        own = Player::create(1, {{"userMoney", "10000"}});
         own->markOwnSeat();
-        own->tableBalance = 10000;
-        own->setContentSize({220, 220});
         table->addChild(own);
         table->seatPlayer(own);
         table->setOwnPlayer(own);

@@ -254,7 +254,7 @@ TEST(HandEvents, AChairOrAmountNoTableHasReadsAsAMissingKey) {
              {"oldTableAmount", "900"},
              {"newTableAmount", "-5"},
              {"delayMultiplier", "0"}});
-    EXPECT_EQ(t.seat(6)->tableBalance, 0) << "as with no new amount";
+    EXPECT_EQ(t.seat(6)->tableChips(), 0) << "as with no new amount";
 }
 
 TEST(HandEvents, APeersGiftOrEmojiNamesOnlyWhatTheAppShips) {
@@ -418,7 +418,7 @@ TEST(HandEvents, AFirstMovePostsTheBlindsAndAPlayerListFreesTheSeatsItLacks) {
     t.stage.wait(0.5f);
     EXPECT_TRUE(t.stage.showsIn(t.seat(5), "Small blind"));
     EXPECT_TRUE(t.stage.showsIn(t.seat(5), "50")) << "the small blind's pile";
-    EXPECT_EQ(t.seat(5)->tableBalance, 3950) << "shown as $4.0K";
+    EXPECT_EQ(t.seat(5)->tableChips(), 3950) << "shown as $4.0K";
     EXPECT_TRUE(t.stage.showsIn(t.seat(7), "Big blind"));
     EXPECT_TRUE(t.stage.showsIn(t.seat(7), "100"));
     EXPECT_EQ(Common::turnAmount, 100);

@@ -55,15 +55,15 @@ struct SeatTable {
 TEST(Seat, CreationReadsTheSitDownRecord) {
     SeatTable t;
     Player* seat = t.seat(4, 3, {{"userMoney", "1500000"}, {"userDisplayName", "Meera K"}, {"userPublicToken", "p4"}});
-    EXPECT_EQ(seat->tableBalance, 1500000);
-    EXPECT_EQ(seat->shownChips(), seat->tableBalance);
+    EXPECT_EQ(seat->tableChips(), 1500000);
+    EXPECT_EQ(seat->shownChips(), seat->tableChips());
     EXPECT_EQ(seat->balanceLine()->text(), Common::convertNumberIntoNumberString(1500000, true));
     EXPECT_NE(seat->balanceLine()->text().find("1.5M"), std::string::npos);
     EXPECT_EQ(seat->publicId(), "p4");
     EXPECT_EQ(seat->getPlayerName(), "Meera K");
     EXPECT_TRUE(seat->isAlive());
-    EXPECT_TRUE(seat->darkOverlay->isVisible()) << "a new seat is dimmed until its first turn";
-    EXPECT_EQ(Player::create(1, {})->tableBalance, 0) << "a missing amount reads as none";
+    EXPECT_TRUE(seat->dimLayer()->isVisible()) << "a new seat is dimmed until its first turn";
+    EXPECT_EQ(Player::create(1, {})->tableChips(), 0) << "a missing amount reads as none";
 }
 
 TEST(Seat, TheNameLineShowsTheFirstWordOfAtMostTenCharactersWithoutBackslashes) {
@@ -191,7 +191,7 @@ TEST(Seat, FoldingDarkensTheCardsThatExist) {
     EXPECT_FALSE(remote->secondCard());
     remote->setPlayerFold(false);
     EXPECT_EQ(remote->nameLine()->text(), "Fold");
-    EXPECT_TRUE(remote->darkOverlay->isVisible());
+    EXPECT_TRUE(remote->dimLayer()->isVisible());
 
     Player* own = t.seat(1, 0, {{"userMoney", "10"}}, true);
     own->holdCards("s_14,h_13");
@@ -247,7 +247,7 @@ TEST(Seat, ANewHandHidesCardsAtTheFirstMoveAndRemovesBothOtherwise) {
     EXPECT_TRUE(own->secondCard());
     EXPECT_EQ(own->roundBet(), 0);
     EXPECT_EQ(own->autoTurnActionCode, 0);
-    EXPECT_FALSE(own->darkOverlay->isVisible());
+    EXPECT_FALSE(own->dimLayer()->isVisible());
     own->resetPlayerToStartNewGame({{"prevTurnType", "GAME OVER"}});
     EXPECT_FALSE(own->firstCard());
     EXPECT_FALSE(own->secondCard()) << "the second card goes with the first";
@@ -276,7 +276,7 @@ TEST(Seat, OwnActionsSendExactlyTheTurnRecord) {
             << c.action;
         EXPECT_EQ(own->nameLine()->text(), c.label);
     }
-    EXPECT_EQ(own->tableBalance, 5000 - 3 * 500);
+    EXPECT_EQ(own->tableChips(), 5000 - 3 * 500);
 }
 
 TEST(Seat, ARaiseCyclesTheChipPictureAndFliesIntoThePile) {
@@ -287,7 +287,7 @@ TEST(Seat, ARaiseCyclesTheChipPictureAndFliesIntoThePile) {
     EXPECT_EQ(t.table->betChipPicture(), 0);
     EXPECT_TRUE(seat->betPile()->isVisible());
     EXPECT_EQ(seat->betPile()->targetAmount(), 200);
-    EXPECT_EQ(seat->tableBalance, 800);
+    EXPECT_EQ(seat->tableChips(), 800);
     seat->showCallAmountWithAnimation(305, 0, 400, 600);
     EXPECT_EQ(t.table->betChipPicture(), 1);
 }

@@ -21,10 +21,7 @@ struct Table {
     }
 
     Player* seat(int chairId) {
-        auto* player = eng::Node::make<Player>();
-        player->chairId = chairId;
-        player->setContentSize(kSeatSize);
-        player->createTurnTimerRing();
+        auto* player = Player::create(chairId, {});
         table->addChild(player);
         table->seatPlayer(player);
         return player;
@@ -69,10 +66,9 @@ TEST(TurnTimer, AFreshRingStartsInTheStartColourUntilItsFirstUpdate) {
     Table t;
     Common::TURN_TIME = 30;
     Player* seat = t.seat(3);
-    seat->darkOverlay = eng::ColorLayer::create({0, 0, 0, 120}, kSeatSize);
-    seat->addChild(seat->darkOverlay.get());
+    ASSERT_TRUE(seat->dimLayer());
     seat->startTurnAnimation(kRemoteTurn);
-    EXPECT_FALSE(seat->darkOverlay->isVisible());
+    EXPECT_FALSE(seat->dimLayer()->isVisible());
     EXPECT_EQ(seat->turnRing()->color(), (eng::Color3{0, 255, 132}));
     t.stage.wait(0.51f);
     EXPECT_EQ(seat->turnRing()->color(), (eng::Color3{79, 252, 0}));

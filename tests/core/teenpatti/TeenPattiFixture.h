@@ -33,7 +33,6 @@ protected:
                                                 {"userDisplayName", name},
                                                 {"userPublicToken", "token-" + std::to_string(chair)}});
         if (own) player->markOwnSeat();
-        player->tableBalance = balance;
         player->setPosition(400.0f + 200.0f * static_cast<float>(chair), 300);
         table->tablePicture()->addChild(player, 10);
         table->seatPlayer(player);

@@ -48,7 +48,7 @@ TEST_F(TeenPattiTable, TheOwnTurnEndSendsEachChoiceWithItsStake) {
          {Case{"CALL", "turnComplete", "CALL", "500", 9'500}, Case{"RAISE", "turnComplete", "RAISE", "1000", 9'000},
           Case{"SIDESHOW", "sideShowCall", "CALL", "500", 9'500}, Case{"SHOW", "turnComplete", "SHOW", "500", 9'500},
           Case{"FOLD", "turnComplete", "FOLD", "0", 10'000}, Case{"CHECK", "turnComplete", "FOLD", "0", 10'000}}) {
-        own->tableBalance = 10'000;
+        own->updatePlayerTableBalance(10'000);
         Common::turnAmount = 500;
         host.sent.clear();
         own->T_myTurnComplete({{"turnAction", c.action}}, own);
@@ -56,7 +56,7 @@ TEST_F(TeenPattiTable, TheOwnTurnEndSendsEachChoiceWithItsStake) {
         EXPECT_EQ(host.sent[0].at("funcName"), c.command) << c.action;
         EXPECT_EQ(host.sent[0].at("turnAction"), c.sentAction) << c.action;
         EXPECT_EQ(host.sent[0].at("turnAmount"), c.sentAmount) << c.action;
-        EXPECT_EQ(own->tableBalance, c.balanceAfter) << c.action;
+        EXPECT_EQ(own->tableChips(), c.balanceAfter) << c.action;
     }
     EXPECT_EQ(Common::turnAmount, 500);  // the last case staked nothing
 }
@@ -81,10 +81,10 @@ TEST_F(TeenPattiTable, TheBootComesOffEveryPayingSeatIntoThePot) {
     Player* b = seat(2, 7'000);
     Player* broke = seat(3, 0);
     T_TurnChange().T_turnChange({{"prevTurnType", "FIRST_MOVE"}, {"bootAmount", "250"}, {"bootPlayerChairIds", "1,2"}});
-    EXPECT_EQ(a->tableBalance, 4'750);
-    EXPECT_EQ(b->tableBalance, 6'750);
+    EXPECT_EQ(a->tableChips(), 4'750);
+    EXPECT_EQ(b->tableChips(), 6'750);
     EXPECT_EQ(table->pot(), 500);
-    EXPECT_TRUE(broke->darkOverlay->isVisible());
+    EXPECT_TRUE(broke->dimLayer()->isVisible());
     EXPECT_EQ(broke->nameLine()->text(), "Sat Out");
 }
 
@@ -161,8 +161,8 @@ TEST_F(TeenPattiTable, ASplitPotIsPaidFromWhatIsLeftAndEndsEmpty) {
                                                  {"winningGameId", "g1"}}});
     stage.wait(4.0f);
     EXPECT_EQ(table->pot(), 0);
-    EXPECT_EQ(a->tableBalance, 1'501);
-    EXPECT_EQ(b->tableBalance, 1'500);
+    EXPECT_EQ(a->tableChips(), 1'501);
+    EXPECT_EQ(b->tableChips(), 1'500);
     const std::string history = Common::getUserDefaultStringValue("po_hand_history", "");
     EXPECT_NE(history.find(R"("winningAmount":"501")"), std::string::npos) << history;
     EXPECT_NE(history.find(R"(},{"winningGameId":"g1")"), std::string::npos) << history;
@@ -190,7 +190,7 @@ TEST_F(TeenPattiTable, TheTurnBarOffersTheStakeTheBalanceAllows) {
         bool chaal;
     };
     for (const Case& c : {Case{800, true}, Case{499, false}}) {
-        own->tableBalance = c.balance;
+        own->updatePlayerTableBalance(c.balance);
         table->actionButtons()->T_updateButtons(T_GamePlayButtonsLayer::kTurnMode,
                                                 {{"isMyTurn", "true"},
                                                  {"isRemoteUser", "false"},
@@ -219,7 +219,7 @@ TEST_F(TeenPattiTable, ASideShowAskedOfTheOwnSeatIsAnsweredOrDeclinesItself) {
                                          {"prevUserTurnAmount", "500"},
                                          {"prevUserMoneyBalance", "4500"}},
                                         true);
-    EXPECT_EQ(table->playerOnChair(2)->tableBalance, 4'500);
+    EXPECT_EQ(table->playerOnChair(2)->tableChips(), 4'500);
     EXPECT_EQ(table->pot(), 500);
     ASSERT_TRUE(own->sideShowCountdown());
     ASSERT_TRUE(barButton(kAccept) && barButton(kDecline));

@@ -52,7 +52,7 @@ protected:
     void nextTo(int step) {
         while (scene->step() < step && !HasFatalFailure()) next();
     }
-    [[nodiscard]] std::int64_t balance(int seat) const { return scene->seat(seat)->tableBalance; }
+    [[nodiscard]] std::int64_t balance(int seat) const { return scene->seat(seat)->tableChips(); }
 
     TutorialScene* scene = nullptr;
 };
