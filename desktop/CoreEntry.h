@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/bridge/Host.h"
+#include "core/host/Host.h"
 
 namespace desktop {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/bridge/Host.h"
+#include "core/host/Host.h"
 #include "desktop/CoreEntry.h"
 #include "desktop/HostLink.h"
 #include "desktop/SocialStandIn.h"

@@ -1,9 +1,9 @@
 #include "core/account/AvatarCategorySelectionPopUp.h"
 
 #include "core/account/AvatarSelectionPopUp.h"
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
+#include "core/host/CppToAndroid.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"

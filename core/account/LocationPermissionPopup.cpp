@@ -1,11 +1,11 @@
 #include "core/account/LocationPermissionPopup.h"
 
 #include "core/account/AccessRequest.h"
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/DisableLayer.h"
+#include "core/host/CppToAndroid.h"
 #include "engine/render/Sprite.h"
 
 LocationPermissionPopup* LocationPermissionPopup::create(std::function<void()> onClose) {

@@ -4,9 +4,9 @@
 
 #include "core/account/LoginLayer.h"
 #include "core/account/LoginReply.h"
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/host/CppToAndroid.h"
 #include "core/net/ApiFunctions.h"
 #include "core/net/CustomHttpRequest.h"
 #include "engine/io/Files.h"

@@ -1,9 +1,9 @@
 #include "core/account/Poker_Instruction_Panel.h"
 
 #include "core/account/UserSignUpPanels.h"
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
+#include "core/host/CppToAndroid.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 

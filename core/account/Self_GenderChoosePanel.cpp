@@ -1,10 +1,10 @@
 #include "core/account/Self_GenderChoosePanel.h"
 
 #include "core/account/UserSignUpPanels.h"
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/RowTap.h"
 #include "core/common/widgets/CustomButton.h"
+#include "core/host/CppToAndroid.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Http.h"
 #include "engine/render/Sprite.h"

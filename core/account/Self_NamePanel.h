@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/profile/UserOption.h"
+#include "core/account/UserOption.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"

@@ -2,11 +2,11 @@
 
 #include "core/account/SignUpSheet.h"
 #include "core/account/UserSignUpPanels.h"
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/host/CppToAndroid.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Http.h"
 #include "engine/text/Label.h"

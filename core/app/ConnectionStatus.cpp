@@ -1,12 +1,12 @@
 #include "core/app/ConnectionStatus.h"
 
 #include "core/app/ConnectionScene.h"
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/home/HomeScene.h"
 #include "core/home/NotificationCalculator.h"
 #include "core/home/UnreadChatMessageCalculator.h"
+#include "core/host/CppToAndroid.h"
 #include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/table/GamePlay.h"

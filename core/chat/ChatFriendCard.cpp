@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/app/bridge/HostValues.h"
 #include "core/chat/ChatText.h"
 #include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/MaskedPhoto.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/UserProfileLayer.h"
 #include "engine/io/Json.h"

@@ -1,6 +1,5 @@
 #include "core/chat/NewChatLayer.h"
 
-#include "core/app/bridge/HostValues.h"
 #include "core/chat/ChatLayer.h"
 #include "core/chat/ChatText.h"
 #include "core/common/Common.h"
@@ -9,6 +8,7 @@
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/MaskedPhoto.h"
 #include "core/home/HomeScene.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Http.h"
 #include "engine/render/NineSlice.h"

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "core/app/bridge/HostValues.h"
 #include "core/chat/ChatLayer.h"
 #include "core/chat/ChatText.h"
 #include "core/common/Common.h"
@@ -12,6 +11,7 @@
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/LoaderLayer.h"
 #include "core/home/HomeScene.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "core/net/CustomHttpRequest.h"
 #include "core/profile/UserProfileLayer.h"

@@ -6,7 +6,6 @@
 
 #include <fmt/format.h>
 
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/chat/ChatFriendCard.h"
 #include "core/chat/ChatLayer.h"
 #include "core/chat/ChatText.h"
@@ -18,6 +17,7 @@
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/CustomSprite.h"
 #include "core/common/widgets/MaskedPhoto.h"
+#include "core/host/CppToAndroid.h"
 #include "core/net/ApiFunctions.h"
 #include "core/net/CustomHttpRequest.h"
 #include "engine/action/Action.h"

@@ -5,13 +5,13 @@
 
 #include <fmt/format.h>
 
-#include "core/app/bridge/HostValues.h"
 #include "core/chat/ChatFriendCard.h"
 #include "core/chat/ChatLayer.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/home/HomeScene.h"
 #include "core/home/NotificationLayer.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "core/net/CustomHttpRequest.h"
 #include "engine/scene/Director.h"

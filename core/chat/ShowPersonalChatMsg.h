@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/host/HostRecords.h"
 #include "core/net/ApiFunctions.h"
 
 /// Marks the conversation with that user read, queued behind earlier requests and without the loader.

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
+#include "core/host/HostValues.h"
 #include "fmt/format.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/Utf8Text.h"
+#include "core/host/HostValues.h"
 #include "engine/io/Json.h"
 
 namespace {

@@ -2,10 +2,10 @@
 #include <limits>
 #include <optional>
 
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Chips.h"
 #include "core/common/ClockText.h"
 #include "core/common/Common.h"
+#include "core/host/HostValues.h"
 #include "fmt/format.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/Utf8Text.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Json.h"
 #include "engine/io/Log.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/app/bridge/HostValues.h"
+#include "core/host/HostValues.h"
 #include "fmt/format.h"
 
 namespace {

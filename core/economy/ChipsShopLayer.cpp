@@ -6,11 +6,9 @@
 
 #include <fmt/format.h>
 
-#include "core/app/OfferDetail.h"
-#include "core/app/bridge/CppToAndroid.h"
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
+#include "core/common/OfferDetail.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/DisableLayer.h"
 #include "core/common/widgets/MaskedPhoto.h"
@@ -18,6 +16,8 @@
 #include "core/economy/FreeChipsPopUp.h"
 #include "core/economy/ReferralLayers.h"
 #include "core/home/HomeScene.h"
+#include "core/host/CppToAndroid.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Http.h"
 #include "engine/render/Sprite.h"

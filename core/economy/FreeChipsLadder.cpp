@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/economy/OwnBalance.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"

@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "core/app/bridge/CppToAndroid.h"
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
@@ -14,6 +12,8 @@
 #include "core/common/widgets/DisableLayer.h"
 #include "core/economy/ChipsEffects.h"
 #include "core/economy/OwnBalance.h"
+#include "core/host/CppToAndroid.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/action/Action.h"
 #include "engine/io/Http.h"

@@ -1,11 +1,11 @@
 #include "core/economy/PurchaseVerify.h"
 
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/economy/OwnBalance.h"
 #include "core/economy/StoreLayer.h"
 #include "core/home/HomeScene.h"
+#include "core/host/CppToAndroid.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"

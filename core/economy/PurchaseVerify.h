@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/host/HostRecords.h"
 
 namespace eng {
 struct HttpResponse;

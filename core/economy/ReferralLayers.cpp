@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "core/app/bridge/CppToAndroid.h"
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
@@ -13,6 +11,8 @@
 #include "core/common/widgets/CustomTextBox.h"
 #include "core/common/widgets/DisableLayer.h"
 #include "core/home/HomeScene.h"
+#include "core/host/CppToAndroid.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "core/net/CustomHttpRequest.h"
 #include "core/profile/UserProfileLayer.h"

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "core/account/TermsText.h"
-#include "core/app/OfferDetail.h"
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
+#include "core/common/OfferDetail.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/DisableLayer.h"
+#include "core/host/CppToAndroid.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Http.h"
 #include "engine/io/Settings.h"

@@ -1,7 +1,5 @@
 #include "core/home/HomeScene.h"
 
-#include "core/app/bridge/CppToAndroid.h"
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/RunningScene.h"
@@ -12,6 +10,8 @@
 #include "core/economy/InstallBonusLayer.h"
 #include "core/home/NotificationCalculator.h"
 #include "core/home/UnreadChatMessageCalculator.h"
+#include "core/host/CppToAndroid.h"
+#include "core/host/HostValues.h"
 #include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/table/GamePlay.h"

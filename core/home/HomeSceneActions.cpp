@@ -1,7 +1,6 @@
 // The home scene's buttons: Play Now, the lobby request, the game switch, the push deep link, the
 // daily-bonus check and the screens opened from home.
 
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/chat/ChatLayer.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
@@ -16,6 +15,7 @@
 #include "core/home/NotificationCalculator.h"
 #include "core/home/SettingLayer.h"
 #include "core/home/UnreadChatMessageCalculator.h"
+#include "core/host/CppToAndroid.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/UserProfileLayer.h"
 #include "core/social/FriendsLayer.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/app/OfferDetail.h"
 #include "core/common/Common.h"
+#include "core/common/OfferDetail.h"
 #include "core/common/PictureDownload.h"
 #include "core/common/widgets/CountDownLayer.h"
 #include "core/common/widgets/LoaderLayer.h"

@@ -2,15 +2,15 @@
 // row and the three strips of the left column. Positions follow the visible area and the pictures'
 // own sizes; the background picture is the coordinate space.
 
-#include "core/app/OfferDetail.h"
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Chips.h"
 #include "core/common/Common.h"
+#include "core/common/OfferDetail.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPageView.h"
 #include "core/home/HomeScene.h"
 #include "core/home/NotificationCalculator.h"
 #include "core/home/UnreadChatMessageCalculator.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "core/net/ShortMessageDetails.h"
 #include "core/table/overlays/MoreIconsLayer.h"

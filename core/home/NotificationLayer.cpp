@@ -1,12 +1,12 @@
 #include "core/home/NotificationLayer.h"
 
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/home/HomeScene.h"
 #include "core/home/NotificationCalculator.h"
 #include "core/home/UnreadChatMessageCalculator.h"
+#include "core/host/HostValues.h"
 #include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/action/Action.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/host/HostRecords.h"
 #include "engine/render/ColorLayer.h"
 
 namespace eng {

@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "core/app/bridge/AndroidToCpp.h"
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
+#include "core/host/HostValues.h"
 #include "core/lobby/GameTableSelectionScene.h"
 #include "core/table/GamePlay.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/app/bridge/HostRecords.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/DisableLayer.h"
 #include "core/common/widgets/LoaderLayer.h"
+#include "core/host/HostRecords.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/Sprite.h"

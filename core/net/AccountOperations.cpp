@@ -1,8 +1,8 @@
 // Signing up, in and out, the signed-in user's details, the account-status check and the app-wide reads.
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/UpperHooks.h"
 #include "core/common/widgets/CustomResponsePopup.h"
+#include "core/host/CppToAndroid.h"
 #include "core/net/ApiForms.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Http.h"

@@ -1,9 +1,9 @@
 #include "core/net/ApiFunctions.h"
 
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/CustomResponsePopup.h"
+#include "core/host/CppToAndroid.h"
 #include "core/net/ApiForms.h"
 #include "core/net/CustomHttpRequest.h"
 #include "engine/io/Http.h"

@@ -2,9 +2,9 @@
 // host's place search), whether location and distance are hidden, and the host's place answers, which
 // also fill the places where the player lives and comes from.
 
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/host/CppToAndroid.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/EditSelfProfileLayer.h"
 #include "engine/io/Http.h"

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/app/bridge/CppToAndroid.h"
+#include "core/account/CustomChooseOptionsPopup.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/Toast.h"
+#include "core/host/CppToAndroid.h"
 #include "core/net/ApiFunctions.h"
-#include "core/profile/CustomChooseOptionsPopup.h"
 #include "core/profile/EditSelfProfileLayer.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/account/LocationWait.h"
+#include "core/account/UserOption.h"
 #include "core/profile/EditorGallery.h"
 #include "core/profile/ProfileEditValues.h"
-#include "core/profile/UserOption.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"

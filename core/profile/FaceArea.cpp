@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
+#include "core/host/HostValues.h"
 
 namespace {
 

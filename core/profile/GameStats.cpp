@@ -5,14 +5,14 @@
 
 #include <fmt/format.h>
 
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/StencilledPhoto.h"
 #include "core/common/widgets/CustomButton.h"
+#include "core/common/widgets/CustomCardSprite.h"
 #include "core/common/widgets/DisableLayer.h"
+#include "core/host/CppToAndroid.h"
 #include "core/net/ApiFunctions.h"
-#include "core/table/CustomCardSprite.h"
 #include "engine/action/Action.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"

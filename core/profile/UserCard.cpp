@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/StencilledPhoto.h"
 #include "core/common/widgets/CustomButton.h"
+#include "core/host/HostValues.h"
 #include "core/profile/UserProfileLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"

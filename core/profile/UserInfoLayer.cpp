@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "core/account/AvatarCategorySelectionPopUp.h"
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/CustomTextBox.h"
 #include "core/home/HomeScene.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/SelfProfileLayer.h"
 #include "core/table/overlays/GiftLayer.h"

@@ -5,8 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "core/app/bridge/CppToAndroid.h"
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/RunningScene.h"
@@ -14,6 +12,8 @@
 #include "core/common/widgets/DisableLayer.h"
 #include "core/common/widgets/LoaderLayer.h"
 #include "core/home/HomeScene.h"
+#include "core/host/CppToAndroid.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/GameStats.h"
 #include "engine/action/Action.h"

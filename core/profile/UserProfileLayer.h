@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/profile/UserOption.h"
+#include "core/account/UserOption.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/render/ColorLayer.h"

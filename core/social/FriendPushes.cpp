@@ -1,7 +1,7 @@
 #include "core/social/FriendPushes.h"
 
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
+#include "core/host/CppToAndroid.h"
 #include "core/net/ApiFunctions.h"
 
 namespace FriendPushes {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/app/bridge/Host.h"
+#include "core/host/Host.h"
 
 namespace FriendPushes {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/host/HostRecords.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/render/ColorLayer.h"

@@ -4,13 +4,13 @@
 #include <cctype>
 #include <cstdio>
 
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/RowTap.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/DisableLayer.h"
 #include "core/home/HomeScene.h"
+#include "core/host/CppToAndroid.h"
 #include "core/profile/UserProfileLayer.h"
 #include "engine/action/Action.h"
 #include "engine/io/Http.h"

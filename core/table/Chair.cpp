@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/economy/ChipsShopLayer.h"
+#include "core/host/CppToAndroid.h"
 #include "core/social/InviteFriendLayer.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"

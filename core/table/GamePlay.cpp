@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/app/bridge/CppToAndroid.h"
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
+#include "core/host/CppToAndroid.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"

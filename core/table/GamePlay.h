@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/common/widgets/CustomCardSprite.h"
+#include "core/host/HostRecords.h"
 #include "core/table/Chair.h"
-#include "core/table/CustomCardSprite.h"
 #include "core/table/Player.h"
 #include "core/teenpatti/T_GamePlay.h"
 #include "engine/base/Geometry.h"

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomCheckBox.h"
+#include "core/host/HostValues.h"
 #include "core/table/GamePlay.h"
 #include "core/table/RaiseSliderLayer.h"
 #include "core/table/TurnActions.h"

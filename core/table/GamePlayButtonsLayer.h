@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/host/HostRecords.h"
 #include "core/teenpatti/T_GamePlayButtonsLayer.h"
 #include "engine/render/Sprite.h"
 

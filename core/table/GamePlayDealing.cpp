@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/app/bridge/AndroidToCpp.h"
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/SoundFunctions.h"
+#include "core/host/HostValues.h"
 #include "core/table/GamePlay.h"
 #include "core/table/events/CollectAmount.h"
 

@@ -1,10 +1,10 @@
 // Joining the room, asking for the whole table again, standing up and leaving.
 #include <string>
 
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/home/HomeScene.h"
+#include "core/host/CppToAndroid.h"
 #include "core/net/ApiFunctions.h"
 #include "core/table/GamePlay.h"
 

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "core/app/bridge/AndroidToCpp.h"
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/host/HostValues.h"
 #include "core/table/GamePlay.h"
 #include "core/table/overlays/GamePlayChatLayer.h"
 #include "core/table/overlays/GamePlayVoiceLayer.h"

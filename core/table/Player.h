@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/host/HostRecords.h"
 #include "core/teenpatti/T_Player.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/ProgressTimer.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/app/bridge/AndroidToCpp.h"
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
-#include "core/table/CustomCardSprite.h"
+#include "core/common/widgets/CustomCardSprite.h"
+#include "core/host/CppToAndroid.h"
 #include "core/table/GamePlay.h"
 #include "core/table/GamePlayButtonsLayer.h"
 #include "core/table/Player.h"

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "core/app/bridge/AndroidToCpp.h"
-#include "core/app/bridge/CppToAndroid.h"
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/SoundFunctions.h"
+#include "core/common/widgets/CustomCardSprite.h"
+#include "core/host/CppToAndroid.h"
+#include "core/host/HostValues.h"
 #include "core/table/ChipAmountLayer.h"
-#include "core/table/CustomCardSprite.h"
 #include "core/table/GamePlay.h"
 #include "core/table/GamePlayButtonsLayer.h"
 #include "core/table/Player.h"

@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <limits>
 
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
+#include "core/host/HostValues.h"
 #include "core/table/GamePlay.h"
 #include "core/table/Player.h"
 #include "engine/io/System.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/common/Common.h"
-#include "core/table/CustomCardSprite.h"
+#include "core/common/widgets/CustomCardSprite.h"
 #include "core/table/GamePlay.h"
 #include "core/table/Player.h"
 #include "core/teenpatti/TeenPattiRecords.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/host/HostRecords.h"
 #include "engine/scene/Scene.h"
 
 class GamePlay;

@@ -1,8 +1,8 @@
 #include "core/teenpatti/T_GamePlayButtonsLayer.h"
 
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Chips.h"
 #include "core/common/Common.h"
+#include "core/host/CppToAndroid.h"
 #include "core/table/GamePlay.h"
 #include "core/table/GamePlayButtonsLayer.h"
 #include "core/table/Player.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/host/HostRecords.h"
 #include "engine/render/ColorLayer.h"
 
 class GamePlayButtonsLayer;

@@ -1,10 +1,10 @@
 #include "core/teenpatti/T_GameSelectionScene.h"
 
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/home/HomeScene.h"
+#include "core/host/CppToAndroid.h"
 #include "core/lobby/GameTableSelectionScene.h"
 #include "engine/scene/Director.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/common/Common.h"
-#include "core/table/CustomCardSprite.h"
+#include "core/common/widgets/CustomCardSprite.h"
 #include "engine/action/Action.h"
 #include "engine/render/NineSlice.h"
 #include "engine/scene/Director.h"

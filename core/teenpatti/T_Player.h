@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/host/HostRecords.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/ProgressTimer.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/app/bridge/HostValues.h"
+#include "core/host/HostValues.h"
 
 class GamePlay;
 class Player;

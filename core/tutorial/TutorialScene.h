@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/app/bridge/HostRecords.h"
 #include "core/common/widgets/CustomButton.h"
+#include "core/common/widgets/CustomCardSprite.h"
+#include "core/host/HostRecords.h"
 #include "core/table/Chair.h"
-#include "core/table/CustomCardSprite.h"
 #include "core/table/LeftCardLayer.h"
 #include "core/table/Player.h"
 #include "engine/action/Action.h"

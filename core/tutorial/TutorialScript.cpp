@@ -4,8 +4,8 @@
 #include <initializer_list>
 
 #include "core/common/widgets/CustomButton.h"
+#include "core/common/widgets/CustomCardSprite.h"
 #include "core/table/Chair.h"
-#include "core/table/CustomCardSprite.h"
 #include "core/table/Player.h"
 #include "core/tutorial/TutorialScene.h"
 #include "engine/render/ColorLayer.h"

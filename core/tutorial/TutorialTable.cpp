@@ -4,14 +4,14 @@
 #include <cstdlib>
 
 #include "core/app/bridge/AndroidToCpp.h"
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/SoundFunctions.h"
 #include "core/common/widgets/CustomButton.h"
+#include "core/common/widgets/CustomCardSprite.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "core/table/Chair.h"
 #include "core/table/ChipAmountLayer.h"
-#include "core/table/CustomCardSprite.h"
 #include "core/table/GamePlay.h"
 #include "core/table/LeftCardLayer.h"
 #include "core/table/Player.h"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/app/ConnectionScene.h"
-#include "core/app/bridge/Host.h"
 #include "core/common/Common.h"
+#include "core/host/Host.h"
 #include "desktop/CoreEntry.h"
 #include "desktop/DesktopHost.h"
 #include "engine/io/Http.h"

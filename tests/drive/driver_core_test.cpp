@@ -7,8 +7,8 @@
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
-#include "core/app/bridge/Host.h"
 #include "core/common/Common.h"
+#include "core/host/Host.h"
 #include "engine/io/Http.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"

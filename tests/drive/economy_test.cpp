@@ -3,8 +3,8 @@
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
-#include "core/app/OfferDetail.h"
 #include "core/common/Common.h"
+#include "core/common/OfferDetail.h"
 #include "core/common/widgets/CountDownLayer.h"
 #include "core/economy/ChipsShopLayer.h"
 #include "core/economy/FreeChipsPanel.h"

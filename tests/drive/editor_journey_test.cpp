@@ -10,10 +10,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "core/account/CustomChooseOptionsPopup.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/net/ApiFunctions.h"
-#include "core/profile/CustomChooseOptionsPopup.h"
 #include "core/profile/EditSelfProfileLayer.h"
 #include "core/profile/UserProfileLayer.h"
 #include "engine/render/Sprite.h"

@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "core/app/OfferDetail.h"
 #include "core/common/Common.h"
+#include "core/common/OfferDetail.h"
 #include "core/economy/ChipsShopLayer.h"
 #include "core/home/HomeScene.h"
 #include "core/home/NotificationCalculator.h"
+#include "core/home/RulePopups.h"
 #include "core/net/ApiFunctions.h"
-#include "core/tutorial/RulePopups.h"
 #include "engine/io/Json.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"

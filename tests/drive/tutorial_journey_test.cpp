@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/tutorial/RulePopups.h"
+#include "core/home/RulePopups.h"
 #include "core/tutorial/TutorialScene.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"

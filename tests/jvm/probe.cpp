@@ -6,8 +6,8 @@
 
 #include <jni.h>
 
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/app/bridge/HostEvents.h"
+#include "core/host/CppToAndroid.h"
 
 namespace {
 

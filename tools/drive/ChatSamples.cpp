@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/chat/ChatLayer.h"
 #include "core/chat/NewNewsChatLayer.h"
 #include "core/chat/News_Gift_Panel.h"
 #include "core/chat/ShowPersonalChatMsg.h"
 #include "core/home/HomeScene.h"
+#include "core/host/CppToAndroid.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"

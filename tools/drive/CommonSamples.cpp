@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/app/OfferDetail.h"
 #include "core/app/VideoPlayerLayer.h"
+#include "core/common/OfferDetail.h"
 #include "core/common/widgets/CountDownLayer.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomCheckBox.h"

@@ -1,6 +1,6 @@
 #include "tools/drive/DriverRemote.h"
 
-#include "core/app/bridge/Host.h"
+#include "core/host/Host.h"
 #include "desktop/CoreEntry.h"
 #include "engine/io/Http.h"
 

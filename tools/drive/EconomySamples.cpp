@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/app/OfferDetail.h"
 #include "core/common/Common.h"
+#include "core/common/OfferDetail.h"
 #include "core/economy/ChipsShopLayer.h"
 #include "core/economy/DailyBonusLayer.h"
 #include "core/economy/ExtraFreeChipsLayer.h"

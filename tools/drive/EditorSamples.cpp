@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "core/account/CustomChooseOptionsPopup.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
-#include "core/profile/CustomChooseOptionsPopup.h"
 #include "core/profile/EditSelfProfileLayer.h"
 #include "engine/action/Action.h"
 #include "engine/scene/Scene.h"

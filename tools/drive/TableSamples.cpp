@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/common/Common.h"
+#include "core/common/widgets/CustomCardSprite.h"
 #include "core/table/ChipAmountLayer.h"
-#include "core/table/CustomCardSprite.h"
 #include "core/table/LeftCardLayer.h"
 #include "core/table/Player.h"
 #include "engine/render/ColorLayer.h"

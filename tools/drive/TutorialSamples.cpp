@@ -1,9 +1,9 @@
 #include "tools/drive/TutorialSamples.h"
 
 #include "core/common/Common.h"
+#include "core/home/RulePopups.h"
 #include "core/net/ApiFunctions.h"
 #include "core/table/Player.h"
-#include "core/tutorial/RulePopups.h"
 #include "core/tutorial/TutorialScene.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"

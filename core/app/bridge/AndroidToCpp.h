@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/host/HostRecords.h"
 
 class AndroidToCpp {
 public:

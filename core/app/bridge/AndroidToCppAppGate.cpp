@@ -5,9 +5,9 @@
 
 #include "core/app/AppUpdateScene.h"
 #include "core/app/bridge/AndroidToCpp.h"
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
+#include "core/host/HostValues.h"
 
 namespace {
 

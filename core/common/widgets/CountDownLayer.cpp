@@ -1,7 +1,7 @@
 #include "core/common/widgets/CountDownLayer.h"
 
-#include "core/app/OfferDetail.h"
 #include "core/common/Common.h"
+#include "core/common/OfferDetail.h"
 #include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
 

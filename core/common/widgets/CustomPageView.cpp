@@ -1,8 +1,8 @@
 #include "core/common/widgets/CustomPageView.h"
 
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Json.h"
 #include "engine/render/ColorLayer.h"

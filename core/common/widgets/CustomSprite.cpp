@@ -1,7 +1,7 @@
 #include "core/common/widgets/CustomSprite.h"
 
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
+#include "core/host/CppToAndroid.h"
 #include "engine/render/Texture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The live balance from the host: online count, session and own chips.
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/host/HostRecords.h"
 
 class PlayerUpdateBalance {
 public:

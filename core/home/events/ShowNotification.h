@@ -1,7 +1,7 @@
 #pragma once
 // A pushed notification shown as a sliding banner.
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/host/HostRecords.h"
 
 namespace eng {
 class Scene;

@@ -2,7 +2,7 @@
 // Bets in front of the seats fly into the pot: every seat when a betting round or the hand ends, or one seat
 // whose player leaves. A Teen Patti table hands over to its own collector.
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/host/HostRecords.h"
 
 class Player;
 

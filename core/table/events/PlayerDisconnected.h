@@ -1,7 +1,7 @@
 #pragma once
 // Frees the seat of "stand-up", "leave-room" and the own leave; an empty chair returns only when a seat went.
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/host/HostRecords.h"
 
 class PlayerDisconnected {
 public:

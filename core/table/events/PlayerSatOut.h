@@ -1,7 +1,7 @@
 #pragma once
 // Shows that the player of a "sat-out" event sat out.
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/host/HostRecords.h"
 
 class PlayerSatOut {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // Seats the player of a "user-sit" event on the table.
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/host/HostRecords.h"
 
 class PlayerSit {
 public:

@@ -1,8 +1,8 @@
 #include "core/table/events/PlayerUpdateAmount.h"
 
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Chips.h"
 #include "core/common/Common.h"
+#include "core/host/CppToAndroid.h"
 #include "core/table/GamePlay.h"
 #include "core/table/Player.h"
 #include "core/table/events/TableSeats.h"

@@ -2,7 +2,7 @@
 // A seat's table chips change ("play-update-balance-animation"), with a floating difference, after an
 // optional delay.
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/host/HostRecords.h"
 
 class PlayerUpdateAmount {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // An emoji played at a seat.
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/host/HostRecords.h"
 
 class SendEmoji {
 public:

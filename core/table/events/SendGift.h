@@ -1,7 +1,7 @@
 #pragma once
 // A gift thrown from one seat to another.
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/host/HostRecords.h"
 
 class SendGift {
 public:

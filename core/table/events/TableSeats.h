@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/app/bridge/HostValues.h"
+#include "core/host/HostValues.h"
 #include "engine/base/Geometry.h"
 
 namespace eng {

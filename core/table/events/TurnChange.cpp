@@ -4,7 +4,7 @@
 
 #include "core/common/Chips.h"
 #include "core/common/Common.h"
-#include "core/table/CustomCardSprite.h"
+#include "core/common/widgets/CustomCardSprite.h"
 #include "core/table/GamePlay.h"
 #include "core/table/Player.h"
 #include "core/table/TurnActions.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/host/HostRecords.h"
 
 class GamePlay;
 class Player;

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/SoundFunctions.h"
 #include "core/common/widgets/DisableLayer.h"
+#include "core/host/CppToAndroid.h"
 #include "core/table/GamePlay.h"
 #include "engine/action/Action.h"
 #include "engine/render/Sprite.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/app/bridge/AndroidToCpp.h"
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
+#include "core/host/CppToAndroid.h"
 #include "core/table/overlays/UserMessagesLayer.h"
 #include "engine/render/Sprite.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app/bridge/HostRecords.h"
 #include "core/common/widgets/CustomTextBox.h"
+#include "core/host/HostRecords.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"

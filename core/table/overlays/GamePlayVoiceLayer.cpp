@@ -1,7 +1,7 @@
 #include "core/table/overlays/GamePlayVoiceLayer.h"
 
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
+#include "core/host/CppToAndroid.h"
 #include "engine/action/Action.h"
 #include "engine/render/Sprite.h"
 

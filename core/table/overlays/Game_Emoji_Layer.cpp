@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "catalogue/Emoji.h"
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/common/SoundFunctions.h"
 #include "core/common/widgets/CustomButton.h"
+#include "core/host/CppToAndroid.h"
 #include "core/table/GamePlay.h"
 #include "engine/action/Action.h"
 #include "engine/io/Files.h"

@@ -2,12 +2,12 @@
 
 #include <limits>
 
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/GiftCatalogue.h"
 #include "core/common/Modal.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomButton.h"
+#include "core/host/HostValues.h"
 #include "core/table/GamePlay.h"
 #include "core/table/overlays/GiftLayer.h"
 #include "engine/render/Sprite.h"

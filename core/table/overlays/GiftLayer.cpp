@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/app/bridge/CppToAndroid.h"
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/GiftCatalogue.h"
 #include "core/common/Modal.h"
@@ -12,6 +10,8 @@
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/DisableLayer.h"
+#include "core/host/CppToAndroid.h"
+#include "core/host/HostValues.h"
 #include "core/table/GamePlay.h"
 #include "core/table/overlays/GiftItemDetailsLayer.h"
 #include "core/table/overlays/OverlayCanvas.h"

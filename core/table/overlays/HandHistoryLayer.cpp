@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "core/app/bridge/HostRecords.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
+#include "core/host/HostRecords.h"
 #include "core/table/overlays/OverlayCanvas.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"

@@ -3,12 +3,12 @@
 #include <array>
 
 #include "core/app/bridge/AndroidToCpp.h"
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Modal.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/home/HomeScene.h"
 #include "core/home/SettingLayer.h"
+#include "core/host/CppToAndroid.h"
 #include "core/lobby/GameTableSelectionScene.h"
 #include "core/table/GamePlay.h"
 #include "core/table/overlays/HandHistoryLayer.h"

@@ -1,11 +1,11 @@
 #include "core/table/overlays/TableChatBlockLayer.h"
 
-#include "core/app/bridge/HostRecords.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/RunningScene.h"
 #include "core/common/StencilledPhoto.h"
 #include "core/common/widgets/DisableLayer.h"
+#include "core/host/HostRecords.h"
 #include "core/table/GamePlay.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "core/app/bridge/CppToAndroid.h"
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/host/CppToAndroid.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/UserProfileLayer.h"
 #include "core/table/GamePlay.h"

@@ -1,8 +1,8 @@
 #include "core/table/overlays/UserMessagesLayer.h"
 
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
 #include "core/common/RowTap.h"
+#include "core/host/CppToAndroid.h"
 #include "core/net/ShortMessageDetails.h"
 #include "core/table/overlays/GamePlayChatLayer.h"
 #include "engine/render/NineSlice.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A Teen Patti player looked at the cards.
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/host/HostRecords.h"
 
 class PlayerSeeCards {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // A Teen Patti stake goes from a seat's bet pile to the pot: five chips fly, the pot counts up, the pile goes.
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/host/HostRecords.h"
 
 class Player;
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/host/HostRecords.h"
 #include "engine/base/Object.h"
 
 class CustomCardSprite;

@@ -1,7 +1,7 @@
 #pragma once
 // A Teen Patti side-show request between two seats.
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/host/HostRecords.h"
 
 class T_PlayerSideShow {
 public:

@@ -2,7 +2,7 @@
 // A Teen Patti "turn-change": at the first move the broke seats and the boot, at any other the finished turn,
 // the side-show outcome and its loser; then the next turn. Also the table's new-hand reset.
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/host/HostRecords.h"
 
 class T_TurnChange {
 public:

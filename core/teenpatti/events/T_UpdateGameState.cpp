@@ -1,9 +1,9 @@
 #include "core/teenpatti/events/T_UpdateGameState.h"
 
 #include "core/app/bridge/AndroidToCpp.h"
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Chips.h"
 #include "core/common/Common.h"
+#include "core/host/CppToAndroid.h"
 #include "core/table/GamePlay.h"
 #include "core/table/GamePlayButtonsLayer.h"
 #include "core/table/Player.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/host/HostRecords.h"
 
 class T_UpdateGameState : public std::enable_shared_from_this<T_UpdateGameState> {
 public:

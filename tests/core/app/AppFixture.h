@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app/bridge/Host.h"
+#include "core/host/Host.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/Settings.h"

@@ -1,7 +1,7 @@
 #include "core/app/ConnectionScene.h"
 #include "core/app/ConnectionStatus.h"
-#include "core/app/OfferDetail.h"
 #include "core/common/Common.h"
+#include "core/common/OfferDetail.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/CustomResponsePopup.h"
 #include "core/net/ApiFunctions.h"

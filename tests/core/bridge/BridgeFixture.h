@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/app/bridge/AndroidToCpp.h"
-#include "core/app/bridge/Host.h"
+#include "core/host/Host.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"

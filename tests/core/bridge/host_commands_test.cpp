@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/app/bridge/CppToAndroid.h"
 #include "core/common/Common.h"
+#include "core/host/CppToAndroid.h"
 #include "engine/io/Log.h"
 #include "tests/core/bridge/BridgeFixture.h"
 #include "tests/support/Stage.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app/bridge/HostValues.h"
+#include "core/host/HostValues.h"
 #include "engine/io/Json.h"
 
 namespace {

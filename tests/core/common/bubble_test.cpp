@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app/bridge/Host.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomSprite.h"
+#include "core/host/Host.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/Stage.h"

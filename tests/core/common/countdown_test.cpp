@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/app/OfferDetail.h"
+#include "core/common/OfferDetail.h"
 #include "core/common/widgets/CountDownLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"

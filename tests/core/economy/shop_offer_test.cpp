@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app/OfferDetail.h"
+#include "core/common/OfferDetail.h"
 #include "core/economy/ChipsShopLayer.h"
 
 namespace {

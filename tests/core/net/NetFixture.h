@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app/bridge/Host.h"
 #include "core/common/Common.h"
+#include "core/host/Host.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Http.h"
 #include "engine/scene/Director.h"

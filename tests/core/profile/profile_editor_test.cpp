@@ -1,13 +1,13 @@
 // The profile editor against a web server that answers as each case says: what its save sends, what the
 // about-me save stores, and what refused or late replies must not do.
 
+#include "core/account/CustomChooseOptionsPopup.h"
 #include "core/account/LocationPermissionPopup.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/ChooseOptionsPopup.h"
-#include "core/profile/CustomChooseOptionsPopup.h"
 #include "core/profile/EditSelfProfileLayer.h"
 #include "core/profile/UserProfileLayer.h"
 #include "engine/scene/Scene.h"

@@ -6,11 +6,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "core/app/bridge/Host.h"
 #include "core/chat/PersonalChatLayer.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/host/Host.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"

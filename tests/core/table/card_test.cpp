@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/common/Common.h"
-#include "core/table/CustomCardSprite.h"
+#include "core/common/widgets/CustomCardSprite.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/common/Common.h"
-#include "core/table/CustomCardSprite.h"
+#include "core/common/widgets/CustomCardSprite.h"
 #include "core/table/LeftCardLayer.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/Stage.h"

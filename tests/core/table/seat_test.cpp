@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "core/common/Common.h"
+#include "core/common/widgets/CustomCardSprite.h"
 #include "core/net/ApiFunctions.h"
 #include "core/table/ChipAmountLayer.h"
-#include "core/table/CustomCardSprite.h"
 #include "core/table/GamePlay.h"
 #include "core/table/Player.h"
 #include "engine/anim/SkeletonNode.h"

@@ -1,6 +1,6 @@
 #include "TeenPattiFixture.h"
 #include "core/app/bridge/AndroidToCpp.h"
-#include "core/table/CustomCardSprite.h"
+#include "core/common/widgets/CustomCardSprite.h"
 #include "core/teenpatti/T_LeftCardLayer.h"
 #include "core/teenpatti/TeenPattiActions.h"
 #include "core/teenpatti/events/PlayerSeeCards.h"

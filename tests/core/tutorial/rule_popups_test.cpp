@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/common/Common.h"
-#include "core/tutorial/RulePopups.h"
+#include "core/home/RulePopups.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "core/common/Common.h"
+#include "core/common/widgets/CustomCardSprite.h"
 #include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
-#include "core/table/CustomCardSprite.h"
 #include "core/table/Player.h"
 #include "core/table/RaiseSliderLayer.h"
 #include "core/tutorial/TutorialScene.h"

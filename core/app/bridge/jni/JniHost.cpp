@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "core/app/bridge/Host.h"
 #include "core/app/bridge/jni/JniValues.h"
+#include "core/host/Host.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <jni.h>
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/host/HostRecords.h"
 
 namespace jni {
 

@@ -1,4 +1,4 @@
-#include "core/app/bridge/HostValues.h"
+#include "core/host/HostValues.h"
 
 #include <algorithm>
 #include <charconv>

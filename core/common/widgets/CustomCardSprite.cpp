@@ -1,4 +1,4 @@
-#include "core/table/CustomCardSprite.h"
+#include "core/common/widgets/CustomCardSprite.h"
 
 #include "core/common/Common.h"
 #include "engine/anim/SkeletonNode.h"

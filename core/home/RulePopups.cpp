@@ -1,4 +1,4 @@
-#include "core/tutorial/RulePopups.h"
+#include "core/home/RulePopups.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/app/bridge/HostRecords.h"
+#include "core/host/HostRecords.h"
 
 namespace eng {
 class Json;

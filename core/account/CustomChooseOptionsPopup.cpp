@@ -1,14 +1,14 @@
-#include "core/profile/CustomChooseOptionsPopup.h"
+#include "core/account/CustomChooseOptionsPopup.h"
 
 #include <cstdlib>
 
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/RowTap.h"
 #include "core/common/StencilledPhoto.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/DisableLayer.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/render/Clip.h"
 #include "engine/render/Sprite.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/profile/UserOption.h"
+#include "core/account/UserOption.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
 

@@ -1,9 +1,9 @@
-#include "core/app/OfferDetail.h"
+#include "core/common/OfferDetail.h"
 
 #include <cstdlib>
 
-#include "core/app/bridge/HostValues.h"
 #include "core/common/Common.h"
+#include "core/host/HostValues.h"
 #include "engine/io/Json.h"
 
 namespace {

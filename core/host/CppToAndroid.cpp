@@ -1,4 +1,4 @@
-#include "core/app/bridge/CppToAndroid.h"
+#include "core/host/CppToAndroid.h"
 
 #include <cstring>
 #include <vector>

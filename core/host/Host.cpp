@@ -1,4 +1,4 @@
-#include "core/app/bridge/Host.h"
+#include "core/host/Host.h"
 
 namespace {
 
