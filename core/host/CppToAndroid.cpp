@@ -3,13 +3,6 @@
 #include <cstring>
 #include <vector>
 
-#include "core/common/Common.h"
-#include "core/home/HomeScene.h"
-#include "core/net/ApiFunctions.h"
-#include "core/profile/UserSwipeScene.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
-
 namespace {
 
 Host& host() {
@@ -50,15 +43,6 @@ void CppToAndroid::callUserGetBalance(bool live) {
     HostCommand record = command("getUserBalance");
     record["getLive"] = live ? "true" : "false";
     callAndroidMethod("getUserBalance", record);
-}
-
-void CppToAndroid::getUserZoneAndRoom(const std::string& userReferralId, const std::string& userSessionId) {
-    // Ids name another user; they stay out of the log.
-    Common::printCall("DEBUGG::GET USER ZONE AND ROOM");
-    HostCommand record = command("getUserZoneAndRoom");
-    record["userReferralId"] = userReferralId;
-    record["userSessionId"] = userSessionId;
-    callAndroidMethod("getUserZoneAndRoom", record);
 }
 
 void CppToAndroid::sendNotificationToSpecificUser(HostCommand record) {
@@ -135,10 +119,6 @@ std::string CppToAndroid::invitationText(const std::string& referralId) {
            "' and get free chips!";
 }
 
-void CppToAndroid::shareAppication() {
-    host().shareAppication(invitationText(ApiFunctions::getUserDetails("referral_id", 4)));
-}
-
 void CppToAndroid::copyToClipboard(const std::string& text) {
     host().copyToClipboard(text);
 }
@@ -157,14 +137,6 @@ void CppToAndroid::uploadFBPhoto(const std::string& a, const std::string& b) {
 
 void CppToAndroid::changeAccelerometerRotation(int a, int b) {
     host().setAutoRotateCall(a, b);
-}
-
-void CppToAndroid::checkScreenChange() {
-    eng::Scene* scene = eng::Director::get().runningScene();
-    if (!scene) return;
-    bool portrait = Common::checkStringMatch(scene->name(), UserSwipeScene::kSceneName) ||
-                    Common::checkStringMatch(scene->name(), HomeScene::kSceneName);
-    host().changeOrientationCall(portrait ? 1 : 0);
 }
 
 void CppToAndroid::detectFace(const unsigned char* pixels, int width, int height) {

@@ -1,6 +1,8 @@
 #pragma once
 // The core's only way to the host: host commands for the real-time game server and device-service
-// requests. Nothing here waits; answers come back later through AndroidToCpp.
+// requests. Nothing here waits; answers come back later through AndroidToCpp. The three calls that read
+// what lies above this folder (getUserZoneAndRoom, shareAppication, checkScreenChange) are defined beside
+// the router, in core/app/bridge/CppToAndroidApp.cpp.
 
 #include <string>
 

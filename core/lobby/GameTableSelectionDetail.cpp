@@ -3,9 +3,9 @@
 
 #include <fmt/format.h>
 
-#include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
+#include "core/host/HostRecords.h"
 #include "core/host/HostValues.h"
 #include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
+#include "core/host/HostRecords.h"
 #include "core/host/HostValues.h"
 #include "core/lobby/GameTableSelectionScene.h"
 #include "core/table/GamePlay.h"

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
+#include "core/host/HostRecords.h"
 #include "core/host/HostValues.h"
 #include "core/lobby/GameTableSelectionScene.h"
 #include "engine/render/ColorLayer.h"

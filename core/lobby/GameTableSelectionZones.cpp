@@ -3,12 +3,12 @@
 
 #include <fmt/format.h>
 
-#include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/Common.h"
 #include "core/common/SoundFunctions.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/LoaderLayer.h"
 #include "core/host/CppToAndroid.h"
+#include "core/host/HostRecords.h"
 #include "core/host/HostValues.h"
 #include "core/lobby/GameTableSelectionScene.h"
 #include "engine/action/Action.h"

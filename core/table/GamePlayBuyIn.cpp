@@ -4,13 +4,13 @@
 #include <limits>
 #include <string>
 
-#include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/economy/ExtraFreeChipsLayer.h"
 #include "core/host/CppToAndroid.h"
+#include "core/host/HostRecords.h"
 #include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "core/table/GamePlay.h"

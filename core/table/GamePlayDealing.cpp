@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/Common.h"
 #include "core/common/SoundFunctions.h"
+#include "core/host/HostRecords.h"
 #include "core/host/HostValues.h"
 #include "core/table/GamePlay.h"
 #include "core/table/events/CollectAmount.h"

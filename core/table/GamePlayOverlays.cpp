@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
@@ -173,7 +172,7 @@ void GamePlay::showGiftLayer(int receiverChairId, const std::string& firstCatego
 
 void GamePlay::callBackShowChatMessage(HostEventRecord record) {
     int chair = hostValue::chair(record, "chatUserChairId").value_or(0);
-    std::string message = AndroidToCpp::getValueForAKeyFromMap(record, "chatMsg");
+    std::string message = hostValue::text(record, "chatMsg");
     bool blocked = false;
     for (const auto& seat : storedSeatedPlayers) {
         if (seat->serverChair() != chair) continue;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/AmountCounter.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
@@ -210,15 +209,15 @@ void Player::drawPositionRelatedItems(int index) {
 }
 
 std::string Player::getPlayerProfileImageName() const {
-    return AndroidToCpp::getValueForAKeyFromMap(playerData, "userPic");
+    return hostValue::text(playerData, "userPic");
 }
 
 std::string Player::getPlayerName() const {
-    return AndroidToCpp::getValueForAKeyFromMap(playerData, "userDisplayName");
+    return hostValue::text(playerData, "userDisplayName");
 }
 
 std::string Player::getPlayerPublicTokenId() const {
-    return AndroidToCpp::getValueForAKeyFromMap(playerData, "userPublicToken");
+    return hostValue::text(playerData, "userPublicToken");
 }
 
 void Player::updatePlayerTableBalance(std::int64_t chips) {

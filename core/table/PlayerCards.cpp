@@ -3,14 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomCardSprite.h"
 #include "core/host/CppToAndroid.h"
+#include "core/host/HostValues.h"
 #include "core/table/GamePlay.h"
 #include "core/table/GamePlayButtonsLayer.h"
 #include "core/table/Player.h"
 #include "core/table/events/CollectAmount.h"
+#include "core/table/events/PlayerDisconnected.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void Player::resetPlayerToStartNewGame(HostEventRecord record) {
     roundBetAmount = 0;
     updateTurnTextLabel("");
     if (darkOverlay) darkOverlay->setVisible(false);
-    std::string turnType = AndroidToCpp::getValueForAKeyFromMap(record, "prevTurnType");
+    std::string turnType = hostValue::text(record, "prevTurnType");
     // The deal comes just before the first move; any other reset ends the hand.
     if (!Common::checkStringMatch(turnType, "FIRST_MOVE")) isDealtIn = false;
     if (firstHoleCard) {
@@ -114,7 +115,7 @@ void Player::removePlayer(const std::string& funcName) {
     CppToAndroid::callAndroidMethod(funcName.c_str(), command);
     command["chairId"] = std::to_string(chairId);
     command["isRemoteUser"] = "false";
-    AndroidToCpp::playerDisconnectedCallBack(false, command);
+    PlayerDisconnected().playerDisconnected(command);
     // Freeing the own seat has brought back an overlay slid away for its turn (GamePlay::setOwnPlayer). A seat
     // left before it was ever dealt in clears the bar too: a watcher waits for no next hand.
     table = GamePlay::runningTable();

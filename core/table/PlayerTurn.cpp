@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/SoundFunctions.h"
 #include "core/common/widgets/CustomCardSprite.h"
 #include "core/host/CppToAndroid.h"
+#include "core/host/HostRecords.h"
 #include "core/host/HostValues.h"
 #include "core/table/ChipAmountLayer.h"
 #include "core/table/GamePlay.h"

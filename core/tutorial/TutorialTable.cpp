@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/Common.h"
 #include "core/common/SoundFunctions.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomCardSprite.h"
+#include "core/host/HostRecords.h"
 #include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "core/table/Chair.h"

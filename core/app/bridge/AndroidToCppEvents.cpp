@@ -106,17 +106,7 @@ void AndroidToCpp::connectionStatusCallBack(HostEventRecord record) {
 }
 
 void AndroidToCpp::playerSitCallBack(HostEventRecord record) {
-    GamePlay* table = GamePlay::runningTable();
-    if (!table) return;
-    if (Common::isSitDirectChair) {
-        // The first seat after a direct sit brings the whole table instead.
-        Common::isSitDirectChair = false;
-        table->callGetGameCurrentState(0);
-        return;
-    }
-    if (UpdateGameState::holdSeatEvent([](HostEventRecord held) { PlayerSit().playerSit(std::move(held)); }, record))
-        return;
-    PlayerSit().playerSit(std::move(record));
+    PlayerSit::arrive(std::move(record));
 }
 
 void AndroidToCpp::playerStandUpCallBack(HostEventRecord record) {

@@ -8,6 +8,7 @@
 #include "core/table/GamePlay.h"
 #include "core/table/Player.h"
 #include "core/table/events/TableSeats.h"
+#include "core/table/events/UpdateGameState.h"
 #include "engine/action/Action.h"
 
 namespace {
@@ -44,6 +45,20 @@ void turnSeatsRound(GamePlay& table) {
 }
 
 }  // namespace
+
+void PlayerSit::arrive(HostEventRecord record) {
+    GamePlay* table = GamePlay::runningTable();
+    if (!table) return;
+    if (Common::isSitDirectChair) {
+        // The first seat after a direct sit brings the whole table instead.
+        Common::isSitDirectChair = false;
+        table->callGetGameCurrentState(0);
+        return;
+    }
+    if (UpdateGameState::holdSeatEvent([](HostEventRecord held) { PlayerSit().playerSit(std::move(held)); }, record))
+        return;
+    PlayerSit().playerSit(std::move(record));
+}
 
 void PlayerSit::playerSit(HostEventRecord record) {
     GamePlay* table = GamePlay::runningTable();

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/table/GamePlay.h"
 #include "core/table/GamePlayButtonsLayer.h"
 #include "core/table/Player.h"
+#include "core/table/events/PlayerSit.h"
 #include "core/table/events/TableSeats.h"
 #include "engine/action/Action.h"
 #include "engine/render/Sprite.h"
@@ -96,7 +96,7 @@ void UpdateGameState::rebuild(GamePlay& table, const HostEventRecords& users, co
     bool ownPlaying = false;
     for (const auto& user : users) {
         if (hostValue::text(user, "isRemoteUser") != "true") ownPlaying = hostValue::flag(user, "isPlaying");
-        AndroidToCpp::playerSitCallBack(user);
+        PlayerSit::arrive(user);
     }
     // The loader goes whatever the snapshot holds, or touches stay blocked.
     eng::Handle<GamePlay> held(&table);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/host/CppToAndroid.h"
+#include "core/host/HostValues.h"
 #include "core/table/overlays/UserMessagesLayer.h"
 #include "engine/render/Sprite.h"
 
@@ -133,7 +133,7 @@ void GamePlayChatLayer::editBoxSendChatCallBack() {
 }
 
 void GamePlayChatLayer::addChatMessage(const HostEventRecord& record) {
-    auto value = [&](const char* key) { return AndroidToCpp::getValueForAKeyFromMap(record, key); };
+    auto value = [&](const char* key) { return hostValue::text(record, key); };
     const std::string text = value("chatUserName") + ": [" + value("chatTime") + "] " + value("chatMsg");
     auto* line = Common::makeLabel(text.c_str(), "Roboto-Regular.ttf", kLineSize, {}, {255, 255, 255}, 1, false, false,
                                    {0, 0, 0, 255}, {0, 0, 0, 255});

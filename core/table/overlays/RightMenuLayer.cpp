@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/Modal.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
@@ -11,6 +10,7 @@
 #include "core/host/CppToAndroid.h"
 #include "core/lobby/GameTableSelectionScene.h"
 #include "core/table/GamePlay.h"
+#include "core/table/events/PlayerDisconnected.h"
 #include "core/table/overlays/HandHistoryLayer.h"
 #include "engine/action/Action.h"
 #include "engine/scene/Director.h"
@@ -133,8 +133,7 @@ void RightMenuLayer::standUp() {
 void RightMenuLayer::leaveTable() {
     sendOnly("leaveRoom");
     if (seated && ownPlayer) {
-        AndroidToCpp::playerDisconnectedCallBack(false,
-                                                 {{"chairId", std::to_string(ownChairId)}, {"isRemoteUser", "false"}});
+        PlayerDisconnected().playerDisconnected({{"chairId", std::to_string(ownChairId)}, {"isRemoteUser", "false"}});
     }
 }
 

@@ -1,14 +1,15 @@
 #include "core/teenpatti/events/T_UpdateGameState.h"
 
-#include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/host/CppToAndroid.h"
 #include "core/table/GamePlay.h"
 #include "core/table/GamePlayButtonsLayer.h"
 #include "core/table/Player.h"
+#include "core/table/events/PlayerSit.h"
 #include "core/teenpatti/T_GamePlayButtonsLayer.h"
 #include "core/teenpatti/TeenPattiRecords.h"
+#include "core/teenpatti/events/T_PlayerSideShow.h"
 #include "engine/action/Action.h"
 #include "engine/render/Sprite.h"
 
@@ -84,10 +85,10 @@ HostEventRecord turnBarRecord(const HostEventRecord& state) {
 
 /// A side show the snapshot has waiting is asked again, as it would arrive live.
 void askForSideShow(const HostEventRecord& state) {
-    AndroidToCpp::callBackSideShow({{"requestedChairID", hostValue::text(state, "requestedChairID")},
-                                    {"requesterChairID", hostValue::text(state, "requesterChairID")},
-                                    {"timerVal", "20"}},
-                                   false);
+    T_PlayerSideShow().T_playerSideShow({{"requestedChairID", hostValue::text(state, "requestedChairID")},
+                                         {"requesterChairID", hostValue::text(state, "requesterChairID")},
+                                         {"timerVal", "20"}},
+                                        false);
 }
 
 /// The bar for the seat to act: its buttons on the own turn, See Cards while the own player is in the hand,
@@ -111,7 +112,7 @@ void T_UpdateGameState::T_updateGameState(HostEventRecords users, HostEventRecor
     bool ownPlaying = false;
     for (const HostEventRecord& user : users) {
         if (!isRemote(user)) ownPlaying = matches(user, "isPlaying", "true");
-        AndroidToCpp::playerSitCallBack(user);
+        PlayerSit::arrive(user);
     }
     for (const HostEventRecord& state : extras) {
         const bool running = matches(state, "gameStatus", "true");
