@@ -10,16 +10,24 @@
 #include "core/table/GamePlay.h"
 #include "core/table/GamePlayButtonsLayer.h"
 #include "core/table/Player.h"
-#include "core/table/TurnActions.h"
 #include "core/table/events/GameOver.h"
 #include "core/table/events/UpdateGameState.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/scene/Director.h"
 #include "tests/core/bridge/BridgeFixture.h"
+#include "tests/core/table/SeatScreen.h"
 #include "tests/core/table/TableTheme.h"
 #include "tests/support/Stage.h"
 
 namespace {
+
+/// The faces of the own turn's Call button, of the pre-action boxes as they show unticked, and of a seat's gift
+/// icon while it holds no gift.
+constexpr const char* kCallButton = "gameplayIcon/call.png";
+constexpr const char* kCallAnyBox = "gameplayIcon/chkCallAny.png";
+constexpr const char* kPreActionBoxes[] = {"gameplayIcon/chkFold.png", "gameplayIcon/chkChackfold.png",
+                                           "gameplayIcon/chkDisable.png", kCallAnyBox};
+constexpr const char* kPlainGift = "gift-icon.png";
 
 /// A running table scene that takes its events through the host bridge, as the app does.
 struct HandTable {
@@ -132,7 +140,7 @@ TEST(HandEvents, SeatsThatTurnRoundAgainMidGlideEndAtTheirPlace) {
     t.sit(8, "me", "5000", true);
     t.stage.wait(0.5f);
     ASSERT_NE(t.seat(3), nullptr);
-    EXPECT_EQ(t.seat(3)->position(), t.seat(3)->home());
+    EXPECT_EQ(t.seat(3)->position(), t.table->seatPlace(t.table->seatPositionOf(3)));
     EXPECT_EQ(t.seat(3)->runningActions(), 0u);
 }
 
@@ -168,8 +176,9 @@ TEST(HandEvents, ARestoredOwnTurnCallsWithTheSnapshotsAmount) {
     AndroidToCpp::callFromAndroidMapsArray({own}, extras);
     t.stage.wait(3.2f);
     EXPECT_EQ(Common::turnAmount, 250);
-    ASSERT_NE(t.table->actionButtons()->itemWithTag(TurnAction::kCall), nullptr) << "the own turn buttons show";
-    t.stage.tap(t.table->actionButtons()->itemWithTag(TurnAction::kCall));
+    ASSERT_TRUE(t.stage.shows(kCallButton)) << "the own turn buttons show";
+    EXPECT_TRUE(t.stage.showsIn(t.stage.find(kCallButton), "$250")) << "the amount on the Call button";
+    t.stage.tap(kCallButton);
     t.stage.frames(2);
     const HostCommand* sent = t.host.last("turnComplete");
     ASSERT_NE(sent, nullptr);
@@ -204,7 +213,9 @@ TEST(HandEvents, ATurnLengthOrTimeUsedNoTurnHasLeavesTheTurnAsAMissingKeyWould) 
         t.stage.wait(UpdateGameState::kRebuildDelay + 0.05f);
         EXPECT_EQ(Common::TURN_TIME, c.lengthAfter);
         ASSERT_NE(t.seat(4), nullptr);
-        EXPECT_NEAR(t.seat(4)->turnRing()->percent(), c.ringPercent, 1.5);
+        eng::ProgressTimer* ring = seatscreen::ring(t.seat(4));
+        ASSERT_NE(ring, nullptr) << "the restored turn's ring shows";
+        EXPECT_NEAR(ring->percent(), c.ringPercent, 1.5);
 
         Common::TURN_TIME = 30;
         t.event({{"cmd", "turn-change"}, {"prevTurnType", "CALL"}, {"gameTurnTime", c.turnLength}});
@@ -254,7 +265,8 @@ TEST(HandEvents, AChairOrAmountNoTableHasReadsAsAMissingKey) {
              {"oldTableAmount", "900"},
              {"newTableAmount", "-5"},
              {"delayMultiplier", "0"}});
-    EXPECT_EQ(t.seat(6)->tableChips(), 0) << "as with no new amount";
+    t.stage.wait(4);
+    EXPECT_EQ(seatscreen::balanceLine(t.seat(6)), "$0") << "as with no new amount";
 }
 
 TEST(HandEvents, APeersGiftOrEmojiNamesOnlyWhatTheAppShips) {
@@ -269,7 +281,6 @@ TEST(HandEvents, APeersGiftOrEmojiNamesOnlyWhatTheAppShips) {
         bool stored;
     };
     for (const Case& c : {Case{"../../../etc/passwd", false}, Case{"/tmp/gift.png", false}, Case{real, true}}) {
-        const std::string before = t.seat(5)->giftPicture();
         t.event({{"cmd", "send-gift"},
                  {"senderChairId", "2"},
                  {"receiveChairId", "5"},
@@ -277,13 +288,15 @@ TEST(HandEvents, APeersGiftOrEmojiNamesOnlyWhatTheAppShips) {
                  {"giftCategoryId", category.cat_id},
                  {"giftItemId", category.items.front().id},
                  {"giftIsFlipped", "0"}});
-        EXPECT_EQ(t.seat(5)->giftPicture(), c.stored ? c.picture : before) << c.picture;
+        t.stage.wait(0.6f);  // the gift flies to the seat for half a second first
+        EXPECT_EQ(t.stage.showsIn(t.seat(5), c.picture), c.stored) << c.picture;
+        EXPECT_TRUE(t.stage.showsIn(t.seat(5), c.stored ? c.picture : kPlainGift)) << "the gift shown before stays";
     }
     for (const char* folder : {"../girl", "Girl", "girl/../../x"}) {
         t.event(
             {{"cmd", "send-emoji"}, {"receiveChairId", "5"}, {"emojiName", "bye_bye"}, {"emoji_folder_name", folder}});
         EXPECT_EQ(t.seat(5)->childByName(Player::kEmojiLayerName), nullptr) << folder;
-        EXPECT_FALSE(t.seat(5)->emojiStage()) << folder;
+        EXPECT_TRUE(seatscreen::shown<eng::SkeletonNode>(t.seat(5)).empty()) << folder;
     }
 }
 
@@ -352,7 +365,7 @@ TEST(HandEvents, AResultThatListsALoserFirstStillEndsTheRoundPaysAndResets) {
     t.sit(3, "me", "5000", true);
     t.sit(5, "lena", "4000");
     t.table->actionButtons()->updateButtons(GamePlayButtonsLayer::kCheckBoxMode, {}, "");
-    ASSERT_NE(t.table->actionButtons()->itemWithTag(TurnAction::kCallAny), nullptr);
+    ASSERT_TRUE(t.stage.shows(kCallAnyBox));
     HostEventRecords result{
         {{"cmd", "game-over"}, {"winnerChairID", "3"}, {"winningAmount", "0"}, {"userIsFolded", "true"}},
         {{"cmd", "game-over"},
@@ -362,7 +375,7 @@ TEST(HandEvents, AResultThatListsALoserFirstStillEndsTheRoundPaysAndResets) {
          {"winningGameId", "h-1"}}};
     AndroidToCpp::callFromAndroidArrayMapDetails(result, "game-over");
     t.stage.wait(1.2f);
-    EXPECT_EQ(t.table->actionButtons()->itemWithTag(TurnAction::kCallAny), nullptr) << "the betting round ended";
+    EXPECT_FALSE(t.stage.shows(kCallAnyBox)) << "the betting round ended";
     t.stage.wait(1.0f);
     EXPECT_TRUE(t.stage.showsIn(t.seat(5), "$5.2K")) << "the winner is paid";
     EXPECT_NE(Common::getUserDefaultStringValue("po_hand_history", "").find("\"winningGameId\":\"h-1\""),
@@ -418,7 +431,8 @@ TEST(HandEvents, AFirstMovePostsTheBlindsAndAPlayerListFreesTheSeatsItLacks) {
     t.stage.wait(0.5f);
     EXPECT_TRUE(t.stage.showsIn(t.seat(5), "Small blind"));
     EXPECT_TRUE(t.stage.showsIn(t.seat(5), "50")) << "the small blind's pile";
-    EXPECT_EQ(t.seat(5)->tableChips(), 3950) << "shown as $4.0K";
+    EXPECT_EQ(seatscreen::balanceLine(t.seat(5)), "$4.0K");
+    EXPECT_EQ(t.seat(5)->tableChips(), 3950) << "the shown $4.0K rounds it";
     EXPECT_TRUE(t.stage.showsIn(t.seat(7), "Big blind"));
     EXPECT_TRUE(t.stage.showsIn(t.seat(7), "100"));
     EXPECT_EQ(Common::turnAmount, 100);
@@ -478,8 +492,7 @@ TEST(HandEvents, OnlyAnOwnSeatDealtIntoTheHandIsOfferedThePreActionBoxes) {
                      {"userList", "me,ravi,lena"}});
         }
         ASSERT_NE(t.table->ownPlayer(), nullptr) << c.what;
-        for (int box : {TurnAction::kFold, TurnAction::kCheckOrFold, TurnAction::kCheck, TurnAction::kCallAny})
-            EXPECT_EQ(t.table->actionButtons()->itemWithTag(box) != nullptr, c.offered) << c.what << " box " << box;
+        for (const char* box : kPreActionBoxes) EXPECT_EQ(t.stage.shows(box), c.offered) << c.what << " box " << box;
         EXPECT_EQ(sceneShows(GamePlayButtonsLayer::kWaitText), !c.offered) << c.what;
     }
 }

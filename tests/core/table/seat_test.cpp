@@ -17,7 +17,9 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
 #include "tests/core/bridge/BridgeFixture.h"
+#include "tests/core/table/SeatScreen.h"
 #include "tests/support/Stage.h"
+#include "tools/screen/ScreenReader.h"
 
 namespace {
 
@@ -44,6 +46,13 @@ struct SeatTable {
         return player;
     }
 
+    /// The chat bubble that shows text: the nine-slice round the shown text; null when the text shows nowhere.
+    [[nodiscard]] eng::NineSlice* bubbleShowing(const std::string& text) const {
+        for (eng::Node* node = stage.find(text); node; node = node->parent())
+            if (auto* bubble = dynamic_cast<eng::NineSlice*>(node)) return bubble;
+        return nullptr;
+    }
+
     [[nodiscard]] int count(const std::string& funcName) const {
         int n = 0;
         for (const auto& record : host.sent)
@@ -55,15 +64,16 @@ struct SeatTable {
 TEST(Seat, CreationReadsTheSitDownRecord) {
     SeatTable t;
     Player* seat = t.seat(4, 3, {{"userMoney", "1500000"}, {"userDisplayName", "Meera K"}, {"userPublicToken", "p4"}});
-    EXPECT_EQ(seat->tableChips(), 1500000);
-    EXPECT_EQ(seat->shownChips(), seat->tableChips());
-    EXPECT_EQ(seat->balanceLine()->text(), Common::convertNumberIntoNumberString(1500000, true));
-    EXPECT_NE(seat->balanceLine()->text().find("1.5M"), std::string::npos);
+    EXPECT_EQ(seat->tableChips(), 1500000) << "the shown $1.5M rounds it";
+    EXPECT_EQ(seatscreen::balanceLine(seat), Common::convertNumberIntoNumberString(1500000, true));
+    EXPECT_EQ(seatscreen::balanceLine(seat), "$1.5M");
+    EXPECT_EQ(seatscreen::nameLine(seat), "Meera");
     EXPECT_EQ(seat->publicId(), "p4");
     EXPECT_EQ(seat->getPlayerName(), "Meera K");
     EXPECT_TRUE(seat->isAlive());
-    EXPECT_TRUE(seat->dimLayer()->isVisible()) << "a new seat is dimmed until its first turn";
-    EXPECT_EQ(Player::create(1, {})->tableChips(), 0) << "a missing amount reads as none";
+    EXPECT_TRUE(seatscreen::dimmed(seat)) << "a new seat is dimmed until its first turn";
+    EXPECT_EQ(seatscreen::balanceLine(t.seat(5, 4, {})), "$0") << "a missing amount reads as none";
+    EXPECT_EQ(Player::create(1, {})->tableChips(), 0);
 }
 
 TEST(Seat, TheNameLineShowsTheFirstWordOfAtMostTenCharactersWithoutBackslashes) {
@@ -74,39 +84,42 @@ TEST(Seat, TheNameLineShowsTheFirstWordOfAtMostTenCharactersWithoutBackslashes) 
     };
     for (Case c : {Case{"Asha Rao Lee", "Asha"}, Case{"Bartholomewson", "Bartholome"}, Case{"O\\'Neil x", "O'Neil"}}) {
         Player* seat = t.seat(2, 1, {{"userDisplayName", c.name}});
-        EXPECT_EQ(seat->shortName(), c.shown) << c.name;
-        EXPECT_EQ(seat->nameLine()->text(), c.shown);
+        EXPECT_EQ(seatscreen::nameLine(seat), c.shown) << c.name;
         seat->updateTurnTextLabel("Raise");
-        EXPECT_EQ(seat->nameLine()->text(), "Raise");
+        EXPECT_EQ(seatscreen::nameLine(seat), "Raise");
         seat->updateTurnTextLabel("");
-        EXPECT_EQ(seat->nameLine()->text(), c.shown);
+        EXPECT_EQ(seatscreen::nameLine(seat), c.shown) << "the name comes back after a status";
     }
 }
 
 TEST(Seat, TheBalanceCountsTowardItsTargetAndStops) {
     SeatTable t;
-    Player* seat = t.seat(1, 0, {{"userMoney", "1000"}});
-    seat->updatePlayerTableBalance(1003);
-    for (std::int64_t expected : {1001, 1002, 1003}) {
+    // Below a thousand the line reads every chip.
+    Player* seat = t.seat(1, 0, {{"userMoney", "100"}});
+    seat->updatePlayerTableBalance(103);
+    for (const char* expected : {"$101", "$102", "$103"}) {
         t.stage.frames(1);
-        EXPECT_EQ(seat->shownChips(), expected);
+        EXPECT_EQ(seatscreen::balanceLine(seat), expected);
     }
     EXPECT_FALSE(seat->isScheduled("Player::updateScore"));
     seat = t.seat(2, 1, {{"userMoney", "1000"}});
     seat->updatePlayerTableBalance(0);
     t.stage.frames(1);
-    EXPECT_EQ(seat->shownChips(), 500);
+    EXPECT_EQ(seatscreen::balanceLine(seat), "$500");
     t.stage.frames(1);
-    EXPECT_EQ(seat->shownChips(), 450);
+    EXPECT_EQ(seatscreen::balanceLine(seat), "$450");
     t.stage.frames(200);
-    EXPECT_EQ(seat->shownChips(), 0);
-    EXPECT_EQ(seat->balanceLine()->text(), Common::convertNumberIntoNumberString(0, true));
+    EXPECT_EQ(seatscreen::balanceLine(seat), Common::convertNumberIntoNumberString(0, true));
 }
 
 TEST(Seat, AFriendOrBookmarkMarkShowsForAnotherSeat) {
     SeatTable t;
     ApiFunctions::saveUserDetails(R"({"user_token":"t","user_referral_id":"AbC12"})");
-    auto mark = [](Player* seat) { return seat->knownMark() ? seat->knownMark()->describe().picture : "none"; };
+    auto mark = [&t](Player* seat) -> std::string {
+        for (const char* picture : {"friendIcon.png", "bookMarkIcon.png"})
+            if (t.stage.showsIn(seat, picture)) return picture;
+        return "none";
+    };
     EXPECT_EQ(mark(t.seat(2, 1, {{"is_friend", "1"}, {"is_bookmark", "1"}})), "friendIcon.png");
     EXPECT_EQ(mark(t.seat(3, 2, {{"bookmarkedList", "x9,abc12,zz"}})), "bookMarkIcon.png");
     EXPECT_EQ(mark(t.seat(4, 3, {{"friendsList", "x9,zz"}})), "none");
@@ -117,16 +130,16 @@ TEST(Seat, AReLayoutKeepsALiveBetInView) {
     SeatTable t;
     Player* seat = t.seat(3, 2);
     seat->updatePlayerTableRoundAmount(false, 400);
-    ASSERT_TRUE(seat->betPile()->isVisible());
+    ASSERT_EQ(seatscreen::pileText(seat), "400");
     seat->drawPositionRelatedItems(6);
-    ASSERT_TRUE(seat->betPile());
-    EXPECT_TRUE(seat->betPile()->isVisible());
-    EXPECT_EQ(seat->betPile()->targetAmount(), 400);
-    EXPECT_EQ(seat->betPile()->position(), (eng::Vec2{seat->contentSize().width * playerCallChipsPositionX[6],
-                                                      seat->contentSize().height * playerCallChipsPositionY[6]}));
+    ChipAmountLayer* pile = seatscreen::pile(seat);
+    ASSERT_TRUE(pile) << "the bet still shows";
+    EXPECT_EQ(seatscreen::pileText(seat), "400");
+    EXPECT_EQ(pile->position(), (eng::Vec2{seat->contentSize().width * playerCallChipsPositionX[6],
+                                           seat->contentSize().height * playerCallChipsPositionY[6]}));
     seat->updatePlayerTableRoundAmount(false, 0);
     seat->drawPositionRelatedItems(2);
-    EXPECT_FALSE(seat->betPile()->isVisible());
+    EXPECT_EQ(seatscreen::pile(seat), nullptr);
 }
 
 TEST(Seat, EachSeatsBetPileStandsAtItsShareOfTheSeat) {
@@ -135,12 +148,14 @@ TEST(Seat, EachSeatsBetPileStandsAtItsShareOfTheSeat) {
                                  {0.0f, -0.2f},  {-0.99f, -0.05f}, {-0.99f, 0.85f}, {0.0f, 1.05f}};
     SeatTable t;
     Player* seat = t.seat(3, 0);
+    seat->updatePlayerTableRoundAmount(false, 100);
     const eng::Size size = seat->contentSize();
     for (int index = 0; index < 9; ++index) {
         seat->drawPositionRelatedItems(index);
-        ASSERT_TRUE(seat->betPile());
-        EXPECT_NEAR(seat->betPile()->position().x, size.width * shares[index].x, 0.01f) << index;
-        EXPECT_NEAR(seat->betPile()->position().y, size.height * shares[index].y, 0.01f) << index;
+        ChipAmountLayer* pile = seatscreen::pile(seat);
+        ASSERT_TRUE(pile) << index;
+        EXPECT_NEAR(pile->position().x, size.width * shares[index].x, 0.01f) << index;
+        EXPECT_NEAR(pile->position().y, size.height * shares[index].y, 0.01f) << index;
     }
 }
 
@@ -171,13 +186,17 @@ TEST(Seat, AWideBetPillClearsTheSeatsCardAndNameAtEveryPlace) {
         seat->updateTurnTextLabel("Raise");
         seat->updatePlayerTableRoundAmount(false, 3'400'000);
         t.stage.frames(1);
-        ASSERT_TRUE(seat->betPile() && seat->firstCard() && seat->nameLine());
-        auto pill = drawnBox(seat->betPile());
+        ChipAmountLayer* shownPile = seatscreen::pile(seat);
+        const auto cards = seatscreen::cardNodes(seat);
+        eng::Label* name = seatscreen::nameLineLabel(seat);
+        ASSERT_TRUE(shownPile && !cards.empty() && name) << "place " << index;
+        ASSERT_EQ(name->text(), "Raise");
+        auto pill = drawnBox(shownPile);
         ASSERT_TRUE(pill) << "place " << index;
         // Touching edges are allowed: the pill's own outline is soft.
         const eng::Rect inner{{pill->minX() + 2, pill->minY() + 2}, {pill->size.width - 4, pill->size.height - 4}};
-        EXPECT_FALSE(inner.intersects(*drawnBox(seat->firstCard()))) << "covers the card at place " << index;
-        EXPECT_FALSE(inner.intersects(seat->nameLine()->worldBox())) << "covers the name at place " << index;
+        EXPECT_FALSE(inner.intersects(*drawnBox(cards.front()))) << "covers the card at place " << index;
+        EXPECT_FALSE(inner.intersects(name->worldBox())) << "covers the name at place " << index;
         seat->removeFromParent();
         t.table->unseatPlayer(seat);
     }
@@ -187,19 +206,20 @@ TEST(Seat, FoldingDarkensTheCardsThatExist) {
     SeatTable t;
     Player* remote = t.seat(3, 2);
     remote->showDistributeCards({});
-    ASSERT_TRUE(remote->firstCard());
-    EXPECT_FALSE(remote->secondCard());
+    ASSERT_EQ(seatscreen::cards(remote), std::vector<std::string>{"back"}) << "another seat shows one face-down card";
     remote->setPlayerFold(false);
-    EXPECT_EQ(remote->nameLine()->text(), "Fold");
-    EXPECT_TRUE(remote->dimLayer()->isVisible());
+    EXPECT_EQ(seatscreen::nameLine(remote), "Fold");
+    EXPECT_TRUE(seatscreen::dimmed(remote));
 
     Player* own = t.seat(1, 0, {{"userMoney", "10"}}, true);
     own->holdCards("s_14,h_13");
     own->showDistributeCards({});
-    ASSERT_TRUE(own->secondCard());
+    ASSERT_EQ(seatscreen::cards(own), (std::vector<std::string>{"s_14", "h_13"}));
+    const auto cards = seatscreen::cardNodes(own);
+    EXPECT_FALSE(seatscreen::darkened(cards[0]) || seatscreen::darkened(cards[1])) << "dealt bright";
     own->showDisablePlayer(false);
-    EXPECT_TRUE(own->firstCard()->blackLayer()->isVisible());
-    EXPECT_TRUE(own->secondCard()->blackLayer()->isVisible());
+    EXPECT_TRUE(seatscreen::darkened(cards[0]));
+    EXPECT_TRUE(seatscreen::darkened(cards[1]));
 }
 
 TEST(Seat, OwnHoleCardsSkipCodesThatAreNotCards) {
@@ -214,40 +234,41 @@ TEST(Seat, OwnHoleCardsSkipCodesThatAreNotCards) {
                    Case{"c_2,../x", "c_2", nullptr}, Case{"s_14", "s_14", nullptr}}) {
         own->holdCards(c.text);
         own->showDistributeCards({});
-        ASSERT_TRUE(own->firstCard()) << c.text;
-        EXPECT_EQ(own->firstCard()->cardCode(), c.first);
+        const auto cards = seatscreen::cardNodes(own);
+        ASSERT_EQ(cards.size(), c.second ? 2u : 1u) << c.text;
+        EXPECT_EQ(cards[0]->cardCode(), c.first);
         if (c.second) {
-            ASSERT_TRUE(own->secondCard());
-            EXPECT_EQ(own->secondCard()->cardCode(), c.second);
-            EXPECT_EQ(own->secondCard()->parent(), own->firstCard());
-            EXPECT_EQ(own->secondCard()->tag(), Player::kSecondCardTag);
-        } else {
-            EXPECT_FALSE(own->secondCard()) << c.text;
+            EXPECT_EQ(cards[1]->cardCode(), c.second);
+            EXPECT_EQ(cards[1]->parent(), cards[0]);
+            EXPECT_EQ(cards[1]->tag(), Player::kSecondCardTag);
         }
     }
     own->holdCards("blank,,x");
     own->showDistributeCards({});
-    EXPECT_FALSE(own->firstCard());
-    EXPECT_FALSE(own->secondCard());
+    EXPECT_TRUE(seatscreen::cards(own).empty());
     own->holdCards("");
     own->showDistributeCards({});
-    EXPECT_FALSE(own->firstCard()) << "an empty text changes nothing";
+    EXPECT_TRUE(seatscreen::cards(own).empty()) << "an empty text changes nothing";
 }
 
 TEST(Seat, ANewHandHidesCardsAtTheFirstMoveAndRemovesBothOtherwise) {
     SeatTable t;
-    Player* own = t.seat(1, 0, {{"userMoney", "900"}}, true);
+    Player* own = t.seat(1, 0, {{"userMoney", "900"}, {"userDisplayName", "Asha"}}, true);
     own->holdCards("s_14,h_13");
     own->showDistributeCards({});
     own->setRoundBet(50);
     own->autoTurnActionCode = 301;
+    own->updateTurnTextLabel("Fold");
+    ASSERT_TRUE(seatscreen::dimmed(own)) << "a new seat is dimmed";
     own->resetPlayerToStartNewGame({{"prevTurnType", "first_move"}});
+    EXPECT_TRUE(seatscreen::cards(own).empty()) << "the cards hide";
+    // Hidden, not removed: the deal of the first move shows them again.
     ASSERT_TRUE(own->firstCard());
-    EXPECT_FALSE(own->firstCard()->isVisible());
     EXPECT_TRUE(own->secondCard());
     EXPECT_EQ(own->roundBet(), 0);
     EXPECT_EQ(own->autoTurnActionCode, 0);
-    EXPECT_FALSE(own->dimLayer()->isVisible());
+    EXPECT_FALSE(seatscreen::dimmed(own));
+    EXPECT_EQ(seatscreen::nameLine(own), "Asha") << "the status gives way to the name";
     own->resetPlayerToStartNewGame({{"prevTurnType", "GAME OVER"}});
     EXPECT_FALSE(own->firstCard());
     EXPECT_FALSE(own->secondCard()) << "the second card goes with the first";
@@ -274,9 +295,11 @@ TEST(Seat, OwnActionsSendExactlyTheTurnRecord) {
         ASSERT_TRUE(sent);
         EXPECT_EQ(*sent, (HostCommand{{"funcName", "turnComplete"}, {"turnAction", c.sent}, {"turnAmount", c.amount}}))
             << c.action;
-        EXPECT_EQ(own->nameLine()->text(), c.label);
+        EXPECT_EQ(seatscreen::nameLine(own), c.label);
     }
     EXPECT_EQ(own->tableChips(), 5000 - 3 * 500);
+    t.stage.wait(3);
+    EXPECT_EQ(seatscreen::balanceLine(own), "$3.5K");
 }
 
 TEST(Seat, ARaiseCyclesTheChipPictureAndFliesIntoThePile) {
@@ -285,9 +308,12 @@ TEST(Seat, ARaiseCyclesTheChipPictureAndFliesIntoThePile) {
     for (int raise = 0; raise < 8; ++raise) t.table->countRaise();
     seat->showCallAmountWithAnimation(305, 0, 200, 800);
     EXPECT_EQ(t.table->betChipPicture(), 0);
-    EXPECT_TRUE(seat->betPile()->isVisible());
-    EXPECT_EQ(seat->betPile()->targetAmount(), 200);
+    ASSERT_TRUE(seatscreen::pile(seat));
+    EXPECT_EQ(seatscreen::pile(seat)->targetAmount(), 200);
     EXPECT_EQ(seat->tableChips(), 800);
+    t.stage.wait(3);
+    EXPECT_EQ(seatscreen::pileText(seat), "200");
+    EXPECT_EQ(seatscreen::balanceLine(seat), "$800");
     seat->showCallAmountWithAnimation(305, 0, 400, 600);
     EXPECT_EQ(t.table->betChipPicture(), 1);
 }
@@ -306,14 +332,14 @@ TEST(Seat, AnotherSeatsActionKeepsOrHidesItsPile) {
                                       {"prevTurnText", "Text"},
                                       {"prevUserMoneyOnTableForThisRound", "100"},
                                       {"prevUserMoneyBalance", "900"}});
-        EXPECT_EQ(seat->betPile()->isVisible(), c.pileShows) << c.action;
-        EXPECT_EQ(seat->nameLine()->text(), "Text");
+        EXPECT_EQ(seatscreen::pile(seat) != nullptr, c.pileShows) << c.action;
+        EXPECT_EQ(seatscreen::nameLine(seat), "Text");
         EXPECT_EQ(seat->roundBet(), 100);
     }
-    Player* own = t.seat(1, 0, {{"userMoney", "1000"}}, true);
+    Player* own = t.seat(1, 0, {{"userMoney", "1000"}, {"userDisplayName", "Asha"}}, true);
     own->completeRemoteUserTurn({{"turnAction", "CALL"}, {"prevUserMoneyOnTableForThisRound", "70"}});
     EXPECT_EQ(own->roundBet(), 70);
-    EXPECT_EQ(own->nameLine()->text(), own->shortName()) << "the own seat shows nothing more";
+    EXPECT_EQ(seatscreen::nameLine(own), "Asha") << "the own seat shows nothing more";
 }
 
 TEST(Seat, ATimeOutChecksWhereACheckIsFreeAndFoldsOtherwise) {
@@ -346,34 +372,41 @@ TEST(Seat, LeavingSendsOnlyTheCommandName) {
 
 TEST(Seat, AGiftPictureMustComeFromTheCatalogue) {
     SeatTable t;
+    Common::setUserDefaultIntegerValue("po_displaygifts", 1);
     Player* seat = t.seat(3, 2);
     seat->setGiftImageName("../../etc/passwd", "3", "12", 0);
-    EXPECT_EQ(seat->giftPicture(), "gift-icon.png");
-    seat->setGiftImageName("Drinks/2.png", "1", "2", 1);
-    EXPECT_EQ(seat->giftPicture(), "Drinks/2.png");
     seat->updateGiftImage();
-    EXPECT_EQ(seat->giftButton()->name(), "1");
-    EXPECT_GT(seat->giftButton()->scaleX(), 0) << "position 2 is not mirrored";
+    EXPECT_FALSE(t.stage.showsIn(seat, "../../etc/passwd"));
+    EXPECT_TRUE(t.stage.showsIn(seat, "gift-icon.png"));
+    seat->setGiftImageName("Drinks/2.png", "1", "2", 1);
+    seat->updateGiftImage();
+    eng::Node* icon = screen::findIn(*seat, "Drinks/2.png");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->name(), "1");
+    EXPECT_GT(icon->scaleX(), 0) << "position 2 is not mirrored";
     seat->drawPositionRelatedItems(7);
-    EXPECT_LT(seat->giftButton()->scaleX(), 0) << "position 7 is mirrored";
-    EXPECT_EQ(seat->giftButton()->describe().picture, "Drinks/2.png");
+    icon = screen::findIn(*seat, "Drinks/2.png");
+    ASSERT_TRUE(icon) << "a re-layout keeps the gift";
+    EXPECT_LT(icon->scaleX(), 0) << "position 7 is mirrored";
 }
 
 TEST(Seat, TheOwnGiftIsKeptForTenMinutes) {
     SeatTable t;
     std::time_t clock = 1'700'000'000;
     Common::setClock([&clock] { return clock; });
+    Common::setUserDefaultIntegerValue("po_displaygifts", 1);
     Player* own = t.seat(1, 0, {}, true);
     own->setGiftImageName("Drinks/2.png", "1", "2", 0);
     EXPECT_EQ(Common::getUserDefaultStringValue("po_player_gift_icon", ""), "1#2#1700000000");
     Player* again = t.seat(1, 0, {}, true);
     again->showGiftIcon();
-    EXPECT_EQ(again->giftPicture(), "Drinks/2.png");
+    EXPECT_TRUE(t.stage.showsIn(again, "Drinks/2.png"));
     clock += 601;
     Player* later = t.seat(1, 0, {}, true);
     later->showGiftIcon();
-    EXPECT_EQ(later->giftPicture(), "gift-icon.png");
-    Common::setClock({});
+    EXPECT_FALSE(t.stage.showsIn(later, "Drinks/2.png"));
+    EXPECT_TRUE(t.stage.showsIn(later, "gift-icon.png"));
+    Common::setClock([] { return std::time(nullptr); });  // back to the machine's clock for the tests after
 }
 
 TEST(Seat, EmojiFilesComeOnlyFromTheTwoFoldersAndTheDownloadedList) {
@@ -414,16 +447,17 @@ TEST(Seat, AnEmojiPlaysOnceAndGoes) {
     Common::setUserDefaultStringValue("Girl_emo_list", "sleeping");
     Player* seat = t.seat(3, 2);
     seat->playEmojiAnimation("sleeping", "girl");
-    ASSERT_TRUE(seat->emojiStage());
-    eng::Handle<eng::ColorLayer> first = seat->emojiStage();
-    auto* skeleton = dynamic_cast<eng::SkeletonNode*>(first->children().front().get());
-    ASSERT_TRUE(skeleton);
+    eng::Handle<eng::Node> first = screen::findIn(*seat, Player::kEmojiLayerName);
+    ASSERT_TRUE(first);
+    const auto skeletons = seatscreen::shown<eng::SkeletonNode>(first.get());
+    ASSERT_EQ(skeletons.size(), 1u);
+    eng::SkeletonNode* skeleton = skeletons.front();
     EXPECT_EQ(skeleton->current(), "sleeping_2");
     float seconds = skeleton->duration("sleeping_2");
     ASSERT_GT(seconds, 0);
     seat->playEmojiAnimation("sleeping", "girl");
     EXPECT_TRUE(!first || !first->parent()) << "a new emoji cuts the running one short";
-    EXPECT_NE(seat->emojiStage(), first.get());
+    EXPECT_EQ(seatscreen::shown<eng::SkeletonNode>(seat).size(), 1u) << "the new one plays";
     t.stage.wait(seconds + 0.1f);
     EXPECT_FALSE(seat->childByName(Player::kEmojiLayerName));
 }
@@ -443,37 +477,36 @@ TEST(Seat, TheChatBubbleSizeFollowsTheMessageLength) {
                           Case{std::string(30, 'a'), {w + 130, h / 2 + 50}}, Case{std::string(50, 'a'), {w + 150, h}},
                           Case{std::string(100, 'a'), {w + 150, 1.25f * h}}}) {
         seat->showChatMessage(c.message);
-        ASSERT_TRUE(seat->chatBubbleBox());
-        EXPECT_EQ(seat->chatBubbleBox()->contentSize(), c.size) << c.message.size();
-        EXPECT_EQ(seat->chatBubbleBox()->parent(), t.table->tablePicture());
+        const std::string shown = c.message.size() > 77 ? c.message.substr(0, 77) + "..." : c.message;
+        eng::NineSlice* bubble = t.bubbleShowing(shown);
+        ASSERT_TRUE(bubble) << c.message.size();
+        EXPECT_EQ(bubble->contentSize(), c.size) << c.message.size();
+        EXPECT_EQ(bubble->parent(), t.table->tablePicture());
     }
-    bool found = false;
-    for (const auto& child : seat->chatBubbleBox()->children())
-        if (auto* label = dynamic_cast<eng::Label*>(child.get())) {
-            found = true;
-            EXPECT_EQ(label->text(), std::string(77, 'a') + "...");
-            EXPECT_EQ(label->fontSize(), 28);
-        }
-    EXPECT_TRUE(found);
+    auto* label = dynamic_cast<eng::Label*>(t.stage.find(std::string(77, 'a') + "..."));
+    ASSERT_TRUE(label) << "a long message is cut to 77 characters";
+    EXPECT_EQ(label->fontSize(), 28);
 }
 
 TEST(Seat, ANewBubbleReplacesTheOldAndEachLastsFiveSeconds) {
     SeatTable t;
     Player* seat = t.seat(5, 4);
     seat->showChatMessage("first");
-    eng::Handle<eng::NineSlice> first = seat->chatBubbleBox();
+    eng::Handle<eng::NineSlice> first = t.bubbleShowing("first");
+    ASSERT_TRUE(first);
     EXPECT_TRUE(first->flippedY()) << "the top row's bubble hangs down";
     t.stage.wait(3);
     seat->showChatMessage("second");
     t.stage.frames(1);
     EXPECT_FALSE(first) << "the first bubble is gone";
+    EXPECT_FALSE(t.stage.shows("first"));
     t.stage.wait(4);
-    EXPECT_TRUE(seat->chatBubbleBox()) << "the second lasts its own five seconds";
+    EXPECT_TRUE(t.bubbleShowing("second")) << "the second lasts its own five seconds";
     t.stage.wait(1.2f);
-    EXPECT_FALSE(seat->chatBubbleBox());
+    EXPECT_FALSE(t.stage.shows("second"));
     seat->updateTableChatStatus(true);
     seat->showChatMessage("blocked");
-    EXPECT_FALSE(seat->chatBubbleBox());
+    EXPECT_FALSE(t.stage.shows("blocked"));
 }
 
 TEST(Seat, TheLeaveAnimationSqueezesTheSeat) {
@@ -482,8 +515,9 @@ TEST(Seat, TheLeaveAnimationSqueezesTheSeat) {
     eng::Handle<Player> goes = t.seat(4, 3);
     stays->playSatOutFoldAnimation(false, true);
     goes->showChatMessage("bye");
+    ASSERT_TRUE(t.stage.shows("bye"));
     goes->playSatOutFoldAnimation(true, false);
-    EXPECT_FALSE(goes->chatBubbleBox());
+    EXPECT_FALSE(t.stage.shows("bye"));
     for (const auto& seat : std::vector(t.table->seatedPlayers())) t.table->unseatPlayer(seat.get());
     t.stage.wait(0.5f);
     EXPECT_FALSE(goes);

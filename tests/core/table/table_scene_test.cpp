@@ -72,6 +72,18 @@ HostEventRecord buyInRequest(const char* chips = "20000", const char* tableChips
 
 }  // namespace
 
+/// The hand type, 1 to GamePlay::kHandTypes, whose name a player reads on the table; 0 when none shows.
+int shownHandName(const Stage& stage) {
+    for (int type = 1; type <= GamePlay::kHandTypes; ++type)
+        if (stage.shows(Common::getHandStrengthText(type))) return type;
+    return 0;
+}
+
+/// The badge on the hand rankings button with the rank of the own hand, while it shows.
+eng::Node* rankBadge(const Stage& stage) {
+    return stage.find("gameplayIcon/handsBorder.png");
+}
+
 TEST(TableScene, ChairsMapToScreenPositionsAroundTheOwnSeat) {
     struct Case {
         int chair, own, chairs, position;
@@ -162,7 +174,7 @@ TEST(TableScene, ThePotCountsTowardItsTotalWithoutOvershooting) {
         ASSERT_LE(f.table->shownPot(), 1234);
     }
     EXPECT_EQ(frames, 38);
-    EXPECT_EQ(f.table->potCounter()->text(), Common::convertNumberIntoNumberString(1234, true));
+    EXPECT_TRUE(f.stage.showsIn(f.table->potFrame(), Common::convertNumberIntoNumberString(1234, true)));
 
     f.table->playAnimationOfTableAmount(0);
     EXPECT_EQ(f.table->potFrame()->opacity(), 0);
@@ -179,6 +191,7 @@ TEST(TableScene, CommunityCardsTakeTheirSlotsAndOnlyNewStreetsRefreshTheHand) {
     EXPECT_EQ(f.table->betChipPicture(), 0);
     f.table->callBackShowTableCards({{"tableCards", "c_5"}, {"tableCardPos", "0"}, {"bestType", "3"}});
     EXPECT_EQ(f.table->ownHandRank(), 0);  // position 0 lays the card only
+    EXPECT_EQ(shownHandName(f.stage), 0);
     f.table->callBackShowTableCards({{"tableCardPos", "2"}, {"bestType", "3"}});
     f.table->callBackShowTableCards({{"tableCards", "x_99,c_7,blank"}, {"tableCardPos", "3"}});
     ASSERT_EQ(f.table->communityCards().size(), 5u);
@@ -196,11 +209,9 @@ TEST(TableScene, CommunityCardsTakeTheirSlotsAndOnlyNewStreetsRefreshTheHand) {
 
     f.table->callBackShowTableCards(
         {{"tableCards", "d_2"}, {"tableCardPos", "2"}, {"bestType", "3"}, {"bestCards", "S_14,d_13,h_10"}});
-    EXPECT_EQ(f.table->ownHandRank(), 3);
-    EXPECT_TRUE(f.table->rankBadge()->isVisible());
-    EXPECT_EQ(f.table->rankNumber()->text(), "3");
-    EXPECT_TRUE(f.table->handNameBanner()->isVisible());
-    EXPECT_EQ(f.table->handNameLabel()->text(), Common::getHandStrengthText(3));
+    EXPECT_EQ(shownHandName(f.stage), 3) << "the banner names the own hand";
+    ASSERT_TRUE(rankBadge(f.stage));
+    EXPECT_TRUE(f.stage.showsIn(rankBadge(f.stage), "3"));
     EXPECT_TRUE(cards[0]->cardBorder()->isVisible());  // "S_14" matches "s_14" in any case
     EXPECT_FALSE(cards[3]->cardBorder()->isVisible());
 }
@@ -220,8 +231,11 @@ TEST(TableScene, ABatchOrHandTypeNoBoardHoldsReadsAsAMissingKey) {
         {{"tableCards", "d_2"}, {"tableCardPos", "2"}, {"bestType", "99999999999"}, {"bestCards", "s_14"}});
     EXPECT_EQ(f.table->communityCards().size(), 4u);
     EXPECT_EQ(f.table->ownHandRank(), 0);
+    EXPECT_EQ(shownHandName(f.stage), 0);
     f.table->callBackShowTableCards({{"tableCards", "d_3"}, {"tableCardPos", "3"}, {"bestType", "10"}});
     EXPECT_EQ(f.table->ownHandRank(), 0);
+    EXPECT_EQ(shownHandName(f.stage), 0);
+    EXPECT_FALSE(rankBadge(f.stage));
 }
 
 TEST(TableScene, ShowdownCardsFollowTheBoardAndHighCardsMarkNothing) {
@@ -234,16 +248,16 @@ TEST(TableScene, ShowdownCardsFollowTheBoardAndHighCardsMarkNothing) {
 
     f.table->showHighlighCards("s_14", 1, false, "");
     EXPECT_EQ(f.table->ownHandRank(), 0);
-    EXPECT_FALSE(f.table->handNameBanner()->isVisible());
+    EXPECT_EQ(shownHandName(f.stage), 0);
     f.table->showHighlighCards("s_14", 1, true, "");
-    EXPECT_EQ(f.table->ownHandName(), Common::getHandStrengthText(1));
+    EXPECT_EQ(shownHandName(f.stage), 1) << "a high card is named at the end only";
     EXPECT_FALSE(f.table->communityCards()[0]->cardBorder()->isVisible());
-    EXPECT_FALSE(f.table->rankBadge()->isVisible());
+    EXPECT_FALSE(rankBadge(f.stage));
 
     f.table->showHighlighCards("s_14,d_13", 2, true, "s_14,h_10,d_13,c_2,c_3");
     EXPECT_TRUE(f.table->communityCards()[0]->cardBorder()->isVisible());
     EXPECT_FALSE(f.table->communityCards()[0]->blackLayer()->isVisible());
-    EXPECT_FALSE(f.table->rankBadge()->isVisible());  // the badge keeps its value from play
+    EXPECT_FALSE(rankBadge(f.stage));  // the badge keeps its value from play
     f.table->removePreWinnerHighCard("s_14");
     EXPECT_FALSE(f.table->communityCards()[0]->cardBorder()->isVisible());
     EXPECT_TRUE(f.table->communityCards()[2]->cardBorder()->isVisible());
@@ -549,13 +563,13 @@ TEST(TableScene, TheNewsBadgeCountsRequestsAndChats) {
 TEST(TableScene, ASideShowBannerReplacesTheLastAndAnAnswerFadesAway) {
     TableFixture f;
     f.table->showSideShowMessage("Ravi has requested a sideshow", 1);
-    eng::Handle<eng::Sprite> request = f.table->sideShowNotice();
+    ASSERT_TRUE(f.stage.shows("Ravi has requested a sideshow"));
     f.table->showSideShowMessage("Ravi accepted Sideshow", 2);
     f.stage.frames(1);
-    EXPECT_FALSE(request);
-    ASSERT_TRUE(f.table->sideShowNotice());
+    EXPECT_FALSE(f.stage.shows("Ravi has requested a sideshow"));
+    ASSERT_TRUE(f.stage.shows("Ravi accepted Sideshow"));
     f.stage.wait(2.2f);
-    EXPECT_FALSE(f.table->sideShowNotice());
+    EXPECT_FALSE(f.stage.shows("Ravi accepted Sideshow"));
 }
 
 TEST(TableScene, LeavingWhileWatchingTellsTheServerAndStandingUpDoesNothing) {

@@ -8,6 +8,7 @@
 #include "core/teenpatti/events/T_GameOver.h"
 #include "core/teenpatti/events/T_PlayerSideShow.h"
 #include "core/teenpatti/events/T_TurnChange.h"
+#include "tests/core/table/SeatScreen.h"
 
 namespace {
 
@@ -84,8 +85,11 @@ TEST_F(TeenPattiTable, TheBootComesOffEveryPayingSeatIntoThePot) {
     EXPECT_EQ(a->tableChips(), 4'750);
     EXPECT_EQ(b->tableChips(), 6'750);
     EXPECT_EQ(table->pot(), 500);
-    EXPECT_TRUE(broke->dimLayer()->isVisible());
-    EXPECT_EQ(broke->nameLine()->text(), "Sat Out");
+    EXPECT_TRUE(seatscreen::dimmed(broke));
+    EXPECT_EQ(seatscreen::nameLine(broke), "Sat Out");
+    stage.wait(3);
+    EXPECT_EQ(seatscreen::balanceLine(b), "$6.8K");
+    EXPECT_EQ(seatscreen::balanceLine(broke), "$0");
 }
 
 TEST_F(TeenPattiTable, ThePotShowsItsTotalWhenQuickStakesLand) {
@@ -110,16 +114,11 @@ TEST_F(TeenPattiTable, TheOwnCardsShowOnlyWellFormedCodesThatCame) {
         own->removeHoleCards();
         own->T_callBackShowCards({{"isRemoteUser", "false"}, {"cards", c.cards}, {"isShowButtons", "false"}}, own);
         EXPECT_FALSE(own->isBlind());
-        if (c.shown == 0) {
-            EXPECT_FALSE(own->firstCard()) << c.cards;
-            continue;
-        }
-        ASSERT_TRUE(own->firstCard()) << c.cards;
-        int cards = 1;
-        for (const auto& child : own->firstCard()->children())
-            cards += dynamic_cast<CustomCardSprite*>(child.get()) ? 1 : 0;
-        EXPECT_EQ(cards, c.shown) << c.cards;
-        EXPECT_EQ(own->firstCard()->childByTag(T_Player::kThirdCardTag) != nullptr, c.shown == 3) << c.cards;
+        const auto cards = seatscreen::cardNodes(own);
+        ASSERT_EQ(cards.size(), static_cast<std::size_t>(c.shown)) << c.cards;
+        for (const CustomCardSprite* card : cards) EXPECT_FALSE(card->cardCode().empty()) << "face up: " << c.cards;
+        if (c.shown == 0) continue;
+        EXPECT_EQ(cards[0]->childByTag(T_Player::kThirdCardTag) != nullptr, c.shown == 3) << c.cards;
     }
 }
 
@@ -142,7 +141,7 @@ TEST_F(TeenPattiTable, ACardFlyingToASeatThatLeftLandsNowhere) {
     gone->removeFromParent();
     table->unseatPlayer(gone);
     stage.wait(0.5f);  // the flight ends after the seat is destroyed
-    ASSERT_TRUE(table->ownPlayer()->firstCard());
+    ASSERT_EQ(seatscreen::cards(table->ownPlayer()), std::vector<std::string>{"back"}) << "the own cards, unseen";
     EXPECT_TRUE(table->ownPlayer()->isBlind());
 }
 
@@ -221,14 +220,14 @@ TEST_F(TeenPattiTable, ASideShowAskedOfTheOwnSeatIsAnsweredOrDeclinesItself) {
                                         true);
     EXPECT_EQ(table->playerOnChair(2)->tableChips(), 4'500);
     EXPECT_EQ(table->pot(), 500);
-    ASSERT_TRUE(own->sideShowCountdown());
+    ASSERT_TRUE(seatscreen::sideShowRing(own)) << "the countdown of the answer runs";
     ASSERT_TRUE(barButton(kAccept) && barButton(kDecline));
     stage.tap(barButton(kAccept));
     auto answers = sentNamed("sideShowResponse");
     ASSERT_EQ(answers.size(), 1U);
     EXPECT_EQ(answers[0].at("requesterChairID"), "2");
     EXPECT_EQ(answers[0].at("sideShowActionResponse"), "ACCEPT");
-    EXPECT_FALSE(own->sideShowCountdown());
+    EXPECT_FALSE(seatscreen::sideShowRing(own));
 
     // Asked again and silent: the countdown declines on its own.
     T_PlayerSideShow().T_playerSideShow({{"requesterChairID", "2"}, {"requestedChairID", "1"}, {"timerVal", "20"}},
