@@ -281,6 +281,7 @@ TEST(HandEvents, APeersGiftOrEmojiNamesOnlyWhatTheAppShips) {
         bool stored;
     };
     for (const Case& c : {Case{"../../../etc/passwd", false}, Case{"/tmp/gift.png", false}, Case{real, true}}) {
+        const std::string before = t.seat(5)->giftPicture();
         t.event({{"cmd", "send-gift"},
                  {"senderChairId", "2"},
                  {"receiveChairId", "5"},
@@ -291,6 +292,8 @@ TEST(HandEvents, APeersGiftOrEmojiNamesOnlyWhatTheAppShips) {
         t.stage.wait(0.6f);  // the gift flies to the seat for half a second first
         EXPECT_EQ(t.stage.showsIn(t.seat(5), c.picture), c.stored) << c.picture;
         EXPECT_TRUE(t.stage.showsIn(t.seat(5), c.stored ? c.picture : kPlainGift)) << "the gift shown before stays";
+        // The seat shows only a catalogue picture whatever it keeps, so what it keeps is asked too.
+        EXPECT_EQ(t.seat(5)->giftPicture(), c.stored ? c.picture : before) << c.picture;
     }
     for (const char* folder : {"../girl", "Girl", "girl/../../x"}) {
         t.event(

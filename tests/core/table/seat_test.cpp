@@ -375,10 +375,12 @@ TEST(Seat, AGiftPictureMustComeFromTheCatalogue) {
     Common::setUserDefaultIntegerValue("po_displaygifts", 1);
     Player* seat = t.seat(3, 2);
     seat->setGiftImageName("../../etc/passwd", "3", "12", 0);
+    EXPECT_EQ(seat->giftPicture(), "gift-icon.png");
     seat->updateGiftImage();
     EXPECT_FALSE(t.stage.showsIn(seat, "../../etc/passwd"));
     EXPECT_TRUE(t.stage.showsIn(seat, "gift-icon.png"));
     seat->setGiftImageName("Drinks/2.png", "1", "2", 1);
+    EXPECT_EQ(seat->giftPicture(), "Drinks/2.png");
     seat->updateGiftImage();
     eng::Node* icon = screen::findIn(*seat, "Drinks/2.png");
     ASSERT_TRUE(icon);
