@@ -80,7 +80,7 @@ int shownHandName(const Stage& stage) {
 }
 
 /// The badge on the hand rankings button with the rank of the own hand, while it shows.
-eng::Node* rankBadge(const Stage& stage) {
+eng::Node* shownRankBadge(const Stage& stage) {
     return stage.find("gameplayIcon/handsBorder.png");
 }
 
@@ -210,8 +210,8 @@ TEST(TableScene, CommunityCardsTakeTheirSlotsAndOnlyNewStreetsRefreshTheHand) {
     f.table->callBackShowTableCards(
         {{"tableCards", "d_2"}, {"tableCardPos", "2"}, {"bestType", "3"}, {"bestCards", "S_14,d_13,h_10"}});
     EXPECT_EQ(shownHandName(f.stage), 3) << "the banner names the own hand";
-    ASSERT_TRUE(rankBadge(f.stage));
-    EXPECT_TRUE(f.stage.showsIn(rankBadge(f.stage), "3"));
+    ASSERT_TRUE(shownRankBadge(f.stage));
+    EXPECT_TRUE(f.stage.showsIn(shownRankBadge(f.stage), "3"));
     EXPECT_TRUE(cards[0]->cardBorder()->isVisible());  // "S_14" matches "s_14" in any case
     EXPECT_FALSE(cards[3]->cardBorder()->isVisible());
 }
@@ -235,7 +235,7 @@ TEST(TableScene, ABatchOrHandTypeNoBoardHoldsReadsAsAMissingKey) {
     f.table->callBackShowTableCards({{"tableCards", "d_3"}, {"tableCardPos", "3"}, {"bestType", "10"}});
     EXPECT_EQ(f.table->ownHandRank(), 0);
     EXPECT_EQ(shownHandName(f.stage), 0);
-    EXPECT_FALSE(rankBadge(f.stage));
+    EXPECT_FALSE(shownRankBadge(f.stage));
 }
 
 TEST(TableScene, ShowdownCardsFollowTheBoardAndHighCardsMarkNothing) {
@@ -252,12 +252,12 @@ TEST(TableScene, ShowdownCardsFollowTheBoardAndHighCardsMarkNothing) {
     f.table->showHighlighCards("s_14", 1, true, "");
     EXPECT_EQ(shownHandName(f.stage), 1) << "a high card is named at the end only";
     EXPECT_FALSE(f.table->communityCards()[0]->cardBorder()->isVisible());
-    EXPECT_FALSE(rankBadge(f.stage));
+    EXPECT_FALSE(shownRankBadge(f.stage));
 
     f.table->showHighlighCards("s_14,d_13", 2, true, "s_14,h_10,d_13,c_2,c_3");
     EXPECT_TRUE(f.table->communityCards()[0]->cardBorder()->isVisible());
     EXPECT_FALSE(f.table->communityCards()[0]->blackLayer()->isVisible());
-    EXPECT_FALSE(rankBadge(f.stage));  // the badge keeps its value from play
+    EXPECT_FALSE(shownRankBadge(f.stage));  // the badge keeps its value from play
     f.table->removePreWinnerHighCard("s_14");
     EXPECT_FALSE(f.table->communityCards()[0]->cardBorder()->isVisible());
     EXPECT_TRUE(f.table->communityCards()[2]->cardBorder()->isVisible());
@@ -553,9 +553,10 @@ TEST(TableScene, TheNewsBadgeCountsRequestsAndChats) {
         Common::totalNotifications = c.requests;
         Common::totalUnreadChatCounter = c.chats;
         f.table->updateUnreadChatCounter();
-        EXPECT_EQ(f.table->newsBadge()->isVisible(), c.shown != nullptr) << c.requests << "+" << c.chats;
+        eng::Node* badge = f.stage.find("chat/number_bg2.png");
+        EXPECT_EQ(badge != nullptr, c.shown != nullptr) << c.requests << "+" << c.chats;
         if (c.shown) {
-            EXPECT_EQ(f.table->newsBadgeCount()->text(), c.shown);
+            EXPECT_TRUE(f.stage.showsIn(badge, c.shown)) << c.requests << "+" << c.chats;
         }
     }
 }
