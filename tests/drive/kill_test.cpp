@@ -21,6 +21,7 @@
 #include "core/net/ApiFunctions.h"
 #include "server/Backend.h"
 #include "tests/support/Environment.h"
+#include "tests/support/Ports.h"
 #include "tests/support/TempData.h"
 #include "tools/drive/Driver.h"
 
@@ -153,15 +154,15 @@ std::string textOf(const boost::json::object& reply, const char* key) {
     return std::string(reply.at("result").at(key).as_string());
 }
 
-// The local server in a process of its own, on a port of this test's.
+// The local server in a process of its own, on a free port that it keeps across restarts.
 struct ServerProcess {
     std::string dataDir;
-    std::uint16_t port = std::uint16_t(48000 + getpid() % 1000);
+    std::uint16_t port = std::uint16_t(freePort());
     pid_t pid = -1;
 
     bool start() {
         pid = spawn(TAVLIN_SERVER, {"--port", std::to_string(port), "--data-dir", dataDir}, nullptr);
-        for (int tries = 0; pid > 0 && tries < 500; ++tries) {
+        for (int tries = 0; port != 0 && pid > 0 && tries < 500; ++tries) {
             if (api(port, "purpose=userDetails&user_token=")) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }

@@ -9,15 +9,13 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
-#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/Ports.h"
 #include "tests/support/TempData.h"
 
 extern char** environ;
@@ -25,30 +23,6 @@ extern char** environ;
 namespace {
 
 using namespace std::chrono_literals;
-
-/// A loopback port that nobody listens on now.
-int freePort() {
-    int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) ADD_FAILURE() << "no free port";
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
-}
-
-bool listening(int port) {
-    int client = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool up = connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    close(client);
-    return up;
-}
 
 /// A program run by the test; killed when the test ends first.
 class Child {
@@ -226,6 +200,7 @@ class TwoDevices : public ::testing::Test {
 protected:
     void SetUp() override {
         port_ = freePort();
+        ASSERT_NE(port_, 0) << "no free port";
         server_.emplace(
             std::vector<std::string>{TAVLIN_SERVER, "--port", std::to_string(port_), "--data-dir", serverDir()});
         ASSERT_TRUE(server_->started());
