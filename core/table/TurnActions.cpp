@@ -1,45 +1,35 @@
 #include "core/table/TurnActions.h"
 
-#include <array>
+#include "core/common/ActionTable.h"
 
 namespace TurnAction {
 namespace {
 
-struct Row {
-    int code;
-    const char* text;
-    const char* label;
+constexpr ActionTable<7> kActions{
+    .rows = {{
+        {kFold, "FOLD", "Fold"},
+        {kCheckOrFold, "CHECKNFOLD", "Check/Fold"},
+        {kCheck, "CHECK", "Check"},
+        {kCallAny, "CALLANY", "Call Any"},
+        {kRaise, "RAISE", "Raise"},
+        {kCall, "CALL", "Call"},
+        {kAllIn, "ALLIN", "All In"},
+    }},
+    .fallback = {kUnknown, "SATOUT", "Sat Out"},
 };
-
-constexpr std::array kRows{
-    Row{kFold, "FOLD", "Fold"},     Row{kCheckOrFold, "CHECKNFOLD", "Check/Fold"},
-    Row{kCheck, "CHECK", "Check"},  Row{kCallAny, "CALLANY", "Call Any"},
-    Row{kRaise, "RAISE", "Raise"},  Row{kCall, "CALL", "Call"},
-    Row{kAllIn, "ALLIN", "All In"},
-};
-
-const Row* rowOf(int code) {
-    for (const Row& row : kRows)
-        if (row.code == code) return &row;
-    return nullptr;
-}
 
 }  // namespace
 
 int codeOf(const std::string& text) {
-    for (const Row& row : kRows)
-        if (text == row.text) return row.code;
-    return kUnknown;
+    return kActions.codeOf(text);
 }
 
 std::string textOf(int code) {
-    const Row* row = rowOf(code);
-    return row ? row->text : "SATOUT";
+    return kActions.rowOf(code).text;
 }
 
 std::string labelOf(int code) {
-    const Row* row = rowOf(code);
-    return row ? row->label : "Sat Out";
+    return kActions.rowOf(code).label;
 }
 
 bool putsChipsIn(int code) {

@@ -1,49 +1,40 @@
 #include "core/teenpatti/TeenPattiActions.h"
 
-#include <array>
+#include "core/common/ActionTable.h"
 
 namespace TeenPattiAction {
 namespace {
 
-struct Row {
-    int code;
-    const char* text;
-    const char* label;
-};
+constexpr ActionRow kPackRow{kPack, "FOLD", "Pack"};
 
-// In the order the texts are compared.
-constexpr std::array kRows{
-    Row{kPack, "FOLD", "Pack"},
-    Row{kChaal, "CALL", "Chaal"},
-    Row{kSeeCards, "SEECARDS", "See Cards"},
-    Row{kRaise, "RAISE", "Chaal"},
-    Row{kSideShow, "SIDESHOW", "Side Show"},
-    Row{kShow, "SHOW", "Show"},
-    Row{kAccept, "ACCEPT", "Accept"},
-    Row{kDecline, "DECLINE", "Decline"},
+// Any other code or text reads as Pack.
+constexpr ActionTable<8> kActions{
+    .rows = {{
+        kPackRow,
+        {kChaal, "CALL", "Chaal"},
+        {kSeeCards, "SEECARDS", "See Cards"},
+        {kRaise, "RAISE", "Chaal"},
+        {kSideShow, "SIDESHOW", "Side Show"},
+        {kShow, "SHOW", "Show"},
+        {kAccept, "ACCEPT", "Accept"},
+        {kDecline, "DECLINE", "Decline"},
+    }},
+    .fallback = kPackRow,
 };
-
-const Row& rowOf(int code) {
-    for (const Row& row : kRows)
-        if (row.code == code) return row;
-    return kRows.front();
-}
 
 }  // namespace
 
 int codeOf(const std::string& text) {
-    for (const Row& row : kRows)
-        if (text == row.text) return row.code;
-    return kPack;
+    return kActions.codeOf(text);
 }
 
 std::string textOf(int code) {
-    return rowOf(code).text;
+    return kActions.rowOf(code).text;
 }
 
 std::string labelOf(int code, bool blind) {
     if (blind && (code == kChaal || code == kRaise)) return "Blind";
-    return rowOf(code).label;
+    return kActions.rowOf(code).label;
 }
 
 bool stakes(int code) {
