@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "core/app/ConnectionScene.h"
 #include "core/common/Common.h"
 #include "engine/io/Log.h"
 #include "engine/platform/Platform.h"
@@ -23,7 +24,7 @@ bool sameLetters(std::string_view a, std::string_view b) {
 
 bool connectingSceneRuns() {
     eng::Scene* scene = eng::Director::get().runningScene();
-    return scene && sameLetters(scene->name(), DesktopHost::kConnectingScene);
+    return scene && sameLetters(scene->name(), ConnectionScene::kSceneName);
 }
 
 // Hands one server event to the matching entry point.

@@ -35,8 +35,6 @@ struct ServerAddresses {
 
 class DesktopHost final : public Host {
 public:
-    /// The routing name of the scene that waits for the addresses.
-    static constexpr const char* kConnectingScene = "CONNECTION_SCENE";
     /// A rewarded video: seconds to load (and again to be ready), to play, and to wait for the server's note.
     static constexpr double kVideoLoadSeconds = 0.5;
     static constexpr double kVideoSeconds = 3;

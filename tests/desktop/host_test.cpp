@@ -7,6 +7,7 @@
 #include "core/app/ConnectionScene.h"
 #include "core/common/Common.h"
 #include "core/host/Host.h"
+#include "core/home/HomeScene.h"
 #include "desktop/CoreEntry.h"
 #include "desktop/DesktopHost.h"
 #include "engine/io/Http.h"
@@ -72,12 +73,12 @@ TEST(DesktopHost, AnswersDeviceRequestsOnALaterFrameNeverInsideTheCall) {
 TEST(DesktopHost, AScreenThatAsksWhileItIsSetUpGetsTheAnswerOnceItRuns) {
     HostOnStage app;
     auto* next = eng::Scene::create();
-    next->setName("HOME_SCENE");
+    next->setName(HomeScene::kSceneName);
     app.host.getNotificationType();  // as a new scene's set-up asks, before the switch to it
     app.link.receiver(srv::Record{{"cmd", "get-user-balance"}});
     eng::Director::get().replaceScene(next);
     app.stage.frames(3);
-    EXPECT_EQ(app.core.scenes, (std::vector<std::string>{"HOME_SCENE", "HOME_SCENE"}));
+    EXPECT_EQ(app.core.scenes, (std::vector<std::string>{HomeScene::kSceneName, HomeScene::kSceneName}));
 }
 
 TEST(DesktopHost, AnnouncesTheAddressesOnceTheConnectingSceneRuns) {
