@@ -66,8 +66,7 @@ eng::Scene* newsTabSample(int tab) {
 }
 
 eng::Scene* chatReplyBannerSample() {
-    auto* scene = sceneWithBackdrop();
-    scene->setName(HomeScene::kSceneName);
+    auto* scene = standInWithBackdrop<HomeScene>();
     // The banner goes onto the running scene, so the message comes once this scene runs: the friends reply of
     // a player already signed up can arrive before the scene has taken over, and the banner would leave with
     // the scene before it.
@@ -92,8 +91,7 @@ eng::Scene* chatReplyBannerSample() {
 }
 
 eng::Scene* giftNotFriendSample() {
-    auto* scene = sceneWithBackdrop();
-    scene->setName(HomeScene::kSceneName);
+    auto* scene = standInWithBackdrop<HomeScene>();
     asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene)] {
         if (!scene) return;
         auto* chat = addChatPanel(scene.get(), ChatLayer::kNewsTab);
@@ -120,8 +118,7 @@ eng::Scene* giftNotFriendSample() {
 }
 
 eng::Scene* dictationSample() {
-    auto* scene = sceneWithBackdrop();
-    scene->setName(HomeScene::kSceneName);
+    auto* scene = standInWithBackdrop<HomeScene>();
     asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene)] {
         withFirstFriend(scene, [scene](const eng::Json& friendRecord) {
             if (!scene) return;
@@ -152,8 +149,7 @@ std::string longHistory(int count) {
 }  // namespace
 
 eng::Scene* conversationStateSample(const std::string& state) {
-    auto* scene = sceneWithBackdrop();
-    scene->setName(HomeScene::kSceneName);
+    auto* scene = standInWithBackdrop<HomeScene>();
     asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene), state] {
         withFirstFriend(scene, [scene, state](const eng::Json& friendRecord) {
             if (!scene) return;

@@ -30,11 +30,9 @@ constexpr int kBonusZ = 10000;
 
 // The economy's popups refresh balances and take the device's video events over home, the lobby and the
 // table; the samples stand over a lobby without tables.
-// The economy's screens open over the lobby as well as over home; the backdrop carries the lobby's name.
+// The economy's screens open over the lobby as well as over home; the backdrop stands in for the lobby.
 eng::Scene* lobbyBackdrop() {
-    auto* scene = sceneWithBackdrop();
-    scene->setName(GameTableSelectionScene::kSceneName);
-    return scene;
+    return standInWithBackdrop<GameTableSelectionScene>();
 }
 
 // The web API of the driver's own server, for a sample opened before the app has connected.

@@ -97,7 +97,7 @@ void fillList(const eng::Handle<ChatLayer>& chat, const std::vector<eng::Json>& 
 }  // namespace
 
 eng::Scene* requestsTabSample(RequestsSample what) {
-    auto* scene = eng::Scene::create();
+    eng::Scene* scene = eng::Node::make<GameTableSelectionScene>();
     scene->setName(GameTableSelectionScene::kSceneName);
     asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene), what] {
         if (!scene) return;

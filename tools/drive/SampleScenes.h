@@ -4,11 +4,8 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
-
-namespace eng {
-class ColorLayer;
-class Scene;
-}  // namespace eng
+#include "engine/render/ColorLayer.h"
+#include "engine/scene/Scene.h"
 
 namespace drive {
 
@@ -18,6 +15,15 @@ eng::ColorLayer* sampleBackdrop();
 eng::Scene* sceneWithBackdrop();
 /// The same with the table picture centred at tableCentre.
 eng::Scene* sceneWithTable(eng::Vec2 tableCentre);
+/// A stand-in for the screen of class T over the game's radial backdrop: unbuilt, but of that class and under its
+/// routing name, so that whatever looks for that screen finds it.
+template <class T>
+T* standInWithBackdrop() {
+    auto* scene = eng::Node::make<T>();
+    scene->setName(T::kSceneName);
+    scene->addChild(sampleBackdrop(), -1);
+    return scene;
+}
 
 /// The token of the player the driver signed in, for a sample that writes its own record: the driver's server knows
 /// it and answers the screen's requests, where a made-up token would sign the player out. kSampleToken when nobody

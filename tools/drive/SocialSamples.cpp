@@ -38,10 +38,7 @@ namespace {
 constexpr float kPollSeconds = 0.1f;  // how often a sample looks whether a server's answer has been drawn
 
 eng::Scene* lobbyBackdrop() {
-    auto* scene = eng::Scene::create();
-    scene->setName(GameTableSelectionScene::kSceneName);
-    scene->addChild(sampleBackdrop(), -1);
-    return scene;
+    return standInWithBackdrop<GameTableSelectionScene>();
 }
 
 }  // namespace
