@@ -163,7 +163,7 @@ void Self_UserLocationPanel::onClickContinueBtn(eng::Node* sender) {
                 // Only while the sign-up panels run: elsewhere even a refusal shows nothing.
                 onResult(this, [this](const eng::Json&,
                                       const eng::Json& envelope) { onLocationInfoUpdateComplete(envelope); })
-                    .whileAwaited([] { return runningSceneNamed(UserSignUpPanels::kSceneName) != nullptr; }),
+                    .whileAwaited([] { return UserSignUpPanels::running() != nullptr; }),
                 storedLocationType, latitude, longitude, city, country, "No", "No", true);
             break;
         default:

@@ -1,5 +1,5 @@
 #pragma once
-// The login scene ("SIGNUPSCENE"): the login screen in its first mode, and nothing else.
+// The login scene: the login screen in its first mode, and nothing else.
 
 #include "engine/scene/Scene.h"
 

@@ -155,7 +155,7 @@ void UserSignUpPanels::refreshProfile(bool afterLocation) {
             ? onResult(this,
                        [this](const eng::Json&, const eng::Json& envelope) { onGetLocationDetailsComplete(envelope); })
                   .whenRefused([this] { leaveLocationStep(); })
-                  .whileAwaited([this] { return runningSceneNamed(kSceneName) == this; })
+                  .whileAwaited([this] { return running() == this; })
             : onResult(nullptr,
                        [](const eng::Json&, const eng::Json& envelope) { onGetNameDetailsComplete(envelope); });
     ApiFunctions().sendGetUserDetailsCall(std::move(callback), ownToken(), true, false, false);

@@ -1,5 +1,5 @@
 #pragma once
-// The first-run sign-up sequence ("SIGNUP_PANEL_SCENE"): one panel at a time, the house rules, then the
+// The first-run sign-up sequence: one panel at a time, the house rules, then the
 // name, gender and birth date (or the gender details when both are already known), the photo and the
 // location, and then the home scene. After each completed step it refreshes the own profile record.
 

@@ -2,6 +2,7 @@
 
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
+#include "core/common/RunningScene.h"
 #include "core/common/StorePage.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "engine/render/ColorLayer.h"
@@ -22,6 +23,10 @@ AppUpdateScene* AppUpdateScene::createScene() {
     scene->scheduleOnce(
         "checkAppUpdate", [scene] { scene->checkAppUpdate(0); }, kPopupDelay);
     return scene;
+}
+
+AppUpdateScene* AppUpdateScene::running() {
+    return runningSceneAs<AppUpdateScene>(kSceneName);
 }
 
 void AppUpdateScene::checkAppUpdate(float) {

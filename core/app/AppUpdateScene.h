@@ -13,6 +13,8 @@ public:
     static AppUpdateScene* createScene();
     static constexpr const char* kSceneName = "FORCE_UPDATE_SCENE";
     static constexpr float kPopupDelay = 0.5f;
+    /// The running scene when it is the update gate, else null.
+    static AppUpdateScene* running();
 
     void checkAppUpdate(float);
     void clickOnBtn(eng::Node* sender);

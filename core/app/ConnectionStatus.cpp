@@ -58,7 +58,7 @@ void ConnectionStatus::connectionStatus(std::map<std::string, std::string> event
             connecting->openHomeScene();
         else
             connecting->showUserDisconnectedPopUp();
-    } else if (runningSceneNamed(GamePlay::kSceneName)) {
+    } else if (GamePlay::runningTable()) {
         onTable(connected);
     }
 }

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/account/SignUpScene.h"
 #include "core/account/UserSignUpPanels.h"
 #include "core/app/AppUpdateScene.h"
 #include "core/app/ConnectionScene.h"
@@ -164,11 +165,11 @@ void GameApp::enterForeground() {
     SoundFunctions::isSoundOn = true;
     if (!Common::isAllResourceLoded) return;
     // The update gate is a dead end: coming back never leads around it.
-    if (Common::checkStringMatch(name, AppUpdateScene::kSceneName)) return;
-    if (Common::checkStringMatch(name, GamePlay::kSceneName)) {
+    if (AppUpdateScene::running()) return;
+    if (GamePlay* table = GamePlay::runningTable()) {
         if (!Common::isAppBackGround) return;
         Common::isAppBackGround = false;
-        if (auto* table = dynamic_cast<GamePlay*>(scene)) table->callGetGameCurrentState(0);
+        table->callGetGameCurrentState(0);
         return;
     }
     chooseSceneAfterForeground(name);
@@ -187,7 +188,7 @@ void GameApp::chooseSceneAfterForeground(const std::string& name) {
         if (!onConnecting) replaceWith(ConnectionScene::createScene());
         return;
     }
-    if (!signedIn && Common::checkStringMatch(name, "SIGNUPSCENE")) {
+    if (!signedIn && Common::checkStringMatch(name, SignUpScene::kSceneName)) {
         if (Common::getUserDefaultStringValue("pd_is_show_signup_layer", "false") != "false")
             replaceWith(ConnectionScene::createScene());
         return;

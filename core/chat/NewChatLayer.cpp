@@ -251,7 +251,7 @@ void NewChatLayer::searchFriendClick(eng::Node* sender) {
     if (!sender || !sender->parent()) return;
     eng::Node* holder = sender->parent();
     auto* home = dynamic_cast<HomeScene*>(holder->parent());
-    if (!home) home = dynamic_cast<HomeScene*>(eng::Director::get().runningScene());
+    if (!home) home = HomeScene::running();
     holder->removeFromParent();
     if (home) home->showFriendsLayer(0);
 }

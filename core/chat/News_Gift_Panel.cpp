@@ -385,7 +385,7 @@ void News_Gift_Panel::onGetPersonalUserDetailsComplete(const eng::Json& result) 
     cencelHttpsRequests();
     eng::Scene* scene = runningHomeLobbyOrTable();
     if (!scene) return;
-    auto* home = dynamic_cast<HomeScene*>(scene);
+    HomeScene* home = HomeScene::running();
     ChatLayer::Partner partner = ChatLayer::Partner::fromRecord(result);
     // Replacing the chat panel removes this panel too; it lives on until the frame ends.
     if (eng::Node* old = scene->childByName(ChatLayer::kNodeName)) {

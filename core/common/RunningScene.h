@@ -1,6 +1,8 @@
 #pragma once
 // Finding a screen by the routing names of the running scene and its children, compared without
-// regard to case; every late event and reply uses this to reach its screen or drop itself.
+// regard to case. Each scene class finds itself with runningSceneAs in one static function of its own
+// (HomeScene::running(), GamePlay::runningTable(), ...); every late event and reply reaches its screen,
+// or drops itself, through that function.
 
 #include <string_view>
 
@@ -18,17 +20,10 @@ T* childNamed(const eng::Node* node, std::string_view name) {
     return dynamic_cast<T*>(childNamed(node, name));
 }
 
-/// The running scene as T when it is named sceneName; null otherwise.
+/// The running scene as T when it is named sceneName; null otherwise. For a scene class's own finder.
 template <class T>
 T* runningSceneAs(std::string_view sceneName) {
     return dynamic_cast<T*>(runningSceneNamed(sceneName));
-}
-
-/// The child childName of the running scene sceneName, as T; null when either is missing.
-template <class T>
-T* childOfRunningScene(std::string_view sceneName, std::string_view childName) {
-    eng::Scene* scene = runningSceneNamed(sceneName);
-    return scene ? childNamed<T>(scene, childName) : nullptr;
 }
 
 /// Replaces the running scene at the next frame; a scene that could not be made changes nothing.

@@ -351,10 +351,9 @@ void ChipsShopLayer::clickOnUserInvite(eng::Node* sender) {
 
 void ChipsShopLayer::removeLayer(eng::Node*) {
     if (ownBalance() < 1) Common::showLayerOnScene(FreeChipsPopUp::create());
-    eng::Scene* scene = eng::Director::get().runningScene();
-    if (scene && Common::checkStringMatch(scene->name(), HomeScene::kSceneName)) {
-        if (auto* home = dynamic_cast<HomeScene*>(parent())) home->showContentForPopup();
-        if (auto* home = dynamic_cast<HomeScene*>(scene)) home->updateUserInformations();
+    if (HomeScene* home = HomeScene::running()) {
+        if (auto* holder = dynamic_cast<HomeScene*>(parent())) holder->showContentForPopup();
+        home->updateUserInformations();
     }
     if (blocker) blocker->removeFromParent();
     removeFromParent();

@@ -113,7 +113,7 @@ void DailyBonusLayer::onDailyBonusDetailsRequestCompleted(const eng::Json& resul
     balanceText = result["chips_balance"].text();
     eng::Node* grandparent = parent() ? parent()->parent() : nullptr;
     auto* home = dynamic_cast<HomeScene*>(grandparent);
-    if (!home || grandparent->name() != HomeScene::kSceneName) return;
+    if (!home) return;
     home->hideContentForPopup();
     intializeVariables();
     createComponents(result["daily_bonus_options"]);

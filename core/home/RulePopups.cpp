@@ -26,9 +26,7 @@ constexpr float kTopGap = 10;  // points between a button at the page's top and 
 
 /// A popup ends alike everywhere: its blocker goes, the home screen below shows its content again.
 void closeOverHome(eng::Node* popup, eng::Node* blocker) {
-    if (eng::Scene* scene = eng::Director::get().runningScene())
-        if (Common::checkStringMatch(scene->name(), HomeScene::kSceneName))
-            if (auto* home = dynamic_cast<HomeScene*>(scene)) home->showContentForPopup();
+    if (auto* home = HomeScene::running()) home->showContentForPopup();
     if (blocker) blocker->removeFromParent();
     popup->removeFromParent();
 }

@@ -25,7 +25,7 @@ class GameTableSelectionScene : public eng::Scene {
 public:
     static constexpr const char* kSceneName = "LOBBY_SCENE";
 
-    /// A new lobby scene (node name "LOBBY_SCENE"), or null.
+    /// A new lobby scene (node name kSceneName), or null.
     static eng::Scene* createScene();
     /// The running scene when it is a lobby, else null.
     static GameTableSelectionScene* running();

@@ -99,7 +99,7 @@ void UserProfileLayer::setupJoinButton(eng::Node* buttons) {
     if (!join) return;
     const bool online = recordText(userRecord, "is_online") == "1";
     if (isPlaying == "1") {
-        if (runningSceneNamed(HomeScene::kSceneName) || runningSceneNamed(GameTableSelectionScene::kSceneName)) {
+        if (HomeScene::running() || GameTableSelectionScene::running()) {
             join->loadPictures("user-tbl.png", "user-tbl.png");
         } else {
             join->setEnabled(false);
@@ -225,7 +225,7 @@ void UserProfileLayer::openMessages(int tab, bool withConversation) {
     if (withConversation) partner = ChatLayer::Partner::fromRecord(userRecord);
     auto* chat = ChatLayer::create(messagesOrigin(), tab, partner);
     if (!chat) return;
-    if (auto* home = dynamic_cast<HomeScene*>(scene)) home->hideContentForPopup();
+    if (auto* home = HomeScene::running()) home->hideContentForPopup();
     chat->setTag(kMessagesTag);
     chat->setAnchor({0, 0});
     chat->setPosition(eng::Director::get().visibleOrigin());

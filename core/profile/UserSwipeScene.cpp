@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/common/RunningScene.h"
 #include "engine/action/Action.h"
 #include "engine/input/Input.h"
 #include "engine/io/Log.h"
@@ -68,6 +69,10 @@ eng::Scene* UserSwipeScene::createScene() {
     scene->initilizeVariable();
     scene->createComponents();
     return scene;
+}
+
+UserSwipeScene* UserSwipeScene::running() {
+    return runningSceneAs<UserSwipeScene>(kSceneName);
 }
 
 void UserSwipeScene::initilizeVariable() {

@@ -1,7 +1,7 @@
 #pragma once
 // The portrait scene for browsing users as a stack of cards: the top card follows a sideways drag, tilts
 // with it and either flies off to the bottom of the stack or springs back, while two side indicators slide
-// and fade in. Node "USER_SWIPE_SCENE"; it starts with no cards.
+// and fade in. Node kSceneName; it starts with no cards.
 
 #include <memory>
 #include <vector>
@@ -72,6 +72,8 @@ public:
     static constexpr int kBottomZ = 100;
 
     static eng::Scene* createScene();
+    /// The running scene when it is the swipe scene, else null.
+    static UserSwipeScene* running();
     void initilizeVariable();
     void createComponents();
     void addLayerTouchEvents(UserSelectionLayer* card);

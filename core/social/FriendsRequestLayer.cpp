@@ -144,13 +144,13 @@ void FriendsRequestLayer::answer(const std::string& purpose, eng::Node* sender) 
 
 void FriendsRequestLayer::updateNotifications() {
     Common::totalNotifications = std::max(0, Common::totalNotifications - 1);
-    if (auto* chat = childOfRunningScene<ChatLayer>(HomeScene::kSceneName, ChatLayer::kNodeName)) {
+    if (auto* chat = childNamed<ChatLayer>(HomeScene::running(), ChatLayer::kNodeName)) {
         chat->updateNotificationTag();
     }
 }
 
 void FriendsRequestLayer::userDetailClickProfile(eng::Node* sender) {
-    eng::Scene* scene = runningSceneNamed(HomeScene::kSceneName);
+    eng::Scene* scene = HomeScene::running();
     if (!scene || !sender || sender->name().empty()) return;
     if (auto* open = childNamed<eng::Node>(scene, UserProfileLayer::kNodeName)) {
         open->removeFromParent();

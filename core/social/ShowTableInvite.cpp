@@ -7,9 +7,9 @@
 #include "core/table/GamePlay.h"
 
 void ShowTableInvite::showTableInvite(HostEventRecord record) {
-    eng::Scene* scene = runningSceneNamed(HomeScene::kSceneName);
-    if (!scene) scene = runningSceneNamed(GamePlay::kSceneName);
-    eng::Node* chat = scene ? childNamed(scene, ChatLayer::kNodeName) : nullptr;
+    eng::Scene* scene = HomeScene::running();
+    if (!scene) scene = GamePlay::runningTable();
+    eng::Node* chat = childNamed(scene, ChatLayer::kNodeName);
     if (!chat) return;
     if (auto* list = childNamed<FriendsRequestLayer>(chat, FriendsRequestLayer::kNodeName))
         list->showFriendInvite(std::move(record));

@@ -925,7 +925,7 @@ void UserSearchLayer::showFriendDetails(eng::Node* card) {
 }
 
 void UserSearchLayer::openOrCloseProfile(const std::string& token) {
-    eng::Scene* home = runningSceneNamed(HomeScene::kSceneName);
+    HomeScene* home = HomeScene::running();
     if (!home) return;
     if (eng::Node* open = childNamed(home, UserProfileLayer::kNodeName)) {
         open->removeFromParent();

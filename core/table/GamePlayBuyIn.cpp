@@ -111,7 +111,7 @@ void GamePlay::showNotEnoughPopup() {
             onResult(this, [this](const eng::Json& result) { onCompleteGetNewUserFreeChipsCompleted(result); })
                 .whenRefused(endPrompt)
                 .whenLost(endPrompt)
-                .whileAwaited([] { return runningSceneNamed(kSceneName) != nullptr; }));
+                .whileAwaited([] { return runningTable() != nullptr; }));
         return;
     }
     if (eng::Node* old = notEnoughChipsPopup()) old->removeFromParent();

@@ -211,7 +211,7 @@ void GamePlay::moveOutCurrentPopUpLayer() {
     overlay->run(eng::moveTo(kOverlaySlideSeconds, {Common::getScreenXaxisPosition(overlay), up}));
     overlay->pauseListeners(true);
     if (name == kProfileName)
-        if (eng::Node* gallery = childOfRunningScene<eng::Node>(kSceneName, kGalleryName)) gallery->removeFromParent();
+        if (eng::Node* gallery = childNamed(runningTable(), kGalleryName)) gallery->removeFromParent();
 }
 
 void GamePlay::moveInCurrentPopUpLayer() {

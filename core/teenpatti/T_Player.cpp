@@ -44,12 +44,8 @@ constexpr const char* kSparkAtlas = "winCard/sparkCardAnimation.atlas";
 constexpr std::array<eng::Vec2, 9> kThrowOffsets{
     {{0, 0}, {30, 80}, {100, 20}, {100, -20}, {20, -80}, {-20, -80}, {-30, -80}, {-100, 20}, {-30, 80}}};
 
-GamePlay* tableOf() {
-    return GamePlay::runningTable();
-}
-
 GamePlayButtonsLayer* actionBar() {
-    GamePlay* table = tableOf();
+    GamePlay* table = GamePlay::runningTable();
     return table ? table->actionButtons() : nullptr;
 }
 
@@ -94,7 +90,7 @@ void T_Player::T_myTurnStart(HostEventRecord record, Player* player) {
         if (TeenPattiRecord::matches(record, "prevTurnType", "FIRST_MOVE")) player->gameStart(record);
         return;
     }
-    if (GamePlay* table = tableOf()) table->moveOutCurrentPopUpLayer();
+    if (GamePlay* table = GamePlay::runningTable()) table->moveOutCurrentPopUpLayer();
     SoundFunctions::playEffectSound("My turn bell.mp3");
     if (player->darkOverlay) player->darkOverlay->setVisible(false);
     if (!player->firstHoleCard) sendCommand("showToastMessage", {{"message", "Card are blank"}});
@@ -126,7 +122,7 @@ void T_Player::T_myTurnComplete(HostEventRecord record, Player* player) {
     if (GamePlayButtonsLayer* bar = actionBar())
         bar->T_updateButtons(handDone ? kMessageMode : kWaitingMode, record, "");
     T_showCallAmountWithAnimation(code, amount, amount, chips::left(player->tableBalance, amount), player, 0, 0);
-    if (GamePlay* table = tableOf()) {
+    if (GamePlay* table = GamePlay::runningTable()) {
         table->removeRaiseSliderLayer();
         table->moveInCurrentPopUpLayer();
     }
@@ -292,7 +288,7 @@ void T_Player::T_callBackShowCards(HostEventRecord record, Player* player) {
         first->addChild(next);
         if (i == 1) player->secondHoleCard = next;
     }
-    if (GamePlay* table = tableOf()) table->T_callBackShowHandStrengthLayer(record, table);
+    if (GamePlay* table = GamePlay::runningTable()) table->T_callBackShowHandStrengthLayer(record, table);
     if (!record.contains("isShowButtons")) {
         if (GamePlayButtonsLayer* bar = actionBar()) bar->T_updateButtons(kTurnButtonsMode, record, "");
     }

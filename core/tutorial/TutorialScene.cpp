@@ -4,6 +4,7 @@
 
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
+#include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomCardSprite.h"
 #include "core/home/HomeScene.h"
@@ -69,6 +70,10 @@ CustomButton* boxButton(const char* title, const char* frame, CustomButton::Call
 TutorialScene* TutorialScene::createScene() {
     auto* scene = make<TutorialScene>();
     return scene->init() ? scene : nullptr;
+}
+
+TutorialScene* TutorialScene::running() {
+    return runningSceneAs<TutorialScene>(kSceneName);
 }
 
 TutorialScene::~TutorialScene() = default;

@@ -27,6 +27,8 @@ public:
 
     /// Null when it cannot be built; the opener pushes it over the screen that Exit returns to.
     static TutorialScene* createScene();
+    /// The running scene when it is the lesson, else null.
+    static TutorialScene* running();
     ~TutorialScene() override;
 
     /// The lesson text of a step, "no step" outside 1 to 47.

@@ -180,8 +180,7 @@ std::vector<double> bareGlFrames(eng::OffscreenContext& gl, int count) {
 }
 
 bool onHome() {
-    eng::Scene* scene = eng::Director::get().runningScene();
-    return scene && scene->name() == HomeScene::kSceneName;
+    return HomeScene::running() != nullptr;
 }
 
 /// Back at the table until its menu shows, then Exit to Lobby: a popup that is open (a buy-in after a lost stack,

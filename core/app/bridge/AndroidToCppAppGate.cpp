@@ -103,7 +103,7 @@ void checkMaintenance(const HostEventRecord& alertMap, std::time_t now) {
 void AndroidToCpp::callBackAppUpdateInfo(const HostEventRecord& urlMap, const HostEventRecord& alertMap,
                                          const HostEventRecord& versionMap) {
     eng::Scene* scene = eng::Director::get().runningScene();
-    if (!scene || runningSceneNamed(AppUpdateScene::kSceneName)) return;
+    if (!scene || AppUpdateScene::running()) return;
     applyAddresses(urlMap);
     checkVersion(versionMap);
     std::time_t now = Common::now();

@@ -30,7 +30,7 @@ void updateProfileField(const char* key, const std::string& value) {
 
 /// The profile editor over the older own-profile screen when it exists, else over the profile screen.
 EditSelfProfileLayer* profileEditor(bool olderScreenFirst) {
-    eng::Scene* home = runningSceneNamed(HomeScene::kSceneName);
+    HomeScene* home = HomeScene::running();
     if (!home) return nullptr;
     eng::Node* holder = olderScreenFirst ? childNamed(home, "SELF_DETAILS_LAYER") : nullptr;
     if (!holder) holder = childNamed(home, "USER_DETAILS_LAYER");
@@ -45,14 +45,13 @@ void useView(eng::Size frame, eng::Size design) {
 }
 
 FreeChipsPopUp* freeChipsPopup() {
-    eng::Scene* scene = runningHomeLobbyOrTable();
-    return scene ? childNamed<FreeChipsPopUp>(scene, "FREE_CHIPS_POPUP") : nullptr;
+    return childNamed<FreeChipsPopUp>(runningHomeLobbyOrTable(), "FREE_CHIPS_POPUP");
 }
 
 /// Location results reach the people search when the friends screen is open, else the profile editor.
 template <class Search, class Editor, class Panel>
 void routeLocation(bool olderScreenFirst, Search toSearch, Editor toEditor, Panel toPanel) {
-    if (eng::Scene* home = runningSceneNamed(HomeScene::kSceneName)) {
+    if (HomeScene* home = HomeScene::running()) {
         if (eng::Node* friends = childNamed(home, "USER_FRIENDS_LAYER")) {
             if (auto* search = childNamed<UserSearchLayer>(friends, "USER_SEARCH_LAYER")) toSearch(*search);
             return;
@@ -142,20 +141,19 @@ void AndroidToCpp::callBackDenyLocation() {
 }
 
 void AndroidToCpp::callbackVoiceText(const std::string& text) {
-    if (auto* voice = childOfRunningScene<GamePlayVoiceLayer>(GamePlay::kSceneName, "VOICE_LAYER"))
+    if (auto* voice = childNamed<GamePlayVoiceLayer>(GamePlay::runningTable(), "VOICE_LAYER"))
         voice->showVoiceText(text);
 }
 
 // The chat panel opens over the lobby and the table too; dictation reaches it wherever it is open.
 void AndroidToCpp::callBackSpeechText(const std::string& text) {
-    eng::Scene* scene = runningHomeLobbyOrTable();
-    auto* chat = scene ? childNamed<ChatLayer>(scene, "USER_CHAT_LAYER") : nullptr;
+    auto* chat = childNamed<ChatLayer>(runningHomeLobbyOrTable(), "USER_CHAT_LAYER");
     if (!chat) return;
     if (auto* conversation = chat->openConversation()) conversation->callBackSpeechToTextRecognization(text);
 }
 
 void AndroidToCpp::callbackScreenShot(const std::string& action, const std::string&) {
-    auto* popup = childOfRunningScene<ScreenShotLayer>(GamePlay::kSceneName, "SCREENSHOT_LAYER");
+    auto* popup = childNamed<ScreenShotLayer>(GamePlay::runningTable(), "SCREENSHOT_LAYER");
     if (!popup) return;
     popup->removeLayer(nullptr);
     if (Common::checkStringMatch(action, "addToAlbum")) ScreenShotLayer::showMessagePopUp("");
@@ -167,7 +165,7 @@ void AndroidToCpp::callBackGetNotificationType(const std::string& actionType, co
 }
 
 void AndroidToCpp::callBackLoadingCompleted(const std::string& loaded) {
-    auto* popup = childOfRunningScene<FreeChipsPopUp>(HomeScene::kSceneName, "FREE_CHIPS_POPUP");
+    auto* popup = childNamed<FreeChipsPopUp>(HomeScene::running(), "FREE_CHIPS_POPUP");
     if (!popup || !popup->watchAndEarnLabel()) return;
     popup->watchAndEarnLabel()->setText(Common::checkStringMatch(loaded, "true")
                                             ? "Your video is being loaded. Please wait a moment..."
@@ -204,10 +202,10 @@ void AndroidToCpp::callBackUserAccountStatus() {
 // without borders, as at launch.
 void AndroidToCpp::callBackOrientationInfo(const std::string& orientation) {
     eng::Size landscape = Common::customVisibleSize;
-    if (orientation == "landScape" && runningSceneNamed(UserSwipeScene::kSceneName)) {
+    if (orientation == "landScape" && UserSwipeScene::running()) {
         useView(landscape, kLandscapeDesign);
         replaceRunningScene(ConnectionScene::createScene());
-    } else if (orientation == "portrait" && runningSceneNamed(HomeScene::kSceneName)) {
+    } else if (orientation == "portrait" && HomeScene::running()) {
         useView({landscape.height, landscape.width}, {kLandscapeDesign.height, kLandscapeDesign.width});
         replaceRunningScene(UserSwipeScene::createScene());
     }

@@ -58,7 +58,7 @@ std::string teenPattiVariantOfZone(const std::string& zone) {
 }
 
 void userNotPlaying() {
-    auto* chat = childOfRunningScene<ChatLayer>(HomeScene::kSceneName, "USER_CHAT_LAYER");
+    auto* chat = childNamed<ChatLayer>(HomeScene::running(), "USER_CHAT_LAYER");
     if (!chat) {
         showMessage("Can't join this table");
         return;
@@ -136,6 +136,6 @@ void AndroidToCpp::playerDisconnectedCallBack(bool ownConnectionLost, HostEventR
     }
     Common::printCall("DEBUGG::user-disconnected");
     // The update gate stays: connecting again would bypass it.
-    if (runningSceneNamed(AppUpdateScene::kSceneName)) return;
+    if (AppUpdateScene::running()) return;
     replaceRunningScene(ConnectionScene::createScene());
 }

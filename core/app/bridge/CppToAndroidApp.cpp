@@ -1,5 +1,5 @@
 // The host calls that read what lies above the host's own folder: the app's log switch, the own profile
-// record and the name of the running screen. The rest of CppToAndroid is in core/host.
+// record and which screen runs. The rest of CppToAndroid is in core/host.
 #include "core/common/Common.h"
 #include "core/home/HomeScene.h"
 #include "core/host/CppToAndroid.h"
@@ -22,9 +22,7 @@ void CppToAndroid::shareAppication() {
 }
 
 void CppToAndroid::checkScreenChange() {
-    eng::Scene* scene = eng::Director::get().runningScene();
-    if (!scene) return;
-    bool portrait = Common::checkStringMatch(scene->name(), UserSwipeScene::kSceneName) ||
-                    Common::checkStringMatch(scene->name(), HomeScene::kSceneName);
+    if (!eng::Director::get().runningScene()) return;
+    bool portrait = UserSwipeScene::running() || HomeScene::running();
     Host::current().changeOrientationCall(portrait ? 1 : 0);
 }

@@ -10,7 +10,7 @@
 
 void PlayerDisconnected::playerDisconnected(HostEventRecord record) {
     bool isRemote = Common::getBoolFromString(hostValue::text(record, "isRemoteUser"));
-    if (runningSceneNamed(GameTableSelectionScene::kSceneName)) {
+    if (GameTableSelectionScene::running()) {
         if (!isRemote) replaceRunningScene(HomeScene::createScene());
         return;
     }

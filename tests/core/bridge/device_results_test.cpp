@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "core/app/ConnectionScene.h"
 #include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/Common.h"
 #include "core/economy/FreeChipsPopUp.h"
+#include "core/home/HomeScene.h"
+#include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
+#include "core/profile/UserSwipeScene.h"
 #include "core/table/GamePlay.h"
 #include "tests/core/bridge/BridgeFixture.h"
 #include "tests/support/Stage.h"
@@ -32,7 +36,7 @@ FreeChips* openFreeChips(eng::Scene* scene) {
 
 TEST(DeviceResults, TheCurrentPlaceIsKeptOnAnySceneLongitudeFirst) {
     Stage stage;
-    showScene("LOBBY_SCENE");
+    showScene(GameTableSelectionScene::kSceneName);
     AndroidToCpp::callBackCurrentLocation("India", "Pune", "73.85", "18.52");
     EXPECT_EQ(Common::selfUserCountry, "India");
     EXPECT_EQ(Common::selfUserCity, "Pune");
@@ -42,7 +46,7 @@ TEST(DeviceResults, TheCurrentPlaceIsKeptOnAnySceneLongitudeFirst) {
 
 TEST(DeviceResults, ThePushActionWaitsForTheHomeScreen) {
     Stage stage;
-    showScene("CONNECTION_SCENE");
+    showScene(ConnectionScene::kSceneName);
     AndroidToCpp::callBackGetNotificationType("chat", "u-17");
     EXPECT_EQ(Common::fcmActionType, "chat");
     EXPECT_EQ(Common::fcmUserId, "u-17");
@@ -50,7 +54,7 @@ TEST(DeviceResults, ThePushActionWaitsForTheHomeScreen) {
 
 TEST(DeviceResults, TheRewardedVideoTextsFollowItsLoadingAndOffers) {
     Stage stage;
-    auto* popup = openFreeChips(showScene("HOME_SCENE"));
+    auto* popup = openFreeChips(showScene<HomeScene>(HomeScene::kSceneName));
     AndroidToCpp::callBackLoadingCompleted("true");
     EXPECT_EQ(popup->watchAndEarnLabel()->text(), "Your video is being loaded. Please wait a moment...");
     EXPECT_FALSE(popup->watchButton()->isVisible());
@@ -91,11 +95,11 @@ TEST(DeviceResults, ResultsWithNoScreenWaitingAreDropped) {
 
 TEST(DeviceResults, TurningToPortraitOnTheHomeScreenOpensTheSwipeScene) {
     Stage stage;
-    showScene("HOME_SCENE");
+    showScene<HomeScene>(HomeScene::kSceneName);
     Common::customVisibleSize = {2400, 1080};
     AndroidToCpp::callBackOrientationInfo("portrait");
     stage.frames();
-    EXPECT_EQ(runningSceneName(), "USER_SWIPE_SCENE");
+    EXPECT_EQ(runningSceneName(), UserSwipeScene::kSceneName);
     EXPECT_EQ(eng::Director::get().designSize().width, 1080);
     EXPECT_EQ(eng::Director::get().windowSize().height, 2400);
     AndroidToCpp::callBackOrientationInfo("landScape");
@@ -104,7 +108,7 @@ TEST(DeviceResults, TurningToPortraitOnTheHomeScreenOpensTheSwipeScene) {
 
 TEST(DeviceResults, AnUploadStoresThePhotoTheGalleryAndItsFaceAreas) {
     Stage stage;
-    showScene("HOME_SCENE");
+    showScene<HomeScene>(HomeScene::kSceneName);
     ApiFunctions::saveUserDetails(
         R"({"user_token":"t","profile_image":"old.png","gallery_images":"a,b","gallery_face_area":"kept"})");
     auto field = [](const char* key) { return ApiFunctions::getUserDetails(key, 4); };

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/common/Common.h"
+#include "core/home/HomeScene.h"
 #include "core/host/CppToAndroid.h"
+#include "core/lobby/GameTableSelectionScene.h"
 #include "engine/io/Log.h"
 #include "tests/core/bridge/BridgeFixture.h"
 #include "tests/support/Stage.h"
@@ -59,9 +61,9 @@ TEST(HostCommands, WithoutAHostEverythingAnswersTheDefault) {
 TEST(HostCommands, TheOrientationFollowsTheRunningScene) {
     Stage stage;
     RecordingHost host;
-    showScene("home_scene");
+    showScene<HomeScene>("home_scene");  // routing names compare without regard to case
     CppToAndroid::checkScreenChange();
-    showScene("LOBBY_SCENE");
+    showScene(GameTableSelectionScene::kSceneName);
     CppToAndroid::checkScreenChange();
     EXPECT_EQ(host.calls, (std::vector<std::string>{"orientation:1", "orientation:0"}));
 }

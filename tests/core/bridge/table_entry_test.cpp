@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/app/AppUpdateScene.h"
 #include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/Common.h"
+#include "core/home/HomeScene.h"
+#include "core/lobby/GameTableSelectionScene.h"
 #include "core/table/GamePlay.h"
 #include "tests/core/bridge/BridgeFixture.h"
 #include "tests/support/Stage.h"
@@ -22,7 +25,7 @@ TEST(JoinRoom, NoChairGoesBackToTheLobbyWhateverTheCase) {
     showScene<GamePlay>(GamePlay::kSceneName);
     AndroidToCpp::callFromAndroid(event("join-room", {{"isChairFound", "FALSE"}}));
     stage.frames();
-    EXPECT_EQ(runningSceneName(), "LOBBY_SCENE");
+    EXPECT_EQ(runningSceneName(), GameTableSelectionScene::kSceneName);
     EXPECT_EQ(Common::isChairFound, "FALSE");
 }
 
@@ -46,14 +49,14 @@ TEST(JoinRoom, ADirectSitTakesTheChosenChairAndKeepsTheFlag) {
 TEST(JoinRoom, WithoutTheKeyOffTheTableNothingChanges) {
     Stage stage;
     RecordingHost host;
-    showScene("HOME_SCENE");
+    showScene(HomeScene::kSceneName);
     Common::isChairFound = "true";
     Common::isSitDirectChair = true;
     AndroidToCpp::callFromAndroid(event("join-room"));
     stage.frames();
     EXPECT_EQ(Common::isChairFound, "true");
     EXPECT_TRUE(host.sent.empty());
-    EXPECT_EQ(runningSceneName(), "HOME_SCENE");
+    EXPECT_EQ(runningSceneName(), HomeScene::kSceneName);
 }
 
 TEST(DirectChair, FillsTheTableValuesForEachGame) {
@@ -72,7 +75,7 @@ TEST(DirectChair, FillsTheTableValuesForEachGame) {
     };
     for (const Case& c : cases) {
         Stage stage;
-        showScene("HOME_SCENE");
+        showScene(HomeScene::kSceneName);
         Common::gameType = 1;
         Common::isProTable = true;
         Common::setUserDefaultStringValue("GAME_TYPE", "before");
@@ -117,12 +120,12 @@ TEST(DirectChair, ACountOrChairNoRoomHasReadsAsAMissingKey) {
 // A later friend join must not sit on the chair of a refused play-now.
 TEST(DirectChair, ARefusalClearsTheDirectSitFlag) {
     Stage stage;
-    showScene("LOBBY_SCENE");
+    showScene(GameTableSelectionScene::kSceneName);
     Common::isSitDirectChair = true;
     AndroidToCpp::callFromAndroid(event("get-direct-chair", {{"canSit", "false"}, {"errorMessage", "No money"}}));
     stage.frames();
     EXPECT_FALSE(Common::isSitDirectChair);
-    EXPECT_EQ(runningSceneName(), "LOBBY_SCENE");
+    EXPECT_EQ(runningSceneName(), GameTableSelectionScene::kSceneName);
     EXPECT_FALSE(sceneShows("No money"));
 }
 
@@ -165,7 +168,7 @@ TEST(UserZoneAndRoom, AUserWhoIsNotPlayingCannotBeJoined) {
 
 TEST(UserDisconnected, NeverLeavesTheUpdateGate) {
     Stage stage;
-    showScene("force_update_scene");
+    showScene<AppUpdateScene>("force_update_scene");
     AndroidToCpp::callFromAndroid(event("user-disconnected"));
     stage.frames();
     EXPECT_EQ(runningSceneName(), "force_update_scene");

@@ -10,13 +10,16 @@
 #include "core/chat/News_Gift_Panel.h"
 #include "core/chat/ShowPersonalChatMsg.h"
 #include "core/common/Common.h"
+#include "core/home/HomeScene.h"
 #include "core/home/NotificationLayer.h"
+#include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/EditBox.h"
 #include "tests/core/app/AppFixture.h"
+#include "tests/core/bridge/BridgeFixture.h"
 #include "tests/support/Stage.h"
 
 namespace {
@@ -70,7 +73,7 @@ TEST(ChatList, UnreadSumOnlineStatesAndMalformedReplies) {
 TEST(ChatList, AnIncomingMessageLandsInTheOpenConversationWithItsSenderOnly) {
     Stage stage;
     apptest::FakeWeb web;
-    stage.scene()->setName("LOBBY_SCENE");
+    showScene<GameTableSelectionScene>(GameTableSelectionScene::kSceneName);
     auto* chat = ChatLayer::create(1, ChatLayer::kChatsTab);
     stage.scene()->addChild(chat, 5, ChatLayer::kNodeName);
     conversationsArrive(chat, web, stage, kTwoPartners);
@@ -114,7 +117,7 @@ void receive(const char* sender, const char* text) {
 TEST(ChatList, AnIncomingMessageMovesItsRowOrRaisesTheBannerByWhatShows) {
     Stage stage;
     apptest::FakeWeb web;
-    stage.scene()->setName("HOME_SCENE");
+    showScene<HomeScene>(HomeScene::kSceneName);
     receive("a", "away from the panel");  // only the banner
     EXPECT_EQ(banners(stage.scene()), 1);
 

@@ -8,6 +8,8 @@
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomButton.h"
+#include "core/home/HomeScene.h"
+#include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/social/FriendsRequestLayer.h"
 #include "engine/render/Clip.h"
@@ -17,6 +19,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/core/app/AppFixture.h"
+#include "tests/core/bridge/BridgeFixture.h"
 #include "tests/support/Stage.h"
 
 namespace {
@@ -367,7 +370,7 @@ TEST(FriendRequestSections, PhotosAreAskedForOnceAndAcceptedOnesAsThumbnails) {
 TEST(FriendRequestSections, APhotoOnHomeOpensTheSendersProfileOrClosesTheOpenOne) {
     Stage stage;
     apptest::FakeWeb web;
-    stage.scene()->setName("HOME_SCENE");
+    showScene<HomeScene>(HomeScene::kSceneName);
     auto* list = FriendsRequestLayer::create({1000, 600}, 1);
     stage.scene()->addChild(list);
     listsArrive(list, web, stage, requestLists(1, 0));
@@ -383,7 +386,7 @@ TEST(FriendRequestSections, APhotoOnHomeOpensTheSendersProfileOrClosesTheOpenOne
     stage.frames(1);
     EXPECT_EQ(childNamed<eng::Node>(stage.scene(), "USER_DETAILS_LAYER"), nullptr);
     // Elsewhere than home the photo opens nothing.
-    stage.scene()->setName("LOBBY_SCENE");
+    stage.scene()->setName(GameTableSelectionScene::kSceneName);
     list->userDetailClickProfile(photos[0]);
     EXPECT_EQ(childNamed<eng::Node>(stage.scene(), "USER_DETAILS_LAYER"), nullptr);
 }
@@ -391,7 +394,7 @@ TEST(FriendRequestSections, APhotoOnHomeOpensTheSendersProfileOrClosesTheOpenOne
 TEST(FriendRequestSections, AnAnswerTheServerTookLowersTheOpenChatPanelsBadge) {
     Stage stage;
     apptest::FakeWeb web;
-    stage.scene()->setName("HOME_SCENE");
+    showScene<HomeScene>(HomeScene::kSceneName);
     auto* chat = ChatLayer::create(1, ChatLayer::kRequestsTab);
     ASSERT_NE(chat, nullptr);
     stage.scene()->addChild(chat, 10, ChatLayer::kNodeName);

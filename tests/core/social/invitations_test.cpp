@@ -8,6 +8,7 @@
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/social/FriendRequestPopUpLayer.h"
 #include "core/social/FriendsRequestLayer.h"
@@ -261,7 +262,7 @@ HostEventRecord invitationFrom(const std::string& who) {
 }
 
 TEST_F(Invitations, OneJoinAsksForThatInviterAndEmptiesEveryInvitation) {
-    stage.scene()->setName("HOME_SCENE");
+    showScene<HomeScene>(HomeScene::kSceneName);
     auto* chat = ChatLayer::create(1, ChatLayer::kRequestsTab);
     ASSERT_NE(chat, nullptr);
     stage.scene()->addChild(chat, 10, ChatLayer::kNodeName);
