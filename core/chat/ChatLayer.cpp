@@ -529,9 +529,7 @@ void ChatLayer::removeLayer() {
     if (origin == 1) {
         if (auto* home = dynamic_cast<HomeScene*>(parent())) home->showContentForPopup();
     } else if (origin == 3) {
-        if (auto* home = dynamic_cast<HomeScene*>(parent())) home->updateUnreadChatCounter();
-        if (auto* table = dynamic_cast<GamePlay*>(parent())) table->updateUnreadChatCounter();
-        if (auto* lobby = dynamic_cast<GameTableSelectionScene*>(parent())) lobby->updateUnreadChatCounter();
+        redrawMessageBadgeOf(parent());
     }
     if (auto* home = dynamic_cast<HomeScene*>(parent())) home->updateUserInformations();
     cencelHttpsRequests();

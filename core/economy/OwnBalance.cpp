@@ -3,9 +3,7 @@
 #include "core/common/Common.h"
 #include "core/economy/ChipsShopLayer.h"
 #include "core/home/HomeScene.h"
-#include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
-#include "core/table/GamePlay.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Director.h"
@@ -18,16 +16,14 @@ bool saveOwnProfileAndShowBalance(const eng::HttpResponse& reply) {
     if (auto parsed = eng::Json::parse(body)) {
         ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString((*parsed)["result"]));
     }
-    eng::Scene* scene = eng::Director::get().runningScene();
-    if (!scene) return true;
+    if (!eng::Director::get().runningScene()) return true;
     const std::string balance = ChipsShopLayer::balanceText();
     if (auto* home = HomeScene::running()) {
         if (ChipsShopLayer::isLayerOpen && home->chipsShop() && home->chipsShop()->balanceLabel()) {
             home->chipsShop()->balanceLabel()->setText(balance);
         }
         home->updateUserChipsBalanceHomePage();
-    } else if (Common::checkStringMatch(scene->name(), GamePlay::kSceneName) ||
-               Common::checkStringMatch(scene->name(), GameTableSelectionScene::kSceneName)) {
+    } else if (eng::Scene* scene = runningHomeLobbyOrTable()) {  // the lobby or the table
         auto* shop = dynamic_cast<ChipsShopLayer*>(scene->childByName(ChipsShopLayer::kLayerName));
         if (ChipsShopLayer::isLayerOpen && shop && shop->balanceLabel()) shop->balanceLabel()->setText(balance);
     }

@@ -64,11 +64,26 @@ HomeScene* HomeScene::running() {
     return runningSceneAs<HomeScene>(kSceneName);
 }
 
+namespace {
+/// Calls use with scene as the home, the lobby or the table, the one list of the three; false when it is
+/// none of them.
+template <class Use>
+bool asHomeLobbyOrTable(eng::Node* scene, Use use) {
+    if (auto* home = dynamic_cast<HomeScene*>(scene)) return use(home), true;
+    if (auto* lobby = dynamic_cast<GameTableSelectionScene*>(scene)) return use(lobby), true;
+    if (auto* table = dynamic_cast<GamePlay*>(scene)) return use(table), true;
+    return false;
+}
+}  // namespace
+
 eng::Scene* runningHomeLobbyOrTable() {
-    for (const char* name : {HomeScene::kSceneName, GameTableSelectionScene::kSceneName, GamePlay::kSceneName}) {
-        if (eng::Scene* scene = runningSceneNamed(name)) return scene;
-    }
-    return nullptr;
+    eng::Scene* running = nullptr;
+    asHomeLobbyOrTable(eng::Director::get().runningScene(), [&running](eng::Scene* scene) { running = scene; });
+    return running;
+}
+
+void redrawMessageBadgeOf(eng::Node* scene) {
+    asHomeLobbyOrTable(scene, [](auto* shown) { shown->updateUnreadChatCounter(); });
 }
 
 bool HomeScene::init() {

@@ -34,6 +34,9 @@ struct OfferDetailInfo;
 /// moves and over which the messages, the shop and the profiles open; null otherwise.
 eng::Scene* runningHomeLobbyOrTable();
 
+/// Redraws the unread-messages badge of scene when it is the home, the lobby or the table; else nothing.
+void redrawMessageBadgeOf(eng::Node* scene);
+
 class HomeScene : public eng::Scene {
 public:
     static constexpr const char* kSceneName = "HOME_SCENE";
@@ -51,7 +54,7 @@ public:
     static constexpr int kTagGameSwitch = 1232;
     static constexpr int kTagFreeChips = 1245;
 
-    /// A new home scene (node name "HOME_SCENE"), set up and with its timers started; null when the
+    /// A new home scene (node name kSceneName), set up and with its timers started; null when the
     /// engine cannot set it up. The caller replaces the running scene with it.
     static HomeScene* createScene();
     HomeScene();

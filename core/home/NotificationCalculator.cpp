@@ -3,22 +3,13 @@
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/home/HomeScene.h"
-#include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
-#include "core/table/GamePlay.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Director.h"
 
 void redrawRunningMessageBadge() {
-    eng::Scene* scene = eng::Director::get().runningScene();
-    if (!scene) return;
-    if (auto* table = dynamic_cast<GamePlay*>(scene))
-        table->updateUnreadChatCounter();
-    else if (auto* lobby = dynamic_cast<GameTableSelectionScene*>(scene))
-        lobby->updateUnreadChatCounter();
-    else if (auto* home = dynamic_cast<HomeScene*>(scene))
-        home->updateUnreadChatCounter();
+    redrawMessageBadgeOf(eng::Director::get().runningScene());
 }
 
 void NotificationCalculator::getTotalNotification() {

@@ -7,9 +7,7 @@
 #include "core/home/HomeScene.h"
 #include "core/home/NotificationCalculator.h"
 #include "core/home/UnreadChatMessageCalculator.h"
-#include "core/lobby/GameTableSelectionScene.h"
 #include "core/social/FriendsLayer.h"
-#include "core/table/GamePlay.h"
 #include "engine/action/Action.h"
 #include "engine/scene/Director.h"
 
@@ -135,11 +133,8 @@ void MoreIconsLayer::showMainWadge() {
 
 void MoreIconsLayer::showCallerBadge() {
     if (badgeCount() <= 0) return;
-    eng::Node* caller = parent();
-    if (auto* table = dynamic_cast<GamePlay*>(caller); table && mode == kTable) table->updateUnreadChatCounter();
-    if (auto* lobby = dynamic_cast<GameTableSelectionScene*>(caller); lobby && mode == kLobby)
-        lobby->updateUnreadChatCounter();
-    if (auto* home = dynamic_cast<HomeScene*>(caller); home && mode == kHome) home->updateUnreadChatCounter();
+    // The column is a child of the scene that opened it, in the mode of that scene.
+    redrawMessageBadgeOf(parent());
 }
 
 void MoreIconsLayer::closeOpenMoreIconsLayer(eng::Node*) {
