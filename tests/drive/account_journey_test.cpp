@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "core/account/SignUpScene.h"
+#include "core/account/UserSignUpPanels.h"
+#include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Settings.h"
 #include "server/Backend.h"
@@ -95,7 +98,7 @@ TEST(AccountJourney, AFreshDeviceSignsUpAsAGuestAndTheNextLaunchGoesHome) {
         app.tap(text("Berlin, Germany"));
         app.expect(text("Berlin"), 5);
         app.tap(text("CONTINUE"));
-        app.expectScene("HOME_SCENE", 20);
+        app.expectScene(HomeScene::kSceneName, 20);
 
         boost::json::object held = serverRecordOfOwnUser(app);
         EXPECT_EQ(field(held, "gender"), "Agender");
@@ -105,7 +108,7 @@ TEST(AccountJourney, AFreshDeviceSignsUpAsAGuestAndTheNextLaunchGoesHome) {
         EXPECT_FALSE(field(held, "profile_image").empty());
     }
     Driver again({.dataDir = folder});
-    again.expectScene("HOME_SCENE", 60);
+    again.expectScene(HomeScene::kSceneName, 60);
     EXPECT_EQ(eng::Settings::get().text("pd_is_show_signup_layer", ""), "true");
 }
 
@@ -119,12 +122,12 @@ TEST(AccountJourney, AResetCodeFromTheOutboxSetsTheOnlyPasswordThatWorks) {
     typeInto(app, "editPass", "first-password");
     typeInto(app, "editConfirmPass", "first-password");
     app.tap(text("Create account"));
-    app.expectScene("SIGNUP_PANEL_SCENE", 30);
+    app.expectScene(UserSignUpPanels::kSceneName, 30);
     EXPECT_EQ(eng::Settings::get().text("po_is_user_logged_in", ""), "true");
 
     // Signed out, the device meets the login screen again.
     ApiFunctions::resetLoginState();
-    app.expectScene("SIGNUPSCENE", 30);
+    app.expectScene(SignUpScene::kSceneName, 30);
     app.tap(text("I already have an account"));
     app.tap(text("Forgot password?"));
     typeInto(app, "forgot_email_id", "ana@mail.example.com");
@@ -138,7 +141,7 @@ TEST(AccountJourney, AResetCodeFromTheOutboxSetsTheOnlyPasswordThatWorks) {
     app.tap(text("Save password"));
     app.expect(text("Continue"), 10);
     app.tap(text("Continue"));
-    app.expectScene("SIGNUPSCENE", 10);
+    app.expectScene(SignUpScene::kSceneName, 10);
 
     auto login = [&](const char* password) {
         auto answer = app.server().answer(
@@ -156,7 +159,7 @@ TEST(AccountJourney, TheSocialSignInMakesAnAccountWithThatPicture) {
     app.tap(text("Continue with Facebook"));
     app.expect(text("Continue"), 5);
     app.tap(text("Continue"));
-    app.expectScene("SIGNUP_PANEL_SCENE", 30);
+    app.expectScene(UserSignUpPanels::kSceneName, 30);
     EXPECT_EQ(eng::Settings::get().text("po_is_user_logged_in", ""), "true");
     app.wait(2);
     boost::json::object held = serverRecordOfOwnUser(app);

@@ -7,6 +7,7 @@
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
+#include "core/app/ConnectionScene.h"
 #include "core/common/Common.h"
 #include "core/host/Host.h"
 #include "engine/io/Http.h"
@@ -206,7 +207,7 @@ TEST(DriverHost, TheAddressesReachTheCoreOnceTheConnectingSceneRuns) {
     EXPECT_EQ(Common::getUserDefaultStringValue("po_php_api_base_url", "NOT_SET"), "NOT_SET");
 
     auto* connecting = eng::Scene::create();
-    connecting->setName("CONNECTION_SCENE");
+    connecting->setName(ConnectionScene::kSceneName);
     eng::Director::get().replaceScene(connecting);
     app.wait(0.1);
     EXPECT_EQ(Common::getUserDefaultStringValue("po_php_api_base_url", "NOT_SET"), "http://127.0.0.1:47800/api");

@@ -11,6 +11,7 @@
 #include "core/economy/ReferralLayers.h"
 #include "core/economy/StoreLayer.h"
 #include "core/net/ApiFunctions.h"
+#include "core/table/GamePlay.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -213,7 +214,7 @@ TEST(Economy, ABrokePlayerAtTheTableIsOfferedTheCasinosBonusAndTakingItBuysIn) {
     options.home = true;
     Driver app(options);
     app.tap(Target::text("poker_playNow.png"));
-    app.expectScene("GAME_PLAY_SCENE", 10);
+    app.expectScene(GamePlay::kSceneName, 10);
     app.expect(Target::text("PLAY"), 30);
     app.key(eng::Key::Back);  // leaves the buy-in unanswered
 

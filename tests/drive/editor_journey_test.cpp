@@ -13,6 +13,7 @@
 #include "core/account/CustomChooseOptionsPopup.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomButton.h"
+#include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/EditSelfProfileLayer.h"
 #include "core/profile/UserProfileLayer.h"
@@ -138,7 +139,7 @@ TEST(EditorJourney, TheSavedDetailsShowOnTheRebuiltProfileAndAfterARestart) {
     Driver::Options restart;  // a second launch goes straight home
     restart.dataDir = device.path;
     Driver again(restart);
-    again.expectScene("HOME_SCENE", 60);
+    again.expectScene(HomeScene::kSceneName, 60);
     again.wait(1);
     again.tap(Target::text("Profile-bg.png"));
     again.expect(Target::text(line));

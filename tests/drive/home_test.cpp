@@ -13,6 +13,7 @@
 #include "core/home/HomeScene.h"
 #include "core/home/NotificationCalculator.h"
 #include "core/home/RulePopups.h"
+#include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Json.h"
 #include "engine/platform/Platform.h"
@@ -26,10 +27,6 @@ namespace {
 
 using drive::Driver;
 using drive::Target;
-
-HomeScene* home() {
-    return dynamic_cast<HomeScene*>(eng::Director::get().runningScene());
-}
 
 std::string stored(const char* key) {
     return ApiFunctions::getUserDetails(key, ApiFunctions::kTextMember);
@@ -85,7 +82,7 @@ TEST(Home, ShowsTheSignedUpPlayersFirstNameAndChips) {
     ASSERT_GT(chips, 0);
     app.expect(Target::text(Common::convertNumberIntoNumberString(chips, true, 1)));
     app.wait(2);
-    EXPECT_EQ(eng::Director::get().runningScene()->name(), "HOME_SCENE");
+    EXPECT_EQ(eng::Director::get().runningScene()->name(), HomeScene::kSceneName);
 }
 
 TEST(Home, TheLiveBalanceCountsTableChipsAndKeepsWhatTheEventLeftOut) {
@@ -94,7 +91,7 @@ TEST(Home, TheLiveBalanceCountsTableChipsAndKeepsWhatTheEventLeftOut) {
               R"("totalUsersOnline":"7","userSessionId":"s-1"})");
     app.wait(0.1);
     EXPECT_EQ(stored("chips_amount"), "5000000250");
-    EXPECT_EQ(home()->chipsLabel()->text(), Common::convertNumberIntoNumberString(5000000250LL, true, 1));
+    EXPECT_EQ(HomeScene::running()->chipsLabel()->text(), Common::convertNumberIntoNumberString(5000000250LL, true, 1));
     EXPECT_EQ(Common::getUserDefaultIntegerValue("po_online_player_count", 0), 7);
 
     // A record without the amounts or the session leaves the stored ones alone.
@@ -123,9 +120,9 @@ TEST(Home, TheGameSwitchChangesTheArtAndIsStored) {
 TEST(Home, TheLobbyButtonOpensTheLobbyOfTheSelectedGame) {
     Driver app({.home = true});
     app.tap(Target::text("poker_lobby.png"));
-    EXPECT_TRUE(home()->isLobbyRequested);
-    EXPECT_TRUE(home()->loaderNode());
-    app.expectScene("LOBBY_SCENE", 5);
+    EXPECT_TRUE(HomeScene::running()->isLobbyRequested);
+    EXPECT_TRUE(HomeScene::running()->loaderNode());
+    app.expectScene(GameTableSelectionScene::kSceneName, 5);
 }
 
 int popupsTitled(const Driver& app, const std::string& title) {
@@ -147,8 +144,8 @@ TEST(Home, AnUnreachableServerOffersRetryOnceAtATime) {
     app.tap(Target::text("Retry"));
     app.wait(0.5);
     EXPECT_EQ(popupsTitled(app, "Unable To connect"), 0);
-    EXPECT_FALSE(home()->loaderNode());
-    EXPECT_EQ(eng::Director::get().runningScene()->name(), "HOME_SCENE");
+    EXPECT_FALSE(HomeScene::running()->loaderNode());
+    EXPECT_EQ(eng::Director::get().runningScene()->name(), HomeScene::kSceneName);
 }
 
 TEST(Home, WithTeenPattiSelectedTheLobbyButtonOpensItsChooser) {
@@ -158,8 +155,8 @@ TEST(Home, WithTeenPattiSelectedTheLobbyButtonOpensItsChooser) {
     app.wait(1);
     auto* scene = eng::Director::get().runningScene();
     ASSERT_TRUE(scene);
-    EXPECT_NE(scene->name(), "HOME_SCENE");
-    EXPECT_NE(scene->name(), "LOBBY_SCENE");
+    EXPECT_NE(scene->name(), HomeScene::kSceneName);
+    EXPECT_NE(scene->name(), GameTableSelectionScene::kSceneName);
 }
 
 TEST(Home, TheFirstPlayNowGoesToTheSmallestStakesAndAsksForAChair) {
@@ -174,7 +171,7 @@ TEST(Home, TheBadgesShowFriendRequestsAndStoredInvitationsTogether) {
     Driver app({.home = true});
     app.wait(1);
     // The server's newcomer has one friend request waiting.
-    ASSERT_TRUE(home()->messagesBadge()->isVisible());
+    ASSERT_TRUE(HomeScene::running()->messagesBadge()->isVisible());
     EXPECT_EQ(NotificationCalculator::totalPandingCount, 1);
     Common::setUserDefaultStringValue("po_table_invites", R"({"a":"1"},{"b":"2"})");
     NotificationCalculator().getTotalNotification();
@@ -187,17 +184,17 @@ TEST(Home, BackOpensOneExitPopupWhoseNoClosesIt) {
     Driver app({.home = true});
     app.key(eng::Key::Back);
     app.wait(0.1);
-    eng::Node* first = home()->exitPopupNode();
+    eng::Node* first = HomeScene::running()->exitPopupNode();
     ASSERT_TRUE(first);
     app.key(eng::Key::Back);
     app.wait(0.1);
-    EXPECT_EQ(home()->exitPopupNode(), first);
+    EXPECT_EQ(HomeScene::running()->exitPopupNode(), first);
     app.tap(Target::text("noBtn"));
     app.wait(0.1);
-    EXPECT_FALSE(home()->exitPopupNode());
+    EXPECT_FALSE(HomeScene::running()->exitPopupNode());
     app.key(eng::Key::Back);
     app.wait(0.1);
-    EXPECT_TRUE(home()->exitPopupNode());
+    EXPECT_TRUE(HomeScene::running()->exitPopupNode());
 }
 
 TEST(HomeBadge, CountsUpTo99AndThenSays99Plus) {
@@ -252,7 +249,7 @@ TEST(Settings, CurrencyAndSoundSurviveARestartWhichGoesStraightHome) {
     Driver::Options again;
     again.dataDir = device.path;
     Driver app(again);
-    app.expectScene("HOME_SCENE", 60);
+    app.expectScene(HomeScene::kSceneName, 60);
     EXPECT_EQ(Common::getUserDefaultIntegerValue("curency_in", 1), 2);
     EXPECT_EQ(Common::getUserDefaultIntegerValue("po_soundlevel", -1), 0);
 }
@@ -389,11 +386,11 @@ TEST(OffersBanner, DraggingTheFrontOfferAwayLightsTheNextDotAndATapActsByItsKind
     ASSERT_GE(offers.size(), 2u) << "the server offers at least two banners";
     const int count = int(offers.size());
     app.wait(3.0 * count + 2);  // the presentation has slid through every banner once
-    EXPECT_EQ(home()->frontBannerDot(), count);
+    EXPECT_EQ(HomeScene::running()->frontBannerDot(), count);
     const int leaving = offers.back().index;
     app.drag({1300, 400}, {700, 400});
     app.wait(0.5);
-    EXPECT_EQ(home()->frontBannerDot(), count - leaving);
+    EXPECT_EQ(HomeScene::running()->frontBannerDot(), count - leaving);
     EXPECT_NE(offers.back().index, leaving);
     const std::string kind = offers.back().bannerType;
     app.tap(Target::at(1300, 400));

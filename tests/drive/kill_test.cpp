@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
 #include "server/Backend.h"
 #include "tests/support/Environment.h"
@@ -217,7 +218,7 @@ TEST(Kills, TheNextStartFindsTheSameAccountAndEveryChip) {
         SCOPED_TRACE(fmt::format("kill {} after {:.2f} s{}", k + 1, seconds, ended ? " (it had ended)" : ""));
         Driver app({.dataDir = dataDir});
         atATable += app.server().stacksReturnedAtStart() > 0;
-        app.expectScene("HOME_SCENE", 60);
+        app.expectScene(HomeScene::kSceneName, 60);
         EXPECT_EQ(accountOnDevice(app), first);
         ASSERT_EQ(chipsProblem(app.server().database().sql()), "");
     }

@@ -5,6 +5,7 @@
 #include "core/common/Common.h"
 #include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
+#include "core/table/GamePlay.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ListView.h"
 #include "server/Backend.h"
@@ -17,15 +18,11 @@ using drive::Target;
 
 constexpr float kTableY = 600;
 
-GameTableSelectionScene* lobby() {
-    return dynamic_cast<GameTableSelectionScene*>(eng::Director::get().runningScene());
-}
-
 /// The lobby from home's Lobby button, with the zones and the first zone's tables shown.
 void openLobby(Driver& app) {
     app.wait(1);
     app.tap(Target::text("poker_lobby.png"));
-    app.expectScene("LOBBY_SCENE", 10);
+    app.expectScene(GameTableSelectionScene::kSceneName, 10);
     app.wait(2);
 }
 
@@ -50,29 +47,30 @@ void tapRightArrow(Driver& app, eng::ListView* slider) {
 
 /// Slides the stakes one zone at a time with the invisible arrow until the zone is in the middle.
 void slideTo(Driver& app, const std::string& zone) {
-    for (int step = 0; step < 12 && lobby()->zoneSlider()->centerItem()->name() != zone; ++step) {
-        tapRightArrow(app, lobby()->zoneSlider());
+    for (int step = 0; step < 12 && GameTableSelectionScene::running()->zoneSlider()->centerItem()->name() != zone;
+         ++step) {
+        tapRightArrow(app, GameTableSelectionScene::running()->zoneSlider());
         app.wait(1.5);
     }
-    ASSERT_EQ(lobby()->zoneSlider()->centerItem()->name(), zone);
+    ASSERT_EQ(GameTableSelectionScene::running()->zoneSlider()->centerItem()->name(), zone);
 }
 
 TEST(LobbyJourney, FromHomeToATableAtTheChosenStakeAndBackOnIt) {
     Driver app({.home = true});
     openLobby(app);
-    EXPECT_EQ(lobby()->selectedZone(), "250");
-    ASSERT_TRUE(lobby()->tableCarousel());
+    EXPECT_EQ(GameTableSelectionScene::running()->selectedZone(), "250");
+    ASSERT_TRUE(GameTableSelectionScene::running()->tableCarousel());
 
     slideTo(app, "1000");
-    EXPECT_EQ(lobby()->selectedZone(), "1000");
+    EXPECT_EQ(GameTableSelectionScene::running()->selectedZone(), "1000");
     app.drag({1700, kTableY}, {1100, kTableY});  // the carousel to the next table
     app.wait(2);
-    const int table = lobby()->tableInDetail();
+    const int table = GameTableSelectionScene::running()->tableInDetail();
     EXPECT_GT(table, 1);
-    const std::string room = lobby()->roomInDetail();
+    const std::string room = GameTableSelectionScene::running()->roomInDetail();
 
     app.tap(Target::text("LobbyScreen/new/play button.png"));
-    app.expectScene("GAME_PLAY_SCENE", 10);
+    app.expectScene(GamePlay::kSceneName, 10);
     app.wait(3);
     const srv::CardTable* at = ownTable(app);
     ASSERT_TRUE(at);
@@ -82,8 +80,8 @@ TEST(LobbyJourney, FromHomeToATableAtTheChosenStakeAndBackOnIt) {
     // The next lobby opens on the stake of the last table.
     eng::Director::get().replaceScene(GameTableSelectionScene::createScene());
     app.wait(2);
-    EXPECT_EQ(lobby()->selectedZone(), "1000");
-    EXPECT_EQ(lobby()->zoneSlider()->centerItem()->name(), "1000");
+    EXPECT_EQ(GameTableSelectionScene::running()->selectedZone(), "1000");
+    EXPECT_EQ(GameTableSelectionScene::running()->zoneSlider()->centerItem()->name(), "1000");
 }
 
 TEST(LobbyJourney, APrivateTableAtTheStakeTheArrowsChoseWithNineSeats) {
@@ -91,11 +89,11 @@ TEST(LobbyJourney, APrivateTableAtTheStakeTheArrowsChoseWithNineSeats) {
     openLobby(app);
     app.tap(Target::text("creator/createPrivateTable/icon.png"));
     app.wait(5);  // a first run also shows what private tables are, then closes it
-    tapRightArrow(app, lobby()->privateStakeSlider());
+    tapRightArrow(app, GameTableSelectionScene::running()->privateStakeSlider());
     app.wait(1.5);
     app.tap(Target::text("btnSeats9"));
     app.tap(Target::text("btnCreate"));
-    app.expectScene("GAME_PLAY_SCENE", 10);
+    app.expectScene(GamePlay::kSceneName, 10);
     app.wait(3);
     const srv::CardTable* at = ownTable(app);
     ASSERT_TRUE(at);

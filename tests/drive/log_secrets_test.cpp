@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/account/UserSignUpPanels.h"
 #include "core/chat/PersonalChatLayer.h"
 #include "core/common/Common.h"
 #include "core/net/ApiFunctions.h"
@@ -21,10 +22,6 @@ using drive::Target;
 constexpr const char* kPassword = "plum-Orchard-4417";
 constexpr const char* kHomePassword = "cards-and-chips";  // the --home player's
 constexpr const char* kPrivateWords = "meet me at table nine, Ishaan";
-
-GamePlay* table() {
-    return dynamic_cast<GamePlay*>(eng::Director::get().runningScene());
-}
 
 void typeInto(Driver& app, const char* field, const std::string& value) {
     app.tap(Target::text(field));
@@ -89,9 +86,11 @@ TEST(LogSecrets, AWholeJourneysLogHoldsNoTokenPasswordPrivateMessageOrHoleCard) 
         app.tap(Target::text("PLAY"));
         app.wait(0.5);
         if (app.find(Target::text("OK"))) app.tap(Target::text("OK"));
-        ASSERT_TRUE(
-            app.waitUntil(60, [] { return table() && table()->ownPlayer() && table()->ownPlayer()->firstCard(); }));
-        holeCards = table()->ownPlayer()->holeCards();
+        ASSERT_TRUE(app.waitUntil(60, [] {
+            return GamePlay::runningTable() && GamePlay::runningTable()->ownPlayer() &&
+                   GamePlay::runningTable()->ownPlayer()->firstCard();
+        }));
+        holeCards = GamePlay::runningTable()->ownPlayer()->holeCards();
         std::size_t dealt = log.text.rfind("your-cards");
         ASSERT_NE(dealt, std::string::npos);
         // Folded, the cards are never shown: wherever this hand's log holds them, it leaked them. (Other hands
@@ -113,7 +112,7 @@ TEST(LogSecrets, AWholeJourneysLogHoldsNoTokenPasswordPrivateMessageOrHoleCard) 
         typeInto(fresh, "editPass", kPassword);
         typeInto(fresh, "editConfirmPass", kPassword);
         fresh.tap(Target::text("Create account"));
-        fresh.expectScene("SIGNUP_PANEL_SCENE", 30);
+        fresh.expectScene(UserSignUpPanels::kSceneName, 30);
         secrets.emplace_back("token", ownToken());
     }
 

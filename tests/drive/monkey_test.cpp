@@ -5,6 +5,7 @@
 
 #include "core/home/HomeScene.h"
 #include "core/host/Host.h"
+#include "core/lobby/GameTableSelectionScene.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -28,7 +29,7 @@ std::string failureOf(const std::function<void()>& run) {
 
 // A scene covered by a layer that swallows every touch, with a button under it that would leave. It takes
 // the lobby's name, which a return from the background keeps, so that only taps and Back could leave it.
-constexpr const char* kDeadEnd = "LOBBY_SCENE";
+constexpr const char* kDeadEnd = GameTableSelectionScene::kSceneName;
 eng::Scene* deadEnd() {
     auto* scene = eng::Scene::create();
     scene->setName(kDeadEnd);
@@ -69,7 +70,7 @@ TEST(Monkey, TheAppThatQuitsIsStartedAgainOnTheSameData) {
     auto result = app.monkey(1);
     EXPECT_EQ(result.restarts, 1);
     EXPECT_FALSE(eng::Director::get().ended());
-    app.expectScene("HOME_SCENE", 60);
+    app.expectScene(HomeScene::kSceneName, 60);
 }
 
 TEST(Monkey, AScreenThatNothingLeavesFailsAndNamesTheSeed) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/common/Common.h"
+#include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/table/GamePlay.h"
 #include "core/table/overlays/GamePlayChatLayer.h"
@@ -23,10 +24,6 @@ namespace {
 using drive::Driver;
 using drive::Target;
 
-GamePlay* table() {
-    return dynamic_cast<GamePlay*>(eng::Director::get().runningScene());
-}
-
 bool shows(const Driver& app, const char* text) {
     return app.find(Target::text(text)) != nullptr;
 }
@@ -39,9 +36,11 @@ Player* seatedWithChips(Driver& app) {
     app.tap(Target::text("PLAY"));
     app.expect(Target::text("Your chips balance will be updated in next round."), 2);
     app.tap(Target::text("OK"));
-    EXPECT_TRUE(
-        app.waitUntil(20, [] { return table() && table()->ownPlayer() && table()->ownPlayer()->tableChips() > 0; }));
-    return table() ? table()->ownPlayer() : nullptr;
+    EXPECT_TRUE(app.waitUntil(20, [] {
+        return GamePlay::runningTable() && GamePlay::runningTable()->ownPlayer() &&
+               GamePlay::runningTable()->ownPlayer()->tableChips() > 0;
+    }));
+    return GamePlay::runningTable() ? GamePlay::runningTable()->ownPlayer() : nullptr;
 }
 
 }  // namespace
@@ -52,7 +51,7 @@ TEST(OverlaysJourney, TypedAndReadyMadeChatReachTheSeatAndTheLog) {
     ASSERT_TRUE(own);
     app.tap(Target::text("gameplayIcon/chatIcon.png"));
     app.wait(0.3);
-    GamePlayChatLayer* chat = table()->chatPanel();
+    GamePlayChatLayer* chat = GamePlay::runningTable()->chatPanel();
     ASSERT_TRUE(chat && chat->isVisible());
     const eng::Vec2 box = chat->textBox()->worldBox().center();
     app.tap(Target::at(box.x, box.y));
@@ -77,18 +76,19 @@ TEST(OverlaysJourney, AGiftForAllCostsItsPriceForEverySeatAndTheHistoryThenTheLo
     srv::Backend& server = app.server();
     const srv::UserId user = *server.users().userForToken(ApiFunctions::getUserDetails("user_token", 4));
     const std::int64_t before = server.ledger().balance(user);
-    table()->showGiftLayer(own->serverChair(), "0");
+    GamePlay::runningTable()->showGiftLayer(own->serverChair(), "0");
     app.wait(0.3);
-    ASSERT_TRUE(table()->childByName(GiftLayer::kNodeName));
-    const auto seats = static_cast<std::int64_t>(table()->seatedPlayers().size());
+    ASSERT_TRUE(GamePlay::runningTable()->childByName(GiftLayer::kNodeName));
+    const auto seats = static_cast<std::int64_t>(GamePlay::runningTable()->seatedPlayers().size());
     app.tap(Target::text("$30"));
     app.wait(0.3);
     const std::string forAll = "For all:$" + std::to_string(30 * seats);
     app.tap(Target::text(forAll));
-    EXPECT_FALSE(table()->childByName(GiftLayer::kNodeName));
+    EXPECT_FALSE(GamePlay::runningTable()->childByName(GiftLayer::kNodeName));
     // Every seat shows the coffee once the server has charged the wallet.
-    ASSERT_TRUE(app.waitUntil(3, [] { return table()->seatedPlayers().front()->giftPicture() == "Drinks/1.png"; }));
-    for (const auto& seat : table()->seatedPlayers()) EXPECT_EQ(seat->giftPicture(), "Drinks/1.png");
+    ASSERT_TRUE(app.waitUntil(
+        3, [] { return GamePlay::runningTable()->seatedPlayers().front()->giftPicture() == "Drinks/1.png"; }));
+    for (const auto& seat : GamePlay::runningTable()->seatedPlayers()) EXPECT_EQ(seat->giftPicture(), "Drinks/1.png");
     // The server charges for the seats it holds, which may include a player whose seat is still on its way.
     const auto* held = server.tables().table(Common::roomName);
     ASSERT_TRUE(held);
@@ -99,16 +99,16 @@ TEST(OverlaysJourney, AGiftForAllCostsItsPriceForEverySeatAndTheHistoryThenTheLo
     app.tap(Target::text("gameplayIcon/menuIcon.png"));
     app.wait(0.7);
     app.tap(Target::text("creator/GameMenu/history.png"));
-    ASSERT_TRUE(table()->childByName(HandHistoryLayer::kNodeName));
+    ASSERT_TRUE(GamePlay::runningTable()->childByName(HandHistoryLayer::kNodeName));
     app.key(eng::Key::Back);
     app.wait(0.7);
-    EXPECT_FALSE(table()->childByName(HandHistoryLayer::kNodeName));
+    EXPECT_FALSE(GamePlay::runningTable()->childByName(HandHistoryLayer::kNodeName));
     if (!shows(app, "creator/GameMenu/lobby.png")) app.tap(Target::text("gameplayIcon/menuIcon.png"));
     app.wait(0.7);
     app.tap(Target::text("creator/GameMenu/lobby.png"));
-    app.expectScene("LOBBY_SCENE", 5);
+    app.expectScene(GameTableSelectionScene::kSceneName, 5);
     app.wait(5);
-    app.expectScene("LOBBY_SCENE", 1);
+    app.expectScene(GameTableSelectionScene::kSceneName, 1);
 }
 
 TEST(OverlaysJourney, TheQuickMenuColumnCountsWhatWaitsOnItsMessagesIcon) {
@@ -121,7 +121,7 @@ TEST(OverlaysJourney, TheQuickMenuColumnCountsWhatWaitsOnItsMessagesIcon) {
         {"lobby",
          [](Driver& app) {
              app.tap(Target::text("poker_lobby.png"));
-             app.expectScene("LOBBY_SCENE", 10);
+             app.expectScene(GameTableSelectionScene::kSceneName, 10);
              app.wait(1);
              app.tap(Target::text("LobbyScreen/new/left upper butten 2.png"));
          }},

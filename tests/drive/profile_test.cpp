@@ -8,6 +8,7 @@
 #include "core/net/ApiFunctions.h"
 #include "core/profile/GallerySliderLayer.h"
 #include "core/profile/UserProfileLayer.h"
+#include "core/table/GamePlay.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Director.h"
@@ -243,7 +244,7 @@ TEST(Profile, AFriendAtATableIsJoinedFromHisProfile) {
     app.tap(Target::text(token));
     app.expect(Target::text("btnJoin"));
     app.tap(Target::text("btnJoin"));
-    app.expectScene("GAME_PLAY_SCENE", 20);
+    app.expectScene(GamePlay::kSceneName, 20);
 }
 
 namespace {

@@ -18,10 +18,6 @@ namespace {
 using drive::Driver;
 using drive::Target;
 
-GamePlay* table() {
-    return dynamic_cast<GamePlay*>(eng::Director::get().runningScene());
-}
-
 bool shows(const Driver& app, const char* text) {
     return app.find(Target::text(text)) != nullptr;
 }
@@ -51,9 +47,9 @@ void callOrCheck(Driver& app) {
 TEST(TableJourney, PlayNowBuysInSeatsTheUserAtTheBottomAndDealsAHand) {
     Driver app({.home = true});
     buyInByPlayNow(app);
-    ASSERT_TRUE(app.waitUntil(20, [] { return table() && table()->ownPlayer(); }));
+    ASSERT_TRUE(app.waitUntil(20, [] { return GamePlay::runningTable() && GamePlay::runningTable()->ownPlayer(); }));
 
-    GamePlay* t = table();
+    GamePlay* t = GamePlay::runningTable();
     Player* own = t->ownPlayer();
     EXPECT_TRUE(t->isOwnPlayerSeated());
     EXPECT_EQ(t->seatPositionOf(own->serverChair()), 1);
@@ -86,8 +82,8 @@ TEST(TableJourney, PlayNowBuysInSeatsTheUserAtTheBottomAndDealsAHand) {
 TEST(TableJourney, TheHandRankingsPanelMakesWayForTheOwnTurnAndComesBack) {
     Driver app({.home = true});
     buyInByPlayNow(app);
-    ASSERT_TRUE(app.waitUntil(20, [] { return table() && table()->ownPlayer(); }));
-    GamePlay* t = table();
+    ASSERT_TRUE(app.waitUntil(20, [] { return GamePlay::runningTable() && GamePlay::runningTable()->ownPlayer(); }));
+    GamePlay* t = GamePlay::runningTable();
     // Right after an own action, open the panel; at the next own turn it leaves, and after the action it returns.
     auto ownTurn = [&] { return ownTurnShows(app); };
     ASSERT_TRUE(app.waitUntil(90, ownTurn));

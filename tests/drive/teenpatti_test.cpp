@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/common/Common.h"
+#include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/table/GamePlay.h"
 #include "core/table/Player.h"
@@ -45,7 +46,7 @@ void sitAtTeenPatti(Driver& app, const char* variant) {
     app.tap(Target::text("teen_lobby.png"));
     app.expect(Target::text(variant), 5);
     app.tap(Target::text(variant));
-    app.expectScene("LOBBY_SCENE", 10);
+    app.expectScene(GameTableSelectionScene::kSceneName, 10);
     app.wait(3);
     app.tap(Target::text("LobbyScreen/new/play button.png"));
     app.expectScene(GamePlay::kSceneName, 10);

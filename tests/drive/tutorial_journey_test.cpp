@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/home/HomeScene.h"
 #include "core/home/RulePopups.h"
 #include "core/tutorial/TutorialScene.h"
 #include "engine/input/Input.h"
@@ -43,7 +44,7 @@ TEST(HelpJourney, TheTeenPattiRulesOfTheSettingsScrollAndBackClosesOnlyThem) {
 TEST(HelpJourney, TheLessonByNextEndsOnHomeByPlay) {
     Driver app(Driver::Options{});
     app.open("tutorial");
-    auto* lesson = dynamic_cast<TutorialScene*>(eng::Director::get().runningScene());
+    TutorialScene* lesson = TutorialScene::running();
     ASSERT_TRUE(lesson);
     while (lesson->step() < TutorialScene::kLastStep) {
         int step = lesson->step();
@@ -57,7 +58,7 @@ TEST(HelpJourney, TheLessonByNextEndsOnHomeByPlay) {
         }
     }
     app.tap(Target::text("tutorial-play-btn.png"));
-    app.expectScene("HOME_SCENE", 5);
+    app.expectScene(HomeScene::kSceneName, 5);
     EXPECT_EQ(eng::Director::get().sceneDepth(), 1u);
 }
 

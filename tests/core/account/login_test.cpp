@@ -8,6 +8,7 @@
 #include "core/account/LoginLayer.h"
 #include "core/account/OtpScene.h"
 #include "core/account/SignUpScene.h"
+#include "core/account/UserSignUpPanels.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/CustomResponsePopup.h"
 #include "core/net/ApiFunctions.h"
@@ -243,7 +244,7 @@ TEST_F(Login, GuestEntryGoesToTheSignUpPanelsUntilBirthDateAndGenderAreKnown) {
     open();
     tap("LoginPanel/FirstPage/btnGuest");
     run(0.1f);
-    EXPECT_EQ(running()->name(), "SIGNUP_PANEL_SCENE");
+    EXPECT_EQ(running()->name(), UserSignUpPanels::kSceneName);
     EXPECT_EQ(setting("pd_is_show_signup_layer"), "true");
     EXPECT_EQ(eng::Settings::get().integer("po_show_girl_emoji", 0), -1);
 }

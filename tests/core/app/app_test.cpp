@@ -1,3 +1,4 @@
+#include "core/account/SignUpScene.h"
 #include "core/app/AppUpdateScene.h"
 #include "core/app/ConnectionScene.h"
 #include "core/app/ConnectionStatus.h"
@@ -7,8 +8,10 @@
 #include "core/common/Common.h"
 #include "core/common/SoundFunctions.h"
 #include "core/common/StorePage.h"
+#include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/table/GamePlay.h"
+#include "core/tutorial/TutorialScene.h"
 #include "engine/io/Files.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/VideoView.h"
@@ -40,7 +43,7 @@ TEST_F(Launch, TheFirstLaunchWritesTheDefaultsAndSetsTheEngineUp) {
     EXPECT_TRUE(eng::Files::get().exists("splashScreen/king.png"));
     EXPECT_FLOAT_EQ(SoundFunctions::SOUND_VOLUME, 0.5f);
     stage.frames(1);
-    EXPECT_EQ(running()->name(), "SPLASH_SCENE");
+    EXPECT_EQ(running()->name(), SplashScene::kSceneName);
 }
 
 TEST_F(Launch, ALaterLaunchKeepsTheUsersChoicesButResetsTheLobbyFilters) {
@@ -83,9 +86,9 @@ TEST_F(Launch, TheSplashSceneGivesWayToAConnectingSceneOnTheNextFrame) {
     auto* splash = SplashScene::createScene();
     eng::Director::get().replaceScene(splash);
     stage.frames(1);
-    EXPECT_EQ(running()->name(), "SPLASH_SCENE");
+    EXPECT_EQ(running()->name(), SplashScene::kSceneName);
     stage.tap(eng::Vec2{1200, 540});
-    EXPECT_EQ(running()->name(), "CONNECTION_SCENE");
+    EXPECT_EQ(running()->name(), ConnectionScene::kSceneName);
 }
 
 TEST_F(Launch, AVideoLayerThatRepeatsPlaysAgainAndStillReportsTheEnd) {
@@ -108,7 +111,7 @@ class Foreground : public AppTest {
 protected:
     Foreground() {
         Common::isAllResourceLoded = true;
-        eng::Director::get().replaceScene(named("TUTORIAL_SCENE"));
+        eng::Director::get().replaceScene(named(TutorialScene::kSceneName));
         stage.frames(1);
     }
     static eng::Scene* named(const char* name) {
@@ -130,37 +133,37 @@ protected:
 };
 
 TEST_F(Foreground, AUserWithoutATokenGoesThroughTheConnectingScene) {
-    EXPECT_EQ(afterForeground(), "CONNECTION_SCENE");
+    EXPECT_EQ(afterForeground(), ConnectionScene::kSceneName);
     EXPECT_TRUE(SoundFunctions::isSoundOn);
     EXPECT_FALSE(eng::Director::get().paused());
 }
 
 TEST_F(Foreground, NothingMovesUntilTheResourcesAreComplete) {
     Common::isAllResourceLoded = false;
-    EXPECT_EQ(afterForeground(), "TUTORIAL_SCENE");
+    EXPECT_EQ(afterForeground(), TutorialScene::kSceneName);
 }
 
 TEST_F(Foreground, TheUpdateGateIsNeverLeft) {
     show(AppUpdateScene::createScene());
-    EXPECT_EQ(afterForeground(), "FORCE_UPDATE_SCENE");
+    EXPECT_EQ(afterForeground(), AppUpdateScene::kSceneName);
 }
 
 TEST_F(Foreground, AGuestOnTheLoginScreenStaysUntilHeHasSignedInOnce) {
     eng::Settings::get().setText("po_guest_token", "guest-1");
-    show(named("SIGNUPSCENE"));
-    EXPECT_EQ(afterForeground(), "SIGNUPSCENE");
+    show(named(SignUpScene::kSceneName));
+    EXPECT_EQ(afterForeground(), SignUpScene::kSceneName);
     eng::Settings::get().setText("pd_is_show_signup_layer", "true");
-    EXPECT_EQ(afterForeground(), "CONNECTION_SCENE");
+    EXPECT_EQ(afterForeground(), ConnectionScene::kSceneName);
 }
 
 TEST_F(Foreground, ASignedInUserWithoutATokenInHisRecordIsSentToConnect) {
     eng::Settings::get().setText("po_is_user_logged_in", "TRUE");
     eng::Settings::get().setText("po_guest_token", "guest-1");
-    show(named("LOBBY_SCENE"));
-    EXPECT_EQ(afterForeground(), "CONNECTION_SCENE");
+    show(named(GameTableSelectionScene::kSceneName));
+    EXPECT_EQ(afterForeground(), ConnectionScene::kSceneName);
     ApiFunctions::saveUserDetails(R"({"user_token":"u-1"})");
-    show(named("LOBBY_SCENE"));
-    EXPECT_EQ(afterForeground(), "LOBBY_SCENE");
+    show(named(GameTableSelectionScene::kSceneName));
+    EXPECT_EQ(afterForeground(), GameTableSelectionScene::kSceneName);
 }
 
 class Gate : public AppTest {
@@ -204,7 +207,7 @@ class Status : public AppTest {};
 
 TEST_F(Status, AtTheTableConnectedAsksForTheStateAndLostStartsConnectingAgain) {
     auto* table = eng::Node::make<GamePlay>();
-    table->setName("GAME_PLAY_SCENE");
+    table->setName(GamePlay::kSceneName);
     eng::Director::get().replaceScene(table);
     stage.frames(1);
     ConnectionStatus().connectionStatus({{"connectionStatus", "true"}});
@@ -212,12 +215,12 @@ TEST_F(Status, AtTheTableConnectedAsksForTheStateAndLostStartsConnectingAgain) {
     EXPECT_EQ(host.commands[0], (HostCommand{{"funcName", "getGamePlayState"}}));
     ConnectionStatus().connectionStatus({});
     stage.frames(1);
-    EXPECT_EQ(running()->name(), "CONNECTION_SCENE");
+    EXPECT_EQ(running()->name(), ConnectionScene::kSceneName);
 }
 
 TEST_F(Status, OnAnyOtherSceneTheAnswerChangesNothing) {
     auto* lobby = eng::Scene::create();
-    lobby->setName("LOBBY_SCENE");
+    lobby->setName(GameTableSelectionScene::kSceneName);
     eng::Director::get().replaceScene(lobby);
     stage.frames(1);
     ConnectionStatus().connectionStatus({{"connectionStatus", "false"}});

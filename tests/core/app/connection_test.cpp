@@ -4,6 +4,7 @@
 #include "core/common/OfferDetail.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/CustomResponsePopup.h"
+#include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
@@ -245,7 +246,7 @@ TEST_F(Connecting, ARefusedProfileRefreshAfterConnectingShowsWhyThenRetry) {
     run(0.5f);
     connected();
     run(0.5f);
-    EXPECT_EQ(running()->name(), "HOME_SCENE");
+    EXPECT_EQ(running()->name(), HomeScene::kSceneName);
 }
 
 TEST_F(Connecting, APlaceChosenByHandIsNotOverwritten) {
@@ -280,7 +281,7 @@ TEST_F(Connecting, TheRestartPopupComesAtTheSecondLostAnswerAndThePollStops) {
 
     stage.tap(retryButton(scene, ConnectionScene::kRestartPopupTag));
     run(0.1f);
-    EXPECT_EQ(running()->name(), "CONNECTION_SCENE");
+    EXPECT_EQ(running()->name(), ConnectionScene::kSceneName);
     EXPECT_NE(running(), scene);
 }
 

@@ -126,7 +126,7 @@ TEST_F(AgainstTheServer, WithTheServerDownOneUnableToConnectShowsAndItsRetryStar
     stage.tap(lost->find<eng::Node>("Canvas/MessagePopups/ExitPopup/yesBtn"));
     run(2);
     EXPECT_NE(running(), scene);
-    EXPECT_EQ(running()->name(), "CONNECTION_SCENE");
+    EXPECT_EQ(running()->name(), ConnectionScene::kSceneName);
     std::string token = setting("po_guest_token");
     EXPECT_TRUE(serverKnows(token));
     EXPECT_EQ(host.named("setPref").back().at("value"), token);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/app/AppUpdateScene.h"
 #include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/Common.h"
+#include "core/home/HomeScene.h"
 #include "tests/core/bridge/BridgeFixture.h"
 #include "tests/support/Stage.h"
 
@@ -23,7 +25,7 @@ protected:
         setenv("TZ", "UTC", 1);
         tzset();
         Common::setClock([] { return kNoon; });
-        showScene("HOME_SCENE");
+        showScene(HomeScene::kSceneName);
     }
     Stage stage;
 };
@@ -36,7 +38,7 @@ TEST_F(AppGate, EmptyMapsOnlySetTheOwnVersion) {
     stage.frames();
     EXPECT_EQ(Common::global_app_version, "20");
     EXPECT_EQ(stored("po_php_api_base_url"), "NOT_SET");
-    EXPECT_EQ(runningSceneName(), "HOME_SCENE");
+    EXPECT_EQ(runningSceneName(), HomeScene::kSceneName);
 }
 
 TEST_F(AppGate, TheFirstAddressStoresBothAndTheSameAgainInAnotherCaseToo) {
@@ -47,7 +49,7 @@ TEST_F(AppGate, TheFirstAddressStoresBothAndTheSameAgainInAnotherCaseToo) {
     stage.frames();
     EXPECT_EQ(stored("po_php_api_base_url"), "HTTP://A/api/");
     EXPECT_EQ(stored("po_php_api_game_url"), "http://b/");
-    EXPECT_EQ(runningSceneName(), "HOME_SCENE");
+    EXPECT_EQ(runningSceneName(), HomeScene::kSceneName);
 }
 
 TEST_F(AppGate, AChangedAddressIsStoredAndOpensTheGate) {
@@ -58,7 +60,7 @@ TEST_F(AppGate, AChangedAddressIsStoredAndOpensTheGate) {
     EXPECT_EQ(stored("po_php_api_game_url"), "http://a/");
     EXPECT_EQ(Common::appInfoType, "app_url");
     EXPECT_EQ(Common::appInfoTitle, "Moved");
-    EXPECT_EQ(runningSceneName(), "FORCE_UPDATE_SCENE");
+    EXPECT_EQ(runningSceneName(), AppUpdateScene::kSceneName);
     // The gate is showing: a later call does nothing.
     gate({{"url", "http://d/api/"}}, {}, {});
     EXPECT_EQ(stored("po_php_api_base_url"), "http://c/api/");
@@ -104,5 +106,5 @@ TEST_F(AppGate, TheMaintenanceDayWinsOverTheAlertAndTheVersionGate) {
     EXPECT_FALSE(Common::isShowMaintanancePopup);
     EXPECT_EQ(Common::appInfoType, "maintenance");
     EXPECT_EQ(Common::appInfoTitle, "Down");
-    EXPECT_EQ(runningSceneName(), "FORCE_UPDATE_SCENE");
+    EXPECT_EQ(runningSceneName(), AppUpdateScene::kSceneName);
 }

@@ -5,6 +5,8 @@
 
 #include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/Common.h"
+#include "core/home/HomeScene.h"
+#include "core/lobby/GameTableSelectionScene.h"
 #include "core/table/GamePlay.h"
 #include "engine/io/Log.h"
 #include "tests/core/bridge/BridgeFixture.h"
@@ -27,7 +29,7 @@ TEST(Dispatcher, TheFirstSeatAfterADirectSitResynchronisesAndTheSecondSeats) {
 
 TEST(Dispatcher, ASeatEventOffTheTableLeavesTheDirectSitFlag) {
     Stage stage;
-    showScene("LOBBY_SCENE");
+    showScene(GameTableSelectionScene::kSceneName);
     Common::isSitDirectChair = true;
     AndroidToCpp::callFromAndroid(event("user-sit"));
     EXPECT_TRUE(Common::isSitDirectChair);
@@ -35,7 +37,7 @@ TEST(Dispatcher, ASeatEventOffTheTableLeavesTheDirectSitFlag) {
 
 TEST(Dispatcher, CommandsCompareExactly) {
     Stage stage;
-    showScene("LOBBY_SCENE");
+    showScene(GameTableSelectionScene::kSceneName);
     Common::isChairFound = "true";
     AndroidToCpp::callFromAndroid(event("Join-Room", {{"isChairFound", "false"}}));
     AndroidToCpp::callFromAndroid({{"isChairFound", "false"}});
@@ -80,6 +82,6 @@ TEST(Dispatcher, LeavingTheTableDuringARebuildClearsTheReconnectFlag) {
     Stage stage;
     showScene<GamePlay>(GamePlay::kSceneName);
     Common::isReconnectCall = true;
-    showScene("HOME_SCENE");
+    showScene(HomeScene::kSceneName);
     EXPECT_FALSE(Common::isReconnectCall);
 }

@@ -58,7 +58,7 @@ TEST(MalformedEvents, NoSceneOrAnyScreenSurvivesThemAll) {
     Common::isSitDirectChair = true;
     sendEverythingMalformed();
     again.frames(2);
-    showScene<UserSignUpPanels>("SIGNUP_PANEL_SCENE");
+    showScene<UserSignUpPanels>(UserSignUpPanels::kSceneName);
     sendEverythingMalformed();
     again.frames(2);
     EXPECT_TRUE(eng::Director::get().runningScene());

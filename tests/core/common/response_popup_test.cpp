@@ -150,5 +150,5 @@ TEST(ServerPopup, ARestartStartsTheConnectionOverOnANewScene) {
     stage.tap(exitButton(popup, "yesBtn"));
     stage.frames(2);
     EXPECT_NE(stage.scene(), before);
-    EXPECT_TRUE(dynamic_cast<ConnectionScene*>(stage.scene()));
+    EXPECT_EQ(ConnectionScene::running(), stage.scene());
 }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/home/HomeScene.h"
 #include "core/home/RateUsPopUpLayer.h"
 #include "core/home/ScreenShotLayer.h"
 #include "core/home/SettingLayer.h"
+#include "core/table/GamePlay.h"
 #include "engine/scene/Scene.h"
 #include "tests/core/bridge/BridgeFixture.h"
 #include "tests/support/Stage.h"
@@ -21,7 +23,7 @@ eng::Node* buttonTagged(eng::Node* root, int tag) {
 
 TEST(RateUs, OnlyTheCloseButtonAndTheBackKeyCloseIt) {
     Stage stage;
-    auto* scene = showScene("HOME_SCENE");
+    auto* scene = showScene(HomeScene::kSceneName);
     eng::Handle<eng::Node> popup = RateUsPopUpLayer::create();
     scene->addChild(popup.get());
     stage.frames();
@@ -60,7 +62,7 @@ TEST(ScreenShot, NamesTheFileByTheLastPartOfItsPath) {
 TEST(ScreenShot, EachButtonSendsItsActionAndThePopupWaitsForTheHost) {
     Stage stage;
     RecordingHost host;
-    auto* scene = showScene("GAME_PLAY_SCENE");
+    auto* scene = showScene(GamePlay::kSceneName);
     auto* popup = ScreenShotLayer::create();
     scene->addChild(popup);
     stage.frames();
@@ -82,7 +84,7 @@ TEST(ScreenShot, EachButtonSendsItsActionAndThePopupWaitsForTheHost) {
 
 TEST(Settings, TheTouchBlockerIsClearYetTakesEveryTouch) {
     Stage stage;
-    auto* scene = showScene("HOME_SCENE");
+    auto* scene = showScene(HomeScene::kSceneName);
     bool reachedBelow = false;
     auto* below = eng::Node::create();
     below->addTouchListener({.began = [&](const eng::Touch&) { return reachedBelow = true; }});

@@ -5,8 +5,10 @@
 #include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/Common.h"
 #include "core/common/widgets/LoaderLayer.h"
+#include "core/home/HomeScene.h"
 #include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
+#include "core/table/GamePlay.h"
 #include "engine/io/Settings.h"
 #include "engine/render/NineSlice.h"
 #include "engine/scene/Director.h"
@@ -206,7 +208,7 @@ TEST_F(LobbyTest, ALostTableListBlocksTheLobbyOnlyForAWhile) {
     EXPECT_TRUE(host.last("getLobbyTables"));
     stage.key(eng::Key::Back);
     stage.frames(3);
-    EXPECT_EQ(runningSceneName(), "HOME_SCENE") << "the back key leaves even while the loader shows";
+    EXPECT_EQ(runningSceneName(), HomeScene::kSceneName) << "the back key leaves even while the loader shows";
 }
 
 TEST_F(LobbyTest, TheCentredTableShowsPlayOrViewByTheOwnChips) {
@@ -254,7 +256,7 @@ TEST_F(LobbyTest, PlayFillsTheTableValuesAndEntersTheTable) {
         answerTables({c.table});
         stage.tap(playButton(lobby, 1));
         stage.frames(2);
-        EXPECT_EQ(runningSceneName(), "GAME_PLAY_SCENE");
+        EXPECT_EQ(runningSceneName(), GamePlay::kSceneName);
         EXPECT_EQ(Common::roomName, c.table.front().at("roomName"));
         EXPECT_EQ(Common::zoneName, "1000");
         EXPECT_EQ(Common::roomMinAmt, c.table.front().at("roomMinAmount"));
@@ -324,10 +326,10 @@ TEST_F(LobbyTest, CreateMakesThePrivateTableAtTheCentredStake) {
         if (!c.zone) {
             EXPECT_TRUE(sceneShows("You don't have enough chips to create private table."));
             EXPECT_TRUE(lobby->privateTableDialog());
-            EXPECT_EQ(runningSceneName(), "LOBBY_SCENE");
+            EXPECT_EQ(runningSceneName(), GameTableSelectionScene::kSceneName);
             continue;
         }
-        EXPECT_EQ(runningSceneName(), "GAME_PLAY_SCENE") << c.lobbyZone;
+        EXPECT_EQ(runningSceneName(), GamePlay::kSceneName) << c.lobbyZone;
         EXPECT_EQ(Common::zoneName, c.zone);
         EXPECT_EQ(Common::roomName, "PRIVATE_ROOM");
         EXPECT_EQ(Common::roomChairCount, 9);
@@ -408,14 +410,14 @@ TEST_F(LobbyTest, BackGoesHomeAfterAStillTouchOnTheBackSpriteOrTheBackKey) {
         stage.frames(3);
     };
     touch({40, 0}, {40, 0});
-    EXPECT_EQ(runningSceneName(), "LOBBY_SCENE") << "a drag is no tap";
+    EXPECT_EQ(runningSceneName(), GameTableSelectionScene::kSceneName) << "a drag is no tap";
     touch({6, 0}, {300, 0});
-    EXPECT_EQ(runningSceneName(), "HOME_SCENE") << "it may end anywhere once the finger kept still";
+    EXPECT_EQ(runningSceneName(), HomeScene::kSceneName) << "it may end anywhere once the finger kept still";
 
     open();
     stage.key(eng::Key::Back);
     stage.frames(3);
-    EXPECT_EQ(runningSceneName(), "HOME_SCENE");
+    EXPECT_EQ(runningSceneName(), HomeScene::kSceneName);
 }
 
 TEST_F(LobbyTest, BackClosesTheOpenDialogFirst) {
@@ -425,13 +427,13 @@ TEST_F(LobbyTest, BackClosesTheOpenDialogFirst) {
     stage.key(eng::Key::Back);
     stage.frames(2);
     EXPECT_FALSE(lobby->privateTableDialog());
-    EXPECT_EQ(runningSceneName(), "LOBBY_SCENE");
+    EXPECT_EQ(runningSceneName(), GameTableSelectionScene::kSceneName);
     lobby->showFilterCall();
     stage.frames();
     stage.key(eng::Key::Back);
     stage.frames(2);
     EXPECT_FALSE(lobby->filterPopup());
-    EXPECT_EQ(runningSceneName(), "LOBBY_SCENE");
+    EXPECT_EQ(runningSceneName(), GameTableSelectionScene::kSceneName);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app/ConnectionScene.h"
 #include "core/common/Common.h"
 #include "core/host/Host.h"
 #include "core/net/ApiFunctions.h"
@@ -112,7 +113,7 @@ protected:
     }
     eng::Node* sceneChild(const char* name) { return stage.scene()->childByName(name); }
     /// Names the running scene as the connecting scene's.
-    void beOnConnectingScene() { stage.scene()->setName("CONNECTION_SCENE"); }
+    void beOnConnectingScene() { stage.scene()->setName(ConnectionScene::kSceneName); }
 
     Stage stage;
     std::shared_ptr<RecordingTransport> transport = std::make_shared<RecordingTransport>();

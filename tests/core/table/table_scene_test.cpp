@@ -7,6 +7,7 @@
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/economy/ChipsShopLayer.h"
+#include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/table/GamePlay.h"
 #include "core/table/GamePlayButtonsLayer.h"
@@ -583,5 +584,5 @@ TEST(TableScene, LeavingWhileWatchingTellsTheServerAndStandingUpDoesNothing) {
     ASSERT_FALSE(f.host.sent.empty());
     EXPECT_EQ(f.host.sent[0], (HostCommand{{"funcName", "leaveRoom"}}));
     f.stage.frames(2);
-    EXPECT_EQ(runningSceneName(), "HOME_SCENE");
+    EXPECT_EQ(runningSceneName(), HomeScene::kSceneName);
 }

@@ -204,7 +204,7 @@ TEST_F(Lesson, ExitAndPlayEndWithExactlyOneLiveScene) {
         auto& director = eng::Director::get();
         EXPECT_EQ(director.sceneDepth(), 1u) << c.overAnotherScene << c.play;
         EXPECT_NE(director.runningScene()->name(), TutorialScene::kSceneName);
-        bool home = director.runningScene()->name() == HomeScene::kSceneName;
+        bool home = HomeScene::running() != nullptr;
         EXPECT_EQ(home, c.play || !c.overAnotherScene) << c.overAnotherScene << c.play;
         if (!home) {
             EXPECT_FALSE(director.ended()) << "Exit popped the last scene";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/common/Common.h"
+#include "core/lobby/GameTableSelectionScene.h"
 #include "core/table/overlays/HandHistoryLayer.h"
 #include "core/table/overlays/RightMenuLayer.h"
 #include "engine/render/ColorLayer.h"
@@ -53,7 +54,7 @@ TEST(TableMenu, ExitAlwaysTellsTheServerAndOpensTheLobby) {
         stage.frames(3);
         ASSERT_TRUE(host.last("leaveRoom")) << c.seated << c.seatDroppedWhileOpen;
         EXPECT_EQ(host.last("leaveRoom")->size(), 1u);
-        EXPECT_EQ(runningSceneName(), "LOBBY_SCENE");
+        EXPECT_EQ(runningSceneName(), GameTableSelectionScene::kSceneName);
     }
 }
 
