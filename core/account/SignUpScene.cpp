@@ -1,7 +1,12 @@
 #include "core/account/SignUpScene.h"
 
 #include "core/account/LoginLayer.h"
+#include "core/common/RunningScene.h"
 #include "engine/scene/Director.h"
+
+SignUpScene* SignUpScene::running() {
+    return runningSceneAs<SignUpScene>(kSceneName);
+}
 
 eng::Scene* SignUpScene::createScene() {
     auto* scene = make<SignUpScene>();

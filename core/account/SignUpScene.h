@@ -8,4 +8,6 @@ public:
     static constexpr const char* kSceneName = "SIGNUPSCENE";
 
     static eng::Scene* createScene();
+    /// The running scene when it is the login scene, else null.
+    static SignUpScene* running();
 };

@@ -63,11 +63,9 @@ const std::vector<std::pair<const char*, int>> kFirstRunNumbers = {
 };
 
 /// Scenes over which a signed-in return to the foreground leaves the user where he is.
-bool keepsSignedInUser(const std::string& name) {
-    for (const char* kept : {HomeScene::kSceneName, UserSignUpPanels::kSceneName, ConnectionScene::kSceneName,
-                             GameTableSelectionScene::kSceneName})
-        if (Common::checkStringMatch(name, kept)) return true;
-    return false;
+bool keepsSignedInUser() {
+    return HomeScene::running() || UserSignUpPanels::running() || ConnectionScene::running() ||
+           GameTableSelectionScene::running();
 }
 
 void openServices() {
@@ -172,10 +170,10 @@ void GameApp::enterForeground() {
         table->callGetGameCurrentState(0);
         return;
     }
-    chooseSceneAfterForeground(name);
+    chooseSceneAfterForeground();
 }
 
-void GameApp::chooseSceneAfterForeground(const std::string& name) {
+void GameApp::chooseSceneAfterForeground() {
     std::string guestToken = Common::getUserDefaultStringValue("po_guest_token", "");
     std::string loggedIn = Common::getUserDefaultStringValue("po_is_user_logged_in", "false");
     std::string userToken = ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
@@ -183,15 +181,15 @@ void GameApp::chooseSceneAfterForeground(const std::string& name) {
 
     bool signedIn = Common::checkStringMatch(loggedIn, "true");
     const std::string& token = signedIn ? userToken : guestToken;
-    bool onConnecting = Common::checkStringMatch(name, ConnectionScene::kSceneName);
+    bool onConnecting = ConnectionScene::running() != nullptr;
     if (token.empty()) {
         if (!onConnecting) replaceWith(ConnectionScene::createScene());
         return;
     }
-    if (!signedIn && Common::checkStringMatch(name, SignUpScene::kSceneName)) {
+    if (!signedIn && SignUpScene::running()) {
         if (Common::getUserDefaultStringValue("pd_is_show_signup_layer", "false") != "false")
             replaceWith(ConnectionScene::createScene());
         return;
     }
-    if (!keepsSignedInUser(name)) replaceWith(HomeScene::createScene());
+    if (!keepsSignedInUser()) replaceWith(HomeScene::createScene());
 }

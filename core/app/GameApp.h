@@ -42,5 +42,5 @@ public:
     void setUserDefaultParameters();
 
 private:
-    static void chooseSceneAfterForeground(const std::string& sceneName);
+    static void chooseSceneAfterForeground();
 };

@@ -27,11 +27,11 @@ std::string failureOf(const std::function<void()>& run) {
     return {};
 }
 
-// A scene covered by a layer that swallows every touch, with a button under it that would leave. It takes
-// the lobby's name, which a return from the background keeps, so that only taps and Back could leave it.
+// A scene covered by a layer that swallows every touch, with a button under it that would leave. It stands in
+// for the lobby (unbuilt), which a return from the background keeps, so that only taps and Back could leave it.
 constexpr const char* kDeadEnd = GameTableSelectionScene::kSceneName;
 eng::Scene* deadEnd() {
-    auto* scene = eng::Scene::create();
+    eng::Scene* scene = eng::Node::make<GameTableSelectionScene>();
     scene->setName(kDeadEnd);
     auto* leave = eng::Button::create("SGreen-btn.png");
     leave->setPosition({1200, 540});

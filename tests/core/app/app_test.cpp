@@ -114,8 +114,10 @@ protected:
         eng::Director::get().replaceScene(named(TutorialScene::kSceneName));
         stage.frames(1);
     }
+    /// A stand-in of class T for a screen, under the routing name name.
+    template <class T = eng::Scene>
     static eng::Scene* named(const char* name) {
-        auto* scene = eng::Scene::create();
+        auto* scene = eng::Node::make<T>();
         scene->setName(name);
         return scene;
     }
@@ -150,7 +152,7 @@ TEST_F(Foreground, TheUpdateGateIsNeverLeft) {
 
 TEST_F(Foreground, AGuestOnTheLoginScreenStaysUntilHeHasSignedInOnce) {
     eng::Settings::get().setText("po_guest_token", "guest-1");
-    show(named(SignUpScene::kSceneName));
+    show(named<SignUpScene>(SignUpScene::kSceneName));
     EXPECT_EQ(afterForeground(), SignUpScene::kSceneName);
     eng::Settings::get().setText("pd_is_show_signup_layer", "true");
     EXPECT_EQ(afterForeground(), ConnectionScene::kSceneName);
@@ -159,10 +161,10 @@ TEST_F(Foreground, AGuestOnTheLoginScreenStaysUntilHeHasSignedInOnce) {
 TEST_F(Foreground, ASignedInUserWithoutATokenInHisRecordIsSentToConnect) {
     eng::Settings::get().setText("po_is_user_logged_in", "TRUE");
     eng::Settings::get().setText("po_guest_token", "guest-1");
-    show(named(GameTableSelectionScene::kSceneName));
+    show(named<GameTableSelectionScene>(GameTableSelectionScene::kSceneName));
     EXPECT_EQ(afterForeground(), ConnectionScene::kSceneName);
     ApiFunctions::saveUserDetails(R"({"user_token":"u-1"})");
-    show(named(GameTableSelectionScene::kSceneName));
+    show(named<GameTableSelectionScene>(GameTableSelectionScene::kSceneName));
     EXPECT_EQ(afterForeground(), GameTableSelectionScene::kSceneName);
 }
 
