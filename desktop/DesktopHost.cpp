@@ -16,15 +16,8 @@ namespace {
 
 constexpr const char* kTag = "host";
 
-bool sameLetters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 bool connectingSceneRuns() {
-    eng::Scene* scene = eng::Director::get().runningScene();
-    return scene && sameLetters(scene->name(), ConnectionScene::kSceneName);
+    return ConnectionScene::running() != nullptr;
 }
 
 // Hands one server event to the matching entry point.

@@ -90,8 +90,8 @@ TEST(DesktopHost, AnnouncesTheAddressesOnceTheConnectingSceneRuns) {
               (std::vector<std::string>{"replaceKept http://127.0.0.1:47800/api http://127.0.0.1:47800/"}));
     app.core.calls.clear();
 
-    auto* connecting = eng::Scene::create();
-    connecting->setName("connection_scene");
+    auto* connecting = eng::Node::make<ConnectionScene>();
+    connecting->setName("connection_scene");  // routing names compare without regard to case
     eng::Director::get().replaceScene(connecting);
     app.stage.frames(3);
     EXPECT_EQ(app.core.calls,

@@ -206,7 +206,7 @@ TEST(DriverHost, TheAddressesReachTheCoreOnceTheConnectingSceneRuns) {
     app.wait(0.5);
     EXPECT_EQ(Common::getUserDefaultStringValue("po_php_api_base_url", "NOT_SET"), "NOT_SET");
 
-    auto* connecting = eng::Scene::create();
+    auto* connecting = eng::Node::make<ConnectionScene>();
     connecting->setName(ConnectionScene::kSceneName);
     eng::Director::get().replaceScene(connecting);
     app.wait(0.1);
