@@ -25,7 +25,7 @@ protected:
         setenv("TZ", "UTC", 1);
         tzset();
         Common::setClock([] { return kNoon; });
-        showScene(HomeScene::kSceneName);
+        showScene<HomeScene>(HomeScene::kSceneName);
     }
     Stage stage;
 };

@@ -36,7 +36,7 @@ FreeChips* openFreeChips(eng::Scene* scene) {
 
 TEST(DeviceResults, TheCurrentPlaceIsKeptOnAnySceneLongitudeFirst) {
     Stage stage;
-    showScene(GameTableSelectionScene::kSceneName);
+    showScene<GameTableSelectionScene>(GameTableSelectionScene::kSceneName);
     AndroidToCpp::callBackCurrentLocation("India", "Pune", "73.85", "18.52");
     EXPECT_EQ(Common::selfUserCountry, "India");
     EXPECT_EQ(Common::selfUserCity, "Pune");
@@ -46,7 +46,7 @@ TEST(DeviceResults, TheCurrentPlaceIsKeptOnAnySceneLongitudeFirst) {
 
 TEST(DeviceResults, ThePushActionWaitsForTheHomeScreen) {
     Stage stage;
-    showScene(ConnectionScene::kSceneName);
+    showScene<ConnectionScene>(ConnectionScene::kSceneName);
     AndroidToCpp::callBackGetNotificationType("chat", "u-17");
     EXPECT_EQ(Common::fcmActionType, "chat");
     EXPECT_EQ(Common::fcmUserId, "u-17");

@@ -29,7 +29,7 @@ TEST(Dispatcher, TheFirstSeatAfterADirectSitResynchronisesAndTheSecondSeats) {
 
 TEST(Dispatcher, ASeatEventOffTheTableLeavesTheDirectSitFlag) {
     Stage stage;
-    showScene(GameTableSelectionScene::kSceneName);
+    showScene<GameTableSelectionScene>(GameTableSelectionScene::kSceneName);
     Common::isSitDirectChair = true;
     AndroidToCpp::callFromAndroid(event("user-sit"));
     EXPECT_TRUE(Common::isSitDirectChair);
@@ -37,7 +37,7 @@ TEST(Dispatcher, ASeatEventOffTheTableLeavesTheDirectSitFlag) {
 
 TEST(Dispatcher, CommandsCompareExactly) {
     Stage stage;
-    showScene(GameTableSelectionScene::kSceneName);
+    showScene<GameTableSelectionScene>(GameTableSelectionScene::kSceneName);
     Common::isChairFound = "true";
     AndroidToCpp::callFromAndroid(event("Join-Room", {{"isChairFound", "false"}}));
     AndroidToCpp::callFromAndroid({{"isChairFound", "false"}});
@@ -82,6 +82,6 @@ TEST(Dispatcher, LeavingTheTableDuringARebuildClearsTheReconnectFlag) {
     Stage stage;
     showScene<GamePlay>(GamePlay::kSceneName);
     Common::isReconnectCall = true;
-    showScene(HomeScene::kSceneName);
+    showScene<HomeScene>(HomeScene::kSceneName);
     EXPECT_FALSE(Common::isReconnectCall);
 }

@@ -63,7 +63,7 @@ TEST(HostCommands, TheOrientationFollowsTheRunningScene) {
     RecordingHost host;
     showScene<HomeScene>("home_scene");  // routing names compare without regard to case
     CppToAndroid::checkScreenChange();
-    showScene(GameTableSelectionScene::kSceneName);
+    showScene<GameTableSelectionScene>(GameTableSelectionScene::kSceneName);
     CppToAndroid::checkScreenChange();
     EXPECT_EQ(host.calls, (std::vector<std::string>{"orientation:1", "orientation:0"}));
 }

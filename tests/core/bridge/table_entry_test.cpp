@@ -49,7 +49,7 @@ TEST(JoinRoom, ADirectSitTakesTheChosenChairAndKeepsTheFlag) {
 TEST(JoinRoom, WithoutTheKeyOffTheTableNothingChanges) {
     Stage stage;
     RecordingHost host;
-    showScene(HomeScene::kSceneName);
+    showScene<HomeScene>(HomeScene::kSceneName);
     Common::isChairFound = "true";
     Common::isSitDirectChair = true;
     AndroidToCpp::callFromAndroid(event("join-room"));
@@ -75,7 +75,7 @@ TEST(DirectChair, FillsTheTableValuesForEachGame) {
     };
     for (const Case& c : cases) {
         Stage stage;
-        showScene(HomeScene::kSceneName);
+        showScene<HomeScene>(HomeScene::kSceneName);
         Common::gameType = 1;
         Common::isProTable = true;
         Common::setUserDefaultStringValue("GAME_TYPE", "before");
@@ -120,7 +120,7 @@ TEST(DirectChair, ACountOrChairNoRoomHasReadsAsAMissingKey) {
 // A later friend join must not sit on the chair of a refused play-now.
 TEST(DirectChair, ARefusalClearsTheDirectSitFlag) {
     Stage stage;
-    showScene(GameTableSelectionScene::kSceneName);
+    showScene<GameTableSelectionScene>(GameTableSelectionScene::kSceneName);
     Common::isSitDirectChair = true;
     AndroidToCpp::callFromAndroid(event("get-direct-chair", {{"canSit", "false"}, {"errorMessage", "No money"}}));
     stage.frames();

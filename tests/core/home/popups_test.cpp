@@ -23,7 +23,7 @@ eng::Node* buttonTagged(eng::Node* root, int tag) {
 
 TEST(RateUs, OnlyTheCloseButtonAndTheBackKeyCloseIt) {
     Stage stage;
-    auto* scene = showScene(HomeScene::kSceneName);
+    auto* scene = showScene<HomeScene>(HomeScene::kSceneName);
     eng::Handle<eng::Node> popup = RateUsPopUpLayer::create();
     scene->addChild(popup.get());
     stage.frames();
@@ -62,7 +62,7 @@ TEST(ScreenShot, NamesTheFileByTheLastPartOfItsPath) {
 TEST(ScreenShot, EachButtonSendsItsActionAndThePopupWaitsForTheHost) {
     Stage stage;
     RecordingHost host;
-    auto* scene = showScene(GamePlay::kSceneName);
+    auto* scene = showScene<GamePlay>(GamePlay::kSceneName);
     auto* popup = ScreenShotLayer::create();
     scene->addChild(popup);
     stage.frames();
@@ -84,7 +84,7 @@ TEST(ScreenShot, EachButtonSendsItsActionAndThePopupWaitsForTheHost) {
 
 TEST(Settings, TheTouchBlockerIsClearYetTakesEveryTouch) {
     Stage stage;
-    auto* scene = showScene(HomeScene::kSceneName);
+    auto* scene = showScene<HomeScene>(HomeScene::kSceneName);
     bool reachedBelow = false;
     auto* below = eng::Node::create();
     below->addTouchListener({.began = [&](const eng::Touch&) { return reachedBelow = true; }});
