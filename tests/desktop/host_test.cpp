@@ -6,8 +6,8 @@
 
 #include "core/app/ConnectionScene.h"
 #include "core/common/Common.h"
-#include "core/host/Host.h"
 #include "core/home/HomeScene.h"
+#include "core/host/Host.h"
 #include "desktop/CoreEntry.h"
 #include "desktop/DesktopHost.h"
 #include "engine/io/Http.h"
