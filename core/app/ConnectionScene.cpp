@@ -37,11 +37,13 @@ constexpr int kUpdatePanelZ = 10000;
 
 constexpr const char* kNotSet = "NOT_SET";
 
-// The shared widgets and the web client start the connection over through this, since they cannot see this scene.
-[[maybe_unused]] const bool kStartOverSet = [] {
+// The shared widgets and the web client start the connection over, and find this scene, through these, since
+// they cannot see it.
+[[maybe_unused]] const bool kHooksSet = [] {
     upperHooks().startOver = [] {
         if (eng::Scene* fresh = ConnectionScene::createScene()) eng::Director::get().replaceScene(fresh);
     };
+    upperHooks().connectingScreen = []() -> eng::Node* { return runningSceneNamed(ConnectionScene::kSceneName); };
     return true;
 }();
 

@@ -13,6 +13,10 @@ class Node;
 struct UpperHooks {
     /// Replaces the running scene with a new connecting scene, which runs the whole start-up again (app/).
     std::function<void()> startOver;
+    /// The connecting scene when it runs, else null (app/). While it runs the web client shows "Unable To connect"
+    /// on it for a failed transfer and hands every reply with another status than 200 or 201, a failed transfer
+    /// too, to its completion whether or not it is JSON, since that scene answers them with its own "Retry".
+    std::function<eng::Node*()> connectingScreen;
     /// The friend search field of the new-chat screen was confirmed: holder is the field's grandparent, text what
     /// it holds (chat/).
     std::function<void(eng::Node* holder, const std::string& text)> searchFriends;

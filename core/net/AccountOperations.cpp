@@ -1,7 +1,6 @@
 // Signing up, in and out, the signed-in user's details, the account-status check and the app-wide reads.
 #include "core/common/Common.h"
 #include "core/common/UpperHooks.h"
-#include "core/common/widgets/CustomResponsePopup.h"
 #include "core/host/CppToAndroid.h"
 #include "core/net/ApiForms.h"
 #include "core/net/ApiFunctions.h"
@@ -16,17 +15,19 @@ using apiform::ownOperation;
 
 namespace {
 
-constexpr long kOk = 200;
 constexpr std::int64_t kUnknownToken = 401;  // the server's status code for a token it does not know
 
 constexpr const char* kSignedOutRecord = "{\"user_token\":\"\"}";
 
-// A token the server no longer knows has no session left to end (a password reset elsewhere ends them all): the
-// sign-out holds, where refusing it would keep the player signed in with a token the server refuses on every request.
-bool sessionAlreadyEnded(const std::string& body) {
-    auto reply = eng::Json::parse(body);
-    return reply && (*reply)["status"].integer() != 1 && (*reply)["statusCode"].integer() == kUnknownToken;
+// The account check: its popup record may ask for a popup; its chat partners go to the chat panel, if one shows.
+ApiCallback accountStatusReply() {
+    return onLoginResult(nullptr, [](const eng::Json& result) {
+        eng::Json chatUsers = result["chatUsers"];
+        if (!chatUsers.isArray()) return;
+        if (const auto& show = upperHooks().showChatUsersOnline) show(chatUsers);
+    });
 }
+
 }  // namespace
 
 void ApiFunctions::sendSignInCall(Callback callback, const std::string& emailId, const std::string& password) {
@@ -59,12 +60,79 @@ void ApiFunctions::sendGetUserDetailsCall(Callback callback, const std::string& 
     post(form, std::move(callback), showLoader, sendImmediate);
 }
 
+namespace {
+
+constexpr const char* kLoginClass = "Accounts\\Login";
+
+const char* idKeyOf(ApiFunctions::SignInKind kind) {
+    switch (kind) {
+        case ApiFunctions::SignInKind::Facebook:
+            return "fb_id";
+        case ApiFunctions::SignInKind::Apple:
+            return "ap_id";
+        case ApiFunctions::SignInKind::Email:
+            break;
+    }
+    return "email_id";
+}
+
+void addBlankProfile(ApiForm& form) {
+    for (const char* key : {"dob", "gender", "location", "city", "country"}) form.emplace(key, "");
+}
+
+void addDeviceIds(ApiForm& form) {
+    form.emplace("device_id", CppToAndroid::getDeviceUniqueId());
+    form.emplace("device_token", CppToAndroid::getDeviceTokenUniqueId());
+}
+
+}  // namespace
+
+void ApiFunctions::sendSocialSignInCall(Callback callback, SignInKind kind, const std::string& id,
+                                        const std::string& name) {
+    ApiForm form = operation("login", kLoginClass);
+    form.emplace(idKeyOf(kind), id);
+    form.emplace("name", name);
+    form.emplace("guest_token", Common::getUserDefaultStringValue("po_guest_token", ""));
+    addDeviceIds(form);
+    addBlankProfile(form);
+    if (kind == SignInKind::Facebook) form.emplace("app_version_code", "20");
+    post(form, std::move(callback), kLoader, kQueued);
+}
+
+void ApiFunctions::sendRestoreAccountCall(Callback callback, const std::string& answer, SignInKind kind,
+                                          const std::string& id, const std::string& name) {
+    ApiForm form = operation("login", kLoginClass);
+    form.emplace("guest_token", getUserDetails("user_token", kTextMember));
+    form.emplace("restore_game", answer);
+    addDeviceIds(form);
+    form.emplace(idKeyOf(kind), id);
+    form.emplace("name", kind == SignInKind::Facebook ? name : std::string());
+    if (kind == SignInKind::Facebook) addBlankProfile(form);
+    post(form, std::move(callback), kLoader, kQueued);
+}
+
+void ApiFunctions::sendForgotPasswordCall(Callback callback, const std::string& emailId) {
+    ApiForm form = operation("forgotPassword", kLoginClass);
+    form.emplace("email_id", emailId);
+    post(form, std::move(callback), kLoader, kQueued);
+}
+
+void ApiFunctions::sendResetPasswordCall(Callback callback, const std::string& emailId, const std::string& otpCode,
+                                         const std::string& newPassword, const std::string& requestKey) {
+    ApiForm form = operation("resetPassword", kLoginClass);
+    form.emplace("email_id", emailId);
+    form.emplace("otpCode", otpCode);
+    form.emplace("newPassword", newPassword);
+    form.emplace("requestKey", requestKey);
+    post(form, std::move(callback), kLoader, kQueued);
+}
+
 void ApiFunctions::sendSignOutCall(Callback callback) {
     post(ownOperation("logout", nullptr), std::move(callback), kLoader, kQueued);
 }
 
 void ApiFunctions::userLogoutSameId(eng::Node* sender) {
-    post(ownOperation("logout", nullptr), onSignOutRequestCompleted, kLoader, kQueued);
+    post(ownOperation("logout", nullptr), signOutReply(), kLoader, kQueued);
     if (sender) sender->removeFromParent();
 }
 
@@ -75,7 +143,7 @@ void ApiFunctions::sendUserAccountStatusCall() {
     addDevice(form, apiform::RequestFrom::Left);
     form.emplace("global_app_version", TAVLIN_VERSION);
     form.emplace("user_referral_id", referralId);
-    post(form, onUserAccountStatusRequestCompleted, kNoLoader, kQueued);
+    post(form, accountStatusReply(), kNoLoader, kQueued);
 }
 
 void ApiFunctions::sendGetAllGameImages(Callback callback, const std::string& versionId) {
@@ -93,10 +161,18 @@ void ApiFunctions::checkCurrentAppVersion(Callback callback, const std::string& 
 
 void ApiFunctions::sendUserStatusUpdateRequest(Callback, const std::string&) {}
 
+// A token the server no longer knows has no session left to end (a password reset elsewhere ends them all): the
+// sign-out holds, where refusing it would keep the player signed in with a token the server refuses on every request.
+ApiCallback ApiFunctions::signOutReply(std::function<void()> signedOut) {
+    auto done = [signedOut = std::move(signedOut)](const eng::Json&) {
+        resetLoginState();
+        if (signedOut) signedOut();
+    };
+    return onResult(nullptr, done).whenStatusCode(kUnknownToken, done);
+}
+
 void ApiFunctions::onSignOutRequestCompleted(const eng::HttpResponse& reply) {
-    const std::string body = getResponseDataIntoChar(reply);
-    if (!sessionAlreadyEnded(body) && !checkResponseDataValid(body)) return;
-    resetLoginState();
+    signOutReply()(reply);
 }
 
 void ApiFunctions::resetLoginState() {
@@ -110,16 +186,5 @@ void ApiFunctions::resetLoginState() {
 }
 
 void ApiFunctions::onUserAccountStatusRequestCompleted(const eng::HttpResponse& reply) {
-    if (reply.code != kOk) return;
-    auto parsed = eng::Json::parse(getResponseDataIntoChar(reply));
-    if (!parsed) return;
-    eng::Json response = (*parsed)["response"];
-    if (!response.exists()) return;
-    if (!Common::isResponseEnableCall(response)) {
-        Common::showLayerOnScene(CustomResponsePopup::create(response));
-        return;
-    }
-    eng::Json chatUsers = (*parsed)["result"]["chatUsers"];
-    if (!chatUsers.isArray()) return;
-    if (const auto& show = upperHooks().showChatUsersOnline) show(chatUsers);
+    accountStatusReply()(reply);
 }

@@ -18,35 +18,83 @@ constexpr const char* kBaseAddressKey = "po_php_api_base_url";
 constexpr const char* kNotSet = "NOT_SET";
 constexpr long kHttpOk = 200;
 
-/// The parsed body of a reply, when it is JSON.
-std::optional<eng::Json> parsedBody(const eng::HttpResponse& reply) {
-    std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (body.empty()) return std::nullopt;
-    return eng::Json::parse(body);
-}
-
 }  // namespace
 
 // ---- completions ----
 
-ApiCallback::ApiCallback(eng::Node* newOwner, Fn newFn) : fn(std::move(newFn)), bound(true), owner(newOwner) {}
+ApiCallback::ApiCallback(eng::Node* newOwner, Fn newFn) : raw(std::move(newFn)), bound(true), owner(newOwner) {}
 
-// An owner taken out of the tree is closing: it stays valid until the frame ends, but a reply that lands in that
-// frame must not reach it. A scene stands on its own. The owner is looked at first, since awaited reads it.
+// An owner taken out of the tree, or held by a node that was, is closing: it stays valid until the frame ends, but
+// a reply that lands in that frame must not reach it. A scene stands on its own. The owner is looked at first,
+// since awaited reads it.
 bool ApiCallback::mayRun() const {
     if (bound) {
         const eng::Node* node = owner.get();
-        if (!node || !(node->parent() || dynamic_cast<const eng::Scene*>(node))) return false;
+        if (!node || !node->scene()) return false;
     }
     return !awaited || awaited();
 }
 
 ApiCallback::operator bool() const {
-    return fn && mayRun();
+    return (raw || read) && mayRun();
 }
 
 void ApiCallback::operator()(const eng::HttpResponse& reply) const {
-    if (*this) fn(reply);
+    if (!*this) return;
+    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
+    const std::optional<eng::Json> parsed = body.empty() ? std::nullopt : eng::Json::parse(body);
+    (*this)(reply, parsed ? &*parsed : nullptr);
+}
+
+void ApiCallback::operator()(const eng::HttpResponse& reply, const eng::Json* body) const {
+    if (!*this) return;
+    if (notOk && reply.code != kHttpOk) {
+        notOk(reply.code);
+        return;
+    }
+    switch (reads) {
+        case Reads::Reply:
+            raw(reply);
+            return;
+        case Reads::Envelope:
+            readEnvelope(body);
+            return;
+        case Reads::LoginRecord:
+            readLoginRecord(reply, body);
+            return;
+    }
+}
+
+void ApiCallback::readEnvelope(const eng::Json* body) const {
+    if (body && onSpecialStatusCode && (*body)["status"].integer() != 1 &&
+        (*body)["statusCode"].integer() == specialStatusCode) {
+        onSpecialStatusCode(*body);
+        return;
+    }
+    const bool accepted =
+        body &&
+        (everyStatus || (quiet ? (*body)["status"].integer() == 1 : ApiFunctions::checkResponseDataValid(*body)));
+    if (accepted)
+        read((*body)["result"], *body);
+    else if (refused)
+        refused();
+}
+
+void ApiCallback::readLoginRecord(const eng::HttpResponse& reply, const eng::Json* body) const {
+    const eng::Json response = body && body->isObject() ? (*body)["response"] : eng::Json();
+    if (reply.code != kHttpOk || !response.exists()) {
+        if (refused) refused();
+        return;
+    }
+    if (!Common::isResponseEnableCall(response)) {
+        if (popupAsked)
+            popupAsked(*body);
+        else
+            Common::showLayerOnScene(CustomResponsePopup::create(response));
+        if (refused) refused();
+        return;
+    }
+    read((*body)["result"], *body);
 }
 
 ApiCallback ApiCallback::whenLost(std::function<void()> newFn) && {
@@ -59,7 +107,7 @@ void ApiCallback::lost() const {
 }
 
 ApiCallback ApiCallback::whenRefused(std::function<void()> newFn) && {
-    if (refused) *refused = std::move(newFn);
+    if (reads != Reads::Reply) refused = std::move(newFn);
     return std::move(*this);
 }
 
@@ -68,24 +116,52 @@ ApiCallback ApiCallback::whileAwaited(std::function<bool()> newAwaited) && {
     return std::move(*this);
 }
 
+ApiCallback ApiCallback::whenNotOk(std::function<void(long code)> newFn) && {
+    notOk = std::move(newFn);
+    return std::move(*this);
+}
+
+ApiCallback ApiCallback::quietly() && {
+    quiet = true;
+    return std::move(*this);
+}
+
+ApiCallback ApiCallback::anyStatus() && {
+    everyStatus = true;
+    return std::move(*this);
+}
+
+ApiCallback ApiCallback::whenStatusCode(std::int64_t statusCode, std::function<void(const eng::Json& envelope)> fn) && {
+    specialStatusCode = statusCode;
+    onSpecialStatusCode = std::move(fn);
+    return std::move(*this);
+}
+
+ApiCallback ApiCallback::whenPopupAsked(std::function<void(const eng::Json& envelope)> fn) && {
+    popupAsked = std::move(fn);
+    return std::move(*this);
+}
+
 ApiCallback onReply(eng::Node* owner, ApiCallback::Fn fn) {
     return ApiCallback(owner, std::move(fn));
 }
+
+namespace {
+
+ApiCallback reader(eng::Node* owner) {
+    return owner ? ApiCallback(owner, nullptr) : ApiCallback();
+}
+
+}  // namespace
 
 ApiCallback onResult(eng::Node* owner, std::function<void(const eng::Json& result)> fn) {
     return onResult(owner, [fn = std::move(fn)](const eng::Json& result, const eng::Json&) { fn(result); });
 }
 
-ApiCallback onResult(eng::Node* owner, std::function<void(const eng::Json& result, const eng::Json& envelope)> fn) {
-    auto refused = std::make_shared<std::function<void()>>();
-    ApiCallback::Fn read = [fn = std::move(fn), refused](const eng::HttpResponse& reply) {
-        if (auto envelope = ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply)))
-            fn((*envelope)["result"], *envelope);
-        else if (*refused)
-            (*refused)();
-    };
-    ApiCallback callback = owner ? ApiCallback(owner, std::move(read)) : ApiCallback(std::move(read));
-    callback.refused = std::move(refused);
+ApiCallback onResult(eng::Node* owner, ApiCallback::ReadFn fn) {
+    ApiCallback callback = reader(owner);
+    callback.reads = ApiCallback::Reads::Envelope;
+    callback.read = std::move(fn);
     return callback;
 }
 
@@ -93,20 +169,11 @@ ApiCallback onLoginResult(eng::Node* owner, std::function<void(const eng::Json& 
     return onLoginResult(owner, [fn = std::move(fn)](const eng::Json& result, const eng::Json&) { fn(result); });
 }
 
-ApiCallback onLoginResult(eng::Node* owner,
-                          std::function<void(const eng::Json& result, const eng::Json& envelope)> fn) {
-    return ApiCallback(owner, [fn = std::move(fn)](const eng::HttpResponse& reply) {
-        if (reply.code != kHttpOk) return;
-        auto parsed = parsedBody(reply);
-        if (!parsed || !parsed->isObject()) return;
-        eng::Json response = (*parsed)["response"];
-        if (!response.exists()) return;
-        if (!Common::isResponseEnableCall(response)) {
-            Common::showLayerOnScene(CustomResponsePopup::create(response));
-            return;
-        }
-        fn((*parsed)["result"], *parsed);
-    });
+ApiCallback onLoginResult(eng::Node* owner, ApiCallback::ReadFn fn) {
+    ApiCallback callback = reader(owner);
+    callback.reads = ApiCallback::Reads::LoginRecord;
+    callback.read = std::move(fn);
+    return callback;
 }
 
 // ---- forms ----
@@ -157,13 +224,17 @@ std::string ApiFunctions::getResponseDataIntoChar(const eng::HttpResponse& reply
 std::optional<eng::Json> ApiFunctions::checkResponseDataValid(const std::string& body) {
     if (body.empty()) return std::nullopt;
     auto reply = eng::Json::parse(body);
-    if (!reply) return std::nullopt;
-    if ((*reply)["status"].integer() == 1) return reply;
+    if (!reply || !checkResponseDataValid(*reply)) return std::nullopt;
+    return reply;
+}
+
+bool ApiFunctions::checkResponseDataValid(const eng::Json& reply) {
+    if (reply["status"].integer() == 1) return true;
     auto textOf = [](const eng::Json& value) { return value.isString() ? value.text() : std::string(); };
-    Common::suspendUserTitle = textOf((*reply)["messageTitle"]);
-    Common::suspendUserMsg = textOf((*reply)["message"]);
+    Common::suspendUserTitle = textOf(reply["messageTitle"]);
+    Common::suspendUserMsg = textOf(reply["message"]);
     auto* popup = CustomPopUpLayer::create(Common::suspendUserTitle.c_str(), Common::suspendUserMsg.c_str(), "OK", "",
                                            "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr);
     Common::showLayerOnScene(popup);
-    return std::nullopt;
+    return false;
 }

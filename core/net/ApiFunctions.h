@@ -6,6 +6,7 @@
 //     ApiFunctions().sendGetBlockedUserList(onResult(this, [this](const eng::Json& result) { showRows(result); }),
 //                                           1, kPerPage);
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,43 +26,74 @@ struct HttpResponse;
 using ApiForm = std::map<std::string, std::string>;
 
 /// A completion: the reply of one request, on the frame thread. One bound to a node (onResult, onLoginResult)
-/// runs only while that node lives and stands in the tree (a scene needs no parent), so a reply never reaches a
-/// screen that has closed, not even in the frame in which it closed; an unbound one always runs.
+/// runs only while that node lives and stands in a scene's tree, so a reply never reaches a screen that has closed,
+/// not even in the frame in which it (or what holds it) closed; an unbound one always runs. The web client parses
+/// the body once and hands the parsed value on; the envelope readers read only that.
 class ApiCallback {
 public:
     using Fn = std::function<void(const eng::HttpResponse& reply)>;
+    using ReadFn = std::function<void(const eng::Json& result, const eng::Json& envelope)>;
 
     ApiCallback() = default;
     ApiCallback(std::nullptr_t) {}
     template <class F, class = std::enable_if_t<std::is_invocable_v<F&, const eng::HttpResponse&> &&
                                                 !std::is_same_v<std::decay_t<F>, ApiCallback>>>
-    ApiCallback(F newFn) : fn(std::move(newFn)) {}
+    ApiCallback(F newFn) : raw(std::move(newFn)) {}
     ApiCallback(eng::Node* owner, Fn fn);
 
     /// Whether anything will run: false when empty or when its owner is gone.
     explicit operator bool() const;
+    /// The reply as it came: its body is parsed here.
     void operator()(const eng::HttpResponse& reply) const;
+    /// The reply with its body as the web client parsed it (null when it is no JSON).
+    void operator()(const eng::HttpResponse& reply, const eng::Json* body) const;
 
     /// What to do, while the owner lives, when no reply arrives at all (the transfer failed): the completion
     /// then never runs, so a screen that set a flag when it asked clears it here.
     ApiCallback whenLost(std::function<void()> fn) &&;
     /// The transfer failed: runs the whenLost step, if any and while the owner lives.
     void lost() const;
-    /// For a completion made by onResult: what to do, while the owner lives, when a reply came but the server did
-    /// not accept the request (its popup is shown) or the body is no envelope.
+    /// For an envelope reader: what to do, while the owner lives, when a reply came but the server did not accept
+    /// the request (onResult: its popup is shown; onLoginResult: its record's popup is shown, or the reply has no
+    /// record to decide by) or the body is no envelope.
     ApiCallback whenRefused(std::function<void()> fn) &&;
     /// Runs the completion, and its lost and refused steps, only while awaited() holds: a reply that a later
     /// request has superseded is dropped before its envelope is read, so its refusal shows nothing either.
     ApiCallback whileAwaited(std::function<bool()> awaited) &&;
+    /// A reply with another HTTP code than 200, or none at all where the web client hands a failed transfer on
+    /// (on the connecting scene), runs fn(code) in place of the completion and is read no further.
+    ApiCallback whenNotOk(std::function<void(long code)> fn) &&;
+    /// For onResult: a refusal shows no popup and leaves the kept refusal texts alone.
+    ApiCallback quietly() &&;
+    /// For onResult: every envelope is handed over, whatever its "status" says, and none shows a popup: the
+    /// caller reads the status itself.
+    ApiCallback anyStatus() &&;
+    /// For onResult: a refusal with this "statusCode" is no refusal to the caller: fn gets the envelope, and no
+    /// popup shows.
+    ApiCallback whenStatusCode(std::int64_t statusCode, std::function<void(const eng::Json& envelope)> fn) &&;
+    /// For onLoginResult: a record that asks for a popup runs fn(envelope) in place of showing the shared one.
+    ApiCallback whenPopupAsked(std::function<void(const eng::Json& envelope)> fn) &&;
 
 private:
+    enum class Reads { Reply, Envelope, LoginRecord };
     [[nodiscard]] bool mayRun() const;
-    friend ApiCallback onResult(eng::Node*, std::function<void(const eng::Json&, const eng::Json&)>);
+    void readEnvelope(const eng::Json* body) const;
+    void readLoginRecord(const eng::HttpResponse& reply, const eng::Json* body) const;
+    friend ApiCallback onResult(eng::Node*, ReadFn);
+    friend ApiCallback onLoginResult(eng::Node*, ReadFn);
 
-    Fn fn;
+    Reads reads = Reads::Reply;
+    Fn raw;
+    ReadFn read;
     std::function<void()> storedLost;
-    std::shared_ptr<std::function<void()>> refused;
+    std::function<void()> refused;
     std::function<bool()> awaited;
+    std::function<void(long)> notOk;
+    bool quiet = false;
+    bool everyStatus = false;
+    std::int64_t specialStatusCode = 0;
+    std::function<void(const eng::Json&)> onSpecialStatusCode;
+    std::function<void(const eng::Json&)> popupAsked;
     bool bound = false;
     eng::Handle<eng::Node> owner;
 };
@@ -77,7 +109,7 @@ ApiCallback onResult(eng::Node* owner, std::function<void(const eng::Json& resul
 /// A login-type reply envelope: decided by its "response" popup record. A reply with another HTTP code than 200,
 /// that is no JSON object or that has no record is ignored; a record that asks for a popup is shown and ends
 /// there; otherwise fn gets "result", and in the second form the whole envelope too, whatever its "status" says.
-/// Only while owner lives.
+/// Only while owner lives; a null owner binds it to no screen.
 ApiCallback onLoginResult(eng::Node* owner, std::function<void(const eng::Json& result)> fn);
 ApiCallback onLoginResult(eng::Node* owner, std::function<void(const eng::Json& result, const eng::Json& envelope)> fn);
 
@@ -111,6 +143,18 @@ public:
     /// flag has no effect.
     void sendGetUserDetailsCall(Callback callback, const std::string& requestUserToken, bool flag, bool showLoader,
                                 bool sendImmediate);
+    /// The networks a sign-in may come from besides the e-mail address.
+    enum class SignInKind { Email, Facebook, Apple };
+    /// A social sign-in (Facebook or Apple): the network's id and name, this device and the guest account it may
+    /// take over, with the profile fields empty for the sign-up to fill.
+    void sendSocialSignInCall(Callback callback, SignInKind kind, const std::string& id, const std::string& name);
+    /// The answer ("yes" or "no") to the server's question whether the guest account is to be restored, for the
+    /// sign-in of that kind with its id (the e-mail address for Email) and name.
+    void sendRestoreAccountCall(Callback callback, const std::string& answer, SignInKind kind, const std::string& id,
+                                const std::string& name);
+    void sendForgotPasswordCall(Callback callback, const std::string& emailId);
+    void sendResetPasswordCall(Callback callback, const std::string& emailId, const std::string& otpCode,
+                               const std::string& newPassword, const std::string& requestKey);
     void sendSignOutCall(Callback callback);
     /// A button handler: signs out and removes the tapped node.
     static void userLogoutSameId(eng::Node* sender);
@@ -120,6 +164,9 @@ public:
     void checkCurrentAppVersion(Callback callback, const std::string& versionId);
     /// Sends nothing and never calls back.
     void sendUserStatusUpdateRequest(Callback callback, const std::string& status);
+    /// The completion of a sign-out, whatever shows: an accepted one, or one whose token the server no longer knows,
+    /// leaves the signed-out state (resetLoginState) and then runs signedOut; a refusal shows the server's popup.
+    static ApiCallback signOutReply(std::function<void()> signedOut = {});
     static void onSignOutRequestCompleted(const eng::HttpResponse& reply);
     static void onUserAccountStatusRequestCompleted(const eng::HttpResponse& reply);
     /// The state after a sign-out the server accepted: the signed-out record, "po_is_user_logged_in" "false",
@@ -161,7 +208,12 @@ public:
     void sendReClaimDailyBonusCall(Callback callback, const std::string& day);
     void getOffersList(Callback callback);
     void sendRequestToGetReferralList(Callback callback);
+    /// A referral code the player was given, with this device.
+    void sendReferralCodeCall(Callback callback, const std::string& referralCode);
+    void sendClaimReferralBenefitCall(Callback callback, const std::string& referralBenefitId);
     void sendRequestToGetGiftList(Callback callback);
+    /// Collects a chips gift or transfer; its type travels under "collection_type", where the server reads it.
+    void sendCollectChipsCall(Callback callback, const std::string& transferId, const std::string& collectionType);
     void getTransferChipsDetails(Callback callback);
     void transferChipsToFriend(Callback callback, const std::string& receiverToken, const std::string& amount);
     /// Every key of the purchase travels, but "purpose", "class_name" and "user_token" stay the operation's own.
@@ -201,6 +253,10 @@ public:
     void sendRequestToGetChatUsersList(Callback callback);
     void sendGetUserPersonalChatListCall(Callback callback, const std::string& friendUserToken);
     void sendDeleteFriendChatRequest(Callback callback, const std::string& friendUserToken);
+    /// Marks the conversation with that user read; without the loader, queued behind earlier requests.
+    void sendChatReadMarkCall(Callback callback, const std::string& friendUserToken);
+    /// One personal chat message; without the loader, queued behind earlier requests.
+    void sendChatMessageCall(Callback callback, const std::string& friendUserToken, const std::string& message);
     /// Sends nothing while there is no own user token.
     void sendRequestToGetUnreadList(Callback callback);
 
@@ -213,6 +269,8 @@ public:
     /// reply shows the server's "messageTitle" and "message" with "OK" and keeps them in Common::suspendUserTitle and
     /// suspendUserMsg; an empty or unreadable body fails without a word.
     static std::optional<eng::Json> checkResponseDataValid(const std::string& body);
+    /// The same for a reply already parsed: whether its "status" is 1, else the refusal's popup as above.
+    static bool checkResponseDataValid(const eng::Json& reply);
     /// Writes "DEBUGG::rDATA <what> response DATA::<body>" to the debug log, with the values of "user_token",
     /// "password" and "security_key" left out, and never as the format.
     static void logReply(const char* what, const std::string& body);

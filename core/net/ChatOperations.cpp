@@ -31,6 +31,17 @@ void ApiFunctions::sendDeleteFriendChatRequest(Callback callback, const std::str
     post(withFriend("deleteChats", friendUserToken), std::move(callback), kLoader, kQueued);
 }
 
+void ApiFunctions::sendChatReadMarkCall(Callback callback, const std::string& friendUserToken) {
+    post(withFriend("changeChatReadStatus", friendUserToken), std::move(callback), kNoLoader, kQueued);
+}
+
+void ApiFunctions::sendChatMessageCall(Callback callback, const std::string& friendUserToken,
+                                       const std::string& message) {
+    ApiForm form = withFriend("sendChatMessage", friendUserToken);
+    form.emplace("message", message);
+    post(form, std::move(callback), kNoLoader, kQueued);
+}
+
 void ApiFunctions::sendRequestToGetUnreadList(Callback callback) {
     ApiForm form = ownOperation("getUserChatList", "Accounts\\Chat");
     if (form["user_token"].empty()) return;

@@ -1,4 +1,5 @@
 // Rewarded videos, free chips, the daily bonus, offers, referrals, chip gifts and transfers, purchases.
+#include "core/host/CppToAndroid.h"
 #include "core/net/ApiForms.h"
 #include "core/net/ApiFunctions.h"
 
@@ -58,6 +59,27 @@ void ApiFunctions::getOffersList(Callback callback) {
 
 void ApiFunctions::sendRequestToGetReferralList(Callback callback) {
     post(ownOperation("referralsList", "Accounts\\Chips"), std::move(callback), kNoLoader, kQueued);
+}
+
+void ApiFunctions::sendReferralCodeCall(Callback callback, const std::string& referralCode) {
+    ApiForm form = ownOperation("applyForReferralBenefit", "Accounts\\Chips");
+    form.emplace("device_id", CppToAndroid::getDeviceUniqueId());
+    form.emplace("referral_code", referralCode);
+    post(form, std::move(callback), kLoader, kQueued);
+}
+
+void ApiFunctions::sendClaimReferralBenefitCall(Callback callback, const std::string& referralBenefitId) {
+    ApiForm form = ownOperation("claimForReferralBenefit", "Accounts\\Chips");
+    form.emplace("referral_benefit_id", referralBenefitId);
+    post(form, std::move(callback), kLoader, kQueued);
+}
+
+void ApiFunctions::sendCollectChipsCall(Callback callback, const std::string& transferId,
+                                        const std::string& collectionType) {
+    ApiForm form = ownOperation("collectChips", "Accounts\\Chips");
+    form.emplace("transfer_id", transferId);
+    form.emplace("collection_type", collectionType);
+    post(form, std::move(callback), kLoader, kQueued);
 }
 
 void ApiFunctions::sendRequestToGetGiftList(Callback callback) {

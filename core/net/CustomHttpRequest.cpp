@@ -7,7 +7,7 @@
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/Node.h"
 
 namespace {
 
@@ -15,9 +15,10 @@ constexpr const char* kFormContentType = "Content-Type: application/x-www-form-u
 constexpr long kOk = 200;
 constexpr long kCreated = 201;
 
-eng::Scene* runningConnectionScene() {
-    eng::Scene* scene = eng::Director::get().runningScene();
-    return scene && Common::checkStringMatch(scene->name(), CustomHttpRequest::kConnectionScene) ? scene : nullptr;
+// The screen that hears failed transfers and other statuses itself, when it runs (the app sets the hook).
+eng::Node* connectingScreen() {
+    const auto& screen = upperHooks().connectingScreen;
+    return screen ? screen() : nullptr;
 }
 
 eng::HttpRequest formPost(const std::string& url, const ApiForm& params) {
@@ -31,7 +32,7 @@ eng::HttpRequest formPost(const std::string& url, const ApiForm& params) {
 }
 
 void restartConnection(eng::Node*) {
-    if (eng::Scene* scene = runningConnectionScene()) {
+    if (eng::Node* scene = connectingScreen()) {
         if (eng::Node* popup = scene->childByName(CustomHttpRequest::kLostConnectionPopup)) popup->removeFromParent();
     }
     if (const auto& startOver = upperHooks().startOver) startOver();
@@ -59,24 +60,27 @@ void CustomHttpRequest::onRequestCompleted(const eng::HttpResponse& response) {
     std::string body = ApiFunctions::getResponseDataIntoChar(response);
     Common::printCall("web API reply, code %ld", response.code);
     removeLoader();
-    eng::Scene* connecting = runningConnectionScene();
+    // Parsed once here: the completion reads this value and never the body again.
+    const std::optional<eng::Json> parsed = body.empty() ? std::nullopt : eng::Json::parse(body);
+    const eng::Json* json = parsed ? &*parsed : nullptr;
+    eng::Node* connecting = connectingScreen();
     if (body.empty() && response.code == eng::HttpResponse::kNoStatus && connecting &&
         !connecting->childByName(kLostConnectionPopup))
         showLostConnectionPopup();
     if (response.code != kOk && response.code != kCreated && connecting) {
-        // The connecting scene decides by the body itself, so this reply goes no further.
-        callback(response);
+        // The connecting scene decides by the status itself, so this reply goes no further.
+        callback(response, json);
         return;
     }
     if (!response.success) {
         callback.lost();
         return;
     }
-    if (!eng::Json::parse(body)) {
+    if (!json) {
         eng::Director::get().end();
         return;
     }
-    callback(response);
+    callback(response, json);
 }
 
 void CustomHttpRequest::showLostConnectionPopup() {

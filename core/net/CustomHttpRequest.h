@@ -17,8 +17,7 @@ struct HttpResponse;
 
 class CustomHttpRequest : public std::enable_shared_from_this<CustomHttpRequest> {
 public:
-    /// Names of the scene and popup that a lost connection involves.
-    static constexpr const char* kConnectionScene = "CONNECTION_SCENE";
+    /// The name of the popup that a lost connection shows on the connecting screen (UpperHooks::connectingScreen).
     static constexpr const char* kLostConnectionPopup = "lostConnectionTag";
 
     CustomHttpRequest() = default;
@@ -28,7 +27,7 @@ public:
                               bool sendImmediate);
     void onRequestCompleted(const eng::HttpResponse& response);
 
-    /// "Unable To connect" over the connecting scene; "Retry" starts the connecting scene over.
+    /// "Unable To connect" over the running scene; "Retry" starts the connecting scene over.
     static void showLostConnectionPopup();
 
 private:

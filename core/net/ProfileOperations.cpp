@@ -12,6 +12,13 @@ ApiForm profileUpdate() {
     return ownOperation("updateProfile", "Account");
 }
 
+/// The profile update of one field.
+ApiForm profileUpdate(const char* key, const std::string& value) {
+    ApiForm form = profileUpdate();
+    form.emplace(key, value);
+    return form;
+}
+
 ApiForm detailsUpdate(const char* requestType) {
     ApiForm form = ownOperation("updateUserDetails", "Accounts\\User");
     form.emplace("request_type", requestType);
@@ -35,27 +42,19 @@ void ApiFunctions::sendGetOptionDataCall(Callback callback, const std::string& r
 }
 
 void ApiFunctions::sendUserNameUpdateRequest(Callback callback, const std::string& name) {
-    ApiForm form = profileUpdate();
-    form.emplace("name", name);
-    post(form, std::move(callback), kLoader, kQueued);
+    post(profileUpdate("name", name), std::move(callback), kLoader, kQueued);
 }
 
 void ApiFunctions::sendGenderUpdateRequest(Callback callback, const std::string& gender) {
-    ApiForm form = profileUpdate();
-    form.emplace("gender", gender);
-    post(form, std::move(callback), kLoader, kQueued);
+    post(profileUpdate("gender", gender), std::move(callback), kLoader, kQueued);
 }
 
 void ApiFunctions::sendUserDescUpdateRequest(Callback callback, const std::string& about) {
-    ApiForm form = profileUpdate();
-    form.emplace("about", about);
-    post(form, std::move(callback), kLoader, kQueued);
+    post(profileUpdate("about", about), std::move(callback), kLoader, kQueued);
 }
 
 void ApiFunctions::sendUserAvatarUpdateRequest(Callback callback, const std::string& avatar) {
-    ApiForm form = profileUpdate();
-    form.emplace("profile_image", avatar);
-    post(form, std::move(callback), kLoader, kQueued);
+    post(profileUpdate("profile_image", avatar), std::move(callback), kLoader, kQueued);
 }
 
 void ApiFunctions::sendLocationUpdateRequest(Callback callback, const std::string& country, const std::string& city) {

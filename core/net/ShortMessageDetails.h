@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace eng {
-struct HttpResponse;
+class Json;
 }
 
 class ShortMessageDetails {
@@ -19,6 +19,7 @@ public:
 
     /// Asks the server while the texts are absent; otherwise does nothing.
     static void getShortMessages();
-    /// A refusal shows the server's popup; a reply without texts leaves the list as it was.
-    static void onShortMessagesFetched(const eng::HttpResponse& reply);
+    /// An accepted reply's "result" (a refusal has shown the server's popup); one without texts leaves the list as
+    /// it was.
+    static void onShortMessagesFetched(const eng::Json& result);
 };

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/CustomResponsePopup.h"
 #include "engine/io/Json.h"
@@ -130,6 +132,22 @@ TEST_F(ReplyEnvelope, AScreenThatClosedInTheFrameOfItsReplyHearsNothingOfIt) {
     stage.frames();
     EXPECT_EQ(countOf<CustomPopUpLayer>(), 0);
 
+    // Nor does a screen whose holder closed: it keeps its parent, but that has left the tree.
+    auto* holder = eng::Node::create();
+    stage.scene()->addChild(holder);
+    auto* inner = eng::Node::create();
+    holder->addChild(inner);
+    const ApiCallback inHolder = bound(inner);
+    holder->removeFromParent();
+    ASSERT_EQ(inner->parent(), holder);
+    EXPECT_FALSE(inHolder);
+    inHolder(reply(200, R"({"status":1,"result":1})"));
+    inHolder(reply(200, R"({"status":0,"message":"No"})"));
+    inHolder.lost();
+    EXPECT_TRUE(heard.empty());
+    stage.frames();
+    EXPECT_EQ(countOf<CustomPopUpLayer>(), 0);
+
     // A scene has no parent and hears its replies.
     bound(stage.scene())(reply(200, R"({"status":1,"result":2})"));
     EXPECT_EQ(heard, std::vector<std::string>{"2"});
@@ -177,6 +195,73 @@ TEST_F(ReplyEnvelope, ALoginReplyIsDecidedByItsPopupRecord) {
     EXPECT_EQ(results.size(), 1u);
     stage.frames();
     EXPECT_EQ(countOf<CustomResponsePopup>(), 1);
+}
+
+TEST_F(ReplyEnvelope, TheReadingOptionsChangeOnlyWhatTheyName) {
+    struct Case {
+        const char* what;
+        long code;
+        const char* body;
+        std::vector<std::string> heard;
+        int popups;
+    };
+    std::vector<std::string> heard;
+    const auto plain = [&heard] {
+        return onResult(nullptr, [&heard](const eng::Json& result) { heard.push_back("result " + result.write()); })
+            .whenRefused([&heard] { heard.emplace_back("refused"); });
+    };
+    const std::function<ApiCallback()> makers[] = {
+        [&] { return plain().whenNotOk([&heard](long code) { heard.push_back("not ok " + std::to_string(code)); }); },
+        [&] { return plain().quietly(); },
+        [&] { return plain().anyStatus(); },
+        [&] {
+            return plain().whenStatusCode(401, [&heard](const eng::Json& envelope) {
+                heard.push_back("status code " + envelope["message"].text());
+            });
+        },
+    };
+    const Case cases[][3] = {
+        {{"not ok: 200 reads on", 200, R"({"status":1,"result":1})", {"result 1"}, 0},
+         {"not ok: 500 stops", 500, R"({"status":1,"result":1})", {"not ok 500"}, 0},
+         {"not ok: a failed transfer stops", eng::HttpResponse::kNoStatus, "", {"not ok -1"}, 0}},
+        {{"quietly: accepted", 200, R"({"status":1,"result":2})", {"result 2"}, 0},
+         {"quietly: refused without a popup", 200, R"({"status":0,"message":"No"})", {"refused"}, 0},
+         {"quietly: no envelope", 200, "[1", {"refused"}, 0}},
+        {{"any status: accepted", 200, R"({"status":1,"result":3})", {"result 3"}, 0},
+         {"any status: refused is read", 200, R"({"status":0,"result":4})", {"result 4"}, 0},
+         {"any status: no envelope", 200, "", {"refused"}, 0}},
+        {{"status code: that code", 200, R"({"status":0,"statusCode":401,"message":"gone"})", {"status code gone"}, 0},
+         {"status code: another", 200, R"({"status":0,"statusCode":403,"message":"No"})", {"refused"}, 1},
+         {"status code: accepted with it", 200, R"({"status":1,"statusCode":401,"result":5})", {"result 5"}, 0}},
+    };
+    for (std::size_t n = 0; n < std::size(makers); ++n) {
+        for (const Case& c : cases[n]) {
+            heard.clear();
+            stage.scene()->removeAllChildren();
+            makers[n]()(reply(c.code, c.body));
+            stage.frames();
+            EXPECT_EQ(heard, c.heard) << c.what;
+            EXPECT_EQ(countOf<CustomPopUpLayer>(), c.popups) << c.what;
+        }
+    }
+}
+
+TEST_F(ReplyEnvelope, ALoginReplyMayShowItsPopupItsOwnWayAndTellsARefusal) {
+    std::vector<std::string> heard;
+    const auto callback = onLoginResult(nullptr, [&heard](const eng::Json& result) {
+                              heard.push_back(result["user_token"].text());
+                          }).whenRefused([&heard] {
+                                heard.emplace_back("refused");
+                            }).whenPopupAsked([&heard](const eng::Json& envelope) {
+        heard.push_back(envelope["response"]["type"].text());
+    });
+    callback(reply(200, R"({"status":1,"response":{"type":"no_action"},"result":{"user_token":"a"}})"));
+    callback(reply(200, R"({"status":0,"response":{"type":"popup","title":"Banned"}})"));
+    callback(reply(200, R"({"status":1,"result":{"user_token":"b"}})"));
+    callback(reply(500, R"({"status":1,"response":{"type":"no_action"},"result":{"user_token":"c"}})"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"a", "popup", "refused", "refused", "refused"}));
+    stage.frames();
+    EXPECT_EQ(countOf<CustomResponsePopup>(), 0) << "the caller showed the popup its own way";
 }
 
 TEST_F(ReplyEnvelope, TheBaseAddressIsReadAfreshAndNotSetUntilTheHostGivesIt) {
