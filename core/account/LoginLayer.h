@@ -47,7 +47,7 @@ public:
     void onSignInRequestCompleted(const eng::Json& body);
     void userUpdateYes(eng::Node* sender, int kind);
     void userUpdateNo(eng::Node* sender, int kind);
-    void onuserUpdateNoCallRequestCompleted(const eng::HttpResponse& reply);
+    void onuserUpdateNoCallRequestCompleted(const eng::Json& body);
     void doCreateAccount(eng::Node* sender);
     void onSignUpRequestCompleted(const eng::Json& body);
     void doResetPassword(eng::Node* sender);
@@ -64,7 +64,7 @@ public:
     /// Apple sign-in is not offered: its button stays hidden and does nothing.
     void SigninWithItunesCall(eng::Node* sender) { (void)sender; }
     void itunesDetails(const std::string& appleId, const std::string& unused, const std::string& name);
-    void onItunesCallRequestCompleted(const eng::HttpResponse& reply);
+    void onItunesCallRequestCompleted(const eng::Json& body);
     void faceBookDetails(const std::string& id, const std::string& name, const std::string& unused);
     // The earlier picture upload: the downloaded picture is kept and posted as a multipart form.
     void onRequestImgCompleted(const eng::HttpResponse& reply);

@@ -11,7 +11,6 @@
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/host/CppToAndroid.h"
 #include "core/net/ApiFunctions.h"
-#include "core/net/CustomHttpRequest.h"
 #include "engine/io/Http.h"
 #include "engine/ui/EditBox.h"
 
@@ -59,11 +58,6 @@ bool isDomain(std::string_view text) {
         if (text.front() != '.') return false;
         text.remove_prefix(1);
     }
-}
-
-void postForm(const ApiForm& form, ApiCallback callback) {
-    std::make_shared<CustomHttpRequest>()->sendRequestToGetData(ApiFunctions::getApiBASEURL(), form,
-                                                                std::move(callback), true, false);
 }
 
 }  // namespace
@@ -131,30 +125,18 @@ void LoginLayer::userUpdateNo(eng::Node*, int kind) {
 }
 
 void LoginLayer::postRestore(int kind, const char* answer) {
-    ApiForm form{{"purpose", "login"},
-                 {"class_name", "Accounts\\Login"},
-                 {"guest_token", ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember)},
-                 {"restore_game", answer},
-                 {"device_id", CppToAndroid::getDeviceUniqueId()},
-                 {"device_token", CppToAndroid::getDeviceTokenUniqueId()}};
-    if (kind == kRestoreEmail) {
-        form.emplace("email_id", signInEmailText);
-        form.emplace("name", "");
-    } else if (kind == kRestoreFacebook) {
-        form.emplace("fb_id", facebookId);
-        form.emplace("name", facebookName);
-        for (const char* key : {"dob", "gender", "location", "city", "country"}) form.emplace(key, "");
-    } else if (kind == kRestoreApple) {
-        form.emplace("ap_id", appleId);
-        form.emplace("name", "");
-    }
-    postForm(form,
-             onReply(this, [this](const eng::HttpResponse& reply) { onuserUpdateNoCallRequestCompleted(reply); }));
+    using Kind = ApiFunctions::SignInKind;
+    const Kind which = kind == kRestoreFacebook ? Kind::Facebook : kind == kRestoreApple ? Kind::Apple : Kind::Email;
+    const std::string& id = which == Kind::Facebook ? facebookId : which == Kind::Apple ? appleId : signInEmailText;
+    ApiFunctions().sendRestoreAccountCall(
+        // Only a reply that signs in does anything, and without a word: signsIn asks for "status" 1 itself.
+        onResult(this, [this](const eng::Json&, const eng::Json& body) { onuserUpdateNoCallRequestCompleted(body); })
+            .quietly(),
+        answer, which, id, facebookName);
 }
 
-void LoginLayer::onuserUpdateNoCallRequestCompleted(const eng::HttpResponse& reply) {
-    auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply));
-    if (body && login::signsIn(*body)) completeLogin((*body)["result"], Completion::SignIn);
+void LoginLayer::onuserUpdateNoCallRequestCompleted(const eng::Json& body) {
+    if (login::signsIn(body)) completeLogin(body["result"], Completion::SignIn);
 }
 
 // ---- account creation ----
@@ -208,8 +190,8 @@ void LoginLayer::doResetPassword(eng::Node*) {
         Common::showErrorMessage("Please enter valid email id.", "Error");
         return;
     }
-    postForm({{"purpose", "forgotPassword"}, {"class_name", "Accounts\\Login"}, {"email_id", storedResetEmail}},
-             onResult(this, [this](const eng::Json& result) { onResetPasswordRequestCompleted(result); }));
+    ApiFunctions().sendForgotPasswordCall(
+        onResult(this, [this](const eng::Json& result) { onResetPasswordRequestCompleted(result); }), storedResetEmail);
 }
 
 void LoginLayer::onResetPasswordRequestCompleted(const eng::Json& result) {

@@ -8,7 +8,6 @@
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/host/CppToAndroid.h"
 #include "core/net/ApiFunctions.h"
-#include "core/net/CustomHttpRequest.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
@@ -20,25 +19,6 @@ constexpr const char* kProfileFields = "id,name,email,picture{url}";
 constexpr const char* kPictureQuery = "width=700&height=700";
 // No name from the social network equals this, so it tells a missing name apart.
 constexpr const char* kNoName = "\x01no name\x01";
-
-// A social login form: the network's id under its own key, the name, this device and the guest account it
-// may take over, with the profile fields empty for the sign-up to fill.
-ApiForm socialLoginForm(const char* idKey, const std::string& id, const std::string& name) {
-    ApiForm form{{"purpose", "login"},
-                 {"class_name", "Accounts\\Login"},
-                 {idKey, id},
-                 {"name", name},
-                 {"guest_token", Common::getUserDefaultStringValue("po_guest_token", "")},
-                 {"device_id", CppToAndroid::getDeviceUniqueId()},
-                 {"device_token", CppToAndroid::getDeviceTokenUniqueId()}};
-    for (const char* key : {"dob", "gender", "location", "city", "country"}) form.emplace(key, "");
-    return form;
-}
-
-void postLoginForm(const ApiForm& form, ApiCallback done) {
-    std::make_shared<CustomHttpRequest>()->sendRequestToGetData(ApiFunctions::getApiBASEURL(), form, std::move(done),
-                                                                true, false);
-}
 
 }  // namespace
 
@@ -103,11 +83,9 @@ void LoginLayer::faceBookDetails(const std::string& id, const std::string& name,
 }
 
 void LoginLayer::postFacebookForm() {
-    ApiForm form = socialLoginForm("fb_id", facebookId, facebookName);
-    form.emplace("app_version_code", "20");
-    postLoginForm(form, onLoginResult(this, [this](const eng::Json&, const eng::Json& body) {
-                      onFacebookCallRequestCompleted(body);
-                  }));
+    ApiFunctions().sendSocialSignInCall(
+        onLoginResult(this, [this](const eng::Json&, const eng::Json& body) { onFacebookCallRequestCompleted(body); }),
+        ApiFunctions::SignInKind::Facebook, facebookId, facebookName);
 }
 
 // Bound to this layer: it lands whichever screen the layer lies over, and is dropped once the layer is gone.
@@ -128,23 +106,22 @@ void LoginLayer::uploadFacebookProfile() {
 
 void LoginLayer::itunesDetails(const std::string& newAppleId, const std::string&, const std::string& name) {
     appleId = newAppleId;
-    postLoginForm(socialLoginForm("ap_id", appleId, name),
-                  onReply(this, [this](const eng::HttpResponse& reply) { onItunesCallRequestCompleted(reply); }));
+    ApiFunctions().sendSocialSignInCall(
+        onLoginResult(this, [this](const eng::Json&, const eng::Json& body) { onItunesCallRequestCompleted(body); }),
+        ApiFunctions::SignInKind::Apple, appleId, name);
 }
 
-void LoginLayer::onItunesCallRequestCompleted(const eng::HttpResponse& reply) {
-    auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply));
-    if (!body) return;
-    std::int64_t status = (*body)["status"].integer();
-    if (status == 1 && login::signsIn(*body)) {
+void LoginLayer::onItunesCallRequestCompleted(const eng::Json& body) {
+    std::int64_t status = body["status"].integer();
+    if (status == 1 && login::signsIn(body)) {
         std::string earlierToken = ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
-        keepProfile((*body)["result"]);
+        keepProfile(body["result"]);
         Common::setUserDefaultStringValue("po_guest_token", earlierToken);
         Common::setUserDefaultStringValue("po_is_user_logged_in", "true");
         if (storedMode == kFirstMode) Common::setUserDefaultStringValue("pd_is_show_signup_layer", "true");
         CppToAndroid::callUserKick();
     } else if (status == 2) {
-        showRestoreChoice(*body);
+        showRestoreChoice(body);
     }
 }
 

@@ -8,7 +8,6 @@
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/DisableLayer.h"
 #include "core/net/ApiFunctions.h"
-#include "core/net/CustomHttpRequest.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Director.h"
@@ -95,24 +94,17 @@ void OtpScene::confmResetPassWord(eng::Node*) {
         return;
     }
     auto* login = dynamic_cast<LoginLayer*>(parent());
-    ApiForm form{{"purpose", "resetPassword"},
-                 {"class_name", "Accounts\\Login"},
-                 {"email_id", login ? login->resetEmail() : ""},
-                 {"otpCode", newCode},
-                 {"newPassword", newPassword},
-                 {"requestKey", escaped(login ? login->securityKey() : "")}};
     // The reply needs nothing of this page: its popup goes to whatever scene runs.
-    std::make_shared<CustomHttpRequest>()->sendRequestToGetData(ApiFunctions::getApiBASEURL(), form,
-                                                                onchangePasswordRequestCompleted, true, false);
+    ApiFunctions().sendResetPasswordCall(
+        onResult(nullptr,
+                 [](const eng::Json&, const eng::Json& envelope) { onchangePasswordRequestCompleted(envelope); }),
+        login ? login->resetEmail() : "", newCode, newPassword, escaped(login ? login->securityKey() : ""));
 }
 
-void OtpScene::onchangePasswordRequestCompleted(const eng::HttpResponse& reply) {
-    std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    ApiFunctions::logReply("Reset Password", body);
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
-    auto parsed = eng::Json::parse(body);
-    std::string title = parsed ? (*parsed)["messageTitle"].text() : "";
-    std::string message = parsed ? (*parsed)["message"].text() : "";
+void OtpScene::onchangePasswordRequestCompleted(const eng::Json& envelope) {
+    ApiFunctions::logReply("Reset Password", envelope.write());
+    std::string title = envelope["messageTitle"].text();
+    std::string message = envelope["message"].text();
     auto* popup = CustomPopUpLayer::create(
         title.c_str(), message.c_str(), "Continue", "", "SGreen-btn.png", "", 1,
         [](eng::Node*) { replaceRunningScene(SignUpScene::createScene()); }, nullptr, nullptr);

@@ -8,8 +8,9 @@
 #include "engine/ui/EditBox.h"
 
 namespace eng {
+class Json;
 struct HttpResponse;
-}
+}  // namespace eng
 
 class OtpScene : public eng::ColorLayer {
 public:
@@ -19,7 +20,7 @@ public:
     void createComponent();
     void confmResetPassWord(eng::Node* sender);
     /// Needs nothing of the page, which may have gone: the popup goes to the running scene.
-    static void onchangePasswordRequestCompleted(const eng::HttpResponse& reply);
+    static void onchangePasswordRequestCompleted(const eng::Json& envelope);
     void backLayerCall(eng::Node* sender);
     /// Every "/" preceded by a backslash.
     static std::string escaped(const std::string& text);

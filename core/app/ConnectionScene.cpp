@@ -13,7 +13,6 @@
 #include "core/common/Modal.h"
 #include "core/common/OfferDetail.h"
 #include "core/common/RunningScene.h"
-#include "core/common/StorePage.h"
 #include "core/common/UpperHooks.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/CustomResponsePopup.h"
@@ -29,11 +28,9 @@
 
 namespace {
 
-constexpr long kHttpOk = 200;
 constexpr int kUnknownAccount = 401;  // the server's status code for a login token it does not know
 constexpr float kPollSeconds = 5.0f;
 constexpr float kLeaveDelay = 0.1f;
-constexpr int kUpdatePanelZ = 10000;
 
 constexpr const char* kNotSet = "NOT_SET";
 
@@ -70,10 +67,21 @@ ConnectionScene* ConnectionScene::running() {
     return runningSceneAs<ConnectionScene>(kSceneName);
 }
 
-std::function<void(ConnectionScene::Reply)> ConnectionScene::bound(void (ConnectionScene::*handler)(Reply)) {
-    return [scene = eng::Handle<ConnectionScene>(this), handler](Reply reply) {
-        if (scene) (scene.get()->*handler)(reply);
-    };
+// On this scene the web client hands on failed transfers and other statuses than 200 too. A failed transfer has
+// the client's own popup, so only a reply with another status than 200 gets this scene's, whose "Retry" sends
+// the step again.
+ApiCallback ConnectionScene::retryingOnFailure(ApiCallback reply) {
+    return std::move(reply).whenNotOk([this](long code) {
+        if (code != eng::HttpResponse::kNoStatus) showUnableToConnect(kRetryPopupTag, &ConnectionScene::retry);
+    });
+}
+
+ApiCallback ConnectionScene::accountReply(bool guestSignUp) {
+    return retryingOnFailure(onLoginResult(this, [this, guestSignUp](const eng::Json& result) {
+                                 acceptAccount(result, guestSignUp);
+                             }).whenPopupAsked([this, guestSignUp](const eng::Json& body) {
+        showAccountPopup(body, body["response"], guestSignUp);
+    }));
 }
 
 bool ConnectionScene::setUp() {
@@ -102,7 +110,6 @@ void ConnectionScene::intializeVariables() {
 }
 
 void ConnectionScene::checkAppVersion() {
-    versionChecked = false;
     schedule("checkBaseUrl", [this](float dt) { checkBaseUrl(dt); });
     addVideo();
     schedule(
@@ -125,12 +132,7 @@ void ConnectionScene::getCurrentLocation() {
 
 void ConnectionScene::getOfferInformation() {
     if (OfferDetail::offerDetail) return;
-    ApiFunctions().getOffersList(bound(&ConnectionScene::onOfferInformationCompleted));
-}
-
-void ConnectionScene::onOfferInformationCompleted(Reply reply) {
-    if (reply.code != kHttpOk) return;
-    OfferDetail::appendOffers(ApiFunctions::getResponseDataIntoChar(reply));
+    OfferDetail::fetchOffers(this);
 }
 
 void ConnectionScene::waitForDownloading(float) {
@@ -145,37 +147,10 @@ void ConnectionScene::moveToNextScreen(float) {
     ConnectionStatus::recountBadges();
     std::string token = ownToken();
     if (token.empty()) {
-        ApiFunctions().sendSignUpCall(bound(&ConnectionScene::onSignUpRequestCompleted), "", "", true);
+        ApiFunctions().sendSignUpCall(accountReply(true), "", "", true);
     } else {
-        ApiFunctions().sendGetUserDetailsCall(bound(&ConnectionScene::onGetUserDetailsComplete), token, false, false,
-                                              false);
+        ApiFunctions().sendGetUserDetailsCall(accountReply(false), token, false, false, false);
     }
-}
-
-void ConnectionScene::onSignUpRequestCompleted(Reply reply) {
-    onAccountReply(reply, true);
-}
-
-void ConnectionScene::onGetUserDetailsComplete(Reply reply) {
-    onAccountReply(reply, false);
-}
-
-// A failed transfer has the web-API client's own popup, so only a reply with another status than 200
-// gets this scene's; its "Retry" sends the account step again.
-void ConnectionScene::onAccountReply(Reply reply, bool guestSignUp) {
-    if (reply.code != kHttpOk) {
-        if (reply.code != eng::HttpResponse::kNoStatus) showUnableToConnect(kRetryPopupTag, &ConnectionScene::retry);
-        return;
-    }
-    auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply));
-    if (!body) return;
-    eng::Json response = (*body)["response"];
-    if (!response.exists()) return;
-    if (!Common::isResponseEnableCall(response)) {
-        showAccountPopup(*body, response, guestSignUp);
-        return;
-    }
-    acceptAccount((*body)["result"], guestSignUp);
 }
 
 // An accepted reply that lacks the profile must not replace the stored one: that loses the account.
@@ -241,8 +216,12 @@ void ConnectionScene::openHomeScene() {
         return;
     }
     updateUserLocation();
-    ApiFunctions().sendGetUserDetailsCall(bound(&ConnectionScene::onUserProfileUpdateCallBack), ownToken(), false,
-                                          false, false);
+    // Every status is read here: a refusal's popup must come after this scene's "Retry".
+    ApiFunctions().sendGetUserDetailsCall(
+        retryingOnFailure(onResult(this, [this](const eng::Json&,
+                                                const eng::Json& envelope) { onUserProfileUpdateCallBack(envelope); })
+                              .anyStatus()),
+        ownToken(), false, false, false);
 }
 
 void ConnectionScene::updateUserLocation() {
@@ -252,30 +231,20 @@ void ConnectionScene::updateUserLocation() {
     std::string locationType = ApiFunctions::getUserDetails("location_type", ApiFunctions::kTextMember);
     if (!locationType.empty() && locationType != "current") return;  // a place the user chose by hand
     ApiFunctions().sendLocationInfoUpdateRequest(
-        bound(&ConnectionScene::onLocationInfoUpdateComplete), "current", Common::selfUserLatitude,
-        Common::selfUserLongitude, Common::selfUserCity, Common::selfUserCountry,
+        onResult(this, [](const eng::Json&) { Common::printCall("DEBUGG::LOCATION UPDATE REPLY"); }).anyStatus(),
+        "current", Common::selfUserLatitude, Common::selfUserLongitude, Common::selfUserCity, Common::selfUserCountry,
         ApiFunctions::storedHideFlag("hide_location"), ApiFunctions::storedHideFlag("hide_distance"), false);
 }
 
-void ConnectionScene::onLocationInfoUpdateComplete(Reply) {
-    Common::printCall("DEBUGG::LOCATION UPDATE REPLY");
-}
-
-void ConnectionScene::onUserProfileUpdateCallBack(Reply reply) {
+void ConnectionScene::onUserProfileUpdateCallBack(const eng::Json& body) {
     Common::printCall("DEBUGG::PROFILE UPDATE REPLY");
-    if (reply.code != kHttpOk) {
-        if (reply.code != eng::HttpResponse::kNoStatus) showUnableToConnect(kRetryPopupTag, &ConnectionScene::retry);
-        return;
-    }
-    std::string text = ApiFunctions::getResponseDataIntoChar(reply);
-    auto body = eng::Json::parse(text);
-    eng::Json result = body ? (*body)["result"] : eng::Json();
+    eng::Json result = body["result"];
     // A refusal's message shows above the scene's "Retry", which the player meets once he has read it: without
     // it the scene would wait for ever.
-    const bool refused = !body || (*body)["status"].integer() != 1;
+    const bool refused = body["status"].integer() != 1;
     if (refused || !result.isObject()) {
         showUnableToConnect(kRetryPopupTag, &ConnectionScene::retry);
-        if (refused) ApiFunctions::checkResponseDataValid(text);
+        if (refused) ApiFunctions::checkResponseDataValid(body);
         return;
     }
     ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString(result));
@@ -322,10 +291,6 @@ void ConnectionScene::clickOnsplashScene(eng::Node*) {
     replaceRunningScene(SplashScene::createScene());
 }
 
-void ConnectionScene::closeApplication(eng::Node*) {
-    eng::Director::get().end();
-}
-
 void ConnectionScene::removeVideo() {
     if (videoLayer) videoLayer->removeFromParent();
     videoLayer = nullptr;
@@ -336,29 +301,4 @@ void ConnectionScene::resumeVideo() {
         videoLayer->resumeVideo();
     else
         addVideo();
-}
-
-// The version check: nothing sends the request whose reply this is.
-void ConnectionScene::onVersionResponse(Reply reply) {
-    if (versionChecked) return;
-    versionChecked = true;
-    auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply));
-    if (!body) {
-        showUnableToConnect(kRetryPopupTag, &ConnectionScene::retry);
-        return;
-    }
-    if (!(*body)["status"].isInteger()) return;
-    if ((*body)["status"].integer() != 0) {
-        createUpdateAppPanel((*body)["message"].text());
-    } else {
-        getOnlineImages();
-        addVideo();
-    }
-}
-
-void ConnectionScene::createUpdateAppPanel(const std::string& message) {
-    auto* panel = CustomPopUpLayer::create(
-        "Update Game", message.c_str(), "close", "Update", "SOrange-btn.png", "SGreen-btn.png", 2,
-        [this](eng::Node* sender) { closeApplication(sender); }, [](eng::Node*) { openStorePage(); }, nullptr);
-    addChild(panel, kUpdatePanelZ);
 }

@@ -23,6 +23,7 @@ class Sprite;
 struct HttpResponse;
 }  // namespace eng
 
+class ApiCallback;
 struct Download;
 class CustomPopUpLayer;
 class CustomResponsePopup;
@@ -49,29 +50,23 @@ public:
     void checkBaseUrl(float);
     void getCurrentLocation();
     void getOfferInformation();
-    void onOfferInformationCompleted(const eng::HttpResponse& reply);
     void waitForDownloading(float);
     void moveToNextScreen(float);
-    void onSignUpRequestCompleted(const eng::HttpResponse& reply);
-    void onGetUserDetailsComplete(const eng::HttpResponse& reply);
     /// Sends the user token to the host and asks it to connect; the answer is the "connection" event.
     void retryConnection(eng::Node* sender);
     /// After the host connected: the login screen, the first-time panels or the home screen.
     void openHomeScene();
     void updateUserLocation();
-    void onLocationInfoUpdateComplete(const eng::HttpResponse& reply);
-    void onUserProfileUpdateCallBack(const eng::HttpResponse& reply);
+    /// The own profile before the home screen; every status is read here.
+    void onUserProfileUpdateCallBack(const eng::Json& body);
     void checkConnectionStatus(float);
     void openSplashScene();
     /// The host could not connect: "Unable To connect", whose "Retry" asks the host again.
     void showUserDisconnectedPopUp();
     void retry(eng::Node* sender);
     void clickOnsplashScene(eng::Node* sender);
-    void closeApplication(eng::Node* sender);
     void removeVideo();
     void resumeVideo();
-    void onVersionResponse(const eng::HttpResponse& reply);
-    void createUpdateAppPanel(const std::string& message);
 
     // ---- splash art and the connecting animation ----
     void addVideo();
@@ -85,7 +80,8 @@ public:
 
     // ---- the resource download ----
     void getOnlineImages();
-    void onGetOnlineImagesComplete(const eng::HttpResponse& reply);
+    /// The resource list; every status is read here.
+    void onGetOnlineImagesComplete(const eng::Json& body);
     void saveImage(const std::string& localName, const std::string& address);
     void saveFile(const std::string& relativeName, const std::string& address, const std::string& folder);
     void updateFileDownload(float);
@@ -112,12 +108,12 @@ public:
     ConnectionScene();
 
 private:
-    using Reply = const eng::HttpResponse&;
-    /// A web-API completion bound to this scene: it is dropped once the scene has gone.
-    std::function<void(Reply)> bound(void (ConnectionScene::*handler)(Reply));
+    /// reply, where a status other than 200 ends in this scene's "Retry" (a failed transfer in the client's popup).
+    ApiCallback retryingOnFailure(ApiCallback reply);
+    /// The guest sign-up's or the own profile's reply, decided by its popup record.
+    ApiCallback accountReply(bool guestSignUp);
     bool setUp();
     void showUnableToConnect(int tag, void (ConnectionScene::*onRetry)(eng::Node*));
-    void onAccountReply(Reply reply, bool guestSignUp);
     void acceptAccount(const eng::Json& result, bool guestSignUp);
     void showAccountPopup(const eng::Json& body, const eng::Json& response, bool guestSignUp);
     bool forgetUnknownAccount(const eng::Json& body);
@@ -139,7 +135,6 @@ private:
     eng::Handle<VideoPlayerLayer> videoLayer;
     eng::Handle<CustomResponsePopup> accountPopup;
     std::function<void()> afterAccountPopup;  // what closing the account step's popup goes on with
-    bool versionChecked = false;
 
     // the animation; the tree owns the nodes, which live as long as the scene
     eng::Sprite* tableSprite = nullptr;

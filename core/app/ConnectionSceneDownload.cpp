@@ -56,22 +56,21 @@ std::string ConnectionScene::gameUrl() const {
 
 void ConnectionScene::getOnlineImages() {
     resourceVersion = Common::getUserDefaultStringValue("current_resource_version", "1");
-    ApiFunctions().sendGetAllGameImages(bound(&ConnectionScene::onGetOnlineImagesComplete), resourceVersion);
+    // Every status is read: without a list of status 1 the stored version and art stay.
+    ApiFunctions().sendGetAllGameImages(
+        retryingOnFailure(
+            onResult(this, [this](const eng::Json&, const eng::Json& envelope) { onGetOnlineImagesComplete(envelope); })
+                .anyStatus()),
+        resourceVersion);
 }
 
-void ConnectionScene::onGetOnlineImagesComplete(Reply reply) {
+void ConnectionScene::onGetOnlineImagesComplete(const eng::Json& body) {
     if (eng::Director::get().runningScene() != this) return;
-    auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply));
-    if (!body) {
-        // A failed transfer already has the web-API client's popup, whose "Retry" starts over.
-        if (reply.code != eng::HttpResponse::kNoStatus) showUnableToConnect(kRetryPopupTag, &ConnectionScene::retry);
-        return;
-    }
-    eng::Json result = (*body)["result"];
+    eng::Json result = body["result"];
     auto& settings = eng::Settings::get();
     if (result.has("emo_girls_str")) settings.setText("Girl_emo_list", result["emo_girls_str"].text());
     if (result.has("emo_boys_str")) settings.setText("Boy_emo_list", result["emo_boys_str"].text());
-    if (isStatusOne(*body)) {
+    if (isStatusOne(body)) {
         // Without a version of text the stored one stays, so the next start asks again.
         if (result["version_id"].isString()) resourceVersion = result["version_id"].text();
         queueEmojiSet(result["emoji"]["boy"], "boy");

@@ -13,7 +13,6 @@
 #include "core/home/HomeScene.h"
 #include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
-#include "core/net/CustomHttpRequest.h"
 #include "core/profile/UserProfileLayer.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
@@ -292,48 +291,34 @@ void News_Gift_Panel::cencelHttpsRequests() {
 void News_Gift_Panel::clickOnCollectButton(int index) {
     if (index < 0 || index >= static_cast<int>(storedEntries.size())) return;
     const TransferedListInfo& entry = storedEntries[index];
-    // The transfer type travels under "collection_type": the server reads it there.
-    ApiForm form{{"purpose", "collectChips"},
-                 {"class_name", "Accounts\\Chips"},
-                 {"user_token", ApiFunctions::getUserDetails("user_token", 4)},
-                 {"transfer_id", std::to_string(entry.getGiftTransferId())},
-                 {"collection_type", entry.getTransferType()}};
     // Not bound to the panel: the popup and the balance come even when the panel has closed meanwhile.
-    eng::Handle<News_Gift_Panel> panel(this);
-    std::make_shared<CustomHttpRequest>()->sendRequestToGetData(
-        ApiFunctions::getApiBASEURL(), form,
-        [panel](const eng::HttpResponse& reply) {
-            const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-            if (panel)
-                panel->onCollectBtnCompleted(body);
-            else if (ApiFunctions::checkResponseDataValid(body))
-                ApiFunctions().sendGetUserDetailsCall(nullptr, ApiFunctions::getUserDetails("user_token", 4), false,
-                                                      false, false);
-        },
-        true, false);
+    ApiFunctions().sendCollectChipsCall(
+        onResult(nullptr,
+                 [panel = eng::Handle<News_Gift_Panel>(this)](const eng::Json&, const eng::Json& envelope) {
+                     if (panel)
+                         panel->onCollectBtnCompleted(envelope);
+                     else
+                         ApiFunctions().sendGetUserDetailsCall(nullptr, ApiFunctions::getUserDetails("user_token", 4),
+                                                               false, false, false);
+                 }),
+        std::to_string(entry.getGiftTransferId()), entry.getTransferType());
 }
 
-void News_Gift_Panel::onCollectBtnCompleted(const std::string& body) {
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
-    const auto reply = eng::Json::parse(body);
-    if (!reply) return;
+void News_Gift_Panel::onCollectBtnCompleted(const eng::Json& envelope) {
     auto* newPopup =
-        CustomPopUpLayer::create((*reply)["messageTitle"].text().c_str(), (*reply)["message"].text().c_str(), "OK", "",
+        CustomPopUpLayer::create(envelope["messageTitle"].text().c_str(), envelope["message"].text().c_str(), "OK", "",
                                  "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr);
     Common::showLayerOnScene(newPopup);
-    if ((*reply)["statusCode"].integer() != 200) return;
-    eng::Handle<News_Gift_Panel> panel(this);
+    if (envelope["statusCode"].integer() != 200) return;
     ApiFunctions().sendGetUserDetailsCall(
-        [panel](const eng::HttpResponse& answer) {
-            const std::string text = ApiFunctions::getResponseDataIntoChar(answer);
-            if (!ApiFunctions::checkResponseDataValid(text)) return;
-            const auto own = eng::Json::parse(text);
-            // A reply without the own record keeps the stored one, and with it the login token.
-            if (!own || !(*own)["result"].isObject() || (*own)["result"]["user_token"].text().empty()) return;
-            ApiFunctions::saveUserDetails((*own)["result"].write());
-            if (HomeScene* home = HomeScene::running()) home->updateUserChipsBalanceHomePage();
-            if (panel) panel->getTotalUpdates();
-        },
+        onResult(nullptr,
+                 [panel = eng::Handle<News_Gift_Panel>(this)](const eng::Json& result) {
+                     // A reply without the own record keeps the stored one, and with it the login token.
+                     if (!result.isObject() || result["user_token"].text().empty()) return;
+                     ApiFunctions::saveUserDetails(result.write());
+                     if (HomeScene* home = HomeScene::running()) home->updateUserChipsBalanceHomePage();
+                     if (panel) panel->getTotalUpdates();
+                 }),
         ApiFunctions::getUserDetails("user_token", 4), false, false, false);
 }
 

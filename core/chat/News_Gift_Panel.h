@@ -104,7 +104,7 @@ private:
     void showGiftData();
     void removeLoader();
     void drawRow(int index, float top);
-    void onCollectBtnCompleted(const std::string& body);
+    void onCollectBtnCompleted(const eng::Json& envelope);
     void onGetPersonalUserDetailsComplete(const eng::Json& result);
 
     std::vector<TransferedListInfo> storedEntries;

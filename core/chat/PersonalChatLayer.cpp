@@ -19,7 +19,6 @@
 #include "core/common/widgets/MaskedPhoto.h"
 #include "core/host/CppToAndroid.h"
 #include "core/net/ApiFunctions.h"
-#include "core/net/CustomHttpRequest.h"
 #include "engine/action/Action.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
@@ -179,7 +178,7 @@ void PersonalChatLayer::createComponents(const eng::Json& chats) {
     storedHistoryLoaded = true;
     addChatMessage();
     // The conversation is read once its history has arrived, whatever the history holds.
-    sendChatReadMark(storedFriendToken);
+    ApiFunctions().sendChatReadMarkCall({}, storedFriendToken);
 }
 
 void PersonalChatLayer::fitToDisplay(eng::Node* panel) {
@@ -315,16 +314,8 @@ void PersonalChatLayer::sendChat() {
                                                          {"friendReferralId", storedFriendToken},
                                                          {"friendSessionId", friendSessionId},
                                                          {"chatDbUpdate", "true"}});
-    ApiForm form{{"purpose", "sendChatMessage"},
-                 {"class_name", "Accounts\\Chat"},
-                 {"user_token", ApiFunctions::getUserDetails("user_token", 4)},
-                 {"message", text},
-                 {"friend_user_token", storedFriendToken}};
-    // Without the loader, queued behind earlier requests.
-    std::make_shared<CustomHttpRequest>()->sendRequestToGetData(
-        ApiFunctions::getApiBASEURL(), form,
-        // A refusal shows the server's popup; nothing else follows the reply.
-        onResult(this, [](const eng::Json&) {}), false, false);
+    // A refusal shows the server's popup; nothing else follows the reply.
+    ApiFunctions().sendChatMessageCall(onResult(this, [](const eng::Json&) {}), storedFriendToken, text);
     markRowAnswered();
 }
 

@@ -13,7 +13,6 @@
 #include "core/home/NotificationLayer.h"
 #include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
-#include "core/net/CustomHttpRequest.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -46,7 +45,8 @@ void ShowPersonalChatMsg::showPersonalChatMsg(HostEventRecord record) {
     if (open && Common::checkStringMatch(open->friendToken(), sender)) {
         if (!record.contains("message_timing")) record["message_timing"] = utcClock();
         open->addIncoming(record);
-        postReadMark(sender);
+        // The reply changes nothing: the message stays read here, and the next list fetch shows the server's count.
+        ApiFunctions().sendChatReadMarkCall({}, sender);
         // The sender's row, under the conversation, now holds the newest word.
         for (ChatFriendCard* row : chat->rows()) {
             if (row->getFriendCardChatUserToken() == sender) row->setUserChatTimeDiff(0);
@@ -61,26 +61,6 @@ void ShowPersonalChatMsg::showPersonalChatMsg(HostEventRecord record) {
     }
     if (chat) chat->noteIncoming(sender, message);
     showBanner(record);
-}
-
-void sendChatReadMark(const std::string& friendToken, ApiCallback done) {
-    if (!done) done = [](const eng::HttpResponse&) {};  // the reply changes nothing
-    std::make_shared<CustomHttpRequest>()->sendRequestToGetData(
-        ApiFunctions::getApiBASEURL(),
-        {{"purpose", "changeChatReadStatus"},
-         {"class_name", "Accounts\\Chat"},
-         {"user_token", ApiFunctions::getUserDetails("user_token", 4)},
-         {"friend_user_token", friendToken}},
-        std::move(done), false, false);
-}
-
-void ShowPersonalChatMsg::postReadMark(const std::string& sender) {
-    auto self = shared_from_this();
-    sendChatReadMark(sender, [self](const eng::HttpResponse& reply) { self->onUpdateReadStatusCallBack(reply); });
-}
-
-void ShowPersonalChatMsg::onUpdateReadStatusCallBack(const eng::HttpResponse&) {
-    // Success or not, the message stays read here; the next list fetch shows the server's count.
 }
 
 void ShowPersonalChatMsg::showBanner(const HostEventRecord& record) {

@@ -4,6 +4,7 @@
 
 #include "core/common/Common.h"
 #include "core/host/HostValues.h"
+#include "core/net/ApiFunctions.h"
 #include "engine/io/Json.h"
 
 namespace {
@@ -36,18 +37,24 @@ OfferDetailInfo readOffer(const eng::Json& entry, int index) {
 
 }  // namespace
 
-bool OfferDetail::appendOffers(const std::string& text) {
-    auto body = eng::Json::parse(text);
-    if (!body) return false;
-    eng::Json entries = (*body)["result"];
+bool OfferDetail::appendOffers(const eng::Json& entries) {
     if (entries.empty()) return false;
     if (entries.size() == 1 && Common::checkStringMatch(entries.at(0)["banner_type"].text(), kFreeChipsBanner)) {
         return false;
     }
-    if (!(*body)["status"].isInteger() || (*body)["status"].integer() != 1) return false;
     if (!offerDetail) offerDetail.emplace();
     for (OfferDetailInfo& offer : readOfferRecords(entries)) offerDetail->push_back(std::move(offer));
     return true;
+}
+
+void OfferDetail::fetchOffers(eng::Node* owner, std::function<void()> added) {
+    ApiFunctions().getOffersList(onResult(owner,
+                                          [added = std::move(added)](const eng::Json& result) {
+                                              appendOffers(result);
+                                              if (added) added();
+                                          })
+                                     .quietly()
+                                     .whenNotOk([](long) {}));
 }
 
 std::vector<OfferDetailInfo> readOfferRecords(const eng::Json& entries) {

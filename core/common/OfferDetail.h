@@ -2,6 +2,7 @@
 // The promotional offers of the "getOffers" reply, fetched once per process by the connecting scene.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 namespace eng {
 class Json;
+class Node;
 class Node;
 }  // namespace eng
 
@@ -43,9 +45,12 @@ public:
     /// Absent until the first offers reply that has offers.
     static inline std::optional<std::vector<OfferDetailInfo>> offerDetail;
 
-    /// Appends the offers of a "getOffers" reply body to the list, making it when needed; false, with nothing
-    /// changed, for a body that is no accepted reply with offers (or only the free-chips reward).
-    static bool appendOffers(const std::string& body);
+    /// Appends the offers of an accepted "getOffers" reply's "result" to the list, making it when needed; false,
+    /// with nothing changed, for a result without offers (or with only the free-chips reward).
+    static bool appendOffers(const eng::Json& entries);
+    /// Asks for the offers and, while owner lives, appends those of an accepted reply, then runs added. Only a
+    /// reply with the code 200 is read, and a refusal shows nothing.
+    static void fetchOffers(eng::Node* owner, std::function<void()> added = {});
 };
 
 /// The offers of a "getOffers" result in order: entries whose "status" is "1" and which are no free-chips

@@ -306,14 +306,10 @@ void ChipsShopLayer::addCard(eng::Node* row, float x, int card, const OfferDetai
 }
 
 void ChipsShopLayer::loadOffer() {
-    ApiFunctions().getOffersList(onReply(this, [this](const eng::HttpResponse& reply) {
-        if (reply.code != 200) return;
-        onOffersFetched(ApiFunctions::getResponseDataIntoChar(reply));
-    }));
+    OfferDetail::fetchOffers(this, [this] { onOffersFetched(); });
 }
 
-void ChipsShopLayer::onOffersFetched(const std::string& body) {
-    OfferDetail::appendOffers(body);
+void ChipsShopLayer::onOffersFetched() {
     if (!packPanel) return;
     packPanel->removeAllChildren();
     drawChipsShop();

@@ -47,7 +47,7 @@ private:
     void drawChipsShop();
     void addCard(eng::Node* row, float x, int card, const OfferDetailInfo* offer);
     void loadOffer();
-    void onOffersFetched(const std::string& body);
+    void onOffersFetched();
 
     long long openingAmount = 0;
     int tapCounter = 1;

@@ -5,11 +5,10 @@
 #include <string>
 
 namespace eng {
-struct HttpResponse;
+class Json;
 }
 
-/// Saves the reply's "result" as the own profile record and refreshes the balances; false, with nothing
-/// changed, for a refused reply (whose popup the envelope check has shown).
-bool saveOwnProfileAndShowBalance(const eng::HttpResponse& reply);
+/// Saves an accepted user-details reply's "result" as the own profile record and refreshes the balances.
+void saveOwnProfileAndShowBalance(const eng::Json& result);
 /// Asks for the own profile, then does the above with the reply.
 void reloadOwnProfileAndShowBalance();

@@ -33,28 +33,29 @@ void closeOlderStore() {
 
 void PurchaseVerify::purchaseVerify(HostEventRecord record) {
     ApiFunctions().sendPurchaseVerifyAndConsumeCall(
-        [self = shared_from_this()](const eng::HttpResponse& reply) { self->onPurchaseVerifyCompleteCallback(reply); },
+        onResult(nullptr,
+                 [self = shared_from_this()](const eng::Json&, const eng::Json& envelope) {
+                     self->onPurchaseVerifyCompleteCallback(envelope);
+                 }),
         std::move(record));
 }
 
-void PurchaseVerify::onPurchaseVerifyCompleteCallback(const eng::HttpResponse& reply) {
-    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
-    const auto envelope = eng::Json::parse(body);
-    messageTitle = (*envelope)["messageTitle"].text();
-    message = (*envelope)["message"].text();
-    if ((*envelope)["statusCode"].integer() == kCredited) {
+void PurchaseVerify::onPurchaseVerifyCompleteCallback(const eng::Json& envelope) {
+    messageTitle = envelope["messageTitle"].text();
+    message = envelope["message"].text();
+    if (envelope["statusCode"].integer() == kCredited) {
         CppToAndroid::callUserGetBalance(true);
         closeOlderStore();
     }
     ApiFunctions().sendGetUserDetailsCall(
-        [self = shared_from_this()](const eng::HttpResponse& details) { self->onGetUserDetailsComplete(details); },
+        onResult(nullptr,
+                 [self = shared_from_this()](const eng::Json& result) { self->onGetUserDetailsComplete(result); }),
         ApiFunctions::getUserDetails("user_token", 4), true, false, false);
 }
 
-void PurchaseVerify::onGetUserDetailsComplete(const eng::HttpResponse& reply) {
-    // A refused reply shows the server's popup in place of the purchase's message.
-    if (!saveOwnProfileAndShowBalance(reply)) return;
+// A refused reply shows the server's popup in place of the purchase's message.
+void PurchaseVerify::onGetUserDetailsComplete(const eng::Json& result) {
+    saveOwnProfileAndShowBalance(result);
     Common::showLayerOnScene(CustomPopUpLayer::create(messageTitle.c_str(), message.c_str(), "OK", "", "SGreen-btn.png",
                                                       "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
 }

@@ -8,7 +8,7 @@
 #include "core/host/HostRecords.h"
 
 namespace eng {
-struct HttpResponse;
+class Json;
 }
 
 class PurchaseVerify : public std::enable_shared_from_this<PurchaseVerify> {
@@ -16,8 +16,8 @@ public:
     /// Posts the store's record, whole and unread, for verification.
     void purchaseVerify(HostEventRecord record);
 
-    void onPurchaseVerifyCompleteCallback(const eng::HttpResponse& reply);
-    void onGetUserDetailsComplete(const eng::HttpResponse& reply);
+    void onPurchaseVerifyCompleteCallback(const eng::Json& envelope);
+    void onGetUserDetailsComplete(const eng::Json& result);
 
 private:
     std::string messageTitle;

@@ -14,7 +14,6 @@
 #include "core/host/CppToAndroid.h"
 #include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
-#include "core/net/CustomHttpRequest.h"
 #include "core/profile/UserProfileLayer.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
@@ -190,16 +189,10 @@ void Layer_ReferralCode::redeem() {
         return;
     }
     if (errorLine) errorLine->setVisible(false);
-    const ApiForm form{{"purpose", "applyForReferralBenefit"},
-                       {"class_name", "Accounts\\Chips"},
-                       {"user_token", ApiFunctions::getUserDetails("user_token", 4)},
-                       {"device_id", CppToAndroid::getDeviceUniqueId()},
-                       {"referral_code", code}};
-    std::make_shared<CustomHttpRequest>()->sendRequestToGetData(
-        ApiFunctions::getApiBASEURL(), form,
+    ApiFunctions().sendReferralCodeCall(
         onResult(this,
                  [this](const eng::Json&, const eng::Json& envelope) { onCompleteSendReferalCodeCompleted(envelope); }),
-        true, false);
+        code);
 }
 
 void Layer_ReferralCode::onCompleteSendReferalCodeCompleted(const eng::Json& envelope) {
@@ -473,16 +466,9 @@ void AddUserReferral::clickOnUserDetails(eng::Node* sender) {
 
 void AddUserReferral::clickOnCollectButton(eng::Node* sender) {
     if (!sender || sender->tag() < 0 || static_cast<std::size_t>(sender->tag()) >= records.size()) return;
-    const ApiForm form{
-        {"purpose", "claimForReferralBenefit"},
-        {"class_name", "Accounts\\Chips"},
-        {"user_token", ApiFunctions::getUserDetails("user_token", 4)},
-        {"referral_benefit_id",
-         fmt::format("{}", records[static_cast<std::size_t>(sender->tag())].getUserReferallBenefitId())}};
-    std::make_shared<CustomHttpRequest>()->sendRequestToGetData(
-        ApiFunctions::getApiBASEURL(), form,
-        onResult(this, [this](const eng::Json&, const eng::Json& envelope) { onCollectBtnCompleted(envelope); }), true,
-        false);
+    ApiFunctions().sendClaimReferralBenefitCall(
+        onResult(this, [this](const eng::Json&, const eng::Json& envelope) { onCollectBtnCompleted(envelope); }),
+        fmt::format("{}", records[static_cast<std::size_t>(sender->tag())].getUserReferallBenefitId()));
 }
 
 void AddUserReferral::onCollectBtnCompleted(const eng::Json& envelope) {
@@ -571,16 +557,10 @@ void AddReferralCodeLayer::editNameBoxCallBack() {
 void AddReferralCodeLayer::clickOnSubmitButton(eng::Node*) {
     std::string code;
     for (auto& box : boxes) code += box ? box->text() : std::string();
-    const ApiForm form{{"class_name", "Accounts\\Chips"},
-                       {"purpose", "applyForReferralBenefit"},
-                       {"device_id", CppToAndroid::getDeviceUniqueId()},
-                       {"user_token", ApiFunctions::getUserDetails("user_token", 4)},
-                       {"referral_code", code}};
-    std::make_shared<CustomHttpRequest>()->sendRequestToGetData(
-        ApiFunctions::getApiBASEURL(), form,
+    ApiFunctions().sendReferralCodeCall(
         onResult(this,
                  [this](const eng::Json&, const eng::Json& envelope) { onCompleteSendReferalCodeCompleted(envelope); }),
-        true, false);
+        code);
 }
 
 // The server's answer is shown, as the newer referral screen shows it.

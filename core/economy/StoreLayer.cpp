@@ -120,9 +120,7 @@ void StoreLayer::createComponents() {
 
 void StoreLayer::loadOffer() {
     // The older store shows no offer; the reply only fills the shared list for the other screens.
-    ApiFunctions().getOffersList(onReply(this, [](const eng::HttpResponse& reply) {
-        if (reply.code == 200) OfferDetail::appendOffers(ApiFunctions::getResponseDataIntoChar(reply));
-    }));
+    OfferDetail::fetchOffers(this);
 }
 
 void StoreLayer::clickOnTab(eng::Node* sender) {

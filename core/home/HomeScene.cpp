@@ -161,16 +161,12 @@ void HomeScene::callUpdateUserDetails(float) {
 
 void HomeScene::updateUserInformations() {
     // Not bound to this scene: the record is saved even when the scene has gone meanwhile.
-    ApiFunctions().sendGetUserDetailsCall([](const eng::HttpResponse& reply) { onGetUserDetailsComplete(reply); },
-                                          ownText("user_token"), false, false, false);
+    ApiFunctions().sendGetUserDetailsCall(
+        onResult(nullptr, [](const eng::Json& result) { onGetUserDetailsComplete(result); }), ownText("user_token"),
+        false, false, false);
 }
 
-void HomeScene::onGetUserDetailsComplete(const eng::HttpResponse& reply) {
-    std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
-    auto document = eng::Json::parse(body);
-    if (!document) return;
-    eng::Json result = (*document)["result"];
+void HomeScene::onGetUserDetailsComplete(const eng::Json& result) {
     // A reply without a profile keeps the stored one, whose token the app cannot do without.
     if (!result.isObject() || result["user_token"].text().empty()) return;
     ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString(result));

@@ -72,7 +72,7 @@ public:
     /// scene's strips, name, photo and chips. Called by many screens when they close over home.
     void updateUserInformations();
     /// The profile reply; not bound to this scene (it saves the record even after the scene went).
-    static void onGetUserDetailsComplete(const eng::HttpResponse& reply);
+    static void onGetUserDetailsComplete(const eng::Json& result);
     void checkUserAmount(float);
     void checkAppMaintanceAlert(float);
 
@@ -105,7 +105,7 @@ public:
     /// The daily-bonus check, one second later; also called by the install bonus when it ends.
     void dailyBonusPopupCall();
     void showDailyPopupWanner(float);
-    static void onDailyBounusRequestCompleted(const eng::HttpResponse& reply);
+    static void onDailyBounusRequestCompleted(const eng::Json& result);
     /// The friends screen on its Search tab; origin 0 restores the home content when it closes.
     void showFriendsLayer(int origin);
     /// The chips shop, unless one is open.
@@ -137,7 +137,7 @@ public:
 
     // ---- offers banner ----
     void loadBanner();
-    static void onOffersFetched(const eng::HttpResponse& reply);
+    static void onOffersFetched(const eng::Json& entries);
     void showBannerData();
     void newOfferloadImage(const std::string& url, int bannerNumber);
     void showThreeDotsCall();

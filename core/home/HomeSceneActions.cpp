@@ -189,18 +189,16 @@ void HomeScene::dailyBonusPopupCall() {
 }
 
 void HomeScene::showDailyPopupWanner(float) {
-    ApiFunctions().sendDailyBonusCheckCall(
-        [](const eng::HttpResponse& reply) { onDailyBounusRequestCompleted(reply); });
+    // Read while a home scene runs, which may be another than the one that asked.
+    ApiFunctions().sendDailyBonusCheckCall(onResult(nullptr, [](const eng::Json& result) {
+                                               onDailyBounusRequestCompleted(result);
+                                           }).whileAwaited([] { return running() != nullptr; }));
 }
 
-void HomeScene::onDailyBounusRequestCompleted(const eng::HttpResponse& reply) {
+void HomeScene::onDailyBounusRequestCompleted(const eng::Json& result) {
     HomeScene* home = running();
     if (!home) return;
-    std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (!ApiFunctions::checkResponseDataValid(body)) return;
-    auto document = eng::Json::parse(body);
-    if (!document) return;
-    for (const eng::Json& option : (*document)["result"]["daily_bonus_options"].elements()) {
+    for (const eng::Json& option : result["daily_bonus_options"].elements()) {
         if (!Common::checkStringMatch(option["status"].text(), "CLAIM")) continue;
         home->openDailyBonus();
         return;

@@ -77,18 +77,18 @@ std::vector<OfferDetailInfo>& offers() {
 }  // namespace
 
 void HomeScene::loadBanner() {
-    ApiFunctions().getOffersList([](const eng::HttpResponse& reply) { onOffersFetched(reply); });
+    // Read while a home scene runs, which may be another than the one that asked; the list is read quietly.
+    ApiFunctions().getOffersList(onResult(nullptr, [](const eng::Json& result) { onOffersFetched(result); })
+                                     .quietly()
+                                     .whenNotOk([](long) {})
+                                     .whileAwaited([] { return running() != nullptr; }));
 }
 
-void HomeScene::onOffersFetched(const eng::HttpResponse& reply) {
+void HomeScene::onOffersFetched(const eng::Json& entries) {
     HomeScene* home = running();
-    if (!home || reply.code != 200) return;
-    auto document = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply));
-    if (!document) return;
-    eng::Json entries = (*document)["result"];
+    if (!home) return;
     if (!entries.isArray() || entries.empty()) return;
     if (entries.size() == 1 && Common::checkStringMatch(entries.at(0)["banner_type"].text(), kFreeChipsBanner)) return;
-    if ((*document)["status"].integer() != 1) return;
     std::vector<OfferDetailInfo> accepted = readOfferRecords(entries);
     auto& list = offers();
     list.insert(list.end(), accepted.begin(), accepted.end());

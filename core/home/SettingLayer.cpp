@@ -308,9 +308,8 @@ void SettingLayer::showAccountDetails() {
         if (ApiFunctions::isUserLoggedIn())
             // Not bound to this screen: a sign-out the server accepted must end the local sign-in even
             // when the screen was closed meanwhile.
-            ApiFunctions().sendSignOutCall([screen = eng::Handle<SettingLayer>(this)](const eng::HttpResponse& reply) {
-                onSignOutRequestCompleted(screen.get(), reply);
-            });
+            ApiFunctions().sendSignOutCall(
+                ApiFunctions::signOutReply([screen = eng::Handle<SettingLayer>(this)] { onSignedOut(screen.get()); }));
         else
             openLogin();
     });
@@ -348,11 +347,9 @@ void SettingLayer::showAccountDetails() {
     }
 }
 
-void SettingLayer::onSignOutRequestCompleted(SettingLayer* screen, const eng::HttpResponse& reply) {
+void SettingLayer::onSignedOut(SettingLayer* screen) {
     // The body can hold the token: it stays out of the log.
     Common::printCall("DEBUGG::SIGN OUT REPLY");
-    ApiFunctions::onSignOutRequestCompleted(reply);
-    if (ApiFunctions::isUserLoggedIn()) return;  // refused, and the popup said why
     CppToAndroid::callForFbLogout();
     if (screen) screen->openLogin();
 }

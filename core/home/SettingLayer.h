@@ -38,7 +38,8 @@ private:
     void toggleBtnGeneralChanged(eng::Node* sender);
     void updateCurencyButton();
     /// screen is null when the settings screen closed before the reply came.
-    static void onSignOutRequestCompleted(SettingLayer* screen, const eng::HttpResponse& reply);
+    /// After a sign-out that held: the social sign-out too, and the login screen while this screen lives.
+    static void onSignedOut(SettingLayer* screen);
     void openLogin();
 
     int origin = 0;

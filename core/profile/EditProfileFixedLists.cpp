@@ -98,10 +98,6 @@ void EditSelfProfileLayer::checkGenderFields() {
     genderSave->setEnabled(!nothing);
 }
 
-void EditSelfProfileLayer::onGenderInfooUpdateComplete(const eng::HttpResponse& reply) {
-    showUpdated(reply);
-}
-
 void EditSelfProfileLayer::setJobFields(eng::EditBox* jobTitle, eng::EditBox* company, eng::EditBox* school,
                                         eng::EditBox* university, eng::Button* save) {
     jobFields = {eng::Handle<eng::EditBox>(jobTitle), eng::Handle<eng::EditBox>(company),
@@ -155,10 +151,6 @@ void EditSelfProfileLayer::editSchoolBoxCallBack() {
 
 void EditSelfProfileLayer::editUniversityBoxCallBack() {
     jobBoxDone(3);
-}
-
-void EditSelfProfileLayer::onJobInfoUpdateComplete(const eng::HttpResponse& reply) {
-    showUpdated(reply);
 }
 
 void EditSelfProfileLayer::createComponents() {

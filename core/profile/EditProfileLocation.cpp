@@ -219,10 +219,6 @@ void EditSelfProfileLayer::onClickDistanceInvisible(eng::Node*) {
     if (toggleYesNo(storedPending.hideDistance)) showHideTicks();
 }
 
-void EditSelfProfileLayer::onLocationInfoUpdateComplete(const eng::HttpResponse& reply) {
-    showUpdated(reply);
-}
-
 // ---- the list dispatcher ----
 
 void EditSelfProfileLayer::onCountryOptionCall(eng::Node* sender) {
@@ -244,11 +240,4 @@ void EditSelfProfileLayer::showMessage(const std::string& text) {
                                            CustomPopUpLayer::removePopUp, nullptr, nullptr);
     popup->setBackEnableStatus(false);
     addChild(popup, kPopupZ);
-}
-
-void EditSelfProfileLayer::showUpdated(const eng::HttpResponse& reply) {
-    if (!alive) return;
-    // The body may carry the login token: it is not written to the log.
-    if (!ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply))) return;
-    showMessage("Your profile has been updated.");
 }

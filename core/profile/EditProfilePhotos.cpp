@@ -265,14 +265,13 @@ void EditSelfProfileLayer::sendGalleryOrder() {
         onResult(this, [this](const eng::Json& result) { onEditProfileSwapImageRequestCompleted(result); })
             .whenRefused([this] {
                 // The server's message is shown; the slots go back to the order the record holds.
-                if (alive) rebuildPhotos();
+                rebuildPhotos();
             }),
         record("user_token"), order.images, order.faces);
 }
 
 // The accepted order becomes the record's, so that a later rebuild keeps it.
 void EditSelfProfileLayer::onEditProfileSwapImageRequestCompleted(const eng::Json& result) {
-    if (!alive) return;
     if (result["gallery_images"].isString()) {
         ApiFunctions::updateUserDetails(result["gallery_images"].text(), "gallery_images", ApiFunctions::kTextMember);
         if (result["gallery_face_area"].isString())
@@ -344,7 +343,6 @@ void EditSelfProfileLayer::deleteImageFromGallery(eng::Node*) {
 }
 
 void EditSelfProfileLayer::onUserGalleryImageDeleteComplete(const eng::Json& result, const eng::Json& envelope) {
-    if (!alive) return;
     AndroidToCpp::callBackUserImageUploadResponse(
         "profile_image", "1", textOf(envelope["message"]),
         textOf(result["profile_image"]) + "#" + textOf(result["gallery_images"]), textOf(result["gallery_face_area"]));

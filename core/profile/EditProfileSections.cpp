@@ -185,7 +185,6 @@ void EditSelfProfileLayer::saveDescBtnCall(eng::Node*) {
 }
 
 void EditSelfProfileLayer::onUserDescUpdateComplete(const eng::Json& result) {
-    if (!alive) return;
     const eng::Json about = result["about"];
     Toast::displayToast("Profile Saved!", kToastSeconds, nullptr);
     ApiFunctions::updateUserDetails(about.isString() ? about.text() : "", "about", ApiFunctions::kTextMember);

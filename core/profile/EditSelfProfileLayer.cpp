@@ -44,7 +44,6 @@ EditSelfProfileLayer* EditSelfProfileLayer::create() {
 }
 
 EditSelfProfileLayer::~EditSelfProfileLayer() {
-    alive = false;
     cancelPhotoDownloads();
 }
 
@@ -52,7 +51,6 @@ bool EditSelfProfileLayer::init() {
     setContentSize(eng::Director::get().visibleSize());
     setColors({0, 0, 0, kDimOpacity}, {0, 0, 0, kDimOpacity});
     setOpacity(kDimOpacity);
-    alive = true;
     if (!listening) {
         // Registered once: a second init on the same editor must not double the back key or the blocker.
         listening = true;
@@ -66,7 +64,7 @@ bool EditSelfProfileLayer::init() {
         onResult(this, [this](const eng::Json& result) { onEditProfileDataRequestCompleted(result); })
             .whenRefused([this] {
                 // Without the options the editor is built all the same, with none to choose from.
-                if (alive && !built()) createComponentsNew();
+                if (!built()) createComponentsNew();
             }),
         ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember));
     return true;
@@ -83,7 +81,7 @@ void EditSelfProfileLayer::intializeVariables() {
 }
 
 void EditSelfProfileLayer::onEditProfileDataRequestCompleted(const eng::Json& result) {
-    if (!alive || built()) return;
+    if (built()) return;
     readOptions(result);
     createComponentsNew();
 }
@@ -222,15 +220,12 @@ void EditSelfProfileLayer::eachPortionSaveCall(eng::Node*) {
     storedPending.jobTitle = job;
     storedPending.education = education;
     ApiFunctions().sendUserInfoUpdateRequest(
-        onResult(this, [this](const eng::Json&) { onBasicInfoUpdateComplete(); }).whenRefused([this] {
-            if (alive) showDone();
-        }),
+        onResult(this, [this](const eng::Json&) { onBasicInfoUpdateComplete(); }).whenRefused([this] { showDone(); }),
         storedPending.details());
 }
 
 // The reply may carry the login token: it is not written to the log.
 void EditSelfProfileLayer::onBasicInfoUpdateComplete() {
-    if (!alive) return;
     if (done) done->setVisible(false);
     auto* popup = CustomPopUpLayer::create(
         "Message", "Your profile has been updated.", "OK", "", "SGreen-btn.png", "", 1,
@@ -248,7 +243,6 @@ void EditSelfProfileLayer::onBasicInfoUpdateComplete() {
 
 void EditSelfProfileLayer::saveAndClose() {
     Common::setUserDefaultIntegerValue("po_show_girl_emoji", -1);
-    alive = false;
     auto* profile = dynamic_cast<UserProfileLayer*>(parent());
     const std::string token = ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
     if (!profile) {
@@ -264,7 +258,6 @@ void EditSelfProfileLayer::saveAndClose() {
 void EditSelfProfileLayer::removeLayer(eng::Node*) {
     if (blocker) blocker->removeFromParent();
     blocker = nullptr;
-    alive = false;
     // The profile screen closes, and the editor, its child, with it; nothing is sent.
     if (auto* profile = dynamic_cast<UserProfileLayer*>(parent())) {
         profile->removeLayer(this);

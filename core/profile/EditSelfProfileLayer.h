@@ -50,8 +50,6 @@ public:
     void optionClick(eng::Node*) {}
     /// The older fixed layout, without the scene file: four empty section cards and a DONE that only closes.
     void createComponents();
-    /// Shows "Your profile has been updated." for an accepted reply; a refusal shows the server's message.
-    void onJobInfoUpdateComplete(const eng::HttpResponse& reply);
 
     // ---- name, birth date and age visibility ----
     void showNameLayer(eng::Node* panel);
@@ -117,7 +115,6 @@ public:
     void startLocationWait(bool askPermission);
     void onClickDontShowLocation(eng::Node* sender);
     void onClickDistanceInvisible(eng::Node* sender);
-    void onLocationInfoUpdateComplete(const eng::HttpResponse& reply);
     /// Tags 1 and 2: the place search for the own location; 3 to 5: the fixed gender, orientation and
     /// relationship lists.
     void onCountryOptionCall(eng::Node* sender);
@@ -125,7 +122,6 @@ public:
     // ---- the fixed list pickers' gender section ----
     void checkGenderFields();
     void showGenderLayer() {}
-    void onGenderInfooUpdateComplete(const eng::HttpResponse& reply);
 
     // ---- the server-defined options ----
     void showMyBasicInfoPanel(eng::Node* panel);
@@ -180,8 +176,6 @@ private:
     void readOptions(const eng::Json& result);
     /// "Message" over the editor with one OK, which only closes it; the back key leaves it.
     void showMessage(const std::string& text);
-    /// "Your profile has been updated." when the reply is accepted.
-    void showUpdated(const eng::HttpResponse& reply);
     void showLocationChoice();
     void showChosenPlace();
     void showHideTicks();
@@ -215,7 +209,6 @@ private:
     std::map<std::string, std::pair<eng::Vec2, int>> slotPlaces;  // each slot's scene-file place and z-order
     std::vector<eng::Handle<CustomButton>> photoButtons;
 
-    bool alive = false;
     bool listening = false;
     ProfileEditValues storedPending;
     std::vector<UserOption> storedOptions;

@@ -264,7 +264,3 @@ void UserInfoLayer::updateGiftIcon(const std::string& image, int categoryId, int
     storedGiftButton->setScale(kNamedGiftScale);
     Common::setUserDefaultStringValue(kGiftRecordKey, fmt::format("{}#{}#{}", categoryId, itemId, Common::now()));
 }
-
-void UserInfoLayer::onUserStatusUpdateComplete(const eng::HttpResponse& reply) {
-    ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply));
-}

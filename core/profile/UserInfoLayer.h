@@ -40,7 +40,6 @@ public:
     void updateUserBalance(const std::string& amount);
     void updateGiftIcon(const std::string& image, int categoryId, int itemId);
     void callUpdateUserStatus() {}
-    void onUserStatusUpdateComplete(const eng::HttpResponse& reply);
 
     [[nodiscard]] const std::string& keptName() const { return storedKeptName; }
     [[nodiscard]] CustomTextBox* nameField() const { return storedNameField.get(); }

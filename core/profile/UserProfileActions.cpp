@@ -130,7 +130,7 @@ int UserProfileLayer::messagesOrigin() const {
 }
 
 void UserProfileLayer::userActionClicked(eng::Node* sender) {
-    if (!sender || !live()) return;
+    if (!sender || !shown()) return;
     const int tag = sender->tag();
     for (const BarButton& entry : kBar) {
         if (entry.action == tag && entry.event) CppToAndroid::setEvent("UserProfile", entry.event, entry.event);
@@ -166,11 +166,10 @@ void UserProfileLayer::userActionClicked(eng::Node* sender) {
 // ---- bookmark ----
 
 void UserProfileLayer::updateBookmarkstatus() {
-    ApiFunctions().sendUpdateBookmarkStatus(onResult(this,
-                                                     [this](const eng::Json& result, const eng::Json& reply) {
-                                                         if (live()) onBookmarkRequestCompleted(result, reply);
-                                                     }),
-                                            viewedToken, isBookmarked);
+    ApiFunctions().sendUpdateBookmarkStatus(
+        onResult(this, [this](const eng::Json& result,
+                              const eng::Json& reply) { onBookmarkRequestCompleted(result, reply); }),
+        viewedToken, isBookmarked);
 }
 
 void UserProfileLayer::onBookmarkRequestCompleted(const eng::Json& result, const eng::Json& reply) {
@@ -204,7 +203,7 @@ void UserProfileLayer::showUserFriendRequest() {
 }
 
 void UserProfileLayer::onGetRequestCancelCompleted() {
-    if (!removeLoader()) return;
+    removeLoader();
     friendRequestState = 0;
     if (friendLabel) friendLabel->setText("Add Friend");
 }
@@ -235,7 +234,6 @@ void UserProfileLayer::openMessages(int tab, bool withConversation) {
 
 void UserProfileLayer::leaveForMessages() {
     cancelDownloads();
-    liveMark = 0;
     if (opener == 1 || opener == 2 || opener == 3 || tableSource == 2) {
         removeFromParent();
     } else if (parent()) {
@@ -250,9 +248,8 @@ void UserProfileLayer::joinFriendRoom(eng::Node*) {
 // ---- chips ----
 
 void UserProfileLayer::sendRequestToGetTransferPopUpDetails() {
-    ApiFunctions().getTransferChipsDetails(onResult(this, [this](const eng::Json& result) {
-        if (live()) onTransferDetailsRequestCompleted(result);
-    }));
+    ApiFunctions().getTransferChipsDetails(
+        onResult(this, [this](const eng::Json& result) { onTransferDetailsRequestCompleted(result); }));
 }
 
 void UserProfileLayer::onTransferDetailsRequestCompleted(const eng::Json& result) {
@@ -343,11 +340,9 @@ void UserProfileLayer::showBlockPopUpCall(const std::string& message, int kind) 
 }
 
 void UserProfileLayer::callToUnblockUser() {
-    ApiFunctions().sendUserBlockUnblockCall(onResult(this,
-                                                     [this](const eng::Json&, const eng::Json& reply) {
-                                                         if (live()) onUnblockRequestCompleted(reply);
-                                                     }),
-                                            viewedToken, true);
+    ApiFunctions().sendUserBlockUnblockCall(
+        onResult(this, [this](const eng::Json&, const eng::Json& reply) { onUnblockRequestCompleted(reply); }),
+        viewedToken, true);
 }
 
 void UserProfileLayer::onUnblockRequestCompleted(const eng::Json& reply) {

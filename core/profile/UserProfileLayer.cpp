@@ -8,7 +8,6 @@
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/RunningScene.h"
-#include "core/common/widgets/CustomResponsePopup.h"
 #include "core/common/widgets/DisableLayer.h"
 #include "core/common/widgets/LoaderLayer.h"
 #include "core/home/HomeScene.h"
@@ -25,12 +24,6 @@ namespace {
 
 constexpr std::uint8_t kDimAlpha = 120;
 constexpr float kOptionFetchDelay = 0.05f;
-
-std::optional<eng::Json> parsedReply(const eng::HttpResponse& reply) {
-    const std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    if (body.empty()) return std::nullopt;
-    return eng::Json::parse(body);
-}
 
 }  // namespace
 
@@ -108,7 +101,6 @@ void UserProfileLayer::init(int openerArg, int tableSourceArg, const std::string
     setContentSize(eng::Director::get().visibleSize());
     setPosition(eng::Director::get().visibleOrigin());
     setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
-    liveMark = kLive;
     // A second run rebuilds the same screen: what the first one started must not answer into it.
     stopActions();
     cancelDownloads();
@@ -140,34 +132,31 @@ void UserProfileLayer::init(int openerArg, int tableSourceArg, const std::string
                           ApiFunctions().sendGetOptionDataCall(
                               onResult(this, [this](const eng::Json& result) { onUserOptionRequestCompleted(result); })
                                   .whenRefused([this] {
-                                      if (forgetOptions()) giveUp();
+                                      forgetOptions();
+                                      giveUp();
                                   })
                                   .whenLost([this] { giveUp(); }),
                               viewedToken);
                       })));
 }
 
-bool UserProfileLayer::forgetOptions() {
-    if (!live()) return false;
+void UserProfileLayer::forgetOptions() {
     profileOptions.clear();
     galleryUrls.clear();
     faceAreas.clear();
     cancelDownloads();
     pendingDownloads.clear();
-    return true;
 }
 
 void UserProfileLayer::onUserOptionRequestCompleted(const eng::Json& result) {
-    if (!forgetOptions()) return;
+    forgetOptions();
     profileOptions = readProfileOptions(result);
     createComponents();
 }
 
-bool UserProfileLayer::removeLoader() {
-    if (!live()) return false;
+void UserProfileLayer::removeLoader() {
     if (loader) loader->removeFromParent();
     loader = nullptr;
-    return true;
 }
 
 void UserProfileLayer::createComponents() {
@@ -176,42 +165,23 @@ void UserProfileLayer::createComponents() {
         addChild(wait);
         loader = wait;
     }
-    ApiFunctions().sendGetUserDetailsCall(
-        onReply(this, [this](const eng::HttpResponse& r) { onGetUserDetailsComplete(r); }).whenLost([this] {
-            giveUp();
-        }),
-        viewedToken, true, false, false);
-}
-
-void UserProfileLayer::onGetUserDetailsComplete(const eng::HttpResponse& reply) {
-    if (!live()) return;
-    if (loader) loader->removeFromParent();
-    loader = nullptr;
-    if (isSelf) {
-        auto parsed = parsedReply(reply);
-        if (!parsed) return;
-        const eng::Json response = (*parsed)["response"];
-        if (!Common::isResponseEnableCall(response)) {
-            if (response.isObject()) Common::showLayerOnScene(CustomResponsePopup::create(response));
-            return giveUp();
-        }
-        const eng::Json result = (*parsed)["result"];
+    // The own record is a login-type reply, decided by its popup record; another user's is a plain envelope.
+    const auto details = [this](const eng::Json& result) {
+        removeLoader();
         if (!result.isObject()) return giveUp();
-        ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString(result));
+        if (isSelf) ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString(result));
         showUserDetails(result);
-        return;
-    }
-    const auto envelope = ApiFunctions::checkResponseDataValid(ApiFunctions::getResponseDataIntoChar(reply));
-    if (!envelope) return giveUp();
-    const eng::Json result = (*envelope)["result"];
-    if (!result.isObject()) return giveUp();
-    showUserDetails(result);
+    };
+    ApiCallback reply = isSelf ? onLoginResult(this, details) : onResult(this, details);
+    ApiFunctions().sendGetUserDetailsCall(
+        std::move(reply).whenRefused([this] { giveUp(); }).whenLost([this] { giveUp(); }), viewedToken, true, false,
+        false);
 }
 
 // Until the player's details come, the profile is a dim layer that takes every touch; without them it would
 // stay so. It closes instead, under any popup of the server's.
 void UserProfileLayer::giveUp() {
-    if (live()) removeLayer(nullptr);
+    removeLayer(nullptr);
 }
 
 void UserProfileLayer::showRecords(const eng::Json& options, const eng::Json& record) {
@@ -227,9 +197,8 @@ void UserProfileLayer::cancelDownloads() {
 // ---- closing and the entry points of other screens ----
 
 void UserProfileLayer::removeLayer(eng::Node*) {
-    if (!live()) return;
+    if (!shown()) return;
     if (blocker) blocker->removeFromParent();
-    liveMark = 0;
     if (loader) loader->removeFromParent();
     loader = nullptr;
     cancelDownloads();

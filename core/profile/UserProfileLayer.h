@@ -37,7 +37,6 @@ class GameStats;
 class UserProfileLayer : public eng::ColorLayer {
 public:
     static constexpr const char* kNodeName = "USER_DETAILS_LAYER";
-    static constexpr int kLive = 100;
 
     /// The profile of the user with that token; opener 1 is the home screen, the friends screens and the
     /// lobby, tableSource 0 means not opened from a table seat. Null while it cannot be built.
@@ -74,12 +73,12 @@ public:
 private:
     void onUserOptionRequestCompleted(const eng::Json& result);
     /// Forgets the options, photos and downloads of an earlier answer; false, with nothing done, once closed.
-    bool forgetOptions();
+    void forgetOptions();
     void createComponents();
-    void onGetUserDetailsComplete(const eng::HttpResponse& reply);
     void giveUp();
     void cancelDownloads();
-    [[nodiscard]] bool live() const { return liveMark == kLive; }
+    /// Whether the profile still stands in a scene: closing takes it, or what holds it, out of the tree.
+    [[nodiscard]] bool shown() const { return scene() != nullptr; }
 
     // drawing
     void showUserDetails(const eng::Json& record);
@@ -109,7 +108,7 @@ private:
     void showUserFriendRequest();
     void onGetRequestCancelCompleted();
     /// Takes the wait away; false, with nothing done, once the profile has closed.
-    bool removeLoader();
+    void removeLoader();
     void showUserChatLayer();
     void leaveForMessages();
     /// Opens the chat panel on a tab, with the conversation with the viewed user when asked, and leaves.
@@ -128,7 +127,6 @@ private:
     int tableSource = 0;
     std::string viewedToken;
     bool isSelf = false;
-    int liveMark = 0;
     bool listening = false;
     eng::Handle<eng::Node> blocker;
     eng::Handle<eng::Node> loader;

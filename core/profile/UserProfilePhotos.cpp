@@ -35,7 +35,7 @@ eng::ScrollView* photoStrip(eng::Node* canvas) {
 }  // namespace
 
 void UserProfileLayer::addGalleryImages(const std::string& images, const std::string& faceAreaList) {
-    if (!live()) return;
+    if (!shown()) return;
     eng::ScrollView* strip = photoStrip(canvas.get());
     if (!strip) return;
     galleryList = images;
@@ -70,11 +70,11 @@ void UserProfileLayer::addSpriteTouchEvents(eng::Sprite* frame) {
 }
 
 void UserProfileLayer::detectFaceCall(eng::Sprite* frame, const std::string& url, const std::string& faceArea) {
-    if (!live()) return;
+    if (!shown()) return;
     const auto id = downloadPicture(
         this, url, Queueing::Queued, {},
         [this, frame = eng::Handle(frame), url, faceArea](const Download& done, std::optional<eng::Image> image) {
-            if (!live() || !frame || !done.ok() || !image) return;
+            if (!shown() || !frame || !done.ok() || !image) return;
             showFacePhoto(frame.get(), eng::TextureCache::get().add(url, std::move(*image)), faceArea);
         });
     pendingDownloads.push_back(id);

@@ -85,31 +85,34 @@ void CustomPageView::getFriendsList(const std::string& newListType) {
     listType = newListType;
     // The index moves on only when its page has arrived, so a failed request is asked for again.
     int page = storedNextPageIndex + 1;
-    eng::Handle<CustomPageView> self(this);
-    auto done = [self, page](const eng::HttpResponse& reply) {
-        if (self && self->onGetUserFriendRequestCompleted(reply))
-            self->storedNextPageIndex = std::max(self->storedNextPageIndex, page);
+    const auto done = [this, page] {
+        return pageReply([this, page] { storedNextPageIndex = std::max(storedNextPageIndex, page); });
     };
     ApiFunctions api;
     if (Common::checkStringMatch(newListType, "friend_list"))
-        api.sendGetFriendsListCall(done, page, kUsersPerRequest, true, true);
+        api.sendGetFriendsListCall(done(), page, kUsersPerRequest, true, true);
     else if (Common::checkStringMatch(newListType, "bookmark_list"))
-        api.sendGetBookMarkedFriendsListCall(done, page, kUsersPerRequest, true, true);
+        api.sendGetBookMarkedFriendsListCall(done(), page, kUsersPerRequest, true, true);
     else if (Common::checkStringMatch(newListType, "online_list"))
-        api.sendGetOnlinePlayersListCall(done, page, kUsersPerRequest);
+        api.sendGetOnlinePlayersListCall(done(), page, kUsersPerRequest);
+}
+
+ApiCallback CustomPageView::pageReply(std::function<void()> arrived) {
+    return onResult(this, [this, arrived = std::move(arrived)](const eng::Json& result) {
+        // The reply lists other users' tokens: it is never logged.
+        Common::printCall("DEBUGG::pageView user friends list reply");
+        if (result.exists()) {
+            addItems(ApiFunctions::convertJsonObjectToString(result), false, listType);
+            if (result.size() > 0) setCurrentPageIndex(storedCurrentPage);
+        }
+        if (arrived) arrived();
+    });
 }
 
 bool CustomPageView::onGetUserFriendRequestCompleted(const eng::HttpResponse& reply) {
-    // The reply lists other users' tokens: it is never logged.
-    std::string body = ApiFunctions::getResponseDataIntoChar(reply);
-    Common::printCall("DEBUGG::pageView user friends list response, %zu bytes", body.size());
-    if (!ApiFunctions::checkResponseDataValid(body)) return false;
-    auto parsed = eng::Json::parse(body);
-    eng::Json result = (*parsed)["result"];
-    if (!result.exists()) return true;
-    addItems(ApiFunctions::convertJsonObjectToString(result), false, listType);
-    if (result.size() > 0) setCurrentPageIndex(storedCurrentPage);
-    return true;
+    bool arrived = false;
+    pageReply([&arrived] { arrived = true; })(reply);
+    return arrived;
 }
 
 void CustomPageView::addItems(const std::string& usersText, bool reset, const std::string& newListType) {

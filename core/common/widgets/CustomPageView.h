@@ -10,6 +10,8 @@
 #include "engine/io/Http.h"
 #include "engine/ui/PageView.h"
 
+class ApiCallback;
+
 namespace eng {
 class Json;
 }
@@ -48,6 +50,9 @@ public:
     static constexpr int kUsersPerRequest = 9;
 
 private:
+    /// The completion of a list request, bound to this view: appends the pages of an accepted reply, then runs
+    /// arrived.
+    ApiCallback pageReply(std::function<void()> arrived);
     void onTurned();
     void finishPage(eng::Node*& page);
     void placeIndicator();
