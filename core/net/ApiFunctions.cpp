@@ -142,10 +142,6 @@ ApiCallback ApiCallback::whenPopupAsked(std::function<void(const eng::Json& enve
     return std::move(*this);
 }
 
-ApiCallback onReply(eng::Node* owner, ApiCallback::Fn fn) {
-    return ApiCallback(owner, std::move(fn));
-}
-
 namespace {
 
 ApiCallback reader(eng::Node* owner) {

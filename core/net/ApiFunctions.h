@@ -98,8 +98,6 @@ private:
     eng::Handle<eng::Node> owner;
 };
 
-/// The reply as it came, while owner lives.
-ApiCallback onReply(eng::Node* owner, ApiCallback::Fn fn);
 /// An API reply envelope: a refusal has shown the server's popup and ends there; otherwise fn gets
 /// "result" (the missing value when the reply has none), and in the second form the whole envelope too, for its
 /// "message" and "messageTitle". Only while owner lives; a null owner binds it to no screen, for a reply that

@@ -185,7 +185,7 @@ TEST_F(HttpFormRequest, AReplyAfterItsScreenClosedReachesNothingAndTheSceneChang
     stage.scene()->addChild(screen);
     eng::Handle<eng::Node> loader;
     bool reached = false;
-    post(kForm, true, onReply(screen, [&reached](const eng::HttpResponse&) { reached = true; }));
+    post(kForm, true, onResult(screen, [&reached](const eng::Json&) { reached = true; }));
     loader = sceneChild(LoaderLayer::kNodeName);
     ASSERT_TRUE(loader);
     eng::Director::get().replaceScene(eng::Scene::create());
