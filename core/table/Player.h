@@ -215,8 +215,8 @@ public:
     void setHome(eng::Vec2 place) { homePosition = place; }
 
     // ---- fields ----
-    /// The action sent when the own turn ran out: 303 CHECK or 301 FOLD; 0 otherwise.
-    int autoTurnActionCode = 0;
+    /// The action sent when the own turn ran out: 303 CHECK or 301 FOLD; 0 otherwise, and again from the next hand.
+    [[nodiscard]] int timedOutAction() const { return autoTurnActionCode; }
     /// Screen position minus 1; 0 is the bottom centre.
     int positionIndex = 0;
 
@@ -234,6 +234,7 @@ private:
     // The Teen Patti side of the seat works on the same state.
     friend class T_Player;
 
+    int autoTurnActionCode = 0;
     bool isVibrationPending = false;
     /// Chips put in during the current betting round.
     std::int64_t roundBetAmount = 0;

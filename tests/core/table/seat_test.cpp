@@ -257,7 +257,6 @@ TEST(Seat, ANewHandHidesCardsAtTheFirstMoveAndRemovesBothOtherwise) {
     own->holdCards("s_14,h_13");
     own->showDistributeCards({});
     own->setRoundBet(50);
-    own->autoTurnActionCode = 301;
     own->updateTurnTextLabel("Fold");
     ASSERT_TRUE(seatscreen::dimmed(own)) << "a new seat is dimmed";
     own->resetPlayerToStartNewGame({{"prevTurnType", "first_move"}});
@@ -266,7 +265,6 @@ TEST(Seat, ANewHandHidesCardsAtTheFirstMoveAndRemovesBothOtherwise) {
     ASSERT_TRUE(own->firstCard());
     EXPECT_TRUE(own->secondCard());
     EXPECT_EQ(own->roundBet(), 0);
-    EXPECT_EQ(own->autoTurnActionCode, 0);
     EXPECT_FALSE(seatscreen::dimmed(own));
     EXPECT_EQ(seatscreen::nameLine(own), "Asha") << "the status gives way to the name";
     own->resetPlayerToStartNewGame({{"prevTurnType", "GAME OVER"}});
@@ -348,15 +346,17 @@ TEST(Seat, ATimeOutChecksWhereACheckIsFreeAndFoldsOtherwise) {
     own->playerTurnTimerCompleted({{"isShowCheckBtn", "TRUE"}});
     EXPECT_EQ(*t.host.last("turnComplete"),
               (HostCommand{{"funcName", "turnComplete"}, {"turnAction", "CHECK"}, {"turnAmount", "0"}}));
-    EXPECT_EQ(own->autoTurnActionCode, 303);
+    EXPECT_EQ(own->timedOutAction(), 303);
     EXPECT_EQ(t.table->missedTurns(), 1);
     t.table->clearMissedTurns();  // the user acted in between
     Common::turnAmount = 300;
     own->playerTurnTimerCompleted({});
     EXPECT_EQ(*t.host.last("turnComplete"),
               (HostCommand{{"funcName", "turnComplete"}, {"turnAction", "FOLD"}, {"turnAmount", "0"}}));
-    EXPECT_EQ(own->autoTurnActionCode, 301);
+    EXPECT_EQ(own->timedOutAction(), 301);
     EXPECT_EQ(t.table->missedTurns(), 1);
+    own->resetPlayerToStartNewGame({{"prevTurnType", "first_move"}});
+    EXPECT_EQ(own->timedOutAction(), 0) << "a new hand forgets the timed-out action";
 }
 
 TEST(Seat, LeavingSendsOnlyTheCommandName) {
