@@ -201,7 +201,7 @@ private:
     eng::Handle<eng::Node> addBadge(eng::Node* button, eng::Vec2 at, eng::Handle<eng::Label>& number);
     eng::Node* drawStripBox(const StripForm& form, eng::Handle<CustomPageView>& strip,
                             eng::Handle<eng::Label>* captionField);
-    void showPlaceholders(eng::Node* panel, const std::string& usersText);
+    void showPlaceholders(eng::Node* panel, const eng::Json& users);
     void buildBanner(OfferDetailInfo& record, int n);
     void showBannerPicture(int index, eng::Ref<eng::Texture> texture);
     Banner* bannerOf(const OfferDetailInfo& record);

@@ -469,16 +469,15 @@ void HomeScene::showPageViewItems(const std::string& listName) {
                             {"friend_list", "friends", friendsBox, friendsPageView, true}};
     for (const Strip& strip : strips) {
         if (listName != strip.listName) continue;
-        std::string text = ApiFunctions::getUserDetails(strip.key, ApiFunctions::kArrayMember);
-        if (strip.placeholders && strip.panel) showPlaceholders(strip.panel, text);
-        if (strip.view) strip.view->addItems(text, true, listName);
+        const eng::Json users =
+            eng::Json::parse(ApiFunctions::getUserDetails(strip.key, ApiFunctions::kArrayMember)).value_or(eng::Json());
+        if (strip.placeholders && strip.panel) showPlaceholders(strip.panel, users);
+        if (strip.view) strip.view->addItems(users, true, listName);
     }
 }
 
-void HomeScene::showPlaceholders(eng::Node* panel, const std::string& usersText) {
-    auto users = eng::Json::parse(usersText);
-    bool empty = !users || users->empty();
-    if (!empty) {
+void HomeScene::showPlaceholders(eng::Node* panel, const eng::Json& users) {
+    if (users.exists() && !users.empty()) {
         for (int i = 0; i < kPlaceholderCount; ++i)
             if (eng::Node* placeholder = panel->childByTag(kPlaceholderTag + i)) placeholder->removeFromParent();
         return;

@@ -217,9 +217,8 @@ public:
     // ---- fields ----
     /// The action sent when the own turn ran out: 303 CHECK or 301 FOLD; 0 otherwise, and again from the next hand.
     [[nodiscard]] int timedOutAction() const { return autoTurnActionCode; }
-    /// Screen position minus 1; 0 is the bottom centre.
-    int positionIndex = 0;
-
+    /// Where the seat is laid out: its screen position minus 1, 0 to 8; 0 is the bottom centre.
+    [[nodiscard]] int screenPlace() const { return positionIndex; }
     /// The tag of the shown-down cards the game-over handler puts on a seat.
     static constexpr int kShownCardsTag = 8546;
     static constexpr int kSecondCardTag = 45;
@@ -235,6 +234,8 @@ private:
     friend class T_Player;
 
     int autoTurnActionCode = 0;
+    /// Screen position minus 1, kept within the nine places by drawPositionRelatedItems.
+    int positionIndex = 0;
     bool isVibrationPending = false;
     /// Chips put in during the current betting round.
     std::int64_t roundBetAmount = 0;

@@ -194,7 +194,7 @@ void T_Player::T_showDistributeCards(HostEventRecord record, Player* player) {
     auto* stack = CustomCardSprite::create("", false);
     if (!stack) return;
     const eng::Size seat = player->contentSize();
-    const eng::Vec2 factors = Player::backCardFactors(player->positionIndex);
+    const eng::Vec2 factors = Player::backCardFactors(player->screenPlace());
     stack->setPosition(seat.width * factors.x, seat.height * factors.y - 0.5f * stack->contentSize().height);
     player->addChild(stack);
     stack->setScale(kStackScale);
@@ -307,7 +307,7 @@ void T_Player::T_showDisablePlayer(bool animate, Player* player) {
     }
     if (player->seenCardsLayer) player->seenCardsLayer->setVisible(false);
     if (player->seenLabel) player->seenLabel->setVisible(false);
-    const int index = player->positionIndex;
+    const int index = player->screenPlace();
     if (index >= 1 && index <= 8) {
         first->run(eng::spawn(eng::rotateBy(kThrowSeconds, kThrowTurn),
                               eng::moveBy(kThrowSeconds, kThrowOffsets[static_cast<std::size_t>(index)]),

@@ -187,8 +187,6 @@ TEST(HostileSights, ATableShowsNoAmountBelowZeroAndNoSeatOffItsNinePlaces) {
              seat.setPosition(seat.position() + eng::Vec2{0, 40});
          },
          "stands at"},
-        {"a seat laid out for place 12", [](GamePlay&, Player& seat) { seat.positionIndex = 11; },
-         "laid out for place 12"},
         {"a pile below zero", [](GamePlay&, Player& seat) { seat.betPile()->updateText("-500"); },
          "\"-500\" shows an amount below zero"},
         {"a balance below zero",

@@ -91,9 +91,9 @@ void addUsers(eng::Node* scene) {
     auto* strip = CustomPageView::create(eng::ScrollView::Direction::Horizontal, {560, 180}, {}, true, false, 5, true,
                                          nullptr, "friend_list");
     strip->setPosition(1000, 800);
-    strip->addItems(R"([{"user_token":"a","is_online":"1"},{"user_token":"b","is_online":"0"},
-                        {"user_token":"c","is_online":"1"},{"user_token":"d","is_online":"1"}])",
-                    false, "friend_list");
+    const auto users = eng::Json::parse(R"([{"user_token":"a","is_online":"1"},{"user_token":"b","is_online":"0"},
+                                            {"user_token":"c","is_online":"1"},{"user_token":"d","is_online":"1"}])");
+    strip->addItems(users.value_or(eng::Json()), false, "friend_list");
     scene->addChild(strip);
 
     auto* player = CustomButton::create("DegaultUserImg.png", "", "", "", nullptr, "", false);

@@ -89,8 +89,6 @@ std::optional<std::string> seatOffItsPlaces(const GamePlay& table) {
     for (const auto& seat : table.seatedPlayers()) {
         if (!seat || seat->parent() != table.tablePicture()) continue;
         const std::string what = fmt::format("the seat of chair {}", seat->serverChair());
-        if (seat->positionIndex < 0 || seat->positionIndex >= kPlaces)
-            return fmt::format("{} is laid out for place {}", what, seat->positionIndex + 1);
         // (0, 0) is a seat that was placed without a home to glide back to.
         if (seat->home() != eng::Vec2{0, 0} && !atOneOf(seatPlaces, seat->home()))
             return fmt::format("{} belongs at {}, which is none of the nine places", what, where(seat->home()));

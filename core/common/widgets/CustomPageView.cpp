@@ -102,7 +102,7 @@ ApiCallback CustomPageView::pageReply(std::function<void()> arrived) {
         // The reply lists other users' tokens: it is never logged.
         Common::printCall("DEBUGG::pageView user friends list reply");
         if (result.exists()) {
-            addItems(ApiFunctions::convertJsonObjectToString(result), false, listType);
+            addItems(result, false, listType);
             if (result.size() > 0) setCurrentPageIndex(storedCurrentPage);
         }
         if (arrived) arrived();
@@ -115,14 +115,12 @@ bool CustomPageView::onGetUserFriendRequestCompleted(const eng::HttpResponse& re
     return arrived;
 }
 
-void CustomPageView::addItems(const std::string& usersText, bool reset, const std::string& newListType) {
-    if (usersText.empty()) return;
+void CustomPageView::addItems(const eng::Json& users, bool reset, const std::string& newListType) {
+    if (!users.exists()) return;
     if (reset) removeAllItemsAndResetVariables();
-    auto users = eng::Json::parse(usersText);
-    if (!users) return;
     eng::Node* page = nullptr;
     int index = 0;
-    for (const eng::Json& record : users->elements()) {
+    for (const eng::Json& record : users.elements()) {
         if (index % kUsersPerPage == 0) {
             finishPage(page);
             page = eng::Node::create();

@@ -28,8 +28,8 @@ public:
                  Callback callback, const std::string& listType);
     ~CustomPageView() override;
 
-    /// Appends pages for a JSON array of user records given as text; with reset, replaces them.
-    void addItems(const std::string& usersText, bool reset, const std::string& listType);
+    /// Appends pages for an array of user records; with reset, replaces them. A missing value changes nothing.
+    void addItems(const eng::Json& users, bool reset, const std::string& listType);
     void addItem(eng::Node* page, const eng::Json& record, int index, const std::string& listType);
     /// Asks for the page after the last one that arrived.
     void getFriendsList(const std::string& listType);

@@ -375,9 +375,9 @@ void GameOver::playCoinAmountAnimation(Player* seat, float delay, std::int64_t a
     GamePlay* gamePlay = table();
     if (!gamePlay || !seat) return;
     if (recordIndex == lastWinnerIndex) gamePlay->playTableAmountGameWinAnimation(kPayoutDelay);
-    ChipAmountLayer* pile = wonPile(*gamePlay, seat->contentSize(), seat->positionIndex, amount);
+    ChipAmountLayer* pile = wonPile(*gamePlay, seat->contentSize(), seat->screenPlace(), amount);
     if (!pile) return;
-    Landing landing = kSeatLanding[landingIndex(seat->positionIndex)];
+    Landing landing = kSeatLanding[landingIndex(seat->screenPlace())];
     eng::Vec2 target = hand::seatPoint(*seat, {landing.x, landing.y});
     auto self = shared_from_this();
     eng::Handle<ChipAmountLayer> heldPile(pile);
@@ -392,7 +392,7 @@ void GameOver::playCoinAmountAnimation(Player* seat, float delay, std::int64_t a
 void GameOver::collectMoneyToWinner(ChipAmountLayer* pile, Player* seat, float delay, std::int64_t amount, int) {
     GamePlay* gamePlay = table();
     if (!gamePlay || !pile || !seat) return;
-    Landing landing = kSeatLanding[landingIndex(seat->positionIndex)];
+    Landing landing = kSeatLanding[landingIndex(seat->screenPlace())];
     eng::Vec2 start = pile->position();
     const eng::Sprite* chip = pile->chipSprite();
     float shadowWidth = pile->contentSize().width;

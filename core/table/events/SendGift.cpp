@@ -75,7 +75,7 @@ void SendGift::sendGift(HostEventRecord record) {
         auto* flying = eng::Sprite::create(picture);
         if (flying) {
             flying->setScale(kGiftScale);
-            bool mirrorSide = seat->positionIndex == 0 || seat->positionIndex >= 5;
+            bool mirrorSide = seat->screenPlace() == 0 || seat->screenPlace() >= 5;
             if (mirrorSide && flipped == 1) flying->setScaleX(-flying->scaleX());
             flying->setPosition(giftIconPoint(*from));
             table->tablePicture()->addChild(flying, kFlyingZ);

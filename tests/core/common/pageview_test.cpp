@@ -7,6 +7,7 @@
 #include "core/common/widgets/CustomPageView.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Http.h"
+#include "engine/io/Json.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -26,6 +27,11 @@ std::string users(int count, std::vector<int> offline = {}, bool pictures = fals
                 (off ? "0" : "1") + R"("})";
     }
     return list + "]";
+}
+
+/// The list as the strip gets it; a text that is no JSON is the missing value.
+eng::Json parsed(const std::string& text) {
+    return eng::Json::parse(text).value_or(eng::Json());
 }
 
 CustomPageView* strip(Stage& stage, const std::string& type, std::vector<std::string>* tapped = nullptr,
@@ -54,7 +60,7 @@ eng::HttpResponse reply(const std::string& body) {
 TEST(UserStrip, SevenUsersMakeThreePagesAndTheLastUserStandsAtTheLeft) {
     Stage stage;
     auto* view = strip(stage, "friend_list");
-    view->addItems(users(7), false, "friend_list");
+    view->addItems(parsed(users(7)), false, "friend_list");
     ASSERT_EQ(view->pageCount(), 3u);
     EXPECT_EQ(view->page(0)->childCount(), 3u);
     EXPECT_EQ(view->page(2)->childCount(), 1u);
@@ -68,14 +74,14 @@ TEST(UserStrip, SevenUsersMakeThreePagesAndTheLastUserStandsAtTheLeft) {
 TEST(UserStrip, OnlineListsLeaveOfflineUsersOutAndOthersDimThem) {
     Stage stage;
     auto* online = strip(stage, "online_list");
-    online->addItems(users(3, {1}), false, "online_list");
+    online->addItems(parsed(users(3, {1})), false, "online_list");
     ASSERT_EQ(online->pageCount(), 1u);
     EXPECT_FALSE(online->page(0)->childByName("u1"));
     eng::Node* u2 = online->page(0)->childByName("u2");
     EXPECT_FLOAT_EQ(u2->position().x, 2 * u2->contentSize().width * 1.15f + 3);  // the gap stays
 
     auto* friends = strip(stage, "friend_list");
-    friends->addItems(users(3, {1}), false, "friend_list");
+    friends->addItems(parsed(users(3, {1})), false, "friend_list");
     eng::Node* dimmed = friends->page(0)->childByName("u1");
     ASSERT_TRUE(dimmed);
     EXPECT_EQ(dimmed->opacity(), 120);
@@ -86,15 +92,15 @@ TEST(UserStrip, OnlineListsLeaveOfflineUsersOutAndOthersDimThem) {
     EXPECT_EQ(friends->page(0)->childByName("u0")->opacity(), 255);
 }
 
-TEST(UserStrip, AnEmptyTextKeepsThePagesAndAResetReplacesThem) {
+TEST(UserStrip, AMissingListKeepsThePagesAndAResetReplacesThem) {
     Stage stage;
     auto* view = strip(stage, "friend_list");
-    view->addItems(users(4), false, "friend_list");
-    view->addItems("", true, "friend_list");
+    view->addItems(parsed(users(4)), false, "friend_list");
+    view->addItems(parsed(""), true, "friend_list");
     EXPECT_EQ(view->pageCount(), 2u);
-    view->addItems("not json", false, "friend_list");
+    view->addItems(parsed("not json"), false, "friend_list");
     EXPECT_EQ(view->pageCount(), 2u);
-    view->addItems(users(1), true, "friend_list");
+    view->addItems(parsed(users(1)), true, "friend_list");
     EXPECT_EQ(view->pageCount(), 1u);
     EXPECT_EQ(view->nextPageIndex(), 1);
 }
@@ -102,7 +108,7 @@ TEST(UserStrip, AnEmptyTextKeepsThePagesAndAResetReplacesThem) {
 TEST(UserStrip, AListReplyAppendsItsPagesAndARefusalAddsNothing) {
     Stage stage;
     auto* view = strip(stage, "friend_list");
-    view->addItems(users(3), false, "friend_list");
+    view->addItems(parsed(users(3)), false, "friend_list");
     EXPECT_FALSE(view->onGetUserFriendRequestCompleted(reply(R"({"status":"1","result":)" + users(3) + "}")));
     EXPECT_FALSE(view->onGetUserFriendRequestCompleted(reply("")));
     EXPECT_EQ(view->pageCount(), 1u);
@@ -116,7 +122,7 @@ TEST(UserStrip, ATapOnAUserReportsItsButtonNamedWithItsToken) {
     Stage stage;
     std::vector<std::string> tapped;
     auto* view = strip(stage, "friend_list", &tapped);
-    view->addItems(users(3), false, "friend_list");
+    view->addItems(parsed(users(3)), false, "friend_list");
     stage.frames(2);
     stage.tap(view->page(0)->childByName("u1"));
     ASSERT_EQ(tapped.size(), 1u);
@@ -126,7 +132,7 @@ TEST(UserStrip, ATapOnAUserReportsItsButtonNamedWithItsToken) {
 TEST(UserStrip, SpecificPagesStayWithinTheLimit) {
     Stage stage;
     auto* view = strip(stage, "photos", nullptr, 3);
-    view->addItems(users(9), false, "photos");
+    view->addItems(parsed(users(9)), false, "photos");
     view->showSpecificPage(-1);
     view->showSpecificPage(3);
     EXPECT_EQ(view->currentPage(), 0);
@@ -143,7 +149,7 @@ TEST(UserStrip, ThumbnailsAreAskedForAndThoseStillQueuedAreDroppedWhenTheStripCl
     auto server = PictureServer::install();
     server->hold();
     auto* view = strip(stage, "friend_list");
-    view->addItems(users(6, {}, true), false, "friend_list");
+    view->addItems(parsed(users(6, {}, true)), false, "friend_list");
     while (server->asked().empty()) std::this_thread::yield();
     EXPECT_EQ(server->asked().front(), "http://pictures.test/up/thumbs/u0.png");
     EXPECT_EQ(eng::Http::get().pending(), 6u);
@@ -162,7 +168,7 @@ TEST(UserStrip, TheLastPageAsksForTheNextNineAndARefusalIsAskedForAgain) {
     const std::string api = ApiFunctions::getApiBASEURL();
     server->answer(api, 200, R"({"status":0,"messageTitle":"Busy","message":"Try again"})");
     auto* view = strip(stage, "friend_list");
-    view->addItems(users(6), false, "friend_list");
+    view->addItems(parsed(users(6)), false, "friend_list");
     auto turnTo = [&](int page) {
         view->scrollToPage(page);
         stage.wait(0.5f);
