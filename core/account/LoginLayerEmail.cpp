@@ -80,12 +80,12 @@ void LoginLayer::doSignIn(eng::Node*) {
         return;
     }
     ApiFunctions().sendSignInCall(
-        onLoginResult(this, [this](const eng::Json&, const eng::Json& body) { onSignInRequestCompleted(body); }),
+        onLoginResult(this, [this](const eng::Json&, const eng::Json& body) { onSignInRequestCompleted(body); })
+            .logged("Sign In"),
         signInEmailText, password);
 }
 
 void LoginLayer::onSignInRequestCompleted(const eng::Json& body) {
-    ApiFunctions::logReply("Sign In", body.write());
     std::int64_t status = body["status"].integer();
     if (status == kSignedIn) {
         if (login::signsIn(body)) {
@@ -164,12 +164,12 @@ void LoginLayer::doCreateAccount(eng::Node*) {
     }
     guestSignUpPending = false;
     ApiFunctions().sendSignUpCall(
-        onLoginResult(this, [this](const eng::Json&, const eng::Json& body) { onSignUpRequestCompleted(body); }), email,
-        password, false);
+        onLoginResult(this, [this](const eng::Json&, const eng::Json& body) { onSignUpRequestCompleted(body); })
+            .logged("Sign Up"),
+        email, password, false);
 }
 
 void LoginLayer::onSignUpRequestCompleted(const eng::Json& body) {
-    ApiFunctions::logReply("Sign Up", body.write());
     if (!login::signsIn(body)) {
         login::showRefusal(body);
         return;
@@ -230,7 +230,8 @@ void LoginLayer::callPlayAsGuest(eng::Node*) {
     if (guestToken.empty()) {
         guestSignUpPending = true;
         ApiFunctions().sendSignUpCall(
-            onLoginResult(this, [this](const eng::Json&, const eng::Json& body) { onSignUpRequestCompleted(body); }),
+            onLoginResult(this, [this](const eng::Json&, const eng::Json& body) { onSignUpRequestCompleted(body); })
+                .logged("Sign Up"),
             "", "", true);
         return;
     }

@@ -84,13 +84,13 @@ void LoginLayer::faceBookDetails(const std::string& id, const std::string& name,
 
 void LoginLayer::postFacebookForm() {
     ApiFunctions().sendSocialSignInCall(
-        onLoginResult(this, [this](const eng::Json&, const eng::Json& body) { onFacebookCallRequestCompleted(body); }),
+        onLoginResult(this, [this](const eng::Json&, const eng::Json& body) { onFacebookCallRequestCompleted(body); })
+            .logged("Facebook Login"),
         ApiFunctions::SignInKind::Facebook, facebookId, facebookName);
 }
 
 // Bound to this layer: it lands whichever screen the layer lies over, and is dropped once the layer is gone.
 void LoginLayer::onFacebookCallRequestCompleted(const eng::Json& body) {
-    ApiFunctions::logReply("Facebook Login", body.write());
     if (!login::signsIn(body)) {
         login::showRefusal(body);
         return;

@@ -97,12 +97,12 @@ void OtpScene::confmResetPassWord(eng::Node*) {
     // The reply needs nothing of this page: its popup goes to whatever scene runs.
     ApiFunctions().sendResetPasswordCall(
         onResult(nullptr,
-                 [](const eng::Json&, const eng::Json& envelope) { onchangePasswordRequestCompleted(envelope); }),
+                 [](const eng::Json&, const eng::Json& envelope) { onchangePasswordRequestCompleted(envelope); })
+            .logged("Reset Password"),
         login ? login->resetEmail() : "", newCode, newPassword, escaped(login ? login->securityKey() : ""));
 }
 
 void OtpScene::onchangePasswordRequestCompleted(const eng::Json& envelope) {
-    ApiFunctions::logReply("Reset Password", envelope.write());
     std::string title = envelope["messageTitle"].text();
     std::string message = envelope["message"].text();
     auto* popup = CustomPopUpLayer::create(

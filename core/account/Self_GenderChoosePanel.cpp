@@ -254,8 +254,7 @@ void Self_GenderChoosePanel::onClickContinueBtn(eng::Node* sender) {
     int tag = sender ? sender->tag() : 0;
     if (tag == kContinueTag) {
         ApiFunctions().sendGenderInfoUpdateRequest(
-            onResult(this,
-                     [this](const eng::Json&, const eng::Json& envelope) { onGenderInfooUpdateComplete(envelope); }),
+            onResult(this, [this](const eng::Json&) { onGenderInfooUpdateComplete(); }).logged("User Details"),
             storedGender, "", "");
         return;
     }
@@ -267,8 +266,7 @@ void Self_GenderChoosePanel::onClickContinueBtn(eng::Node* sender) {
 }
 
 // A refusal keeps the panel, so the user can try again; the server's popup says why.
-void Self_GenderChoosePanel::onGenderInfooUpdateComplete(const eng::Json& envelope) {
-    ApiFunctions::logReply("User Details", envelope.write());
+void Self_GenderChoosePanel::onGenderInfooUpdateComplete() {
     if (auto* sequence = dynamic_cast<UserSignUpPanels*>(parent()))
         sequence->onSelf_GenderChoosePanelCallBack(UserSignUpPanels::kForward);
 }

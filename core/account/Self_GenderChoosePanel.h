@@ -29,7 +29,7 @@ public:
     void onClickContinueBtn(eng::Node* sender);
     void showMoreGender(bool unused);
     void addSpriteTouchEvents(eng::Sprite* row, int unused);
-    void onGenderInfooUpdateComplete(const eng::Json& envelope);
+    void onGenderInfooUpdateComplete();
 
     [[nodiscard]] const std::string& gender() const { return storedGender; }
     [[nodiscard]] bool isListShown() const;

@@ -169,8 +169,8 @@ void Self_NamePanel::onClickContinueBtn(eng::Node*) {
     }
     std::string dob = yearText + "-" + monthNumber + "-" + dayText;
     ApiFunctions().sendBasicInfoUpdateRequest(
-        onResult(this, [this](const eng::Json&, const eng::Json& envelope) { onBasicInfoUpdateComplete(envelope); }),
-        name, dob, "No", storedGender);
+        onResult(this, [this](const eng::Json&) { onBasicInfoUpdateComplete(); }).logged("User Details"), name, dob,
+        "No", storedGender);
 }
 
 void Self_NamePanel::onClickErrorSpecialBtn(eng::Node*) {
@@ -180,7 +180,6 @@ void Self_NamePanel::onClickErrorSpecialBtn(eng::Node*) {
 }
 
 // A refusal keeps the panel, so the user can change what the server did not take; its popup says why.
-void Self_NamePanel::onBasicInfoUpdateComplete(const eng::Json& envelope) {
-    ApiFunctions::logReply("User Details", envelope.write());
+void Self_NamePanel::onBasicInfoUpdateComplete() {
     if (auto* sequence = dynamic_cast<UserSignUpPanels*>(parent())) sequence->onUserNamePanelCallBack();
 }

@@ -29,7 +29,7 @@ public:
     void onClickContinueBtn(eng::Node* sender);
     void onClickErrorSpecialBtn(eng::Node* sender);
     void resetGender();
-    void onBasicInfoUpdateComplete(const eng::Json& envelope);
+    void onBasicInfoUpdateComplete();
 
     [[nodiscard]] const std::string& gender() const { return storedGender; }
 

@@ -161,8 +161,8 @@ void Self_UserLocationPanel::onClickContinueBtn(eng::Node* sender) {
             CppToAndroid::setEvent(kScreen, "Countinue", "Countinue");
             ApiFunctions().sendLocationInfoUpdateRequest(
                 // Only while the sign-up panels run: elsewhere even a refusal shows nothing.
-                onResult(this, [this](const eng::Json&,
-                                      const eng::Json& envelope) { onLocationInfoUpdateComplete(envelope); })
+                onResult(this, [this](const eng::Json&) { onLocationInfoUpdateComplete(); })
+                    .logged("User Details")
                     .whileAwaited([] { return UserSignUpPanels::running() != nullptr; }),
                 storedLocationType, latitude, longitude, city, country, "No", "No", true);
             break;
@@ -171,8 +171,7 @@ void Self_UserLocationPanel::onClickContinueBtn(eng::Node* sender) {
     }
 }
 
-void Self_UserLocationPanel::onLocationInfoUpdateComplete(const eng::Json& envelope) {
-    ApiFunctions::logReply("User Details", envelope.write());
+void Self_UserLocationPanel::onLocationInfoUpdateComplete() {
     if (auto* sequence = dynamic_cast<UserSignUpPanels*>(parent()))
         sequence->onSelf_UserLocationPanelCallBack(kDoneTag);
 }

@@ -32,7 +32,7 @@ public:
     void onClickRadioBtn(eng::Node* sender);
     void onClickLocationBtn(eng::Node* sender);
     void onClickContinueBtn(eng::Node* sender);
-    void onLocationInfoUpdateComplete(const eng::Json& envelope);
+    void onLocationInfoUpdateComplete();
     /// Removes the "Fetching Your City ..." loader, if it shows, and the time-out that came with it.
     void removeFetchingLoader();
 

@@ -24,7 +24,6 @@ std::string ownToken() {
 
 void saveRefreshedRecord(const eng::Json& envelope) {
     ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString(envelope["result"]));
-    ApiFunctions::logReply("User Details", envelope.write());
 }
 
 bool hasUsableYear(const std::string& dob) {
@@ -151,13 +150,14 @@ void UserSignUpPanels::refreshProfile(bool afterLocation) {
     // The name step's refresh only saves, so it is bound to no screen; the location step's moves on, after a
     // refusal too, while the sign-up scene runs.
     ApiCallback callback =
-        afterLocation
-            ? onResult(this,
-                       [this](const eng::Json&, const eng::Json& envelope) { onGetLocationDetailsComplete(envelope); })
-                  .whenRefused([this] { leaveLocationStep(); })
-                  .whileAwaited([this] { return running() == this; })
-            : onResult(nullptr,
-                       [](const eng::Json&, const eng::Json& envelope) { onGetNameDetailsComplete(envelope); });
+        afterLocation ? onResult(this, [this](const eng::Json&,
+                                              const eng::Json& envelope) { onGetLocationDetailsComplete(envelope); })
+                            .logged("User Details")
+                            .whenRefused([this] { leaveLocationStep(); })
+                            .whileAwaited([this] { return running() == this; })
+                      : onResult(nullptr, [](const eng::Json&, const eng::Json& envelope) {
+                            onGetNameDetailsComplete(envelope);
+                        }).logged("User Details");
     ApiFunctions().sendGetUserDetailsCall(std::move(callback), ownToken(), true, false, false);
 }
 

@@ -48,6 +48,7 @@ void ApiCallback::operator()(const eng::HttpResponse& reply) const {
 
 void ApiCallback::operator()(const eng::HttpResponse& reply, const eng::Json* body) const {
     if (!*this) return;
+    if (logName) ApiFunctions::logReply(logName, ApiFunctions::getResponseDataIntoChar(reply));
     if (notOk && reply.code != kHttpOk) {
         notOk(reply.code);
         return;
@@ -139,6 +140,11 @@ ApiCallback ApiCallback::whenStatusCode(std::int64_t statusCode, std::function<v
 
 ApiCallback ApiCallback::whenPopupAsked(std::function<void(const eng::Json& envelope)> fn) && {
     popupAsked = std::move(fn);
+    return std::move(*this);
+}
+
+ApiCallback ApiCallback::logged(const char* what) && {
+    logName = what;
     return std::move(*this);
 }
 

@@ -73,6 +73,9 @@ public:
     ApiCallback whenStatusCode(std::int64_t statusCode, std::function<void(const eng::Json& envelope)> fn) &&;
     /// For onLoginResult: a record that asks for a popup runs fn(envelope) in place of showing the shared one.
     ApiCallback whenPopupAsked(std::function<void(const eng::Json& envelope)> fn) &&;
+    /// Every reply that reaches the completion, accepted or not, first goes to the debug log as it came, named
+    /// "what" and without its credentials (ApiFunctions::logReply).
+    ApiCallback logged(const char* what) &&;
 
 private:
     enum class Reads { Reply, Envelope, LoginRecord };
@@ -94,6 +97,7 @@ private:
     std::int64_t specialStatusCode = 0;
     std::function<void(const eng::Json&)> onSpecialStatusCode;
     std::function<void(const eng::Json&)> popupAsked;
+    const char* logName = nullptr;
     bool bound = false;
     eng::Handle<eng::Node> owner;
 };

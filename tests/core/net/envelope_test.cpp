@@ -1,8 +1,10 @@
 #include <functional>
 
+#include "core/common/Common.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/CustomResponsePopup.h"
 #include "engine/io/Json.h"
+#include "engine/io/Log.h"
 #include "engine/io/Settings.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -244,6 +246,30 @@ TEST_F(ReplyEnvelope, TheReadingOptionsChangeOnlyWhatTheyName) {
             EXPECT_EQ(countOf<CustomPopUpLayer>(), c.popups) << c.what;
         }
     }
+}
+
+// A logged reply reaches the debug log as it came, refused or not, and without its credentials.
+TEST_F(ReplyEnvelope, ALoggedReplyIsWrittenAsItCameBeforeItIsRead) {
+    std::string logged;
+    eng::Log::setEnabled(true);
+    eng::Log::setSink(
+        [&](eng::LogLevel, std::string_view, std::string_view line) { logged += std::string(line) + "\n"; });
+    Common::isShowLogs = true;
+    int accepted = 0;
+    const auto callback = [&accepted] {
+        return onResult(nullptr, [&accepted](const eng::Json&) { ++accepted; }).quietly().logged("Reset Password");
+    };
+    callback()(reply(200, R"({"status":0,"message":"Wrong code"})"));
+    callback()(reply(200, R"({"status":1,"result":{"security_key":"k9"}})"));
+    callback()(reply(502, "<html>Bad gateway</html>"));
+    eng::Log::setSink(nullptr);
+    eng::Log::setEnabled(false);
+    Common::isShowLogs = false;
+    EXPECT_EQ(accepted, 1);
+    EXPECT_EQ(logged,
+              "DEBUGG::rDATA Reset Password response DATA::{\"status\":0,\"message\":\"Wrong code\"}\n"
+              "DEBUGG::rDATA Reset Password response DATA::{\"status\":1,\"result\":{\"security_key\":\"…\"}}\n"
+              "DEBUGG::rDATA Reset Password response DATA::<html>Bad gateway</html>\n");
 }
 
 TEST_F(ReplyEnvelope, ALoginReplyMayShowItsPopupItsOwnWayAndTellsARefusal) {
