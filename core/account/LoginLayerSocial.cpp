@@ -107,7 +107,9 @@ void LoginLayer::uploadFacebookProfile() {
 void LoginLayer::itunesDetails(const std::string& newAppleId, const std::string&, const std::string& name) {
     appleId = newAppleId;
     ApiFunctions().sendSocialSignInCall(
-        onLoginResult(this, [this](const eng::Json&, const eng::Json& body) { onItunesCallRequestCompleted(body); }),
+        // Read by its "status" alone, which no popup precedes.
+        onResult(this, [this](const eng::Json&, const eng::Json& body) { onItunesCallRequestCompleted(body); })
+            .anyStatus(),
         ApiFunctions::SignInKind::Apple, appleId, name);
 }
 

@@ -71,9 +71,11 @@ ConnectionScene* ConnectionScene::running() {
 // the client's own popup, so only a reply with another status than 200 gets this scene's, whose "Retry" sends
 // the step again.
 ApiCallback ConnectionScene::retryingOnFailure(ApiCallback reply) {
-    return std::move(reply).whenNotOk([this](long code) {
-        if (code != eng::HttpResponse::kNoStatus) showUnableToConnect(kRetryPopupTag, &ConnectionScene::retry);
-    });
+    return std::move(reply).whenNotOk([this](long code) { offerRetry(code); });
+}
+
+void ConnectionScene::offerRetry(long code) {
+    if (code != eng::HttpResponse::kNoStatus) showUnableToConnect(kRetryPopupTag, &ConnectionScene::retry);
 }
 
 ApiCallback ConnectionScene::accountReply(bool guestSignUp) {

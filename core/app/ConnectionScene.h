@@ -110,6 +110,8 @@ public:
 private:
     /// reply, where a status other than 200 ends in this scene's "Retry" (a failed transfer in the client's popup).
     ApiCallback retryingOnFailure(ApiCallback reply);
+    /// This scene's "Retry" for a reply of that HTTP code that it cannot use; none for a failed transfer.
+    void offerRetry(long code);
     /// The guest sign-up's or the own profile's reply, decided by its popup record.
     ApiCallback accountReply(bool guestSignUp);
     bool setUp();

@@ -56,11 +56,12 @@ std::string ConnectionScene::gameUrl() const {
 
 void ConnectionScene::getOnlineImages() {
     resourceVersion = Common::getUserDefaultStringValue("current_resource_version", "1");
-    // Every status is read: without a list of status 1 the stored version and art stay.
+    // Every reply that is JSON is read, whatever its HTTP code or status: without a list of status 1 the stored
+    // version and art stay. Only a body that is no JSON asks for "Retry".
     ApiFunctions().sendGetAllGameImages(
-        retryingOnFailure(
-            onResult(this, [this](const eng::Json&, const eng::Json& envelope) { onGetOnlineImagesComplete(envelope); })
-                .anyStatus()),
+        onResult(this, [this](const eng::Json&, const eng::Json& envelope) { onGetOnlineImagesComplete(envelope); })
+            .anyStatus()
+            .whenRefused([this](long code) { offerRetry(code); }),
         resourceVersion);
 }
 

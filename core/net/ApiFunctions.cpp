@@ -58,7 +58,7 @@ void ApiCallback::operator()(const eng::HttpResponse& reply, const eng::Json* bo
             raw(reply);
             return;
         case Reads::Envelope:
-            readEnvelope(body);
+            readEnvelope(reply.code, body);
             return;
         case Reads::LoginRecord:
             readLoginRecord(reply, body);
@@ -66,7 +66,7 @@ void ApiCallback::operator()(const eng::HttpResponse& reply, const eng::Json* bo
     }
 }
 
-void ApiCallback::readEnvelope(const eng::Json* body) const {
+void ApiCallback::readEnvelope(long code, const eng::Json* body) const {
     if (body && onSpecialStatusCode && (*body)["status"].integer() != 1 &&
         (*body)["statusCode"].integer() == specialStatusCode) {
         onSpecialStatusCode(*body);
@@ -78,13 +78,13 @@ void ApiCallback::readEnvelope(const eng::Json* body) const {
     if (accepted)
         read((*body)["result"], *body);
     else if (refused)
-        refused();
+        refused(code);
 }
 
 void ApiCallback::readLoginRecord(const eng::HttpResponse& reply, const eng::Json* body) const {
     const eng::Json response = body && body->isObject() ? (*body)["response"] : eng::Json();
-    if (reply.code != kHttpOk || !response.exists()) {
-        if (refused) refused();
+    if ((reply.code != kHttpOk && !everyCode) || !response.exists()) {
+        if (refused) refused(reply.code);
         return;
     }
     if (!Common::isResponseEnableCall(response)) {
@@ -92,7 +92,7 @@ void ApiCallback::readLoginRecord(const eng::HttpResponse& reply, const eng::Jso
             popupAsked(*body);
         else
             Common::showLayerOnScene(CustomResponsePopup::create(response));
-        if (refused) refused();
+        if (refused) refused(reply.code);
         return;
     }
     read((*body)["result"], *body);
@@ -108,6 +108,12 @@ void ApiCallback::lost() const {
 }
 
 ApiCallback ApiCallback::whenRefused(std::function<void()> newFn) && {
+    return std::move(*this).whenRefused([fn = std::move(newFn)](long) {
+        if (fn) fn();
+    });
+}
+
+ApiCallback ApiCallback::whenRefused(std::function<void(long code)> newFn) && {
     if (reads != Reads::Reply) refused = std::move(newFn);
     return std::move(*this);
 }
@@ -140,6 +146,11 @@ ApiCallback ApiCallback::whenStatusCode(std::int64_t statusCode, std::function<v
 
 ApiCallback ApiCallback::whenPopupAsked(std::function<void(const eng::Json& envelope)> fn) && {
     popupAsked = std::move(fn);
+    return std::move(*this);
+}
+
+ApiCallback ApiCallback::whateverTheCode() && {
+    everyCode = true;
     return std::move(*this);
 }
 

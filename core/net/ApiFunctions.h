@@ -57,6 +57,8 @@ public:
     /// the request (onResult: its popup is shown; onLoginResult: its record's popup is shown, or the reply has no
     /// record to decide by) or the body is no envelope.
     ApiCallback whenRefused(std::function<void()> fn) &&;
+    /// The same, told the reply's HTTP code (kNoStatus where the web client hands a failed transfer on).
+    ApiCallback whenRefused(std::function<void(long code)> fn) &&;
     /// Runs the completion, and its lost and refused steps, only while awaited() holds: a reply that a later
     /// request has superseded is dropped before its envelope is read, so its refusal shows nothing either.
     ApiCallback whileAwaited(std::function<bool()> awaited) &&;
@@ -73,6 +75,8 @@ public:
     ApiCallback whenStatusCode(std::int64_t statusCode, std::function<void(const eng::Json& envelope)> fn) &&;
     /// For onLoginResult: a record that asks for a popup runs fn(envelope) in place of showing the shared one.
     ApiCallback whenPopupAsked(std::function<void(const eng::Json& envelope)> fn) &&;
+    /// For onLoginResult: a reply with another HTTP code than 200 is decided by its record too.
+    ApiCallback whateverTheCode() &&;
     /// Every reply that reaches the completion, accepted or not, first goes to the debug log as it came, named
     /// "what" and without its credentials (ApiFunctions::logReply).
     ApiCallback logged(const char* what) &&;
@@ -80,7 +84,7 @@ public:
 private:
     enum class Reads { Reply, Envelope, LoginRecord };
     [[nodiscard]] bool mayRun() const;
-    void readEnvelope(const eng::Json* body) const;
+    void readEnvelope(long code, const eng::Json* body) const;
     void readLoginRecord(const eng::HttpResponse& reply, const eng::Json* body) const;
     friend ApiCallback onResult(eng::Node*, ReadFn);
     friend ApiCallback onLoginResult(eng::Node*, ReadFn);
@@ -89,11 +93,12 @@ private:
     Fn raw;
     ReadFn read;
     std::function<void()> storedLost;
-    std::function<void()> refused;
+    std::function<void(long code)> refused;
     std::function<bool()> awaited;
     std::function<void(long)> notOk;
     bool quiet = false;
     bool everyStatus = false;
+    bool everyCode = false;
     std::int64_t specialStatusCode = 0;
     std::function<void(const eng::Json&)> onSpecialStatusCode;
     std::function<void(const eng::Json&)> popupAsked;

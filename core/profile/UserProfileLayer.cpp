@@ -165,14 +165,15 @@ void UserProfileLayer::createComponents() {
         addChild(wait);
         loader = wait;
     }
-    // The own record is a login-type reply, decided by its popup record; another user's is a plain envelope.
+    // The own record is a login-type reply, decided by its popup record whatever its HTTP code; another user's is a
+    // plain envelope.
     const auto details = [this](const eng::Json& result) {
         removeLoader();
         if (!result.isObject()) return giveUp();
         if (isSelf) ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString(result));
         showUserDetails(result);
     };
-    ApiCallback reply = isSelf ? onLoginResult(this, details) : onResult(this, details);
+    ApiCallback reply = isSelf ? onLoginResult(this, details).whateverTheCode() : onResult(this, details);
     ApiFunctions().sendGetUserDetailsCall(
         std::move(reply).whenRefused([this] { giveUp(); }).whenLost([this] { giveUp(); }), viewedToken, true, false,
         false);

@@ -122,6 +122,16 @@ TEST_F(Download, AStatusOtherThanOneStillKeepsTheEmojiListsAndCompletesWithTheOl
     (void)scene;
 }
 
+// The list is read by its body alone: an error code that still carries JSON is read as it says.
+TEST_F(Download, AListUnderAnErrorCodeIsReadAsItsBodySays) {
+    server->onPurpose("getAppResources", 500, R"({"status":0,"result":{"emo_girls_str":"g2"}})");
+    auto* scene = start();
+    run(0.5f);
+    EXPECT_EQ(setting("Girl_emo_list"), "g2");
+    EXPECT_EQ(scene->childByTag(ConnectionScene::kRetryPopupTag), nullptr);
+    EXPECT_EQ(server->sentWith("signUp").size(), 1u);
+}
+
 TEST_F(Download, AResourceListThatIsNoJsonOffersRetryWhichGoesOnWithoutDownloading) {
     server->onPurpose("getAppResources", 502, "<html>bad gateway</html>");
     auto* scene = start();

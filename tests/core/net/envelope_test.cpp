@@ -290,6 +290,22 @@ TEST_F(ReplyEnvelope, ALoginReplyMayShowItsPopupItsOwnWayAndTellsARefusal) {
     EXPECT_EQ(countOf<CustomResponsePopup>(), 0) << "the caller showed the popup its own way";
 }
 
+TEST_F(ReplyEnvelope, ARefusalMayBeToldItsCodeAndALoginRecordMayBeReadWhateverTheCode) {
+    std::vector<std::string> heard;
+    const auto record = [&heard] {
+        return onLoginResult(nullptr, [&heard](const eng::Json& result) { heard.push_back(result.text()); })
+            .whenRefused([&heard](long code) { heard.push_back("refused " + std::to_string(code)); });
+    };
+    const std::string accepted = R"({"response":{"type":"no_action"},"result":"read"})";
+    record()(reply(500, accepted));
+    record().whateverTheCode()(reply(500, accepted));
+    record().whateverTheCode()(reply(500, "<html>"));
+    onResult(nullptr, [&heard](const eng::Json&) { heard.emplace_back("result"); }).whenRefused([&heard](long code) {
+        heard.push_back("refused " + std::to_string(code));
+    })(reply(502, "<html>"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"refused 500", "read", "refused 500", "refused 502"}));
+}
+
 TEST_F(ReplyEnvelope, TheBaseAddressIsReadAfreshAndNotSetUntilTheHostGivesIt) {
     eng::Settings::get().remove("po_php_api_base_url");
     EXPECT_EQ(ApiFunctions::getApiBASEURL(), "NOT_SET");
