@@ -34,13 +34,12 @@ ChatLayer* addChatPanel(eng::Scene* scene, int tab, std::optional<ChatLayer::Par
 
 /// The first of the own friends, a house player for a newcomer.
 void withFirstFriend(const eng::Handle<eng::Scene>& scene, std::function<void(const eng::Json&)> then) {
-    ApiFunctions().sendGetFriendsListCall(
-        [scene, then = std::move(then)](const eng::HttpResponse& reply) {
-            const auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply));
-            if (!scene || !body || (*body)["result"].elements().empty()) return;
-            then((*body)["result"].elements().front());
-        },
-        1, 20, false, true);
+    ApiFunctions().sendGetFriendsListCall(onResult(scene.get(),
+                                                   [then = std::move(then)](const eng::Json& result) {
+                                                       if (!result.empty()) then(result.at(0));
+                                                   })
+                                              .quietly(),
+                                          1, 20, false, true);
 }
 
 }  // namespace

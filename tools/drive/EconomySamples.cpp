@@ -58,13 +58,16 @@ void giveSampleBalance() {
 void asSignedUpPlayer(std::function<void()> then) {
     knowTheApi();
     if (storesSignedInToken()) return then();
+    // The sample goes on whatever the sign-up says: a refusal shows in the sample's screen.
     ApiFunctions().sendSignUpCall(
-        [then = std::move(then)](const eng::HttpResponse& reply) {
-            if (auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply))) {
-                ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString((*body)["result"]));
-            }
-            then();
-        },
+        onResult(nullptr,
+                 [then](const eng::Json& result) {
+                     if (result.isObject())
+                         ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString(result));
+                     then();
+                 })
+            .anyStatus()
+            .whenRefused(then),
         "", "", true);
 }
 

@@ -107,14 +107,13 @@ eng::Scene* requestsTabSample(RequestsSample what) {
         scene->addChild(chat, 100);
         // The house players online lend their names and faces; the list's own reply has come by then.
         ApiFunctions().sendGetOnlinePlayersListCall(
-            [chat = eng::Handle<ChatLayer>(chat), what](const eng::HttpResponse& reply) {
-                const auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply));
-                const std::vector<eng::Json> players = body ? (*body)["result"].elements() : std::vector<eng::Json>{};
-                if (chat) {
-                    chat->scheduleOnce(
-                        "sampleRequests", [chat, players, what] { fillList(chat, players, what); }, 0.5f);
-                }
-            },
+            onResult(chat,
+                     [chat = eng::Handle<ChatLayer>(chat), what](const eng::Json& result) {
+                         chat->scheduleOnce(
+                             "sampleRequests",
+                             [chat, players = result.elements(), what] { fillList(chat, players, what); }, 0.5f);
+                     })
+                .quietly(),
             1, 20);
     });
     return scene;

@@ -14,7 +14,6 @@
 #include "core/home/HomeScene.h"
 #include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
-#include "core/net/CustomHttpRequest.h"
 #include "core/social/FriendCard.h"
 #include "core/social/FriendRequestPopUpLayer.h"
 #include "core/social/FriendsLayer.h"
@@ -168,18 +167,19 @@ eng::Scene* conversationWithFirstFriend(const std::string& lastSeen, std::functi
     asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene), lastSeen, then] {
         if (!scene) return;
         ApiFunctions().sendGetFriendsListCall(
-            [scene, lastSeen, then](const eng::HttpResponse& reply) {
-                const auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply));
-                if (!scene || !body || (*body)["result"].elements().empty()) return;
-                const eng::Json first = (*body)["result"].elements().front();
-                auto* chat = PersonalChatLayer::create(eng::Director::get().visibleSize(), first["user_token"].text(),
-                                                       first["name"].text(), first["session_id"].text(), {}, lastSeen,
-                                                       first["profile_image"].text());
-                if (!chat) return;
-                chat->setPosition(eng::Director::get().visibleOrigin());
-                scene->addChild(chat, 100);
-                then(chat);
-            },
+            onResult(scene.get(),
+                     [scene, lastSeen, then](const eng::Json& result) {
+                         if (result.empty()) return;
+                         const eng::Json first = result.at(0);
+                         auto* chat = PersonalChatLayer::create(
+                             eng::Director::get().visibleSize(), first["user_token"].text(), first["name"].text(),
+                             first["session_id"].text(), {}, lastSeen, first["profile_image"].text());
+                         if (!chat) return;
+                         chat->setPosition(eng::Director::get().visibleOrigin());
+                         scene->addChild(chat, 100);
+                         then(chat);
+                     })
+                .quietly(),
             1, 20, false, true);
     });
     return scene;
@@ -242,28 +242,24 @@ eng::Scene* chatListSample(int tab, bool searching) {
     asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene), tab, searching] {
         if (tab != ChatLayer::kChatsTab) return addChatList(scene, tab, {});
         ApiFunctions().sendGetFriendsListCall(
-            [scene, tab, searching](const eng::HttpResponse& reply) {
-                const auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply));
-                const auto friends = body ? (*body)["result"].elements() : std::vector<eng::Json>{};
-                const char* const words[] = {"Good game yesterday!", "Are you at the tables tonight?"};
-                // The search types the start of the first partner's name.
-                const std::string filter =
-                    searching && !friends.empty() ? friends.front()["name"].text().substr(0, 3) : std::string();
-                for (std::size_t i = 0; i < friends.size() && i < 2; ++i) {
-                    std::make_shared<CustomHttpRequest>()->sendRequestToGetData(
-                        ApiFunctions::getApiBASEURL(),
-                        {{"purpose", "sendChatMessage"},
-                         {"class_name", "Accounts\\Chat"},
-                         {"user_token", ApiFunctions::getUserDetails("user_token", 4)},
-                         {"message", words[i]},
-                         {"friend_user_token", friends[i]["user_token"].text()}},
-                        [](const eng::HttpResponse&) {}, false, false);
-                }
-                // Queued behind the two messages.
-                std::make_shared<CustomHttpRequest>()->sendRequestToGetData(
-                    ApiFunctions::getApiBASEURL(), {{"purpose", "getAppVersion"}},
-                    [scene, tab, filter](const eng::HttpResponse&) { addChatList(scene, tab, filter); }, false, false);
-            },
+            onResult(scene.get(),
+                     [scene, tab, searching](const eng::Json& result) {
+                         const auto friends = result.elements();
+                         const char* const words[] = {"Good game yesterday!", "Are you at the tables tonight?"};
+                         // The search types the start of the first partner's name.
+                         const std::string filter = searching && !friends.empty()
+                                                        ? friends.front()["name"].text().substr(0, 3)
+                                                        : std::string();
+                         for (std::size_t i = 0; i < friends.size() && i < 2; ++i)
+                             ApiFunctions().sendChatMessageCall(nullptr, friends[i]["user_token"].text(), words[i]);
+                         // Queued behind the two messages; any answer will do.
+                         ApiFunctions().checkCurrentAppVersion(
+                             onResult(scene.get(),
+                                      [scene, tab, filter](const eng::Json&) { addChatList(scene, tab, filter); })
+                                 .anyStatus(),
+                             "");
+                     })
+                .quietly(),
             1, 20, false, true);
     });
     return scene;
@@ -290,19 +286,20 @@ eng::Scene* friendRequestPopupSample() {
         if (!scene) return;
         // A player of the online list who is no friend yet: a house player, who says yes at once.
         ApiFunctions().sendGetOnlinePlayersListCall(
-            [scene](const eng::HttpResponse& reply) {
-                const auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply));
-                if (!scene || !body) return;
-                const std::string friends = ApiFunctions::getUserDetails("friends", ApiFunctions::kArrayMember);
-                for (const eng::Json& user : (*body)["result"].elements()) {
-                    if (friends.find(user["user_token"].text()) != std::string::npos) continue;
-                    if (auto* popup = FriendRequestPopUpLayer::create(0, user)) {
-                        popup->setPosition(eng::Director::get().visibleOrigin());
-                        scene->addChild(popup, 10000);
-                    }
-                    return;
-                }
-            },
+            onResult(scene.get(),
+                     [scene](const eng::Json& result) {
+                         const std::string friends =
+                             ApiFunctions::getUserDetails("friends", ApiFunctions::kArrayMember);
+                         for (const eng::Json& user : result.elements()) {
+                             if (friends.find(user["user_token"].text()) != std::string::npos) continue;
+                             if (auto* popup = FriendRequestPopUpLayer::create(0, user)) {
+                                 popup->setPosition(eng::Director::get().visibleOrigin());
+                                 scene->addChild(popup, 10000);
+                             }
+                             return;
+                         }
+                     })
+                .quietly(),
             1, 30);
     });
     return scene;
@@ -377,26 +374,27 @@ eng::Scene* bookmarkCardsSample() {
         if (!scene) return;
         // Players of the online list, the first one bookmarked; the last card shows a name and place cut short.
         ApiFunctions().sendGetOnlinePlayersListCall(
-            [scene](const eng::HttpResponse& reply) {
-                const auto body = eng::Json::parse(ApiFunctions::getResponseDataIntoChar(reply));
-                if (!scene || !body) return;
-                const eng::Size visible = eng::Director::get().visibleSize();
-                const eng::Vec2 origin = eng::Director::get().visibleOrigin();
-                int shown = 0;
-                for (const eng::Json& user : (*body)["result"].elements()) {
-                    if (shown == 3) break;
-                    const bool last = shown == 2;
-                    const std::string name = last ? "Alexandria Konstantinou" : user["name"].text();
-                    const std::string place = last ? "Thiruvananthapuram" : user["city"].text();
-                    auto* card = FriendCard::create(user["profile_image"].text(), nullptr, name, place,
+            onResult(scene.get(),
+                     [scene](const eng::Json& result) {
+                         const eng::Size visible = eng::Director::get().visibleSize();
+                         const eng::Vec2 origin = eng::Director::get().visibleOrigin();
+                         int shown = 0;
+                         for (const eng::Json& user : result.elements()) {
+                             if (shown == 3) break;
+                             const bool last = shown == 2;
+                             const std::string name = last ? "Alexandria Konstantinou" : user["name"].text();
+                             const std::string place = last ? "Thiruvananthapuram" : user["city"].text();
+                             auto* card =
+                                 FriendCard::create(user["profile_image"].text(), nullptr, name, place,
                                                     shown == 0 ? 1 : 0, shown == 1 ? 0 : 1, user["user_token"].text());
-                    if (!card) continue;
-                    card->setPosition(origin.x + visible.width / 2,
-                                      origin.y + visible.height * (0.75f - 0.25f * static_cast<float>(shown)));
-                    scene->addChild(card, 10);
-                    ++shown;
-                }
-            },
+                             if (!card) continue;
+                             card->setPosition(origin.x + visible.width / 2,
+                                               origin.y + visible.height * (0.75f - 0.25f * static_cast<float>(shown)));
+                             scene->addChild(card, 10);
+                             ++shown;
+                         }
+                     })
+                .quietly(),
             1, 30);
     });
     return scene;
