@@ -76,7 +76,6 @@ Player* Player::create(int chairId, const HostEventRecord& sitDownRecord) {
 }
 
 Player::~Player() {
-    isActive = false;
     betChipPile = nullptr;
 }
 
@@ -97,7 +96,6 @@ bool Player::init(int newChairId, const HostEventRecord& sitDownRecord) {
     shownBalance = tableBalance;
     roundBetAmount = 0;
     publicToken = getPlayerPublicTokenId();
-    isActive = true;
 
     if (frame) {
         frame->setPosition(0.5f * w, 0.5f * h);

@@ -174,8 +174,6 @@ public:
     [[nodiscard]] eng::Label* balanceLine() const;
     /// Teen Patti: the player has not looked at the cards yet.
     [[nodiscard]] bool isBlind() const { return isBlindPlay; }
-    /// True from init until destruction.
-    [[nodiscard]] bool isAlive() const { return isActive; }
     /// The gift picture the seat shows.
     [[nodiscard]] const std::string& giftPicture() const { return giftImageName; }
     /// What the balance label shows now; counts toward the table balance.
@@ -276,8 +274,6 @@ private:
     /// What the balance label shows now; counts toward tableBalance.
     std::int64_t shownBalance = 0;
     eng::Handle<eng::ProgressTimer> turnTimerRing;
-    /// True from init until destruction.
-    bool isActive = false;
     eng::Handle<eng::Label> nameLabel;
     /// The avatar, node name "PLAYER_SPRITE".
     eng::Handle<CustomButton> profileButton;

@@ -39,7 +39,7 @@ void CollectAmount::collectPlayerAmountOnTable(Player* seat, bool allSeats) {
         return;
     }
     GamePlay* table = GamePlay::runningTable();
-    if (!seat || !table || !seat->isAlive()) return;
+    if (!seat || !table) return;
     ChipAmountLayer* pile = seat->betPile();
     // Only a pile on show holds a bet; a hidden one has nothing to collect.
     if (!pile || !pile->isVisible()) return;

@@ -70,7 +70,6 @@ TEST(Seat, CreationReadsTheSitDownRecord) {
     EXPECT_EQ(seatscreen::nameLine(seat), "Meera");
     EXPECT_EQ(seat->publicId(), "p4");
     EXPECT_EQ(seat->getPlayerName(), "Meera K");
-    EXPECT_TRUE(seat->isAlive());
     EXPECT_TRUE(seatscreen::dimmed(seat)) << "a new seat is dimmed until its first turn";
     EXPECT_EQ(seatscreen::balanceLine(t.seat(5, 4, {})), "$0") << "a missing amount reads as none";
     EXPECT_EQ(Player::create(1, {})->tableChips(), 0);
