@@ -244,7 +244,8 @@ public:
     static void printCall(const char* format, ...) __attribute__((format(printf, 1, 2)));
     static void callToPrint(const char* format, va_list arguments);
 
-    /// The wall clock that every date text is computed from; tests and the driver set their own.
+    /// The wall clock that every date text is computed from; tests and the driver set their own, and an empty one
+    /// puts the system's clock back.
     static void setClock(std::function<std::time_t()> clock);
     static std::time_t now();
 };

@@ -19,8 +19,12 @@ int fieldOf(const std::string& text) {
     return hostValue::count(text, hostValue::kMaxInt).value_or(0);
 }
 
+std::time_t systemNow() {
+    return std::time(nullptr);
+}
+
 std::function<std::time_t()>& clockSource() {
-    static std::function<std::time_t()> clock = [] { return std::time(nullptr); };
+    static std::function<std::time_t()> clock = systemNow;
     return clock;
 }
 
@@ -44,7 +48,7 @@ std::string twelveHourClock(int hour, int minute) {
 }
 
 void Common::setClock(std::function<std::time_t()> clock) {
-    clockSource() = std::move(clock);
+    clockSource() = clock ? std::move(clock) : systemNow;
 }
 
 std::time_t Common::now() {

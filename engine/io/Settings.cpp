@@ -198,6 +198,14 @@ void Settings::close() {
     db_.reset();
 }
 
+void Settings::unload() {
+    close();
+    values_.clear();
+    changed_.clear();
+    path_.clear();
+    setAside_.clear();
+}
+
 const Settings::Value* Settings::find(std::string_view key) const {
     auto it = values_.find(key);
     return it == values_.end() ? nullptr : &it->second;

@@ -33,6 +33,9 @@ public:
     bool open(const std::string& path);
     /// Flushes and closes; the values stay readable in memory.
     void close();
+    /// Closes, as close() does, and drops the values held in memory: the store is as a new process finds it,
+    /// and the next open() reads only what its file holds.
+    void unload();
     [[nodiscard]] bool isOpen() const;
     /// Where a damaged file was moved when this store was opened, or empty.
     [[nodiscard]] const std::string& setAsidePath() const { return setAside_; }

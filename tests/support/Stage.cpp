@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/Files.h"
+#include "engine/io/Http.h"
 #include "engine/render/OffscreenContext.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "tools/screen/ScreenReader.h"
@@ -25,7 +27,14 @@ Stage::Stage() {
 }
 
 Stage::~Stage() {
+    // No transfer of this test is heard by the next one, nor is its fake server asked by it.
+    auto& http = eng::Http::get();
+    http.cancelAll();
+    http.setTransport(nullptr);
+    http.setSynchronous(false);
     eng::Director::get().reset();
+    // The pictures this test loaded or downloaded are not the next one's: a cached address would spare it a request.
+    eng::TextureCache::get().clear();
 }
 
 eng::Scene* Stage::scene() const {

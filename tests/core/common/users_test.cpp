@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/app/ProcessState.h"
 #include "core/common/Common.h"
+#include "core/common/OfferDetail.h"
+#include "core/common/SoundFunctions.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Json.h"
 #include "tests/support/TempData.h"
@@ -79,6 +82,20 @@ TEST(CommonUsers, AFreshProcessStartsFromTheDefaults) {
     EXPECT_EQ(Common::roomMinAmt, "0");
     EXPECT_EQ(Common::roomSpeedType, "Normal");
     EXPECT_EQ(Common::isChairFound, "true");
+}
+
+TEST(CommonUsers, AResetOfTheProcessStateGivesBackTheStartValuesAndTheSystemClock) {
+    Common::gameType = 2;
+    Common::roomSpeedType = "Fast";  // a text: its start is copied only once it is made
+    SoundFunctions::SOUND_VOLUME = 0.2f;
+    OfferDetail::offerDetail.emplace();
+    Common::setClock([] { return std::time_t(100); });
+    resetProcessState();
+    EXPECT_EQ(Common::gameType, 1);
+    EXPECT_EQ(Common::roomSpeedType, "Normal");
+    EXPECT_FLOAT_EQ(SoundFunctions::SOUND_VOLUME, 1.0f);
+    EXPECT_FALSE(OfferDetail::offerDetail.has_value());
+    EXPECT_NEAR(double(Common::now()), double(std::time(nullptr)), 5);
 }
 
 TEST(CommonUsers, BalanceAndBookmarksComeFromTheOwnProfileRecord) {

@@ -74,6 +74,24 @@ TEST(Settings, KeepsEveryKindAcrossReopening) {
     EXPECT_EQ(s.setAsidePath(), "");
 }
 
+TEST(Settings, UnloadingForgetsWhatMemoryHeldAndKeepsWhatTheFileHolds) {
+    TempDir dir;
+    Settings s;
+    ASSERT_TRUE(s.open(dir / "first.db"));
+    s.setText("kept", "in the file");
+    s.unload();  // flushes first, as close() does
+    EXPECT_FALSE(s.isOpen());
+    EXPECT_FALSE(s.has("kept"));
+    // Another file is not handed the first one's values, which a plain close() would keep in memory.
+    ASSERT_TRUE(s.open(dir / "second.db"));
+    EXPECT_FALSE(s.has("kept"));
+    s.setText("only here", "x");
+    s.unload();
+    ASSERT_TRUE(s.open(dir / "first.db"));
+    EXPECT_EQ(s.text("kept"), "in the file");
+    EXPECT_FALSE(s.has("only here"));
+}
+
 TEST(Settings, MissingKeysGiveTheDefaultAndPlainConversionsApply) {
     Settings s;  // never opened: memory only
     EXPECT_FALSE(s.isOpen());
