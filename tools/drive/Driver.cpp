@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "core/app/ProcessState.h"
 #include "core/home/HomeScene.h"
 #include "desktop/App.h"
 #include "desktop/AssetRoot.h"
@@ -351,7 +352,10 @@ void Driver::restartApp() {
     s_->lifecycle.shutDown();
     eng::Http::get().cancelAll();
     eng::Director::get().reset();
-    eng::Settings::get().close();
+    // A new process: it reads its settings from the file alone and finds the core's process-wide values as they
+    // start.
+    eng::Settings::get().unload();
+    resetProcessState();
     desktop::openSettings(s_->dataDir);
     s_->platform.quitRequested = false;
     s_->lifecycle = desktop::Lifecycle{};
