@@ -19,6 +19,8 @@ constexpr float kFrame = 1.0f / 60;
 
 Stage::Stage() {
     auto& director = eng::Director::get();
+    designBefore_ = director.designSize();
+    windowBefore_ = director.windowSize();
     eng::Files::get().setAssetRoot(TAVLIN_ASSET_DIR);
     director.setDesignSize({2400, 1080});
     director.setWindowSize({2400, 1080});
@@ -33,6 +35,9 @@ Stage::~Stage() {
     http.setTransport(nullptr);
     http.setSynchronous(false);
     eng::Director::get().reset();
+    // A test that gave the window another shape leaves the next one the shape it found: text is laid out for it.
+    eng::Director::get().setDesignSize(designBefore_);
+    eng::Director::get().setWindowSize(windowBefore_);
     // The pictures this test loaded or downloaded are not the next one's: a cached address would spare it a request.
     eng::TextureCache::get().clear();
 }

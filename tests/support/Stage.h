@@ -46,4 +46,6 @@ public:
 
 private:
     TempData data_;
+    /// The director's shape as the stage found it, and gives back.
+    eng::Size designBefore_, windowBefore_;
 };

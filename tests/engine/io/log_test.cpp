@@ -18,7 +18,12 @@ struct Captured {
                             std::string(message));
         });
     }
-    ~Captured() { Log::setSink(nullptr); }
+    // The log is the process's: the next test finds it quiet, at its default level, writing to standard error.
+    ~Captured() {
+        Log::setSink(nullptr);
+        Log::setEnabled(false);
+        Log::setMinimumLevel(LogLevel::Debug);
+    }
 };
 
 }  // namespace

@@ -24,6 +24,11 @@ protected:
         ASSERT_TRUE(solid(24, 16, {1, 2, 3, 255}).save(dir / "Lobby Screen/chip 1.png"));
         TextureCache::get().setMissingHandler([this](const std::string& name) { missing.push_back(name); });
     }
+    // The handler hears this fixture, which goes with the test; so do the pictures loaded from its folder.
+    void TearDown() override {
+        TextureCache::get().setMissingHandler(nullptr);
+        TextureCache::get().clear();
+    }
 
     TempDir dir;
     std::vector<std::string> missing;

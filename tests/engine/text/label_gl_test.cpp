@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/OffscreenContext.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 #include "tests/engine/text/TextPixels.h"
@@ -15,6 +16,9 @@ constexpr int kCorner = 20;  // where the label's box starts, in pixels from the
 class LabelOnScreen : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Text is laid out for the window's pixels: here one design point is one pixel, whatever a test before set.
+        Director::get().setDesignSize({2400, 1080});
+        Director::get().setWindowSize({2400, 1080});
         std::string why;
         gl = OffscreenContext::create(kWidth, kHeight, &why);
         if (!gl) GTEST_SKIP() << "no GL context can be made here, so nothing is drawn: " << why;
