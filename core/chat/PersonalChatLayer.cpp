@@ -520,7 +520,15 @@ void PersonalChatLayer::askToUnblock() {
     if (unblockPopup) unblockPopup->removeFromParent();
     auto* popup = CustomPopUpLayer::create(
         "Messages", "You need to Unblock this user to initiate Chat. ", "Cancel", "Unblock", "", "", 2,
-        CustomPopUpLayer::removePopUp, [this](eng::Node*) { callToUnblockUser(); }, nullptr);
+        CustomPopUpLayer::removePopUp,
+        // The popup stands on the scene, so it can outlive the conversation.
+        [this, self = eng::Handle<eng::Node>(this)](eng::Node* sender) {
+            if (self)
+                callToUnblockUser();
+            else
+                CustomPopUpLayer::removePopUp(sender);
+        },
+        nullptr);
     if (!popup) return;
     popup->setBackEnableStatus(false);
     Common::showLayerOnScene(popup);

@@ -691,16 +691,27 @@ void UserSearchLayer::onClickPermissionPopup(eng::Node*) {
 
 void UserSearchLayer::showPopupEnterLocation(int kind) {
     removeLocationPopupCall(nullptr);
+    // The popup stands on the scene, so it can outlive the search: its buttons act only while the search lives.
+    const eng::Handle<eng::Node> self(this);
+    const auto permission = [this, self](eng::Node* sender) {
+        if (self)
+            onClickPermissionPopup(sender);
+        else
+            CustomPopUpLayer::removePopUp(sender);
+    };
+    const auto close = [this, self](eng::Node* sender) {
+        if (self)
+            removeLocationPopupCall(sender);
+        else
+            CustomPopUpLayer::removePopUp(sender);
+    };
     CustomPopUpLayer* popup = nullptr;
     if (kind == kAskPermission) {
-        popup = CustomPopUpLayer::create(
-            "", "Please allow location permission to use this feature.", "Ok", "Cancel", "SGreen-btn.png",
-            "SRed-btn.png", 2, [this](eng::Node* sender) { onClickPermissionPopup(sender); },
-            [this](eng::Node* sender) { removeLocationPopupCall(sender); }, nullptr);
+        popup = CustomPopUpLayer::create("", "Please allow location permission to use this feature.", "Ok", "Cancel",
+                                         "SGreen-btn.png", "SRed-btn.png", 2, permission, close, nullptr);
     } else if (kind == kAskMap) {
-        popup = CustomPopUpLayer::create(
-            "", "Please choose a location from map", "Ok", "", "SGreen-btn.png", "", 1,
-            [this](eng::Node* sender) { removeLocationPopupCall(sender); }, nullptr, nullptr);
+        popup = CustomPopUpLayer::create("", "Please choose a location from map", "Ok", "", "SGreen-btn.png", "", 1,
+                                         close, nullptr, nullptr);
     }
     if (!popup) return;
     popup->setBackEnableStatus(false);

@@ -285,6 +285,20 @@ TEST_F(UserSearchTest, OkOnThePermissionPromptWaitsForTheDevice) {
     EXPECT_EQ(host.locationRequests, 1);
 }
 
+// The prompt stands on the scene: once the search has closed under it, its buttons only close it.
+TEST_F(UserSearchTest, ThePermissionPromptOutlivingTheSearchOnlyClosesItself) {
+    host.locationPermission = 1;
+    search->showPopupEnterLocation(UserSearchLayer::kAskPermission);
+    CustomPopUpLayer* prompt = popup();
+    ASSERT_TRUE(prompt);
+    friends->removeFromParent();
+    stage.frames(2);
+    stage.tap(prompt->find<eng::Node>("Canvas/MessagePopups/ExitPopup/yesBtn"));
+    stage.frames(2);
+    EXPECT_FALSE(popup());
+    EXPECT_EQ(host.locationRequests, 0);
+}
+
 TEST_F(UserSearchTest, ASpriteNamedBgClosesTheSortPopupOnlyWhenTouchedItself) {
     auto* bg = eng::Sprite::create("search_Scereen/dot.png");
     ASSERT_TRUE(bg);
