@@ -28,11 +28,16 @@ eng::Label* text(eng::Node* parent, const std::string& words, eng::Vec2 at, eng:
     return label;
 }
 
-// An opaque white square of the given side, as a badge or a panel.
-eng::Sprite* square(eng::Node* parent, float side, eng::Vec2 at) {
+eng::Sprite* opaqueSquare(float side, eng::Vec2 at) {
     eng::Image pixels{int(side), int(side), std::vector<std::uint8_t>(std::size_t(side * side * 4), 255)};
     auto* sprite = eng::Sprite::create(eng::Texture::fromImage(std::move(pixels)));
     sprite->setPosition(at);
+    return sprite;
+}
+
+// An opaque white square of the given side, as a badge or a panel.
+eng::Sprite* square(eng::Node* parent, float side, eng::Vec2 at) {
+    auto* sprite = opaqueSquare(side, at);
     parent->addChild(sprite);
     return sprite;
 }
@@ -387,6 +392,90 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
              button(s, {560, 670}, {2120, 620});
          },
          nullptr},
+        {"a transparent layer that takes every touch over the whole visible area",
+         [](eng::Scene* s) {
+             auto* blocker = eng::ColorLayer::create({0, 0, 0, 0}, {2400, 1080});
+             blocker->addTouchListener(eng::TouchListener::claimingEverything());
+             s->addChild(blocker);
+         },
+         "modal: layer"},
+        {"a transparent blocker whose popup draws a dim under it",
+         [](eng::Scene* s) {
+             auto* popup = eng::Node::create();
+             s->addChild(popup);
+             popup->addChild(eng::ColorLayer::create({0, 0, 0, 160}, {2400, 1080}));
+             auto* blocker = eng::ColorLayer::create({0, 0, 0, 0}, {2400, 1080});
+             blocker->addTouchListener(eng::TouchListener::claimingEverything());
+             popup->addChild(blocker);
+         },
+         nullptr},
+        {"a text that reads a missing key",
+         [](eng::Scene* s) {
+             text(s, "Bets: $NOT", {1200, 500});
+         },
+         "placeholder: label \"Bets: $NOT\""},
+        {"a text that reads the amount it was sent",
+         [](eng::Scene* s) {
+             text(s, "Bets: $5K", {1200, 500});
+         },
+         nullptr},
+        {"a banner's words that run past the bubble laid under them",
+         [](eng::Scene* s) {
+             auto* banner = eng::Node::create();
+             s->addChild(banner);
+             square(banner, 200, {1200, 500});
+             text(banner, "Meera invites you to her table", {1200, 500});
+         },
+         "overflow: label \"Meera invites you to her table\""},
+        {"a banner's words on a bubble wide enough",
+         [](eng::Scene* s) {
+             auto* banner = eng::Node::create();
+             s->addChild(banner);
+             square(banner, 700, {1200, 500});
+             text(banner, "Meera invites you", {1200, 500});
+         },
+         nullptr},
+        {"a text that a strip's clip cuts",
+         [](eng::Scene* s) {
+             auto* clip = eng::Clip::create(opaqueSquare(200, {100, 100}));
+             clip->setPosition(1100, 400);
+             s->addChild(clip);
+             text(clip, "$1K/$2K stakes", {200, 100});
+         },
+         "cut: label \"$1K/$2K stakes\""},
+        {"the top row of a list at its start, cut by the list's top edge",
+         [](eng::Scene* s) {
+             auto* list = eng::ScrollView::create({400, 300});
+             list->setInnerContainerSize({400, 900});
+             list->setPosition({1000, 400});
+             s->addChild(list);
+             list->addChild(eng::Label::create("Blocked: Meera", "Roboto-Regular.ttf", 40));
+             list->children().back()->setPosition({200, 900});
+         },
+         "cut: label \"Blocked: Meera\""},
+        {"a row of a list scrolled on, passing under the list's top edge",
+         [](eng::Scene* s) {
+             auto* list = eng::ScrollView::create({400, 300});
+             list->setInnerContainerSize({400, 900});
+             list->setInnerContainerPosition({0, -300});
+             list->setPosition({1000, 400});
+             s->addChild(list);
+             list->addChild(eng::Label::create("Blocked: Meera", "Roboto-Regular.ttf", 40));
+             list->children().back()->setPosition({200, 900});
+         },
+         nullptr},
+        {"a button partly under a large one drawn after it",
+         [](eng::Scene* s) {
+             button(s, {64, 64}, {1080, 500});
+             button(s, {1300, 740}, {1740, 600});
+         },
+         "overlap: control button"},
+        {"a close button laid whole in a large card's corner",
+         [](eng::Scene* s) {
+             button(s, {1300, 740}, {1740, 600});
+             button(s, {64, 64}, {1200, 900});
+         },
+         nullptr},
         {"a text under a picture drawn before it",
          [](eng::Scene* s) {
              square(s, 200, {1250, 500});
@@ -409,6 +498,29 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
     }
 }
 
+// The asset builder writes the area within each drawn border beside the picture's size; a text on the picture
+// that reaches into its border is cut by it as a player sees it, though it lies on the picture.
+TEST(LayoutCheck, ATextOnAPanelStaysWithinTheBorderDrawnInItsPicture) {
+    auto* scene = eng::Scene::create();
+    Driver app({.size = {2400, 1080}}, scene);
+    auto* panel = eng::Sprite::create("Lobby/messageBoxBg.png");  // a 1100x520 panel with a gold border
+    ASSERT_NE(panel, nullptr);
+    panel->setPosition({1200, 540});
+    scene->addChild(panel);
+    auto* centred = text(panel, "Leaving already?", {550, 260});
+    app.wait(0.1);
+    EXPECT_TRUE(app.check().empty()) << app.check().front();
+    // Its left end 8 points in from the picture's edge: on the shadow's margin and the border.
+    centred->setPosition({centred->contentSize().width / 2 + 8, 260});
+    app.wait(0.1);
+    const auto found = app.check();
+    ASSERT_EQ(found.size(), 1u) << (found.empty() ? "nothing found" : found.back());
+    EXPECT_NE(found.front().find("\"Leaving already?\""), std::string::npos) << found.front();
+    EXPECT_NE(found.front().find("crosses the border drawn in its picture sprite \"Lobby/messageBoxBg.png\""),
+              std::string::npos)
+        << found.front();
+}
+
 TEST(LayoutCheck, ASampleThatNoLongerShowsWhatItIsNamedForIsAFinding) {
     Driver app({.size = {2400, 1080}}, eng::Scene::create());
     auto samples = [&app] {
@@ -429,7 +541,8 @@ TEST(LayoutCheck, TheFindingsThatAreTheDesignStayAShortListOfNamedSamplesWithRea
     constexpr std::size_t kMostIntended = 12;
     EXPECT_LE(drive::intendedFindings().size(), kMostIntended) << "mend the layout instead";
     for (const auto& intended : drive::intendedFindings()) {
-        EXPECT_NE(drive::findScreen(intended.sample), nullptr) << intended.sample;
+        // A sample of the catalogue, or a scene that a journey passes.
+        EXPECT_TRUE(drive::findScreen(intended.sample) || intended.sample.ends_with("_SCENE")) << intended.sample;
         EXPECT_FALSE(intended.finding.empty()) << intended.sample;
         EXPECT_FALSE(intended.reason.empty()) << intended.sample;
     }

@@ -128,6 +128,28 @@ class Incremental(Fixture):
         self.assertTrue(head == b"ID3" or head[0] == 0xFF, head)
 
 
+class InnerAreas(Fixture):
+    def test_a_bordered_picture_has_its_inner_area_beside_its_size_and_a_borderless_one_none(self):
+        self.write("common/manifest.json", {"pictures": {
+            "ok.png": BUTTON,
+            "popup.png": {"template": "panel", "size": [400, 300], "border": "gold"},
+            "bare.png": {"template": "panel", "size": [400, 300], "border": "none"},
+            "ring.png": {"template": "frame", "size": [100, 100], "width": 0.1, "radius": 0}}})
+        self.assertEqual(self.build(), [])
+        with open(os.path.join(self.out, "pictures.json"), encoding="utf-8") as f:
+            areas = json.load(f)
+        self.assertEqual(sorted(areas), ["popup.png", "ring.png"])
+        self.assertEqual(areas["ring.png"], {"size": [100, 100], "inner": [10, 10, 80, 80]})
+        popup = areas["popup.png"]
+        self.assertEqual(popup["size"], [400, 300])
+        x, y, w, h = popup["inner"]
+        # Past the shadow's margin, the hairline and the rounded corners' bend; within the picture.
+        self.assertGreater(x, 3)
+        self.assertGreater(y, 3)
+        self.assertLess(x + w, 397)
+        self.assertLess(y + h, 297)
+
+
 class Jpeg(Fixture):
     def test_a_drawn_picture_named_jpg_is_a_jpeg_of_its_size(self):
         self.write("common/manifest.json", {"pictures": {"bg.jpg": {"template": "backdrop", "size": [64, 32]}}})

@@ -28,6 +28,9 @@ import svg  # noqa: E402
 import templates  # noqa: E402
 
 STAMPS = ".stamps.json"
+# Each picture made from a template that draws a border: its size and the area within the border, for the checks
+# that keep a text off the border.
+PICTURES = "pictures.json"
 MAX_SIDE = 4096
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -307,6 +310,25 @@ def _build_layouts(layout_files, pictures, out_dir, stamps, errors):
     return written, set(names)
 
 
+def _write_inner_areas(jobs, out_dir):
+    areas = {}
+    for j in jobs:
+        if j.kind != "picture":
+            continue
+        w, h = j.recipe["size"]
+        values = {k: v for k, v in j.recipe.items() if k not in ("template", "size")}
+        try:
+            area = templates.inner(j.recipe["template"], w, h, values)
+        except (KeyError, TypeError, ValueError):
+            area = None
+        if area:
+            areas[j.out] = {"size": [w, h], "inner": list(area)}
+    tmp = os.path.join(out_dir, PICTURES + ".part")
+    with open(tmp, "w", encoding="utf-8") as f:
+        json.dump(areas, f, indent=0, sort_keys=True)
+    os.replace(tmp, os.path.join(out_dir, PICTURES))
+
+
 def build(src_dir, out_dir, workers=None, force=False, log=print):
     """Returns the list of one-line errors (empty on success)."""
     try:
@@ -344,6 +366,7 @@ def build(src_dir, out_dir, workers=None, force=False, log=print):
         except OSError:
             pass
     _save_stamps(out_dir, stamps)
+    _write_inner_areas(jobs, out_dir)
     log(f"assets: {len(stale) - failed} of {len(jobs)} made, {written} of {len(layout_files)} layouts written"
         + (f", {len(errors)} failed" if errors else ""))
     return sorted(errors)

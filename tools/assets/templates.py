@@ -12,6 +12,9 @@ import svg
 from svg import TemplateError
 
 TEMPLATES = {}
+# For the templates that draw a border or a frame inside the picture: the area within it, clear of the border's
+# stroke and of its rounded corners, as (x, y, width, height) in pixels from the top left.
+INNER = {}
 
 
 def template(name, **defaults):
@@ -19,6 +22,22 @@ def template(name, **defaults):
         TEMPLATES[name] = (fn, defaults)
         return fn
     return register
+
+
+def _within_border(x, y, w, h, stroke, r):
+    """The area inside a rounded border: past its stroke, and clear of its corners where they bend in most."""
+    corner = r * (1 - math.sqrt(0.5))
+    return (round(x + stroke + corner, 1), round(y + stroke + corner, 1), round(w - 2 * (stroke + corner), 1),
+            round(h - 2 * (stroke + corner), 1))
+
+
+def inner(name, w, h, values):
+    """The inner area of a picture of the template, or None when it draws no border."""
+    if name not in INNER:
+        return None
+    p = dict(TEMPLATES[name][1])
+    p.update(values)
+    return INNER[name](w, h, p)
 
 
 def render(name, w, h, values, source_dir):
@@ -174,6 +193,16 @@ def panel(w, h, p):
         size = p["font_size"] or min(56, bh * 0.12)
         body += svg.centred_text(w / 2, by + size * 1.3, p["title"], size, fill=svg.colour(p["title_colour"]))
     return svg.document(w, h, body, defs)
+
+
+def _panel_box(w, h, p):
+    pad = _shadow_pad(min(h, 200)) if p["shadow"] else 1.0
+    bx, by, bw, bh = pad, pad * 0.6, w - pad * 2, h - pad * 1.8
+    return bx, by, bw, bh, min(p["radius"], bw / 2, bh / 2)
+
+
+INNER["panel"] = lambda w, h, p: (None if p["border"] == "none" else
+                                  _within_border(*_panel_box(w, h, p)[:4], 3, _panel_box(w, h, p)[4]))
 
 
 @template("icon", glyph="star", colour="white", emoji=None)
@@ -657,6 +686,18 @@ def seat(w, h, p):
     return svg.document(w, h, body, defs)
 
 
+def _seat_inner(w, h, p):
+    pad = max(2.0, min(h, 200) * 0.02)
+    bx, by, bw, bh = pad, pad * 0.6, w - pad * 2, h - pad * 1.8
+    stroke = max(2.0, min(bw, bh) * 0.035) if p["ring"] else 3
+    return _within_border(bx, by, bw, bh, stroke, min(bw, bh) * p["radius"])
+
+
+INNER["seat"] = _seat_inner
+INNER["frame"] = lambda w, h, p: _within_border(0, 0, w, h, max(1.0, min(w, h) * p["width"]),
+                                                min(w, h) * p["radius"])
+
+
 @template("knob", colours=["#ffffff", "#dcd7f5"], ring="main")
 def knob(w, h, p):
     """A slider's thumb or a switch's knob: a light disc with a coloured ring and a shadow."""
@@ -700,6 +741,12 @@ def field(w, h, p):
             f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="{max(0, r - 1):.2f}" fill="none" '
             f'stroke="#ffffff" stroke-opacity="0.16" stroke-width="2"/>')
     return svg.document(w, h, body, defs)
+
+
+INNER["field"] = lambda w, h, p: _within_border(0, 0, w, h, 2, p["radius"] if p["radius"] is not None
+                                                else min(h * 0.3, 24))
+INNER["text_page"] = lambda w, h, p: INNER["panel"](w, h, {"border": p["border"], "radius": p["radius"],
+                                                           "shadow": True})
 
 
 @template("svg", file="")

@@ -16,6 +16,7 @@
 #include "desktop/App.h"
 #include "desktop/AssetRoot.h"
 #include "desktop/Lifecycle.h"
+#include "desktop/Options.h"
 #include "desktop/WindowShape.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
@@ -62,6 +63,17 @@ void DriverPlatform::setTextInputActive(bool active) {
 }
 void DriverPlatform::quit() {
     quitRequested = true;
+}
+
+eng::Size defaultWindowSize() {
+    constexpr eng::Size kDesign{2400, 1080};
+    const char* asked = std::getenv("TAVLIN_DRIVE_SIZE");
+    if (!asked || !*asked) return kDesign;
+    const auto size = desktop::parseWindowSize(asked);
+    if (!size || !desktop::supportedShape(*size))
+        throw DriverError(
+            fmt::format("TAVLIN_DRIVE_SIZE: \"{}\" is not a window of a shape the app is laid out for", asked));
+    return *size;
 }
 
 std::string Target::describe() const {
@@ -154,9 +166,15 @@ void Driver::frame() {
     director.frame(kFrameSeconds);
     serverCatchUp();
     failOnMissingAssets();
+    watchLayout();
 }
 
 bool Driver::waitUntil(double seconds, const std::function<bool()>& done) {
+    beginStep(fmt::format("wait until, up to {:.1f} s", seconds));
+    return framesUntil(seconds, done);
+}
+
+bool Driver::framesUntil(double seconds, const std::function<bool()>& done) {
     const auto frames = long(std::ceil(seconds / kFrameSeconds));
     for (long i = 0; i < frames; ++i) {
         if (done()) return true;
@@ -210,11 +228,13 @@ eng::Vec2 Driver::pointOf(const Target& target) const {
 }
 
 void Driver::tap(const Target& target) {
+    beginStep("tap " + target.describe());
     if (!target.beside.empty()) waitUntilStill(target, kStillSeconds, {});
     press(target);
 }
 
 void Driver::tap(const Target& target, double seconds, const std::vector<Target>& answers) {
+    beginStep("tap " + target.describe());
     waitUntilStill(target, seconds, answers);
     press(target);
 }
@@ -235,7 +255,7 @@ bool Driver::waitUntilStill(const Target& target, double seconds, const std::vec
     if (target.point) return true;
     std::vector<eng::Handle<eng::Node>> shown;
     Stillness seen;
-    return waitUntil(seconds, [&] {
+    return framesUntil(seconds, [&] {
         if (shownStill(target, seen)) return true;
         answerNewcomer(answers, shown);
         return false;
@@ -252,6 +272,7 @@ bool Driver::shownStill(const Target& target, Stillness& seen) const {
 }
 
 void Driver::drag(eng::Vec2 from, eng::Vec2 to) {
+    beginStep(fmt::format("drag {} {} to {} {}", from.x, from.y, to.x, to.y));
     s_->leaveSample();
     auto& director = eng::Director::get();
     director.touchBegan(kTouchId, pixelsOf(from));
@@ -269,7 +290,7 @@ void Driver::dragUntil(eng::Vec2 from, eng::Vec2 to, const Target& target, doubl
                        const std::vector<Target>& answers) {
     std::vector<eng::Handle<eng::Node>> shown;
     Stillness seen;
-    const bool appeared = waitUntil(seconds, [&] {
+    const bool appeared = framesUntil(seconds, [&] {
         if (shownStill(target, seen)) return true;
         // A row in view is left to settle, and a list moved out of the way (the own turn at a table moves the
         // panels) is not dragged until it is back.
@@ -280,12 +301,14 @@ void Driver::dragUntil(eng::Vec2 from, eng::Vec2 to, const Target& target, doubl
 }
 
 void Driver::type(const std::string& text) {
+    beginStep(fmt::format("type \"{}\"", text));
     s_->leaveSample();
     eng::Director::get().textInput(text);
     frame();
 }
 
 void Driver::key(eng::Key key) {
+    beginStep(key == eng::Key::Back ? "key Back" : "key");
     s_->leaveSample();
     auto& director = eng::Director::get();
     director.keyPressed(key);
@@ -295,6 +318,7 @@ void Driver::key(eng::Key key) {
 }
 
 void Driver::wait(double seconds) {
+    beginStep(fmt::format("wait {:.1f}", seconds));
     for (int i = framesFor(seconds); i > 0; --i) frame();
 }
 
@@ -303,13 +327,15 @@ void Driver::expect(const Target& target, double seconds) {
 }
 
 void Driver::expect(const Target& target, double seconds, const std::vector<Target>& answers) {
+    beginStep("expect " + target.describe());
     if (!waitUntilStill(target, seconds, answers))
         throw DriverError(fmt::format("{} did not appear within {} s", target.describe(), seconds));
 }
 
 void Driver::expectGone(const Target& target, double seconds, const std::vector<Target>& answers) {
+    beginStep("expect-gone " + target.describe());
     std::vector<eng::Handle<eng::Node>> shown;
-    const bool gone = waitUntil(seconds, [&] {
+    const bool gone = framesUntil(seconds, [&] {
         if (!find(target)) return true;
         answerNewcomer(answers, shown);
         return false;
@@ -335,6 +361,7 @@ bool Driver::answerNewcomer(const std::vector<Target>& answers, std::vector<eng:
 }
 
 void Driver::expectScene(const std::string& name, double seconds) {
+    beginStep("expect-scene " + name);
     auto& director = eng::Director::get();
     for (int left = framesFor(seconds);; --left) {
         eng::Scene* scene = director.runningScene();
@@ -349,6 +376,7 @@ void Driver::expectScene(const std::string& name, double seconds) {
 
 void Driver::restartApp() {
     if (!s_->launchedApp) throw DriverError("restart: the app was not started by the driver");
+    beginStep("restart");
     s_->lifecycle.shutDown();
     eng::Http::get().cancelAll();
     eng::Director::get().reset();
@@ -365,6 +393,7 @@ void Driver::restartApp() {
 }
 
 void Driver::setOnline(bool online) {
+    beginStep(online ? "online" : "offline");
     s_->localServer().setOnline(online);
     frame();
 }
@@ -374,11 +403,13 @@ void Driver::say(const std::string& text) {
 }
 
 void Driver::background() {
+    beginStep("background");
     s_->lifecycle.enterBackground();
     frame();
 }
 
 void Driver::foreground() {
+    beginStep("foreground");
     s_->lifecycle.enterForeground();
     frame();
 }

@@ -58,14 +58,21 @@ struct Target {
     [[nodiscard]] std::string describe() const;
 };
 
+/// The window that a driver pretends unless told another: TAVLIN_DRIVE_SIZE ("1920x1080") when set to a shape the
+/// app is laid out for, else 2400x1080; so that a program's journeys run at another shape as a whole.
+eng::Size defaultWindowSize();
+
 class Driver {
 public:
     struct Options {
         std::uint64_t seed = 1;
-        eng::Size size{2400, 1080};  // the pretended window, in pixels
-        std::string dataDir;         // empty: a temporary folder, removed afterwards
-        bool home = false;           // start signed up on the home screen
-        std::string server;          // a game server in another process ("http://127.0.0.1:47801/"); empty: in this one
+        eng::Size size = defaultWindowSize();  // the pretended window, in pixels
+        std::string dataDir;                   // empty: a temporary folder, removed afterwards
+        bool home = false;                     // start signed up on the home screen
+        std::string server;  // a game server in another process ("http://127.0.0.1:47801/"); empty: in this one
+        /// Checks the layout of each settled frame of the app's own screens (not a test's scene, not a sample just
+        /// opened): see findings().
+        bool watchLayout = true;
     };
 
     static constexpr float kFrameSeconds = 1.0f / 60;
@@ -117,6 +124,12 @@ public:
     /// overlap; a text under an opaque picture drawn after it; and, on a sample of the catalogue opened with no
     /// input since, another scene than its own, or what it should show missing or under another modal layer.
     [[nodiscard]] std::vector<std::string> check() const;
+    /// What the layout watch found so far: on each frame once the actions that a step started have ended (what loops
+    /// for longer aside) and the screen differs from the one checked last, check()'s findings beyond the intended
+    /// ones (IntendedFindings.h), each fault once, as "WxH, step N (what), scene "NAME": finding".
+    [[nodiscard]] const std::vector<std::string>& findings() const;
+    /// Told each finding of the watch as it is made, by every driver of this process; none by default.
+    static void setFindingHandler(std::function<void(const std::string&)> handler);
     /// Whether a visible node's line of tree() holds text.
     [[nodiscard]] bool showsText(std::string_view text) const;
     /// What the microphone hears at the next table voice recording.
@@ -144,6 +157,7 @@ public:
         int restarts = 0;     // the app quit and was started again
         int backgrounds = 0;  // trips to the background and back
         int drops = 0;        // losses of the network, and its return
+        int findings = 0;     // of the layout watch, beyond the intended ones
     };
     /// count random inputs and waits, mostly taps on what can be tapped, with trips to the background and
     /// dropped connections; the same seed gives the same ones. When the app quits it is started again.
@@ -160,6 +174,7 @@ public:
         int eventKinds = 0;  // commands among the events that the server sent
         int screens = 0;     // screens of the catalogue opened under fire
         int restarts = 0;    // the app ended (as it does on an answer that is not JSON) and was started again
+        int findings = 0;    // of the layout watch, beyond the intended ones
         /// Assets that the app asked for and that do not exist, each once: under changed answers these are
         /// noted, not failed on, since a screen may fairly name a picture by what the server said.
         std::vector<std::string> missing;
@@ -214,6 +229,13 @@ private:
     struct State;
     void start(eng::Scene* first);
     void failOnMissingAssets();
+    /// waitUntil without naming a step: within a command.
+    bool framesUntil(double seconds, const std::function<bool()>& done);
+    /// Names what the next frames follow from, for the watch's findings.
+    void beginStep(std::string what);
+    [[nodiscard]] bool watching() const;
+    void watchLayout();
+    void noteFinding(const std::string& finding);
     /// Signs a guest up with the server unless the stored record already holds a player it knows.
     void signInForSamples();
     [[nodiscard]] eng::Vec2 pixelsOf(eng::Vec2 designPoint) const;

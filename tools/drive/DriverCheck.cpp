@@ -1,13 +1,18 @@
 // The layout check: what a player would see as cut, shifted or overlapping on the screen showing.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "engine/render/Clip.h"
 #include "engine/render/ColorLayer.h"
+#include "engine/render/NineSlice.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
@@ -107,13 +112,18 @@ const eng::Label* readableLabel(const eng::Node& node) {
     return label->displayedOpacity() > 0 ? label : nullptr;
 }
 
-// The world rectangle to which the clipping ancestors of node cut it; none when it is clipped away.
-std::optional<eng::Rect> clippedTo(const eng::Node& node, eng::Rect box, bool& clipped) {
+// The world rectangle to which the clipping ancestors of node cut it; none when it is clipped away. cutter, when
+// given, is the nearest ancestor that cut it.
+std::optional<eng::Rect> clippedTo(const eng::Node& node, eng::Rect box, bool& clipped,
+                                   const eng::Node** cutter = nullptr) {
     clipped = false;
     for (const eng::Node* up = node.parent(); up; up = up->parent()) {
         auto area = up->clipArea();
         if (!area) continue;
-        if (!within(box, *area)) clipped = true;
+        if (!within(box, *area)) {
+            if (cutter && !clipped) *cutter = up;
+            clipped = true;
+        }
         auto cut = intersection(box, *area);
         if (!cut) return std::nullopt;
         box = *cut;
@@ -169,9 +179,71 @@ bool isAncestor(const eng::Node& above, const eng::Node& node) {
     return false;
 }
 
+// A picture drawn with a border inside it: its size and the area within the border, in pixels from the top left,
+// as the asset builder wrote them beside the pictures.
+struct InnerArea {
+    eng::Size size;
+    eng::Rect inner;
+};
+
+const std::map<std::string, InnerArea, std::less<>>& innerAreas() {
+    static std::string root;
+    static std::map<std::string, InnerArea, std::less<>> areas;
+    const std::string now = eng::Files::get().assetRoot();
+    if (now == root) return areas;
+    root = now;
+    areas.clear();
+    const auto text = eng::Files::get().readText("pictures.json");
+    const auto doc = text ? eng::Json::parse(*text) : std::nullopt;
+    if (!doc) return areas;
+    for (const auto& [name, value] : doc->members()) {
+        const eng::Json size = value["size"], inner = value["inner"];
+        if (size.size() != 2 || inner.size() != 4) continue;
+        auto at = [](const eng::Json& list, std::size_t i) { return float(list.at(i).number()); };
+        areas[std::string(name)] = {{at(size, 0), at(size, 1)},
+                                    {{at(inner, 0), at(inner, 1)}, {at(inner, 2), at(inner, 3)}}};
+    }
+    return areas;
+}
+
+// The world rectangle within the border that picture draws, if it draws one. A nine-slice keeps its border's width
+// as it stretches; a plain picture scales it with the rest.
+std::optional<eng::Rect> innerOf(const eng::Node& picture) {
+    const std::string file = picture.describe().picture;
+    const auto& areas = innerAreas();
+    const auto found = areas.find(file);
+    if (found == areas.end()) return std::nullopt;
+    const InnerArea& area = found->second;
+    const eng::Size box = picture.contentSize();
+    const float right = area.size.width - area.inner.maxX(), top = area.inner.minY();
+    const float bottom = area.size.height - area.inner.maxY();
+    eng::Rect local;
+    if (dynamic_cast<const eng::NineSlice*>(&picture)) {
+        local = {{area.inner.minX(), bottom}, {box.width - area.inner.minX() - right, box.height - top - bottom}};
+    } else {
+        const float sx = box.width / area.size.width, sy = box.height / area.size.height;
+        local = {{area.inner.minX() * sx, bottom * sy}, {area.inner.size.width * sx, area.inner.size.height * sy}};
+    }
+    if (empty(local)) return std::nullopt;
+    return picture.worldTransform().applyToRect(local);
+}
+
+// What a text reads where the record it shows lacked its key: the host's "NOT_FOUND", or an amount made of it.
+bool readsMissingKey(const std::string& text) {
+    return text.find("NOT_FOUND") != std::string::npos || text.find("$NOT") != std::string::npos;
+}
+
+// The alpha with which a colour layer or a picture darkens what lies behind it, 0 to 255.
+float dimmingOf(const eng::Node& node) {
+    if (const auto* layer = dynamic_cast<const eng::ColorLayer*>(&node))
+        return float(std::max(layer->fromColor().a, layer->toColor().a)) * float(layer->displayedOpacity()) / 255;
+    const std::string kind = node.describe().kind;
+    return kind == "sprite" || kind == "nine-slice" ? float(node.displayedOpacity()) : 0;
+}
+
 class Checker {
 public:
-    explicit Checker(std::vector<std::string>& lines) : lines_(lines) {
+    Checker(std::vector<std::string>& lines, bool missingKeys) : lines_(lines), missingKeys_(missingKeys) {
         auto& director = eng::Director::get();
         view_ = {director.visibleOrigin(), director.visibleSize()};
         design_ = {{0, 0}, director.designSize()};
@@ -185,6 +257,9 @@ public:
         for (const Seen& shown : pictures_) checkInView(shown, "picture");
         for (const Seen& modal : modals_) checkCovers(modal);
         for (const Seen& modal : modals_) checkCentred(modal);
+        for (const Seen& modal : modals_) checkDimsBehind(modal);
+        for (const Seen& text : texts_) checkCutByClip(text);
+        for (const Seen& text : texts_) checkWords(text);
         checkBands();
         checkDims();
         checkOverlaps();
@@ -225,8 +300,12 @@ private:
         eng::Rect box = label ? node.worldTransform().applyToRect(label->textBox()) : node.worldBox();
         if (empty(box)) return;
         bool clipped = false;
-        auto cut = clippedTo(node, box, clipped);
-        if (cut && label) texts_.push_back({&node, *cut, clipped, order});
+        const eng::Node* cutter = nullptr;
+        auto cut = clippedTo(node, box, clipped, &cutter);
+        if (cut && label) {
+            texts_.push_back({&node, *cut, clipped, order});
+            cutters_.push_back(cutter);
+        }
         // An invisible control (a tap area over a picture) shows nothing that could be cut.
         if (cut && isControl(node) && node.displayedOpacity() > 0) controls_.push_back({&node, *cut, clipped, order});
         if (cut && isSmallPicture(node, view_)) pictures_.push_back({&node, *cut, clipped, order});
@@ -261,16 +340,100 @@ private:
         checkInPicture(label, shaped);
     }
 
-    // A text on a picture (a count on a badge, a title on a button) stays on it.
+    // A text on a picture (a count on a badge, a title on a button, a banner's words on its bubble laid before them
+    // in the same node) stays on it.
     void checkInPicture(const eng::Label& label, const eng::Rect& shaped) {
         const eng::Node* picture = label.parent();
         if (!picture) return;
-        const std::string kind = picture->describe().kind;
-        if (kind != "sprite" && kind != "nine-slice" && kind != "button") return;
+        const auto isPicture = [](const eng::Node& node) {
+            const std::string kind = node.describe().kind;
+            return kind == "sprite" || kind == "nine-slice" || kind == "button";
+        };
+        if (!isPicture(*picture)) {
+            picture = pictureUnder(label, isPicture);
+            if (!picture) return;
+        }
         const eng::Rect box = picture->worldBox();
-        if (empty(box) || !intersection(shaped, box) || within(shaped, box)) return;
-        lines_.push_back(
-            fmt::format("overflow: {} {} runs off its picture {}", what(label), boxText(shaped), boxText(box)));
+        if (empty(box) || !intersection(shaped, box)) return;
+        if (!within(shaped, box)) {
+            lines_.push_back(
+                fmt::format("overflow: {} {} runs off its picture {}", what(label), boxText(shaped), boxText(box)));
+            return;
+        }
+        const auto inner = innerOf(*picture);
+        if (!inner || within(shaped, *inner)) return;
+        lines_.push_back(fmt::format("overflow: {} {} crosses the border drawn in its picture {}, within {}",
+                                     what(label), boxText(shaped), what(*picture), boxText(*inner)));
+    }
+
+    // A text that reads a missing key.
+    void checkWords(const Seen& text) {
+        const auto& label = dynamic_cast<const eng::Label&>(*text.node);
+        if (missingKeys_ && readsMissingKey(label.text()))
+            lines_.push_back(fmt::format("placeholder: {} {} reads a missing key", what(label), boxText(text.box)));
+    }
+
+    // A text that a clip other than a list's cuts: a strip's or a frame's mask is meant to show its words whole. A
+    // list cuts its rows as they scroll under its edge, but not the top row of a list at rest at its start.
+    void checkCutByClip(const Seen& text) {
+        const auto at = std::size_t(&text - texts_.data());
+        const eng::Node* cutter = cutters_[at];
+        if (!text.clipped || !cutter || dynamic_cast<const eng::EditBox*>(cutter)) return;
+        const auto* list = dynamic_cast<const eng::ScrollView*>(cutter);
+        if (list) {
+            const auto* inner = list->innerContainer();
+            const eng::Rect window = *list->clipArea();
+            // At its start a list shows the top of its content: the container's bottom lies that far below.
+            const float start = list->contentSize().height - list->innerContainerSize().height;
+            const bool atStart = std::abs(list->innerContainerPosition().y - start) <= kTolerance;
+            const eng::Rect shaped =
+                text.node->worldTransform().applyToRect(dynamic_cast<const eng::Label&>(*text.node).textBox());
+            const bool cutAtTop = shaped.maxY() > window.maxY() + kTolerance && shaped.minY() < window.maxY();
+            if (!inner || !atStart || list->direction() != eng::ScrollView::Direction::Vertical || !cutAtTop ||
+                list->innerContainerSize().height <= window.size.height + kTolerance)
+                return;
+            lines_.push_back(fmt::format("cut: {} {} is cut at the top of {} {} while the list is at its start",
+                                         what(*text.node), boxText(shaped), what(*list), boxText(window)));
+            return;
+        }
+        if (!dynamic_cast<const eng::Clip*>(cutter)) return;
+        lines_.push_back(fmt::format("cut: {} {} is cut by the clip {} {}", what(*text.node), boxText(text.box),
+                                     what(*cutter), boxText(*cutter->clipArea())));
+    }
+
+    // A modal layer that takes every touch over the whole visible area dims what it blocks: of it, of what holds
+    // it or of its popup, a colour or a picture drawn over the visible area. Otherwise the screen behind looks as
+    // live as before and does nothing.
+    void checkDimsBehind(const Seen& modal) {
+        constexpr float kDimAlpha = 40;                     // of 255: less reads as no dim at all
+        if (!within(view_, drawnBox(*modal.node))) return;  // the modal check speaks of what it leaves uncovered
+        const eng::Node* popup = modal.node->parent();
+        auto dims = [&](const eng::Node& node) {
+            return dimmingOf(node) >= kDimAlpha && within(view_, drawnBox(node));
+        };
+        for (const eng::Node* up = modal.node; up && up->parent(); up = up->parent())
+            if (dims(*up)) return;
+        for (const Seen& seen : all_) {
+            if ((isAncestor(*modal.node, *seen.node) || (popup && popup->parent() && isAncestor(*popup, *seen.node))) &&
+                dims(*seen.node))
+                return;
+        }
+        lines_.push_back(fmt::format("modal: {} {} takes every touch but dims nothing behind it", what(*modal.node),
+                                     boxText(modal.box)));
+    }
+
+    // The picture drawn last before label among its siblings that holds the label's anchor: what shows it.
+    template <typename IsPicture>
+    const eng::Node* pictureUnder(const eng::Label& label, const IsPicture& isPicture) const {
+        const eng::Vec2 anchor = label.worldBox().center();
+        const eng::Node* under = nullptr;
+        for (const Seen& seen : all_) {
+            if (seen.node == &label) break;
+            if (seen.node->parent() == label.parent() && seen.node->displayedOpacity() > 0 && isPicture(*seen.node) &&
+                seen.box.contains(anchor) && !within(view_, seen.box))
+                under = seen.node;
+        }
+        return under;
     }
 
     void checkInView(const Seen& shown, std::string_view kind) {
@@ -440,13 +603,17 @@ private:
             for (std::size_t j = i + 1; j < controls_.size(); ++j) {
                 const Seen& below = controls_[i];
                 const Seen& above = controls_[j];
-                if (!small(below) || !small(above) || !intersection(below.box, above.box) ||
+                // A finger's control partly under a larger one drawn after it: the part beneath answers for the
+                // larger one.
+                const bool under = small(below) && !small(above);
+                if (!small(below) || (!small(above) && !under) || !intersection(below.box, above.box) ||
                     within(below.box, above.box) || within(above.box, below.box) ||
                     isAncestor(*below.node, *above.node) || isAncestor(*above.node, *below.node) ||
                     popupOver(below, above))
                     continue;
-                lines_.push_back(fmt::format("overlap: control {} {} and control {} {}", what(*below.node),
-                                             boxText(below.box), what(*above.node), boxText(above.box)));
+                lines_.push_back(fmt::format("overlap: control {} {} {} control {} {}", what(*below.node),
+                                             boxText(below.box), under ? "lies partly under" : "and", what(*above.node),
+                                             boxText(above.box)));
             }
         }
     }
@@ -515,6 +682,8 @@ private:
     }
 
     std::vector<std::string>& lines_;
+    bool missingKeys_;
+    std::vector<const eng::Node*> cutters_;  // for each of texts_, the clipping ancestor that cuts it, if any
     eng::Rect view_, design_;
     std::vector<Seen> all_, texts_, controls_, pictures_, modals_, opaque_;
 };
@@ -523,7 +692,7 @@ private:
 
 std::vector<std::string> Driver::check() const {
     std::vector<std::string> lines;
-    Checker checker(lines);
+    Checker checker(lines, s_->watch.missingKeys);
     checker.run();
     if (const ScreenSample* sample = s_->openedSample) {
         const eng::Scene* running = eng::Director::get().runningScene();

@@ -12,6 +12,7 @@
 #include "desktop/DesktopHost.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/DriverState.h"
 #include "tools/drive/HostileSights.h"
@@ -142,12 +143,16 @@ Driver::HostileResult Driver::hostile(int mutations) {
     struct Unhook {
         DriverServer& server;
         std::set<std::string>*& noted;
+        bool& missingKeys;
         ~Unhook() {
             server.setReplyFilter(nullptr);
             server.setEventFilter(nullptr);
             noted = nullptr;
+            missingKeys = true;
         }
-    } unhook{server, s_->noted};
+    } unhook{server, s_->noted, s_->watch.missingKeys};
+    s_->watch.missingKeys = false;
+    const std::size_t findingsBefore = s_->watch.findings.size();
 
     const auto& catalogue = screenCatalogue();
     for (int step = 0; result.mutations < mutations; ++step) {
@@ -157,6 +162,7 @@ Driver::HostileResult Driver::hostile(int mutations) {
             if (roll < kTableSteps && way) {
                 tap(Target::text(way));
             } else if (roll < kMonkeySteps) {
+                s_->watch.within = fmt::format("hostile step {}, ", step + 1);
                 result.restarts += monkey(1).restarts;
             } else if (roll < kMonkeySteps + kEventSteps && !fire.seen.empty()) {
                 server.host().deliver(fire.changedCopy());
@@ -165,6 +171,8 @@ Driver::HostileResult Driver::hostile(int mutations) {
                 const ScreenSample& sample = catalogue[fire.mutator.below(catalogue.size())];
                 if (eng::Scene* scene = sample.make()) {
                     eng::Director::get().replaceScene(scene);
+                    s_->watch.sample = &sample;
+                    s_->watch.sampleScene = scene;
                     frame();
                     ++result.screens;
                 }
@@ -176,11 +184,13 @@ Driver::HostileResult Driver::hostile(int mutations) {
                 restartApp();
             }
             if (auto wrong = wrongSight()) throw DriverError(*wrong);
+            s_->watch.within = fmt::format("hostile step {}, ", step + 2);
         } catch (const DriverError& e) {
             throw DriverError(fmt::format("hostile peer, seed {}, step {}: {}", s_->options.seed, step + 1, e.what()));
         }
     }
     result.missing.assign(missing.begin(), missing.end());
+    result.findings = int(s_->watch.findings.size() - findingsBefore);
     if (auto escaped = escapedFiles(); !escaped.empty())
         throw DriverError(fmt::format("hostile peer, seed {}: a file outside the data folder: {}", s_->options.seed,
                                       escaped.front()));

@@ -196,7 +196,10 @@ Driver::MonkeyResult Driver::monkey(int count) {
 
     std::size_t seen = fingerprint();
     int unchanged = 0;
+    const std::size_t findingsBefore = s_->watch.findings.size();
+    const std::string within = s_->watch.within;
     for (int i = 0; i < count; ++i) {
+        s_->watch.within = within.empty() ? fmt::format("monkey input {}, ", i + 1) : within;
         try {
             moves.play(moves.pick(), s_->platform.textInput);
             restartIfQuit();
@@ -220,6 +223,8 @@ Driver::MonkeyResult Driver::monkey(int count) {
         }
         ++result.inputs;
     }
+    s_->watch.within = within;
+    result.findings = int(s_->watch.findings.size() - findingsBefore);
     return result;
 }
 

@@ -89,6 +89,8 @@ void Driver::open(const std::string& name) {
     eng::Director::get().replaceScene(scene);
     s_->openedSample = sample;
     s_->openedScene = scene;
+    s_->watch.sample = sample;
+    s_->watch.sampleScene = scene;
     wait(kSettleSeconds);
 }
 

@@ -5,10 +5,12 @@
 #include <istream>
 #include <map>
 #include <ostream>
+#include <sstream>
 
 #include <fmt/format.h>
 
 #include "tools/drive/Driver.h"
+#include "tools/drive/DriverState.h"
 
 namespace drive {
 namespace {
@@ -235,8 +237,9 @@ void monkeyCommand(Driver& app, const Command& c, std::ostream& out) {
     float count = c.numberAt(0);
     if (count < 0 || count != std::floor(count)) c.fail("expected a whole number of inputs");
     auto result = app.monkey(int(count));
-    out << fmt::format("monkey: {} inputs, {} restarts, {} trips to the background, {} dropped connections\n",
-                       result.inputs, result.restarts, result.backgrounds, result.drops);
+    out << fmt::format(
+        "monkey: {} inputs, {} restarts, {} trips to the background, {} dropped connections, {} findings\n",
+        result.inputs, result.restarts, result.backgrounds, result.drops, result.findings);
     out.flush();
 }
 
@@ -245,9 +248,10 @@ void hostileCommand(Driver& app, const Command& c, std::ostream& out) {
     float count = c.numberAt(0);
     if (count < 0 || count != std::floor(count)) c.fail("expected a whole number of changes");
     auto result = app.hostile(int(count));
-    out << fmt::format("hostile: {} changes ({} web answers, {} events of {} kinds), {} screens opened, {} restarts\n",
-                       result.mutations, result.replies, result.events, result.eventKinds, result.screens,
-                       result.restarts);
+    out << fmt::format(
+        "hostile: {} changes ({} web answers, {} events of {} kinds), {} screens opened, {} restarts, {} findings\n",
+        result.mutations, result.replies, result.events, result.eventKinds, result.screens, result.restarts,
+        result.findings);
     out.flush();
 }
 
@@ -307,14 +311,27 @@ void Driver::runCommand(const std::string& line, std::ostream& out) {
 }
 
 void Driver::runScript(std::istream& script, std::ostream& out) {
+    LayoutWatch& watch = s_->watch;
+    // The watch's findings come out before the line that reports the command that met them.
+    auto printFindings = [&] {
+        for (; watch.printed < watch.findings.size(); ++watch.printed) out << watch.findings[watch.printed] << '\n';
+        out.flush();
+    };
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         try {
-            runCommand(line, out);
+            std::ostringstream said;
+            runCommand(line, said);
+            printFindings();
+            out << said.str();
+            out.flush();
         } catch (const DriverError& e) {
+            printFindings();
             throw DriverError(fmt::format("line {}: {}", number, e.what()));
         }
     }
+    if (!watch.findings.empty())
+        throw DriverError(fmt::format("the layout watch found {} faults on the way", watch.findings.size()));
 }
 
 }  // namespace drive

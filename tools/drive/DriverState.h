@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "desktop/Lifecycle.h"
@@ -37,6 +38,26 @@ public:
     bool quitRequested = false;
 };
 
+/// What the layout watch has seen: the frames it checked and the findings beyond the intended ones.
+struct LayoutWatch {
+    std::unordered_map<const eng::Node*, int> moving;  // the shown nodes with running actions, and for how many frames
+    std::size_t previous = 0;                          // the last frame's signature; 0 while it was not settled
+    std::size_t checked = 0;                           // the signature of the frame last checked
+    int checks = 0;
+    std::set<std::string> seen;  // each fault once, by its scene and its line without boxes
+    std::vector<std::string> findings;
+    int intended = 0;
+    std::size_t printed = 0;  // the findings a script has written out
+    int stepNumber = 0;
+    std::string step = "start";
+    std::string within;  // the longer run that the step belongs to ("monkey input 7 of 50")
+    /// The catalogue's sample that runs on its scene, whatever the player did since: its intended findings hold.
+    const ScreenSample* sample = nullptr;
+    eng::Handle<eng::Scene> sampleScene;
+    /// Whether a text that reads a missing key is a finding: not where the answers are changed on the way.
+    bool missingKeys = true;
+};
+
 struct Driver::State {
     Options options;
     std::string dataDir;
@@ -52,6 +73,7 @@ struct Driver::State {
     /// The catalogue's sample last opened and its scene, until the player's first input: then what shows is his doing.
     const ScreenSample* openedSample = nullptr;
     eng::Handle<eng::Scene> openedScene;
+    LayoutWatch watch;
     void leaveSample() { openedSample = nullptr; }
 
     /// The server in this process; a driver against another process's has none.

@@ -108,9 +108,37 @@ eng::Scene* referralSample(bool redeemTab) {
     return scene;
 }
 
+namespace {
+
+// A friend of the player's, signed up on a device of his own, who enters the player's code: the player's list of
+// rewards then holds his row, as a player's does once a friend has joined. then runs whatever the server said.
+void friendJoinsWithCode(const std::string& code, std::function<void()> then) {
+    const std::string api = ApiFunctions::getApiBASEURL();
+    static constexpr const char* kDevice = "sample-referred-friend";
+    auto apply = [api, code, then](const eng::HttpResponse& made) {
+        const auto reply = eng::Json::parse(made.body);
+        const std::string token = reply ? (*reply)["result"]["user_token"].text() : std::string();
+        if (token.empty()) return then();
+        eng::Http::get().send(nullptr,
+                              eng::HttpRequest::post(api, {{"purpose", "applyForReferralBenefit"},
+                                                           {"class_name", "Accounts\\Chips"},
+                                                           {"user_token", token},
+                                                           {"device_id", kDevice},
+                                                           {"referral_code", code}}),
+                              [then](const eng::HttpResponse&) { then(); });
+    };
+    eng::Http::get().send(
+        nullptr,
+        eng::HttpRequest::post(
+            api, {{"purpose", "signUp"}, {"class_name", "Accounts\\User"}, {"device_id", kDevice}, {"user_token", ""}}),
+        apply);
+}
+
+}  // namespace
+
 eng::Scene* referralRewardsSample(bool codeEntry) {
     auto* scene = lobbyBackdrop();
-    asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene), codeEntry] {
+    auto show = [scene = eng::Handle<eng::Scene>(scene), codeEntry] {
         if (!scene) return;
         auto* rewards = AddUserReferral::create();
         scene->addChild(rewards, 100);
@@ -118,6 +146,15 @@ eng::Scene* referralRewardsSample(bool codeEntry) {
         if (codeEntry)
             rewards->scheduleOnce(
                 "entry", [rewards] { rewards->clickOnAddReferalCall(nullptr); }, 0.6f);
+    };
+    // The rewards list with a friend's row, as a player who shared his code sees it.
+    asSignedUpPlayer([show] {
+        ApiFunctions().sendRequestToGetReferralList(onResult(nullptr, [show](const eng::Json& result) {
+                                                        const std::string code = result["referral_code"].text();
+                                                        if (!result["referral_list"].empty() || code.empty())
+                                                            return show();
+                                                        friendJoinsWithCode(code, show);
+                                                    }).whenRefused(show));
     });
     return scene;
 }

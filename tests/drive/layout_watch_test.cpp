@@ -1,0 +1,100 @@
+// The layout watch: the check on each settled frame of the app's own screens, as the journeys pass them. Every
+// journey of this program fails on what the watch finds.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/home/HomeScene.h"
+#include "engine/action/Action.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
+#include "tools/drive/Driver.h"
+
+namespace {
+
+using drive::Driver;
+using drive::Target;
+
+void failTheTest(const std::string& finding) {
+    ADD_FAILURE() << "layout: " << finding;
+}
+
+const bool kJourneysWatched = (Driver::setFindingHandler(failTheTest), true);
+
+/// The findings of the watch go to the test's own eyes rather than failing it, while it lives.
+struct OwnFindings {
+    OwnFindings() { Driver::setFindingHandler(nullptr); }
+    ~OwnFindings() { Driver::setFindingHandler(failTheTest); }
+};
+
+eng::Label* addText(const std::string& words, eng::Vec2 at, eng::Size box = {}) {
+    auto* label = eng::Label::create(words, "Roboto-Regular.ttf", 40, box);
+    label->setPosition(at);
+    eng::Director::get().runningScene()->addChild(label, 1000);
+    return label;
+}
+
+std::size_t findingsHolding(const Driver& app, const std::string& part) {
+    return std::size_t(std::count_if(app.findings().begin(), app.findings().end(),
+                                     [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+}
+
+TEST(LayoutWatch, FindsAFaultOnceNamingTheStepTheSceneAndTheBox) {
+    ASSERT_TRUE(kJourneysWatched);
+    OwnFindings own;
+    Driver app({.size = {1920, 1080}, .home = true});
+    app.wait(1);
+    addText("Three of a Kind", {1200, 500}, {120, 50});
+    app.wait(2);
+    ASSERT_EQ(findingsHolding(app, "overflow: label \"Three of a Kind\""), 1u);
+    const std::string& line = *std::find_if(app.findings().begin(), app.findings().end(),
+                                            [](const std::string& l) { return l.find("Three of a Kind") != l.npos; });
+    EXPECT_EQ(line.rfind("1920x1080, step ", 0), 0u) << line;
+    EXPECT_NE(line.find("(wait 2.0), scene \"" + std::string(HomeScene::kSceneName) +
+                        "\": overflow: label \"Three of "
+                        "a Kind\""),
+              std::string::npos)
+        << line;
+    EXPECT_NE(line.find("in its box ["), std::string::npos) << line;
+    // Met again on the next screens, it is the same fault.
+    app.key(eng::Key::Back);
+    app.wait(2);
+    EXPECT_EQ(findingsHolding(app, "overflow: label \"Three of a Kind\""), 1u);
+}
+
+TEST(LayoutWatch, LooksOnlyOnceWhatMovesHasStopped) {
+    OwnFindings own;
+    Driver app({.home = true});
+    app.wait(1);
+    // A text that slides in from past the window's edge is never a fault on the way, nor where it stops.
+    eng::Label* sliding = addText("Sliding in", {-100, 500});
+    sliding->run(eng::moveTo(1.0f, {1200, 500}));
+    app.wait(2);
+    EXPECT_EQ(findingsHolding(app, "Sliding in"), 0u);
+    // One that stops across the edge is.
+    sliding->run(eng::moveTo(0.5f, {1, 500}));
+    app.wait(2);
+    EXPECT_EQ(findingsHolding(app, "outside: text label \"Sliding in\""), 1u);
+}
+
+TEST(LayoutWatch, LeavesATestsOwnSceneAndAnAppUnwatchedAlone) {
+    OwnFindings own;
+    {
+        auto* scene = eng::Scene::create();
+        Driver app({}, scene);
+        addText("Three of a Kind", {1200, 500}, {120, 50});
+        app.wait(1);
+        EXPECT_TRUE(app.findings().empty());
+        EXPECT_FALSE(app.check().empty());
+    }
+    Driver app({.home = true, .watchLayout = false});
+    addText("Three of a Kind", {1200, 500}, {120, 50});
+    app.wait(1);
+    EXPECT_TRUE(app.findings().empty());
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// The layout watch: the check run on each settled frame of the app's own screens, as a player passes them.
+#include <cmath>
+#include <functional>
+#include <regex>
+#include <string>
+#include <unordered_map>
+
+#include <fmt/format.h>
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/DriverState.h"
+#include "tools/drive/IntendedFindings.h"
+#include "tools/drive/ScreenCatalogue.h"
+
+namespace drive {
+namespace {
+
+// A node whose actions have run this long without a break loops (a spinner, a pulse, a turn's timer): the frame
+// counts as settled around it, and its moves are no change to the screen.
+constexpr int kLoopFrames = 90;
+
+std::function<void(const std::string&)>& findingHandler() {
+    static std::function<void(const std::string&)> handler;
+    return handler;
+}
+
+// A finding as it stays when the boxes in it move: one fault, however often and wherever it is met.
+std::string withoutBoxes(const std::string& finding) {
+    static const std::regex kBox(R"(\[-?\d+,-?\d+,-?\d+,-?\d+\]|\d+x\d+|\d+ of \d+)");
+    return std::regex_replace(finding, kBox, "#");
+}
+
+}  // namespace
+
+void Driver::setFindingHandler(std::function<void(const std::string&)> handler) {
+    findingHandler() = std::move(handler);
+}
+
+const std::vector<std::string>& Driver::findings() const {
+    return s_->watch.findings;
+}
+
+void Driver::beginStep(std::string what) {
+    ++s_->watch.stepNumber;
+    s_->watch.step = std::move(what);
+}
+
+bool Driver::watching() const {
+    return s_->options.watchLayout && s_->launchedApp && !s_->openedSample && eng::Director::get().runningScene();
+}
+
+void Driver::watchLayout() {
+    LayoutWatch& w = s_->watch;
+    if (!watching()) {
+        w.previous = 0;
+        w.moving.clear();
+        return;
+    }
+    // Settled: nothing moves but what loops; still: as the frame before showed it. Each node counts by its own
+    // place, size and look, so that a spinner's or a pulse's children stay still while it turns.
+    std::unordered_map<const eng::Node*, int> moving;
+    bool settled = true;
+    std::size_t hash = 0;
+    auto mix = [&hash](std::size_t value) { hash = (hash * 1000003u) ^ value; };
+    auto mixPoints = [&mix](std::initializer_list<float> values) {
+        for (float value : values) mix(std::size_t(std::lround(value * 4)));  // quarter points
+    };
+    forEachShown([&](eng::Node& node) {
+        bool loops = false;
+        if (node.runningActions() > 0) {
+            const auto before = w.moving.find(&node);
+            const int frames = (before == w.moving.end() ? 0 : before->second) + 1;
+            moving[&node] = frames;
+            loops = frames >= kLoopFrames;
+            if (!loops) settled = false;
+        }
+        if (!settled) return;
+        mix(std::hash<const void*>()(&node));
+        const eng::Size size = node.contentSize();
+        mixPoints({size.width, size.height});
+        if (!loops) {
+            mixPoints({node.position().x, node.position().y, node.scaleX(), node.scaleY(), node.rotation()});
+            mix(node.opacity());
+        }
+        const auto said = node.describe();
+        mix(std::hash<std::string>()(said.text));
+        mix(std::hash<std::string>()(said.picture));
+    });
+    w.moving = std::move(moving);
+    if (!settled) {
+        w.previous = 0;
+        return;
+    }
+    const bool still = hash == w.previous;
+    w.previous = hash;
+    if (!still || hash == w.checked) return;
+    w.checked = hash;
+    ++w.checks;
+    for (const std::string& finding : check()) noteFinding(finding);
+}
+
+void Driver::noteFinding(const std::string& finding) {
+    LayoutWatch& w = s_->watch;
+    const eng::Scene* running = eng::Director::get().runningScene();
+    const std::string scene = running ? running->name() : std::string();
+    if (!w.seen.insert(scene + "\n" + withoutBoxes(finding)).second) return;
+    const bool onSample = w.sample && w.sampleScene && w.sampleScene.get() == running;
+    if (intendedFinding(scene, finding) || (onSample && intendedFinding(w.sample->name, finding))) {
+        ++w.intended;
+        return;
+    }
+    std::string line = fmt::format("{:.0f}x{:.0f}, {}step {} ({}), scene \"{}\"{}: {}", s_->options.size.width,
+                                   s_->options.size.height, w.within, w.stepNumber, w.step, scene,
+                                   onSample ? fmt::format(" (sample {})", w.sample->name) : "", finding);
+    w.findings.push_back(line);
+    if (findingHandler()) findingHandler()(line);
+}
+
+}  // namespace drive
