@@ -519,6 +519,18 @@ TEST(LayoutCheck, ATextOnAPanelStaysWithinTheBorderDrawnInItsPicture) {
     EXPECT_NE(found.front().find("crosses the border drawn in its picture sprite \"Lobby/messageBoxBg.png\""),
               std::string::npos)
         << found.front();
+    centred->setPosition({550, 260});
+    // A button within the panel, and then straddling its top right corner as a close button drawn half off it.
+    auto* close = button(panel, {80, 80}, {1000, 420});
+    app.wait(0.1);
+    EXPECT_TRUE(app.check().empty()) << app.check().front();
+    close->setPosition({1100, 520});
+    app.wait(0.1);
+    const auto straddling = app.check();
+    ASSERT_EQ(straddling.size(), 1u) << (straddling.empty() ? "nothing found" : straddling.back());
+    EXPECT_EQ(straddling.front().rfind("overflow: control button", 0), 0u) << straddling.front();
+    EXPECT_NE(straddling.front().find("straddles the edge of the panel it lies on"), std::string::npos)
+        << straddling.front();
 }
 
 TEST(LayoutCheck, ASampleThatNoLongerShowsWhatItIsNamedForIsAFinding) {
@@ -541,8 +553,8 @@ TEST(LayoutCheck, TheFindingsThatAreTheDesignStayAShortListOfNamedSamplesWithRea
     constexpr std::size_t kMostIntended = 12;
     EXPECT_LE(drive::intendedFindings().size(), kMostIntended) << "mend the layout instead";
     for (const auto& intended : drive::intendedFindings()) {
-        // A sample of the catalogue, or a scene that a journey passes.
-        EXPECT_TRUE(drive::findScreen(intended.sample) || intended.sample.ends_with("_SCENE")) << intended.sample;
+        EXPECT_NE(drive::findScreen(intended.sample), nullptr) << intended.sample;
+        EXPECT_TRUE(intended.scene.empty() || intended.scene.ends_with("_SCENE")) << intended.scene;
         EXPECT_FALSE(intended.finding.empty()) << intended.sample;
         EXPECT_FALSE(intended.reason.empty()) << intended.sample;
     }

@@ -139,15 +139,16 @@ class InnerAreas(Fixture):
         with open(os.path.join(self.out, "pictures.json"), encoding="utf-8") as f:
             areas = json.load(f)
         self.assertEqual(sorted(areas), ["popup.png", "ring.png"])
-        self.assertEqual(areas["ring.png"], {"size": [100, 100], "inner": [10, 10, 80, 80]})
+        self.assertEqual(areas["ring.png"], {"size": [100, 100], "inner": [10, 10, 80, 80], "corner": 0})
         popup = areas["popup.png"]
         self.assertEqual(popup["size"], [400, 300])
         x, y, w, h = popup["inner"]
-        # Past the shadow's margin, the hairline and the rounded corners' bend; within the picture.
+        # Past the shadow's margin and the hairline; within the picture; the corners' bend as the panel's.
         self.assertGreater(x, 3)
         self.assertGreater(y, 3)
         self.assertLess(x + w, 397)
         self.assertLess(y + h, 297)
+        self.assertGreater(popup["corner"], 20)
 
 
 class Jpeg(Fixture):

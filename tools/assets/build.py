@@ -322,7 +322,7 @@ def _write_inner_areas(jobs, out_dir):
         except (KeyError, TypeError, ValueError):
             area = None
         if area:
-            areas[j.out] = {"size": [w, h], "inner": list(area)}
+            areas[j.out] = {"size": [w, h], "inner": list(area[:4]), "corner": area[4]}
     tmp = os.path.join(out_dir, PICTURES + ".part")
     with open(tmp, "w", encoding="utf-8") as f:
         json.dump(areas, f, indent=0, sort_keys=True)

@@ -12,8 +12,8 @@ import svg
 from svg import TemplateError
 
 TEMPLATES = {}
-# For the templates that draw a border or a frame inside the picture: the area within it, clear of the border's
-# stroke and of its rounded corners, as (x, y, width, height) in pixels from the top left.
+# For the templates that draw a border or a frame inside the picture: the area within the border's stroke, as
+# (x, y, width, height, corner) in pixels from the top left, corner being the radius of its rounded corners.
 INNER = {}
 
 
@@ -25,10 +25,9 @@ def template(name, **defaults):
 
 
 def _within_border(x, y, w, h, stroke, r):
-    """The area inside a rounded border: past its stroke, and clear of its corners where they bend in most."""
-    corner = r * (1 - math.sqrt(0.5))
-    return (round(x + stroke + corner, 1), round(y + stroke + corner, 1), round(w - 2 * (stroke + corner), 1),
-            round(h - 2 * (stroke + corner), 1))
+    """The area inside a rounded border of the box (x, y, w, h): past its stroke, with its corners' radius."""
+    return (round(x + stroke, 1), round(y + stroke, 1), round(w - 2 * stroke, 1), round(h - 2 * stroke, 1),
+            round(max(0.0, r - stroke), 1))
 
 
 def inner(name, w, h, values):

@@ -184,6 +184,13 @@ bool isAncestor(const eng::Node& above, const eng::Node& node) {
 struct InnerArea {
     eng::Size size;
     eng::Rect inner;
+    float corner = 0;  // the radius of its rounded corners
+};
+
+// Within the border, in world points.
+struct Border {
+    eng::Rect inner;
+    float corner = 0;
 };
 
 const std::map<std::string, InnerArea, std::less<>>& innerAreas() {
@@ -201,14 +208,15 @@ const std::map<std::string, InnerArea, std::less<>>& innerAreas() {
         if (size.size() != 2 || inner.size() != 4) continue;
         auto at = [](const eng::Json& list, std::size_t i) { return float(list.at(i).number()); };
         areas[std::string(name)] = {{at(size, 0), at(size, 1)},
-                                    {{at(inner, 0), at(inner, 1)}, {at(inner, 2), at(inner, 3)}}};
+                                    {{at(inner, 0), at(inner, 1)}, {at(inner, 2), at(inner, 3)}},
+                                    float(value["corner"].number())};
     }
     return areas;
 }
 
 // The world rectangle within the border that picture draws, if it draws one. A nine-slice keeps its border's width
 // as it stretches; a plain picture scales it with the rest.
-std::optional<eng::Rect> innerOf(const eng::Node& picture) {
+std::optional<Border> innerOf(const eng::Node& picture) {
     const std::string file = picture.describe().picture;
     const auto& areas = innerAreas();
     const auto found = areas.find(file);
@@ -218,14 +226,32 @@ std::optional<eng::Rect> innerOf(const eng::Node& picture) {
     const float right = area.size.width - area.inner.maxX(), top = area.inner.minY();
     const float bottom = area.size.height - area.inner.maxY();
     eng::Rect local;
+    float corner = area.corner;
     if (dynamic_cast<const eng::NineSlice*>(&picture)) {
         local = {{area.inner.minX(), bottom}, {box.width - area.inner.minX() - right, box.height - top - bottom}};
     } else {
         const float sx = box.width / area.size.width, sy = box.height / area.size.height;
         local = {{area.inner.minX() * sx, bottom * sy}, {area.inner.size.width * sx, area.inner.size.height * sy}};
+        corner *= std::min(sx, sy);
     }
     if (empty(local)) return std::nullopt;
-    return picture.worldTransform().applyToRect(local);
+    const eng::Rect world = picture.worldTransform().applyToRect(local);
+    return Border{world, corner * world.size.width / local.size.width};
+}
+
+// Whether box lies within the border: inside its rectangle, and off the bend of its rounded corners.
+bool withinBorder(const eng::Rect& box, const Border& border) {
+    if (!within(box, border.inner)) return false;
+    const eng::Rect& in = border.inner;
+    const float r = std::min({border.corner, in.size.width / 2, in.size.height / 2});
+    for (const float x : {box.minX(), box.maxX()}) {
+        for (const float y : {box.minY(), box.maxY()}) {
+            const float cx = std::clamp(x, in.minX() + r, in.maxX() - r);
+            const float cy = std::clamp(y, in.minY() + r, in.maxY() - r);
+            if (std::hypot(x - cx, y - cy) > r + kTolerance) return false;
+        }
+    }
+    return true;
 }
 
 // What a text reads where the record it shows lacked its key: the host's "NOT_FOUND", or an amount made of it.
@@ -255,6 +281,8 @@ public:
         for (const Seen& shown : texts_) checkInView(shown, "text");
         for (const Seen& shown : controls_) checkInView(shown, "control");
         for (const Seen& shown : pictures_) checkInView(shown, "picture");
+        for (const Seen& shown : controls_) checkOnPanel(shown, "control");
+        for (const Seen& shown : pictures_) checkOnPanel(shown, "picture");
         for (const Seen& modal : modals_) checkCovers(modal);
         for (const Seen& modal : modals_) checkCentred(modal);
         for (const Seen& modal : modals_) checkDimsBehind(modal);
@@ -360,10 +388,10 @@ private:
                 fmt::format("overflow: {} {} runs off its picture {}", what(label), boxText(shaped), boxText(box)));
             return;
         }
-        const auto inner = innerOf(*picture);
-        if (!inner || within(shaped, *inner)) return;
+        const auto border = innerOf(*picture);
+        if (!border || withinBorder(shaped, *border)) return;
         lines_.push_back(fmt::format("overflow: {} {} crosses the border drawn in its picture {}, within {}",
-                                     what(label), boxText(shaped), what(*picture), boxText(*inner)));
+                                     what(label), boxText(shaped), what(*picture), boxText(border->inner)));
     }
 
     // A text that reads a missing key.
@@ -420,6 +448,20 @@ private:
         }
         lines_.push_back(fmt::format("modal: {} {} takes every touch but dims nothing behind it", what(*modal.node),
                                      boxText(modal.box)));
+    }
+
+    // A control or a small picture laid on a panel whose picture draws a border (a button on a popup, a portrait
+    // on a row) stands within the panel: one that straddles the panel's edge crosses the border drawn there.
+    void checkOnPanel(const Seen& shown, std::string_view kind) {
+        const eng::Node* panel = shown.node->parent();
+        if (!panel || isSmallPicture(*panel, view_)) return;
+        const auto border = innerOf(*panel);
+        if (!border) return;
+        const eng::Rect box = panel->worldBox();
+        const eng::Rect own = shown.node->worldBox();
+        if (!intersection(own, border->inner) || within(own, box)) return;
+        lines_.push_back(fmt::format("overflow: {} {} {} straddles the edge of the panel it lies on, {} {}", kind,
+                                     what(*shown.node), boxText(own), what(*panel), boxText(box)));
     }
 
     // The picture drawn last before label among its siblings that holds the label's anchor: what shows it.

@@ -26,10 +26,11 @@ std::function<void(const std::string&)>& findingHandler() {
     return handler;
 }
 
-// A finding as it stays when the boxes in it move: one fault, however often and wherever it is met.
+// A finding as it stays when the boxes in it move and the amounts in it change (a seat's balance, a count): one
+// fault, however often and wherever it is met.
 std::string withoutBoxes(const std::string& finding) {
-    static const std::regex kBox(R"(\[-?\d+,-?\d+,-?\d+,-?\d+\]|\d+x\d+|\d+ of \d+)");
-    return std::regex_replace(finding, kBox, "#");
+    static const std::regex kChanging(R"(\[-?\d+,-?\d+,-?\d+,-?\d+\]|\d+x\d+|\d+ of \d+|"[^"]*\d[^"]*")");
+    return std::regex_replace(finding, kChanging, "#");
 }
 
 }  // namespace
@@ -107,7 +108,7 @@ void Driver::noteFinding(const std::string& finding) {
     const std::string scene = running ? running->name() : std::string();
     if (!w.seen.insert(scene + "\n" + withoutBoxes(finding)).second) return;
     const bool onSample = w.sample && w.sampleScene && w.sampleScene.get() == running;
-    if (intendedFinding(scene, finding) || (onSample && intendedFinding(w.sample->name, finding))) {
+    if (intendedInScene(scene, finding) || (onSample && intendedFinding(w.sample->name, finding))) {
         ++w.intended;
         return;
     }

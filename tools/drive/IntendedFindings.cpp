@@ -19,8 +19,9 @@ const std::vector<IntendedFinding>& intendedFindings() {
         {"user-swipe", "lies under layer (USER_SWIPE_SCENE/USER_SELECTION_LAYER)",
          "the cards of the stack lie on one another: a card's words show once the cards above it are swiped away"},
         // The banner's bubble, its picture frame and its text, over the profile row it slides down onto.
-        {"notification", "under nine-slice \"chatLayer/text_bubble.png\" (HOME_SCENE/NOTIFICATION_LAYER)", kBannerOver},
-        {"notification", "under sprite \"mainImage.png\" (HOME_SCENE/NOTIFICATION_LAYER)", kBannerOver},
+        {"notification", "under nine-slice \"chatLayer/text_bubble.png\" (HOME_SCENE/NOTIFICATION_LAYER)", kBannerOver,
+         "HOME_SCENE"},
+        {"notification", "under sprite \"mainImage.png\" (HOME_SCENE/NOTIFICATION_LAYER)", kBannerOver, "HOME_SCENE"},
         {"notification", "and label \"Meera invites you to her table", kBannerOver},
         {"notification", "and control button \"u-details-default-image.png\" (HOME_SCENE/NOTIFICATION_LAYER)",
          kBannerOver},
@@ -30,7 +31,8 @@ const std::vector<IntendedFinding>& intendedFindings() {
          "the menu drops down from its button over the newest messages, and the next touch outside it closes it"},
         {"signup-rules", "and label \"........",
          "the rule of dots stands 25 points under the heading: its line reaches into the heading's, its dots sit at "
-         "the line's foot"},
+         "the line's foot",
+         "SIGNUP_PANEL_SCENE"},
     };
     return findings;
 }
@@ -38,6 +40,15 @@ const std::vector<IntendedFinding>& intendedFindings() {
 const IntendedFinding* intendedFinding(std::string_view sample, std::string_view finding) {
     for (const auto& intended : intendedFindings()) {
         if (intended.sample == sample && finding.find(intended.finding) != std::string_view::npos) return &intended;
+    }
+    return nullptr;
+}
+
+const IntendedFinding* intendedInScene(std::string_view scene, std::string_view finding) {
+    for (const auto& intended : intendedFindings()) {
+        if (!intended.scene.empty() && intended.scene == scene &&
+            finding.find(intended.finding) != std::string_view::npos)
+            return &intended;
     }
     return nullptr;
 }

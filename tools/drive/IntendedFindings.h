@@ -8,13 +8,17 @@
 namespace drive {
 
 struct IntendedFinding {
-    std::string_view sample;   // the catalogue's name of the screen, or the scene's name where a journey meets it
+    std::string_view sample;   // the catalogue's name of the screen
     std::string_view finding;  // a part of the finding's line, without coordinates, that sizes leave alone
     std::string_view reason;
+    /// The scene in which a journey meets it too, as the sample shows it; none for the sample's alone.
+    std::string_view scene = {};
 };
 
 const std::vector<IntendedFinding>& intendedFindings();
-/// The entry that covers a finding of the sample (or of the scene), or null.
+/// The entry that covers a finding of the sample, or null.
 const IntendedFinding* intendedFinding(std::string_view sample, std::string_view finding);
+/// The entry that covers a finding that a journey met in the scene, or null.
+const IntendedFinding* intendedInScene(std::string_view scene, std::string_view finding);
 
 }  // namespace drive
