@@ -392,15 +392,25 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
              button(s, {560, 670}, {2120, 620});
          },
          nullptr},
-        {"a transparent layer that takes every touch over the whole visible area",
+        {"a transparent layer that takes every touch over the buttons of the screen",
          [](eng::Scene* s) {
+             button(s, {210, 70}, {1600, 500});
              auto* blocker = eng::ColorLayer::create({0, 0, 0, 0}, {2400, 1080});
              blocker->addTouchListener(eng::TouchListener::claimingEverything());
              s->addChild(blocker);
          },
          "modal: layer"},
+        {"a screen's own transparent layer that takes every touch over nothing that answers one",
+         [](eng::Scene* s) {
+             auto* screen = eng::ColorLayer::create({0, 0, 0, 0}, {2400, 1080});
+             screen->addTouchListener(eng::TouchListener::claimingEverything());
+             s->addChild(screen);
+             button(screen, {210, 70}, {1600, 500});
+         },
+         nullptr},
         {"a transparent blocker whose popup draws a dim under it",
          [](eng::Scene* s) {
+             button(s, {210, 70}, {1600, 500});
              auto* popup = eng::Node::create();
              s->addChild(popup);
              popup->addChild(eng::ColorLayer::create({0, 0, 0, 160}, {2400, 1080}));

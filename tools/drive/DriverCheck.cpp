@@ -435,6 +435,11 @@ private:
     void checkDimsBehind(const Seen& modal) {
         constexpr float kDimAlpha = 40;                     // of 255: less reads as no dim at all
         if (!within(view_, drawnBox(*modal.node))) return;  // the modal check speaks of what it leaves uncovered
+        // A screen's own layer over nothing that answers a touch blocks nothing.
+        const bool blocks = std::any_of(controls_.begin(), controls_.end(), [&](const Seen& control) {
+            return control.order < modal.order && !isAncestor(*modal.node, *control.node);
+        });
+        if (!blocks) return;
         const eng::Node* popup = modal.node->parent();
         auto dims = [&](const eng::Node& node) {
             return dimmingOf(node) >= kDimAlpha && within(view_, drawnBox(node));
