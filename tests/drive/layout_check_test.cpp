@@ -564,10 +564,21 @@ TEST(LayoutCheck, TheFindingsThatAreTheDesignStayAShortListOfNamedSamplesWithRea
     EXPECT_LE(drive::intendedFindings().size(), kMostIntended) << "mend the layout instead";
     for (const auto& intended : drive::intendedFindings()) {
         EXPECT_NE(drive::findScreen(intended.sample), nullptr) << intended.sample;
-        EXPECT_TRUE(intended.scene.empty() || intended.scene.ends_with("_SCENE")) << intended.scene;
+        EXPECT_TRUE(intended.scene.empty() || intended.scene == "*" || intended.scene.ends_with("_SCENE"))
+            << intended.scene;
         EXPECT_FALSE(intended.finding.empty()) << intended.sample;
         EXPECT_FALSE(intended.reason.empty()) << intended.sample;
     }
+    // A journey meets the banner in any scene; what lies beside it there is no part of it.
+    const std::string banner =
+        "overlap: control button \"newsbg.png\" (LOBBY_SCENE) [1,2,3,4] and control button "
+        "\"u-details-default-image.png\" (LOBBY_SCENE/NOTIFICATION_LAYER/a.png) [1,2,3,4]";
+    EXPECT_NE(drive::intendedInScene("LOBBY_SCENE", banner), nullptr);
+    EXPECT_EQ(drive::intendedInScene("LOBBY_SCENE", banner.substr(0, 60)), nullptr);
+    EXPECT_EQ(drive::intendedInScene("LOBBY_SCENE",
+                                     "overlap: control button \"newsbg.png\" (LOBBY_SCENE) and control "
+                                     "button \"u-details-default-image.png\" (LOBBY_SCENE/ROW)"),
+              nullptr);
 }
 
 }  // namespace
