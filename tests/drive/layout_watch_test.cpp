@@ -75,6 +75,11 @@ TEST(LayoutWatch, LooksOnlyOnceWhatMovesHasStopped) {
     sliding->run(eng::moveTo(1.0f, {1200, 500}));
     app.wait(2);
     EXPECT_EQ(findingsHolding(app, "Sliding in"), 0u);
+    // Nor is a banner that stays a while and then slides away past the top, on its way out.
+    eng::Label* banner = addText("Banner", {1200, 500});
+    banner->run(eng::sequence(eng::delay(2.0f), eng::moveTo(1.5f, {1200, 1300})));
+    app.wait(4);
+    EXPECT_EQ(findingsHolding(app, "\"Banner\""), 0u);
     // One that stops across the edge is.
     sliding->run(eng::moveTo(0.5f, {1, 500}));
     app.wait(2);

@@ -40,9 +40,13 @@ public:
 
 /// What the layout watch has seen: the frames it checked and the findings beyond the intended ones.
 struct LayoutWatch {
-    std::unordered_map<const eng::Node*, int> moving;  // the shown nodes with running actions, and for how many frames
-    std::size_t previous = 0;                          // the last frame's signature; 0 while it was not settled
-    std::size_t checked = 0;                           // the signature of the frame last checked
+    struct Moving {
+        int frames = 0;  // of running actions without a break
+        eng::Vec2 at;    // its place at the last frame
+    };
+    std::unordered_map<const eng::Node*, Moving> moving;  // the shown nodes with running actions
+    std::size_t previous = 0;                             // the last frame's signature; 0 while it was not settled
+    std::size_t checked = 0;                              // the signature of the frame last checked
     int checks = 0;
     std::set<std::string> seen;  // each fault once, by its scene and its line without boxes
     std::vector<std::string> findings;

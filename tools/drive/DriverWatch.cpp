@@ -18,8 +18,10 @@ namespace drive {
 namespace {
 
 // A node whose actions have run this long without a break loops (a spinner, a pulse, a turn's timer): the frame
-// counts as settled around it, and its moves are no change to the screen.
+// counts as settled around it, and its moves are no change to the screen. One that changes its place meanwhile (a
+// banner that stays a while and slides away) loops only once it has moved for the longer time (a finger that bobs).
 constexpr int kLoopFrames = 90;
+constexpr int kTravelFrames = 600;
 
 std::function<void(const std::string&)>& findingHandler() {
     static std::function<void(const std::string&)> handler;
@@ -61,7 +63,7 @@ void Driver::watchLayout() {
     }
     // Settled: nothing moves but what loops; still: as the frame before showed it. Each node counts by its own
     // place, size and look, so that a spinner's or a pulse's children stay still while it turns.
-    std::unordered_map<const eng::Node*, int> moving;
+    std::unordered_map<const eng::Node*, LayoutWatch::Moving> moving;
     bool settled = true;
     std::size_t hash = 0;
     auto mix = [&hash](std::size_t value) { hash = (hash * 1000003u) ^ value; };
@@ -72,9 +74,12 @@ void Driver::watchLayout() {
         bool loops = false;
         if (node.runningActions() > 0) {
             const auto before = w.moving.find(&node);
-            const int frames = (before == w.moving.end() ? 0 : before->second) + 1;
-            moving[&node] = frames;
-            loops = frames >= kLoopFrames;
+            const int frames = (before == w.moving.end() ? 0 : before->second.frames) + 1;
+            const eng::Vec2 at = node.position();
+            const bool travels =
+                before != w.moving.end() && (before->second.at.x != at.x || before->second.at.y != at.y);
+            moving[&node] = {frames, at};
+            loops = frames >= (travels ? kTravelFrames : kLoopFrames);
             if (!loops) settled = false;
         }
         if (!settled) return;
