@@ -118,11 +118,16 @@ public:
     void shot(const std::string& file);
     /// One JSON line per visible node: kind, name, text, picture, box ([x, y, width, height] in design points).
     [[nodiscard]] std::vector<std::string> tree() const;
-    /// One line for each layout fault on the screen showing: a text that runs out of its box or its picture or
-    /// that its label cut; a text or a control partly outside the visible area (where no scroll view clips it);
-    /// a modal layer (one that takes every touch) that leaves part of the visible area uncovered; two texts that
-    /// overlap; a text under an opaque picture drawn after it; and, on a sample of the catalogue opened with no
-    /// input since, another scene than its own, or what it should show missing or under another modal layer.
+    /// One line for each layout fault on the screen showing: a text that runs out of its box or its picture (the
+    /// bubble laid under it among its siblings too), into the border drawn in its picture (as the asset builder
+    /// wrote it in pictures.json), or that its label cut; a text that a clip other than a list's cuts, or that
+    /// a list at its start cuts at its top; a control or a small picture straddling the edge of a bordered panel
+    /// it lies on; a text or a control partly outside the visible area (where no scroll view clips it); a modal
+    /// layer (one that takes every touch) that leaves part of the visible area uncovered, or that dims nothing
+    /// over controls it blocks; two texts or two controls that overlap, or a control partly under a larger one;
+    /// a text under an opaque picture drawn after it; a text that reads a missing key ("NOT_FOUND", "$NOT")
+    /// where the answers are the server's own; and, on a sample of the catalogue opened with no input since,
+    /// another scene than its own, or what it should show missing or under another modal layer.
     [[nodiscard]] std::vector<std::string> check() const;
     /// What the layout watch found so far: on each frame once the actions that a step started have ended (what loops
     /// for longer aside) and the screen differs from the one checked last, check()'s findings beyond the intended
