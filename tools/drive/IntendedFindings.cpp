@@ -36,11 +36,11 @@ const std::vector<IntendedFinding>& intendedFindings() {
         {"user-swipe", "lies under layer (USER_SWIPE_SCENE/USER_SELECTION_LAYER)",
          "the cards of the stack lie on one another: a card's words show once the cards above it are swiped away"},
         // The banner's bubble, its picture frame and its text, over the profile row it slides down onto.
-        {"notification", "under nine-slice \"chatLayer/text_bubble.png\" (*_SCENE/NOTIFICATION_LAYER)", kBannerOver,
+        {"notification", "under nine-slice \"chatLayer/text_bubble.png\" (*NOTIFICATION_LAYER)", kBannerOver,
          "*"},
-        {"notification", "under sprite \"mainImage.png\" (*_SCENE/NOTIFICATION_LAYER)", kBannerOver, "*"},
+        {"notification", "under sprite \"mainImage.png\" (*NOTIFICATION_LAYER)", kBannerOver, "*"},
         {"notification", "and label \"Meera invites you to her table", kBannerOver},
-        {"notification", "and control button \"u-details-default-image.png\" (*_SCENE/NOTIFICATION_LAYER", kBannerOver,
+        {"notification", "and control button \"u-details-default-image.png\" (*NOTIFICATION_LAYER", kBannerOver,
          "*"},
         {"conversation-menu",
          "lies under nine-slice \"chatLayer/WhiteBackground.png\" (HOME_SCENE/USER_CHAT_LAYER/"
