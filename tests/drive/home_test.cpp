@@ -255,7 +255,7 @@ TEST(Settings, CurrencyAndSoundSurviveARestartWhichGoesStraightHome) {
 }
 
 TEST(Settings, ASwitchStoresItsChoiceAndTheTabsShowOnePanelEach) {
-    Driver app({.home = true});
+    Driver app({.size = {2400, 1080}, .home = true});  // the switch is tapped where it stands in this window
     openSettings(app);
     app.tap(Target::text("General"));
     ASSERT_EQ(Common::getUserDefaultIntegerValue("po_vibration", -1), 1);
