@@ -50,7 +50,7 @@ void TurnChange::freeSeatsNotIn(GamePlay& table, const std::string& userList) {
         bool listed = std::any_of(tokens.begin(), tokens.end(), [&](const std::string& token) {
             return !token.empty() && Common::checkStringMatch(token, seat->publicId());
         });
-        if (!listed) table.freeSeat(seat.get());
+        if (!listed) table.unseatPlayer(seat.get());
     }
 }
 
