@@ -174,14 +174,13 @@ void ConnectionScene::showAccountPopup(const eng::Json& body, const eng::Json& r
     removeVideo();
     auto* popup = CustomResponsePopup::create(response);
     addChild(popup, Common::kAboveEverything);
-    accountPopup = popup;
-    afterAccountPopup = [this, accepted, guestSignUp, result = accepted ? body["result"] : eng::Json()] {
+    // The popup is this scene's child, so the scene outlives it.
+    popup->onClosed([this, accepted, guestSignUp, result = accepted ? body["result"] : eng::Json()] {
         if (accepted)
             acceptAccount(result, guestSignUp);
         else
             moveToNextScreen(0);
-    };
-    schedule("waitForPopupToClose", [this](float dt) { waitForPopupToClose(dt); });
+    });
 }
 
 // The server keeps only hashes of its tokens: after its data is gone it no longer knows the stored
@@ -193,12 +192,6 @@ bool ConnectionScene::forgetUnknownAccount(const eng::Json& body) {
     if (statusCode != kUnknownAccount) return false;
     ApiFunctions::resetLoginState();
     return true;
-}
-
-void ConnectionScene::waitForPopupToClose(float) {
-    if (accountPopup) return;
-    unschedule("waitForPopupToClose");
-    if (auto next = std::exchange(afterAccountPopup, nullptr)) next();
 }
 
 void ConnectionScene::retryConnection(eng::Node*) {

@@ -26,7 +26,6 @@ struct HttpResponse;
 class ApiCallback;
 struct Download;
 class CustomPopUpLayer;
-class CustomResponsePopup;
 class VideoPlayerLayer;
 
 class ConnectionScene final : public eng::Scene {
@@ -119,7 +118,6 @@ private:
     void acceptAccount(const eng::Json& result, bool guestSignUp);
     void showAccountPopup(const eng::Json& body, const eng::Json& response, bool guestSignUp);
     bool forgetUnknownAccount(const eng::Json& body);
-    void waitForPopupToClose(float);
     void queueEmojiSet(const eng::Json& list, const std::string& set);
     void queueThemeArt(const eng::Json& list, const std::string& localPrefix, const std::string& serverFolder);
     void onFileSaved(const std::string& path, bool ok);
@@ -135,8 +133,6 @@ private:
     eng::Handle<CustomPopUpLayer> retryPopup;
     eng::Handle<CustomPopUpLayer> restartPopup;
     eng::Handle<VideoPlayerLayer> videoLayer;
-    eng::Handle<CustomResponsePopup> accountPopup;
-    std::function<void()> afterAccountPopup;  // what closing the account step's popup goes on with
 
     // the animation; the tree owns the nodes, which live as long as the scene
     eng::Sprite* tableSprite = nullptr;
