@@ -314,6 +314,14 @@ public:
     [[nodiscard]] eng::Sprite* sideShowNotice() const { return sideShowBanner.get(); }
     /// A new hand, or a new state of the table: the side-show banner goes.
     void removeSideShowMessage();
+    /// A hand is played: the game's word on the table dims in half a second. dimLogo(false) brings it back.
+    void dimLogo(bool dimmed);
+    /// The own hand's name banner and its rank badge hide, the own hand kept.
+    void hideHandName();
+    /// The pot's frame hides at once, its amount kept.
+    void hidePotFrame();
+    /// The own turn buttons go back to their resting state.
+    void resetActionButtons();
     /// The casino's extra free chips offers left to the own user.
     [[nodiscard]] int extraFreeChipsOffersLeft() const { return extraFreeChipsLeft; }
 

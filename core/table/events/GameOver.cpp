@@ -343,7 +343,7 @@ void GameOver::removeHighCardPreWinner(int recordIndex) {
 void GameOver::resetGamePlay() {
     GamePlay* gamePlay = table();
     if (!gamePlay) return;
-    if (gamePlay->logo()) gamePlay->logo()->run(eng::fadeTo(0.5f, 255));
+    gamePlay->dimLogo(false);
     TurnChange().resetGamePlay({{"prevTurnType", "GAME OVER"}});
 }
 
@@ -500,7 +500,7 @@ void GameOver::endBettingRound(GamePlay& gamePlay) {
         if (!seat->isOwnSeat() && seat->firstCard()) seat->firstCard()->setVisible(false);
         if (seat->betPile()) seat->betPile()->setVisible(false);
     }
-    if (gamePlay.actionButtons()) gamePlay.actionButtons()->resetButtons();
+    gamePlay.resetActionButtons();
 }
 
 void GameOver::markSeatCard(CustomCardSprite& card, const std::string& code, const std::string& bestCards,
