@@ -155,7 +155,8 @@ void places(const std::vector<CardPlace>& list, std::function<void(const CardPla
                 if (layer) layer->removeFromParent();
                 done(place);
             });
-        button->setContentSize({480, 100});
+        // Narrower than the 0.4 of the panel between the two columns, so that neighbours keep a gap.
+        button->setContentSize({440, 100});
         button->setNinePatch(true);
     }
     addButton(card->panel, kCancel, "Cancel", {0.5f * card->size.width, 90}, 46, [layer] {
