@@ -238,6 +238,8 @@ void HomeScene::onKeyReleased(eng::KeyEvent& event) {
 void HomeScene::showExitPopUp() {
     auto* dim = DisableLayer::create(contentSize(), false, {});
     if (!dim) return;
+    // The exit dim is black at this opacity, not the blocker's own dim faded by it.
+    dim->setColors({0, 0, 0, 255}, {0, 0, 0, 255});
     dim->setOpacity(kExitDim);
     exitPopupLayer = dim;
     addChild(dim);

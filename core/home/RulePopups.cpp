@@ -105,6 +105,7 @@ bool TeenPatti_TutorialLayer::init() {
 
     if (auto* backdrop = eng::Sprite::create("Sign_Up_panels/MainBg2.png")) {
         backdrop->setPosition(page.width / 2, page.height / 2);
+        backdrop->setCoverVisibleArea(true);
         addChild(backdrop);
     }
     auto* frame = eng::Sprite::create("EditProfileImg/main-bg.png");
