@@ -1,8 +1,11 @@
 // The home screen as a signed-up player meets it, against the local server in the process.
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -373,6 +376,36 @@ TEST(Notification, TheNewestBannerReplacesAnEarlierOneAtOnce) {
     EXPECT_FALSE(app.find(Target::text("Ravi accepted")));
     app.wait(2.7);  // the second stays its full time, though the first would have gone by now
     EXPECT_TRUE(app.find(Target::text("Lena is online")));
+}
+
+// However long the message, the banner stays inside the window and its words inside the bubble.
+TEST(Notification, ALongMessageWrapsInsideABannerWithinTheWindow) {
+    for (eng::Size size : {eng::Size{1920, 1080}, eng::Size{2400, 1080}, eng::Size{2520, 1080}}) {
+        Driver app({.size = size, .home = true});
+        std::string text;
+        for (int word = 0; word < 40; ++word) text += "invites you to a table ";
+        app.event(R"({"cmd":"show-notification","title":"Meera","text":")" + text +
+                  R"(","image":"","typeOfNotification":"INVITE_FRIEND_ON_TABLE"})");
+        app.wait(1);
+        eng::Node* banner = app.find(Target::text("NOTIFICATION_LAYER"));
+        ASSERT_TRUE(banner) << size.width;
+        const auto& director = eng::Director::get();
+        const eng::Rect window{director.visibleOrigin(), director.visibleSize()};
+        eng::Node* bubble = banner->children().front().get();
+        const eng::Rect drawn = bubble->worldBox();
+        EXPECT_GE(drawn.minX(), window.minX()) << size.width;
+        EXPECT_LE(drawn.maxX(), window.maxX()) << size.width;
+        const eng::Label* message = nullptr;
+        for (const auto& child : bubble->children())
+            if (auto* label = dynamic_cast<const eng::Label*>(child.get())) message = label;
+        ASSERT_TRUE(message) << size.width;
+        const eng::Rect words = message->worldTransform().applyToRect(message->textBox());
+        EXPECT_GE(words.minX(), drawn.minX()) << size.width;
+        EXPECT_LE(words.maxX(), drawn.maxX()) << size.width;
+        EXPECT_LE(words.maxY(), drawn.maxY()) << size.width;
+        EXPECT_GE(words.minY(), drawn.minY()) << size.width;
+        EXPECT_EQ(message->text().rfind("Meera invites you", 0), 0u);
+    }
 }
 
 }  // namespace
