@@ -13,6 +13,7 @@
 #include "core/common/Common.h"
 #include "core/common/OfferDetail.h"
 #include "core/economy/ChipsShopLayer.h"
+#include "core/economy/DailyBonusLayer.h"
 #include "core/home/HomeScene.h"
 #include "core/home/NotificationCalculator.h"
 #include "core/home/RulePopups.h"
@@ -335,6 +336,44 @@ TEST(Settings, ClosingRestoresTheHomeContent) {
     app.tap(Target::text("setting_close.png"));
     app.wait(0.2);
     EXPECT_FALSE(app.find(Target::text("Accounts")));
+    EXPECT_TRUE(app.find(Target::text("poker_playNow.png")));
+}
+
+// A layer that closes onto another full-screen layer leaves the home content hidden under that one.
+TEST(Settings, TheTeenPattiRulesCloseOntoTheSettingsWithTheHomeContentStillHidden) {
+    Driver app({.home = true});
+    openSettings(app);
+    app.tap(Target::text("General"));
+    app.dragUntil({1200, 300}, {1200, 800}, Target::text("Teen Patti rules"), 10);
+    app.tap(Target::text("Teen Patti rules"));
+    app.expect(Target::text("teenPatti_Tutorial/text1.png"), 1);
+    app.key(eng::Key::Back);
+    app.wait(0.2);
+    EXPECT_FALSE(app.find(Target::text("teenPatti_Tutorial/text1.png")));
+    EXPECT_TRUE(app.find(Target::text("Teen Patti rules")));
+    EXPECT_FALSE(app.find(Target::text("poker_playNow.png")));
+    EXPECT_FALSE(app.find(Target::text("Players Online")));
+    app.tap(Target::text("setting_close.png"));
+    app.wait(0.2);
+    EXPECT_TRUE(app.find(Target::text("poker_playNow.png")));
+}
+
+TEST(Settings, BackFromTheSettingsOverADailyBonusLeavesTheHomeContentHidden) {
+    Driver app({.home = true});
+    openSettings(app);
+    // A bonus that fell due comes up under the settings, where the home screen's check for it puts it.
+    constexpr int kOverHome = 10000;
+    HomeScene::running()->backgroundPicture()->addChild(DailyBonusLayer::create(), kOverHome);
+    app.wait(1);
+    app.key(eng::Key::Back);
+    app.wait(0.2);
+    EXPECT_FALSE(app.find(Target::text("Accounts")));
+    ASSERT_TRUE(app.find(Target::text("DAILY_BONUS_LAYER")));
+    EXPECT_FALSE(app.find(Target::text("poker_playNow.png")));
+    EXPECT_FALSE(app.find(Target::text("Players Online")));
+    app.key(eng::Key::Back);
+    app.wait(0.2);
+    EXPECT_FALSE(app.find(Target::text("DAILY_BONUS_LAYER")));
     EXPECT_TRUE(app.find(Target::text("poker_playNow.png")));
 }
 
