@@ -197,6 +197,8 @@ private:
     void drawRightColumn();
     void drawLogo();
     void drawBanner();
+    /// How much lower than at the design's size the offers' banners are: 1 there, less in a narrower middle.
+    [[nodiscard]] float bannerShrink() const;
     /// The News button at the top left, with its badge; returns its size.
     eng::Size drawNewsButton();
     /// The own photo, name, chips and edit button in the box whose left edge is at left.

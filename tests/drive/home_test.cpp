@@ -66,6 +66,85 @@ TEST(Home, TheLogoStandsAtTheMiddleOfTheSceneOnEveryScreen) {
     }
 }
 
+/// The boxes, in design points, of the visible nodes that show picture or text.
+std::vector<eng::Rect> boxesOf(const Driver& app, const std::string& key, const std::string& value) {
+    std::vector<eng::Rect> boxes;
+    for (const std::string& line : app.tree()) {
+        auto json = eng::Json::parse(line);
+        if (!json || (*json)[key].text() != value || !json->has("box")) continue;
+        const eng::Json box = json->get("box");
+        boxes.push_back({{float(box.at(0).number()), float(box.at(1).number())},
+                         {float(box.at(2).number()), float(box.at(3).number())}});
+    }
+    return boxes;
+}
+
+bool holds(const eng::Rect& outer, const eng::Rect& inner, float margin) {
+    return inner.minX() >= outer.minX() + margin && inner.maxX() <= outer.maxX() - margin &&
+           inner.minY() >= outer.minY() + margin && inner.maxY() <= outer.maxY() - margin;
+}
+
+// The panels' hairline stands about 13 points inside the edge of their picture.
+constexpr float kInsidePanel = 14;
+constexpr float kTolerance = 2;
+
+TEST(Home, TheTopButtonsWordsTheStripsAndTheBannerStayInsideWhatFramesThem) {
+    for (eng::Size size : {eng::Size{1920, 1080}, eng::Size{2400, 1080}, eng::Size{2520, 1080}}) {
+        Driver app({.size = size, .home = true});
+        app.wait(3);
+        const auto panels = boxesOf(app, "picture", "newsbg.png");
+        const auto topPanel = std::find_if(panels.begin(), panels.end(),
+                                           [](const eng::Rect& r) { return std::abs(r.size.height - 162) < 1; });
+        ASSERT_NE(topPanel, panels.end()) << size.width;
+        for (const char* caption : {"Messages", "Friends", "Settings"}) {
+            for (const eng::Rect& word : boxesOf(app, "text", caption)) {
+                if (!topPanel->contains(word.origin)) continue;  // the strip's own "Friends"
+                EXPECT_TRUE(holds(*topPanel, word, kInsidePanel - kTolerance)) << caption << " at " << size.width;
+            }
+        }
+        for (const char* strip : {"online_list", "bookmark_list", "friend_list"}) {
+            const auto view = boxesOf(app, "name", strip);
+            ASSERT_EQ(view.size(), 1u) << strip;
+            int tiles = 0;
+            for (const eng::Rect& tile : boxesOf(app, "picture", "home-default-user.png")) {
+                if (!view[0].contains(tile.origin + eng::Vec2{1, tile.size.height / 2})) continue;
+                if (tile.minX() > view[0].maxX()) continue;  // on a later page
+                ++tiles;
+                EXPECT_TRUE(holds(view[0], tile, -kTolerance)) << strip << " at " << size.width;
+            }
+            EXPECT_GT(tiles, 0) << strip;
+        }
+        for (const char* title : {"Players Online", "Bookmarks"}) {
+            const auto words = boxesOf(app, "text", title);
+            ASSERT_EQ(words.size(), 1u) << title;
+            const auto panel = std::find_if(panels.begin(), panels.end(),
+                                            [&](const eng::Rect& r) { return r.contains(words[0].origin); });
+            ASSERT_NE(panel, panels.end()) << title;
+            EXPECT_TRUE(holds(*panel, words[0], kInsidePanel)) << title << " at " << size.width;
+        }
+        // Every offer's picture fills its banner's frame.
+        const auto frames = boxesOf(app, "picture", "frame_banner.png");
+        int pictures = 0;
+        for (const std::string& line : app.tree()) {
+            if (line.find("special_offers/") == std::string::npos && line.find("Ad_reward_1.jpg") == std::string::npos)
+                continue;
+            const auto json = eng::Json::parse(line);
+            const eng::Json box = json->get("box");
+            const eng::Rect shown{{float(box.at(0).number()), float(box.at(1).number())},
+                                  {float(box.at(2).number()), float(box.at(3).number())}};
+            ++pictures;
+            const bool filled = std::any_of(frames.begin(), frames.end(), [&](const eng::Rect& frame) {
+                return std::abs(frame.minX() - shown.minX()) <= kTolerance &&
+                       std::abs(frame.maxX() - shown.maxX()) <= kTolerance &&
+                       std::abs(frame.minY() - shown.minY()) <= kTolerance &&
+                       std::abs(frame.maxY() - shown.maxY()) <= kTolerance;
+            });
+            EXPECT_TRUE(filled) << line << " at " << size.width;
+        }
+        EXPECT_GE(pictures, 2) << size.width;
+    }
+}
+
 TEST(Home, ATapOnTheWordUnderATopButtonActsAsOneOnTheButton) {
     struct Case {
         const char* caption;
