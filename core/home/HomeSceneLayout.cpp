@@ -43,6 +43,7 @@ constexpr float kWideScreen = 1.8f;
 constexpr int kPlaceholderTag = 200;
 constexpr int kPlaceholderCount = 3;
 constexpr float kNewsColumnDrop = 40;
+constexpr float kNewsCaptionHeight = 0.25f;  // of the News button's height, the caption's middle
 
 CustomButton* makeButton(const std::string& picture, CustomButton::Callback tap) {
     auto* button = CustomButton::create(picture, picture, picture, "", std::move(tap), "", false);
@@ -297,7 +298,8 @@ eng::Size HomeScene::drawNewsButton() {
     news->addChild(newsDotsBtn);
     newsCounterBg = addBadge(news, {0.8f, 0.8f}, newsCounterLabel);
     auto* caption = makeWhiteLabel("News", "Roboto-BoldCondensed.ttf", 34);
-    caption->setPosition(ns.width * 0.5f, ns.height * 0.2f);
+    // A little higher than a fifth of the way up, where it would cross the panel's hairline at the foot.
+    caption->setPosition(ns.width * 0.5f, ns.height * kNewsCaptionHeight);
     caption->setOpacity(kCaptionOpacity);
     news->addChild(caption);
     return ns;

@@ -102,6 +102,12 @@ TEST(Home, TheTopButtonsWordsTheStripsAndTheBannerStayInsideWhatFramesThem) {
                 EXPECT_TRUE(holds(*topPanel, word, kInsidePanel - kTolerance)) << caption << " at " << size.width;
             }
         }
+        const auto news = boxesOf(app, "text", "News");
+        ASSERT_EQ(news.size(), 1u);
+        const auto newsPanel = std::find_if(panels.begin(), panels.end(),
+                                            [&](const eng::Rect& r) { return r.contains(news[0].center()); });
+        ASSERT_NE(newsPanel, panels.end());
+        EXPECT_TRUE(holds(*newsPanel, news[0], kInsidePanel)) << "News at " << size.width;
         for (const char* strip : {"online_list", "bookmark_list", "friend_list"}) {
             const auto view = boxesOf(app, "name", strip);
             ASSERT_EQ(view.size(), 1u) << strip;
