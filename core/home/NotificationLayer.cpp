@@ -116,6 +116,7 @@ bool NotificationLayer::init(HostEventRecord newRecord) {
     label->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
     label->setDimensions({bounded ? size.width - padding : size.width - fs.width - 10, size.height * 0.5f});
     label->setMaxLines(kMessageLines);
+    label->setBreakInsideWords(false);
     label->setOverflow(eng::Overflow::Clamp);
     label->setPosition(fs.width * 0.5f + 0.55f * picture->boundingBox().size.width + 0.015f * size.width + 10,
                        size.height * 0.5f);
