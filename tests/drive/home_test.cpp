@@ -96,12 +96,16 @@ TEST(Home, TheTopButtonsWordsTheStripsAndTheBannerStayInsideWhatFramesThem) {
         const auto topPanel = std::find_if(panels.begin(), panels.end(),
                                            [](const eng::Rect& r) { return std::abs(r.size.height - 162) < 1; });
         ASSERT_NE(topPanel, panels.end()) << size.width;
+        int captions = 0;
         for (const char* caption : {"Messages", "Friends", "Settings"}) {
             for (const eng::Rect& word : boxesOf(app, "text", caption)) {
-                if (!topPanel->contains(word.origin)) continue;  // the strip's own "Friends"
+                // The strip of friends has its own "Friends", in the left column.
+                if (word.midX() < topPanel->minX() || word.midX() > topPanel->maxX()) continue;
+                ++captions;
                 EXPECT_TRUE(holds(*topPanel, word, kInsidePanel - kTolerance)) << caption << " at " << size.width;
             }
         }
+        EXPECT_EQ(captions, 3) << size.width;
         const auto news = boxesOf(app, "text", "News");
         ASSERT_EQ(news.size(), 1u);
         const auto newsPanel = std::find_if(panels.begin(), panels.end(),
