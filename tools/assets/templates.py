@@ -108,14 +108,15 @@ def button(w, h, p):
 
 
 @template("tile", style="other", title="", subtitle="", display=True, emoji=None, glyph=None, text_colour="white",
-          subtitle_colour=None, radius=None, font_size=None)
+          subtitle_colour=None, radius=None, font_size=None, bleed=False)
 def tile(w, h, p):
     """A big tappable card like the home screen's: a gradient, a display title and a picture.
 
     Wide tiles put the words on the left and the picture on the right; tall ones the picture above the words.
+    A bleeding tile fills its picture to the edges, without a shadow around it: one that the screen frames itself.
     """
     top, bottom = svg.gradient_pair(p["style"])
-    pad = _shadow_pad(min(h, 220))
+    pad = 0 if p["bleed"] else _shadow_pad(min(h, 220))
     bx, by, bw, bh = pad * 0.7, pad * 0.4, w - pad * 1.4, h - pad * 1.6
     r = p["radius"] if p["radius"] is not None else min(28, bh * 0.16)
     ink = svg.colour(p["text_colour"])
