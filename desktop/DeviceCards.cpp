@@ -20,7 +20,7 @@ namespace {
 constexpr int kAboveEverything = 60000;
 constexpr std::uint8_t kDimAlpha = 150;
 constexpr const char* kPanel = "reset_popup_box.png";
-constexpr const char* kGo = "login_btn_go.png";
+constexpr const char* kGo = "SGreen-btn.png";  // the size of kCancel, so that a pair stands even
 constexpr const char* kCancel = "SGrey-btn.png";
 constexpr const char* kSlot = "signup_slot.png";
 constexpr const char* kUp = "Sign_Up_panels/dropArrow_Up.png";
@@ -155,7 +155,8 @@ void places(const std::vector<CardPlace>& list, std::function<void(const CardPla
                 if (layer) layer->removeFromParent();
                 done(place);
             });
-        button->setContentSize({480, 100});
+        // Narrower than the 0.4 of the panel between the two columns, so that neighbours keep a gap.
+        button->setContentSize({440, 100});
         button->setNinePatch(true);
     }
     addButton(card->panel, kCancel, "Cancel", {0.5f * card->size.width, 90}, 46, [layer] {
