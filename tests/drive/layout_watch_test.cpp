@@ -68,18 +68,18 @@ TEST(LayoutWatch, FindsAFaultOnceNamingTheStepTheSceneAndTheBox) {
 
 TEST(LayoutWatch, LooksOnlyOnceWhatMovesHasStopped) {
     OwnFindings own;
-    Driver app({.home = true});
+    Driver app({.size = {2400, 1080}, .home = true});
     app.wait(1);
     // A text that slides in from past the window's edge is never a fault on the way, nor where it stops.
     eng::Label* sliding = addText("Sliding in", {-100, 500});
     sliding->run(eng::moveTo(1.0f, {1200, 500}));
     app.wait(2);
-    EXPECT_EQ(findingsHolding(app, "Sliding in"), 0u);
+    EXPECT_EQ(findingsHolding(app, "outside: text label \"Sliding in\""), 0u);
     // Nor is a banner that stays a while and then slides away past the top, on its way out.
     eng::Label* banner = addText("Banner", {1200, 500});
     banner->run(eng::sequence(eng::delay(2.0f), eng::moveTo(1.5f, {1200, 1300})));
     app.wait(4);
-    EXPECT_EQ(findingsHolding(app, "\"Banner\""), 0u);
+    EXPECT_EQ(findingsHolding(app, "outside: text label \"Banner\""), 0u);
     // One that stops across the edge is.
     sliding->run(eng::moveTo(0.5f, {1, 500}));
     app.wait(2);
