@@ -6,6 +6,7 @@
 
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
+#include "core/common/widgets/DisableLayer.h"
 #include "core/economy/ChipsShopLayer.h"
 #include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
@@ -162,6 +163,28 @@ TEST(TableScene, TheBackKeyOpensTheTableMenuAndStays) {
     f.stage.frames(15);
     EXPECT_NE(f.named("RIGHT_MENU_LAYER"), nullptr);
     EXPECT_EQ(eng::Director::get().runningScene(), f.table);
+}
+
+TEST(TableScene, BackOpensNoMenuUnderWhatTakesEveryTouch) {
+    enum class Over { Loader, Blocker, HiddenBlocker };
+    struct Case {
+        Over over;
+        bool menu;
+    } cases[] = {{Over::Loader, false}, {Over::Blocker, false}, {Over::HiddenBlocker, true}};
+    for (const Case& c : cases) {
+        TableFixture f;
+        if (c.over == Over::Loader) {
+            f.table->showGameConnectionLoader();
+        } else {
+            auto* blocker = DisableLayer::overVisibleArea(false, nullptr);
+            blocker->setVisible(c.over != Over::HiddenBlocker);
+            f.table->addChild(blocker, 500);
+        }
+        f.stage.frames(1);
+        f.stage.key(eng::Key::Back);
+        f.stage.frames(15);
+        EXPECT_EQ(f.named("RIGHT_MENU_LAYER") != nullptr, c.menu) << static_cast<int>(c.over);
+    }
 }
 
 TEST(TableScene, ThePotCountsTowardItsTotalWithoutOvershooting) {
