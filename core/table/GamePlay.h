@@ -205,8 +205,8 @@ public:
     /// "your-cards": face-down cards fly to the listed seats; the own seat shows its two cards.
     void callBackDistributeCards(HostEventRecord record);
     /// Lays newly revealed or showdown community cards, collects the round's bets at a new street and
-    /// refreshes the own hand strength.
-    void callBackShowTableCards(HostEventRecord record);
+    /// refreshes the own hand strength. Returns the number of cards laid: none for a batch it refuses.
+    std::size_t callBackShowTableCards(HostEventRecord record);
     /// "bestType" and "bestCards": the own hand's name, rank badge and card borders.
     void callBackShowHandStrengthLayer(HostEventRecord record);
     /// Where a dealt face-down card lands beside a seat at (seatX, seatY) of size seat, in table coordinates.
