@@ -6,7 +6,6 @@
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/DisableLayer.h"
-#include "core/common/widgets/LoaderLayer.h"
 #include "core/host/CppToAndroid.h"
 #include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
@@ -20,10 +19,11 @@ constexpr int kFiveChairRoom = 5;
 constexpr float kBadgeRecountDelay = 0.05f;
 constexpr const char* kBadgeRecountKey = "badgeRecount";
 
-/// Whether node, or a node shown within it, is a loader or a blocker that takes every touch wherever it lands.
+/// Whether node, or a node shown within it, is a blocker that takes every touch wherever it lands. The connection
+/// loader is none: the menu, which opens over it, is the way out of a connection that never answers.
 bool blocksTouches(const eng::Node& node) {
     if (!node.isVisible() || node.listenersPaused()) return false;
-    if (dynamic_cast<const LoaderLayer*>(&node) || dynamic_cast<const DisableLayer*>(&node)) {
+    if (dynamic_cast<const DisableLayer*>(&node)) {
         for (const auto& listener : node.touchListeners())
             if (listener->enabled && listener->everywhere) return true;
     }
@@ -109,7 +109,7 @@ eng::Vec2 GamePlay::seatPlace(int position) const {
 void GamePlay::onKeyReleased(eng::KeyEvent& event) {
     if (event.key != eng::Key::Back) return;
     event.consume();
-    // A loader or blocker over the table holds the back key as it holds touches: the menu never opens under it.
+    // A blocker over the table holds the back key as it holds touches: the menu never opens under it.
     if (std::ranges::any_of(children(), [](const auto& child) { return blocksTouches(*child); })) return;
     showRightMenuLayer();
 }

@@ -75,8 +75,8 @@ public:
     [[nodiscard]] eng::Vec2 seatPlace(int position) const;
     /// 90 points on views wider than 1.8 (width over height), else 0: the inset of the side button columns.
     static float sideInset();
-    /// The back key opens the table menu, unless a loader or blocker that takes every touch stands over the table;
-    /// other keys are ignored.
+    /// The back key opens the table menu (over the connection loader too), unless a blocker that takes every touch
+    /// stands over the table; other keys are ignored.
     void onKeyReleased(eng::KeyEvent& event);
     /// The scene claims and swallows every touch that reaches it, and does nothing with it.
     bool onTouchBegan(const eng::Touch& touch);

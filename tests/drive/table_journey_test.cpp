@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "core/common/Common.h"
+#include "core/lobby/GameTableSelectionScene.h"
 #include "core/table/GamePlay.h"
+#include "core/table/overlays/GiftLayer.h"
 #include "core/table/overlays/RightMenuLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -154,14 +156,16 @@ TEST(TableJourney, TheMenuDrawerEndsAtTheWindowsRightEdgeAtEveryShape) {
             ASSERT_TRUE(button) << item;
             EXPECT_LE(button->worldBox().origin.x + button->worldBox().size.width, right + 1) << item;
         }
-        // The table's own buttons beside the drawer take no touch: a tap there closes the drawer.
-        app.tap(Target::at(left + 60, director.visibleOrigin().y + 0.5f * director.visibleSize().height));
+        // The table's own buttons beside the drawer take no touch: a tap on a seat's gift button closes the
+        // drawer and opens no gift store over it.
+        app.tap(Target::text("gift-icon.png"));
         app.wait(1);
         EXPECT_FALSE(app.find(Target::text("GameMenu"))) << size.width << "x" << size.height;
+        EXPECT_FALSE(GamePlay::runningTable()->childByName(GiftLayer::kNodeName)) << size.width << "x" << size.height;
     }
 }
 
-TEST(TableJourney, BackUnderTheConnectingLoaderOpensNoMenu) {
+TEST(TableJourney, BackUnderTheConnectingLoaderOpensTheMenuOverItAsAWayOut) {
     Driver app({.home = true});
     buyInByPlayNow(app);
     ASSERT_TRUE(app.waitUntil(20, [] { return GamePlay::runningTable() && GamePlay::runningTable()->ownPlayer(); }));
@@ -173,11 +177,7 @@ TEST(TableJourney, BackUnderTheConnectingLoaderOpensNoMenu) {
     ASSERT_TRUE(app.waitUntil(5, [&] { return shows(app, "Connecting..."); }));
     app.key(eng::Key::Back);
     app.wait(0.5);
-    GamePlay* t = GamePlay::runningTable();
-    ASSERT_TRUE(t);
-    EXPECT_EQ(t->childByName(RightMenuLayer::kNodeName), nullptr) << "a menu under the loader";
-    app.expectGone(Target::text("Connecting..."), 20);
-    app.key(eng::Key::Back);
-    app.wait(1);
-    EXPECT_NE(GamePlay::runningTable()->childByName(RightMenuLayer::kNodeName), nullptr) << "Back opens the menu again";
+    // Its buttons take the touch, not the loader under it.
+    app.tap(Target::text("creator/GameMenu/lobby.png"));
+    app.expectScene(GameTableSelectionScene::kSceneName, 5);
 }

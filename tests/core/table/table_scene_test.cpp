@@ -165,12 +165,12 @@ TEST(TableScene, TheBackKeyOpensTheTableMenuAndStays) {
     EXPECT_EQ(eng::Director::get().runningScene(), f.table);
 }
 
-TEST(TableScene, BackOpensNoMenuUnderWhatTakesEveryTouch) {
+TEST(TableScene, BackOpensTheMenuOverTheConnectionLoaderAndNoneUnderABlocker) {
     enum class Over { Loader, Blocker, HiddenBlocker };
     struct Case {
         Over over;
         bool menu;
-    } cases[] = {{Over::Loader, false}, {Over::Blocker, false}, {Over::HiddenBlocker, true}};
+    } cases[] = {{Over::Loader, true}, {Over::Blocker, false}, {Over::HiddenBlocker, true}};
     for (const Case& c : cases) {
         TableFixture f;
         if (c.over == Over::Loader) {
@@ -183,7 +183,17 @@ TEST(TableScene, BackOpensNoMenuUnderWhatTakesEveryTouch) {
         f.stage.frames(1);
         f.stage.key(eng::Key::Back);
         f.stage.frames(15);
-        EXPECT_EQ(f.named("RIGHT_MENU_LAYER") != nullptr, c.menu) << static_cast<int>(c.over);
+        eng::Node* menu = f.named("RIGHT_MENU_LAYER");
+        EXPECT_EQ(menu != nullptr, c.menu) << static_cast<int>(c.over);
+        if (menu && c.over == Over::Loader) {
+            // Drawn after the loader, so touched before it: its buttons lead away from a connection that never
+            // answers.
+            const auto& children = f.table->children();
+            const auto at = [&](const eng::Node* node) {
+                return std::find_if(children.begin(), children.end(), [&](const auto& c) { return c.get() == node; });
+            };
+            EXPECT_GT(at(menu), at(f.named(GamePlay::kLoaderName)));
+        }
     }
 }
 
