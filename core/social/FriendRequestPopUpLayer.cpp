@@ -5,6 +5,7 @@
 #include "core/common/Modal.h"
 #include "core/common/RunningScene.h"
 #include "core/home/HomeScene.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/UserProfileLayer.h"
 #include "core/social/FriendPushes.h"
@@ -39,7 +40,7 @@ bool FriendRequestPopUpLayer::init(int isFriend, const eng::Json& newUser) {
     addRequest = isFriend == 0;
     isLayerOpen = true;
     consumeBackKey(this, [this] { closePopup(); });
-    friendToken = recordText(user, "user_token");
+    friendToken = hostValue::recordText(user, "user_token");
     callAddDeleteFriendRequest();
     return true;
 }
@@ -69,7 +70,7 @@ namespace {
 
 bool listsUser(const eng::Json& users, const std::string& token) {
     for (const eng::Json& user : users.elements())
-        if (recordText(user, "user_token") == token) return true;
+        if (hostValue::recordText(user, "user_token") == token) return true;
     return false;
 }
 
@@ -78,12 +79,12 @@ bool listsUser(const eng::Json& users, const std::string& token) {
 void FriendRequestPopUpLayer::onAddDeleteFriendRequestCompleted(const eng::Json& envelope) {
     if (!isLayerOpen) return;
     if (static_cast<int>(envelope["statusCode"].number()) == kChanged) applyAcceptedChange(envelope);
-    showResult(recordText(envelope, "message"));
+    showResult(hostValue::recordText(envelope, "message"));
 }
 
 void FriendRequestPopUpLayer::applyAcceptedChange(const eng::Json& reply) {
     if (addRequest) {
-        FriendPushes::send(friendToken, recordText(user, "session_id"), FriendPushes::kFriendRequest,
+        FriendPushes::send(friendToken, hostValue::recordText(user, "session_id"), FriendPushes::kFriendRequest,
                            FriendPushes::ownFirstName(), "WANTS TO BE YOUR FRIEND");
     }
     // A reply without its list keeps the stored one.

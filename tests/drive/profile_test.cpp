@@ -5,6 +5,7 @@
 
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/GallerySliderLayer.h"
 #include "core/profile/UserProfileLayer.h"
@@ -31,7 +32,7 @@ std::string openOtherProfile(Driver& app) {
     app.wait(1);
     // The home strip's boxes are named by the players' public ids.
     const auto online = eng::Json::parse(ApiFunctions::getUserDetails("online", 5));
-    std::string token = online && online->size() > 0 ? recordText(online->at(0), "user_token") : "";
+    std::string token = online && online->size() > 0 ? hostValue::recordText(online->at(0), "user_token") : "";
     EXPECT_FALSE(token.empty());
     app.tap(Target::text(token));
     app.expect(Target::text("btnMore"));
@@ -43,7 +44,7 @@ TEST(Profile, AnotherPlayersProfileShowsHisNameAndABookmarkReachesTheOwnRecord) 
     const std::string token = openOtherProfile(app);
     ASSERT_TRUE(profile());
     EXPECT_FALSE(profile()->isSelfProfile());
-    EXPECT_EQ(recordText(profile()->record(), "user_token"), token);
+    EXPECT_EQ(hostValue::recordText(profile()->record(), "user_token"), token);
     app.tap(Target::text("btnBookmark"));
     app.expect(Target::text("Delete Bookmark"));
     EXPECT_NE(ApiFunctions::getUserDetails("bookmarks", 5).find(token), std::string::npos);
@@ -55,7 +56,7 @@ TEST(Profile, AProfileWhoseRecordsAreLostOrRefusedClosesAndTheScreenBelowTakesTa
     Driver app({.home = true});
     app.wait(1);
     const auto online = eng::Json::parse(ApiFunctions::getUserDetails("online", 5));
-    const std::string token = online && online->size() > 0 ? recordText(online->at(0), "user_token") : "";
+    const std::string token = online && online->size() > 0 ? hostValue::recordText(online->at(0), "user_token") : "";
     ASSERT_FALSE(token.empty());
 
     app.setOnline(false);
@@ -115,7 +116,7 @@ TEST(Profile, ABlockFromMoreStopsChipsUntilTheUnblock) {
 TEST(Profile, ABlockedPlayerIsListedInTheSettingsUntilUnblockedThere) {
     Driver app({.home = true});
     openOtherProfile(app);
-    std::string name = recordText(profile()->record(), "name");
+    std::string name = hostValue::recordText(profile()->record(), "name");
     const std::string first = Common::getUserFirstName(name);
     app.tap(Target::text("btnMore"));
     app.tap(Target::text("Block"));
@@ -236,7 +237,7 @@ TEST(Profile, AFriendAtATableIsJoinedFromHisProfile) {
     app.wait(1);
     const auto friends = eng::Json::parse(ApiFunctions::getUserDetails("friends", 5));
     ASSERT_TRUE(friends && friends->size() > 0) << "a newcomer has house friends";
-    const std::string token = recordText(friends->at(0), "user_token");
+    const std::string token = hostValue::recordText(friends->at(0), "user_token");
     const srv::UserId user = userWithPublicId(app.server(), token);
     ASSERT_NE(user, 0);
     seatAtSomeTable(app.server(), user);

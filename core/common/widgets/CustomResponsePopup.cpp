@@ -6,6 +6,7 @@
 #include "core/common/UpperHooks.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/DisableLayer.h"
+#include "core/host/HostValues.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -16,12 +17,6 @@ namespace {
 
 constexpr float kTitleFontSize = 50;
 constexpr const char* kBoxPaths[] = {"CommonPopup/box/btn1", "CommonPopup/box/btn2", "CommonPopup/box/btn3"};
-
-/// A member of the record, or fallback when it is missing or not a text.
-std::string textOf(const eng::Json& json, const char* name, const char* fallback = "") {
-    eng::Json value = json[name];
-    return value.isString() ? value.text() : std::string(fallback);
-}
 
 }  // namespace
 
@@ -38,12 +33,12 @@ CustomResponsePopup* CustomResponsePopup::create(const eng::Json& record) {
 
 void CustomResponsePopup::readRecord(const eng::Json& record) {
     intializeVariables();
-    title = textOf(record, "title");
-    message = textOf(record, "message");
-    strict = textOf(record, "strict", "0");
+    title = hostValue::recordText(record, "title");
+    message = hostValue::recordText(record, "message");
+    strict = hostValue::recordText(record, "strict", "0");
     for (const eng::Json& button : record["buttons"].elements()) {
         if (buttons.size() == kMostButtons) break;  // a box holds three at most
-        buttons.push_back({textOf(button, "text"), textOf(button, "action")});
+        buttons.push_back({hostValue::recordText(button, "text"), hostValue::recordText(button, "action")});
     }
 }
 
