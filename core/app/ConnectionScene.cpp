@@ -174,14 +174,13 @@ void ConnectionScene::showAccountPopup(const ApiEnvelope& reply, bool guestSignU
     removeVideo();
     auto* popup = CustomResponsePopup::create(reply.record);
     addChild(popup, Common::kAboveEverything);
-    accountPopup = popup;
-    afterAccountPopup = [this, accepted, guestSignUp, result = accepted ? reply.result : eng::Json()] {
+    // The popup is this scene's child, so the scene outlives it.
+    popup->onClosed([this, accepted, guestSignUp, result = accepted ? reply.result : eng::Json()] {
         if (accepted)
             acceptAccount(result, guestSignUp);
         else
             moveToNextScreen(0);
-    };
-    schedule("waitForPopupToClose", [this](float dt) { waitForPopupToClose(dt); });
+    });
 }
 
 // The server keeps only hashes of its tokens: after its data is gone it no longer knows the stored
@@ -191,12 +190,6 @@ bool ConnectionScene::forgetUnknownAccount(const ApiEnvelope& reply) {
     if (reply.accepted() || reply.statusCode != kUnknownAccount) return false;
     ApiFunctions::resetLoginState();
     return true;
-}
-
-void ConnectionScene::waitForPopupToClose(float) {
-    if (accountPopup) return;
-    unschedule("waitForPopupToClose");
-    if (auto next = std::exchange(afterAccountPopup, nullptr)) next();
 }
 
 void ConnectionScene::retryConnection(eng::Node*) {

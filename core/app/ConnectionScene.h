@@ -27,7 +27,6 @@ class ApiCallback;
 struct ApiEnvelope;
 struct Download;
 class CustomPopUpLayer;
-class CustomResponsePopup;
 class VideoPlayerLayer;
 
 class ConnectionScene final : public eng::Scene {
@@ -121,7 +120,6 @@ private:
     void acceptAccount(const eng::Json& result, bool guestSignUp);
     void showAccountPopup(const ApiEnvelope& reply, bool guestSignUp);
     bool forgetUnknownAccount(const ApiEnvelope& reply);
-    void waitForPopupToClose(float);
     void queueEmojiSet(const eng::Json& list, const std::string& set);
     void queueThemeArt(const eng::Json& list, const std::string& localPrefix, const std::string& serverFolder);
     void onFileSaved(const std::string& path, bool ok);
@@ -137,8 +135,6 @@ private:
     eng::Handle<CustomPopUpLayer> retryPopup;
     eng::Handle<CustomPopUpLayer> restartPopup;
     eng::Handle<VideoPlayerLayer> videoLayer;
-    eng::Handle<CustomResponsePopup> accountPopup;
-    std::function<void()> afterAccountPopup;  // what closing the account step's popup goes on with
 
     // the animation; the tree owns the nodes, which live as long as the scene
     eng::Sprite* tableSprite = nullptr;

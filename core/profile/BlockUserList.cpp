@@ -77,6 +77,8 @@ void BlockUserList::showBlockList() {
     eng::Node* panel = canvas ? canvas->child<eng::Node>("BlockListPanel") : nullptr;
     eng::Node* templateRow = panel ? panel->child<eng::Node>("chatBlog") : nullptr;
     if (!scrollView || !templateRow) return;
+    // A reply replaces the rows of one before it, which would otherwise stand beside the new ones.
+    scrollView->removeAllChildren();
     const std::size_t n = listRecord.size();
     const eng::Size view = scrollView->contentSize();
     scrollView->setInnerContainerSize({view.width, std::max(float(n) * kRowHeight, view.height)});

@@ -7,6 +7,7 @@
 #include "core/account/AvatarCategorySelectionPopUp.h"
 #include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/Common.h"
+#include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/host/HostValues.h"
@@ -302,6 +303,8 @@ void EditSelfProfileLayer::openSelectCategoryPopUp(eng::Node*) {
     chooser->setAnchor({0, 0});
     chooser->setName(kChooserName);
     addChild(chooser);
+    // The editor may be narrower than the design; the chooser dims what the window shows and keeps its box centred.
+    coverVisibleAreaAround(chooser, chooser->childByName("Canvas"));
 }
 
 // ---- deleting ----

@@ -92,7 +92,10 @@ GameStats::GameFigures GameStats::figures(const GameDataModel& r, int game) {
 
 float GameStats::winPercent(std::int64_t won, std::int64_t played) {
     if (played == 0 || won == 0) return 0;
-    return float(won) / float(played) * 100;
+    // Counts the server should never send (more won than played, below zero) still give a rate that an int holds
+    // and a ring no fuller than whole.
+    constexpr double kAll = 100;
+    return float(std::clamp(double(won) / double(played) * kAll, 0.0, kAll));
 }
 
 // ---- creation and the reply ----

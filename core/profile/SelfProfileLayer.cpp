@@ -495,7 +495,7 @@ void SelfProfileLayer::showEditProfileLayer(eng::Node*) {
 void SelfProfileLayer::removeLayer(eng::Node*) {
     if (blocker) blocker->removeFromParent();
     auto* home = dynamic_cast<HomeScene*>(scene());
-    if ((opener == 1 || opener == 2) && home) home->showContentForPopup();
+    if ((opener == 1 || opener == 2) && home) home->showContentForPopup(this);
     removeLoader();
     if (auto* running = HomeScene::running()) running->updateUserInformations();
     removeFromParent();

@@ -196,6 +196,13 @@ void UserProfileLayer::showUserFriendRequest() {
         return;
     }
     if (auto* popup = FriendRequestPopUpLayer::create(isFriend, userRecord)) {
+        // The popup is this profile's child, so the profile outlives it.
+        popup->onChange([this](const FriendRequestPopUpLayer::Change& change) {
+            if (auto* home = HomeScene::running()) home->showPageViewItems("friend_list");
+            // A player who took the request at once is a friend already.
+            if (change.alreadyFriends) return showAsFriend();
+            updateFriendStatus(change.status);
+        });
         popup->setAnchor({0, 0});
         popup->setTag(FriendRequestPopUpLayer::kTag);
         addChild(popup, kPopupZ);

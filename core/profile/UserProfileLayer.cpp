@@ -202,7 +202,7 @@ void UserProfileLayer::removeLayer(eng::Node*) {
     cancelDownloads();
     stopActions();
     if (auto* home = HomeScene::running()) {
-        if (opener == 1 || opener == 2) home->showContentForPopup();
+        if (opener == 1 || opener == 2) home->showContentForPopup(this);
         home->updateUserInformations();
     }
     removeFromParent();

@@ -1,10 +1,6 @@
 #include "core/social/FriendRequestPopUpLayer.h"
 
-#include "core/chat/ChatLayer.h"
-#include "core/common/Common.h"
 #include "core/common/Modal.h"
-#include "core/common/RunningScene.h"
-#include "core/home/HomeScene.h"
 #include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/UserProfileLayer.h"
@@ -93,20 +89,8 @@ void FriendRequestPopUpLayer::applyAcceptedChange(const eng::Json& reply) {
         ApiFunctions::updateUserDetails(ApiFunctions::convertJsonObjectArrayToString(friends), "friends",
                                         ApiFunctions::kArrayMember);
     }
-    if (auto* home = HomeScene::running()) home->showPageViewItems("friend_list");
-    eng::Node* owner = parent();
-    if (!owner) return;
-    if (Common::checkStringMatch(owner->name(), UserProfileLayer::kNodeName)) {
-        auto* profile = dynamic_cast<UserProfileLayer*>(owner);
-        if (!profile) return;
-        // An added player already in the friends list that came back took the request at once.
-        if (addRequest && friends.isArray() && listsUser(friends, friendToken)) return profile->showAsFriend();
-        profile->updateFriendStatus(storedFriendStatusResult);
-    } else if (Common::checkStringMatch(owner->name(), ChatLayer::kNodeName)) {
-        // The rows are laid out again from the conversations held; only the chats tab shows them.
-        auto* chat = dynamic_cast<ChatLayer*>(owner);
-        if (chat && chat->currentTab() == ChatLayer::kChatsTab) chat->showChatList();
-    }
+    if (changed)
+        changed({storedFriendStatusResult, addRequest && friends.isArray() && listsUser(friends, friendToken)});
 }
 
 void FriendRequestPopUpLayer::showResult(const std::string& message) {

@@ -1,12 +1,14 @@
 #include <string>
 
 #include <SQLiteCpp/Statement.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
+#include "core/profile/BlockUserList.h"
 #include "core/profile/GallerySliderLayer.h"
 #include "core/profile/UserProfileLayer.h"
 #include "core/table/GamePlay.h"
@@ -14,6 +16,7 @@
 #include "engine/io/Json.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "server/Backend.h"
 #include "server/tables/CardTable.h"
 #include "tools/drive/Driver.h"
@@ -271,3 +274,32 @@ TEST(ProfilePopups, ADefaultAvatarBecomesAPhotoTheServerServes) {
 }
 
 }  // namespace
+
+// Each list reply shows its own rows only: a later reply's rows take the place of an earlier one's, and the list opens
+// at its first row.
+TEST(Profile, ABlockedListReplyReplacesTheRowsOfTheOneBeforeAndOpensAtTheFirstRow) {
+    Driver app({.home = true});
+    app.wait(1);
+    auto* list = BlockUserList::create();
+    eng::Director::get().runningScene()->addChild(list, 1000);
+    app.wait(1);
+    const auto rows = [](int count) {
+        std::string entries;
+        for (int i = 0; i < count; ++i)
+            entries += fmt::format(R"({}{{"user_token":"TAV-{}","name":"Player{}","blocked_from":"1 Dec 2026"}})",
+                                   i == 0 ? "" : ",", 100 + i, i);
+        return *eng::Json::parse("[" + entries + "]");
+    };
+    auto* view = list->find<eng::ScrollView>("Canvas/BlockListPanel/scrollview");
+    ASSERT_TRUE(view);
+    list->showRecord(rows(3));
+    list->showRecord(rows(4));
+    app.wait(0.5);
+    EXPECT_EQ(view->innerContainer()->children().size(), 4u);
+    app.expect(Target::text("Player0"));
+    // The first row's top is the inner area's top, and that top stands at the view's top.
+    const eng::Node* first = view->innerContainer()->children().front().get();
+    EXPECT_NEAR(first->boundingBox().maxY(), view->innerContainerSize().height, 1);
+    EXPECT_NEAR(view->innerContainer()->position().y + view->innerContainerSize().height, view->contentSize().height,
+                1);
+}

@@ -1,5 +1,7 @@
 #include "core/common/widgets/CustomResponsePopup.h"
 
+#include <utility>
+
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/StorePage.h"
@@ -25,7 +27,7 @@ CustomResponsePopup* CustomResponsePopup::create(const eng::Json& record) {
     popup->setColors({0, 0, 0, 0}, {0, 0, 0, 0});
     popup->readRecord(record);
     consumeBackKey(popup, [popup] {
-        if (popup->strict == "0") popup->removeFromParent();
+        if (popup->strict == "0") popup->close();
     });
     popup->createComponents();
     return popup;
@@ -93,13 +95,18 @@ void CustomResponsePopup::fillTexts(eng::Node* box) {
 
 void CustomResponsePopup::btnClickCall(const std::string& action) {
     if (Common::checkStringMatch(action, "no_action")) {
-        removeFromParent();
+        close();
     } else if (Common::checkStringMatch(action, "app_close")) {
         eng::Director::get().end();
     } else if (Common::checkStringMatch(action, "app_restart")) {
         if (const auto& startOver = upperHooks().startOver) startOver();
     } else if (Common::checkStringMatch(action, "link")) {
-        removeFromParent();
+        close();
         openStorePage();
     }
+}
+
+void CustomResponsePopup::close() {
+    removeFromParent();  // the node lasts to the end of the frame
+    if (auto step = std::exchange(closed, nullptr)) step();
 }
