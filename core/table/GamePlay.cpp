@@ -5,6 +5,7 @@
 
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
+#include "core/common/widgets/DisableLayer.h"
 #include "core/host/CppToAndroid.h"
 #include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
@@ -17,6 +18,17 @@ constexpr int kSeatPositions = 9;
 constexpr int kFiveChairRoom = 5;
 constexpr float kBadgeRecountDelay = 0.05f;
 constexpr const char* kBadgeRecountKey = "badgeRecount";
+
+/// Whether node, or a node shown within it, is a blocker that takes every touch wherever it lands. The connection
+/// loader is none: the menu, which opens over it, is the way out of a connection that never answers.
+bool blocksTouches(const eng::Node& node) {
+    if (!node.isVisible() || node.listenersPaused()) return false;
+    if (dynamic_cast<const DisableLayer*>(&node)) {
+        for (const auto& listener : node.touchListeners())
+            if (listener->enabled && listener->everywhere) return true;
+    }
+    return std::ranges::any_of(node.children(), [](const auto& child) { return blocksTouches(*child); });
+}
 
 }  // namespace
 
@@ -97,6 +109,8 @@ eng::Vec2 GamePlay::seatPlace(int position) const {
 void GamePlay::onKeyReleased(eng::KeyEvent& event) {
     if (event.key != eng::Key::Back) return;
     event.consume();
+    // A blocker over the table holds the back key as it holds touches: the menu never opens under it.
+    if (std::ranges::any_of(children(), [](const auto& child) { return blocksTouches(*child); })) return;
     showRightMenuLayer();
 }
 

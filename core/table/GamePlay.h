@@ -75,7 +75,8 @@ public:
     [[nodiscard]] eng::Vec2 seatPlace(int position) const;
     /// 90 points on views wider than 1.8 (width over height), else 0: the inset of the side button columns.
     static float sideInset();
-    /// The back key opens the table menu; other keys are ignored.
+    /// The back key opens the table menu (over the connection loader too), unless a blocker that takes every touch
+    /// stands over the table; other keys are ignored.
     void onKeyReleased(eng::KeyEvent& event);
     /// The scene claims and swallows every touch that reaches it, and does nothing with it.
     bool onTouchBegan(const eng::Touch& touch);
@@ -204,8 +205,8 @@ public:
     /// "your-cards": face-down cards fly to the listed seats; the own seat shows its two cards.
     void callBackDistributeCards(HostEventRecord record);
     /// Lays newly revealed or showdown community cards, collects the round's bets at a new street and
-    /// refreshes the own hand strength.
-    void callBackShowTableCards(HostEventRecord record);
+    /// refreshes the own hand strength. Returns the number of cards laid: none for a batch it refuses.
+    std::size_t callBackShowTableCards(HostEventRecord record);
     /// "bestType" and "bestCards": the own hand's name, rank badge and card borders.
     void callBackShowHandStrengthLayer(HostEventRecord record);
     /// Where a dealt face-down card lands beside a seat at (seatX, seatY) of size seat, in table coordinates.

@@ -32,8 +32,10 @@ constexpr int kTurnButtonMode = 1;
 constexpr int kCheckBoxHitMode = 2;
 constexpr const char* kAmountTagImage = "black-trans-textbg.png";
 constexpr float kAmountTagWidth = 0.85f;  // of the button's width
-constexpr float kAmountTagHeight = 1.1f;  // of the tag picture's own height
-constexpr float kAmountTagGap = 6;        // between the button's top and the tag, low enough to clear the chair above
+// Of the tag picture's own height, and the points between the button's top and the tag: low enough to clear the
+// seat above and beside the Call button, which a 16:9 window brings nearest.
+constexpr float kAmountTagHeight = 0.9f;
+constexpr float kAmountTagGap = 2;
 
 struct CheckBoxRow {
     int code;

@@ -130,25 +130,26 @@ void GamePlay::flyCardToSeat(Player& seat, const HostEventRecord& record) {
                             eng::removeSelf()));
 }
 
-void GamePlay::callBackShowTableCards(HostEventRecord record) {
-    if (Common::isThisGameType(2)) return;
+std::size_t GamePlay::callBackShowTableCards(HostEventRecord record) {
+    if (Common::isThisGameType(2)) return 0;
     std::string showdown = hostValue::text(record, "gameOverCards");
     bool isShowdown = !Common::checkStringMatch(showdown, kNotFound) && !Common::checkStringMatch(showdown, "");
     std::string batch = isShowdown ? showdown : hostValue::text(record, "tableCards");
     int position = isShowdown ? 0 : tableCardPosition(record);
     int firstSlot = isShowdown ? static_cast<int>(storedCommunityCards.size()) : firstSlotOf(position);
     std::vector<std::string> codes = Common::splitString(batch, ',');
-    if (Common::checkStringMatch(batch, kNotFound) || codes.empty()) return;
+    if (Common::checkStringMatch(batch, kNotFound) || codes.empty()) return 0;
     // A board holds five cards; a batch that would lay more is one no real table deals, and is read as none.
-    if (firstSlot + std::ranges::count_if(codes, CustomCardSprite::isCardCode) > kBoardCards) return;
+    if (firstSlot + std::ranges::count_if(codes, CustomCardSprite::isCardCode) > kBoardCards) return 0;
     raiseCount = 0;
     // A malformed or blank code lays no card and takes no slot: the cards that are well formed fill the board.
     std::size_t laid = 0;
     for (const auto& code : codes)
         if (layCommunityCard(code, firstSlot + static_cast<int>(laid), laid)) ++laid;
-    if (isShowdown || position == 0) return;
+    if (isShowdown || position == 0) return laid;
     if (position != -1) CollectAmount().collectAmount({});
     callBackShowHandStrengthLayer(std::move(record));
+    return laid;
 }
 
 bool GamePlay::layCommunityCard(const std::string& code, int slot, std::size_t order) {

@@ -27,6 +27,9 @@ namespace {
 
 constexpr long long kShopValue = 20000000;
 constexpr int kChatPanelZ = 100;
+// Over the table's panels and the gift store, which it would otherwise open behind; what the menu opens is added
+// later at the same height and so stands over it.
+constexpr int kRightMenuZ = 10000;
 constexpr int kBadgeMost = 99;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kSideShowFadeSeconds = 2;
@@ -78,7 +81,7 @@ void GamePlay::showRightMenuLayer() {
     eng::Size visible = director.visibleSize();
     menu->setPlacedByCorner(true);
     menu->setPosition(backgroundSprite ? backgroundSprite->contentSize().width : origin.x + visible.width, 0);
-    addChild(menu, 0, RightMenuLayer::kNodeName);
+    addChild(menu, kRightMenuZ, RightMenuLayer::kNodeName);
     float height = menu->boundingBox().size.height;
     float width = menu->scaleX() * menu->contentSize().width;
     menu->run(

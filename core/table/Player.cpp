@@ -28,6 +28,10 @@ constexpr const char* kPlainGift = "gift-icon.png";
 constexpr const char* kFont = "Roboto-Regular.ttf";
 constexpr eng::Size kFallbackSize{180, 230};
 constexpr float kAvatarShare = 0.56f;  // of the seat's height
+// The name's and the balance's middles, of the seat's height: their lines stay inside the frame's hairline, clear
+// of the portrait between them (and of Teen Patti's seen cards, T_Player's kSeenCardsBottom).
+constexpr float kNameLine = 0.91f, kBalanceLine = 0.115f;
+constexpr float kNameWidth = 0.9f;  // of the seat's width: a long hand name shrinks inside the hairline
 // The frame's box inside its picture, which leaves room for its shadow: the dim covers the box only.
 constexpr float kBoxInsetX = 0.022f;
 constexpr float kBoxInsetTop = 0.010f;
@@ -129,12 +133,12 @@ bool Player::init(int newChairId, const HostEventRecord& sitDownRecord) {
 
     std::string name = getPlayerName();
     displayName = Common::descaped(Common::getUserFirstName(name));
-    auto* nameText = seatLabel(displayName, {0.5f * w, 0.92f * h});
-    nameText->setDimensions({0.95f * w, 0.13f * h});
+    auto* nameText = seatLabel(displayName, {0.5f * w, kNameLine * h});
+    nameText->setDimensions({kNameWidth * w, 0.13f * h});
     nameText->setOverflow(eng::Overflow::Shrink);
     addChild(nameText);
     nameLabel = nameText;
-    auto* balanceText = seatLabel(moneyText(shownBalance), {0.5f * w, 0.08f * h});
+    auto* balanceText = seatLabel(moneyText(shownBalance), {0.5f * w, kBalanceLine * h});
     addChild(balanceText);
     balanceLabel = balanceText;
 
@@ -202,8 +206,23 @@ void Player::drawPositionRelatedItems(int index) {
         } else {
             eng::Vec2 f = backCardFactors(positionIndex);
             firstHoleCard->setPosition(w * f.x, h * f.y - 0.5f * firstHoleCard->contentSize().height);
+            keepBackCardsOffGiftButton();
         }
     }
+}
+
+void Player::keepBackCardsOffGiftButton() {
+    if (isSelfPlayer || !firstHoleCard || !giftIcon) return;  // hidden or not, where the button may show
+    constexpr float kClearance = 2;                           // points between the two
+    const eng::Rect world = giftIcon->worldBox();
+    const eng::Vec2 low = toLocal(world.origin), high = toLocal({world.maxX(), world.maxY()});
+    const eng::Rect gift{low, {high.x - low.x, high.y - low.y}};
+    const eng::Rect cards = firstHoleCard->boundingBox();
+    if (!cards.intersects(gift)) return;
+    const float up = gift.maxY() - cards.minY() + kClearance, down = cards.maxY() - gift.minY() + kClearance;
+    eng::Vec2 at = firstHoleCard->position();
+    at.y += up <= down ? up : -down;
+    firstHoleCard->setPosition(at);
 }
 
 std::string Player::getPlayerProfileImageName() const {

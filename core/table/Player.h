@@ -68,6 +68,9 @@ public:
     void showBookMarkedPlayer();
     /// Where the face-down card of a seat at positionIndex stands, as fractions of the seat's size.
     static eng::Vec2 backCardFactors(int positionIndex);
+    /// Moves another seat's face-down cards up or down, the shorter way, off the seat's gift button where the two
+    /// meet: Teen Patti's stack of three is large enough to reach it.
+    void keepBackCardsOffGiftButton();
 
     // ---- decorations: chat bubble, gift, emoji, won amount, leave animation ----
     /// A 5 s bubble by the seat, on the table picture; nothing while the chat is blocked.

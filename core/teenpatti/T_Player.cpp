@@ -37,6 +37,8 @@ constexpr float kFullRing = 100;
 constexpr const char* kSeenLayerName = "card_seen_layer_teenpatti";
 constexpr const char* kSeenLabelName = "card_seen_name_teenpatti";
 constexpr eng::Size kSeenFan{140, 172};
+// Of the seat's height: the seen cards stand over the portrait, above the balance line and below the name.
+constexpr float kSeenCardsBottom = 0.2f;
 constexpr const char* kSparkFile = "winCard/sparkCardAnimation.json";
 constexpr const char* kSparkAtlas = "winCard/sparkCardAnimation.atlas";
 
@@ -200,6 +202,7 @@ void T_Player::T_showDistributeCards(HostEventRecord record, Player* player) {
     stack->setScale(kStackScale);
     player->firstHoleCard = stack;
     player->secondHoleCard = nullptr;
+    player->keepBackCardsOffGiftButton();
     if (player->seenCardsLayer) player->seenCardsLayer->setVisible(false);
     if (player->seenLabel) player->seenLabel->setVisible(false);
 }
@@ -256,7 +259,7 @@ void T_Player::T_callBackShowCards(HostEventRecord record, Player* player) {
         CustomCardSprite* stack = player->firstHoleCard.get();
         if (!stack) return;
         T_removeSeenBadge(player);
-        stack->setPosition(0.5f * seat.width, 0.15f * seat.height + 0.5f * stack->boundingBox().size.height);
+        stack->setPosition(0.5f * seat.width, kSeenCardsBottom * seat.height + 0.5f * stack->boundingBox().size.height);
         T_addSeenBadge(*player, *stack);
         return;
     }

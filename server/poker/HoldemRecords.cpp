@@ -170,6 +170,10 @@ std::vector<Record> HoldemTable::resultRecords(std::size_t boardBefore) const {
         const auto best = result.bestHands.find(seat.chair);
         const bool shown = result.showdown && !seat.folded && best != result.bestHands.end();
         record["showCards"] = shown ? "true" : "false";
+        // The client reads every key of the record; a hand nobody showed has them empty, its cards untold.
+        for (const char* key :
+             {"winnerHandCards", "winnerBestCards", "winnerBestFiveCards", "winningHandText", "winnerHandType"})
+            record[key] = "";
         if (shown) {
             record["winnerHandCards"] = cardCodes({seat.cards.begin(), seat.cards.end()});
             record["winnerBestCards"] = cardCodes(best->second.cards);
@@ -187,11 +191,14 @@ std::vector<Record> HoldemTable::resultRecords(std::size_t boardBefore) const {
                                      [&](const Payout& p) { return p.chair == seat.chair && p.amount > 0; });
         if (!won) records.push_back(recordOf(seat, 0));
     }
-    if (!records.empty() && result.showdown) {
+    if (!records.empty()) {
         const auto board = rules.board();
         records.front()["gameOverCards"] =
-            cardCodes({board.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(boardBefore, board.size())),
-                       board.end()});
+            result.showdown
+                ? cardCodes(
+                      {board.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(boardBefore, board.size())),
+                       board.end()})
+                : "";
     }
     return records;
 }

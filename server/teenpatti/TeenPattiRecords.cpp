@@ -105,8 +105,12 @@ std::vector<Record> TeenPattiTable::resultRecords(UserId viewer) const {
                       {"winningGameId", gameId},
                       {"winnerUserName", who ? who->name : ""},
                       {"showCards", truth(cardsShown)},
+                      // Every key the client reads, empty while the cards stay untold.
                       {"winningHandText", ""},
-                      {"winnerBestCards", ""}};
+                      {"winnerBestCards", ""},
+                      {"winnerHandCards", ""},
+                      {"winnerBestFiveCards", ""},
+                      {"winnerHandType", ""}};
         if (cardsShown) {
             const HandRank rank = rankHand(player.cards);
             record["winnerHandCards"] = codesOf(player.cards);

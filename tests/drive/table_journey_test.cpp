@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "core/common/Common.h"
+#include "core/lobby/GameTableSelectionScene.h"
 #include "core/table/GamePlay.h"
+#include "core/table/overlays/GiftLayer.h"
+#include "core/table/overlays/RightMenuLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "tools/drive/Driver.h"
@@ -129,4 +132,52 @@ TEST(TableJourney, AWonPileLandsWithItsChipUnderTheWinnersSeatNotOverHerCardsOrH
         EXPECT_LT(at(chip), at(child.get()));
     }
     EXPECT_EQ(cards, 1);
+}
+
+TEST(TableJourney, TheMenuDrawerEndsAtTheWindowsRightEdgeAtEveryShape) {
+    for (eng::Size size : {eng::Size{1920, 1080}, eng::Size{2400, 1080}, eng::Size{2520, 1080}}) {
+        Driver app({.size = size, .home = true});
+        buyInByPlayNow(app);
+        ASSERT_TRUE(
+            app.waitUntil(20, [] { return GamePlay::runningTable() && GamePlay::runningTable()->ownPlayer(); }));
+        app.wait(1);
+        if (shows(app, "OK")) app.tap(Target::text("OK"));
+        app.tap(Target::text("gameplayIcon/menuIcon.png"));
+        app.wait(1);
+        eng::Node* drawer = app.find(Target::text("GameMenu"));
+        ASSERT_TRUE(drawer) << size.width << "x" << size.height;
+        const eng::Director& director = eng::Director::get();
+        const float left = director.visibleOrigin().x, right = left + director.visibleSize().width;
+        const eng::Rect box = drawer->worldBox();
+        EXPECT_NEAR(box.origin.x + box.size.width, right, 1) << size.width << "x" << size.height;
+        EXPECT_GE(box.origin.x, left) << size.width << "x" << size.height;
+        for (const char* item : {"btnExitLobby", "btnStandUp", "btnHandHistory", "btnSettings"}) {
+            eng::Node* button = app.find(Target::text(item));
+            ASSERT_TRUE(button) << item;
+            EXPECT_LE(button->worldBox().origin.x + button->worldBox().size.width, right + 1) << item;
+        }
+        // The table's own buttons beside the drawer take no touch: a tap on a seat's gift button closes the
+        // drawer and opens no gift store over it.
+        app.tap(Target::text("gift-icon.png"));
+        app.wait(1);
+        EXPECT_FALSE(app.find(Target::text("GameMenu"))) << size.width << "x" << size.height;
+        EXPECT_FALSE(GamePlay::runningTable()->childByName(GiftLayer::kNodeName)) << size.width << "x" << size.height;
+    }
+}
+
+TEST(TableJourney, BackUnderTheConnectingLoaderOpensTheMenuOverItAsAWayOut) {
+    Driver app({.home = true});
+    buyInByPlayNow(app);
+    ASSERT_TRUE(app.waitUntil(20, [] { return GamePlay::runningTable() && GamePlay::runningTable()->ownPlayer(); }));
+    app.wait(1);
+    if (shows(app, "OK")) app.tap(Target::text("OK"));
+    app.background();
+    app.wait(2);
+    app.foreground();
+    ASSERT_TRUE(app.waitUntil(5, [&] { return shows(app, "Connecting..."); }));
+    app.key(eng::Key::Back);
+    app.wait(0.5);
+    // Its buttons take the touch, not the loader under it.
+    app.tap(Target::text("creator/GameMenu/lobby.png"));
+    app.expectScene(GameTableSelectionScene::kSceneName, 5);
 }

@@ -176,6 +176,14 @@ TEST_F(TeenPattiTableTest, HandsPlayedByTapsShowTheServersBalancesAndPotAndNever
                 const Event event = host.events[seen[who]];
                 if (const auto* list = std::get_if<RecordList>(&event)) {
                     if (list->records.empty() || list->records.front().at("cmd") != "game-over") continue;
+                    // The client reads each of these from every entry; one it lacks would show as a placeholder.
+                    for (const Record& entry : list->records) {
+                        for (const char* key : {"winnerChairID", "winningAmount", "winnerUserName", "winningGameId",
+                                                "showCards", "winnerHandCards", "winnerBestCards",
+                                                "winnerBestFiveCards", "winningHandText", "winnerHandType"}) {
+                            EXPECT_TRUE(entry.contains(key)) << key;
+                        }
+                    }
                     shown[who].apply(*list);
                     EXPECT_EQ(shown[who].pot, 0) << "the pot on screen after the payout";
                     for (const SeatedPlayer& seated : table.seats().players()) {

@@ -98,7 +98,13 @@ eng::Scene* chipTransferSample() {
 }
 
 eng::Scene* tableMenuSample() {
-    return withOverlay(RightMenuLayer::create(true, nullptr));
+    auto* menu = RightMenuLayer::create(true, nullptr);
+    // Where the table's slide leaves it: over what the window shows.
+    if (menu) {
+        menu->setPlacedByCorner(true);
+        menu->setPosition(eng::Director::get().visibleOrigin());
+    }
+    return withOverlay(menu);
 }
 
 eng::Scene* handHistorySample() {

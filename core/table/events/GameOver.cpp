@@ -188,8 +188,9 @@ void GameOver::gameOver(HostEventRecords records) {
     float step = kBaseStep;
     std::string boardCards = gameOverList.empty() ? kNotFound : hostValue::text(gameOverList.front(), "gameOverCards");
     if (!Common::checkStringMatch(boardCards, kNotFound) && !boardCards.empty()) {
-        gamePlay->callBackShowTableCards({{"gameOverCards", boardCards}});
-        step += kStepPerRevealedCard * float(Common::splitString(boardCards, ',').size());
+        // Only the cards laid take time: a batch refused whole delays the payout no more than none.
+        const std::size_t laid = gamePlay->callBackShowTableCards({{"gameOverCards", boardCards}});
+        step += kStepPerRevealedCard * float(laid);
         highlightOwnWin(*gamePlay);
     }
     float firstWait = step + kFirstWaitExtra;

@@ -47,6 +47,8 @@ RightMenuLayer* RightMenuLayer::create(bool seated, Player* ownPlayer) {
 bool RightMenuLayer::init(bool newSeated, Player* newOwnPlayer) {
     setColor({0, 0, 0});
     setOpacity(0);
+    // As wide as the window shows, so that the table, which slides it in by its width, lays it over all of it.
+    setContentSize(eng::Director::get().visibleSize());
     setName(kNodeName);
     consumeBackKey(this, [this] { closeRightMenuLayer(1); });
     claimAllTouches(this, [this] { closeRightMenuLayer(1); });
@@ -61,10 +63,9 @@ void RightMenuLayer::createComponents() {
     eng::Node* canvas = adoptCanvas(this, "creator/GameMenu.ccreator");
     menu = canvas ? canvas->findPath("GameMenu") : nullptr;
     if (!menu) return;
-    // The menu stands at the right edge of what the window shows, whatever its shape.
-    auto& director = eng::Director::get();
-    const float right = director.visibleOrigin().x + director.visibleSize().width;
-    menu->setPosition(right - menu->contentSize().width, menu->position().y);
+    // The menu stands at the layer's right edge: the table slides the layer in until that edge meets the
+    // window's, whatever its shape.
+    menu->setPosition(contentSize().width - menu->contentSize().width, menu->position().y);
     for (const auto& each : kItems) {
         auto* button = menu->child<eng::Button>(each.name);
         if (!button) continue;

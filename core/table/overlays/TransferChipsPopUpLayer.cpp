@@ -17,9 +17,12 @@
 
 namespace {
 
-/// The stake that a zone's name begins with: Teen Patti's zones add their game ("250_teenpatti", "Pro_hukum").
-std::string stakeOfZone(const std::string& zone) {
+/// The stake that a zone's name begins with: Teen Patti's zones add their game ("250_teenpatti", "Pro_hukum"). A
+/// request that names no zone is one of the table's own zone; empty when that is unknown too.
+std::string stakeOfZone(std::string zone) {
+    if (zone.empty() || Common::checkStringMatch(zone, kNotFound)) zone = Common::zoneName;
     std::string stake = zone.substr(0, zone.find('_'));
+    if (stake.empty()) return "";
     return stake == "Pro" ? stake : Common::addCurrency(stake);
 }
 
@@ -130,7 +133,10 @@ bool TransferChipsPopUpLayer::createComponents() {
 void TransferChipsPopUpLayer::showAtTableHalf(eng::Node* newPanel) {
     newPanel->findPath("adMoney")->setVisible(true);
     newPanel->findPath("transferMoney")->setVisible(false);
-    setText(newPanel->findPath("adMoney/centerBox/imgArrowBox/lblBets"), "Bets: " + stakeOfZone(zoneName));
+    const std::string stake = stakeOfZone(zoneName);
+    eng::Node* bets = newPanel->findPath("adMoney/centerBox/imgArrowBox/lblBets");
+    setText(bets, "Bets: " + stake);
+    if (bets) bets->setVisible(!stake.empty());
     autoBuyBox = newPanel->findPath("adMoney/centerBox/btnAutoBuy");
     buyMaxBox = newPanel->findPath("adMoney/centerBox/btnBuyMax");
     onTapOf(autoBuyBox.get(), kAutoBuyTag, [this](eng::Node* sender) { onClickCheckBox(sender); });

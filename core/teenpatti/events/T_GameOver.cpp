@@ -1,5 +1,6 @@
 #include "core/teenpatti/events/T_GameOver.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/common/Chips.h"
@@ -34,6 +35,23 @@ constexpr std::array kCoinImages{"chips-blue.png", "chips-green.png", "chips-red
 void appendHistory(const HostEventRecord& entry) {
     appendHandHistory(hostValue::text(entry, "winningGameId"), hostValue::text(entry, "winnerHandCards"),
                       hostValue::text(entry, "winnerUserName"), hostValue::text(entry, "winningAmount"));
+}
+
+// Of the seat's width, between its frame's sides and three cards laid open over it.
+constexpr float kFanMargin = 0.04f;
+
+/// The scale of three cards laid open at a seat: as the design lays them, or smaller where the card pictures would
+/// reach past the frame. The second and third stand on the first, spread by the seat's width.
+float shownFanScale(float seatWidth, const CustomCardSprite& a, const CustomCardSprite& b, const CustomCardSprite& c) {
+    const auto reach = [&](float scale) {
+        const float second = 0.5f * scale * a.contentSize().width + 0.3f * seatWidth + 0.5f * b.contentSize().width;
+        const float third = 0.9f * seatWidth + 0.5f * c.contentSize().width;
+        return scale * std::max(second, third);
+    };
+    const float room = (1 - 2 * kFanMargin) * seatWidth;
+    const float widest = reach(kShownScale);
+    // The second card's place shrinks with the scale, so the fan then fits with a little to spare.
+    return widest > room && widest > 0 ? kShownScale * room / widest : kShownScale;
 }
 
 CustomCardSprite* thirdCardOf(CustomCardSprite* first) {
@@ -127,10 +145,11 @@ void T_GameOver::T_showCardsAtSeat(Player* seat, const std::vector<std::string>&
     auto* a = CustomCardSprite::create(codes[0], false);
     auto* b = CustomCardSprite::create(codes[1], false);
     auto* c = CustomCardSprite::create(codes[2], false);
+    const float scale = shownFanScale(seatSize.width, *a, *b, *c);
     a->setAnchor({0, 1});
     a->setTag(Player::kShownCardsTag);
-    a->setScale(kShownScale);
-    a->setPosition(0, seatSize.height * 0.5f + a->boundingBox().size.height * 0.5f);
+    a->setScale(scale);
+    a->setPosition(kFanMargin * seatSize.width, seatSize.height * 0.5f + a->boundingBox().size.height * 0.5f);
     seat->addChild(a);
     b->setPosition(a->boundingBox().size.width * 0.5f + seatSize.width * 0.3f, b->boundingBox().size.height * 0.5f);
     a->addChild(b);
@@ -139,7 +158,7 @@ void T_GameOver::T_showCardsAtSeat(Player* seat, const std::vector<std::string>&
     a->setScale(0);
     for (CustomCardSprite* card : {a, b, c}) card->setLocalZ(kShownZ);
     a->setOpacity(0);
-    a->run(eng::spawn(eng::scaleTo(kGrowSeconds, kShownScale), eng::fadeIn(kGrowSeconds)));
+    a->run(eng::spawn(eng::scaleTo(kGrowSeconds, scale), eng::fadeIn(kGrowSeconds)));
     for (CustomCardSprite* card : {a, b, c}) T_showGameOverHightLightCards(best, card);
     T_removeGameOverCards(a);
 }

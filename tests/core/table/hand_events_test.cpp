@@ -387,6 +387,30 @@ TEST(HandEvents, AResultThatListsALoserFirstStillEndsTheRoundPaysAndResets) {
     EXPECT_TRUE(t.stage.showsIn(t.seat(5), "lena")) << "the new-hand reset ran";
 }
 
+TEST(HandEvents, OnlyTheShowdownCardsLaidDelayThePayout) {
+    std::string sixty = "c_2";
+    for (int i = 1; i < 60; ++i) sixty += ",c_2";
+    struct Case {
+        std::string board;
+        float paidBy;  // seconds after the result
+    } cases[] = {
+        {"", 2.2f},
+        {"d_9,s_4", 3.8f},  // two cards laid: 0.75 s more each
+        {sixty, 2.2f},      // more than a board holds: refused whole, nothing laid
+    };
+    for (const auto& c : cases) {
+        HandTable t;
+        t.sit(3, "me", "5000", true);
+        t.sit(5, "lena", "4000");
+        HostEventRecord winner{
+            {"cmd", "game-over"}, {"winnerChairID", "5"}, {"winningAmount", "1200"}, {"winnerUserName", "lena"}};
+        if (!c.board.empty()) winner["gameOverCards"] = c.board;
+        AndroidToCpp::callFromAndroidArrayMapDetails({winner}, "game-over");
+        t.stage.wait(c.paidBy);
+        EXPECT_TRUE(t.stage.showsIn(t.seat(5), "$5.2K")) << c.board.size() << " characters of board";
+    }
+}
+
 TEST(HandEvents, TheWinnerSeatPlaysTheWinningCardSkeletonForThreeSeconds) {
     HandTable t;
     t.sit(3, "me", "5000", true);

@@ -6,6 +6,7 @@
 
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
+#include "core/common/widgets/DisableLayer.h"
 #include "core/economy/ChipsShopLayer.h"
 #include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
@@ -154,6 +155,38 @@ TEST(TableScene, TheBackKeyOpensTheTableMenuAndStays) {
     f.stage.frames(15);
     EXPECT_NE(f.named("RIGHT_MENU_LAYER"), nullptr);
     EXPECT_EQ(eng::Director::get().runningScene(), f.table);
+}
+
+TEST(TableScene, BackOpensTheMenuOverTheConnectionLoaderAndNoneUnderABlocker) {
+    enum class Over { Loader, Blocker, HiddenBlocker };
+    struct Case {
+        Over over;
+        bool menu;
+    } cases[] = {{Over::Loader, true}, {Over::Blocker, false}, {Over::HiddenBlocker, true}};
+    for (const Case& c : cases) {
+        TableFixture f;
+        if (c.over == Over::Loader) {
+            f.table->showGameConnectionLoader();
+        } else {
+            auto* blocker = DisableLayer::overVisibleArea(false, nullptr);
+            blocker->setVisible(c.over != Over::HiddenBlocker);
+            f.table->addChild(blocker, 500);
+        }
+        f.stage.frames(1);
+        f.stage.key(eng::Key::Back);
+        f.stage.frames(15);
+        eng::Node* menu = f.named("RIGHT_MENU_LAYER");
+        EXPECT_EQ(menu != nullptr, c.menu) << static_cast<int>(c.over);
+        if (menu && c.over == Over::Loader) {
+            // Drawn after the loader, so touched before it: its buttons lead away from a connection that never
+            // answers.
+            const auto& children = f.table->children();
+            const auto at = [&](const eng::Node* node) {
+                return std::find_if(children.begin(), children.end(), [&](const auto& c) { return c.get() == node; });
+            };
+            EXPECT_GT(at(menu), at(f.named(GamePlay::kLoaderName)));
+        }
+    }
 }
 
 TEST(TableScene, ThePotCountsTowardItsTotalWithoutOvershooting) {

@@ -291,3 +291,46 @@ TEST_F(TeenPattiTable, ASnapshotGivesTheBarOfWhoeverIsToAct) {
         EXPECT_EQ(barButton(kChaal) != nullptr, c.seeCards) << "no stake on the waiting text";
     }
 }
+
+namespace {
+
+/// The boxes of a node and its visible descendants, joined, in world points.
+eng::Rect shownBox(eng::Node& node) {
+    eng::Rect box = node.worldBox();
+    for (const auto& child : node.children())
+        if (child->isVisible()) box = box.unite(shownBox(*child));
+    return box;
+}
+
+bool inside(const eng::Rect& inner, const eng::Rect& outer) {
+    constexpr float kRounding = 0.5f;
+    return inner.minX() >= outer.minX() - kRounding && inner.maxX() <= outer.maxX() + kRounding &&
+           inner.minY() >= outer.minY() - kRounding && inner.maxY() <= outer.maxY() + kRounding;
+}
+
+}  // namespace
+
+TEST_F(TeenPattiTable, EverySeatsCardsStayOffItsGiftButtonAndLaidOpenInsideItsFrame) {
+    Common::setUserDefaultIntegerValue("po_displaygifts", 1);
+    seat(9, 5'000, true);
+    HostEventRecords shown;
+    for (int chair = 1; chair <= 8; ++chair) {
+        Player* other = seat(chair, 5'000);
+        other->T_showDistributeCards({{"cards", ""}}, other);
+        ASSERT_TRUE(other->firstCard() && other->giftButton()) << "chair " << chair;
+        EXPECT_FALSE(other->firstCard()->worldBox().intersects(other->giftButton()->worldBox()))
+            << "the face-down stack on the gift button at place " << chair;
+        shown.push_back({{"winnerChairID", std::to_string(chair)},
+                         {"winningAmount", "0"},
+                         {"winnerHandCards", "h_14,d_13,c_12"},
+                         {"winningGameId", "g1"}});
+    }
+    std::make_shared<T_GameOver>()->T_gameOver(shown);
+    stage.wait(2.2f);
+    for (int chair = 1; chair <= 8; ++chair) {
+        Player* other = table->playerOnChair(chair);
+        eng::Node* fan = other->childByTag(Player::kShownCardsTag);
+        ASSERT_TRUE(fan) << "chair " << chair;
+        EXPECT_TRUE(inside(shownBox(*fan), other->worldBox())) << "cards laid open past the frame at place " << chair;
+    }
+}

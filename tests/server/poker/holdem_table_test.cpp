@@ -130,9 +130,20 @@ TEST_F(HoldemTableTest, EachRecipientGetsHisOwnTurnRecordsAndTheResultListsWinne
                     const bool won = record.at("winningAmount") != "0";
                     EXPECT_FALSE(won && losers) << "a winner after a loser";
                     losers = losers || !won;
-                    if (record.at("showCards") != "true") {
-                        EXPECT_FALSE(record.contains("winnerHandCards"));
+                    // The client reads each of these from every record; one it lacks would show as a placeholder.
+                    for (const char* key :
+                         {"winnerChairID", "winningAmount", "winnerUserName", "winningGameId", "userIsFolded",
+                          "userIsPlaying", "showCards", "winnerHandCards", "winnerBestCards", "winnerBestFiveCards",
+                          "winningHandText", "winnerHandType"}) {
+                        EXPECT_TRUE(record.contains(key)) << key;
                     }
+                    if (record.at("showCards") != "true") {
+                        EXPECT_EQ(record.at("winnerHandCards"), "") << "cards nobody showed";
+                        EXPECT_EQ(record.at("winningHandText"), "");
+                    }
+                }
+                if (!list->records.empty()) {
+                    EXPECT_TRUE(list->records.front().contains("gameOverCards"));
                 }
                 continue;
             }

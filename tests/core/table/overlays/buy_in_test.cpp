@@ -63,18 +63,30 @@ TEST(BuyIn, TheSliderRunsFromTheMinimumToWhatTheUserCanSpend) {
 
 TEST(BuyIn, TheBetsLineNamesTheStakeWithoutTheGameOfTheZone) {
     struct Case {
-        const char *zone, *bets;
+        const char *zone, *tableZone, *bets;
     } cases[] = {
-        {"250", "Bets: $250"},
-        {"250_teenpatti", "Bets: $250"},
-        {"50K_hukum", "Bets: $50K"},
-        {"Pro_teenpatti", "Bets: Pro"},
+        {"250", "", "Bets: $250"},
+        {"250_teenpatti", "", "Bets: $250"},
+        {"50K_hukum", "", "Bets: $50K"},
+        {"Pro_teenpatti", "", "Bets: Pro"},
+        // A request without a zone is one of the table's own.
+        {"NOT_FOUND", "5K", "Bets: $5K"},
+        {"", "1K_teenpatti", "Bets: $1K"},
+        {"NOT_FOUND", "", nullptr},  // no stake known: no line
     };
     for (const auto& c : cases) {
         Stage stage;
+        Common::zoneName = c.tableZone;
         auto* popup = openBuyIn(showTable(), "1000", "100000", "50000", TransferChipsPopUpLayer::kFirstBuyIn, c.zone);
         ASSERT_TRUE(popup);
-        EXPECT_EQ(labelText(popup, std::string(kCentre) + "imgArrowBox/lblBets"), c.bets) << c.zone;
+        eng::Node* bets = popup->findPath(std::string(kCentre) + "imgArrowBox/lblBets");
+        ASSERT_TRUE(bets);
+        if (c.bets) {
+            EXPECT_TRUE(bets->isVisible()) << c.zone;
+            EXPECT_EQ(labelText(popup, std::string(kCentre) + "imgArrowBox/lblBets"), c.bets) << c.zone;
+        } else {
+            EXPECT_FALSE(bets->isVisible()) << c.zone;
+        }
     }
 }
 
