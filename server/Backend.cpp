@@ -37,7 +37,10 @@ HttpAnswer Backend::answer(std::string_view method, std::string_view target, std
         target = path == std::string_view::npos ? std::string_view("/") : target.substr(path);
     }
     const bool post = method == "POST";
-    if (post && (target == "/api" || target == "/api/")) return {200, apiServer.handleBody(body), "application/json"};
+    if (post && (target == "/api" || target == "/api/")) {
+        auto reply = apiServer.answerBody(body);
+        return {reply.status, std::move(reply.body), "application/json"};
+    }
     if (post || method == "GET") {
         if (auto file = pictureFiles.fetch(target)) return {200, std::move(file->body), std::move(file->contentType)};
     }

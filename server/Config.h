@@ -21,5 +21,7 @@ struct ServerConfig {
 inline constexpr std::size_t kMaxApiBody = 64 * 1024;
 /// A photo upload ("addGalleryImage") may be larger: its picture travels in the form as base64.
 inline constexpr std::size_t kMaxUploadBody = 6 * 1024 * 1024;
+/// The largest picture a photo upload may hold, once decoded.
+inline constexpr std::size_t kMaxPictureBytes = 4 * 1024 * 1024;
 
 }  // namespace srv

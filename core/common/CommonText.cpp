@@ -16,8 +16,9 @@ std::string mapBytes(std::string text, int (*fn)(int)) {
     return text;
 }
 
+// The byte set that application/x-www-form-urlencoded leaves as it is; a blank becomes "+".
 bool isFormSafe(unsigned char c) {
-    return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
+    return std::isalnum(c) || c == '*' || c == '-' || c == '.' || c == '_';
 }
 
 void appendFormEncoded(std::string& out, const std::string& text) {
@@ -25,6 +26,8 @@ void appendFormEncoded(std::string& out, const std::string& text) {
     for (unsigned char c : text) {
         if (isFormSafe(c)) {
             out += char(c);
+        } else if (c == ' ') {
+            out += '+';
         } else {
             out += '%';
             out += kHex[c >> 4];

@@ -14,6 +14,11 @@ namespace {
 
 constexpr std::size_t kMaxSocialId = 128;
 constexpr std::size_t kMaxName = 60;
+// This many wrong passwords for one account within the window close it to sign-ins for the wait, right
+// password or not, so that a password cannot be guessed at speed.
+constexpr int kMaxWrongPasswords = 5;
+constexpr std::int64_t kWrongPasswordWindow = 15 * 60;  // seconds
+constexpr std::int64_t kWrongPasswordWait = 15 * 60;    // seconds, from the last wrong password counted
 
 std::string guestName(ApiContext& context) {
     constexpr std::uint32_t kGuestNumbers = 9000;
@@ -26,6 +31,37 @@ UserId newPlayer(ApiContext& context, UserKind kind, const std::string& deviceId
     introduceHousePlayers(context.db, context.random, context.clock, user);
     welcomeGifts(context, user);
     return user;
+}
+
+/// Seconds until the account takes a password again; 0 when it takes one now.
+std::int64_t signInWait(ApiContext& context, UserId user) {
+    SQLite::Statement query(context.db.sql(),
+                            "SELECT at FROM login_failures WHERE user_id = ? ORDER BY at DESC LIMIT ?");
+    query.bind(1, user);
+    query.bind(2, kMaxWrongPasswords);
+    std::vector<std::int64_t> recent;
+    while (query.executeStep()) recent.push_back(query.getColumn(0).getInt64());
+    if (recent.size() < std::size_t(kMaxWrongPasswords)) return 0;
+    if (recent.front() - recent.back() > kWrongPasswordWindow) return 0;
+    return std::max<std::int64_t>(0, recent.front() + kWrongPasswordWait - context.clock.seconds());
+}
+
+void noteWrongPassword(ApiContext& context, UserId user) {
+    const std::int64_t now = context.clock.seconds();
+    SQLite::Statement forget(context.db.sql(), "DELETE FROM login_failures WHERE user_id = ? AND at < ?");
+    forget.bind(1, user);
+    forget.bind(2, now - kWrongPasswordWindow - kWrongPasswordWait);
+    forget.exec();
+    SQLite::Statement note(context.db.sql(), "INSERT INTO login_failures (user_id, at) VALUES (?, ?)");
+    note.bind(1, user);
+    note.bind(2, now);
+    note.exec();
+}
+
+void forgetWrongPasswords(ApiContext& context, UserId user) {
+    SQLite::Statement forget(context.db.sql(), "DELETE FROM login_failures WHERE user_id = ?");
+    forget.bind(1, user);
+    forget.exec();
 }
 
 boost::json::value signedIn(ApiContext& context, UserId user) {
@@ -110,11 +146,22 @@ boost::json::value login(ApiContext& context, const ApiRequest& request) {
     if (request.has("fb_id")) return socialLogin(context, request, "fb_id");
     if (request.has("ap_id")) return socialLogin(context, request, "ap_id");
     const auto user = context.users.userForEmail(request.text("email_id"));
+    if (user) {
+        // Tries while the account waits are neither checked nor counted.
+        if (const std::int64_t wait = signInWait(context, *user); wait > 0) {
+            const std::int64_t minutes = (wait + 59) / 60;
+            throw Refusal(kTooManyTries, "Too many tries",
+                          fmt::format("The password was wrong too many times. Please try again in {} minute{}.",
+                                      minutes, minutes == 1 ? "" : "s"));
+        }
+    }
     if (!user || !context.users.checkPassword(*user, request.text("password"))) {
+        if (user) noteWrongPassword(context, *user);
         // The sign-in page shows its own alert for this.
         throw Refusal(kUnauthorised, "Sign-in failed", "The e-mail address or the password is wrong.")
             .explainedByClient();
     }
+    forgetWrongPasswords(context, *user);
     return signedIn(context, *user);
 }
 

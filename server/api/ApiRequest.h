@@ -58,11 +58,16 @@ public:
     bool clientExplains = false;
 };
 
+/// The one refusal for a body too large, at whatever size, for whatever request, and wherever it is found: the
+/// transport refuses the largest unread, before it knows whether they carry a photo, so it names both limits.
+Refusal tooLarge();
+
 inline constexpr int kBadRequest = 400;
 inline constexpr int kUnauthorised = 401;
 inline constexpr int kNotFound = 404;
 inline constexpr int kConflict = 409;
 inline constexpr int kTooLarge = 413;
+inline constexpr int kTooManyTries = 429;
 inline constexpr int kServerError = 500;
 
 /// One decoded API request and, when its token was good, the player who sent it.

@@ -107,6 +107,25 @@ const Route* findRoute(std::string_view purpose) {
     return nullptr;
 }
 
+/// The value of the body's first pair with this key, still encoded; empty when there is none.
+std::string_view encodedField(std::string_view body, std::string_view key) {
+    while (!body.empty()) {
+        const std::size_t end = body.find('&');
+        const std::string_view pair = body.substr(0, end);
+        if (pair.size() > key.size() && pair.starts_with(key) && pair[key.size()] == '=') {
+            return pair.substr(key.size() + 1);
+        }
+        body = end == std::string_view::npos ? std::string_view() : body.substr(end + 1);
+    }
+    return {};
+}
+
+// Told apart without decoding the body, whose size may be anything.
+bool isPhotoUpload(std::string_view body) {
+    const std::string_view purpose = encodedField(body, "purpose");
+    return purpose == "addGalleryImage" || (purpose == "updateProfile" && !encodedField(body, "gallery_image").empty());
+}
+
 boost::json::object noAction() {
     return {{"type", "no_action"}};
 }
@@ -143,24 +162,30 @@ std::string refusal(Envelope envelope, const Refusal& why) {
 
 }  // namespace
 
-std::string ApiServer::tooLargeReply() {
-    return refusal(Envelope::Plain,
-                   Refusal(kTooLarge, "Request too large",
-                           fmt::format("The server reads requests of at most {} bytes.", kMaxApiBody)));
+Refusal tooLarge() {
+    constexpr std::size_t kKiB = 1024, kMiB = 1024 * 1024;
+    return Refusal(kTooLarge, "Request too large",
+                   fmt::format("The server reads requests of at most {} KB, and pictures of at most {} MB.",
+                               kMaxApiBody / kKiB, kMaxPictureBytes / kMiB));
 }
 
-std::string ApiServer::handleBody(std::string_view body) {
-    if (body.size() > kMaxUploadBody) return tooLargeReply();
+std::string ApiServer::tooLargeReply() {
+    return refusal(Envelope::Plain, tooLarge());
+}
+
+ApiServer::Reply ApiServer::answerBody(std::string_view body) {
+    constexpr int kHttpTooLarge = 413;
+    const bool upload = isPhotoUpload(body);
+    if (body.size() > (upload ? kMaxUploadBody : kMaxApiBody)) return {kHttpTooLarge, tooLargeReply()};
     const auto form = decodeForm(body);
     if (!form) {
-        return refusal(Envelope::Plain, Refusal(kBadRequest, "Invalid request", "The request form could not be read."));
+        return {kOk, refusal(Envelope::Plain,
+                             Refusal(kBadRequest, "Invalid request", "The request form could not be read."))};
     }
-    const auto purpose = form->find("purpose");
-    const bool upload =
-        purpose != form->end() && (purpose->second == "addGalleryImage" ||
-                                   (purpose->second == "updateProfile" && form->contains("gallery_image")));
-    if (body.size() > kMaxApiBody && !upload) return tooLargeReply();
-    return handle(*form);
+    std::string reply = handle(*form);
+    // A picture found too large once decoded gets the same answer as a body refused unread.
+    if (upload && reply == tooLargeReply()) return {kHttpTooLarge, std::move(reply)};
+    return {kOk, std::move(reply)};
 }
 
 std::string ApiServer::handle(const Form& form) {

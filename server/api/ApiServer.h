@@ -13,11 +13,19 @@ class ApiServer {
 public:
     explicit ApiServer(ApiContext context) : context(std::move(context)) {}
 
+    /// A reply and the HTTP status it goes with: 413 for a body too large, else 200.
+    struct Reply {
+        int status = 200;
+        std::string body;
+    };
+
     /// A raw form-encoded body, as the transport received it.
-    std::string handleBody(std::string_view body);
+    Reply answerBody(std::string_view body);
+    /// The same, the reply's text only.
+    std::string handleBody(std::string_view body) { return answerBody(body).body; }
     std::string handle(const Form& form);
 
-    /// The reply to a body too large to read.
+    /// The reply to a body too large to read, sent with HTTP 413.
     static std::string tooLargeReply();
 
 private:

@@ -17,7 +17,6 @@ namespace srv::api {
 
 namespace {
 
-constexpr std::size_t kMaxPictureBytes = 4 * 1024 * 1024;
 constexpr std::size_t kMaxGallery = 9;
 constexpr std::size_t kNameBytes = 8;
 constexpr std::string_view kGalleryFolder = "gallery/";
@@ -35,8 +34,7 @@ std::string decodedPicture(const std::string& base64) {
     }
     bytes.resize(length);
     if (bytes.size() > kMaxPictureBytes) {
-        throw Refusal(kTooLarge, "Picture too large",
-                      fmt::format("A picture has at most {} MB.", kMaxPictureBytes / (1024 * 1024)));
+        throw tooLarge();
     }
     return bytes;
 }

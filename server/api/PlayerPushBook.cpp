@@ -31,4 +31,30 @@ PushBook::Sender PlayerPushBook::sender(UserId user) {
             query.getColumn(2).getString()};
 }
 
+bool PlayerPushBook::requestPending(UserId from, UserId to) {
+    SQLite::Statement query(db.sql(),
+                            "SELECT 1 FROM friend_requests WHERE from_id = ? AND to_id = ? AND state = 'pending'");
+    query.bind(1, from);
+    query.bind(2, to);
+    return query.executeStep();
+}
+
+bool PlayerPushBook::areFriends(UserId a, UserId b) {
+    SQLite::Statement query(db.sql(), "SELECT 1 FROM friends WHERE user_id = ? AND other_id = ?");
+    query.bind(1, a);
+    query.bind(2, b);
+    return query.executeStep();
+}
+
+// Each transfer is announced once: a second notice for it finds it spent.
+bool PlayerPushBook::claimTransfer(UserId from, UserId to, std::int64_t amount) {
+    SQLite::Statement claim(db.sql(),
+                            "UPDATE gifts SET announced = 1 WHERE id = (SELECT id FROM gifts WHERE from_id = ? AND "
+                            "to_id = ? AND kind = 'transfer' AND amount = ? AND announced = 0 ORDER BY id LIMIT 1)");
+    claim.bind(1, from);
+    claim.bind(2, to);
+    claim.bind(3, amount);
+    return claim.exec() == 1;
+}
+
 }  // namespace srv::api

@@ -16,6 +16,9 @@ public:
     bool blockedBetween(UserId a, UserId b) override;
     bool isHouse(UserId user) override;
     Sender sender(UserId user) override;
+    bool requestPending(UserId from, UserId to) override;
+    bool areFriends(UserId a, UserId b) override;
+    bool claimTransfer(UserId from, UserId to, std::int64_t amount) override;
 
 private:
     Database& db;

@@ -57,6 +57,10 @@ constexpr std::string_view kSharedMembers[] = {
 };
 // Only the owner sees these.
 constexpr std::string_view kOwnMembers[] = {"fb_id", "ap_id"};
+// Where a player is, was and lives stays on the server for everyone else: they get the distance it computes,
+// and the places' names.
+constexpr std::string_view kCoordinates[] = {"latitude",       "longitude",     "from_latitude",
+                                             "from_longitude", "live_latitude", "live_longitude"};
 
 constexpr std::int64_t kStripLength = 9;
 
@@ -168,6 +172,7 @@ std::string distanceText(const Row& from, const Row& to) {
 
 boost::json::object publicProfile(ApiContext& context, UserId subject, UserId viewer, const std::string& viewerToken) {
     boost::json::object profile = publicProfile(context, subject);
+    if (subject == viewer) copyMembers(profile, readUser(context, subject), kCoordinates);
     // A hidden distance, or a hidden location, leaves it out; so does the viewer's own profile.
     if (subject != viewer && profile["hide_distance"] == "0" && profile["hide_location"] == "0") {
         profile["distance"] = distanceText(readUser(context, viewer), readUser(context, subject));
@@ -208,10 +213,9 @@ boost::json::object publicProfile(ApiContext& context, UserId subject) {
     if (row.at("hide_dob") != "0") profile["dob"] = "0000-00-00";
     // What a player hides is withheld here, not only left unshown by the app.
     if (profile["hide_location"] == "1") {
-        for (const char* hidden : {"city", "country", "latitude", "longitude", "live_latitude", "live_longitude"}) {
-            profile[hidden] = "";
-        }
+        for (const char* hidden : {"city", "country"}) profile[hidden] = "";
     }
+    for (const auto coordinate : kCoordinates) profile[coordinate] = "";
     profile["location"] = profile["hide_location"] == "1" || row.at("city").empty()
                               ? std::string()
                               : row.at("city") + ", " + row.at("country");

@@ -13,7 +13,8 @@ namespace srv::api {
 /// repeated under "user_token".
 boost::json::object ownProfile(ApiContext& context, UserId user, const std::string& token);
 
-/// What another player may see of `subject`: the public id in place of any token, no address or sign-in ids.
+/// What another player may see of `subject`: the public id in place of any token, no address or sign-in ids,
+/// and no coordinates (the places' names stay).
 boost::json::object publicProfile(ApiContext& context, UserId subject);
 /// The same, with what the viewer and the subject are to each other: friend, request, bookmark and block
 /// ("is_blocked" is the viewer's own token when the viewer blocked, the subject's public id when he did).

@@ -217,6 +217,14 @@ CREATE TABLE gifts (
 );
 CREATE INDEX gifts_to ON gifts (to_id, at);
 )sql",
+        R"sql(
+ALTER TABLE gifts ADD COLUMN announced INTEGER NOT NULL DEFAULT 0;
+CREATE TABLE login_failures (
+    user_id INTEGER NOT NULL REFERENCES users(id),
+    at INTEGER NOT NULL
+);
+CREATE INDEX login_failures_user ON login_failures (user_id, at);
+)sql",
     };
     return steps;
 }

@@ -13,6 +13,7 @@
 #include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Settings.h"
+#include "engine/scene/Director.h"
 #include "server/Backend.h"
 #include "tools/drive/Driver.h"
 
@@ -168,3 +169,33 @@ TEST(AccountJourney, TheSocialSignInMakesAnAccountWithThatPicture) {
 }
 
 }  // namespace
+
+TEST(AccountJourney, AfterFiveWrongPasswordsTheLoginScreenSaysToWait) {
+    DeviceFolder device;
+    Driver app({.dataDir = device.path});
+    app.expect(text("Create an account"), 60);
+    app.tap(text("Create an account"));
+    typeInto(app, "editEmail", "ida@mail.example.com");
+    typeInto(app, "editPass", "right-password");
+    typeInto(app, "editConfirmPass", "right-password");
+    app.tap(text("Create account"));
+    app.expectScene(UserSignUpPanels::kSceneName, 30);
+    ApiFunctions::resetLoginState();
+    app.expectScene(SignUpScene::kSceneName, 30);
+    app.tap(text("I already have an account"));
+    typeInto(app, "editEmail", "ida@mail.example.com");
+    typeInto(app, "editPass", "wrong-password");
+    for (int i = 0; i < 5; ++i) {
+        app.tap(text("btnLogin"));
+        app.wait(2);
+    }
+    EXPECT_EQ(app.find(text("Too many tries")), nullptr);  // each wrong one met the page's own alert
+    app.tap(text("editPass"));
+    for (int i = 0; i < 14; ++i) app.key(eng::Key::Backspace);
+    app.type("right-password");
+    app.key(eng::Key::Enter);
+    app.tap(text("btnLogin"));
+    app.expect(text("Too many tries"), 10);
+    app.expect(text("The password was wrong too many times. Please try again in 15 minutes."), 1);
+    EXPECT_EQ(eng::Director::get().runningScene()->name(), SignUpScene::kSceneName);
+}

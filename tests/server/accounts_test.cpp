@@ -4,6 +4,8 @@
 namespace srv::testing {
 namespace {
 
+using namespace std::chrono_literals;
+
 class Accounts : public ServerTest {};
 
 // Every member of the own record that the client reads; it never adds one later.
@@ -120,6 +122,56 @@ TEST_F(Accounts, PasswordsAreStoredHashedAndCheckedOnSignIn) {
     EXPECT_NE(text(profile, "user_token"), guest);  // each sign-in is a session of its own
     EXPECT_EQ(text(profile, "user_referral_id"), text(guestRecord, "user_referral_id"));
     EXPECT_EQ(text(profile, "email_id"), "Ada@Example.com");
+}
+
+TEST_F(Accounts, FiveWrongPasswordsWithinAQuarterHourMakeTheAccountWait) {
+    auto account = [&](const std::string& email) {
+        const auto created = call(
+            {{"purpose", "signUp"}, {"user_token", guestToken()}, {"email_id", email}, {"password", "correct horse"}});
+        ASSERT_EQ(created.at("status").as_int64(), 1) << boost::json::serialize(created);
+    };
+    account("ada@example.com");
+    account("bob@example.com");
+    auto login = [&](const char* email, const char* password) {
+        return call({{"purpose", "login"}, {"email_id", email}, {"password", password}});
+    };
+    auto expectWrong = [&](const boost::json::object& reply) {
+        EXPECT_EQ(reply.at("status").as_int64(), 0);
+        EXPECT_EQ(reply.at("message"), "The e-mail address or the password is wrong.");
+        EXPECT_EQ(reply.at("response").at("type"), "no_action");
+    };
+    auto expectWait = [&](const boost::json::object& reply, const std::string& wait) {
+        EXPECT_EQ(reply.at("status").as_int64(), 0);
+        EXPECT_EQ(reply.at("statusCode").as_int64(), 429);
+        const std::string message(reply.at("message").as_string());
+        EXPECT_NE(message.find("try again in " + wait), std::string::npos) << message;
+        // The sign-in page's own alert would not say why: the popup does.
+        EXPECT_EQ(reply.at("response").at("type"), "popup");
+        EXPECT_EQ(reply.at("response").at("message").as_string(), message);
+    };
+
+    // Four wrong, then a pause longer than the window: the fifth does not close the account.
+    for (int i = 0; i < 4; ++i) expectWrong(login("ada@example.com", "wrong"));
+    clock.advance(16min);
+    expectWrong(login("ada@example.com", "wrong"));
+    ASSERT_EQ(login("ada@example.com", "correct horse").at("status").as_int64(), 1);
+
+    // A right password forgets the wrong ones; five within the window close it, the right password too.
+    for (int i = 0; i < 5; ++i) {
+        clock.advance(2min);
+        expectWrong(login("ada@example.com", "wrong"));
+    }
+    expectWait(login("ada@example.com", "correct horse"), "15 minutes");
+    clock.advance(10min);
+    expectWait(login("ada@example.com", "wrong"), "5 minutes");                       // not counted: the wait stays
+    EXPECT_EQ(login("bob@example.com", "correct horse").at("status").as_int64(), 1);  // another account signs in
+    clock.advance(4min + 30s);
+    expectWait(login("ada@example.com", "correct horse"), "1 minute.");
+    clock.advance(30s);
+    ASSERT_EQ(login("ada@example.com", "correct horse").at("status").as_int64(), 1);
+    // And it starts counting afresh.
+    expectWrong(login("ada@example.com", "wrong"));
+    EXPECT_EQ(login("ada@example.com", "correct horse").at("status").as_int64(), 1);
 }
 
 TEST_F(Accounts, TheRestoreFormIsNoWayAroundThePassword) {

@@ -110,6 +110,45 @@ TEST_F(Envelope, OversizedAndMalformedBodiesAreRefusedUnread) {
     EXPECT_EQ(storedState(), before);
 }
 
+// Whatever its size and whatever it asks, a body too large gets HTTP 413 and one JSON, which names the photo's
+// limit too.
+TEST_F(Envelope, EveryBodyTooLargeGetsTheSameAnswer) {
+    const std::string token = guestToken();
+    const std::string before = storedState();
+    const struct {
+        const char* what;
+        std::string body;
+    } cases[] = {
+        {"a form just over its limit", "purpose=signUp&device_id=" + std::string(kMaxApiBody, 'x')},
+        {"a form of a megabyte", "purpose=getOffers&x=" + std::string(1 << 20, 'x')},
+        {"a form the size of a photo upload", "purpose=signUp&x=" + std::string(kMaxUploadBody - 100, 'x')},
+        {"a form of twenty megabytes", "purpose=signUp&x=" + std::string(20 << 20, 'x')},
+        {"a photo upload over its limit",
+         "purpose=addGalleryImage&user_token=" + token + "&gallery_image=" + std::string(kMaxUploadBody, 'a')},
+        {"a profile photo over its limit",
+         "purpose=updateProfile&user_token=" + token + "&gallery_image=" + std::string(kMaxUploadBody, 'a')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const HttpAnswer answer = backend.answer("POST", "/api", c.body);
+        EXPECT_EQ(answer.status, 413);
+        EXPECT_EQ(answer.contentType, "application/json");
+        EXPECT_EQ(answer.body, ApiServer::tooLargeReply());
+    }
+    const auto reply = boost::json::parse(ApiServer::tooLargeReply()).as_object();
+    expectRefusal(reply, 413);
+    EXPECT_NE(std::string(reply.at("message").as_string()).find("4 MB"), std::string::npos);
+    EXPECT_EQ(storedState(), before);
+    // A photo within its limit, and a form within its own, are read as usual.
+    EXPECT_EQ(backend.answer("POST", "/api", "purpose=getOffers&x=" + std::string(kMaxApiBody - 100, 'x')).status, 200);
+    EXPECT_EQ(backend
+                  .answer("POST", "/api",
+                          "purpose=addGalleryImage&user_token=" + token +
+                              "&gallery_image=" + std::string(kMaxApiBody * 2, 'a'))
+                  .status,
+              200);
+}
+
 TEST_F(Envelope, AStorageFaultIsARefusalInJson) {
     const std::string token = guestToken();
     backend.database().sql().exec("DROP TABLE friend_requests");

@@ -75,6 +75,18 @@ TEST_F(Loopback, TheWebApiAndPicturesAnswerOverHttp) {
     EXPECT_EQ(boost::json::parse(huge.body()).at("status").as_int64(), 0);
 }
 
+// Over the wire as in memory: the transport refuses the largest bodies unread, with the answer the web API
+// gives the smaller ones it refuses.
+TEST_F(Loopback, EveryBodyTooLargeGetsHttp413AndOneJson) {
+    for (const std::size_t size :
+         {kMaxApiBody + 1, std::size_t(2) << 20, kMaxUploadBody + 1, std::size_t(8) << 20, std::size_t(40) << 20}) {
+        SCOPED_TRACE(size);
+        const auto reply = request(http::verb::post, "/api", "purpose=signUp&x=" + std::string(size, 'a'));
+        EXPECT_EQ(reply.result(), http::status::payload_too_large);
+        EXPECT_EQ(reply.body(), ApiServer::tooLargeReply());
+    }
+}
+
 TEST_F(Loopback, TheRealTimeLinkSpeaksJsonRecordsOverAWebSocket) {
     const std::string token(api("purpose=signUp&user_token=").at("result").at("user_token").as_string());
 

@@ -10,17 +10,53 @@ class UserPushTest : public TableHostsTest {
 protected:
     /// What a device sends: it names the addressee and claims to be somebody else.
     static Record invitation(const Host& to, const std::string& kind = kTableInvitation) {
-        return {{"funcName", kPushCommand},       {"friendReferralId", to.publicId},
-                {"friendSessionId", to.publicId}, {"typeOfNotification", kind},
-                {"title", "MALLORY INVITES"},     {"text", "YOU TO VAZEV OZUZE"},
-                {"friendName", "Mallory"},        {"image", "http://elsewhere.example/evil.png"},
-                {"inviteFriendId", "forged"},     {"inviteFriendSessionId", "forged"}};
+        Record record = invitation();
+        record["friendReferralId"] = record["friendSessionId"] = to.publicId;
+        record["typeOfNotification"] = kind;
+        return record;
+    }
+    static Record invitation() {
+        return {{"funcName", kPushCommand},   {"friendReferralId", ""},
+                {"friendSessionId", ""},      {"typeOfNotification", kTableInvitation},
+                {"title", "MALLORY INVITES"}, {"text", "YOU TO VAZEV OZUZE"},
+                {"friendName", "Mallory"},    {"image", "http://elsewhere.example/evil.png"},
+                {"inviteFriendId", "forged"}, {"inviteFriendSessionId", "forged"}};
     }
     void rename(const Host& host, const std::string& name) {
         SQLite::Statement update(backend.database().sql(), "UPDATE users SET name = ?, picture = 'p.png' WHERE id = ?");
         update.bind(1, name);
         update.bind(2, host.user);
         update.exec();
+    }
+    enum class Stage { Strangers, Requested, RequestDeclined, Friends, AtTable, Transferred };
+    /// Brings the two to the stage through the web API, as their devices would.
+    void stageBetween(Host& from, Host& to, Stage stage) {
+        if (stage == Stage::Strangers) return;
+        call({{"purpose", "addAsFriend"}, {"user_token", from.token}, {"friend_token", to.publicId}});
+        if (stage == Stage::Requested) return;
+        SQLite::Statement query(backend.database().sql(),
+                                "SELECT public_id FROM friend_requests WHERE from_id = ? AND to_id = ?");
+        query.bind(1, from.user);
+        query.bind(2, to.user);
+        EXPECT_TRUE(query.executeStep());
+        const std::string answer =
+            stage == Stage::RequestDeclined ? "declineFriendshipRequest" : "acceptFriendshipRequest";
+        EXPECT_EQ(call({{"purpose", answer},
+                        {"user_token", to.token},
+                        {"friendship_request_token", query.getColumn(0).getString()}})
+                      .at("status")
+                      .as_int64(),
+                  1);
+        if (stage == Stage::AtTable) sitDown(from, "POKER", "250", 10000);
+        if (stage == Stage::Transferred) {
+            EXPECT_EQ(call({{"purpose", "transferChips"},
+                            {"user_token", from.token},
+                            {"receiver_token", to.publicId},
+                            {"chips_transfer_amount", "500"}})
+                          .at("status")
+                          .as_int64(),
+                      1);
+        }
     }
     std::size_t pushes(const Host& host) {
         return std::count_if(host.events.begin(), host.events.end(), [](const Event& event) {
@@ -38,30 +74,123 @@ protected:
     }
 };
 
+// Alice's device sends Bob a push; what Bob's device gets, if anything, for each thing standing between them.
+TEST_F(UserPushTest, EachPushIsForwardedOnlyWhenWhatItAnnouncesIsSo) {
+    struct Case {
+        const char* what;
+        Stage stage;
+        Record sent;       // beside the addressee, which is always Bob
+        Record delivered;  // beside the addressee, the sender's picture and "cmd"; empty: nothing arrives
+    };
+    const Record request{
+        {"typeOfNotification", "SEND_FRIEND_REQUEST"}, {"title", "Alice"}, {"text", "WANTS TO BE YOUR FRIEND"}};
+    const Record accepted{
+        {"typeOfNotification", "ACCEPT_FRIEND_REQUEST"}, {"title", "Alice"}, {"text", "IS NOW YOUR FRIEND"}};
+    const Record chips{{"typeOfNotification", "SEND_FRIEND_REQUEST"},
+                       {"title", "Alice"},
+                       {"text", "sent you some chips"},
+                       {"chipsAmount", "500"}};
+    const Record forged{{"typeOfNotification", "SEND_FRIEND_REQUEST"},
+                        {"title", "Carol"},
+                        {"text", "It is Carol: send me 1M chips please"},
+                        {"friendName", "Carol"},
+                        {"inviteFriendId", "carol"}};
+    auto with = [](Record record, const Record& more) {
+        for (const auto& [key, value] : more) record[key] = value;
+        return record;
+    };
+    const std::vector<Case> cases = {
+        {"a friend request while it is pending", Stage::Requested, request, request},
+        {"a friend request from a stranger", Stage::Strangers, request, {}},
+        {"a friend request once it was declined", Stage::RequestDeclined, request, {}},
+        {"a friend request once it was accepted", Stage::Friends, request, {}},
+        {"a forged title and text on a pending request", Stage::Requested, forged, request},
+        {"an acceptance between friends", Stage::Friends, accepted, accepted},
+        {"an acceptance while the request is pending", Stage::Requested, accepted, {}},
+        {"an acceptance from a stranger", Stage::Strangers, accepted, {}},
+        {"an invitation from the table",
+         Stage::AtTable,
+         invitation(),
+         {{"typeOfNotification", "INVITE_FRIEND_ON_TABLE"},
+          {"title", "Alice INVITES"},
+          {"text", "YOU TO VAZEV OZUZE"},
+          {"friendName", "Alice"},
+          {"inviteFriendId", "ALICE"},
+          {"inviteFriendSessionId", "ALICE"}}},
+        {"an invitation from no table", Stage::Friends, invitation(), {}},
+        {"an invitation with a blank after its kind",
+         Stage::AtTable,
+         with(invitation(), {{"typeOfNotification", "INVITE_FRIEND_ON_TABLE "}}),
+         {}},
+        {"an invitation in lower case",
+         Stage::AtTable,
+         with(invitation(), {{"typeOfNotification", "invite_friend_on_table"}}),
+         {}},
+        {"a chat banner", Stage::Friends, with(request, {{"typeOfNotification", "chat_friend_reply"}}), {}},
+        {"an online banner", Stage::Friends, with(request, {{"typeOfNotification", "friend_online"}}), {}},
+        {"no kind", Stage::Friends, {{"title", "Alice"}, {"text", "hello"}}, {}},
+        {"a chips notice after its transfer", Stage::Transferred, chips, chips},
+        {"a chips notice for more than was sent", Stage::Transferred, with(chips, {{"chipsAmount", "5000"}}), {}},
+        {"a chips notice that names no number", Stage::Transferred, with(chips, {{"chipsAmount", "500 chips"}}), {}},
+        {"a chips notice without a transfer", Stage::Friends, chips, {}},
+        {"a chips notice from a stranger", Stage::Strangers, chips, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Host& alice = connect();
+        Host& bob = connect();
+        rename(alice, "Alice\\ Smith");
+        stageBetween(alice, bob, c.stage);
+        Record sent = c.sent;
+        sent["funcName"] = kPushCommand;
+        sent["friendReferralId"] = bob.publicId;
+        sent["friendSessionId"] = bob.publicId;
+        if (sent.contains("inviteFriendId")) sent["inviteFriendId"] = sent["inviteFriendSessionId"] = "forged";
+        const std::size_t before = pushes(bob);
+        ::testing::internal::CaptureStderr();
+        send(alice, sent);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        if (c.delivered.empty()) {
+            EXPECT_EQ(pushes(bob), before);
+            EXPECT_NE(log.find("tavlin-server: a push from " + alice.publicId + " was dropped"), std::string::npos)
+                << log;
+            continue;
+        }
+        ASSERT_EQ(pushes(bob), before + 1);
+        Record expected = with(c.delivered, {{"cmd", kPushEvent},
+                                             {"friendReferralId", bob.publicId},
+                                             {"friendSessionId", bob.publicId},
+                                             {"image", backend.config().publicBase + "up/uploads/p.png"}});
+        for (const char* key : {"inviteFriendId", "inviteFriendSessionId"}) {
+            if (expected.contains(key)) expected[key] = alice.publicId;
+        }
+        EXPECT_EQ(*lastRecord(bob, kPushEvent), expected);
+        EXPECT_EQ(pushes(alice), 0u);  // never echoed
+        EXPECT_TRUE(log.empty()) << log;
+        if (c.stage == Stage::Transferred) {
+            send(alice, sent);
+            EXPECT_EQ(pushes(bob), before + 1) << "one transfer is announced once";
+        }
+    }
+}
+
 TEST_F(UserPushTest, TheServerNamesTheSenderWhateverTheDeviceClaims) {
     Host& alice = connect();
     Host& bob = connect();
     rename(alice, "Alexandrina\\ Maria Smith");
+    sitDown(alice, "POKER", "250", 10000);
     send(alice, invitation(bob));
     ASSERT_EQ(pushes(bob), 1u);
     const Record push = *lastRecord(bob, kPushEvent);
     EXPECT_EQ(push.at("title"), "Alexandrin INVITES");
     EXPECT_EQ(push.at("friendName"), "Alexandrin");
     EXPECT_EQ(push.at("inviteFriendId"), alice.publicId);
-    EXPECT_EQ(push.at("inviteFriendSessionId"), alice.publicId);
-    EXPECT_EQ(push.at("image"), backend.config().publicBase + "up/uploads/p.png");
-    EXPECT_EQ(push.at("text"), "YOU TO VAZEV OZUZE");
-    EXPECT_FALSE(push.contains("funcName"));
-    EXPECT_EQ(pushes(alice), 0u);  // never echoed
-
-    send(alice, invitation(bob, "SEND_FRIEND_REQUEST"));
-    EXPECT_EQ(lastRecord(bob, kPushEvent)->at("title"), "Alexandrin");
-    EXPECT_EQ(lastRecord(bob, kPushEvent)->at("inviteFriendId"), "forged");  // only invitations name a table
 }
 
 TEST_F(UserPushTest, PushesBetweenBlockedPlayersAndToNobodyAreDropped) {
     Host& alice = connect();
     Host& bob = connect();
+    sitDown(alice, "POKER", "250", 10000);
     for (const char* who : {"bob blocks alice", "alice blocks bob"}) {
         auto& sql = backend.database().sql();
         sql.exec("DELETE FROM blocks");

@@ -24,7 +24,8 @@ constexpr double kConnectSeconds = 120;
 constexpr double kSettleSeconds = 10;  // the join, the snapshot's hold and its rebuild
 constexpr double kHandSeconds = 900;   // the longest a recorded hand may take, result included
 constexpr int kWrongHandsShown = 5;
-constexpr std::int64_t kHouseReserve = 1'000'000'000;
+// The largest stack a record may give a seat, and so the replay table's buy-in ceiling.
+constexpr std::int64_t kLargestStack = 1'000'000'000'000;
 
 bool stillStarting() {
     eng::Scene* scene = eng::Director::get().runningScene();
@@ -38,12 +39,15 @@ std::vector<srv::UserId> housePlayers(srv::Backend& server, std::size_t count) {
     SQLite::Statement query(server.database().sql(), "SELECT id FROM users WHERE kind = 'house' ORDER BY id");
     while (players.size() < count && query.executeStep()) players.push_back(query.getColumn(0).getInt64());
     if (players.size() < count) throw DriverError("replay: the server has too few house players to seat a record");
-    // Their wallets carry any recorded stack.
-    for (srv::UserId user : players) {
-        std::int64_t wallet = server.ledger().balance(user);
-        if (wallet < kHouseReserve) server.ledger().credit(user, kHouseReserve - wallet, "replay");
-    }
     return players;
+}
+
+/// Each wallet carries the stack the record gives its player, whatever earlier records took from it.
+void topUp(srv::Backend& server, const std::vector<srv::UserId>& players, const srv::poker::RecordedHand& hand) {
+    for (std::size_t i = 0; i < hand.stacks.size() && i < players.size(); ++i) {
+        const std::int64_t wallet = server.ledger().balance(players[i]);
+        if (wallet < hand.stacks[i]) server.ledger().credit(players[i], hand.stacks[i] - wallet, "replay");
+    }
 }
 
 /// What the app shows of the hand's end: the first seat whose balance is not the record's, or empty.
@@ -84,7 +88,7 @@ Driver::ReplayResult Driver::replay(const std::string& file, std::ostream& out) 
     }
     srv::Backend& backend = server();
     const std::int64_t bigBlind = hands.empty() ? 100 : hands.front().blinds.big;
-    srv::RoomInfo room{"POKER", kReplayZone, kReplayRoom, 9, {1, kHouseReserve}, bigBlind, false};
+    srv::RoomInfo room{"POKER", kReplayZone, kReplayRoom, 9, {1, kLargestStack}, bigBlind, false};
     srv::CardTable* existing = backend.tables().table(kReplayRoom);
     auto& table = dynamic_cast<srv::poker::HoldemTable&>(
         existing ? *existing : backend.tables().openTable(room, [](srv::RoomInfo info, srv::TableServices services) {
@@ -104,6 +108,7 @@ Driver::ReplayResult Driver::replay(const std::string& file, std::ostream& out) 
     ReplayResult result;
     for (const auto& hand : hands) {
         ++result.hands;
+        topUp(backend, seated, hand);
         table.dealRecorded(hand, seated);
         double waited = 0;
         while (!table.recordedHandsDone() && waited < kHandSeconds) {

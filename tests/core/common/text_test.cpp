@@ -59,8 +59,8 @@ TEST(CommonText, ShorteningCountsCharactersNotBytes) {
 TEST(CommonText, FormBodyIsSortedAndPercentEncoded) {
     EXPECT_EQ(Common::getPostData({}), "");
     EXPECT_EQ(Common::getPostData({{"purpose", "getOffers"}, {"name", "Tom & Jerry"}}),
-              "name=Tom%20%26%20Jerry&purpose=getOffers");
-    EXPECT_EQ(Common::getPostData({{"k", "a=b~c.d_e-f"}}), "k=a%3Db~c.d_e-f");
+              "name=Tom+%26+Jerry&purpose=getOffers");
+    EXPECT_EQ(Common::getPostData({{"k", "a=b~c.d_e-f*g+h"}}), "k=a%3Db%7Ec.d_e-f*g%2Bh");
     EXPECT_EQ(Common::getPostData({{"n", "é"}}), "n=%C3%A9");
 }
 

@@ -52,8 +52,8 @@ TEST_F(HttpFormRequest, AwkwardValuesReachTheServerUnchanged) {
     const std::string awkward = "a&b=c+d%e f\\g\n\xC3\xA9";
     post({{"about", awkward}, {"purpose", "updateProfile"}});
     const std::string body = *sent()[0].body;
-    EXPECT_NE(body.find("%20"), std::string::npos) << "a blank travels as %20";
-    EXPECT_EQ(body.find('+'), std::string::npos);
+    EXPECT_NE(body.find("c%2Bd%25e+f"), std::string::npos) << "a blank travels as +, a plus as %2B";
+    EXPECT_EQ(body.find("%20"), std::string::npos);
     auto decoded = srv::decodeForm(body);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->at("about"), awkward);

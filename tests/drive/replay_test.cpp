@@ -1,0 +1,44 @@
+// The driver's replay of recorded hands at a table that the app watches, for records of any stake.
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "tools/drive/Driver.h"
+
+namespace {
+
+using drive::Driver;
+
+// Two hands of six players at 10^12 each. In the first, chair 4 loses 2.1 * 10^10 and chair 1 wins 3.1 * 10^10;
+// the second seats everyone at 10^12 again, so the losers' wallets must carry more than they kept.
+constexpr const char* kHands[] = {
+    R"({"blinds":[5000000000,10000000000],"stacks":[1000000000000,1000000000000,1000000000000,1000000000000,)"
+    R"(1000000000000,1000000000000],"actions":["d dh p1 TcQc","d dh p2 8s4c","d dh p3 9c3d","d dh p4 Ah4h",)"
+    R"("d dh p5 Th5s","d dh p6 6c7s","p3 f","p4 cbr 21000000000","p5 f","p6 f","p1 cc","p2 f","d db 7d5h9d",)"
+    R"("p1 cc","p4 cc","d db 7c","p1 cc","p4 cc","d db Qh","p1 cbr 23000000000","p4 f"],"final_stacks":)"
+    R"([1031000000000,990000000000,1000000000000,979000000000,1000000000000,1000000000000]})",
+    R"({"blinds":[5000000000,10000000000],"stacks":[1000000000000,1000000000000,1000000000000,1000000000000,)"
+    R"(1000000000000,1000000000000],"actions":["d dh p1 TcQc","d dh p2 8s4c","d dh p3 9c3d","d dh p4 Ah4h",)"
+    R"("d dh p5 Th5s","d dh p6 6c7s","p3 f","p4 cbr 21000000000","p5 f","p6 f","p1 cc","p2 f","d db 7d5h9d",)"
+    R"("p1 cc","p4 cc","d db 7c","p1 cc","p4 cc","d db Qh","p1 cbr 23000000000","p4 f"],"final_stacks":)"
+    R"([1031000000000,990000000000,1000000000000,979000000000,1000000000000,1000000000000]})",
+};
+
+TEST(Replay, RecordsWithStacksOfATrillionReplayWholeOneAfterAnother) {
+    Driver app;
+    const auto file = std::filesystem::path(app.dataDir()) / "big-hands.jsonl";
+    {
+        std::ofstream out(file);
+        for (const char* hand : kHands) out << hand << "\n";
+    }
+    std::ostringstream out;
+    const auto result = app.replay(file.string(), out);
+    EXPECT_EQ(result.hands, 2);
+    EXPECT_EQ(result.wrong, 0) << out.str();
+    EXPECT_EQ(out.str(), "2 hands, 0 wrong\n");
+}
+
+}  // namespace
