@@ -146,8 +146,12 @@ void places(const std::vector<CardPlace>& list, std::function<void(const CardPla
     if (!card) return;
     eng::Handle<eng::Node> layer = card->layer;
     const float top = card->size.height - 200;
+    // Two columns of slots side by side with a gap between them, about the panel's middle.
+    constexpr eng::Size kPlaceSlot{480, 100};
+    constexpr float kColumnGap = 40;
+    const float offset = (kPlaceSlot.width + kColumnGap) / 2;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        float x = (i % 2 == 0 ? 0.3f : 0.7f) * card->size.width;
+        float x = card->size.width / 2 + (i % 2 == 0 ? -offset : offset);
         float y = top - static_cast<float>(i / 2) * 115;  // NOLINT(bugprone-integer-division): the row
         CardPlace place = list[i];
         auto* button =
@@ -155,7 +159,7 @@ void places(const std::vector<CardPlace>& list, std::function<void(const CardPla
                 if (layer) layer->removeFromParent();
                 done(place);
             });
-        button->setContentSize({480, 100});
+        button->setContentSize(kPlaceSlot);
         button->setNinePatch(true);
     }
     addButton(card->panel, kCancel, "Cancel", {0.5f * card->size.width, 90}, 46, [layer] {

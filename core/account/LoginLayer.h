@@ -11,6 +11,8 @@
 #include "engine/render/ColorLayer.h"
 #include "engine/ui/EditBox.h"
 
+struct ApiEnvelope;
+
 namespace eng {
 class Json;
 struct HttpResponse;
@@ -44,12 +46,12 @@ public:
 
     // ---- e-mail sign-in, creation and the reset request (LoginLayerEmail.cpp) ----
     void doSignIn(eng::Node* sender);
-    void onSignInRequestCompleted(const eng::Json& body);
+    void onSignInRequestCompleted(const ApiEnvelope& reply);
     void userUpdateYes(eng::Node* sender, int kind);
     void userUpdateNo(eng::Node* sender, int kind);
-    void onuserUpdateNoCallRequestCompleted(const eng::Json& body);
+    void onuserUpdateNoCallRequestCompleted(const ApiEnvelope& reply);
     void doCreateAccount(eng::Node* sender);
-    void onSignUpRequestCompleted(const eng::Json& body);
+    void onSignUpRequestCompleted(const ApiEnvelope& reply);
     void doResetPassword(eng::Node* sender);
     void onResetPasswordRequestCompleted(const eng::Json& result);
     /// The whole text is an e-mail address; more than 254 bytes never is.
@@ -59,12 +61,12 @@ public:
     void SigninWithFacebookCall(eng::Node* sender);
     void facebookLoginCall();
     void getMyInfoCall();
-    void onFacebookCallRequestCompleted(const eng::Json& body);
+    void onFacebookCallRequestCompleted(const ApiEnvelope& reply);
     void uploadFacebookProfile();
     /// Apple sign-in is not offered: its button stays hidden and does nothing.
     void SigninWithItunesCall(eng::Node* sender) { (void)sender; }
     void itunesDetails(const std::string& appleId, const std::string& unused, const std::string& name);
-    void onItunesCallRequestCompleted(const eng::Json& body);
+    void onItunesCallRequestCompleted(const ApiEnvelope& reply);
     void faceBookDetails(const std::string& id, const std::string& name, const std::string& unused);
     // The earlier picture upload: the downloaded picture is kept and posted as a multipart form.
     void onRequestImgCompleted(const eng::HttpResponse& reply);
@@ -73,8 +75,8 @@ public:
 
     // ---- guest sign-up and guest re-login, which no control starts (LoginLayerEmail.cpp) ----
     void callPlayAsGuest(eng::Node* sender);
-    void onGetGuestUserDetailsComplete(const eng::Json& body);
-    void onSignUpFirstRequestCompleted(const eng::Json& body);
+    void onGetGuestUserDetailsComplete(const ApiEnvelope& reply);
+    void onSignUpFirstRequestCompleted(const ApiEnvelope& reply);
 
     // ---- SocialLoginListener ----
     void onLogin(bool success, const std::string& message) override;
@@ -105,7 +107,7 @@ private:
     void showPage(eng::Node* page);
     /// The sign-in page's alert with its fixed text, or the creation page's with a message.
     void showAlert(eng::Node* page, const std::string* message);
-    void showRestoreChoice(const eng::Json& body);
+    void showRestoreChoice(const ApiEnvelope& reply);
     void postRestore(int kind, const char* answer);
     void postFacebookForm();
     /// Steps 1, 2 and 4 of the completion: the buy-max choice, the emoji set and the own profile record.

@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::size_t kMinPasswordBytes = 8;
 constexpr int kResetPageZ = 1000;
-constexpr int kSignedIn = 1, kAsksToRestore = 2;
+constexpr int kSignedIn = 1;
 
 std::string textOf(const eng::Handle<eng::EditBox>& box) {
     return box ? box->text() : std::string();
@@ -80,31 +80,27 @@ void LoginLayer::doSignIn(eng::Node*) {
         return;
     }
     ApiFunctions().sendSignInCall(
-        onLoginResult(this, [this](const eng::Json&, const eng::Json& body) { onSignInRequestCompleted(body); })
-            .logged("Sign In"),
+        onLoginResult(this, [this](const ApiEnvelope& reply) { onSignInRequestCompleted(reply); }).logged("Sign In"),
         signInEmailText, password);
 }
 
-void LoginLayer::onSignInRequestCompleted(const eng::Json& body) {
-    std::int64_t status = body["status"].integer();
-    if (status == kSignedIn) {
-        if (login::signsIn(body)) {
-            completeLogin(body["result"], Completion::SignIn);
+void LoginLayer::onSignInRequestCompleted(const ApiEnvelope& reply) {
+    if (reply.status == kSignedIn) {
+        if (reply.signsIn()) {
+            completeLogin(reply.result, Completion::SignIn);
         } else {
-            login::showRefusal(body);
+            login::showRefusal(reply);
         }
-    } else if (status == kAsksToRestore) {
-        showRestoreChoice(body);
+    } else if (reply.status == login::kAsksToRestore) {
+        showRestoreChoice(reply);
     } else {
         showAlert(signInPage.get(), nullptr);
     }
 }
 
-void LoginLayer::showRestoreChoice(const eng::Json& body) {
-    std::string title = body["messageTitle"].text();
-    std::string message = body["message"].text();
+void LoginLayer::showRestoreChoice(const ApiEnvelope& reply) {
     auto* popup = CustomPopUpLayer::create(
-        title.c_str(), message.c_str(), "Yes", "No", "SGreen-btn.png", "SOrange-btn.png", 2,
+        reply.title.c_str(), reply.message.c_str(), "Yes", "No", "SGreen-btn.png", "SOrange-btn.png", 2,
         [layer = eng::Handle<LoginLayer>(this)](eng::Node* sender) {
             if (layer) layer->userUpdateYes(sender, kRestoreEmail);
         },
@@ -129,14 +125,13 @@ void LoginLayer::postRestore(int kind, const char* answer) {
     const Kind which = kind == kRestoreFacebook ? Kind::Facebook : kind == kRestoreApple ? Kind::Apple : Kind::Email;
     const std::string& id = which == Kind::Facebook ? facebookId : which == Kind::Apple ? appleId : signInEmailText;
     ApiFunctions().sendRestoreAccountCall(
-        // Only a reply that signs in does anything, and without a word: signsIn asks for "status" 1 itself.
-        onResult(this, [this](const eng::Json&, const eng::Json& body) { onuserUpdateNoCallRequestCompleted(body); })
-            .quietly(),
+        // Only a reply that signs in does anything, and without a word: signsIn asks for an accepted one itself.
+        onResult(this, [this](const ApiEnvelope& reply) { onuserUpdateNoCallRequestCompleted(reply); }).quietly(),
         answer, which, id, facebookName);
 }
 
-void LoginLayer::onuserUpdateNoCallRequestCompleted(const eng::Json& body) {
-    if (login::signsIn(body)) completeLogin(body["result"], Completion::SignIn);
+void LoginLayer::onuserUpdateNoCallRequestCompleted(const ApiEnvelope& reply) {
+    if (reply.signsIn()) completeLogin(reply.result, Completion::SignIn);
 }
 
 // ---- account creation ----
@@ -164,17 +159,16 @@ void LoginLayer::doCreateAccount(eng::Node*) {
     }
     guestSignUpPending = false;
     ApiFunctions().sendSignUpCall(
-        onLoginResult(this, [this](const eng::Json&, const eng::Json& body) { onSignUpRequestCompleted(body); })
-            .logged("Sign Up"),
+        onLoginResult(this, [this](const ApiEnvelope& reply) { onSignUpRequestCompleted(reply); }).logged("Sign Up"),
         email, password, false);
 }
 
-void LoginLayer::onSignUpRequestCompleted(const eng::Json& body) {
-    if (!login::signsIn(body)) {
-        login::showRefusal(body);
+void LoginLayer::onSignUpRequestCompleted(const ApiEnvelope& reply) {
+    if (!reply.signsIn()) {
+        login::showRefusal(reply);
         return;
     }
-    completeLogin(body["result"], Completion::Creation);
+    completeLogin(reply.result, Completion::Creation);
 }
 
 // ---- the forgot-password request ----
@@ -230,19 +224,19 @@ void LoginLayer::callPlayAsGuest(eng::Node*) {
     if (guestToken.empty()) {
         guestSignUpPending = true;
         ApiFunctions().sendSignUpCall(
-            onLoginResult(this, [this](const eng::Json&, const eng::Json& body) { onSignUpRequestCompleted(body); })
+            onLoginResult(this, [this](const ApiEnvelope& reply) { onSignUpRequestCompleted(reply); })
                 .logged("Sign Up"),
             "", "", true);
         return;
     }
     ApiFunctions().sendGetUserDetailsCall(
-        onResult(this, [this](const eng::Json&, const eng::Json& body) { onGetGuestUserDetailsComplete(body); }),
-        guestToken, true, false, false);
+        onResult(this, [this](const ApiEnvelope& reply) { onGetGuestUserDetailsComplete(reply); }), guestToken, true,
+        false, false);
 }
 
-void LoginLayer::onGetGuestUserDetailsComplete(const eng::Json& body) {
-    if (!login::signsIn(body)) return;
-    keepProfile(body["result"]);
+void LoginLayer::onGetGuestUserDetailsComplete(const ApiEnvelope& reply) {
+    if (!reply.signsIn()) return;
+    keepProfile(reply.result);
     if (storedMode == kOverScreenMode) {
         CppToAndroid::callUserKick();
         return;
@@ -251,9 +245,9 @@ void LoginLayer::onGetGuestUserDetailsComplete(const eng::Json& body) {
     replaceRunningScene(ConnectionScene::createScene());
 }
 
-void LoginLayer::onSignUpFirstRequestCompleted(const eng::Json& body) {
-    if (!login::signsIn(body)) return;
-    keepProfile(body["result"]);
-    Common::setUserDefaultStringValue("po_guest_token", body["result"]["user_token"].text());
+void LoginLayer::onSignUpFirstRequestCompleted(const ApiEnvelope& reply) {
+    if (!reply.signsIn()) return;
+    keepProfile(reply.result);
+    Common::setUserDefaultStringValue("po_guest_token", reply.result["user_token"].text());
     replaceRunningScene(ConnectionScene::createScene());
 }

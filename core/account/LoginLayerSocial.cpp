@@ -84,18 +84,18 @@ void LoginLayer::faceBookDetails(const std::string& id, const std::string& name,
 
 void LoginLayer::postFacebookForm() {
     ApiFunctions().sendSocialSignInCall(
-        onLoginResult(this, [this](const eng::Json&, const eng::Json& body) { onFacebookCallRequestCompleted(body); })
+        onLoginResult(this, [this](const ApiEnvelope& reply) { onFacebookCallRequestCompleted(reply); })
             .logged("Facebook Login"),
         ApiFunctions::SignInKind::Facebook, facebookId, facebookName);
 }
 
 // Bound to this layer: it lands whichever screen the layer lies over, and is dropped once the layer is gone.
-void LoginLayer::onFacebookCallRequestCompleted(const eng::Json& body) {
-    if (!login::signsIn(body)) {
-        login::showRefusal(body);
+void LoginLayer::onFacebookCallRequestCompleted(const ApiEnvelope& reply) {
+    if (!reply.signsIn()) {
+        login::showRefusal(reply);
         return;
     }
-    completeLogin(body["result"], Completion::Facebook);
+    completeLogin(reply.result, Completion::Facebook);
 }
 
 void LoginLayer::uploadFacebookProfile() {
@@ -108,22 +108,20 @@ void LoginLayer::itunesDetails(const std::string& newAppleId, const std::string&
     appleId = newAppleId;
     ApiFunctions().sendSocialSignInCall(
         // Read by its "status" alone, which no popup precedes.
-        onResult(this, [this](const eng::Json&, const eng::Json& body) { onItunesCallRequestCompleted(body); })
-            .anyStatus(),
+        onResult(this, [this](const ApiEnvelope& reply) { onItunesCallRequestCompleted(reply); }).anyStatus(),
         ApiFunctions::SignInKind::Apple, appleId, name);
 }
 
-void LoginLayer::onItunesCallRequestCompleted(const eng::Json& body) {
-    std::int64_t status = body["status"].integer();
-    if (status == 1 && login::signsIn(body)) {
+void LoginLayer::onItunesCallRequestCompleted(const ApiEnvelope& reply) {
+    if (reply.signsIn()) {
         std::string earlierToken = ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
-        keepProfile(body["result"]);
+        keepProfile(reply.result);
         Common::setUserDefaultStringValue("po_guest_token", earlierToken);
         Common::setUserDefaultStringValue("po_is_user_logged_in", "true");
         if (storedMode == kFirstMode) Common::setUserDefaultStringValue("pd_is_show_signup_layer", "true");
         CppToAndroid::callUserKick();
-    } else if (status == 2) {
-        showRestoreChoice(body);
+    } else if (reply.status == login::kAsksToRestore) {
+        showRestoreChoice(reply);
     }
 }
 

@@ -70,7 +70,8 @@ ConnectionScene* ConnectionScene::running() {
 // On this scene the web client hands on failed transfers and other statuses than 200 too. A failed transfer has
 // the client's own popup, so only a reply with another status than 200 gets this scene's, whose "Retry" sends
 // the step again.
-ApiCallback ConnectionScene::retryingOnFailure(ApiCallback reply) {
+template <class Reply>
+Reply ConnectionScene::retryingOnFailure(Reply reply) {
     return std::move(reply).whenNotOk([this](long code) { offerRetry(code); });
 }
 
@@ -79,11 +80,10 @@ void ConnectionScene::offerRetry(long code) {
 }
 
 ApiCallback ConnectionScene::accountReply(bool guestSignUp) {
-    return retryingOnFailure(onLoginResult(this, [this, guestSignUp](const eng::Json& result) {
-                                 acceptAccount(result, guestSignUp);
-                             }).whenPopupAsked([this, guestSignUp](const eng::Json& body) {
-        showAccountPopup(body, body["response"], guestSignUp);
-    }));
+    return retryingOnFailure(
+        onLoginResult(this, [this, guestSignUp](const eng::Json& result) {
+            acceptAccount(result, guestSignUp);
+        }).whenPopupAsked([this, guestSignUp](const ApiEnvelope& reply) { showAccountPopup(reply, guestSignUp); }));
 }
 
 bool ConnectionScene::setUp() {
@@ -168,37 +168,28 @@ void ConnectionScene::acceptAccount(const eng::Json& result, bool guestSignUp) {
 
 // The server's popup decides through its buttons; one that only closes it ("no_action", or Back) lets the
 // sequence go on: with the profile the reply accepted, or else by asking for the account again.
-void ConnectionScene::showAccountPopup(const eng::Json& body, const eng::Json& response, bool guestSignUp) {
-    bool forgotten = !guestSignUp && forgetUnknownAccount(body);
-    bool accepted = !forgotten && body["status"].integer() == 1 && body["result"].isObject();
+void ConnectionScene::showAccountPopup(const ApiEnvelope& reply, bool guestSignUp) {
+    bool forgotten = !guestSignUp && forgetUnknownAccount(reply);
+    bool accepted = !forgotten && reply.accepted() && reply.result.isObject();
     removeVideo();
-    auto* popup = CustomResponsePopup::create(response);
+    auto* popup = CustomResponsePopup::create(reply.record);
     addChild(popup, Common::kAboveEverything);
-    accountPopup = popup;
-    afterAccountPopup = [this, accepted, guestSignUp, result = accepted ? body["result"] : eng::Json()] {
+    // The popup is this scene's child, so the scene outlives it.
+    popup->onClosed([this, accepted, guestSignUp, result = accepted ? reply.result : eng::Json()] {
         if (accepted)
             acceptAccount(result, guestSignUp);
         else
             moveToNextScreen(0);
-    };
-    schedule("waitForPopupToClose", [this](float dt) { waitForPopupToClose(dt); });
+    });
 }
 
 // The server keeps only hashes of its tokens: after its data is gone it no longer knows the stored
 // one and answers "Signed out". Such a device starts afresh as if signed out, and once the player has
 // read the server's popup the account step signs it up again.
-bool ConnectionScene::forgetUnknownAccount(const eng::Json& body) {
-    if (body["status"].integer() == 1) return false;
-    const std::int64_t statusCode = hostValue::integer(body["statusCode"]).value_or(0);
-    if (statusCode != kUnknownAccount) return false;
+bool ConnectionScene::forgetUnknownAccount(const ApiEnvelope& reply) {
+    if (reply.accepted() || reply.statusCode != kUnknownAccount) return false;
     ApiFunctions::resetLoginState();
     return true;
-}
-
-void ConnectionScene::waitForPopupToClose(float) {
-    if (accountPopup) return;
-    unschedule("waitForPopupToClose");
-    if (auto next = std::exchange(afterAccountPopup, nullptr)) next();
 }
 
 void ConnectionScene::retryConnection(eng::Node*) {
@@ -220,9 +211,8 @@ void ConnectionScene::openHomeScene() {
     updateUserLocation();
     // Every status is read here: a refusal's popup must come after this scene's "Retry".
     ApiFunctions().sendGetUserDetailsCall(
-        retryingOnFailure(onResult(this, [this](const eng::Json&,
-                                                const eng::Json& envelope) { onUserProfileUpdateCallBack(envelope); })
-                              .anyStatus()),
+        retryingOnFailure(
+            onResult(this, [this](const ApiEnvelope& reply) { onUserProfileUpdateCallBack(reply); }).anyStatus()),
         ownToken(), false, false, false);
 }
 
@@ -238,18 +228,16 @@ void ConnectionScene::updateUserLocation() {
         ApiFunctions::storedHideFlag("hide_location"), ApiFunctions::storedHideFlag("hide_distance"), false);
 }
 
-void ConnectionScene::onUserProfileUpdateCallBack(const eng::Json& body) {
+void ConnectionScene::onUserProfileUpdateCallBack(const ApiEnvelope& reply) {
     Common::printCall("DEBUGG::PROFILE UPDATE REPLY");
-    eng::Json result = body["result"];
     // A refusal's message shows above the scene's "Retry", which the player meets once he has read it: without
     // it the scene would wait for ever.
-    const bool refused = body["status"].integer() != 1;
-    if (refused || !result.isObject()) {
+    if (!reply.accepted() || !reply.result.isObject()) {
         showUnableToConnect(kRetryPopupTag, &ConnectionScene::retry);
-        if (refused) ApiFunctions::checkResponseDataValid(body);
+        if (!reply.accepted()) ApiFunctions::showRefusal(reply);
         return;
     }
-    ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString(result));
+    ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString(reply.result));
     replaceRunningScene(HomeScene::createScene());
     CppToAndroid::removeVideo();
 }

@@ -24,9 +24,9 @@ struct HttpResponse;
 }  // namespace eng
 
 class ApiCallback;
+struct ApiEnvelope;
 struct Download;
 class CustomPopUpLayer;
-class CustomResponsePopup;
 class VideoPlayerLayer;
 
 class ConnectionScene final : public eng::Scene {
@@ -57,8 +57,8 @@ public:
     /// After the host connected: the login screen, the first-time panels or the home screen.
     void openHomeScene();
     void updateUserLocation();
-    /// The own profile before the home screen; every status is read here.
-    void onUserProfileUpdateCallBack(const eng::Json& body);
+    /// The own profile before the home screen, whatever the server decided.
+    void onUserProfileUpdateCallBack(const ApiEnvelope& reply);
     void checkConnectionStatus(float);
     void openSplashScene();
     /// The host could not connect: "Unable To connect", whose "Retry" asks the host again.
@@ -80,8 +80,8 @@ public:
 
     // ---- the resource download ----
     void getOnlineImages();
-    /// The resource list; every status is read here.
-    void onGetOnlineImagesComplete(const eng::Json& body);
+    /// The resource list, whatever the server decided.
+    void onGetOnlineImagesComplete(const ApiEnvelope& reply);
     void saveImage(const std::string& localName, const std::string& address);
     void saveFile(const std::string& relativeName, const std::string& address, const std::string& folder);
     void updateFileDownload(float);
@@ -109,7 +109,8 @@ public:
 
 private:
     /// reply, where a status other than 200 ends in this scene's "Retry" (a failed transfer in the client's popup).
-    ApiCallback retryingOnFailure(ApiCallback reply);
+    template <class Reply>
+    Reply retryingOnFailure(Reply reply);
     /// This scene's "Retry" for a reply of that HTTP code that it cannot use; none for a failed transfer.
     void offerRetry(long code);
     /// The guest sign-up's or the own profile's reply, decided by its popup record.
@@ -117,9 +118,8 @@ private:
     bool setUp();
     void showUnableToConnect(int tag, void (ConnectionScene::*onRetry)(eng::Node*));
     void acceptAccount(const eng::Json& result, bool guestSignUp);
-    void showAccountPopup(const eng::Json& body, const eng::Json& response, bool guestSignUp);
-    bool forgetUnknownAccount(const eng::Json& body);
-    void waitForPopupToClose(float);
+    void showAccountPopup(const ApiEnvelope& reply, bool guestSignUp);
+    bool forgetUnknownAccount(const ApiEnvelope& reply);
     void queueEmojiSet(const eng::Json& list, const std::string& set);
     void queueThemeArt(const eng::Json& list, const std::string& localPrefix, const std::string& serverFolder);
     void onFileSaved(const std::string& path, bool ok);
@@ -135,8 +135,6 @@ private:
     eng::Handle<CustomPopUpLayer> retryPopup;
     eng::Handle<CustomPopUpLayer> restartPopup;
     eng::Handle<VideoPlayerLayer> videoLayer;
-    eng::Handle<CustomResponsePopup> accountPopup;
-    std::function<void()> afterAccountPopup;  // what closing the account step's popup goes on with
 
     // the animation; the tree owns the nodes, which live as long as the scene
     eng::Sprite* tableSprite = nullptr;

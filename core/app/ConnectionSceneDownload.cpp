@@ -44,10 +44,6 @@ bool isPlainResourceName(const std::string& name) {
     return true;
 }
 
-bool isStatusOne(const eng::Json& body) {
-    return body["status"].isInteger() && body["status"].integer() == 1;
-}
-
 }  // namespace
 
 std::string ConnectionScene::gameUrl() const {
@@ -59,19 +55,19 @@ void ConnectionScene::getOnlineImages() {
     // Every reply that is JSON is read, whatever its HTTP code or status: without a list of status 1 the stored
     // version and art stay. Only a body that is no JSON asks for "Retry".
     ApiFunctions().sendGetAllGameImages(
-        onResult(this, [this](const eng::Json&, const eng::Json& envelope) { onGetOnlineImagesComplete(envelope); })
+        onResult(this, [this](const ApiEnvelope& reply) { onGetOnlineImagesComplete(reply); })
             .anyStatus()
             .whenRefused([this](long code) { offerRetry(code); }),
         resourceVersion);
 }
 
-void ConnectionScene::onGetOnlineImagesComplete(const eng::Json& body) {
+void ConnectionScene::onGetOnlineImagesComplete(const ApiEnvelope& reply) {
     if (eng::Director::get().runningScene() != this) return;
-    eng::Json result = body["result"];
+    const eng::Json& result = reply.result;
     auto& settings = eng::Settings::get();
     if (result.has("emo_girls_str")) settings.setText("Girl_emo_list", result["emo_girls_str"].text());
     if (result.has("emo_boys_str")) settings.setText("Boy_emo_list", result["emo_boys_str"].text());
-    if (isStatusOne(body)) {
+    if (reply.accepted()) {
         // Without a version of text the stored one stays, so the next start asks again.
         if (result["version_id"].isString()) resourceVersion = result["version_id"].text();
         queueEmojiSet(result["emoji"]["boy"], "boy");

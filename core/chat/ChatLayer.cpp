@@ -527,7 +527,7 @@ void ChatLayer::removeLayer() {
     NotificationCalculator().getTotalNotification();
     UnreadChatMessageCalculator().getTotalChatCount();
     if (origin == 1) {
-        if (auto* home = dynamic_cast<HomeScene*>(parent())) home->showContentForPopup();
+        if (auto* home = dynamic_cast<HomeScene*>(parent())) home->showContentForPopup(this);
     } else if (origin == 3) {
         redrawMessageBadgeOf(parent());
     }

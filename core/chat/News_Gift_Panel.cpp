@@ -374,7 +374,7 @@ void News_Gift_Panel::onGetPersonalUserDetailsComplete(const eng::Json& result) 
     ChatLayer::Partner partner = ChatLayer::Partner::fromRecord(result);
     // Replacing the chat panel removes this panel too; it lives on until the frame ends.
     if (eng::Node* old = scene->childByName(ChatLayer::kNodeName)) {
-        if (home) home->showContentForPopup();
+        if (home) home->showContentForPopup(old);
         old->removeFromParent();
     }
     auto* chat = ChatLayer::create(home ? 1 : 4, ChatLayer::kChatsTab, partner);

@@ -131,6 +131,12 @@ bool PersonalChatLayer::init() {
     return true;
 }
 
+void PersonalChatLayer::onEnter() {
+    // Whoever holds the conversation, it spans what the window shows, so its panel is laid out about that middle.
+    coverVisibleArea(this);
+    ColorLayer::onEnter();
+}
+
 void PersonalChatLayer::callGetUserChat() {
     ApiFunctions().sendGetUserPersonalChatListCall(
         onResult(this, [this](const eng::Json& result) { onChatRequestCompleted(result); }), storedFriendToken);

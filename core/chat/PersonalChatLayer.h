@@ -103,6 +103,7 @@ public:
     void editBoxEditingDidBegin(eng::EditBox* box) override;
     void editBoxEditingDidEnd(eng::EditBox* box) override;
     void editBoxReturn(eng::EditBox* box) override;
+    void onEnter() override;
 
 private:
     bool init();

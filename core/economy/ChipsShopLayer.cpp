@@ -348,7 +348,7 @@ void ChipsShopLayer::clickOnUserInvite(eng::Node* sender) {
 void ChipsShopLayer::removeLayer(eng::Node*) {
     if (ownBalance() < 1) Common::showLayerOnScene(FreeChipsPopUp::create());
     if (HomeScene* home = HomeScene::running()) {
-        if (auto* holder = dynamic_cast<HomeScene*>(parent())) holder->showContentForPopup();
+        if (auto* holder = dynamic_cast<HomeScene*>(parent())) holder->showContentForPopup(this);
         home->updateUserInformations();
     }
     if (blocker) blocker->removeFromParent();

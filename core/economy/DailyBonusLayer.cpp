@@ -392,7 +392,7 @@ void DailyBonusLayer::showCheckImage(eng::Node* sender) {
 }
 
 void DailyBonusLayer::removeLayer(eng::Node*) {
-    if (auto* home = dynamic_cast<HomeScene*>(parent() ? parent()->parent() : nullptr)) home->showContentForPopup();
+    if (auto* home = dynamic_cast<HomeScene*>(parent() ? parent()->parent() : nullptr)) home->showContentForPopup(this);
     if (auto* home = HomeScene::running()) home->updateUserInformations();
     removeFromParent();
 }

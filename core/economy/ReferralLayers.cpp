@@ -486,7 +486,7 @@ void AddUserReferral::onGetUserDetailsComplete(const eng::Json& result) {
 }
 
 void AddUserReferral::removeLayer(eng::Node*) {
-    if (auto* home = HomeScene::running()) home->showContentForPopup();
+    if (auto* home = HomeScene::running()) home->showContentForPopup(this);
     removeFromParent();
 }
 

@@ -36,6 +36,8 @@ eng::Label* whiteLabel(const std::string& text, const char* font, float size) {
 StoreLayer* StoreLayer::create(int mode, std::int64_t value) {
     auto* store = make<StoreLayer>();
     store->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    // The layer is as large as its background picture, smaller than a window; its dim reaches the window's edges.
+    DisableLayer::spreadDimOf(store);
     consumeBackKey(store, [store] { store->removeLayer(nullptr); });
     claimAllTouches(store);
     store->mode = mode;

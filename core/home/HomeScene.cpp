@@ -1,5 +1,10 @@
 #include "core/home/HomeScene.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "core/chat/ChatLayer.h"
+#include "core/chat/News_Gift_Panel.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/RunningScene.h"
@@ -7,13 +12,18 @@
 #include "core/common/widgets/DisableLayer.h"
 #include "core/common/widgets/LoaderLayer.h"
 #include "core/economy/ChipsShopLayer.h"
+#include "core/economy/DailyBonusLayer.h"
 #include "core/economy/InstallBonusLayer.h"
+#include "core/economy/ReferralLayers.h"
 #include "core/home/NotificationCalculator.h"
+#include "core/home/SettingLayer.h"
 #include "core/home/UnreadChatMessageCalculator.h"
 #include "core/host/CppToAndroid.h"
 #include "core/host/HostValues.h"
 #include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
+#include "core/profile/SelfProfileLayer.h"
+#include "core/social/FriendsLayer.h"
 #include "core/table/GamePlay.h"
 #include "engine/action/Action.h"
 #include "engine/io/Http.h"
@@ -238,6 +248,8 @@ void HomeScene::onKeyReleased(eng::KeyEvent& event) {
 void HomeScene::showExitPopUp() {
     auto* dim = DisableLayer::create(contentSize(), false, {});
     if (!dim) return;
+    // The exit dim is black at this opacity, not the blocker's own dim faded by it.
+    dim->setColors({0, 0, 0, 255}, {0, 0, 0, 255});
     dim->setOpacity(kExitDim);
     exitPopupLayer = dim;
     addChild(dim);
@@ -273,7 +285,34 @@ void HomeScene::hideContentForPopup() {
     setChildrenOpacity(profileBox, kDimmedBox, kDimmedBoxInner);
 }
 
-void HomeScene::showContentForPopup() {
+namespace {
+
+/// The layers that open over the whole of home and hide its content while they are open.
+constexpr const char* kCoveringLayers[] = {
+    SettingLayer::kLayerName,   DailyBonusLayer::kLayerName, ChatLayer::kNodeName,        FriendsLayer::kNodeName,
+    ChipsShopLayer::kLayerName, News_Gift_Panel::kNodeName,  SelfProfileLayer::kNodeName, AddUserReferral::kLayerName};
+
+bool covers(const eng::Node& node) {
+    return std::any_of(std::begin(kCoveringLayers), std::end(kCoveringLayers),
+                       [&node](const char* name) { return node.name() == name; });
+}
+
+}  // namespace
+
+bool HomeScene::coveredBesides(const eng::Node* closing) const {
+    const eng::Node* holders[] = {this, homeBg.get()};
+    for (const eng::Node* holder : holders) {
+        if (!holder) continue;
+        for (const auto& child : holder->children())
+            if (child.get() != closing && covers(*child)) return true;
+    }
+    return false;
+}
+
+void HomeScene::showContentForPopup(const eng::Node* closing) {
+    // A page of a layer (the rules over the settings) or a layer over another (the settings over the daily bonus)
+    // closes onto a layer that still covers home.
+    if (closing && coveredBesides(closing)) return;
     for (eng::Node* node : contentToHide()) node->setVisible(true);
     if (topButtonLayer)
         for (eng::Node* child : topButtonLayer->children()) child->setOpacity(255);

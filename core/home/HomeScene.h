@@ -88,9 +88,10 @@ public:
     void closeApplication(eng::Node* sender);
 
     /// Before a full-screen layer opens over home: hides the boxes, Play Now, the banner and the
-    /// logo, and dims the profile box. showContentForPopup restores them.
+    /// logo, and dims the profile box. showContentForPopup restores them once closing, the layer that closes, was
+    /// the last full-screen layer open over home (none given: at once).
     void hideContentForPopup();
-    void showContentForPopup();
+    void showContentForPopup(const eng::Node* closing = nullptr);
 
     // ---- actions ----
     void clickOnHomeLeftButtons(eng::Node* sender);
@@ -162,6 +163,8 @@ public:
     [[nodiscard]] eng::Node* backgroundPicture() const { return homeBg.get(); }
     /// What hideContentForPopup hides and showContentForPopup shows again.
     [[nodiscard]] std::vector<eng::Node*> contentToHide() const;
+    /// Whether a full-screen layer other than closing is open over home.
+    [[nodiscard]] bool coveredBesides(const eng::Node* closing) const;
     [[nodiscard]] eng::Node* disconnectPopupNode() const;
     [[nodiscard]] eng::Node* loaderNode() const;
     [[nodiscard]] eng::Node* exitPopupNode() const;
@@ -194,6 +197,8 @@ private:
     void drawRightColumn();
     void drawLogo();
     void drawBanner();
+    /// How much lower than at the design's size the offers' banners are: 1 there, less in a narrower middle.
+    [[nodiscard]] float bannerShrink() const;
     /// The News button at the top left, with its badge; returns its size.
     eng::Size drawNewsButton();
     /// The own photo, name, chips and edit button in the box whose left edge is at left.

@@ -46,8 +46,8 @@ void fitInto(eng::Sprite* picture, eng::Size banner) {
 }
 
 /// An offer's countdown stands on its picture: at the same height on it, and shrunk with it when the banner's shape
-/// leaves bands above and below the picture.
-void placeCountdown(eng::Node* banner, const eng::Sprite* picture) {
+/// leaves bands above and below the picture, or when the banner itself is lower than at the design's size (shrink).
+void placeCountdown(eng::Node* banner, const eng::Sprite* picture, float shrink) {
     auto* countdown =
         banner && picture ? dynamic_cast<eng::ColorLayer*>(banner->child<eng::Node>(kCountdownName)) : nullptr;
     if (!countdown) return;
@@ -56,7 +56,7 @@ void placeCountdown(eng::Node* banner, const eng::Sprite* picture) {
     if (size.height <= 0 || shown <= 0) return;
     // Its lower left corner at the middle of the banner and at that height on the picture, as on a banner the
     // picture fills; scaled about its centre.
-    const float k = std::min(1.0f, shown / size.height);
+    const float k = std::min(1.0f, shown / size.height) * std::min(1.0f, shrink);
     const eng::Size own = countdown->contentSize();
     countdown->setPlacedByCorner(false);
     countdown->setAnchor({0.5f, 0.5f});
@@ -154,13 +154,18 @@ void HomeScene::buildBanner(OfferDetailInfo& record, int n) {
             if (auto* countdown = CountDownLayer::create(record.timeDifference, record.bannerType)) {
                 countdown->setName(kCountdownName);
                 banner->addChild(countdown, kCountdownZ);
-                placeCountdown(banner, picture);
+                placeCountdown(banner, picture, bannerShrink());
             }
     } else if (Common::checkStringMatch(record.bannerType, "referrals")) {
         picture->setTexture(eng::TextureCache::get().load("Ad_reward_1.jpg"));
         fitInto(picture, size);
     }
     addOfferTouchEvents(banner);
+}
+
+float HomeScene::bannerShrink() const {
+    // The banner area's own picture is scaled as the banners are to the design's size.
+    return bannerBase ? bannerBase->scaleY() : 1;
 }
 
 void HomeScene::newOfferloadImage(const std::string& url, int n) {
@@ -192,7 +197,7 @@ void HomeScene::showBannerPicture(int index, eng::Ref<eng::Texture> texture) {
         if (banner.bannerSprite && banner.bannerSprite->tag() == index) {
             banner.bannerSprite->setTexture(texture);
             if (banner.bannerLayer) fitInto(banner.bannerSprite, banner.bannerLayer->contentSize());
-            placeCountdown(banner.bannerLayer.get(), banner.bannerSprite.get());
+            placeCountdown(banner.bannerLayer.get(), banner.bannerSprite.get(), bannerShrink());
         }
 }
 

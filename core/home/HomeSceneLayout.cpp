@@ -2,6 +2,8 @@
 // row and the three strips of the left column. Positions follow the visible area and the pictures'
 // own sizes; the background picture is the coordinate space.
 
+#include <algorithm>
+
 #include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/OfferDetail.h"
@@ -35,10 +37,13 @@ constexpr int kTopBarZ = 1100;
 constexpr int kLogoZ = 10;
 constexpr int kLogoFrameZ = 200;
 constexpr int kBannerFrameZ = 1000;
+constexpr float kBannerClipCut = 50;  // the banner clip is this much lower than the banner area's own picture
+constexpr float kBannerRise = 32;     // each offer's banner is this much higher than the clip
 constexpr float kWideScreen = 1.8f;
 constexpr int kPlaceholderTag = 200;
 constexpr int kPlaceholderCount = 3;
 constexpr float kNewsColumnDrop = 40;
+constexpr float kNewsCaptionHeight = 0.25f;  // of the News button's height, the caption's middle
 
 CustomButton* makeButton(const std::string& picture, CustomButton::Callback tap) {
     auto* button = CustomButton::create(picture, picture, picture, "", std::move(tap), "", false);
@@ -121,7 +126,8 @@ void HomeScene::drawRightColumn() {
         button->setTag(top.tag);
         topButtonLayer->addChild(button);
         auto* caption = eng::Label::create(top.caption, "Roboto-Regular.ttf", 32);
-        caption->setPosition(s.width * 0.5f, -s.height * 0.2f);
+        // Right under the picture, so that picture and word both stand inside the panel's hairline.
+        caption->setPosition(s.width * 0.5f, -caption->contentSize().height * 0.5f);
         caption->setOpacity(kCaptionOpacity);
         caption->setTextColor({0xe4, 0xe0, 0xff, 255});
         button->addChild(caption);
@@ -227,31 +233,35 @@ void HomeScene::drawBanner() {
     auto* base = eng::Sprite::create("clipAdImage.png");
     auto* picture = eng::Sprite::create("ad_changed.jpg");
     const eng::Size image = picture->contentSize();
+    // The banner keeps the shape it has at the design's size, where the middle is as wide as this picture: a
+    // narrower middle (16:9) makes it lower, a wider one (21:9) leaves room beside it, so that the offers'
+    // pictures fill it at every shape.
+    const float width = std::min(middle, image.width);
+    const float k = image.width > 0 ? width / image.width : 1;
+    const float clipHeight = (image.height - kBannerClipCut + kBannerRise) * k - kBannerRise;
     base->setContentSize(image);
-    const float s = image.width > 0 ? middle / image.width : 1;
-    base->setScaleX(s);
-    picture->setScaleX(1 / s);
+    base->setScale(k);
     picture->setPosition(image.width * 0.5f, image.height * 0.5f);
     base->addChild(picture);
     bannerImage = picture;
 
     auto* mask = eng::NineSlice::create("clipAdImage.png");
     mask->setPreferredSize(image);
-    mask->setScale(s, 1);
+    mask->setScale(k);
     mask->setAnchor({0, 0});
     auto* clip = eng::Clip::create(mask);
     clip->setAlphaThreshold(0.05f);
-    clip->setContentSize({middle, image.height - 50});
-    clip->setPosition(leftMargin - 4, H.height * 0.0218888889f - 5);
+    clip->setContentSize({width, clipHeight});
+    clip->setPosition(leftMargin - 4 + (middle - width) * 0.5f, H.height * 0.0218888889f - 5);
     bg->addChild(clip);
     bannerClip = clip;
-    base->setPosition(middle * 0.5f, (image.height - 50) * 0.5f);
+    base->setPosition(width * 0.5f, clipHeight * 0.5f);
     clip->addChild(base);
     bannerBase = base;
 
     auto* frame = eng::NineSlice::create("frame_banner.png");
-    frame->setPreferredSize({middle + 6, image.height - 50 + 36});
-    frame->setPosition(middle * 0.5f, (image.height - 50 + 36) * 0.5f - 4);
+    frame->setPreferredSize({width + 6, clipHeight + 36});
+    frame->setPosition(width * 0.5f, (clipHeight + 36) * 0.5f - 4);
     clip->addChild(frame, kBannerFrameZ);
 
     if (OfferDetail::offerDetail)
@@ -288,7 +298,8 @@ eng::Size HomeScene::drawNewsButton() {
     news->addChild(newsDotsBtn);
     newsCounterBg = addBadge(news, {0.8f, 0.8f}, newsCounterLabel);
     auto* caption = makeWhiteLabel("News", "Roboto-BoldCondensed.ttf", 34);
-    caption->setPosition(ns.width * 0.5f, ns.height * 0.2f);
+    // A little higher than a fifth of the way up, where it would cross the panel's hairline at the foot.
+    caption->setPosition(ns.width * 0.5f, ns.height * kNewsCaptionHeight);
     caption->setOpacity(kCaptionOpacity);
     news->addChild(caption);
     return ns;
@@ -383,7 +394,9 @@ struct HomeScene::StripForm {
 
 namespace {
 constexpr float kStripMargin = 0.03361344537815f;
-}
+constexpr float kStripTitleInset = 3;  // the first tile's distance from the strip's left edge
+constexpr float kStripTitleTop = 18;   // from the panel's top edge: its hairline and room below it
+}  // namespace
 
 eng::Node* HomeScene::drawStripBox(const StripForm& form, eng::Handle<CustomPageView>& strip,
                                    eng::Handle<eng::Label>* captionField) {
@@ -396,16 +409,20 @@ eng::Node* HomeScene::drawStripBox(const StripForm& form, eng::Handle<CustomPage
     bg->addChild(panel);
 
     const float captionH = bh * form.captionHeight;
+    // The title stands clear of the panel's hairline and level with the first tile below it; the tiles leave the
+    // room it takes from its band.
     auto* caption = makeWhiteLabel(form.caption, "Roboto-BoldCondensed.ttf", 34);
-    caption->setDimensions({bw - 2 * m, captionH});
-    caption->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
+    caption->setDimensions({bw - 2 * (m + kStripTitleInset), 0});
+    caption->setAlignment(eng::HAlign::Left, eng::VAlign::Top);
     caption->setOpacity(kCaptionOpacity);
     caption->setTextColor({0xb9, 0xb2, 0xf0, 255});
-    caption->setPosition(bw * 0.5f, bh - bh * 0.02f - captionH * 0.5f);
+    caption->setAnchor({0, 1});
+    caption->setPosition(m + kStripTitleInset, bh - kStripTitleTop);
     panel->addChild(caption);
     if (captionField) *captionField = caption;
 
-    const float bottom = bh * form.areaBottom;
+    // The tiles stand on the panel's hairline no lower than the margin at its sides.
+    const float bottom = std::max(bh * form.areaBottom, m);
     const float areaH = bh - bh * 0.02f - captionH - bottom;
     const eng::Size area{bw - 2 * m, areaH};
     auto* stencil = eng::ColorLayer::create({255, 255, 255, 255}, area);

@@ -25,6 +25,8 @@ constexpr float kRestSeconds = 3.0f;
 constexpr const char* kBubble = "chatLayer/text_bubble.png";
 constexpr const char* kFrame = "mainImage.png";
 constexpr int kFriendsPerPage = 50;
+constexpr float kBubbleLeft = 0.01015625f;  // of the banner's width, the bubble's margin on either side
+constexpr int kMessageLines = 2;
 
 }  // namespace
 
@@ -69,9 +71,13 @@ bool NotificationLayer::init(HostEventRecord newRecord) {
     auto* label = Common::makeLabel(storedShownText.c_str(), "Roboto-Regular.ttf", 24, {0, 0}, {255, 255, 255}, 1,
                                     false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
     const eng::Size own = bubble->contentSize();
-    const eng::Size size{label->contentSize().width + own.width + frame->contentSize().width + 20, own.height * 1.5f};
+    // The bubble grows with its message up to the banner's width; a longer message wraps inside it.
+    const float padding = own.width + frame->contentSize().width + 20;
+    const float widest = contentSize().width * (1 - 2 * kBubbleLeft);
+    const bool bounded = label->contentSize().width + padding > widest;
+    const eng::Size size{bounded ? widest : label->contentSize().width + padding, own.height * 1.5f};
     bubble->setPreferredSize(size);
-    bubble->setPosition(0.01015625f * contentSize().width + size.width * 0.5f, 0.1f * size.height);
+    bubble->setPosition(kBubbleLeft * contentSize().width + size.width * 0.5f, 0.1f * size.height);
     addChild(bubble);
     storedBubble = bubble;
     if (auto tint = tintOf(record)) bubble->setColor(*tint);
@@ -108,7 +114,9 @@ bool NotificationLayer::init(HostEventRecord newRecord) {
     label->setTextColor({255, 255, 255, 255});
     label->setAnchor({0, 0.5f});
     label->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
-    label->setDimensions({size.width - fs.width - 10, size.height * 0.5f});
+    label->setDimensions({bounded ? size.width - padding : size.width - fs.width - 10, size.height * 0.5f});
+    label->setMaxLines(kMessageLines);
+    label->setBreakInsideWords(false);
     label->setOverflow(eng::Overflow::Clamp);
     label->setPosition(fs.width * 0.5f + 0.55f * picture->boundingBox().size.width + 0.015f * size.width + 10,
                        size.height * 0.5f);

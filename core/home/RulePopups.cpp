@@ -24,9 +24,10 @@ constexpr float kBodyWidthShare = 0.97f;
 constexpr float kCrossShare = 0.9f;
 constexpr float kTopGap = 10;  // points between a button at the page's top and its edge
 
-/// A popup ends alike everywhere: its blocker goes, the home screen below shows its content again.
+/// A popup ends alike everywhere: its blocker goes, the home screen below shows its content again unless another
+/// layer (the settings that opened it) still covers it.
 void closeOverHome(eng::Node* popup, eng::Node* blocker) {
-    if (auto* home = HomeScene::running()) home->showContentForPopup();
+    if (auto* home = HomeScene::running()) home->showContentForPopup(popup);
     if (blocker) blocker->removeFromParent();
     popup->removeFromParent();
 }
@@ -105,6 +106,7 @@ bool TeenPatti_TutorialLayer::init() {
 
     if (auto* backdrop = eng::Sprite::create("Sign_Up_panels/MainBg2.png")) {
         backdrop->setPosition(page.width / 2, page.height / 2);
+        backdrop->setCoverVisibleArea(true);
         addChild(backdrop);
     }
     auto* frame = eng::Sprite::create("EditProfileImg/main-bg.png");
@@ -409,6 +411,6 @@ void T_TutorialLayer::showTutorialData() {
 void T_TutorialLayer::removeLayer(eng::Node*) {
     if (storedBlocker) storedBlocker->removeFromParent();
     if (origin == 0)
-        if (auto* home = dynamic_cast<HomeScene*>(parent())) home->showContentForPopup();
+        if (auto* home = dynamic_cast<HomeScene*>(parent())) home->showContentForPopup(this);
     removeFromParent();
 }

@@ -289,7 +289,7 @@ void SettingLayer::updateCurencyButton() {
 void SettingLayer::removeLayer(eng::Node*) {
     if (blocker) blocker->removeFromParent();
     if (origin == 0)
-        if (auto* home = dynamic_cast<HomeScene*>(parent())) home->showContentForPopup();
+        if (auto* home = dynamic_cast<HomeScene*>(parent())) home->showContentForPopup(this);
     if (HomeScene* home = HomeScene::running()) home->updateUserInformations();
     removeFromParent();
 }

@@ -196,4 +196,9 @@ std::optional<float> turnLength(const HostEventRecord& record, const std::string
     return length;
 }
 
+std::string recordText(const eng::Json& record, std::string_view key, std::string_view fallback) {
+    const eng::Json value = record[key];
+    return value.isString() ? value.text() : std::string(fallback);
+}
+
 }  // namespace hostValue

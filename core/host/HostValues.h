@@ -72,5 +72,8 @@ std::optional<std::int64_t> integer(const eng::Json& value);
 std::optional<std::int64_t> chips(const eng::Json& value);
 std::optional<int> count(const eng::Json& value, int limit);
 std::optional<double> decimal(const eng::Json& value);
+/// A text member of a web reply's record (a user's details, an envelope's "message"): every text value travels as a
+/// string, so a value of another type, or none, reads as fallback.
+std::string recordText(const eng::Json& record, std::string_view key, std::string_view fallback = {});
 
 }  // namespace hostValue

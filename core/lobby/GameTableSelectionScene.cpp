@@ -396,6 +396,10 @@ void GameTableSelectionScene::showOnlineBookMarkBadge() {
     }
 }
 
+std::string GameTableSelectionScene::badgeText(std::int64_t count) {
+    return count > kMaxBadgeCount ? fmt::format("{}+", kMaxBadgeCount) : std::to_string(count);
+}
+
 void GameTableSelectionScene::updateUnreadChatCounter() {
     const int pending = Common::totalNotifications;
     const int unread = Common::totalUnreadChatCounter;
@@ -404,8 +408,7 @@ void GameTableSelectionScene::updateUnreadChatCounter() {
         messageBadge->setVisible(false);
         return;
     }
-    const int total = chips::count(chips::add(pending, unread));
-    messageBadgeLabel->setText(total > kMaxBadgeCount ? fmt::format("{}+", kMaxBadgeCount) : std::to_string(total));
+    messageBadgeLabel->setText(badgeText(chips::add(pending, unread)));
     messageBadge->setVisible(true);
 }
 

@@ -35,9 +35,9 @@ constexpr eng::Vec2 kDetailSeats[9] = {{595, 130}, {324, 135},  {103, 225},  {12
 
 void showCount(eng::Sprite* badge, eng::Label* label, const std::string& count) {
     if (!badge || !label) return;
-    const bool shown = hostValue::integer(count).value_or(0) >= 1;
-    badge->setVisible(shown);
-    if (shown) label->setText(count);
+    const std::int64_t online = hostValue::integer(count).value_or(0);
+    badge->setVisible(online >= 1);
+    if (online >= 1) label->setText(GameTableSelectionScene::badgeText(online));
 }
 
 const char* tablePicture(bool pro, const std::string& chairCount) {

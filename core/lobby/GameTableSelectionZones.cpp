@@ -22,8 +22,7 @@
 namespace {
 
 constexpr int kTeenPatti = 2;
-constexpr float kSliderWidthShare = 0.808f;
-constexpr float kSliderHeightShare = 1.5f;
+constexpr float kSliderEnd = 8;  // points inside either end of the strip: its hairline and a little room
 constexpr float kZoneButtonShare = 0.35f;
 constexpr float kZoneMargin = 101;
 constexpr std::uint8_t kDimmedZone = 150;
@@ -160,7 +159,6 @@ void GameTableSelectionScene::callBackLobbyDetailsData(HostEventRecords zones) {
     auto* info = CustomButton::create(
         "stakesSliderBg.png", "info-icon.png", "info-icon.png", "",
         [this](eng::Node* sender) { clickOnInformationIcon(sender); }, "", false);
-    info->setPosition(0.95f * panel.width, 0.75f * panel.height);
     info->setAnimation(false);
     centerPanel->addChild(info, 1);
 
@@ -170,10 +168,15 @@ void GameTableSelectionScene::callBackLobbyDetailsData(HostEventRecords zones) {
     centerPanel->addChild(background);
     zoneSliderBackground = background;
     const eng::Size slider = background->contentSize();
+    // Standing on the strip, not across its hairline: over the strip it would take the taps meant for its right arrow
+    // and for the stake beside the middle one.
+    info->setPosition(0.95f * panel.width, (panel.height + slider.height + info->contentSize().height) / 2);
 
     zoneList = std::move(zones);
-    auto* list = eng::ListView::create({kSliderWidthShare * preferred, kSliderHeightShare * slider.height},
-                                       eng::ScrollView::Direction::Horizontal);
+    // The list cuts its stakes where the strip ends, inside its hairline: a neighbour shows whole where it fits, and
+    // is cut by the strip's own edge, not in the middle of the strip.
+    auto* list =
+        eng::ListView::create({slider.width - 2 * kSliderEnd, slider.height}, eng::ScrollView::Direction::Horizontal);
     list->setBounceEnabled(true);
     list->setScrollBarEnabled(false);
     list->setSnapToCenter(true);

@@ -4,6 +4,7 @@
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/CustomResponsePopup.h"
 #include "core/host/CppToAndroid.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiForms.h"
 #include "core/net/CustomHttpRequest.h"
 #include "engine/io/Http.h"
@@ -21,6 +22,18 @@ constexpr long kHttpOk = 200;
 }  // namespace
 
 // ---- completions ----
+
+ApiEnvelope::ApiEnvelope(const eng::Json& body)
+    : status(body["status"].integer()),
+      statusCode(hostValue::integer(body["statusCode"]).value_or(0)),
+      result(body["result"]),
+      record(body["response"]),
+      title(hostValue::recordText(body, "messageTitle")),
+      message(hostValue::recordText(body, "message")) {}
+
+bool ApiEnvelope::signsIn() const {
+    return accepted() && result.isObject() && !hostValue::recordText(result, "user_token").empty();
+}
 
 ApiCallback::ApiCallback(eng::Node* newOwner, Fn newFn) : raw(std::move(newFn)), bound(true), owner(newOwner) {}
 
@@ -98,95 +111,106 @@ void ApiCallback::readLoginRecord(const eng::HttpResponse& reply, const eng::Jso
     read((*body)["result"], *body);
 }
 
-ApiCallback ApiCallback::whenLost(std::function<void()> newFn) && {
-    storedLost = std::move(newFn);
-    return std::move(*this);
-}
-
 void ApiCallback::lost() const {
     if (storedLost && mayRun()) storedLost();
 }
 
-ApiCallback ApiCallback::whenRefused(std::function<void()> newFn) && {
-    return std::move(*this).whenRefused([fn = std::move(newFn)](long) {
+template <class Reply>
+Reply ReplyOptions<Reply>::whenLost(std::function<void()> fn) && {
+    callback.storedLost = std::move(fn);
+    return std::move(*this).self();
+}
+
+template <class Reply>
+Reply ReplyOptions<Reply>::whenRefused(std::function<void()> fn) && {
+    return std::move(*this).whenRefused([fn = std::move(fn)](long) {
         if (fn) fn();
     });
 }
 
-ApiCallback ApiCallback::whenRefused(std::function<void(long code)> newFn) && {
-    if (reads != Reads::Reply) refused = std::move(newFn);
+template <class Reply>
+Reply ReplyOptions<Reply>::whenRefused(std::function<void(long code)> fn) && {
+    callback.refused = std::move(fn);
+    return std::move(*this).self();
+}
+
+template <class Reply>
+Reply ReplyOptions<Reply>::whileAwaited(std::function<bool()> awaited) && {
+    callback.awaited = std::move(awaited);
+    return std::move(*this).self();
+}
+
+template <class Reply>
+Reply ReplyOptions<Reply>::whenNotOk(std::function<void(long code)> fn) && {
+    callback.notOk = std::move(fn);
+    return std::move(*this).self();
+}
+
+template <class Reply>
+Reply ReplyOptions<Reply>::logged(const char* what) && {
+    callback.logName = what;
+    return std::move(*this).self();
+}
+
+template class ReplyOptions<ResultReply>;
+template class ReplyOptions<LoginRecordReply>;
+
+ResultReply ResultReply::quietly() && {
+    callback.quiet = true;
     return std::move(*this);
 }
 
-ApiCallback ApiCallback::whileAwaited(std::function<bool()> newAwaited) && {
-    awaited = std::move(newAwaited);
+ResultReply ResultReply::anyStatus() && {
+    callback.everyStatus = true;
     return std::move(*this);
 }
 
-ApiCallback ApiCallback::whenNotOk(std::function<void(long code)> newFn) && {
-    notOk = std::move(newFn);
+ResultReply ResultReply::whenStatusCode(std::int64_t statusCode, std::function<void(const eng::Json& envelope)> fn) && {
+    callback.specialStatusCode = statusCode;
+    callback.onSpecialStatusCode = std::move(fn);
     return std::move(*this);
 }
 
-ApiCallback ApiCallback::quietly() && {
-    quiet = true;
+LoginRecordReply LoginRecordReply::whenPopupAsked(std::function<void(const ApiEnvelope& envelope)> fn) && {
+    callback.popupAsked = [fn = std::move(fn)](const eng::Json& envelope) { fn(ApiEnvelope(envelope)); };
     return std::move(*this);
 }
 
-ApiCallback ApiCallback::anyStatus() && {
-    everyStatus = true;
+LoginRecordReply LoginRecordReply::whateverTheCode() && {
+    callback.everyCode = true;
     return std::move(*this);
 }
 
-ApiCallback ApiCallback::whenStatusCode(std::int64_t statusCode, std::function<void(const eng::Json& envelope)> fn) && {
-    specialStatusCode = statusCode;
-    onSpecialStatusCode = std::move(fn);
-    return std::move(*this);
-}
-
-ApiCallback ApiCallback::whenPopupAsked(std::function<void(const eng::Json& envelope)> fn) && {
-    popupAsked = std::move(fn);
-    return std::move(*this);
-}
-
-ApiCallback ApiCallback::whateverTheCode() && {
-    everyCode = true;
-    return std::move(*this);
-}
-
-ApiCallback ApiCallback::logged(const char* what) && {
-    logName = what;
-    return std::move(*this);
-}
-
-namespace {
-
-ApiCallback reader(eng::Node* owner) {
-    return owner ? ApiCallback(owner, nullptr) : ApiCallback();
-}
-
-}  // namespace
-
-ApiCallback onResult(eng::Node* owner, std::function<void(const eng::Json& result)> fn) {
+ResultReply onResult(eng::Node* owner, std::function<void(const eng::Json& result)> fn) {
     return onResult(owner, [fn = std::move(fn)](const eng::Json& result, const eng::Json&) { fn(result); });
 }
 
-ApiCallback onResult(eng::Node* owner, ApiCallback::ReadFn fn) {
-    ApiCallback callback = reader(owner);
-    callback.reads = ApiCallback::Reads::Envelope;
-    callback.read = std::move(fn);
-    return callback;
+ResultReply onResult(eng::Node* owner, ApiCallback::ReadFn fn) {
+    ResultReply reply(owner ? ApiCallback(owner, nullptr) : ApiCallback());
+    reply.callback.reads = ApiCallback::Reads::Envelope;
+    reply.callback.read = std::move(fn);
+    return reply;
 }
 
-ApiCallback onLoginResult(eng::Node* owner, std::function<void(const eng::Json& result)> fn) {
+ResultReply onResult(eng::Node* owner, std::function<void(const ApiEnvelope& envelope)> fn) {
+    return onResult(owner,
+                    [fn = std::move(fn)](const eng::Json&, const eng::Json& envelope) { fn(ApiEnvelope(envelope)); });
+}
+
+LoginRecordReply onLoginResult(eng::Node* owner, std::function<void(const ApiEnvelope& envelope)> fn) {
+    return onLoginResult(
+        owner, [fn = std::move(fn)](const eng::Json&, const eng::Json& envelope) { fn(ApiEnvelope(envelope)); });
+}
+
+LoginRecordReply onLoginResult(eng::Node* owner, std::function<void(const eng::Json& result)> fn) {
     return onLoginResult(owner, [fn = std::move(fn)](const eng::Json& result, const eng::Json&) { fn(result); });
 }
 
-ApiCallback onLoginResult(eng::Node* owner, ApiCallback::ReadFn fn) {
-    ApiCallback callback = reader(owner);
-    callback.reads = ApiCallback::Reads::LoginRecord;
-    callback.read = std::move(fn);
-    return callback;
+LoginRecordReply onLoginResult(eng::Node* owner, ApiCallback::ReadFn fn) {
+    LoginRecordReply reply(owner ? ApiCallback(owner, nullptr) : ApiCallback());
+    reply.callback.reads = ApiCallback::Reads::LoginRecord;
+    reply.callback.read = std::move(fn);
+    return reply;
 }
 
 // ---- forms ----
@@ -242,12 +266,16 @@ std::optional<eng::Json> ApiFunctions::checkResponseDataValid(const std::string&
 }
 
 bool ApiFunctions::checkResponseDataValid(const eng::Json& reply) {
-    if (reply["status"].integer() == 1) return true;
-    auto textOf = [](const eng::Json& value) { return value.isString() ? value.text() : std::string(); };
-    Common::suspendUserTitle = textOf(reply["messageTitle"]);
-    Common::suspendUserMsg = textOf(reply["message"]);
+    const ApiEnvelope envelope(reply);
+    if (envelope.accepted()) return true;
+    showRefusal(envelope);
+    return false;
+}
+
+void ApiFunctions::showRefusal(const ApiEnvelope& refusal) {
+    Common::suspendUserTitle = refusal.title;
+    Common::suspendUserMsg = refusal.message;
     auto* popup = CustomPopUpLayer::create(Common::suspendUserTitle.c_str(), Common::suspendUserMsg.c_str(), "OK", "",
                                            "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr);
     Common::showLayerOnScene(popup);
-    return false;
 }

@@ -25,10 +25,36 @@ struct HttpResponse;
 /// An API request form: text keys in ascending byte order, which is also their order in the body.
 using ApiForm = std::map<std::string, std::string>;
 
+class ResultReply;
+class LoginRecordReply;
+
+/// A reply's envelope as the readers read it, for a screen that acts on more than its "result": what the server
+/// decided and the texts of its message, each text read as hostValue::recordText reads one.
+struct ApiEnvelope {
+    explicit ApiEnvelope(const eng::Json& body);
+
+    /// "status": 1 when the server carried the request out; a login-type reply has others (2: it asks whether
+    /// the guest account is to be restored).
+    std::int64_t status = 0;
+    /// "statusCode", given as a number or its text: what a refusal (or an accepted outcome) means; 0 when none.
+    std::int64_t statusCode = 0;
+    eng::Json result;
+    /// A login-type reply's "response" popup record.
+    eng::Json record;
+    std::string title, message;
+
+    [[nodiscard]] bool accepted() const { return status == 1; }
+    /// Accepted, with a "result" whose "user_token" is a text not empty: the reply signs the player in.
+    [[nodiscard]] bool signsIn() const;
+};
+template <class Reply>
+class ReplyOptions;
+
 /// A completion: the reply of one request, on the frame thread. One bound to a node (onResult, onLoginResult)
 /// runs only while that node lives and stands in a scene's tree, so a reply never reaches a screen that has closed,
 /// not even in the frame in which it (or what holds it) closed; an unbound one always runs. The web client parses
-/// the body once and hands the parsed value on; the envelope readers read only that.
+/// the body once and hands the parsed value on; the envelope readers read only that. Its options belong to the
+/// reader that made it (ResultReply, LoginRecordReply), so an option of the other reader does not compile.
 class ApiCallback {
 public:
     using Fn = std::function<void(const eng::HttpResponse& reply)>;
@@ -47,47 +73,20 @@ public:
     void operator()(const eng::HttpResponse& reply) const;
     /// The reply with its body as the web client parsed it (null when it is no JSON).
     void operator()(const eng::HttpResponse& reply, const eng::Json* body) const;
-
-    /// What to do, while the owner lives, when no reply arrives at all (the transfer failed): the completion
-    /// then never runs, so a screen that set a flag when it asked clears it here.
-    ApiCallback whenLost(std::function<void()> fn) &&;
     /// The transfer failed: runs the whenLost step, if any and while the owner lives.
     void lost() const;
-    /// For an envelope reader: what to do, while the owner lives, when a reply came but the server did not accept
-    /// the request (onResult: its popup is shown; onLoginResult: its record's popup is shown, or the reply has no
-    /// record to decide by) or the body is no envelope.
-    ApiCallback whenRefused(std::function<void()> fn) &&;
-    /// The same, told the reply's HTTP code (kNoStatus where the web client hands a failed transfer on).
-    ApiCallback whenRefused(std::function<void(long code)> fn) &&;
-    /// Runs the completion, and its lost and refused steps, only while awaited() holds: a reply that a later
-    /// request has superseded is dropped before its envelope is read, so its refusal shows nothing either.
-    ApiCallback whileAwaited(std::function<bool()> awaited) &&;
-    /// A reply with another HTTP code than 200, or none at all where the web client hands a failed transfer on
-    /// (on the connecting scene), runs fn(code) in place of the completion and is read no further.
-    ApiCallback whenNotOk(std::function<void(long code)> fn) &&;
-    /// For onResult: a refusal shows no popup and leaves the kept refusal texts alone.
-    ApiCallback quietly() &&;
-    /// For onResult: every envelope is handed over, whatever its "status" says, and none shows a popup: the
-    /// caller reads the status itself.
-    ApiCallback anyStatus() &&;
-    /// For onResult: a refusal with this "statusCode" is no refusal to the caller: fn gets the envelope, and no
-    /// popup shows.
-    ApiCallback whenStatusCode(std::int64_t statusCode, std::function<void(const eng::Json& envelope)> fn) &&;
-    /// For onLoginResult: a record that asks for a popup runs fn(envelope) in place of showing the shared one.
-    ApiCallback whenPopupAsked(std::function<void(const eng::Json& envelope)> fn) &&;
-    /// For onLoginResult: a reply with another HTTP code than 200 is decided by its record too.
-    ApiCallback whateverTheCode() &&;
-    /// Every reply that reaches the completion, accepted or not, first goes to the debug log as it came, named
-    /// "what" and without its credentials (ApiFunctions::logReply).
-    ApiCallback logged(const char* what) &&;
 
 private:
     enum class Reads { Reply, Envelope, LoginRecord };
     [[nodiscard]] bool mayRun() const;
     void readEnvelope(long code, const eng::Json* body) const;
     void readLoginRecord(const eng::HttpResponse& reply, const eng::Json* body) const;
-    friend ApiCallback onResult(eng::Node*, ReadFn);
-    friend ApiCallback onLoginResult(eng::Node*, ReadFn);
+    template <class Reply>
+    friend class ReplyOptions;
+    friend class ResultReply;
+    friend class LoginRecordReply;
+    friend ResultReply onResult(eng::Node*, ReadFn);
+    friend LoginRecordReply onLoginResult(eng::Node*, ReadFn);
 
     Reads reads = Reads::Reply;
     Fn raw;
@@ -107,18 +106,90 @@ private:
     eng::Handle<eng::Node> owner;
 };
 
+/// The options that both envelope readers take. Each returns the reader's own type, so the options chain and the
+/// reader's own options stay at hand; the reader becomes the ApiCallback that a builder takes.
+template <class Reply>
+class ReplyOptions {
+public:
+    /// What to do, while the owner lives, when no reply arrives at all (the transfer failed): the completion
+    /// then never runs, so a screen that set a flag when it asked clears it here.
+    Reply whenLost(std::function<void()> fn) &&;
+    /// What to do, while the owner lives, when a reply came but the server did not accept the request (onResult:
+    /// its popup is shown; onLoginResult: its record's popup is shown, or the reply has no record to decide by)
+    /// or the body is no envelope.
+    Reply whenRefused(std::function<void()> fn) &&;
+    /// The same, told the reply's HTTP code (kNoStatus where the web client hands a failed transfer on).
+    Reply whenRefused(std::function<void(long code)> fn) &&;
+    /// Runs the completion, and its lost and refused steps, only while awaited() holds: a reply that a later
+    /// request has superseded is dropped before its envelope is read, so its refusal shows nothing either.
+    Reply whileAwaited(std::function<bool()> awaited) &&;
+    /// A reply with another HTTP code than 200, or none at all where the web client hands a failed transfer on
+    /// (on the connecting scene), runs fn(code) in place of the completion and is read no further.
+    Reply whenNotOk(std::function<void(long code)> fn) &&;
+    /// Every reply that reaches the completion, accepted or not, first goes to the debug log as it came, named
+    /// "what" and without its credentials (ApiFunctions::logReply).
+    Reply logged(const char* what) &&;
+
+    /// Not explicit: a reader is handed to a builder as its completion.
+    operator ApiCallback() && { return std::move(callback); }
+    operator ApiCallback() const& { return callback; }
+
+protected:
+    explicit ReplyOptions(ApiCallback newCallback) : callback(std::move(newCallback)) {}
+    Reply self() && { return std::move(static_cast<Reply&>(*this)); }
+
+    ApiCallback callback;
+};
+
+/// What onResult makes: a reply read by its envelope's "status".
+class ResultReply : public ReplyOptions<ResultReply> {
+public:
+    /// A refusal shows no popup and leaves the kept refusal texts alone.
+    ResultReply quietly() &&;
+    /// Every envelope is handed over, whatever its "status" says, and none shows a popup: the caller acts on what
+    /// the server decided, through the envelope read (ApiEnvelope).
+    ResultReply anyStatus() &&;
+    /// A refusal with this "statusCode" is no refusal to the caller: fn gets the envelope, and no popup shows.
+    ResultReply whenStatusCode(std::int64_t statusCode, std::function<void(const eng::Json& envelope)> fn) &&;
+
+private:
+    explicit ResultReply(ApiCallback newCallback) : ReplyOptions(std::move(newCallback)) {}
+    friend ResultReply onResult(eng::Node*, ApiCallback::ReadFn);
+};
+
+/// What onLoginResult makes: a login-type reply read by its "response" popup record.
+class LoginRecordReply : public ReplyOptions<LoginRecordReply> {
+public:
+    /// A record that asks for a popup runs fn(envelope) in place of showing the shared one.
+    LoginRecordReply whenPopupAsked(std::function<void(const ApiEnvelope& envelope)> fn) &&;
+    /// A reply with another HTTP code than 200 is decided by its record too.
+    LoginRecordReply whateverTheCode() &&;
+
+private:
+    explicit LoginRecordReply(ApiCallback newCallback) : ReplyOptions(std::move(newCallback)) {}
+    friend LoginRecordReply onLoginResult(eng::Node*, ApiCallback::ReadFn);
+};
+
+extern template class ReplyOptions<ResultReply>;
+extern template class ReplyOptions<LoginRecordReply>;
+
 /// An API reply envelope: a refusal has shown the server's popup and ends there; otherwise fn gets
 /// "result" (the missing value when the reply has none), and in the second form the whole envelope too, for its
 /// "message" and "messageTitle". Only while owner lives; a null owner binds it to no screen, for a reply that
 /// matters whatever shows.
-ApiCallback onResult(eng::Node* owner, std::function<void(const eng::Json& result)> fn);
-ApiCallback onResult(eng::Node* owner, std::function<void(const eng::Json& result, const eng::Json& envelope)> fn);
+ResultReply onResult(eng::Node* owner, std::function<void(const eng::Json& result)> fn);
+ResultReply onResult(eng::Node* owner, std::function<void(const eng::Json& result, const eng::Json& envelope)> fn);
+/// The same for a screen that acts on what the server decided: fn gets the envelope read.
+ResultReply onResult(eng::Node* owner, std::function<void(const ApiEnvelope& envelope)> fn);
 /// A login-type reply envelope: decided by its "response" popup record. A reply with another HTTP code than 200,
 /// that is no JSON object or that has no record is ignored; a record that asks for a popup is shown and ends
 /// there; otherwise fn gets "result", and in the second form the whole envelope too, whatever its "status" says.
 /// Only while owner lives; a null owner binds it to no screen.
-ApiCallback onLoginResult(eng::Node* owner, std::function<void(const eng::Json& result)> fn);
-ApiCallback onLoginResult(eng::Node* owner, std::function<void(const eng::Json& result, const eng::Json& envelope)> fn);
+LoginRecordReply onLoginResult(eng::Node* owner, std::function<void(const eng::Json& result)> fn);
+LoginRecordReply onLoginResult(eng::Node* owner,
+                               std::function<void(const eng::Json& result, const eng::Json& envelope)> fn);
+/// The same for a screen that acts on what the server decided (a sign-in, a question to restore an account).
+LoginRecordReply onLoginResult(eng::Node* owner, std::function<void(const ApiEnvelope& envelope)> fn);
 
 /// The 25 values of the profile editor's full save, each sent under the key of its name.
 struct ProfileDetails {
@@ -278,6 +349,8 @@ public:
     static std::optional<eng::Json> checkResponseDataValid(const std::string& body);
     /// The same for a reply already parsed: whether its "status" is 1, else the refusal's popup as above.
     static bool checkResponseDataValid(const eng::Json& reply);
+    /// A refusal's popup as above, for a screen that shows it after its own.
+    static void showRefusal(const ApiEnvelope& refusal);
     /// Writes "DEBUGG::rDATA <what> response DATA::<body>" to the debug log, with the values of "user_token",
     /// "password" and "security_key" left out, and never as the format.
     static void logReply(const char* what, const std::string& body);

@@ -4,6 +4,7 @@
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/DisableLayer.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/UserCard.h"
 #include "core/profile/UserProfileLayer.h"
@@ -77,9 +78,9 @@ void BlockUser::callToUnblockUser() {
 }
 
 void BlockUser::onUnblockRequestCompleted(const eng::Json& reply) {
-    Common::showLayerOnScene(CustomPopUpLayer::create(recordText(reply, "messageTitle").c_str(),
-                                                      recordText(reply, "message").c_str(), "OK", "", "SGreen-btn.png",
-                                                      "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
+    Common::showLayerOnScene(CustomPopUpLayer::create(
+        hostValue::recordText(reply, "messageTitle").c_str(), hostValue::recordText(reply, "message").c_str(), "OK", "",
+        "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
     eng::Node* menu = parent();
     auto* profile = menu ? dynamic_cast<UserProfileLayer*>(menu->parent()) : nullptr;
     if (profile) profile->unblockDataCall(2);

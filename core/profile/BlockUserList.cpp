@@ -7,6 +7,7 @@
 #include "core/common/StencilledPhoto.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/UserProfileLayer.h"
 #include "engine/render/Sprite.h"
@@ -76,6 +77,8 @@ void BlockUserList::showBlockList() {
     eng::Node* panel = canvas ? canvas->child<eng::Node>("BlockListPanel") : nullptr;
     eng::Node* templateRow = panel ? panel->child<eng::Node>("chatBlog") : nullptr;
     if (!scrollView || !templateRow) return;
+    // A reply replaces the rows of one before it, which would otherwise stand beside the new ones.
+    scrollView->removeAllChildren();
     const std::size_t n = listRecord.size();
     const eng::Size view = scrollView->contentSize();
     scrollView->setInnerContainerSize({view.width, std::max(float(n) * kRowHeight, view.height)});
@@ -85,7 +88,7 @@ void BlockUserList::showBlockList() {
         return node ? node->position() : eng::Vec2{};
     };
     for (const eng::Json& entry : listRecord.elements()) {
-        std::string name = Common::descaped(recordText(entry, "name"));
+        std::string name = Common::descaped(hostValue::recordText(entry, "name"));
         const std::string first = Common::getUserFirstName(name);
         auto* row = eng::Sprite::create("BlockUsers/row.png");
         row->setPosition({view.width / 2, nextRowTop - row->contentSize().height / 2});
@@ -93,7 +96,7 @@ void BlockUserList::showBlockList() {
         if (auto* shape = templateRow->child<eng::Sprite>("img")) {
             auto* picture =
                 CustomButton::create("defaultProfileImg.png", "defaultProfileImg.png", "defaultProfileImg.png",
-                                     recordText(entry, "profile_image"), nullptr, "", false);
+                                     hostValue::recordText(entry, "profile_image"), nullptr, "", false);
             if (picture) {
                 picture->setPosition(shape->position());
                 picture->setScale(shape->scaleX());
@@ -107,7 +110,7 @@ void BlockUserList::showBlockList() {
         nameLabel->setPosition(place("name"));
         nameLabel->setTextColor({239, 239, 238, 255});
         row->addChild(nameLabel);
-        const std::string since = recordText(entry, "blocked_from");
+        const std::string since = hostValue::recordText(entry, "blocked_from");
         auto* dateLabel = eng::Label::create(since.empty() ? "" : "Blocked on " + since, "Roboto-Regular.ttf", 44);
         dateLabel->setAnchor({0, 0.5f});
         dateLabel->setPosition(place("blockMessage"));
@@ -121,7 +124,7 @@ void BlockUserList::showBlockList() {
             [this](eng::Node* sender) { UnblockUserCall(sender); }, "", false);
         if (unblock) {
             unblock->setPosition(place("UnblockButton"));
-            unblock->setName(recordText(entry, "user_token"));
+            unblock->setName(hostValue::recordText(entry, "user_token"));
             unblock->setTitleText("Unblock");
             unblock->setTitleFont("Roboto-BoldCondensed.ttf");
             unblock->setTitleFontSize(44);
@@ -143,8 +146,8 @@ void BlockUserList::UnblockUserCall(eng::Node* sender) {
 }
 
 void BlockUserList::onUnblockUserCompleted(const eng::Json& envelope) {
-    Common::showLayerOnScene(
-        CustomPopUpLayer::create(recordText(envelope, "messageTitle").c_str(), recordText(envelope, "message").c_str(),
-                                 "OK", "", "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
+    Common::showLayerOnScene(CustomPopUpLayer::create(
+        hostValue::recordText(envelope, "messageTitle").c_str(), hostValue::recordText(envelope, "message").c_str(),
+        "OK", "", "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
     getUsersBlockList();
 }

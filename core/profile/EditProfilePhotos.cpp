@@ -7,8 +7,10 @@
 #include "core/account/AvatarCategorySelectionPopUp.h"
 #include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/Common.h"
+#include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/EditSelfProfileLayer.h"
 #include "core/profile/GallerySliderLayer.h"
@@ -38,10 +40,6 @@ std::string record(const char* key) {
 
 std::string slotName(int number) {
     return "img" + std::to_string(number);
-}
-
-std::string textOf(const eng::Json& value) {
-    return value.isString() ? value.text() : std::string();
 }
 
 }  // namespace
@@ -305,6 +303,8 @@ void EditSelfProfileLayer::openSelectCategoryPopUp(eng::Node*) {
     chooser->setAnchor({0, 0});
     chooser->setName(kChooserName);
     addChild(chooser);
+    // The editor may be narrower than the design; the chooser dims what the window shows and keeps its box centred.
+    coverVisibleAreaAround(chooser, chooser->childByName("Canvas"));
 }
 
 // ---- deleting ----
@@ -344,8 +344,9 @@ void EditSelfProfileLayer::deleteImageFromGallery(eng::Node*) {
 
 void EditSelfProfileLayer::onUserGalleryImageDeleteComplete(const eng::Json& result, const eng::Json& envelope) {
     AndroidToCpp::callBackUserImageUploadResponse(
-        "profile_image", "1", textOf(envelope["message"]),
-        textOf(result["profile_image"]) + "#" + textOf(result["gallery_images"]), textOf(result["gallery_face_area"]));
+        "profile_image", "1", hostValue::recordText(envelope, "message"),
+        hostValue::recordText(result, "profile_image") + "#" + hostValue::recordText(result, "gallery_images"),
+        hostValue::recordText(result, "gallery_face_area"));
     auto* newDone = CustomPopUpLayer::create("Success", "Gallery Image Successfully Deleted.", "OK", "",
                                              "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr);
     Common::showLayerOnScene(newDone);

@@ -10,6 +10,7 @@
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/Toast.h"
 #include "core/host/CppToAndroid.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/EditSelfProfileLayer.h"
 #include "engine/io/Http.h"
@@ -185,9 +186,8 @@ void EditSelfProfileLayer::saveDescBtnCall(eng::Node*) {
 }
 
 void EditSelfProfileLayer::onUserDescUpdateComplete(const eng::Json& result) {
-    const eng::Json about = result["about"];
     Toast::displayToast("Profile Saved!", kToastSeconds, nullptr);
-    ApiFunctions::updateUserDetails(about.isString() ? about.text() : "", "about", ApiFunctions::kTextMember);
+    ApiFunctions::updateUserDetails(hostValue::recordText(result, "about"), "about", ApiFunctions::kTextMember);
 }
 
 // ---- work and education ----

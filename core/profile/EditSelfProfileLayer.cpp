@@ -8,6 +8,7 @@
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/DisableLayer.h"
 #include "core/host/CppToAndroid.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/UserProfileLayer.h"
 #include "engine/io/Http.h"
@@ -91,13 +92,13 @@ void EditSelfProfileLayer::readOptions(const eng::Json& result) {
     for (const eng::Json& element : result.elements()) {
         const eng::Json feature = element["feature"];
         UserOption option;
-        option.id = feature["id"].isString() ? feature["id"].text() : "";
-        option.title = feature["meta_state"].isString() ? feature["meta_state"].text() : "";
-        option.icon = feature["icon"].isString() ? feature["icon"].text() : "";
-        option.choice = feature["choice"].isString() ? feature["choice"].text() : "";
+        option.id = hostValue::recordText(feature, "id");
+        option.title = hostValue::recordText(feature, "meta_state");
+        option.icon = hostValue::recordText(feature, "icon");
+        option.choice = hostValue::recordText(feature, "choice");
         for (const eng::Json& choice : element["options"].elements()) {
-            const std::string id = choice["id"].isString() ? choice["id"].text() : "";
-            const std::string label = choice["meta_state"].isString() ? choice["meta_state"].text() : "";
+            const std::string id = hostValue::recordText(choice, "id");
+            const std::string label = hostValue::recordText(choice, "meta_state");
             option.options.emplace(id, label);  // a repeated id keeps its first label
         }
         storedOptions.push_back(std::move(option));

@@ -12,6 +12,7 @@
 #include "core/common/widgets/CustomCardSprite.h"
 #include "core/common/widgets/DisableLayer.h"
 #include "core/host/CppToAndroid.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/action/Action.h"
 #include "engine/render/ProgressTimer.h"
@@ -34,16 +35,10 @@ constexpr const char* kCardFolder = "Cards/Card_3/";
 /// A member read as text, then as a decimal number; anything else (a number, a word) is 0.
 template <class T>
 T numberOf(const eng::Json& user, std::string_view key, std::string_view fallback) {
-    const eng::Json value = user[key];
-    const std::string text = value.isString() ? value.text() : std::string(fallback);
+    const std::string text = hostValue::recordText(user, key, fallback);
     T number = 0;
     std::from_chars(text.data(), text.data() + text.size(), number);
     return number;
-}
-
-std::string textOf(const eng::Json& user, std::string_view key) {
-    const eng::Json value = user[key];
-    return value.isString() ? value.text() : std::string();
 }
 
 eng::Color4 opaque(eng::Color3 c) {
@@ -75,16 +70,16 @@ void GameStats::loadData(const eng::Json& user, GameDataModel& record) {
     record.teenPattiPlayed = numberOf<std::int64_t>(user, "teenpatti_game_played", "0");
     record.teenPattiWon = numberOf<std::int64_t>(user, "teenpatti_game_won", "0");
     record.teenPattiBiggestWin = numberOf<std::int64_t>(user, "teenpatti_biggest_win", "0");
-    record.teenPattiBestHand = textOf(user, "teenpatti_best_strength");
-    record.teenPattiBestHandName = textOf(user, "teenpatti_winning_hand_text");
+    record.teenPattiBestHand = hostValue::recordText(user, "teenpatti_best_strength");
+    record.teenPattiBestHandName = hostValue::recordText(user, "teenpatti_winning_hand_text");
     record.teenPattiBestStrength = numberOf<int>(user, "teenpatti_best_strength_val", "0");
     record.pokerPlayed = numberOf<std::int64_t>(user, "poker_game_played", "0");
     record.pokerWon = numberOf<std::int64_t>(user, "poker_game_won", "0");
     record.pokerBiggestWin = numberOf<std::int64_t>(user, "poker_biggest_win", "0");
-    record.pokerBestHand = textOf(user, "poker_best_strength");
-    record.pokerBestHandName = textOf(user, "poker_winning_hand_text");
+    record.pokerBestHand = hostValue::recordText(user, "poker_best_strength");
+    record.pokerBestHandName = hostValue::recordText(user, "poker_winning_hand_text");
     record.pokerBestStrength = numberOf<int>(user, "poker_best_strength_val", "0");
-    record.startedPlaying = textOf(user, "started_playing");
+    record.startedPlaying = hostValue::recordText(user, "started_playing");
 }
 
 GameStats::GameFigures GameStats::figures(const GameDataModel& r, int game) {
@@ -97,7 +92,10 @@ GameStats::GameFigures GameStats::figures(const GameDataModel& r, int game) {
 
 float GameStats::winPercent(std::int64_t won, std::int64_t played) {
     if (played == 0 || won == 0) return 0;
-    return float(won) / float(played) * 100;
+    // Counts the server should never send (more won than played, below zero) still give a rate that an int holds
+    // and a ring no fuller than whole.
+    constexpr double kAll = 100;
+    return float(std::clamp(double(won) / double(played) * kAll, 0.0, kAll));
 }
 
 // ---- creation and the reply ----

@@ -3,6 +3,7 @@
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/widgets/DisableLayer.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/UserCard.h"
 #include "core/profile/UserProfileLayer.h"
@@ -68,7 +69,9 @@ void ReportPopUpLayer::createComponents() {
     showUserOnCard(main, record);
     if (auto* location = main->child<eng::Label>("location")) {
         // A hidden location stays hidden here too.
-        location->setText(recordText(record, "hide_location", "0") == "1" ? "" : recordText(record, "location"));
+        location->setText(hostValue::recordText(record, "hide_location", "0") == "1"
+                              ? ""
+                              : hostValue::recordText(record, "location"));
     }
 }
 
@@ -81,7 +84,7 @@ void ReportPopUpLayer::clickOnActionsBtn(eng::Node* sender) {
 
 void ReportPopUpLayer::callReportMethod(const char* reason) {
     ApiFunctions().sendUserReportCall(onResult(this, [this](const eng::Json&) { onUserReportComplete(); }), reason,
-                                      recordText(record, "user_token"));
+                                      hostValue::recordText(record, "user_token"));
 }
 
 void ReportPopUpLayer::onUserReportComplete() {

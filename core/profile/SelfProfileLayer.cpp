@@ -55,14 +55,9 @@ eng::Label* leftLabel(eng::Node* parent, const std::string& text, const char* fo
     return made;
 }
 
-std::string textOf(const eng::Json& record, std::string_view key) {
-    const eng::Json value = record[key];
-    return value.isString() ? value.text() : std::string();
-}
-
 /// A setting of the profile, on for any number other than 0; a text that is no number reads as 0.
 int flagOf(const eng::Json& record, std::string_view key) {
-    return hostValue::integer(textOf(record, key)).value_or(0) != 0 ? 1 : 0;
+    return hostValue::integer(hostValue::recordText(record, key)).value_or(0) != 0 ? 1 : 0;
 }
 
 CustomButton* button(const char* picture, std::function<void(eng::Node*)> tap) {
@@ -154,7 +149,7 @@ float SelfProfileLayer::descriptionHeight(std::size_t bytes, int lines) {
 // ---- the page ----
 
 void SelfProfileLayer::showUserDetails(const eng::Json& result) {
-    buildPage(result, Common::descaped(textOf(result, "about")));
+    buildPage(result, Common::descaped(hostValue::recordText(result, "about")));
 }
 
 void SelfProfileLayer::buildPage(const eng::Json& result, const std::string& about) {
@@ -196,7 +191,7 @@ void SelfProfileLayer::buildPage(const eng::Json& result, const std::string& abo
     addProfileRows(panel, result, left, header->position().y);
     addViewRow(panel);
     addGalleryPanel(panel, left);
-    addGalleryImages(textOf(result, "gallery_images"));
+    addGalleryImages(hostValue::recordText(result, "gallery_images"));
     if (auto* edit =
             button("selfProfile/edit-button.png", [this](eng::Node* sender) { showEditProfileLayer(sender); })) {
         edit->setTitleText("Edit");
@@ -234,27 +229,30 @@ eng::Sprite* SelfProfileLayer::addContentPanel(eng::Node* content, float scrollW
 }
 
 void SelfProfileLayer::addProfileRows(eng::Sprite* panel, const eng::Json& result, float left, float headerBottom) {
-    const std::string dob = textOf(result, "dob");
+    const std::string dob = hostValue::recordText(result, "dob");
     const int age = dob.empty() || dob == "0000-00-00" ? 0 : Common::getUserAge(dob);
     // The header's name field reaches below its box; the rows start under it.
     float y = headerBottom - 68 - kRowGap * 2;
     leftLabel(panel, "Tavlin ID:", "Roboto-Condensed.ttf", 30, {left, y});
-    leftLabel(panel, textOf(result, "user_referral_id"), "Roboto-BoldCondensed.ttf", 32, {left + 170, y});
+    leftLabel(panel, hostValue::recordText(result, "user_referral_id"), "Roboto-BoldCondensed.ttf", 32,
+              {left + 170, y});
     y -= kRowGap;
     leftLabel(panel,
-              Common::getUserDescription(age, textOf(result, "gender"), textOf(result, "orientation"),
-                                         textOf(result, "relationship_status"), flagOf(result, "hide_dob")),
+              Common::getUserDescription(
+                  age, hostValue::recordText(result, "gender"), hostValue::recordText(result, "orientation"),
+                  hostValue::recordText(result, "relationship_status"), flagOf(result, "hide_dob")),
               "Roboto-Condensed.ttf", 30, {left, y});
     y -= kRowGap;
-    leftLabel(panel, textOf(result, "company_name"), "Roboto-Condensed.ttf", 30, {left, y});
+    leftLabel(panel, hostValue::recordText(result, "company_name"), "Roboto-Condensed.ttf", 30, {left, y});
     y -= kRowGap;
-    leftLabel(panel, textOf(result, "university_name"), "Roboto-Condensed.ttf", 30, {left, y});
+    leftLabel(panel, hostValue::recordText(result, "university_name"), "Roboto-Condensed.ttf", 30, {left, y});
     y -= kRowGap + 5;
     auto* icon = eng::Sprite::create("selfProfile/location-icon.png");
     icon->setPosition({left + icon->contentSize().width / 2, y});
     panel->addChild(icon);
-    auto* place = leftLabel(panel, Common::getUserLocation(textOf(result, "city"), textOf(result, "country")),
-                            "Roboto-Condensed.ttf", 30, {left + icon->contentSize().width + 10, y});
+    auto* place = leftLabel(
+        panel, Common::getUserLocation(hostValue::recordText(result, "city"), hostValue::recordText(result, "country")),
+        "Roboto-Condensed.ttf", 30, {left + icon->contentSize().width + 10, y});
     const bool hidden = flagOf(result, "hide_location") != 0;
     icon->setVisible(!hidden);
     place->setVisible(!hidden);
@@ -497,7 +495,7 @@ void SelfProfileLayer::showEditProfileLayer(eng::Node*) {
 void SelfProfileLayer::removeLayer(eng::Node*) {
     if (blocker) blocker->removeFromParent();
     auto* home = dynamic_cast<HomeScene*>(scene());
-    if ((opener == 1 || opener == 2) && home) home->showContentForPopup();
+    if ((opener == 1 || opener == 2) && home) home->showContentForPopup(this);
     removeLoader();
     if (auto* running = HomeScene::running()) running->updateUserInformations();
     removeFromParent();

@@ -6,6 +6,7 @@
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Director.h"
@@ -215,13 +216,9 @@ void UpdateUserDetails::onSaved(const eng::Json& result, const eng::Json& envelo
     const eng::Json value = result[key];
     // A reply without the member says nothing about it: the stored value stays.
     if (value.isString()) ApiFunctions::updateUserDetails(value.text(), key, ApiFunctions::kTextMember);
-    const auto text = [&](const char* name) {
-        const eng::Json member = envelope[name];
-        return member.isString() ? member.text() : std::string();
-    };
-    Common::showLayerOnScene(CustomPopUpLayer::create(text("messageTitle").c_str(), text("message").c_str(), "OK", "",
-                                                      "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr,
-                                                      nullptr));
+    Common::showLayerOnScene(CustomPopUpLayer::create(
+        hostValue::recordText(envelope, "messageTitle").c_str(), hostValue::recordText(envelope, "message").c_str(),
+        "OK", "", "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
 }
 
 // ---- the fields and buttons ----

@@ -12,13 +12,13 @@
 #include "engine/text/Label.h"
 
 void showUserOnCard(eng::Node* card, const eng::Json& record) {
-    const std::string line =
-        Common::getUserDescription(Common::getUserAge(recordText(record, "dob")), recordText(record, "gender"),
-                                   recordText(record, "orientation"), recordText(record, "relationship_status"),
-                                   hostValue::integer(recordText(record, "hide_dob")).value_or(0) != 0 ? 1 : 0);
+    const std::string line = Common::getUserDescription(
+        Common::getUserAge(hostValue::recordText(record, "dob")), hostValue::recordText(record, "gender"),
+        hostValue::recordText(record, "orientation"), hostValue::recordText(record, "relationship_status"),
+        hostValue::integer(hostValue::recordText(record, "hide_dob")).value_or(0) != 0 ? 1 : 0);
     if (auto* icon = card->child<eng::Sprite>("userIcon")) {
         auto* picture = CustomButton::create("dflt_add_frnd_img.png", "dflt_add_frnd_img.png", "dflt_add_frnd_img.png",
-                                             recordText(record, "profile_image"), nullptr, "", false);
+                                             hostValue::recordText(record, "profile_image"), nullptr, "", false);
         if (picture) {
             picture->setPosition(icon->position());
             picture->setPressedZoom(0);
@@ -27,6 +27,6 @@ void showUserOnCard(eng::Node* card, const eng::Json& record) {
             addStencilledPhoto(card, icon, picture);
         }
     }
-    if (auto* name = card->child<eng::Label>("userName")) name->setText(recordText(record, "name"));
+    if (auto* name = card->child<eng::Label>("userName")) name->setText(hostValue::recordText(record, "name"));
     if (auto* age = card->child<eng::Label>("age")) age->setText(line);
 }

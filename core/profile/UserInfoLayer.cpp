@@ -48,10 +48,8 @@ UserInfoLayer* UserInfoLayer::create(const eng::Json& profile, bool isSelf, bool
     header->setContentSize(kSize);
     header->isSelf = isSelf;
     header->defaultFrame = defaultFrame;
-    const eng::Json name = profile["name"];
-    const eng::Json image = profile["profile_image"];
-    header->name = Common::descaped(name.isString() ? name.text() : "");
-    header->profileImage = image.isString() ? image.text() : "";
+    header->name = Common::descaped(hostValue::recordText(profile, "name"));
+    header->profileImage = hostValue::recordText(profile, "profile_image");
     header->intializeVariables();
     header->createComponents();
     return header;

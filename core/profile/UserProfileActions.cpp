@@ -97,7 +97,7 @@ void UserProfileLayer::setupJoinButton(eng::Node* buttons) {
     auto* join = buttons->child<eng::Button>("btnJoin");
     auto* label = buttons->child<eng::Label>("lblJoin");
     if (!join) return;
-    const bool online = recordText(userRecord, "is_online") == "1";
+    const bool online = hostValue::recordText(userRecord, "is_online") == "1";
     if (isPlaying == "1") {
         if (HomeScene::running() || GameTableSelectionScene::running()) {
             join->loadPictures("user-tbl.png", "user-tbl.png");
@@ -175,7 +175,7 @@ void UserProfileLayer::updateBookmarkstatus() {
 void UserProfileLayer::onBookmarkRequestCompleted(const eng::Json& result, const eng::Json& reply) {
     isBookmarked = !isBookmarked;
     if (bookmarkLabel) bookmarkLabel->setText(isBookmarked ? "Delete Bookmark" : "Add Bookmark");
-    showMessage(recordText(reply, "messageTitle"), recordText(reply, "message"));
+    showMessage(hostValue::recordText(reply, "messageTitle"), hostValue::recordText(reply, "message"));
     FriendCard::storeBookmarks(result);
 }
 
@@ -196,6 +196,13 @@ void UserProfileLayer::showUserFriendRequest() {
         return;
     }
     if (auto* popup = FriendRequestPopUpLayer::create(isFriend, userRecord)) {
+        // The popup is this profile's child, so the profile outlives it.
+        popup->onChange([this](const FriendRequestPopUpLayer::Change& change) {
+            if (auto* home = HomeScene::running()) home->showPageViewItems("friend_list");
+            // A player who took the request at once is a friend already.
+            if (change.alreadyFriends) return showAsFriend();
+            updateFriendStatus(change.status);
+        });
         popup->setAnchor({0, 0});
         popup->setTag(FriendRequestPopUpLayer::kTag);
         addChild(popup, kPopupZ);
@@ -242,7 +249,8 @@ void UserProfileLayer::leaveForMessages() {
 }
 
 void UserProfileLayer::joinFriendRoom(eng::Node*) {
-    CppToAndroid::getUserZoneAndRoom(recordText(userRecord, "user_token"), recordText(userRecord, "session_id"));
+    CppToAndroid::getUserZoneAndRoom(hostValue::recordText(userRecord, "user_token"),
+                                     hostValue::recordText(userRecord, "session_id"));
 }
 
 // ---- chips ----
@@ -253,10 +261,11 @@ void UserProfileLayer::sendRequestToGetTransferPopUpDetails() {
 }
 
 void UserProfileLayer::onTransferDetailsRequestCompleted(const eng::Json& result) {
-    const std::string least = recordText(result, "min_transfer_amount", "1000");
-    const std::string most = recordText(result, "max_transfer_amount", "100000");
-    const std::string balance = recordText(result, "chips_balance", ApiFunctions::getUserDetails("chips_amount", 4));
-    const std::string required = recordText(result, "min_chips_to_allow_transfer");
+    const std::string least = hostValue::recordText(result, "min_transfer_amount", "1000");
+    const std::string most = hostValue::recordText(result, "max_transfer_amount", "100000");
+    const std::string balance =
+        hostValue::recordText(result, "chips_balance", ApiFunctions::getUserDetails("chips_amount", 4));
+    const std::string required = hostValue::recordText(result, "min_chips_to_allow_transfer");
     const std::int64_t needed = hostValue::chips(required).value_or(0);
     if (needed < hostValue::chips(balance).value_or(0)) {
         auto* popup = TransferChipsPopUpLayer::create(least, most, false, viewedToken, "",
@@ -264,7 +273,8 @@ void UserProfileLayer::onTransferDetailsRequestCompleted(const eng::Json& result
                                                       TransferChipsPopUpLayer::kTransfer);
         if (popup) {
             // The push that tells the receiver of the chips is addressed by these.
-            popup->setReceiverIds(recordText(userRecord, "user_referral_id"), recordText(userRecord, "session_id"));
+            popup->setReceiverIds(hostValue::recordText(userRecord, "user_referral_id"),
+                                  hostValue::recordText(userRecord, "session_id"));
             popup->setTag(1003);
             addChild(popup, kPopupZ);
         }
@@ -346,7 +356,7 @@ void UserProfileLayer::callToUnblockUser() {
 }
 
 void UserProfileLayer::onUnblockRequestCompleted(const eng::Json& reply) {
-    showMessage(recordText(reply, "messageTitle"), recordText(reply, "message"));
+    showMessage(hostValue::recordText(reply, "messageTitle"), hostValue::recordText(reply, "message"));
     removePopupCall();
     unblockDataCall(1);
 }

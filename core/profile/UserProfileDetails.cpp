@@ -40,14 +40,15 @@ eng::ScrollView* scrollView(eng::Node* profile, const char* name) {
 
 void UserProfileLayer::showUserDetails(const eng::Json& record) {
     userRecord = record;
-    profileImage = recordText(record, "profile_image");
-    blockedBy = recordText(record, "is_blocked");
-    isPlaying = recordText(record, "is_playing", "0");
+    profileImage = hostValue::recordText(record, "profile_image");
+    blockedBy = hostValue::recordText(record, "is_blocked");
+    isPlaying = hostValue::recordText(record, "is_playing", "0");
     // Any number other than 0 makes a friend; one beyond 64 bits is no number, and so none.
-    isFriend = hostValue::integer(recordText(record, "is_friend", "0")).value_or(0) != 0 ? 1 : 0;
+    isFriend = hostValue::integer(hostValue::recordText(record, "is_friend", "0")).value_or(0) != 0 ? 1 : 0;
     if (isFriend == 0)
-        friendRequestState = hostValue::count(recordText(record, "friend_req", "0"), kReceivedRequest).value_or(0);
-    isBookmarked = !Common::checkStringMatch(recordText(record, "is_bookmarked", "0"), "0");
+        friendRequestState =
+            hostValue::count(hostValue::recordText(record, "friend_req", "0"), kReceivedRequest).value_or(0);
+    isBookmarked = !Common::checkStringMatch(hostValue::recordText(record, "is_bookmarked", "0"), "0");
     if (isSelf && Common::getUserDefaultIntegerValue("po_show_girl_emoji", -1) == -1) {
         const bool male = Common::checkStringMatch(ApiFunctions::getUserDetails("gender", 4), "male");
         Common::setUserDefaultIntegerValue("po_show_girl_emoji", male ? 0 : 1);
@@ -66,7 +67,7 @@ void UserProfileLayer::showUserDetails(const eng::Json& record) {
     root->setAnchor({0.5f, 0.5f});
     root->setPosition({contentSize().width / 2, contentSize().height / 2});
 
-    std::string name = recordText(record, "name");
+    std::string name = hostValue::recordText(record, "name");
     firstName = Common::getUserFirstName(name);
     if (auto* nameLine = profile->child<eng::Label>("lblName")) {
         nameLine->setText(profileNameLine(record, firstName));
@@ -74,7 +75,8 @@ void UserProfileLayer::showUserDetails(const eng::Json& record) {
         nameLine->setLocalZ(1000);
     }
 
-    addGalleryImages(recordText(record, "gallery_images"), recordText(record, "gallery_face_area"));
+    addGalleryImages(hostValue::recordText(record, "gallery_images"),
+                     hostValue::recordText(record, "gallery_face_area"));
     if (auto* cross = profile->child<eng::Button>("cross")) cross->onTap([this] { removeLayer(nullptr); });
 
     eng::ScrollView* column = scrollView(profile, "scrollview2");
@@ -134,10 +136,11 @@ void UserProfileLayer::showLocationBlock(eng::Node* panel, float& flowY) {
     if (!location || !distance) return;
     location->setDimensions({584, 63});
     location->setOverflow(eng::Overflow::Shrink);
-    const bool hideLocation = !isSelf && recordText(userRecord, "hide_location", "0") == "1";
-    const bool hideDistance = !isSelf && recordText(userRecord, "hide_distance", "0") == "1";
+    const bool hideLocation = !isSelf && hostValue::recordText(userRecord, "hide_location", "0") == "1";
+    const bool hideDistance = !isSelf && hostValue::recordText(userRecord, "hide_distance", "0") == "1";
     if (!hideLocation) {
-        const std::string city = recordText(userRecord, "city"), country = recordText(userRecord, "country");
+        const std::string city = hostValue::recordText(userRecord, "city"),
+                          country = hostValue::recordText(userRecord, "country");
         if (!city.empty() && !country.empty()) {
             location->setText(fmt::format("{}, {}", city, country));
         } else {
@@ -151,7 +154,7 @@ void UserProfileLayer::showLocationBlock(eng::Node* panel, float& flowY) {
         flowY = location->position().y - kLineGap;
     }
     if (!hideDistance) {
-        const std::string away = recordText(userRecord, "distance");
+        const std::string away = hostValue::recordText(userRecord, "distance");
         if (away.empty()) {
             distance->setText("");
             flowY = distance->position().y - kLineGap;
@@ -170,10 +173,10 @@ void UserProfileLayer::showPlacePanel(eng::Node* panel, const char* key, const s
                                       const char* countryCode, float& flowY) {
     eng::Node* place = panel->child<eng::Node>(key);
     if (!place) return;
-    const std::string cityText = recordText(userRecord, city);
+    const std::string cityText = hostValue::recordText(userRecord, city);
     const std::string country =
-        recordText(userRecord, std::string(key) == "liveInPanel" ? "live_country" : "from_country");
-    const std::string code = recordText(userRecord, countryCode);
+        hostValue::recordText(userRecord, std::string(key) == "liveInPanel" ? "live_country" : "from_country");
+    const std::string code = hostValue::recordText(userRecord, countryCode);
     const bool shown = !cityText.empty() || !country.empty();
     place->setVisible(shown);
     if (auto* text = place->child<eng::Label>("txt")) {
@@ -205,7 +208,7 @@ float UserProfileLayer::showAboutAndOptions(eng::Node* panel, float flowY) {
     about->setAnchor({0, 1});
     about->setAlignment(eng::HAlign::Left, eng::VAlign::Top);
     about->setOverflow(eng::Overflow::Resize);
-    const std::string text = recordText(userRecord, "about");
+    const std::string text = hostValue::recordText(userRecord, "about");
     if (text.empty()) {
         about->setVisible(false);
         about->setPositionY(flowY);
@@ -297,10 +300,10 @@ void UserProfileLayer::sizeColumns(eng::Node* profile, float offset) {
 
 void UserProfileLayer::showLastActive() {
     if (!lastActiveLabel) return;
-    if (Common::checkStringMatch(recordText(userRecord, "is_online"), "1")) {
+    if (Common::checkStringMatch(hostValue::recordText(userRecord, "is_online"), "1")) {
         lastActiveLabel->setText("Online Now");
     } else {
-        lastActiveLabel->setText(lastActiveText(recordText(userRecord, "last_active"), Common::now()));
+        lastActiveLabel->setText(lastActiveText(hostValue::recordText(userRecord, "last_active"), Common::now()));
     }
     if (!blockedBy.empty() && (Common::checkStringMatch(blockedBy, viewedToken) ||
                                Common::checkStringMatch(blockedBy, ApiFunctions::getUserDetails("user_token", 4)))) {

@@ -27,19 +27,14 @@ constexpr float kOptionFetchDelay = 0.05f;
 
 }  // namespace
 
-std::string recordText(const eng::Json& record, std::string_view key, std::string_view fallback) {
-    const eng::Json value = record[key];
-    return value.isString() ? value.text() : std::string(fallback);
-}
-
 std::string profileNameLine(const eng::Json& record, std::string name) {
     const std::string first = Common::getUserFirstName(name);
-    const std::string gender = recordText(record, "gender");
+    const std::string gender = hostValue::recordText(record, "gender");
     const char* letter = gender == "Male" ? "M" : gender == "Female" ? "F" : "/O";
-    const std::string dob = recordText(record, "dob");
+    const std::string dob = hostValue::recordText(record, "dob");
     const int age = dob.empty() || dob == "0000-00-00" ? 0 : Common::getUserAge(dob);
     // No birth date reads like a hidden one rather than "0".
-    if (recordText(record, "hide_dob", "0") == "1" || age <= 0) return fmt::format("{}, {}", first, letter);
+    if (hostValue::recordText(record, "hide_dob", "0") == "1" || age <= 0) return fmt::format("{}, {}", first, letter);
     return fmt::format("{}, {}{}", first, age, letter);
 }
 
@@ -71,12 +66,12 @@ std::vector<UserOption> readProfileOptions(const eng::Json& result) {
     for (const eng::Json& element : result.elements()) {
         const eng::Json feature = element["feature"];
         UserOption option;
-        option.id = recordText(feature, "id");
-        option.icon = recordText(feature, "icon");
-        option.title = recordText(feature, "meta_state");
-        option.choice = recordText(feature, "choice");
+        option.id = hostValue::recordText(feature, "id");
+        option.icon = hostValue::recordText(feature, "icon");
+        option.title = hostValue::recordText(feature, "meta_state");
+        option.choice = hostValue::recordText(feature, "choice");
         for (const eng::Json& entry : element["options"].elements()) {
-            option.options.emplace(recordText(entry, "id"), recordText(entry, "meta_state"));
+            option.options.emplace(hostValue::recordText(entry, "id"), hostValue::recordText(entry, "meta_state"));
         }
         options.push_back(std::move(option));
     }
@@ -173,10 +168,12 @@ void UserProfileLayer::createComponents() {
         if (isSelf) ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString(result));
         showUserDetails(result);
     };
-    ApiCallback reply = isSelf ? onLoginResult(this, details).whateverTheCode() : onResult(this, details);
-    ApiFunctions().sendGetUserDetailsCall(
-        std::move(reply).whenRefused([this] { giveUp(); }).whenLost([this] { giveUp(); }), viewedToken, true, false,
-        false);
+    const auto closingOnFailure = [this](auto reply) -> ApiCallback {
+        return std::move(reply).whenRefused([this] { giveUp(); }).whenLost([this] { giveUp(); });
+    };
+    ApiFunctions().sendGetUserDetailsCall(isSelf ? closingOnFailure(onLoginResult(this, details).whateverTheCode())
+                                                 : closingOnFailure(onResult(this, details)),
+                                          viewedToken, true, false, false);
 }
 
 // Until the player's details come, the profile is a dim layer that takes every touch; without them it would
@@ -205,7 +202,7 @@ void UserProfileLayer::removeLayer(eng::Node*) {
     cancelDownloads();
     stopActions();
     if (auto* home = HomeScene::running()) {
-        if (opener == 1 || opener == 2) home->showContentForPopup();
+        if (opener == 1 || opener == 2) home->showContentForPopup(this);
         home->updateUserInformations();
     }
     removeFromParent();

@@ -17,9 +17,6 @@ class Button;
 class Sprite;
 }  // namespace eng
 
-/// A member of a user details record: every value travels as a string, so anything else reads as fallback.
-std::string recordText(const eng::Json& record, std::string_view key, std::string_view fallback = {});
-
 /// The name line: "Ann, 29F", or "Ann, F" when the age is hidden or no birth date was given.
 std::string profileNameLine(const eng::Json& record, std::string firstName);
 

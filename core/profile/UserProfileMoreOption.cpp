@@ -4,6 +4,7 @@
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/DisableLayer.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/BlockUser.h"
 #include "core/profile/ReportPopUpLayer.h"
@@ -73,7 +74,7 @@ void UserProfileMoreOption::showUserDetails() {
 }
 
 bool UserProfileMoreOption::viewerBlocked() const {
-    const std::string blocked = recordText(record, "is_blocked");
+    const std::string blocked = hostValue::recordText(record, "is_blocked");
     return !blocked.empty() && Common::checkStringMatch(blocked, ApiFunctions::getUserDetails("user_token", 4));
 }
 
@@ -100,8 +101,9 @@ void UserProfileMoreOption::callToUnblockUser() {
         onResult(this,
                  [this](const eng::Json&, const eng::Json& envelope) {
                      Common::showLayerOnScene(CustomPopUpLayer::create(
-                         recordText(envelope, "messageTitle").c_str(), recordText(envelope, "message").c_str(), "OK",
-                         "", "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
+                         hostValue::recordText(envelope, "messageTitle").c_str(),
+                         hostValue::recordText(envelope, "message").c_str(), "OK", "", "SGreen-btn.png", "", 1,
+                         CustomPopUpLayer::removePopUp, nullptr, nullptr));
                      if (auto* profile = dynamic_cast<UserProfileLayer*>(parent())) {
                          profile->unblockDataCall(1);
                      }

@@ -1,10 +1,7 @@
 #include "core/social/FriendRequestPopUpLayer.h"
 
-#include "core/chat/ChatLayer.h"
-#include "core/common/Common.h"
 #include "core/common/Modal.h"
-#include "core/common/RunningScene.h"
-#include "core/home/HomeScene.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/UserProfileLayer.h"
 #include "core/social/FriendPushes.h"
@@ -39,7 +36,7 @@ bool FriendRequestPopUpLayer::init(int isFriend, const eng::Json& newUser) {
     addRequest = isFriend == 0;
     isLayerOpen = true;
     consumeBackKey(this, [this] { closePopup(); });
-    friendToken = recordText(user, "user_token");
+    friendToken = hostValue::recordText(user, "user_token");
     callAddDeleteFriendRequest();
     return true;
 }
@@ -69,7 +66,7 @@ namespace {
 
 bool listsUser(const eng::Json& users, const std::string& token) {
     for (const eng::Json& user : users.elements())
-        if (recordText(user, "user_token") == token) return true;
+        if (hostValue::recordText(user, "user_token") == token) return true;
     return false;
 }
 
@@ -78,12 +75,12 @@ bool listsUser(const eng::Json& users, const std::string& token) {
 void FriendRequestPopUpLayer::onAddDeleteFriendRequestCompleted(const eng::Json& envelope) {
     if (!isLayerOpen) return;
     if (static_cast<int>(envelope["statusCode"].number()) == kChanged) applyAcceptedChange(envelope);
-    showResult(recordText(envelope, "message"));
+    showResult(hostValue::recordText(envelope, "message"));
 }
 
 void FriendRequestPopUpLayer::applyAcceptedChange(const eng::Json& reply) {
     if (addRequest) {
-        FriendPushes::send(friendToken, recordText(user, "session_id"), FriendPushes::kFriendRequest,
+        FriendPushes::send(friendToken, hostValue::recordText(user, "session_id"), FriendPushes::kFriendRequest,
                            FriendPushes::ownFirstName(), "WANTS TO BE YOUR FRIEND");
     }
     // A reply without its list keeps the stored one.
@@ -92,20 +89,8 @@ void FriendRequestPopUpLayer::applyAcceptedChange(const eng::Json& reply) {
         ApiFunctions::updateUserDetails(ApiFunctions::convertJsonObjectArrayToString(friends), "friends",
                                         ApiFunctions::kArrayMember);
     }
-    if (auto* home = HomeScene::running()) home->showPageViewItems("friend_list");
-    eng::Node* owner = parent();
-    if (!owner) return;
-    if (Common::checkStringMatch(owner->name(), UserProfileLayer::kNodeName)) {
-        auto* profile = dynamic_cast<UserProfileLayer*>(owner);
-        if (!profile) return;
-        // An added player already in the friends list that came back took the request at once.
-        if (addRequest && friends.isArray() && listsUser(friends, friendToken)) return profile->showAsFriend();
-        profile->updateFriendStatus(storedFriendStatusResult);
-    } else if (Common::checkStringMatch(owner->name(), ChatLayer::kNodeName)) {
-        // The rows are laid out again from the conversations held; only the chats tab shows them.
-        auto* chat = dynamic_cast<ChatLayer*>(owner);
-        if (chat && chat->currentTab() == ChatLayer::kChatsTab) chat->showChatList();
-    }
+    if (changed)
+        changed({storedFriendStatusResult, addRequest && friends.isArray() && listsUser(friends, friendToken)});
 }
 
 void FriendRequestPopUpLayer::showResult(const std::string& message) {

@@ -2,6 +2,7 @@
 // One change of friendship with the user whose profile is open: a friend request or the end of a friendship.
 // It asks the moment it is made and shows the server's answer with an OK button.
 
+#include <functional>
 #include <string>
 
 #include "engine/io/Json.h"
@@ -15,8 +16,17 @@ public:
     /// True while a popup is open; a reply is also tied to the popup that asked.
     static inline bool isLayerOpen = false;
 
+    /// A change the server accepted: kSentRequest or kRemoved, and whether the friends list that came back
+    /// already holds the user asked (a player who took the request at once).
+    struct Change {
+        int status = 0;
+        bool alreadyFriends = false;
+    };
+
     /// isFriend 0 sends a request; otherwise the friendship ends. user is the viewed user's profile record.
     static FriendRequestPopUpLayer* create(int isFriend, const eng::Json& user);
+    /// What the opener does once the server accepted the change, after the own record holds the new friends.
+    void onChange(std::function<void(const Change&)> step) { changed = std::move(step); }
     ~FriendRequestPopUpLayer() override;
 
     void closePopup();
@@ -36,4 +46,5 @@ private:
     bool addRequest = true;
     std::string friendToken;
     int storedFriendStatusResult = 0;
+    std::function<void(const Change&)> changed;
 };

@@ -465,7 +465,7 @@ void FriendsLayer::removeLayer(eng::Node*) {
     if (search) search->abandonSearch();
     cancelPendingImages(storedPendingImageRequests);
     if (origin == 0) {
-        if (auto* home = dynamic_cast<HomeScene*>(parent())) home->showContentForPopup();
+        if (auto* home = dynamic_cast<HomeScene*>(parent())) home->showContentForPopup(this);
     }
     // Whatever opened it, the home boxes take what changed here (friends, bookmarks).
     if (auto* home = HomeScene::running()) home->updateUserInformations();

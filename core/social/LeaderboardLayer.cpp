@@ -285,6 +285,6 @@ void LeaderboardLayer::showFriendDetails(eng::Node* card) {
 }
 
 void LeaderboardLayer::removeLayer(eng::Node*) {
-    if (auto* home = dynamic_cast<HomeScene*>(parent())) home->showContentForPopup();
+    if (auto* home = dynamic_cast<HomeScene*>(parent())) home->showContentForPopup(this);
     removeFromParent();
 }

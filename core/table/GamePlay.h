@@ -246,13 +246,23 @@ public:
     [[nodiscard]] const std::vector<eng::Ref<Chair>>& emptyChairs() const { return storedEmptyChairs; }
     /// The community cards laid this hand, in the order they were laid.
     [[nodiscard]] const std::vector<eng::Ref<CustomCardSprite>>& communityCards() const { return storedCommunityCards; }
-    /// A player took a seat: the table holds it among its seats. Where the seat stands is the caller's.
-    void seatPlayer(Player* seat);
-    /// The seat is no longer counted at the table; taking its node off the table is the caller's.
+    /// A player takes the empty chair chairId: the seat is made from record, stands where that chair stood, lies on
+    /// the table among its seats, and the chair goes. The own seat (own) is marked, becomes ownPlayer and shows its
+    /// gift, and the table turns round it: the other empty chairs first, every seat after (gliding once the own
+    /// player stood up from the menu). Another's seat lays out its parts for its place. Null, seating no one, when
+    /// no empty chair has that number or the seat cannot be made.
+    Player* seatPlayer(int chairId, const HostEventRecord& record, bool own);
+    /// A seat put up by its caller on a table that was never laid out (no felt, no chairs): the table counts it
+    /// among its seats, and unseatPlayer takes it off again.
+    void countSeat(Player* seat);
+    /// The seat leaves the table at once: its chat bubble and node go, the table no longer counts it, and its chair
+    /// comes back empty as putBackChair says (the own seat clears the own player and turns every chair back into a
+    /// sit-down chair).
     void unseatPlayer(Player* seat);
-    /// Takes a seat off the table and its list; the own seat clears the own player and turns every chair back
-    /// into a sit-down chair. The chair comes back empty as putBackChair says.
-    void freeSeat(Player* seat);
+    /// The player on chairId leaves with his leave animation, his chips on the table collected; the table stops
+    /// counting him at once and his chair comes back empty as putBackChair says, the own one when !isRemote.
+    /// Nothing when no seat is on that chair.
+    void seePlayerOff(int chairId, bool isRemote);
     /// The chair of a seat that left comes back empty when it is 1 to 9: the own (wasOwn) at position 1, after
     /// every other chair turned back into a sit-down chair, another's at its position with the invite mark.
     void putBackChair(int chairId, bool wasOwn);
@@ -304,6 +314,14 @@ public:
     [[nodiscard]] eng::Sprite* sideShowNotice() const { return sideShowBanner.get(); }
     /// A new hand, or a new state of the table: the side-show banner goes.
     void removeSideShowMessage();
+    /// A hand is played: the game's word on the table dims in half a second. dimLogo(false) brings it back.
+    void dimLogo(bool dimmed);
+    /// The own hand's name banner and its rank badge hide, the own hand kept.
+    void hideHandName();
+    /// The pot's frame hides at once, its amount kept.
+    void hidePotFrame();
+    /// The own turn buttons go back to their resting state.
+    void resetActionButtons();
     /// The casino's extra free chips offers left to the own user.
     [[nodiscard]] int extraFreeChipsOffersLeft() const { return extraFreeChipsLeft; }
 
@@ -335,6 +353,11 @@ protected:
     void openEmojiPicker();
     /// The banner shows ownHandText, sized round it; hidden while it is empty.
     void showHandStrengthBanner();
+    /// The own user sits down at ownChair: every other empty chair moves to its place counted from there and
+    /// offers the invite instead of the sit-down.
+    void turnChairsRound(int ownChair);
+    /// Every seat goes (or glides) to its place counted from the own chair and lays out its parts there.
+    void turnSeatsRound();
 
     eng::Handle<Player> storedOwnPlayer;
     eng::Handle<eng::Node> storedNotEnoughChipsPopup;

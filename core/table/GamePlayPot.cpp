@@ -7,8 +7,10 @@
 #include "core/common/Common.h"
 #include "core/common/SoundFunctions.h"
 #include "core/table/GamePlay.h"
+#include "core/table/GamePlayButtonsLayer.h"
 #include "core/table/LeftCardLayer.h"
 #include "core/teenpatti/T_LeftCardLayer.h"
+#include "engine/action/Action.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -24,6 +26,8 @@ constexpr float kWidePanelGap = -5;
 constexpr float kNarrowPanelGap = -100;
 constexpr float kCommunityCardHeight = 170;
 constexpr float kFlipSeconds = 0.2f;
+constexpr float kLogoFadeSeconds = 0.5f;
+constexpr std::uint8_t kDimmedLogo = 125;
 constexpr int kPanelZ = 0;
 
 void markCard(CustomCardSprite* card, const std::string& bestCards, bool isGameOver, const std::string& topFive) {
@@ -152,4 +156,21 @@ void GamePlay::showGameCardAnimation(CustomCardSprite* card) {
     float scaleY = card->scaleY();
     card->setScale(0, scaleY);
     if (height > 0) card->run(eng::scaleTo(kFlipSeconds, kCommunityCardHeight / height, scaleY));
+}
+
+void GamePlay::dimLogo(bool dimmed) {
+    if (gameLogo) gameLogo->run(eng::fadeTo(kLogoFadeSeconds, dimmed ? kDimmedLogo : 255));
+}
+
+void GamePlay::hideHandName() {
+    if (handStrengthBanner) handStrengthBanner->setVisible(false);
+    if (handRankBadge) handRankBadge->setVisible(false);
+}
+
+void GamePlay::hidePotFrame() {
+    if (potDisplay) potDisplay->setOpacity(0);
+}
+
+void GamePlay::resetActionButtons() {
+    if (GamePlayButtonsLayer* bar = actionButtons()) bar->resetButtons();
 }

@@ -1,10 +1,16 @@
 #include <algorithm>
 
+#include "core/common/Common.h"
 #include "core/table/GamePlay.h"
+#include "engine/action/Action.h"
 
 namespace {
 
 constexpr int kOwnSeatPosition = 1;
+/// Over the empty chairs, which lie at 0.
+constexpr int kSeatZ = 1;
+constexpr float kGlideSeconds = 0.2f;
+constexpr int kGlideTag = 0x5ea7;
 
 bool isTableChair(int chairId) {
     return chairId >= 1 && chairId <= 9;
@@ -17,21 +23,57 @@ void eraseFrom(std::vector<eng::Ref<T>>& list, const T* item) {
 
 }  // namespace
 
-void GamePlay::seatPlayer(Player* seat) {
+Player* GamePlay::seatPlayer(int chairId, const HostEventRecord& record, bool own) {
+    if (!tableSprite) return nullptr;
+    if (own) turnChairsRound(chairId);
+    auto chair = std::find_if(storedEmptyChairs.begin(), storedEmptyChairs.end(),
+                              [chairId](const eng::Ref<Chair>& empty) { return empty->chairId() == chairId; });
+    if (chair == storedEmptyChairs.end()) return nullptr;
+    Player* seat = Player::create(chairId, record);
+    if (!seat) return nullptr;
+    eng::Ref<Chair> taken = *chair;
+    seat->setPosition(seatPlace(taken->screenPosition()));
+    seat->setHome(seat->position());
+    tableSprite->addChild(seat, kSeatZ);
+    storedSeatedPlayers.emplace_back(seat);
+    taken->setVisible(false);
+    removeEmptyChair(taken.get());
+    if (own) {
+        seat->markOwnSeat();
+        setOwnPlayer(seat);
+        seat->showGiftIcon();
+    } else {
+        seat->drawPositionRelatedItems(seatPositionOf(chairId) - 1);
+    }
+    if (own && storedOwnChairId != chairId) {
+        storedOwnChairId = chairId;
+        turnSeatsRound();
+    }
+    return seat;
+}
+
+void GamePlay::countSeat(Player* seat) {
     if (seat) storedSeatedPlayers.emplace_back(seat);
 }
 
 void GamePlay::unseatPlayer(Player* seat) {
-    eraseFrom(storedSeatedPlayers, seat);
-}
-
-void GamePlay::freeSeat(Player* seat) {
     if (!seat) return;
     eng::Ref<Player> keep(seat);  // alive to the end of this step
     seat->removeChatMessage();
     seat->removeFromParent();
-    unseatPlayer(seat);
+    eraseFrom(storedSeatedPlayers, seat);
     putBackChair(seat->serverChair(), seat->isOwnSeat());
+}
+
+void GamePlay::seePlayerOff(int chairId, bool isRemote) {
+    Player* seat = playerOnChair(chairId);
+    // A leave for a chair without a seat must not add a second empty chair.
+    if (!seat) return;
+    eng::Ref<Player> keep(seat);
+    seat->playSatOutFoldAnimation(true, isRemote);
+    seat->collectAmountOnTable();
+    eraseFrom(storedSeatedPlayers, seat);
+    putBackChair(chairId, !isRemote);
 }
 
 void GamePlay::putBackChair(int chairId, bool wasOwn) {
@@ -41,6 +83,39 @@ void GamePlay::putBackChair(int chairId, bool wasOwn) {
         if (isTableChair(chairId)) addChair(chairId, kOwnSeatPosition, false);
     } else if (isTableChair(chairId)) {
         addChair(chairId, seatPositionOf(chairId), true);
+    }
+}
+
+void GamePlay::turnChairsRound(int ownChair) {
+    const eng::Size table = tableSprite ? tableSprite->contentSize() : eng::Size{};
+    for (const auto& empty : storedEmptyChairs) {
+        if (empty->chairId() == ownChair) continue;
+        const int position = seatPositionForChair(empty->chairId(), ownChair, Common::roomChairCount);
+        empty->setScreenPosition(position);
+        empty->setPosition(table.width * Common::getChairLeftPositionFactor(position - 1),
+                           table.height * Common::getChairTopPositionFactor(position - 1));
+        empty->updateChairImage(position);
+        empty->updateSitIcon();
+    }
+}
+
+// A glide still under way is dropped first: moves add up, so it would carry the seat past its new place.
+void GamePlay::turnSeatsRound() {
+    for (const auto& seat : storedSeatedPlayers) {
+        const int position = seatPositionOf(seat->serverChair());
+        const eng::Vec2 target = seatPlace(position);
+        seat->setHome(target);
+        seat->stopActionsByTag(kGlideTag);
+        if (storedStoodUpFromMenu) {
+            eng::Handle<Player> held(seat.get());
+            seat->run(eng::sequence(eng::moveTo(kGlideSeconds, target), eng::call([held] {
+                                        if (held) held->completedMOVE();
+                                    }))
+                          .tagged(kGlideTag));
+        } else {
+            seat->setPosition(target);
+        }
+        seat->drawPositionRelatedItems(position - 1);
     }
 }
 

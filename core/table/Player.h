@@ -45,6 +45,9 @@ public:
     void updatePlayerTableBalance(std::int64_t chips);
     /// One frame of the balance counter.
     void updateScore(float dt);
+    /// A change of the stack by difference chips: a green "+N" or red "-N" badge rises from the seat's foot to its
+    /// top and fades in five seconds. Nothing for no change.
+    void showStackChange(std::int64_t difference);
     /// A non-empty text shows in yellow on the name line; an empty one puts the display name back in white.
     void updateTurnTextLabel(const std::string& text);
     /// Dims the seat; the cards it holds are darkened, or with animate the first one is thrown to the table.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "catalogue/Emoji.h"
+#include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/GiftCatalogue.h"
 #include "core/common/widgets/CustomButton.h"
@@ -11,9 +12,11 @@
 #include "core/table/ChipAmountLayer.h"
 #include "core/table/GamePlay.h"
 #include "core/table/Player.h"
+#include "engine/action/Action.h"
 #include "engine/anim/SkeletonNode.h"
 #include "engine/io/Files.h"
 #include "engine/render/NineSlice.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
 
@@ -311,4 +314,34 @@ void Player::playSatOutFoldAnimation(bool removeSeat, bool animateCards) {
     } else {
         run(eng::scaleTo(0.2f, 0, 1));
     }
+}
+
+// ---- the stack change ----
+
+namespace {
+constexpr int kStackBadgeZ = 10000;
+constexpr float kStackBadgeRise = 3.0f;
+constexpr float kStackBadgeFade = 5.0f;
+constexpr float kStackBadgeFontSize = 22;
+}  // namespace
+
+void Player::showStackChange(std::int64_t difference) {
+    if (difference == 0) return;
+    const bool gain = difference > 0;
+    auto* badge = eng::Sprite::create(gain ? "green_amount_img.png" : "red_amount_img.png");
+    if (!badge) return;
+    const eng::Size seat = contentSize();
+    badge->setPosition(0.5f * seat.width, 0);
+    addChild(badge, kStackBadgeZ);
+    const std::string text =
+        (gain ? "+" : "-") + Common::convertNumberIntoNumberString(chips::gap(difference, 0), true, 0);
+    auto* label =
+        Common::makeLabel(text.c_str(), "Roboto-Bold.ttf", kStackBadgeFontSize, {}, {0, 0, 0}, 0, false, false, {}, {});
+    label->setAnchor({0.5f, 0.5f});
+    label->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
+    label->setPosition(0.5f * badge->contentSize().width, 0.5f * badge->contentSize().height);
+    badge->addChild(label);
+    badge->run(eng::sequence(
+        eng::spawn(eng::moveTo(kStackBadgeRise, {0.5f * seat.width, seat.height}), eng::fadeOut(kStackBadgeFade)),
+        eng::removeSelf()));
 }

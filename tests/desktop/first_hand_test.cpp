@@ -76,7 +76,7 @@ struct Spot {
 constexpr Spot kPlayAsGuest{1558, 548}, kPlayAsGuestFace{1215, 548};
 constexpr Spot kGotIt{1200, 88}, kGotItFace{1012, 88};
 constexpr Spot kBirthDay{1008, 396};
-constexpr Spot kDateDone{1466, 273}, kDateDoneFace{1222, 273};
+constexpr Spot kDateDone{1466, 273}, kDateDoneFace{1300, 273};
 constexpr Spot kAboutContinue{1200, 207}, kAboutContinueFace{1012, 207};
 constexpr Spot kPhotoSkip{958, 192};
 constexpr Spot kLowerRightFace{1290, 192};  // the photo's grey Done, then the place's green Continue

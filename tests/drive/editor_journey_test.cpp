@@ -112,7 +112,7 @@ TEST(EditorJourney, TheSavedDetailsShowOnTheRebuiltProfileAndAfterARestart) {
         typeInto(app, EditSelfProfileLayer::kNameBoxName, "Mira Lee");
         app.tap(Target::text("btnBirthady"));
         app.expect(Target::text("Your birth date"));
-        app.tap(Target::text("login_btn_go.png"));  // the date card's Done: 1 January 1995
+        app.tap(Target::text("Done"));  // the date card's, drawn over the editor's own: 1 January 1995
         app.wait(0.5);
         app.tap(Target::text("checkAge"));
         showSection(app, "Panel_workEdu");

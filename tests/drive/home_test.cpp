@@ -1,8 +1,11 @@
 // The home screen as a signed-up player meets it, against the local server in the process.
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -10,6 +13,7 @@
 #include "core/common/Common.h"
 #include "core/common/OfferDetail.h"
 #include "core/economy/ChipsShopLayer.h"
+#include "core/economy/DailyBonusLayer.h"
 #include "core/home/HomeScene.h"
 #include "core/home/NotificationCalculator.h"
 #include "core/home/RulePopups.h"
@@ -59,6 +63,95 @@ TEST(Home, TheLogoStandsAtTheMiddleOfTheSceneOnEveryScreen) {
         // Half the scene's width, and the 10 points by which the backdrop stands right of its carrier.
         EXPECT_NEAR(*x, 1210, 1) << size.width;
         EXPECT_TRUE(showsPicture(app, "imageMainBorders.png")) << "the logo's frame shows";
+    }
+}
+
+/// The boxes, in design points, of the visible nodes that show picture or text.
+std::vector<eng::Rect> boxesOf(const Driver& app, const std::string& key, const std::string& value) {
+    std::vector<eng::Rect> boxes;
+    for (const std::string& line : app.tree()) {
+        auto json = eng::Json::parse(line);
+        if (!json || (*json)[key].text() != value || !json->has("box")) continue;
+        const eng::Json box = json->get("box");
+        boxes.push_back({{float(box.at(0).number()), float(box.at(1).number())},
+                         {float(box.at(2).number()), float(box.at(3).number())}});
+    }
+    return boxes;
+}
+
+bool holds(const eng::Rect& outer, const eng::Rect& inner, float margin) {
+    return inner.minX() >= outer.minX() + margin && inner.maxX() <= outer.maxX() - margin &&
+           inner.minY() >= outer.minY() + margin && inner.maxY() <= outer.maxY() - margin;
+}
+
+// The panels' hairline stands about 13 points inside the edge of their picture.
+constexpr float kInsidePanel = 14;
+constexpr float kTolerance = 2;
+
+TEST(Home, TheTopButtonsWordsTheStripsAndTheBannerStayInsideWhatFramesThem) {
+    for (eng::Size size : {eng::Size{1920, 1080}, eng::Size{2400, 1080}, eng::Size{2520, 1080}}) {
+        Driver app({.size = size, .home = true});
+        app.wait(3);
+        const auto panels = boxesOf(app, "picture", "newsbg.png");
+        const auto topPanel = std::find_if(panels.begin(), panels.end(),
+                                           [](const eng::Rect& r) { return std::abs(r.size.height - 162) < 1; });
+        ASSERT_NE(topPanel, panels.end()) << size.width;
+        int captions = 0;
+        for (const char* caption : {"Messages", "Friends", "Settings"}) {
+            for (const eng::Rect& word : boxesOf(app, "text", caption)) {
+                // The strip of friends has its own "Friends", in the left column.
+                if (word.midX() < topPanel->minX() || word.midX() > topPanel->maxX()) continue;
+                ++captions;
+                EXPECT_TRUE(holds(*topPanel, word, kInsidePanel - kTolerance)) << caption << " at " << size.width;
+            }
+        }
+        EXPECT_EQ(captions, 3) << size.width;
+        const auto news = boxesOf(app, "text", "News");
+        ASSERT_EQ(news.size(), 1u);
+        const auto newsPanel = std::find_if(panels.begin(), panels.end(),
+                                            [&](const eng::Rect& r) { return r.contains(news[0].center()); });
+        ASSERT_NE(newsPanel, panels.end());
+        EXPECT_TRUE(holds(*newsPanel, news[0], kInsidePanel)) << "News at " << size.width;
+        for (const char* strip : {"online_list", "bookmark_list", "friend_list"}) {
+            const auto view = boxesOf(app, "name", strip);
+            ASSERT_EQ(view.size(), 1u) << strip;
+            int tiles = 0;
+            for (const eng::Rect& tile : boxesOf(app, "picture", "home-default-user.png")) {
+                if (!view[0].contains(tile.origin + eng::Vec2{1, tile.size.height / 2})) continue;
+                if (tile.minX() > view[0].maxX()) continue;  // on a later page
+                ++tiles;
+                EXPECT_TRUE(holds(view[0], tile, -kTolerance)) << strip << " at " << size.width;
+            }
+            EXPECT_GT(tiles, 0) << strip;
+        }
+        for (const char* title : {"Players Online", "Bookmarks"}) {
+            const auto words = boxesOf(app, "text", title);
+            ASSERT_EQ(words.size(), 1u) << title;
+            const auto panel = std::find_if(panels.begin(), panels.end(),
+                                            [&](const eng::Rect& r) { return r.contains(words[0].origin); });
+            ASSERT_NE(panel, panels.end()) << title;
+            EXPECT_TRUE(holds(*panel, words[0], kInsidePanel)) << title << " at " << size.width;
+        }
+        // Every offer's picture fills its banner's frame.
+        const auto frames = boxesOf(app, "picture", "frame_banner.png");
+        int pictures = 0;
+        for (const std::string& line : app.tree()) {
+            if (line.find("special_offers/") == std::string::npos && line.find("Ad_reward_1.jpg") == std::string::npos)
+                continue;
+            const auto json = eng::Json::parse(line);
+            const eng::Json box = json->get("box");
+            const eng::Rect shown{{float(box.at(0).number()), float(box.at(1).number())},
+                                  {float(box.at(2).number()), float(box.at(3).number())}};
+            ++pictures;
+            const bool filled = std::any_of(frames.begin(), frames.end(), [&](const eng::Rect& frame) {
+                return std::abs(frame.minX() - shown.minX()) <= kTolerance &&
+                       std::abs(frame.maxX() - shown.maxX()) <= kTolerance &&
+                       std::abs(frame.minY() - shown.minY()) <= kTolerance &&
+                       std::abs(frame.maxY() - shown.maxY()) <= kTolerance;
+            });
+            EXPECT_TRUE(filled) << line << " at " << size.width;
+        }
+        EXPECT_GE(pictures, 2) << size.width;
     }
 }
 
@@ -335,6 +428,44 @@ TEST(Settings, ClosingRestoresTheHomeContent) {
     EXPECT_TRUE(app.find(Target::text("poker_playNow.png")));
 }
 
+// A layer that closes onto another full-screen layer leaves the home content hidden under that one.
+TEST(Settings, TheTeenPattiRulesCloseOntoTheSettingsWithTheHomeContentStillHidden) {
+    Driver app({.home = true});
+    openSettings(app);
+    app.tap(Target::text("General"));
+    app.dragUntil({1200, 300}, {1200, 800}, Target::text("Teen Patti rules"), 10);
+    app.tap(Target::text("Teen Patti rules"));
+    app.expect(Target::text("teenPatti_Tutorial/text1.png"), 1);
+    app.key(eng::Key::Back);
+    app.wait(0.2);
+    EXPECT_FALSE(app.find(Target::text("teenPatti_Tutorial/text1.png")));
+    EXPECT_TRUE(app.find(Target::text("Teen Patti rules")));
+    EXPECT_FALSE(app.find(Target::text("poker_playNow.png")));
+    EXPECT_FALSE(app.find(Target::text("Players Online")));
+    app.tap(Target::text("setting_close.png"));
+    app.wait(0.2);
+    EXPECT_TRUE(app.find(Target::text("poker_playNow.png")));
+}
+
+TEST(Settings, BackFromTheSettingsOverADailyBonusLeavesTheHomeContentHidden) {
+    Driver app({.home = true});
+    openSettings(app);
+    // A bonus that fell due comes up under the settings, where the home screen's check for it puts it.
+    constexpr int kOverHome = 10000;
+    HomeScene::running()->backgroundPicture()->addChild(DailyBonusLayer::create(), kOverHome);
+    app.wait(1);
+    app.key(eng::Key::Back);
+    app.wait(0.2);
+    EXPECT_FALSE(app.find(Target::text("Accounts")));
+    ASSERT_TRUE(app.find(Target::text("DAILY_BONUS_LAYER")));
+    EXPECT_FALSE(app.find(Target::text("poker_playNow.png")));
+    EXPECT_FALSE(app.find(Target::text("Players Online")));
+    app.key(eng::Key::Back);
+    app.wait(0.2);
+    EXPECT_FALSE(app.find(Target::text("DAILY_BONUS_LAYER")));
+    EXPECT_TRUE(app.find(Target::text("poker_playNow.png")));
+}
+
 }  // namespace
 
 namespace {
@@ -373,6 +504,36 @@ TEST(Notification, TheNewestBannerReplacesAnEarlierOneAtOnce) {
     EXPECT_FALSE(app.find(Target::text("Ravi accepted")));
     app.wait(2.7);  // the second stays its full time, though the first would have gone by now
     EXPECT_TRUE(app.find(Target::text("Lena is online")));
+}
+
+// However long the message, the banner stays inside the window and its words inside the bubble.
+TEST(Notification, ALongMessageWrapsInsideABannerWithinTheWindow) {
+    for (eng::Size size : {eng::Size{1920, 1080}, eng::Size{2400, 1080}, eng::Size{2520, 1080}}) {
+        Driver app({.size = size, .home = true});
+        std::string text;
+        for (int word = 0; word < 40; ++word) text += "invites you to a table ";
+        app.event(R"({"cmd":"show-notification","title":"Meera","text":")" + text +
+                  R"(","image":"","typeOfNotification":"INVITE_FRIEND_ON_TABLE"})");
+        app.wait(1);
+        eng::Node* banner = app.find(Target::text("NOTIFICATION_LAYER"));
+        ASSERT_TRUE(banner) << size.width;
+        const auto& director = eng::Director::get();
+        const eng::Rect window{director.visibleOrigin(), director.visibleSize()};
+        eng::Node* bubble = banner->children().front().get();
+        const eng::Rect drawn = bubble->worldBox();
+        EXPECT_GE(drawn.minX(), window.minX()) << size.width;
+        EXPECT_LE(drawn.maxX(), window.maxX()) << size.width;
+        const eng::Label* message = nullptr;
+        for (const auto& child : bubble->children())
+            if (auto* label = dynamic_cast<const eng::Label*>(child.get())) message = label;
+        ASSERT_TRUE(message) << size.width;
+        const eng::Rect words = message->worldTransform().applyToRect(message->textBox());
+        EXPECT_GE(words.minX(), drawn.minX()) << size.width;
+        EXPECT_LE(words.maxX(), drawn.maxX()) << size.width;
+        EXPECT_LE(words.maxY(), drawn.maxY()) << size.width;
+        EXPECT_GE(words.minY(), drawn.minY()) << size.width;
+        EXPECT_EQ(message->text().rfind("Meera invites you", 0), 0u);
+    }
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
-#include <unistd.h>
 
 #include "core/table/ChipAmountLayer.h"
 #include "core/table/GamePlay.h"
@@ -29,6 +28,24 @@ using drive::wrongSight;
 
 const std::string kAnswer = R"({"status":1,"message":"ok","result":{"user_token":"abc","chips":"1500","level":3,)"
                             R"("friends":[{"name":"Asha","photo":"http://127.0.0.1:47800/files/a.png"}]}})";
+
+/// Works in dir while it lives; the folder it left is the working one again, so that the cases after it do not find
+/// themselves in a folder that has been removed.
+class WorkingIn {
+public:
+    explicit WorkingIn(const std::filesystem::path& dir) : left(std::filesystem::current_path()) {
+        std::filesystem::current_path(dir);
+    }
+    ~WorkingIn() {
+        std::error_code ignored;
+        std::filesystem::current_path(left, ignored);
+    }
+    WorkingIn(const WorkingIn&) = delete;
+    WorkingIn& operator=(const WorkingIn&) = delete;
+
+private:
+    std::filesystem::path left;
+};
 
 // Everything below dir, each with its size and time of change, except what lies below skip.
 std::set<std::string> listing(const std::filesystem::path& dir, const std::filesystem::path& skip) {
@@ -104,7 +121,7 @@ TEST(HostilePeer, TheAppNeitherCrashesNorWritesOutsideItsDataFolder) {
     std::filesystem::create_directories(data);
     std::ofstream(root / "app" / "beside.txt") << "kept";
     auto before = listing(root, data);
-    ASSERT_EQ(chdir(work.c_str()), 0);
+    const WorkingIn here(work);
 
     Driver app({.seed = 3, .dataDir = data.string(), .home = true});
     auto result = app.hostile(150);

@@ -1,5 +1,7 @@
 // The lobby as a signed-up player reaches it from home, against the local server in the process.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "core/common/Common.h"
@@ -7,6 +9,8 @@
 #include "core/net/ApiFunctions.h"
 #include "core/table/GamePlay.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "server/Backend.h"
 #include "tools/drive/Driver.h"
@@ -53,6 +57,48 @@ void slideTo(Driver& app, const std::string& zone) {
         app.wait(1.5);
     }
     ASSERT_EQ(GameTableSelectionScene::running()->zoneSlider()->centerItem()->name(), zone);
+}
+
+bool within(const eng::Rect& inner, const eng::Rect& outer) {
+    constexpr float kTolerance = 2;
+    return inner.minX() >= outer.minX() - kTolerance && inner.maxX() <= outer.maxX() + kTolerance &&
+           inner.minY() >= outer.minY() - kTolerance && inner.maxY() <= outer.maxY() + kTolerance;
+}
+
+// The stakes beside the middle one show whole inside the strip or not at all, and the information button stands on
+// the strip, clear of the slider's arrow and stakes.
+TEST(LobbyJourney, TheStakeStripShowsItsNeighboursWholeAndTheInformationButtonStandsOnIt) {
+    for (eng::Size size : {eng::Size{1920, 1080}, eng::Size{2400, 1080}, eng::Size{2520, 1080}}) {
+        Driver app({.size = size, .home = true});
+        openLobby(app);
+        eng::ListView* slider = GameTableSelectionScene::running()->zoneSlider();
+        ASSERT_TRUE(slider) << size.width;
+        const eng::Rect shown = slider->worldBox();
+        EXPECT_TRUE(within(shown, slider->parent()->worldBox())) << size.width;
+        int whole = 0;
+        for (const auto& item : slider->items()) {
+            auto* button = dynamic_cast<eng::Button*>(item.get());
+            ASSERT_TRUE(button && button->titleLabel());
+            const eng::Label* title = button->titleLabel();
+            const eng::Rect words = title->worldTransform().applyToRect(title->textBox());
+            if (!words.intersects(shown)) continue;
+            EXPECT_TRUE(within(words, shown)) << button->titleText() << " at " << size.width;
+            ++whole;
+        }
+        EXPECT_GE(whole, 2) << "the middle stake and its neighbour, at " << size.width;
+        eng::Node* info = app.find(Target::text("stakesSliderBg.png"));
+        ASSERT_TRUE(info) << size.width;
+        const eng::Rect i = info->worldBox();
+        EXPECT_GE(i.minY(), slider->parent()->worldBox().maxY() - 2) << "above the strip, at " << size.width;
+        std::vector<eng::Node*> controls{slider->parent()->childByName("RIGHT")};
+        for (const auto& item : slider->items()) controls.push_back(item.get());
+        for (eng::Node* control : controls) {
+            const eng::Rect a = control->worldBox();
+            const float overlapX = std::min(a.maxX(), i.maxX()) - std::max(a.minX(), i.minX());
+            const float overlapY = std::min(a.maxY(), i.maxY()) - std::max(a.minY(), i.minY());
+            EXPECT_FALSE(overlapX > 2 && overlapY > 2) << control->name() << " at " << size.width;
+        }
+    }
 }
 
 TEST(LobbyJourney, FromHomeToATableAtTheChosenStakeAndBackOnIt) {

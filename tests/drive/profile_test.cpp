@@ -1,11 +1,14 @@
 #include <string>
 
 #include <SQLiteCpp/Statement.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
+#include "core/profile/BlockUserList.h"
 #include "core/profile/GallerySliderLayer.h"
 #include "core/profile/UserProfileLayer.h"
 #include "core/table/GamePlay.h"
@@ -13,6 +16,7 @@
 #include "engine/io/Json.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "server/Backend.h"
 #include "server/tables/CardTable.h"
 #include "tools/drive/Driver.h"
@@ -31,7 +35,7 @@ std::string openOtherProfile(Driver& app) {
     app.wait(1);
     // The home strip's boxes are named by the players' public ids.
     const auto online = eng::Json::parse(ApiFunctions::getUserDetails("online", 5));
-    std::string token = online && online->size() > 0 ? recordText(online->at(0), "user_token") : "";
+    std::string token = online && online->size() > 0 ? hostValue::recordText(online->at(0), "user_token") : "";
     EXPECT_FALSE(token.empty());
     app.tap(Target::text(token));
     app.expect(Target::text("btnMore"));
@@ -43,7 +47,7 @@ TEST(Profile, AnotherPlayersProfileShowsHisNameAndABookmarkReachesTheOwnRecord) 
     const std::string token = openOtherProfile(app);
     ASSERT_TRUE(profile());
     EXPECT_FALSE(profile()->isSelfProfile());
-    EXPECT_EQ(recordText(profile()->record(), "user_token"), token);
+    EXPECT_EQ(hostValue::recordText(profile()->record(), "user_token"), token);
     app.tap(Target::text("btnBookmark"));
     app.expect(Target::text("Delete Bookmark"));
     EXPECT_NE(ApiFunctions::getUserDetails("bookmarks", 5).find(token), std::string::npos);
@@ -55,7 +59,7 @@ TEST(Profile, AProfileWhoseRecordsAreLostOrRefusedClosesAndTheScreenBelowTakesTa
     Driver app({.home = true});
     app.wait(1);
     const auto online = eng::Json::parse(ApiFunctions::getUserDetails("online", 5));
-    const std::string token = online && online->size() > 0 ? recordText(online->at(0), "user_token") : "";
+    const std::string token = online && online->size() > 0 ? hostValue::recordText(online->at(0), "user_token") : "";
     ASSERT_FALSE(token.empty());
 
     app.setOnline(false);
@@ -115,7 +119,7 @@ TEST(Profile, ABlockFromMoreStopsChipsUntilTheUnblock) {
 TEST(Profile, ABlockedPlayerIsListedInTheSettingsUntilUnblockedThere) {
     Driver app({.home = true});
     openOtherProfile(app);
-    std::string name = recordText(profile()->record(), "name");
+    std::string name = hostValue::recordText(profile()->record(), "name");
     const std::string first = Common::getUserFirstName(name);
     app.tap(Target::text("btnMore"));
     app.tap(Target::text("Block"));
@@ -236,7 +240,7 @@ TEST(Profile, AFriendAtATableIsJoinedFromHisProfile) {
     app.wait(1);
     const auto friends = eng::Json::parse(ApiFunctions::getUserDetails("friends", 5));
     ASSERT_TRUE(friends && friends->size() > 0) << "a newcomer has house friends";
-    const std::string token = recordText(friends->at(0), "user_token");
+    const std::string token = hostValue::recordText(friends->at(0), "user_token");
     const srv::UserId user = userWithPublicId(app.server(), token);
     ASSERT_NE(user, 0);
     seatAtSomeTable(app.server(), user);
@@ -270,3 +274,32 @@ TEST(ProfilePopups, ADefaultAvatarBecomesAPhotoTheServerServes) {
 }
 
 }  // namespace
+
+// Each list reply shows its own rows only: a later reply's rows take the place of an earlier one's, and the list opens
+// at its first row.
+TEST(Profile, ABlockedListReplyReplacesTheRowsOfTheOneBeforeAndOpensAtTheFirstRow) {
+    Driver app({.home = true});
+    app.wait(1);
+    auto* list = BlockUserList::create();
+    eng::Director::get().runningScene()->addChild(list, 1000);
+    app.wait(1);
+    const auto rows = [](int count) {
+        std::string entries;
+        for (int i = 0; i < count; ++i)
+            entries += fmt::format(R"({}{{"user_token":"TAV-{}","name":"Player{}","blocked_from":"1 Dec 2026"}})",
+                                   i == 0 ? "" : ",", 100 + i, i);
+        return *eng::Json::parse("[" + entries + "]");
+    };
+    auto* view = list->find<eng::ScrollView>("Canvas/BlockListPanel/scrollview");
+    ASSERT_TRUE(view);
+    list->showRecord(rows(3));
+    list->showRecord(rows(4));
+    app.wait(0.5);
+    EXPECT_EQ(view->innerContainer()->children().size(), 4u);
+    app.expect(Target::text("Player0"));
+    // The first row's top is the inner area's top, and that top stands at the view's top.
+    const eng::Node* first = view->innerContainer()->children().front().get();
+    EXPECT_NEAR(first->boundingBox().maxY(), view->innerContainerSize().height, 1);
+    EXPECT_NEAR(view->innerContainer()->position().y + view->innerContainerSize().height, view->contentSize().height,
+                1);
+}

@@ -4,6 +4,7 @@
 
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
+#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/GameStats.h"
 #include "core/profile/UserProfileLayer.h"
@@ -48,7 +49,7 @@ TEST(StatsJourney, AnotherPlayersStatisticsShowTwoColumnsFromHisHands) {
     app.wait(1);
     const auto online = eng::Json::parse(ApiFunctions::getUserDetails("online", ApiFunctions::kArrayMember));
     ASSERT_TRUE(online && online->size() > 0);
-    app.tap(Target::text(recordText(online->at(0), "user_token")));
+    app.tap(Target::text(hostValue::recordText(online->at(0), "user_token")));
     app.expect(Target::text("btnMore"));
     app.tap(Target::text("btnGameState"));
     app.expect(Target::text("Statistics"), 5);

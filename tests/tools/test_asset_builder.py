@@ -7,8 +7,10 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import struct
 import unittest
 import wave
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 BUILDER = os.path.join(HERE, "..", "..", "tools", "assets")
@@ -126,6 +128,75 @@ class Incremental(Fixture):
         with open(os.path.join(self.out, "Tick tock.mp3"), "rb") as f:
             head = f.read(3)
         self.assertTrue(head == b"ID3" or head[0] == 0xFF, head)
+
+
+def rgba_rows(path):
+    """The rows of an 8-bit RGBA PNG as bytes, four a pixel: enough to read what the builder draws."""
+    with open(path, "rb") as f:
+        data = f.read()
+    pos, idat, width, height = 8, b"", 0, 0
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+            assert (depth, colour) == (8, 6), "not 8-bit RGBA"
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw, stride, rows, prev = zlib.decompress(idat), width * 4, [], bytearray(width * 4)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a, b = line[i - 4] if i >= 4 else 0, prev[i]
+            c = prev[i - 4] if i >= 4 else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(line))
+        prev = line
+    return rows
+
+
+class Shapes(Fixture):
+    """Where a recipe's values put the drawing inside its picture."""
+
+    def draw(self, recipe):
+        self.write("common/manifest.json", {"pictures": {"x.png": recipe}})
+        self.assertEqual(self.build(), [])
+        return rgba_rows(os.path.join(self.out, "x.png"))
+
+    def test_a_button_margin_leaves_that_many_rows_clear_above_and_below(self):
+        rows = self.draw({"template": "button", "size": [200, 100], "style": "other", "margin": 14})
+        alpha = [max(row[3::4]) for row in rows]
+        self.assertEqual(alpha[:14], [0] * 14)
+        self.assertEqual(alpha[-14:], [0] * 14)
+        self.assertEqual(max(alpha[40:60]), 255)
+
+    def test_a_button_margin_past_a_quarter_of_its_height_is_refused(self):
+        self.write("common/manifest.json", {"pictures": {"x.png": {"template": "button", "size": [200, 100],
+                                                                   "margin": 30}}})
+        errors = self.build()
+        self.assertEqual(len(errors), 1, errors)
+        self.assertIn("margin", errors[0])
+
+    def test_a_bust_portrait_runs_its_figure_into_the_lower_edge_and_a_plain_one_stops_above_it(self):
+        figure = (0xd9, 0xd4, 0xff)
+
+        def lowest_figure_row(rows):
+            centre = len(rows[0]) // 8 * 4
+            lit = [y for y, row in enumerate(rows) if tuple(row[centre:centre + 3]) == figure]
+            return max(lit)
+
+        recipe = {"template": "portrait", "size": [160, 180], "glyph": "person", "tile": "quiet", "radius": 40}
+        self.assertLess(lowest_figure_row(self.draw(recipe)), 170)
+        self.assertGreaterEqual(lowest_figure_row(self.draw(dict(recipe, bust=True))), 176)
 
 
 class Jpeg(Fixture):

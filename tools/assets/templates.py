@@ -79,12 +79,18 @@ def _label(w, h, cx, cy, p, default_size):
 
 
 @template("button", style="go", title="", font_size=None, text_colour=None, icon=None, icon_size=None,
-          radius=None, display=False, emoji=None)
+          radius=None, display=False, emoji=None, margin=0)
 def button(w, h, p):
-    """A rounded gradient button with a soft top highlight and a subtle shadow."""
+    """A rounded gradient button with a soft top highlight and a subtle shadow.
+
+    margin leaves that many clear pixels above and below, for a row that its list lays partly outside its clip.
+    """
     top, bottom = svg.gradient_pair(p["style"])
-    pad = _shadow_pad(h)
-    bx, by, bw, bh = pad * 0.7, pad * 0.4, w - pad * 1.4, h - pad * 1.6
+    margin = p["margin"]
+    if not 0 <= margin < h / 4:
+        raise TemplateError(f"button margin {margin} must lie in [0, {h / 4:g})")
+    pad = _shadow_pad(h - 2 * margin)
+    bx, by, bw, bh = pad * 0.7, margin + pad * 0.4, w - pad * 1.4, h - 2 * margin - pad * 1.6
     r = p["radius"] if p["radius"] is not None else min(bh * 0.26, bw / 2)
     defs = (svg.linear("fill", top, bottom) + svg.shadow_filter("sh", pad * 0.35, pad * 0.35, 0.5) +
             svg.linear("shine", "#fff", "#fff", stops=[(0, "#ffffff", 0.26), (0.48, "#ffffff", 0.06),
@@ -102,14 +108,15 @@ def button(w, h, p):
 
 
 @template("tile", style="other", title="", subtitle="", display=True, emoji=None, glyph=None, text_colour="white",
-          subtitle_colour=None, radius=None, font_size=None)
+          subtitle_colour=None, radius=None, font_size=None, bleed=False)
 def tile(w, h, p):
     """A big tappable card like the home screen's: a gradient, a display title and a picture.
 
     Wide tiles put the words on the left and the picture on the right; tall ones the picture above the words.
+    A bleeding tile fills its picture to the edges, without a shadow around it: one that the screen frames itself.
     """
     top, bottom = svg.gradient_pair(p["style"])
-    pad = _shadow_pad(min(h, 220))
+    pad = 0 if p["bleed"] else _shadow_pad(min(h, 220))
     bx, by, bw, bh = pad * 0.7, pad * 0.4, w - pad * 1.4, h - pad * 1.6
     r = p["radius"] if p["radius"] is not None else min(28, bh * 0.16)
     ink = svg.colour(p["text_colour"])
@@ -362,9 +369,13 @@ PORTRAIT_TILES = {
 }
 
 
-@template("portrait", emoji="🙂", glyph=None, tile="blue", radius=0.16, frame=False)
+@template("portrait", emoji="🙂", glyph=None, tile="blue", radius=0.16, frame=False, bust=False)
 def portrait(w, h, p):
-    """A colour emoji face on a rounded gradient tile; with a glyph instead, a quiet placeholder."""
+    """A colour emoji face on a rounded gradient tile; with a glyph instead, a quiet placeholder.
+
+    bust draws the glyph's figure larger and lower, its shoulders running into the tile's edge and cut by it, as a
+    photo's would.
+    """
     if p["tile"] not in PORTRAIT_TILES:
         raise TemplateError(f"no portrait tile {p['tile']!r} (use {', '.join(PORTRAIT_TILES)})")
     top, bottom = PORTRAIT_TILES[p["tile"]]
@@ -372,7 +383,11 @@ def portrait(w, h, p):
     r = s * p["radius"]
     defs = (svg.linear("tile", top, bottom, x2=1, y2=1) +
             '<clipPath id="clip">' + svg.rounded(0, 0, w, h, r) + '</clipPath>')
-    if p["glyph"]:
+    if p["glyph"] and p["bust"]:
+        # A person glyph's shoulders end five sixths down its em square: that line falls just past the lower edge.
+        size = s * 1.1
+        art = svg.glyph(w / 2, h * 1.02 - size / 3, p["glyph"], size, "#d9d4ff")
+    elif p["glyph"]:
         art = svg.glyph(w / 2, h * 0.56, p["glyph"], s * 0.92, "#d9d4ff")
     else:
         face = raster.emoji_png(p["emoji"], s * 0.86)

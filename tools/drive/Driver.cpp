@@ -143,6 +143,8 @@ Driver::~Driver() {
     eng::Layout::setMissingHandler(nullptr);
     releaseShotContext();
     eng::Settings::get().close();
+    // The next driver in this process starts the core as a new process would.
+    resetProcessState();
     if (s_->ownsDataDir) {
         std::error_code ignored;
         std::filesystem::remove_all(s_->dataDir, ignored);

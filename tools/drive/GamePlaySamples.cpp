@@ -33,19 +33,8 @@ Player* seat(GamePlay& table, const SampleSeat& s, bool own) {
     HostEventRecord record{
         {"chairId", std::to_string(s.chair)},  {"userDisplayName", s.name}, {"userMoney", s.chips},
         {"userPublicToken", tokenOf(s.chair)}, {"userPic", "NOT_FOUND"},    {"isRemoteUser", own ? "false" : "true"}};
-    Player* player = Player::create(s.chair, record);
-    if (!player || !table.tablePicture()) return nullptr;
-    int position = table.seatPositionOf(s.chair);
-    if (own) player->markOwnSeat();
-    player->setPosition(table.seatPlace(position));
-    player->setHome(player->position());
-    table.tablePicture()->addChild(player, 1);
-    player->drawPositionRelatedItems(position - 1);
-    table.seatPlayer(player);
-    player->resetPlayerToStartNewGame({{"prevTurnType", "FIRST_MOVE"}});
-    for (const auto& chair : std::vector(table.emptyChairs()))
-        if (chair->screenPosition() == position) table.removeEmptyChair(chair.get());
-    if (own) table.setOwnPlayer(player);
+    Player* player = table.seatPlayer(s.chair, record, own);
+    if (player) player->resetPlayerToStartNewGame({{"prevTurnType", "FIRST_MOVE"}});
     return player;
 }
 
@@ -91,7 +80,6 @@ eng::Scene* seatedTableSample() {
     Common::setUserDefaultIntegerValue("po_showhint", 1);
     GamePlay* table = quietTable(9);
     if (!table) return nullptr;
-    table->setOwnChairId(3);
     std::vector<std::string> tokens;
     for (SampleSeat s : {SampleSeat{1, "Meera", "9500"}, SampleSeat{3, "Asha", "48200"}, SampleSeat{5, "Ravi", "33000"},
                          SampleSeat{6, "Omar", "76000"}, SampleSeat{8, "Lena", "15000"}}) {

@@ -41,15 +41,22 @@ eng::Scene* withOverlay(eng::Node* overlay) {
     return scene;
 }
 
-/// The own player and others, seated in order and hidden, for the overlays that read the seats.
+/// The own player and others, seated in order and hidden, for the overlays that read the seats. A table that was
+/// laid out seats them at its chairs; the bare one of tableWithPlayers holds them on itself.
 void seatHiddenPlayers(GamePlay* table, const std::vector<std::string>& names, int ownIndex) {
     for (std::size_t i = 0; i < names.size(); ++i) {
-        auto* player = Player::create(static_cast<int>(i) + 1, {{"userDisplayName", names[i]}, {"userMoney", "5000"}});
-        if (!player) continue;
-        player->setVisible(false);
-        table->addChild(player);
-        table->seatPlayer(player);
-        if (static_cast<int>(i) == ownIndex) table->setOwnPlayer(player);
+        const int chair = static_cast<int>(i) + 1;
+        const HostEventRecord record{{"userDisplayName", names[i]}, {"userMoney", "5000"}};
+        const bool own = static_cast<int>(i) == ownIndex;
+        Player* player = nullptr;
+        if (table->tablePicture()) {
+            player = table->seatPlayer(chair, record, own);
+        } else if ((player = Player::create(chair, record))) {
+            table->addChild(player);
+            table->countSeat(player);
+            if (own) table->setOwnPlayer(player);
+        }
+        if (player) player->setVisible(false);
     }
 }
 

@@ -270,10 +270,13 @@ eng::Scene* blockedListSample() {
     auto* list = BlockUserList::create();
     list->setAnchor({0, 0});
     home->addChild(list, kProfileZ);
-    list->showRecord(*eng::Json::parse(
+    // The rows come after the list's own reply (the sample player has blocked nobody), as a player's would.
+    const eng::Json rows = *eng::Json::parse(
         R"([{"user_token":"TAV-51877","name":"Meera Kapoor","profile_image":"","blocked_from":"20 Dec 2026"},)"
         R"({"user_token":"TAV-33012","name":"Rohan Malhotra","profile_image":"","blocked_from":"2 Nov 2026"},)"
-        R"({"user_token":"TAV-29004","name":"Kabir","profile_image":"","blocked_from":""}])"));
+        R"({"user_token":"TAV-29004","name":"Kabir","profile_image":"","blocked_from":""}])");
+    list->scheduleOnce(
+        "sampleRows", [list, rows] { list->showRecord(rows); }, 0.5f);
     return home;
 }
 

@@ -24,13 +24,7 @@ Player* seatAt(GamePlay* table, const SampleSeat& s) {
     HostEventRecord record{{"userMoney", s.money}, {"userDisplayName", s.name}, {"userPublicToken", s.name}};
     if (std::string(s.extra) == "friend") record["is_friend"] = "1";
     if (std::string(s.extra) == "bookmark") record["bookmarkedList"] = "sample-own-id";
-    Player* seat = Player::create(s.index + 1, record);
-    seat->setPosition(table->seatPlace(s.index + 1));
-    if (s.index == 0) seat->markOwnSeat();
-    table->tablePicture()->addChild(seat, 10);
-    table->seatPlayer(seat);
-    seat->drawPositionRelatedItems(s.index);
-    return seat;
+    return table->seatPlayer(s.index + 1, record, s.index == 0);
 }
 
 /// Puts a served emoji skeleton where the start-up download keeps it.
@@ -58,13 +52,10 @@ eng::Scene* seatsSample() {
         {6, "Tomasz", "1500000", ""},   {7, "Lena", "15000", ""},
         {8, "Yuki", "2400", ""},
     };
-    // Every chair is taken.
-    for (const auto& chair : std::vector(table->emptyChairs())) table->removeEmptyChair(chair.get());
     Player* players[9] = {};
     for (const auto& s : seats) players[s.index] = seatAt(table, s);
 
     Player* own = players[0];
-    table->setOwnPlayer(own);
     own->holdCards("h_14,c_13");
     own->showDistributeCards({});
     own->dimLayer()->setVisible(false);

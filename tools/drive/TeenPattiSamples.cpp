@@ -35,21 +35,10 @@ GamePlay* teenPattiTable() {
 }
 
 Player* seatAt(GamePlay* table, int index, const char* name, std::int64_t balance) {
-    // The seat takes the place of its empty chair.
-    for (const auto& chair : std::vector(table->emptyChairs()))
-        if (chair->chairId() == index + 1) table->removeEmptyChair(chair.get());
     HostEventRecord record{
         {"userMoney", std::to_string(balance)}, {"userDisplayName", name}, {"userPublicToken", name}};
-    Player* seat = Player::create(index + 1, record);
-    const eng::Size felt = table->tablePicture()->contentSize();
-    seat->setPosition(felt.width * Common::getPlayerLeftPositionFactor(index),
-                      felt.height * Common::getPlayerTopPositionFactor(index));
-    if (index == 0) seat->markOwnSeat();
-    table->tablePicture()->addChild(seat, 10);
-    table->seatPlayer(seat);
-    seat->drawPositionRelatedItems(index);
-    if (seat->dimLayer()) seat->dimLayer()->setVisible(false);
-    if (index == 0) table->setOwnPlayer(seat);
+    Player* seat = table->seatPlayer(index + 1, record, index == 0);
+    if (seat && seat->dimLayer()) seat->dimLayer()->setVisible(false);
     return seat;
 }
 

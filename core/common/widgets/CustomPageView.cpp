@@ -153,7 +153,9 @@ void CustomPageView::addItem(eng::Node* page, const eng::Json& record, int index
     user->setScale(kUserScale);
     user->setAnchor({0, 0.5f});
     eng::Size size = user->contentSize();
-    user->setPosition(float(index % kUsersPerPage) * size.width * kUserSpacing + kFirstUserX, size.height * 0.5f);
+    // Its bottom on the page's: the enlarged tile would reach below the strip's clip, which cuts its corners flat.
+    user->setPosition(float(index % kUsersPerPage) * size.width * kUserSpacing + kFirstUserX,
+                      size.height * kUserScale * 0.5f);
     user->setName(token);
     if (!onlineList && !online) {
         user->setOpacity(kOfflineOpacity);

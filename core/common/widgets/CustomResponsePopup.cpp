@@ -1,11 +1,14 @@
 #include "core/common/widgets/CustomResponsePopup.h"
 
+#include <utility>
+
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/common/StorePage.h"
 #include "core/common/UpperHooks.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/DisableLayer.h"
+#include "core/host/HostValues.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -17,12 +20,6 @@ namespace {
 constexpr float kTitleFontSize = 50;
 constexpr const char* kBoxPaths[] = {"CommonPopup/box/btn1", "CommonPopup/box/btn2", "CommonPopup/box/btn3"};
 
-/// A member of the record, or fallback when it is missing or not a text.
-std::string textOf(const eng::Json& json, const char* name, const char* fallback = "") {
-    eng::Json value = json[name];
-    return value.isString() ? value.text() : std::string(fallback);
-}
-
 }  // namespace
 
 CustomResponsePopup* CustomResponsePopup::create(const eng::Json& record) {
@@ -30,7 +27,7 @@ CustomResponsePopup* CustomResponsePopup::create(const eng::Json& record) {
     popup->setColors({0, 0, 0, 0}, {0, 0, 0, 0});
     popup->readRecord(record);
     consumeBackKey(popup, [popup] {
-        if (popup->strict == "0") popup->removeFromParent();
+        if (popup->strict == "0") popup->close();
     });
     popup->createComponents();
     return popup;
@@ -38,12 +35,12 @@ CustomResponsePopup* CustomResponsePopup::create(const eng::Json& record) {
 
 void CustomResponsePopup::readRecord(const eng::Json& record) {
     intializeVariables();
-    title = textOf(record, "title");
-    message = textOf(record, "message");
-    strict = textOf(record, "strict", "0");
+    title = hostValue::recordText(record, "title");
+    message = hostValue::recordText(record, "message");
+    strict = hostValue::recordText(record, "strict", "0");
     for (const eng::Json& button : record["buttons"].elements()) {
         if (buttons.size() == kMostButtons) break;  // a box holds three at most
-        buttons.push_back({textOf(button, "text"), textOf(button, "action")});
+        buttons.push_back({hostValue::recordText(button, "text"), hostValue::recordText(button, "action")});
     }
 }
 
@@ -98,13 +95,18 @@ void CustomResponsePopup::fillTexts(eng::Node* box) {
 
 void CustomResponsePopup::btnClickCall(const std::string& action) {
     if (Common::checkStringMatch(action, "no_action")) {
-        removeFromParent();
+        close();
     } else if (Common::checkStringMatch(action, "app_close")) {
         eng::Director::get().end();
     } else if (Common::checkStringMatch(action, "app_restart")) {
         if (const auto& startOver = upperHooks().startOver) startOver();
     } else if (Common::checkStringMatch(action, "link")) {
-        removeFromParent();
+        close();
         openStorePage();
     }
+}
+
+void CustomResponsePopup::close() {
+    removeFromParent();  // the node lasts to the end of the frame
+    if (auto step = std::exchange(closed, nullptr)) step();
 }

@@ -3,6 +3,7 @@
 // three buttons, each bound to one of four fixed actions. Built from the "response" record of
 // login-type replies, over "creator/MessagePopups.ccreator".
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     };
 
     static CustomResponsePopup* create(const eng::Json& record);
+    /// What follows once the popup has closed itself: by Back, "no_action" or "link".
+    void onClosed(std::function<void()> step) { closed = std::move(step); }
 
     /// "no_action" closes, "app_close" ends the app, "app_restart" starts the connection over, "link"
     /// closes and opens the store page; anything else does nothing.
@@ -37,7 +40,9 @@ private:
     void showThreeButtonBox(eng::Node* canvas);
     void fillTexts(eng::Node* box);
     void bindButton(eng::Node* button, std::size_t index);
+    void close();
 
     std::string title, message, strict;
     std::vector<ButtonRecord> buttons;
+    std::function<void()> closed;
 };

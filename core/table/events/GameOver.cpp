@@ -224,17 +224,16 @@ void GameOver::showOtherPlayerCards() {
         bool inShowdown =
             hostValue::text(record, "userIsFolded") == "false" && hostValue::text(record, "userIsPlaying") == "true";
         if (!inShowdown || !hostValue::flag(record, "showCards") || cards.size() != 2) continue;
-        for (const auto& seat : gamePlay->seatedPlayers()) {
-            if (seat->serverChair() != chair) continue;
-            if (seat->isOwnSeat()) {
-                seat->updateTurnTextLabel(hostValue::text(record, "winningHandText"));
-                std::vector<std::string> own = Common::splitString(seat->holeCards(), ',');
-                // Fewer than two stored codes: the record's cards are shown instead.
-                if (own.size() >= 2) cards.assign(own.begin(), own.begin() + 2);
-                spreadOwnCards(*seat, kCardPop);
-            }
-            layShownCards(*seat, cards, kCardPop);
+        Player* seat = gamePlay->playerOnChair(chair);
+        if (!seat) continue;
+        if (seat->isOwnSeat()) {
+            seat->updateTurnTextLabel(hostValue::text(record, "winningHandText"));
+            std::vector<std::string> own = Common::splitString(seat->holeCards(), ',');
+            // Fewer than two stored codes: the record's cards are shown instead.
+            if (own.size() >= 2) cards.assign(own.begin(), own.begin() + 2);
+            spreadOwnCards(*seat, kCardPop);
         }
+        layShownCards(*seat, cards, kCardPop);
     }
 }
 
@@ -278,19 +277,16 @@ void GameOver::collectPlayerCard() {
         if (amount == 0) continue;
         int chair = hostValue::chair(record, "winnerChairID").value_or(0);
         std::vector<std::string> cards = Common::splitString(hostValue::text(record, "winnerHandCards"), ',');
-        bool seated = false;
-        for (const auto& seat : gamePlay->seatedPlayers()) {
-            if (seat->serverChair() != chair) continue;
-            seated = true;
-            if (seat->isOwnSeat()) {
-                spreadOwnCards(*seat, kSpread);
-                if (seat->firstCard()) seat->firstCard()->setBorder(false);
-                if (seat->secondCard()) seat->secondCard()->setBorder(false);
-            } else if (hostValue::flag(record, "showCards") && cards.size() == 2) {
-                layShownCards(*seat, cards, kSpread);
-            }
+        Player* seat = gamePlay->playerOnChair(chair);
+        if (!seat) {
+            payDepartedWinner(*gamePlay, i, chair, amount);
+        } else if (seat->isOwnSeat()) {
+            spreadOwnCards(*seat, kSpread);
+            if (seat->firstCard()) seat->firstCard()->setBorder(false);
+            if (seat->secondCard()) seat->secondCard()->setBorder(false);
+        } else if (hostValue::flag(record, "showCards") && cards.size() == 2) {
+            layShownCards(*seat, cards, kSpread);
         }
-        if (!seated) payDepartedWinner(*gamePlay, i, chair, amount);
     }
 }
 
@@ -329,8 +325,7 @@ void GameOver::removeHighCardPreWinner(int recordIndex) {
     const HostEventRecord& record = gameOverList[std::size_t(recordIndex)];
     if (amountOf(record) == 0) return;
     int chair = hostValue::chair(record, "winnerChairID").value_or(0);
-    for (const auto& seat : gamePlay->seatedPlayers()) {
-        if (seat->serverChair() != chair) continue;
+    if (Player* seat = gamePlay->playerOnChair(chair)) {
         if (seat->isOwnSeat()) {
             if (seat->firstCard() && seat->secondCard()) {
                 seat->firstCard()->setBorder(false);
@@ -348,7 +343,7 @@ void GameOver::removeHighCardPreWinner(int recordIndex) {
 void GameOver::resetGamePlay() {
     GamePlay* gamePlay = table();
     if (!gamePlay) return;
-    if (gamePlay->logo()) gamePlay->logo()->run(eng::fadeTo(0.5f, 255));
+    gamePlay->dimLogo(false);
     TurnChange().resetGamePlay({{"prevTurnType", "GAME OVER"}});
 }
 
@@ -505,7 +500,7 @@ void GameOver::endBettingRound(GamePlay& gamePlay) {
         if (!seat->isOwnSeat() && seat->firstCard()) seat->firstCard()->setVisible(false);
         if (seat->betPile()) seat->betPile()->setVisible(false);
     }
-    if (gamePlay.actionButtons()) gamePlay.actionButtons()->resetButtons();
+    gamePlay.resetActionButtons();
 }
 
 void GameOver::markSeatCard(CustomCardSprite& card, const std::string& code, const std::string& bestCards,

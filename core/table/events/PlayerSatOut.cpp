@@ -8,6 +8,5 @@ void PlayerSatOut::playerSatOut(HostEventRecord record) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     int chair = hostValue::chair(record, "chairId").value_or(0);
-    for (const auto& seat : table->seatedPlayers())
-        if (seat->serverChair() == chair) seat->callBackPlayerSitOut(true);
+    if (Player* seat = table->playerOnChair(chair)) seat->callBackPlayerSitOut(true);
 }

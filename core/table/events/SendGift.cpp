@@ -57,9 +57,7 @@ void SendGift::sendGift(HostEventRecord record) {
     std::string itemId = hostValue::text(record, "giftItemId");
     int flipped = hostValue::integer(record, "giftIsFlipped") == 1 ? 1 : 0;
 
-    Player* from = nullptr;
-    for (const auto& seat : table->seatedPlayers())
-        if (seat->serverChair() == sender) from = seat.get();
+    Player* from = table->playerOnChair(sender);
     if (!from || !from->giftButton() || !table->tablePicture()) return;
 
     for (const auto& seat : table->seatedPlayers()) {

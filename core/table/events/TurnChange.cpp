@@ -14,8 +14,6 @@
 #include "engine/text/Label.h"
 
 namespace {
-constexpr std::uint8_t kLogoDimmed = 125;
-constexpr float kLogoFade = 0.5f;
 constexpr float kCardFoldStep = 0.2f;
 constexpr float kCardFoldSeconds = 0.2f;
 }  // namespace
@@ -23,7 +21,7 @@ constexpr float kCardFoldSeconds = 0.2f;
 void TurnChange::turnChange(HostEventRecord record) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
-    if (table->logo()) table->logo()->run(eng::fadeTo(kLogoFade, kLogoDimmed));
+    table->dimLogo(true);
 
     int turnChair = hostValue::chair(record, "turn_chairId").value_or(0);
     int prevChair = hostValue::chair(record, "prevTurnChairId").value_or(0);
@@ -50,7 +48,7 @@ void TurnChange::freeSeatsNotIn(GamePlay& table, const std::string& userList) {
         bool listed = std::any_of(tokens.begin(), tokens.end(), [&](const std::string& token) {
             return !token.empty() && Common::checkStringMatch(token, seat->publicId());
         });
-        if (!listed) table.freeSeat(seat.get());
+        if (!listed) table.unseatPlayer(seat.get());
     }
 }
 

@@ -31,8 +31,7 @@ void resetTable(GamePlay& table) {
     for (const auto& card : table.communityCards()) card->stopActions();
     table.clearSeatsChairsAndCards();
     table.initializeVariables();
-    if (table.handNameBanner()) table.handNameBanner()->setVisible(false);
-    if (table.rankBadge()) table.rankBadge()->setVisible(false);
+    table.hideHandName();
     table.addTableChairs();
 }
 

@@ -55,7 +55,7 @@ void T_GameOver::T_gameOver(HostEventRecords list) {
         seat->T_removeSeenBadge(seat.get());
         seat->firstCard()->setVisible(false);
     }
-    if (table->actionButtons()) table->actionButtons()->resetButtons();
+    table->resetActionButtons();
     auto self = shared_from_this();
     float gaps = 0;
     int paid = 0;
@@ -216,7 +216,7 @@ void T_GameOver::T_removeGameOverCards(CustomCardSprite* card) {
 void T_GameOver::T_resetGamePlay() {
     GamePlay* table = T_gamePlaySceneObj.get();
     if (!table) return;
-    if (table->logo()) table->logo()->run(eng::fadeTo(0.5f, 255));
+    table->dimLogo(false);
     T_TurnChange().T_resetGamePlay({{"prevTurnType", "GAME OVER"}});
 }
 

@@ -15,8 +15,6 @@ namespace {
 
 using namespace TeenPattiRecord;
 
-constexpr float kLogoFadeSeconds = 0.5f;
-constexpr std::uint8_t kDimLogo = 125;
 constexpr float kBootCollectDelay = 0.002f;
 constexpr int kAcceptedBanner = 2;
 constexpr int kDeclinedBanner = 3;
@@ -52,7 +50,7 @@ void showSideShowOutcome(GamePlay& table, const HostEventRecord& record) {
 void T_TurnChange::T_turnChange(HostEventRecord record) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
-    if (table->logo()) table->logo()->run(eng::fadeTo(kLogoFadeSeconds, kDimLogo));
+    table->dimLogo(true);
     applyTurnTime(record);
     if (matches(record, "prevTurnType", "FIRST_MOVE")) {
         T_setPlayerTableAmountAndCheckZero();
@@ -98,7 +96,7 @@ void T_TurnChange::T_resetGamePlay(HostEventRecord record) {
     if (!table) return;
     for (const auto& seat : seatsOf(*table)) seat->T_resetPlayerToStartNewGame(record, seat.get());
     table->clearHandMarks();
-    if (table->potFrame()) table->potFrame()->setOpacity(0);
+    table->hidePotFrame();
     // A banner of the last hand never stays into the next.
     table->removeSideShowMessage();
 }

@@ -28,8 +28,7 @@ constexpr const char* kOwnTurnKeys[] = {"isMyTurn",          "isShowPackBtn",   
 void clearTable(GamePlay& table) {
     table.clearSeatsChairsAndCards();
     table.initializeVariables();
-    if (table.handNameBanner()) table.handNameBanner()->setVisible(false);
-    if (table.rankBadge()) table.rankBadge()->setVisible(false);
+    table.hideHandName();
     table.addTableChairs();
 }
 

@@ -396,6 +396,34 @@ TEST_F(LobbyTest, TheMessageBadgeCountsUpTo99AndHidesAtNothing) {
     EXPECT_FALSE(badge->parent()->isVisible());
 }
 
+TEST_F(LobbyTest, TheOnlineFriendAndBookmarkBadgesCountUpTo99AndHideAtNothing) {
+    struct Case {
+        const char* friends;
+        const char* bookmarks;
+        std::vector<std::string> shown;  // the bookmark badge's, then the friend badge's
+    } cases[] = {
+        {"12", "0", {"12"}},
+        {"99", "100", {"99+", "99"}},
+        {"2147483648", "123456789012", {"99+", "99+"}},
+        {"-3", "NOT_FOUND", {}},
+    };
+    for (const Case& c : cases) {
+        auto* lobby = withZones();
+        HostEventRecord first = table("A", "9", "20000");
+        first["totalOnlineFriend"] = c.friends;
+        first["totalOnlineBookmark"] = c.bookmarks;
+        answerTables({{first}});
+        std::vector<std::string> shown;
+        findNode(lobby, [&shown](eng::Node& n) {
+            auto* label = dynamic_cast<eng::Label*>(&n);
+            auto* badge = label ? dynamic_cast<eng::Sprite*>(label->parent()) : nullptr;
+            if (badge && badge->file() == "counterIcon.png" && badge->isVisible()) shown.push_back(label->text());
+            return false;
+        });
+        EXPECT_EQ(shown, c.shown) << c.friends << " and " << c.bookmarks;
+    }
+}
+
 TEST_F(LobbyTest, BackGoesHomeAfterAStillTouchOnTheBackSpriteOrTheBackKey) {
     auto& director = eng::Director::get();
     open();

@@ -1,4 +1,5 @@
 #include <functional>
+#include <type_traits>
 
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
@@ -94,7 +95,8 @@ TEST_F(ReplyEnvelope, TheResultHelperHandsOverResultOnlyForAnAcceptedReply) {
     std::vector<std::string> results;
     auto* screen = eng::Node::create();
     stage.scene()->addChild(screen);
-    auto callback = onResult(screen, [&results](const eng::Json& result) { results.push_back(result.write()); });
+    const ApiCallback callback =
+        onResult(screen, [&results](const eng::Json& result) { results.push_back(result.write()); });
     callback(reply(200, R"({"status":1,"result":{"list":[1]}})"));
     callback(reply(200, R"({"status":1})"));
     callback(reply(200, R"({"status":"1","result":{"list":[2]}})"));
@@ -151,7 +153,7 @@ TEST_F(ReplyEnvelope, AScreenThatClosedInTheFrameOfItsReplyHearsNothingOfIt) {
     EXPECT_EQ(countOf<CustomPopUpLayer>(), 0);
 
     // A scene has no parent and hears its replies.
-    bound(stage.scene())(reply(200, R"({"status":1,"result":2})"));
+    ApiCallback{bound(stage.scene())}(reply(200, R"({"status":1,"result":2})"));
     EXPECT_EQ(heard, std::vector<std::string>{"2"});
 }
 
@@ -181,7 +183,7 @@ TEST_F(ReplyEnvelope, AReplyNoLongerAwaitedIsDroppedBeforeItsEnvelopeIsRead) {
 
 TEST_F(ReplyEnvelope, ALoginReplyIsDecidedByItsPopupRecord) {
     std::vector<std::string> results;
-    auto callback = onLoginResult(
+    const ApiCallback callback = onLoginResult(
         stage.scene(), [&results](const eng::Json& result) { results.push_back(result["user_token"].text()); });
     callback(reply(200, R"({"status":0,"response":{"type":"NO_ACTION"},"result":{"user_token":"a"}})"));
     callback(reply(200, R"({"status":1,"result":{"user_token":"b"}})"));
@@ -256,7 +258,7 @@ TEST_F(ReplyEnvelope, ALoggedReplyIsWrittenAsItCameBeforeItIsRead) {
         [&](eng::LogLevel, std::string_view, std::string_view line) { logged += std::string(line) + "\n"; });
     Common::isShowLogs = true;
     int accepted = 0;
-    const auto callback = [&accepted] {
+    const auto callback = [&accepted]() -> ApiCallback {
         return onResult(nullptr, [&accepted](const eng::Json&) { ++accepted; }).quietly().logged("Reset Password");
     };
     callback()(reply(200, R"({"status":0,"message":"Wrong code"})"));
@@ -274,13 +276,12 @@ TEST_F(ReplyEnvelope, ALoggedReplyIsWrittenAsItCameBeforeItIsRead) {
 
 TEST_F(ReplyEnvelope, ALoginReplyMayShowItsPopupItsOwnWayAndTellsARefusal) {
     std::vector<std::string> heard;
-    const auto callback = onLoginResult(nullptr, [&heard](const eng::Json& result) {
-                              heard.push_back(result["user_token"].text());
-                          }).whenRefused([&heard] {
-                                heard.emplace_back("refused");
-                            }).whenPopupAsked([&heard](const eng::Json& envelope) {
-        heard.push_back(envelope["response"]["type"].text());
-    });
+    const ApiCallback callback =
+        onLoginResult(nullptr, [&heard](const eng::Json& result) {
+            heard.push_back(result["user_token"].text());
+        }).whenRefused([&heard] {
+              heard.emplace_back("refused");
+          }).whenPopupAsked([&heard](const ApiEnvelope& envelope) { heard.push_back(envelope.record["type"].text()); });
     callback(reply(200, R"({"status":1,"response":{"type":"no_action"},"result":{"user_token":"a"}})"));
     callback(reply(200, R"({"status":0,"response":{"type":"popup","title":"Banned"}})"));
     callback(reply(200, R"({"status":1,"result":{"user_token":"b"}})"));
@@ -297,13 +298,43 @@ TEST_F(ReplyEnvelope, ARefusalMayBeToldItsCodeAndALoginRecordMayBeReadWhateverTh
             .whenRefused([&heard](long code) { heard.push_back("refused " + std::to_string(code)); });
     };
     const std::string accepted = R"({"response":{"type":"no_action"},"result":"read"})";
-    record()(reply(500, accepted));
-    record().whateverTheCode()(reply(500, accepted));
-    record().whateverTheCode()(reply(500, "<html>"));
-    onResult(nullptr, [&heard](const eng::Json&) { heard.emplace_back("result"); }).whenRefused([&heard](long code) {
-        heard.push_back("refused " + std::to_string(code));
-    })(reply(502, "<html>"));
+    ApiCallback{record()}(reply(500, accepted));
+    ApiCallback{record().whateverTheCode()}(reply(500, accepted));
+    ApiCallback{record().whateverTheCode()}(reply(500, "<html>"));
+    const ApiCallback plain =
+        onResult(nullptr, [&heard](const eng::Json&) {
+            heard.emplace_back("result");
+        }).whenRefused([&heard](long code) { heard.push_back("refused " + std::to_string(code)); });
+    plain(reply(502, "<html>"));
     EXPECT_EQ(heard, (std::vector<std::string>{"refused 500", "read", "refused 500", "refused 502"}));
+}
+
+TEST_F(ReplyEnvelope, TheEnvelopeReadTellsWhatTheServerDecided) {
+    struct Case {
+        const char* body;
+        std::int64_t status, statusCode;
+        bool signsIn;
+        const char *title, *message;
+    };
+    const Case cases[] = {
+        {R"({"status":1,"result":{"user_token":"t"},"messageTitle":"Hi","message":"In"})", 1, 0, true, "Hi", "In"},
+        {R"({"status":1,"result":{"user_token":""}})", 1, 0, false, "", ""},
+        {R"({"status":1,"result":{"user_token":7}})", 1, 0, false, "", ""},
+        {R"({"status":1,"result":"t"})", 1, 0, false, "", ""},
+        {R"({"status":0,"statusCode":"401","result":{"user_token":"t"},"message":"Gone"})", 0, 401, false, "", "Gone"},
+        {R"({"status":2,"statusCode":200,"messageTitle":7,"message":["m"]})", 2, 200, false, "", ""},
+        {R"({"status":"1","result":{"user_token":"t"}})", 0, 0, false, "", ""},
+        {R"([])", 0, 0, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        const ApiEnvelope read(*eng::Json::parse(c.body));
+        EXPECT_EQ(read.status, c.status) << c.body;
+        EXPECT_EQ(read.accepted(), c.status == 1) << c.body;
+        EXPECT_EQ(read.statusCode, c.statusCode) << c.body;
+        EXPECT_EQ(read.signsIn(), c.signsIn) << c.body;
+        EXPECT_EQ(read.title, c.title) << c.body;
+        EXPECT_EQ(read.message, c.message) << c.body;
+    }
 }
 
 TEST_F(ReplyEnvelope, TheBaseAddressIsReadAfreshAndNotSetUntilTheHostGivesIt) {

@@ -169,6 +169,41 @@ TEST_F(Statistics, TheTabsSwitchGamesAndTheRingsFollow) {
     EXPECT_EQ(colour(other, "lblHandsPlayed"), kHigher);
 }
 
+// A count the server should never send still shows a rate a player can read, and fills the ring no further
+// than whole.
+TEST_F(Statistics, AWinRateFromImpossibleCountsStaysWithinNoneAndAll) {
+    struct Case {
+        const char* won;
+        const char* played;
+        const char* shown;
+        float ring;
+    } cases[] = {
+        {"9000000000000", "1", "100%", 100},  // a ratio far outside an int
+        {"7", "4", "100%", 100},              // more won than played
+        {"-5", "4", "0%", 0},
+        {"5", "-4", "0%", 0},
+        {"1", "9000000000000", "0%", 0},
+    };
+    for (const Case& c : cases) {
+        const std::string own = user(std::string(R"("chips_amount":"5000","poker_game_played":")") + c.played +
+                                     R"(","poker_game_won":")" + c.won + R"(","teenpatti_game_played":"0")");
+        server->onPurpose("getUserStats", 200, statsReply(own, kOtherStats));
+        GameStats* stats = openStats("own-token");
+        ASSERT_TRUE(stats) << c.won << " of " << c.played;
+        auto* column = stats->find<eng::Node>("Canvas/StatsCompare/userStats/midLayer");
+        EXPECT_EQ(label(column, "progressTxt")->text(), c.shown) << c.won << " of " << c.played;
+        run(1.0f);
+        eng::ProgressTimer* ring = nullptr;
+        for (const auto& child : column->children())
+            if (auto* found = dynamic_cast<eng::ProgressTimer*>(child.get())) ring = found;
+        ASSERT_TRUE(ring);
+        EXPECT_FLOAT_EQ(ring->percent(), c.ring) << c.won << " of " << c.played;
+        profile->removeFromParent();
+        GameStats::isLayerOpen = false;
+        run(0.1f);
+    }
+}
+
 TEST_F(Statistics, ATeenPattiPlayerOpensOnTheTeenPattiTab) {
     Common::gameType = 2;
     GameStats* stats = openStats("pub-77");

@@ -29,11 +29,7 @@ struct BarTable {
         eng::Director::get().replaceScene(table);
         stage.frames(1);
         bar = table->actionButtons();
-        own = Player::create(1, {{"userMoney", "10000"}});
-        own->markOwnSeat();
-        table->addChild(own);
-        table->seatPlayer(own);
-        table->setOwnPlayer(own);
+        own = table->seatPlayer(1, {{"userMoney", "10000"}}, true);
         stage.frames(1);
     }
 

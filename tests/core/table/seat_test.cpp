@@ -36,12 +36,10 @@ struct SeatTable {
     }
 
     Player* seat(int chairId, int index, const HostEventRecord& record = {{"userMoney", "5000"}}, bool own = false) {
-        Player* player = Player::create(chairId, record);
-        if (own) player->markOwnSeat();
+        if (Player* there = table->playerOnChair(chairId)) table->unseatPlayer(there);
+        Player* player = table->seatPlayer(chairId, record, own);
+        // Measured at one spot, laid out for the place index.
         player->setPosition(1200, 540);
-        table->tablePicture()->addChild(player);
-        table->seatPlayer(player);
-        if (own) table->setOwnPlayer(player);
         player->drawPositionRelatedItems(index);
         return player;
     }
@@ -196,7 +194,6 @@ TEST(Seat, AWideBetPillClearsTheSeatsCardAndNameAtEveryPlace) {
         const eng::Rect inner{{pill->minX() + 2, pill->minY() + 2}, {pill->size.width - 4, pill->size.height - 4}};
         EXPECT_FALSE(inner.intersects(*drawnBox(cards.front()))) << "covers the card at place " << index;
         EXPECT_FALSE(inner.intersects(name->worldBox())) << "covers the name at place " << index;
-        seat->removeFromParent();
         t.table->unseatPlayer(seat);
     }
 }
@@ -517,9 +514,8 @@ TEST(Seat, TheLeaveAnimationSqueezesTheSeat) {
     stays->playSatOutFoldAnimation(false, true);
     goes->showChatMessage("bye");
     ASSERT_TRUE(t.stage.shows("bye"));
-    goes->playSatOutFoldAnimation(true, false);
+    t.table->seePlayerOff(4, true);
     EXPECT_FALSE(t.stage.shows("bye"));
-    for (const auto& seat : std::vector(t.table->seatedPlayers())) t.table->unseatPlayer(seat.get());
     t.stage.wait(0.5f);
     EXPECT_FALSE(goes);
     EXPECT_EQ(stays->scaleX(), 0);

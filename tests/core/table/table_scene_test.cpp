@@ -42,15 +42,7 @@ struct TableFixture {
     }
 
     Player* seat(int chair, bool own = false, const std::string& token = "") {
-        Player* player = Player::create(chair, {{"userPublicToken", token}, {"userMoney", "5000"}});
-        player->setPosition(table->seatPlace(table->seatPositionOf(chair)));
-        table->tablePicture()->addChild(player, 1);
-        table->seatPlayer(player);
-        if (own) {
-            table->setOwnChairId(chair);
-            table->setOwnPlayer(player);
-        }
-        return player;
+        return table->seatPlayer(chair, {{"userPublicToken", token}, {"userMoney", "5000"}}, own);
     }
 
     int sentCount(const std::string& funcName) const {
@@ -274,10 +266,10 @@ TEST(TableScene, TheDealFliesCardsToListedSeatsAndShowsTheOwnAtOnceFromASnapshot
     EXPECT_EQ(own->holeCards(), "h_14,c_13");
     EXPECT_EQ(f.table->tablePicture()->childCount(), before + 1);  // one card in the air, to Ravi only
     // The seat leaves while its card flies: the card lands on nothing and goes.
-    listed->removeFromParent();
-    f.table->unseatPlayer(f.table->seatedPlayers()[1].get());
+    f.table->unseatPlayer(listed);
     f.stage.wait(0.5f);
-    EXPECT_EQ(f.table->tablePicture()->childCount(), before - 1);
+    // The seat gave its place back to its empty chair.
+    EXPECT_EQ(f.table->tablePicture()->childCount(), before);
 }
 
 TEST(TableScene, AWatcherSeesCardsFlyToEveryListedSeat) {

@@ -24,12 +24,7 @@ struct Table {
         stage.frames(1);
     }
 
-    Player* seat(int chairId) {
-        auto* player = Player::create(chairId, {});
-        table->addChild(player);
-        table->seatPlayer(player);
-        return player;
-    }
+    Player* seat(int chairId) { return table->seatPlayer(chairId, {}, false); }
 };
 
 /// The machine the table runs on, keeping each vibration it is asked for.

@@ -29,20 +29,11 @@ protected:
 
     /// A seat on a chair with a table balance; the own seat makes the own user seated.
     Player* seat(int chair, std::int64_t balance, bool own = false, const std::string& name = "Player") {
-        Player* player = Player::create(chair, {{"userMoney", std::to_string(balance)},
-                                                {"userDisplayName", name},
-                                                {"userPublicToken", "token-" + std::to_string(chair)}});
-        if (own) player->markOwnSeat();
-        player->setPosition(400.0f + 200.0f * static_cast<float>(chair), 300);
-        table->tablePicture()->addChild(player, 10);
-        table->seatPlayer(player);
-        const int position = own ? 0 : chair;
-        player->drawPositionRelatedItems(position);
-        if (own) {
-            table->setOwnChairId(chair);
-            table->setOwnPlayer(player);
-        }
-        return player;
+        return table->seatPlayer(chair,
+                                 {{"userMoney", std::to_string(balance)},
+                                  {"userDisplayName", name},
+                                  {"userPublicToken", "token-" + std::to_string(chair)}},
+                                 own);
     }
     [[nodiscard]] std::vector<HostCommand> sentNamed(const std::string& name) const {
         std::vector<HostCommand> found;

@@ -138,7 +138,6 @@ TEST_F(TeenPattiTable, ACardFlyingToASeatThatLeftLandsNowhere) {
     seat(1, 5'000, true);
     Player* gone = seat(2, 5'000);
     table->T_callBackDistributeCards({{"usersList", "token-2"}}, table);
-    gone->removeFromParent();
     table->unseatPlayer(gone);
     stage.wait(0.5f);  // the flight ends after the seat is destroyed
     ASSERT_EQ(seatscreen::cards(table->ownPlayer()), std::vector<std::string>{"back"}) << "the own cards, unseen";

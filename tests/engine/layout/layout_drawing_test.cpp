@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "../render/PixelFixture.h"
 #include "engine/io/Files.h"
 #include "engine/layout/Layout.h"
 #include "engine/text/Label.h"
+#include "tests/engine/render/PixelFixture.h"
 
 using namespace eng;
 using namespace render_test;

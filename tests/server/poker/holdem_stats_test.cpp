@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "../TableHosts.h"
 #include "server/cards/Card.h"
 #include "server/poker/HoldemTable.h"
+#include "tests/server/TableHosts.h"
 
 namespace srv::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include <set>
 
-#include "../TableHosts.h"
 #include "server/poker/HoldemTable.h"
+#include "tests/server/TableHosts.h"
 
 namespace srv::testing {
 namespace {

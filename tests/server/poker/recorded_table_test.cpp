@@ -1,8 +1,8 @@
 #include <SQLiteCpp/Statement.h>
 
-#include "../TableHosts.h"
 #include "server/poker/Cards.h"
 #include "server/poker/HoldemTable.h"
+#include "tests/server/TableHosts.h"
 
 namespace srv::testing {
 namespace {

@@ -152,8 +152,7 @@ TEST(ChatBlock, APhotoMutesItsOwnPlayerEvenWhenSeatsChangeAndEveryAllTapCounts) 
     eng::Node* photo = mayaPhoto->children().front().get();
 
     // Maya leaves; Jonas now holds her place in the list, but her photo must not mute him.
-    table->unseatPlayer(table->seatedPlayers()[1].get());
-    maya->removeFromParent();
+    table->unseatPlayer(maya);
     panel->updateBlockChatStatus(photo);
     EXPECT_FALSE(jonas->getPlayerChatStatus());
 
