@@ -162,21 +162,29 @@ PangoWrapMode normalWrap(const TextFrame& frame) {
 struct ShrinkResult {
     float scale = 1;
     PangoWrapMode wrap = PANGO_WRAP_WORD_CHAR;  // how the text broke when it fitted
+    Built built;                                // the layout at that scale and wrap, when the search made it
 };
 
 /// The largest font scale at which the text fits the box, found by bisection.
 ShrinkResult shrinkToFit(const std::vector<TextRun>& runs, const TextFrame& frame) {
     // Whole words only while searching, so that shrinking is what makes a long word fit.
     PangoWrapMode wrap = frame.breakInsideWords ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD;
-    auto fitsAt = [&](float scale) { return fitsForShrink(buildLayout(runs, frame, scale, wrap).layout.get(), frame); };
-    if (fitsAt(1)) return {1, wrap};
-    if (!fitsAt(kMinShrinkScale)) return {kMinShrinkScale, normalWrap(frame)};
+    // The layout that fitted last is the one the text ends with: kept, so it is not built again.
+    Built fitted;
+    auto fitsAt = [&](float scale) {
+        Built built = buildLayout(runs, frame, scale, wrap);
+        if (!fitsForShrink(built.layout.get(), frame)) return false;
+        fitted = std::move(built);
+        return true;
+    };
+    if (fitsAt(1)) return {1, wrap, std::move(fitted)};
+    if (!fitsAt(kMinShrinkScale)) return {kMinShrinkScale, normalWrap(frame), {}};
     float low = kMinShrinkScale, high = 1;
     for (int i = 0; i < kShrinkSteps; ++i) {
         float mid = (low + high) / 2;
         (fitsAt(mid) ? low : high) = mid;
     }
-    return {low, wrap};
+    return {low, wrap, std::move(fitted)};
 }
 
 TextMetrics metricsOf(PangoLayout* layout, const std::vector<LineBox>& lines, const TextFrame& frame, float scale) {
@@ -207,17 +215,26 @@ TextMetrics emptyMetrics(const TextFrame& frame) {
     return m;
 }
 
-/// Lays the runs out as the frame asks: the font shrunk if it must, the usual wrapping.
-Built layOut(const std::vector<TextRun>& runs, const TextFrame& frame, TextMetrics& metrics) {
+/// Lays the runs out as the frame asks: the font shrunk if it must, the usual wrapping. With what an earlier layout
+/// of the same runs in the same frame came to, its scale and wrapping are taken without the search.
+Built layOut(const std::vector<TextRun>& runs, const TextFrame& frame, Measured& measured,
+             const std::optional<Measured>& known = std::nullopt) {
     ShrinkResult fit;
     fit.wrap = normalWrap(frame);
     bool boxed = frame.box.width > 0 || frame.box.height > 0;
-    if (frame.overflow == Overflow::Shrink && boxed) fit = shrinkToFit(runs, frame);
+    if (known) {
+        fit.scale = known->metrics.fontScale;
+        fit.wrap = known->wrap;
+    } else if (frame.overflow == Overflow::Shrink && boxed) {
+        fit = shrinkToFit(runs, frame);
+    }
     float scale = fit.scale;
-    Built built = buildLayout(runs, frame, scale, fit.wrap);
+    Built built = fit.built.layout ? std::move(fit.built) : buildLayout(runs, frame, scale, fit.wrap);
     built.lines = lineBoxes(built.layout.get());
+    TextMetrics& metrics = measured.metrics;
     metrics = isEmpty(runs) ? emptyMetrics(frame) : metricsOf(built.layout.get(), built.lines, frame, scale);
     metrics.fontScale = scale;
+    measured.wrap = fit.wrap;
     return built;
 }
 
@@ -233,11 +250,11 @@ std::string TextLayout::sanitise(std::string_view utf8) {
 
 TextMetrics TextLayout::measure(const std::vector<TextRun>& runs, const TextFrame& frame) {
     std::string key = measureKey(runs, frame);
-    if (auto known = findMeasured(key)) return *known;
-    TextMetrics metrics;
-    layOut(runs, frame, metrics);
-    rememberMeasured(std::move(key), metrics);
-    return metrics;
+    if (auto known = findMeasured(key)) return known->metrics;
+    Measured measured;
+    layOut(runs, frame, measured);
+    rememberMeasured(std::move(key), measured);
+    return measured.metrics;
 }
 
 TextMetrics TextLayout::measure(std::string_view text, const TextStyle& style, const TextFrame& frame) {
@@ -245,7 +262,8 @@ TextMetrics TextLayout::measure(std::string_view text, const TextStyle& style, c
 }
 
 std::optional<TextMetrics> TextLayout::cached(const std::vector<TextRun>& runs, const TextFrame& frame) {
-    return findMeasured(measureKey(runs, frame));
+    if (auto known = findMeasured(measureKey(runs, frame))) return known->metrics;
+    return std::nullopt;
 }
 
 namespace {
@@ -258,10 +276,12 @@ std::size_t TextLayout::shapes() {
 
 std::unique_ptr<TextLayout> TextLayout::shape(std::vector<TextRun> runs, const TextFrame& frame) {
     ++shapeCount;
-    TextMetrics metrics;
-    auto shaped = std::make_unique<Shaped>(Shaped{layOut(runs, frame, metrics)});
-    rememberMeasured(measureKey(runs, frame), metrics);
-    return std::make_unique<TextLayout>(Passkey{}, std::move(shaped), std::move(runs), metrics);
+    // A text measured before (a label that is drawn after it was laid out) is built at once at its known size.
+    std::string key = measureKey(runs, frame);
+    Measured measured;
+    auto shaped = std::make_unique<Shaped>(Shaped{layOut(runs, frame, measured, peekMeasured(key))});
+    rememberMeasured(std::move(key), measured);
+    return std::make_unique<TextLayout>(Passkey{}, std::move(shaped), std::move(runs), measured.metrics);
 }
 
 TextLayout::TextLayout(Passkey, std::unique_ptr<Shaped> shaped, std::vector<TextRun> runs, TextMetrics metrics)

@@ -17,17 +17,17 @@ void appendRaw(std::string& key, const T& value) {
 
 class MeasureCache {
 public:
-    const TextMetrics* find(const std::string& key) {
+    const Measured* find(const std::string& key, bool counted = true) {
         auto it = index_.find(key);
         if (it == index_.end()) {
-            ++misses;
+            misses += counted ? 1 : 0;
             return nullptr;
         }
-        ++hits;
+        hits += counted ? 1 : 0;
         order_.splice(order_.begin(), order_, it->second);
         return &it->second->second;
     }
-    void put(std::string key, const TextMetrics& m) {
+    void put(std::string key, const Measured& m) {
         if (auto it = index_.find(key); it != index_.end()) {
             it->second->second = m;
             order_.splice(order_.begin(), order_, it->second);
@@ -50,7 +50,7 @@ public:
     std::size_t hits = 0, misses = 0;
 
 private:
-    using Entry = std::pair<std::string, TextMetrics>;
+    using Entry = std::pair<std::string, Measured>;
     std::list<Entry> order_;
     std::unordered_map<std::string_view, std::list<Entry>::iterator> index_;
     std::size_t keyBytes_ = 0;
@@ -85,13 +85,18 @@ std::string measureKey(const std::vector<TextRun>& runs, const TextFrame& frame)
     return key;
 }
 
-std::optional<TextMetrics> findMeasured(const std::string& key) {
-    if (const TextMetrics* hit = measureCache().find(key)) return *hit;
+std::optional<Measured> findMeasured(const std::string& key) {
+    if (const Measured* hit = measureCache().find(key)) return *hit;
     return std::nullopt;
 }
 
-void rememberMeasured(std::string key, const TextMetrics& metrics) {
-    measureCache().put(std::move(key), metrics);
+std::optional<Measured> peekMeasured(const std::string& key) {
+    if (const Measured* hit = measureCache().find(key, false)) return *hit;
+    return std::nullopt;
+}
+
+void rememberMeasured(std::string key, const Measured& measured) {
+    measureCache().put(std::move(key), measured);
 }
 
 std::size_t measureHits() {

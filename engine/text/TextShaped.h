@@ -38,10 +38,19 @@ struct Built {
     std::vector<LineBox> lines;              // filled once the layout is final
 };
 
+/// What laying a text out came to: its metrics, and the wrapping its lines broke with, so that the same layout can
+/// be built again without searching for the shrunk size.
+struct Measured {
+    TextMetrics metrics;
+    PangoWrapMode wrap = PANGO_WRAP_WORD_CHAR;
+};
+
 /// The measurement cache, keyed by everything that shapes a text (not its colour).
 std::string measureKey(const std::vector<TextRun>& runs, const TextFrame& frame);
-std::optional<TextMetrics> findMeasured(const std::string& key);
-void rememberMeasured(std::string key, const TextMetrics& metrics);
+std::optional<Measured> findMeasured(const std::string& key);
+/// As findMeasured, but not counted as a hit or a miss: for shaping, which has asked the cache already.
+std::optional<Measured> peekMeasured(const std::string& key);
+void rememberMeasured(std::string key, const Measured& measured);
 std::size_t measureHits();
 std::size_t measureMisses();
 void forgetMeasured();

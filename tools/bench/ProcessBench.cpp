@@ -149,9 +149,9 @@ void processFigures(std::vector<Figure>& figures) {
     const Start second = startApp(display, data, true);
     std::filesystem::remove_all(data);
     figures.push_back(
-        {"process start to first frame", std::max(first.firstFrameMs, second.firstFrameMs), 500, "ms",
+        {"process start to first frame", std::max(first.firstFrameMs, second.firstFrameMs), 200, "ms",
          fmt::format("first start {:.0f} ms, second {:.0f} ms", first.firstFrameMs, second.firstFrameMs)});
-    figures.push_back({"a still screen", second.stillCpuShare, 2, "%",
+    figures.push_back({"a still screen", second.stillCpuShare, 1, "%",
                        fmt::format("of one core, the returning player's first screen over {} s",
                                    std::chrono::duration_cast<std::chrono::seconds>(kStillWindow).count())});
 }

@@ -66,7 +66,7 @@ void screenFigures(std::vector<Figure>& figures) {
             slowestName = sample.name;
         }
     }
-    figures.push_back({"opening a screen for the second time (slowest)", slowest, 50, "ms",
+    figures.push_back({"opening a screen for the second time (slowest)", slowest, 20, "ms",
                        fmt::format("{} screens, slowest {}, without GL", opened, slowestName)});
     director.setRenderer(nullptr);
 }
@@ -94,7 +94,7 @@ void messageFigures(std::vector<Figure>& figures) {
         app.wait(0.2);
     }
     figures.push_back({fmt::format("a new message in a conversation of {} (slowest)", kConversationLength),
-                       percentile(samples, 1.0), 50, "ms", fmt::format("{} messages, without GL", kNewMessages)});
+                       percentile(samples, 1.0), 5, "ms", fmt::format("{} messages, without GL", kNewMessages)});
     director.setRenderer(nullptr);
 }
 

@@ -217,7 +217,7 @@ void tableFigures(const Amounts& amounts, std::vector<Figure>& figures) {
     director.setRenderer(&null);
     table.playHands(2);
     const std::vector<double> own = timedFrames(table, amounts.frames, nullptr);
-    figures.push_back({"frame at a full table, app's own work (p99)", percentile(own, 0.99), 1, "ms",
+    figures.push_back({"frame at a full table, app's own work (p99)", percentile(own, 0.99), 0.5, "ms",
                        fmt::format("{} frames, {} seated, median {:.3f} ms", own.size(), table.seated(), median(own))});
 
     std::string why;
@@ -227,10 +227,10 @@ void tableFigures(const Amounts& amounts, std::vector<Figure>& figures) {
     const std::vector<double> drawn = timedFrames(table, kGlFrames, gl.get());
     const std::size_t tableCalls = gl->renderer().drawCalls();
     const std::vector<double> bare = bareGlFrames(*gl, kGlFrames);
-    figures.push_back({"the same frame drawn at 1600x720, times a bare GL loop", median(drawn) / median(bare), 1.5, "x",
+    figures.push_back({"the same frame drawn at 1600x720, times a bare GL loop", median(drawn) / median(bare), 1.1, "x",
                        fmt::format("median {:.2f} ms against {:.2f} ms; {} draw calls against {}", median(drawn),
                                    median(bare), tableCalls, gl->renderer().drawCalls())});
-    figures.push_back({"memory at the table, software GL included", residentMegabytes(), 300, "MB",
+    figures.push_back({"memory at the table, software GL included", residentMegabytes(), 250, "MB",
                        "the driver's process, which holds the server too"});
 
     // Growth over hands: measured after a warm-up, with one frame in kDrawEvery drawn.
@@ -239,7 +239,7 @@ void tableFigures(const Amounts& amounts, std::vector<Figure>& figures) {
     const double beforeHands = residentMegabytes();
     table.playHands(amounts.hands, gl.get());
     figures.push_back(
-        {fmt::format("growth over {} hands", amounts.hands), residentMegabytes() - beforeHands, 10, "MB"});
+        {fmt::format("growth over {} hands", amounts.hands), residentMegabytes() - beforeHands, 1, "MB"});
 
     // Growth over trips: leave the table for home first.
     director.setRenderer(&null);
@@ -251,7 +251,7 @@ void tableFigures(const Amounts& amounts, std::vector<Figure>& figures) {
     const double beforeTrips = residentMegabytes();
     for (int i = 0; i < amounts.trips; ++i) tripToTheTable(app);
     figures.push_back({fmt::format("growth over {} trips from home to table and back", amounts.trips),
-                       residentMegabytes() - beforeTrips, 10, "MB"});
+                       residentMegabytes() - beforeTrips, 1, "MB"});
     director.setRenderer(nullptr);
 }
 

@@ -332,6 +332,52 @@ TEST(TextLayout, MeasuringIsCached) {
     EXPECT_EQ(TextLayout::cacheHits(), hits + 2);
 }
 
+// A text shaped after it was measured takes the measured size and wrapping instead of searching again: its lines
+// and pixels must be those that shaping it afresh gives.
+TEST(TextLayout, ShapingAMeasuredTextGivesTheSameLayout) {
+    struct Case {
+        const char* name;
+        std::string text;
+        TextFrame frame;
+    };
+    const Case cases[] = {
+        {"fits as it is", "Ok", {.box = {150, 40}, .overflow = Overflow::Shrink}},
+        {"shrunk to one line", "A rather long player name", {.box = {150, 40}, .overflow = Overflow::Shrink}},
+        {"shrunk, several lines", kParagraph, {.box = {160, 60}, .overflow = Overflow::Shrink}},
+        {"a long word shrinks rather than breaks",
+         "Congratulations",
+         {.box = {100, 200}, .overflow = Overflow::Shrink}},
+        {"too long even at the smallest size",
+         kParagraph + kParagraph + kParagraph + kParagraph,
+         {.box = {30, 8}, .overflow = Overflow::Shrink}},
+        {"breaking inside words",
+         "Congratulations, everyone",
+         {.box = {90, 200}, .overflow = Overflow::Shrink, .breakInsideWords = true}},
+        {"wrapped, not shrunk", kParagraph, {.box = {200, 0}}},
+    };
+    const TextStyle style = styled("Roboto-Regular.ttf", 30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextLayout::clearCache();
+        auto fresh = shapeText(c.text, style, c.frame);
+        const Image freshPixels = fresh->renderAll({});
+        TextLayout::clearCache();
+        const TextMetrics measured = TextLayout::measure(c.text, style, c.frame);
+        auto again = shapeText(c.text, style, c.frame);
+        const TextMetrics& m = again->metrics();
+        EXPECT_EQ(m.fontScale, fresh->metrics().fontScale);
+        EXPECT_EQ(m.fontScale, measured.fontScale);
+        EXPECT_EQ(m.lines, fresh->metrics().lines);
+        EXPECT_EQ(m.shownLines, fresh->metrics().shownLines);
+        EXPECT_EQ(m.textSize, fresh->metrics().textSize);
+        EXPECT_EQ(m.size, fresh->metrics().size);
+        const Image pixels = again->renderAll({});
+        ASSERT_EQ(pixels.width, freshPixels.width);
+        ASSERT_EQ(pixels.height, freshPixels.height);
+        EXPECT_TRUE(pixels.rgba == freshPixels.rgba);
+    }
+}
+
 TEST(TextLayout, APartRendersAsTheSameCutOfTheWhole) {
     TextEffects outline{.outlineColor = {0, 0, 0}, .outlineWidth = 2};
     auto layout = shapeText(kParagraph, styled(), {.box = {200, 0}});
