@@ -150,10 +150,12 @@ public:
     void open(const std::string& name);
     /// A shot of every screen and popup into dir, as NAME.png; those not built yet are listed, not shot. Each
     /// shown one is checked: a line "NAME: finding" for each of check()'s findings, those that are the design
-    /// (IntendedFindings.h) marked as such and not counted; last "N screens, M findings". With an empty dir
+    /// (IntendedFindings.h) and the faults that wait for their mend (OpenFaults.h) marked as such and counted
+    /// apart; last "N screens, K open faults, M findings". With an empty dir
     /// nothing is drawn: the screens are only checked.
     struct GalleryResult {
         int screens = 0;
+        int open = 0;  // faults that wait for their mend
         int findings = 0;
     };
     GalleryResult gallery(const std::string& dir, std::ostream& out);
@@ -162,7 +164,8 @@ public:
         int restarts = 0;     // the app quit and was started again
         int backgrounds = 0;  // trips to the background and back
         int drops = 0;        // losses of the network, and its return
-        int findings = 0;     // of the layout watch, beyond the intended ones
+        int open = 0;         // faults of the layout watch that wait for their mend
+        int findings = 0;     // of the layout watch, beyond the intended ones and those
     };
     /// count random inputs and waits, mostly taps on what can be tapped, with trips to the background and
     /// dropped connections; the same seed gives the same ones. When the app quits it is started again.
@@ -179,7 +182,8 @@ public:
         int eventKinds = 0;  // commands among the events that the server sent
         int screens = 0;     // screens of the catalogue opened under fire
         int restarts = 0;    // the app ended (as it does on an answer that is not JSON) and was started again
-        int findings = 0;    // of the layout watch, beyond the intended ones
+        int open = 0;        // faults of the layout watch that wait for their mend
+        int findings = 0;    // of the layout watch, beyond the intended ones and those
         /// Assets that the app asked for and that do not exist, each once: under changed answers these are
         /// noted, not failed on, since a screen may fairly name a picture by what the server said.
         std::vector<std::string> missing;

@@ -153,6 +153,7 @@ Driver::HostileResult Driver::hostile(int mutations) {
     } unhook{server, s_->noted, s_->watch.missingKeys};
     s_->watch.missingKeys = false;
     const std::size_t findingsBefore = s_->watch.findings.size();
+    const int openBefore = s_->watch.open;
 
     const auto& catalogue = screenCatalogue();
     for (int step = 0; result.mutations < mutations; ++step) {
@@ -191,6 +192,7 @@ Driver::HostileResult Driver::hostile(int mutations) {
     }
     result.missing.assign(missing.begin(), missing.end());
     result.findings = int(s_->watch.findings.size() - findingsBefore);
+    result.open = s_->watch.open - openBefore;
     if (auto escaped = escapedFiles(); !escaped.empty())
         throw DriverError(fmt::format("hostile peer, seed {}: a file outside the data folder: {}", s_->options.seed,
                                       escaped.front()));

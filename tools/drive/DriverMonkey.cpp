@@ -197,6 +197,7 @@ Driver::MonkeyResult Driver::monkey(int count) {
     std::size_t seen = fingerprint();
     int unchanged = 0;
     const std::size_t findingsBefore = s_->watch.findings.size();
+    const int openBefore = s_->watch.open;
     const std::string within = s_->watch.within;
     for (int i = 0; i < count; ++i) {
         s_->watch.within = within.empty() ? fmt::format("monkey input {}, ", i + 1) : within;
@@ -225,6 +226,7 @@ Driver::MonkeyResult Driver::monkey(int count) {
     }
     s_->watch.within = within;
     result.findings = int(s_->watch.findings.size() - findingsBefore);
+    result.open = s_->watch.open - openBefore;
     return result;
 }
 

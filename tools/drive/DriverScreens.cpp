@@ -15,6 +15,7 @@
 #include "tools/drive/DriverState.h"
 #include "tools/drive/EconomySamples.h"
 #include "tools/drive/IntendedFindings.h"
+#include "tools/drive/OpenFaults.h"
 #include "tools/drive/SampleScenes.h"
 #include "tools/drive/ScreenCatalogue.h"
 #include "wire/Wire.h"
@@ -118,11 +119,16 @@ Driver::GalleryResult Driver::gallery(const std::string& dir, std::ostream& out)
                 out << sample.name << ": " << finding << " (by design: " << intended->reason << ")\n";
                 continue;
             }
+            if (const OpenFault* open = openFault(scene->name(), finding)) {
+                out << sample.name << ": " << finding << " (open fault: " << open->fault << ")\n";
+                ++result.open;
+                continue;
+            }
             out << sample.name << ": " << finding << '\n';
             ++result.findings;
         }
     }
-    out << fmt::format("{} screens, {} findings\n", result.screens, result.findings);
+    out << fmt::format("{} screens, {} open faults, {} findings\n", result.screens, result.open, result.findings);
     out.flush();
     return result;
 }

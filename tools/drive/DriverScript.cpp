@@ -238,8 +238,9 @@ void monkeyCommand(Driver& app, const Command& c, std::ostream& out) {
     if (count < 0 || count != std::floor(count)) c.fail("expected a whole number of inputs");
     auto result = app.monkey(int(count));
     out << fmt::format(
-        "monkey: {} inputs, {} restarts, {} trips to the background, {} dropped connections, {} findings\n",
-        result.inputs, result.restarts, result.backgrounds, result.drops, result.findings);
+        "monkey: {} inputs, {} restarts, {} trips to the background, {} dropped connections, {} open faults, {} "
+        "findings\n",
+        result.inputs, result.restarts, result.backgrounds, result.drops, result.open, result.findings);
     out.flush();
 }
 
@@ -249,9 +250,10 @@ void hostileCommand(Driver& app, const Command& c, std::ostream& out) {
     if (count < 0 || count != std::floor(count)) c.fail("expected a whole number of changes");
     auto result = app.hostile(int(count));
     out << fmt::format(
-        "hostile: {} changes ({} web answers, {} events of {} kinds), {} screens opened, {} restarts, {} findings\n",
+        "hostile: {} changes ({} web answers, {} events of {} kinds), {} screens opened, {} restarts, {} open faults, "
+        "{} findings\n",
         result.mutations, result.replies, result.events, result.eventKinds, result.screens, result.restarts,
-        result.findings);
+        result.open, result.findings);
     out.flush();
 }
 

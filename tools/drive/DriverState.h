@@ -51,6 +51,7 @@ struct LayoutWatch {
     std::set<std::string> seen;  // each fault once, by its scene and its line without boxes
     std::vector<std::string> findings;
     int intended = 0;
+    int open = 0;             // the faults met that wait for their mend (OpenFaults.h)
     std::size_t printed = 0;  // the findings a script has written out
     int stepNumber = 0;
     std::string step = "start";

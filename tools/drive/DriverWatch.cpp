@@ -12,6 +12,7 @@
 #include "tools/drive/Driver.h"
 #include "tools/drive/DriverState.h"
 #include "tools/drive/IntendedFindings.h"
+#include "tools/drive/OpenFaults.h"
 #include "tools/drive/ScreenCatalogue.h"
 
 namespace drive {
@@ -115,6 +116,10 @@ void Driver::noteFinding(const std::string& finding) {
     const bool onSample = w.sample && w.sampleScene && w.sampleScene.get() == running;
     if (intendedInScene(scene, finding) || (onSample && intendedFinding(w.sample->name, finding))) {
         ++w.intended;
+        return;
+    }
+    if (openFault(scene, finding)) {
+        ++w.open;
         return;
     }
     std::string line = fmt::format("{:.0f}x{:.0f}, {}step {} ({}), scene \"{}\"{}: {}", s_->options.size.width,

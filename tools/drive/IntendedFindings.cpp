@@ -4,10 +4,7 @@
 
 namespace drive {
 
-namespace {
-
-// Whether finding holds the pattern, each '*' of which stands for any text.
-bool holds(std::string_view finding, std::string_view pattern) {
+bool findingHolds(std::string_view finding, std::string_view pattern) {
     std::size_t at = 0;
     for (std::size_t start = 0; start <= pattern.size();) {
         const std::size_t star = std::min(pattern.find('*', start), pattern.size());
@@ -19,6 +16,8 @@ bool holds(std::string_view finding, std::string_view pattern) {
     }
     return true;
 }
+
+namespace {
 
 constexpr const char* kBannerOver =
     "a notification slides down over the top of the screen for three seconds, over what stands there";
@@ -36,12 +35,10 @@ const std::vector<IntendedFinding>& intendedFindings() {
         {"user-swipe", "lies under layer (USER_SWIPE_SCENE/USER_SELECTION_LAYER)",
          "the cards of the stack lie on one another: a card's words show once the cards above it are swiped away"},
         // The banner's bubble, its picture frame and its text, over the profile row it slides down onto.
-        {"notification", "under nine-slice \"chatLayer/text_bubble.png\" (*NOTIFICATION_LAYER)", kBannerOver,
-         "*"},
+        {"notification", "under nine-slice \"chatLayer/text_bubble.png\" (*NOTIFICATION_LAYER)", kBannerOver, "*"},
         {"notification", "under sprite \"mainImage.png\" (*NOTIFICATION_LAYER)", kBannerOver, "*"},
         {"notification", "and label \"Meera invites you to her table", kBannerOver},
-        {"notification", "and control button \"u-details-default-image.png\" (*NOTIFICATION_LAYER", kBannerOver,
-         "*"},
+        {"notification", "and control button \"u-details-default-image.png\" (*NOTIFICATION_LAYER", kBannerOver, "*"},
         {"conversation-menu",
          "lies under nine-slice \"chatLayer/WhiteBackground.png\" (HOME_SCENE/USER_CHAT_LAYER/"
          "PERSONAL_CHAT_LAYER/chatMenu)",
@@ -56,7 +53,7 @@ const std::vector<IntendedFinding>& intendedFindings() {
 
 const IntendedFinding* intendedFinding(std::string_view sample, std::string_view finding) {
     for (const auto& intended : intendedFindings()) {
-        if (intended.sample == sample && holds(finding, intended.finding)) return &intended;
+        if (intended.sample == sample && findingHolds(finding, intended.finding)) return &intended;
     }
     return nullptr;
 }
@@ -64,7 +61,7 @@ const IntendedFinding* intendedFinding(std::string_view sample, std::string_view
 const IntendedFinding* intendedInScene(std::string_view scene, std::string_view finding) {
     for (const auto& intended : intendedFindings()) {
         if (!intended.scene.empty() && (intended.scene == scene || intended.scene == "*") &&
-            holds(finding, intended.finding))
+            findingHolds(finding, intended.finding))
             return &intended;
     }
     return nullptr;

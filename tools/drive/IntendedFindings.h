@@ -17,6 +17,8 @@ struct IntendedFinding {
 };
 
 const std::vector<IntendedFinding>& intendedFindings();
+/// Whether a finding's line holds the pattern, each '*' of which stands for any text.
+bool findingHolds(std::string_view finding, std::string_view pattern);
 /// The entry that covers a finding of the sample, or null.
 const IntendedFinding* intendedFinding(std::string_view sample, std::string_view finding);
 /// The entry that covers a finding that a journey met in the scene, or null.
