@@ -72,7 +72,9 @@ void ShowPersonalChatMsg::showBanner(const HostEventRecord& record) {
                            {"title", ""},
                            {"text", message},
                            {"typeOfNotification", "chat_friend_reply"}};
-    // Chat banners stack: a newer one lies over one still showing.
+    // One banner at a time, as every banner: a newer one over a shorter-lived older one would leave the older
+    // text showing past its end.
+    if (eng::Node* older = scene->childByName(NotificationLayer::kLayerName)) older->removeFromParent();
     auto* layer = NotificationLayer::create(std::move(banner));
     if (!layer) return;
     const auto& director = eng::Director::get();

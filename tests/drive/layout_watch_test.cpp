@@ -86,6 +86,26 @@ TEST(LayoutWatch, LooksOnlyOnceWhatMovesHasStopped) {
     EXPECT_EQ(findingsHolding(app, "outside: text label \"Sliding in\""), 1u);
 }
 
+TEST(LayoutWatch, LooksNotAtAnAppInTheBackground) {
+    OwnFindings own;
+    Driver app({.size = {2400, 1080}, .home = true});
+    app.wait(1);
+    // Sent to the background halfway out past the top, the banner stands there unseen until the app comes back.
+    eng::Label* banner = addText("Banner", {1200, 500});
+    banner->run(eng::sequence(eng::delay(0.5f), eng::moveTo(1.0f, {1200, 1300})));
+    app.wait(1.2);
+    app.background();
+    app.wait(5);
+    EXPECT_EQ(findingsHolding(app, "outside: text label \"Banner\""), 0u);
+    app.foreground();
+    app.wait(2);
+    EXPECT_EQ(findingsHolding(app, "outside: text label \"Banner\""), 0u);
+    // Still watched once it is back: a text left across the edge is a fault.
+    addText("Left across", {1, 500});
+    app.wait(2);
+    EXPECT_EQ(findingsHolding(app, "outside: text label \"Left across\""), 1u);
+}
+
 TEST(LayoutWatch, LeavesATestsOwnSceneAndAnAppUnwatchedAlone) {
     OwnFindings own;
     {

@@ -52,7 +52,11 @@ void Driver::beginStep(std::string what) {
 }
 
 bool Driver::watching() const {
-    return s_->options.watchLayout && s_->launchedApp && !s_->openedSample && eng::Director::get().runningScene();
+    // In the background the app shows nothing and its actions stand wherever they were: a banner caught halfway
+    // would look settled there.
+    const auto& director = eng::Director::get();
+    return s_->options.watchLayout && s_->launchedApp && !s_->openedSample && director.runningScene() &&
+           !director.paused();
 }
 
 void Driver::watchLayout() {

@@ -132,14 +132,19 @@ TEST(ChatList, AnIncomingMessageMovesItsRowOrRaisesTheBannerByWhatShows) {
     EXPECT_EQ(row->getTotalUnreadCount(), 1);
     EXPECT_EQ(row->child<eng::Label>(ChatFriendCard::kTimeName)->text(), "JustNow");
     EXPECT_EQ(Common::totalUnreadChatCounter, before + 1);
-    EXPECT_EQ(banners(stage.scene()), 2);  // chat banners stack
+    // The newer banner takes the older one's place at once.
+    ASSERT_EQ(banners(stage.scene()), 1);
+    EXPECT_EQ(stage.scene()->child<NotificationLayer>(NotificationLayer::kLayerName)->shownText(),
+              " a whole message, not shortened");
     EXPECT_EQ(chat->chatUsers().front().token, "b");
 
     // With a conversation open no banner shows; another sender only raises the count.
     chat->openChatWith("a");
     receive("b", "again");
     EXPECT_EQ(Common::totalUnreadChatCounter, before + 2);
-    EXPECT_EQ(banners(stage.scene()), 2);
+    EXPECT_EQ(banners(stage.scene()), 1);  // the one already showing, no new one
+    EXPECT_EQ(stage.scene()->child<NotificationLayer>(NotificationLayer::kLayerName)->shownText(),
+              " a whole message, not shortened");
     EXPECT_EQ(chat->rows().front()->getTotalUnreadCount(), 1);
     stage.frames(2);
 }
