@@ -20,6 +20,10 @@ bool holds(std::string_view finding, std::string_view pattern) {
     return true;
 }
 
+constexpr const char* kCloseOnCorner =
+    "the close button is centred a quarter of its size in from the popup's corner, so that it sits across the "
+    "corner as the popup's art draws it";
+
 constexpr const char* kBannerOver =
     "a notification slides down over the top of the screen for three seconds, over what stands there";
 }  // namespace
@@ -36,12 +40,10 @@ const std::vector<IntendedFinding>& intendedFindings() {
         {"user-swipe", "lies under layer (USER_SWIPE_SCENE/USER_SELECTION_LAYER)",
          "the cards of the stack lie on one another: a card's words show once the cards above it are swiped away"},
         // The banner's bubble, its picture frame and its text, over the profile row it slides down onto.
-        {"notification", "under nine-slice \"chatLayer/text_bubble.png\" (*NOTIFICATION_LAYER)", kBannerOver,
-         "*"},
+        {"notification", "under nine-slice \"chatLayer/text_bubble.png\" (*NOTIFICATION_LAYER)", kBannerOver, "*"},
         {"notification", "under sprite \"mainImage.png\" (*NOTIFICATION_LAYER)", kBannerOver, "*"},
         {"notification", "and label \"Meera invites you to her table", kBannerOver},
-        {"notification", "and control button \"u-details-default-image.png\" (*NOTIFICATION_LAYER", kBannerOver,
-         "*"},
+        {"notification", "and control button \"u-details-default-image.png\" (*NOTIFICATION_LAYER", kBannerOver, "*"},
         {"conversation-menu",
          "lies under nine-slice \"chatLayer/WhiteBackground.png\" (HOME_SCENE/USER_CHAT_LAYER/"
          "PERSONAL_CHAT_LAYER/chatMenu)",
@@ -50,6 +52,28 @@ const std::vector<IntendedFinding>& intendedFindings() {
          "the rule of dots stands 25 points under the heading: its line reaches into the heading's, its dots sit at "
          "the line's foot",
          "SIGNUP_PANEL_SCENE"},
+        {"avatar-picker", "control button \"popupClose.png\" (*) [*] straddles the edge", kCloseOnCorner},
+        {"rate-us", "control button \"close.png\" (*) [*] straddles the edge", kCloseOnCorner},
+        {"screenshot", "control button \"close.png\" (*SCREENSHOT_LAYER) [*] straddles the edge", kCloseOnCorner},
+        {"hand-history", "control button \"close.png\" (*HAND_HISTORY_LAYER) [*] straddles the edge", kCloseOnCorner,
+         "GAME_PLAY_SCENE"},
+        {"leaderboard", "control button \"close.png\" (*) [*] straddles the edge", kCloseOnCorner},
+        {"leaderboard-top", "control button \"close.png\" (*) [*] straddles the edge", kCloseOnCorner},
+        {"tutorial-box", "control button \"close.png\" (*) [*] straddles the edge", kCloseOnCorner},
+        {"referral-code-entry", "control button \"popupClose.png\" (*ADD_REFERRAL_LAYER) [*] straddles the edge",
+         kCloseOnCorner},
+        {"older-store", "control button \"popupClose.png\" (*STORE_LAYER) [*] straddles the edge", kCloseOnCorner},
+        {"older-store-terms", "control button \"popupClose.png\" (*STORE_LAYER) [*] straddles the edge",
+         kCloseOnCorner},
+        {"option-list-fixed", "control button \"popupClose.png\" (*EDIT_SELF_DETAILS_LAYER) [*] straddles the edge",
+         "the close button is centred at 98 percent of the list's width and 2 percent of its height, across the "
+         "corner as the list's art draws it"},
+        {"profile-editor-older", "control button \"EditProfileImg/edit-back-icon.png\" (*) [*] straddles the edge",
+         "the older editor's back button stands at 5 percent of its width in the title's row, its top a few points "
+         "over the panel's upper edge"},
+        {"report-older", "picture sprite \"ReportUsers/user_main.png\" (*) [*] straddles the edge",
+         "the older report dialog's portrait stands at 95 percent of its height, its upper half over the panel's "
+         "top, as a badge over the dialog"},
     };
     return findings;
 }
