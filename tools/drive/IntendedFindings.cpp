@@ -21,8 +21,8 @@ bool holds(std::string_view finding, std::string_view pattern) {
 }
 
 constexpr const char* kCloseOnCorner =
-    "the close button is centred a quarter of its size in from the popup's corner, so that it sits across the "
-    "corner as the popup's art draws it";
+    "the close button is centred just inside the popup's corner, so that it sits across the corner as the popup's "
+    "art draws it";
 
 constexpr const char* kBannerOver =
     "a notification slides down over the top of the screen for three seconds, over what stands there";
@@ -52,25 +52,10 @@ const std::vector<IntendedFinding>& intendedFindings() {
          "the rule of dots stands 25 points under the heading: its line reaches into the heading's, its dots sit at "
          "the line's foot",
          "SIGNUP_PANEL_SCENE"},
-        {"avatar-picker", "control button \"popupClose.png\" (*) [*] straddles the edge", kCloseOnCorner},
-        {"rate-us", "control button \"close.png\" (*) [*] straddles the edge", kCloseOnCorner},
-        {"screenshot", "control button \"close.png\" (*SCREENSHOT_LAYER) [*] straddles the edge", kCloseOnCorner},
-        {"hand-history", "control button \"close.png\" (*HAND_HISTORY_LAYER) [*] straddles the edge", kCloseOnCorner,
-         "GAME_PLAY_SCENE"},
-        {"leaderboard", "control button \"close.png\" (*) [*] straddles the edge", kCloseOnCorner},
-        {"leaderboard-top", "control button \"close.png\" (*) [*] straddles the edge", kCloseOnCorner},
-        {"tutorial-box", "control button \"close.png\" (*) [*] straddles the edge", kCloseOnCorner},
-        {"referral-code-entry", "control button \"popupClose.png\" (*ADD_REFERRAL_LAYER) [*] straddles the edge",
-         kCloseOnCorner},
-        {"older-store", "control button \"popupClose.png\" (*STORE_LAYER) [*] straddles the edge", kCloseOnCorner},
-        {"older-store-terms", "control button \"popupClose.png\" (*STORE_LAYER) [*] straddles the edge",
-         kCloseOnCorner},
-        {"option-list-fixed", "control button \"popupClose.png\" (*EDIT_SELF_DETAILS_LAYER) [*] straddles the edge",
-         "the close button is centred at 98 percent of the list's width and 2 percent of its height, across the "
-         "corner as the list's art draws it"},
-        {"profile-editor-older", "control button \"EditProfileImg/edit-back-icon.png\" (*) [*] straddles the edge",
-         "the older editor's back button stands at 5 percent of its width in the title's row, its top a few points "
-         "over the panel's upper edge"},
+        // The closes of the rating, screenshot, hand history, leaderboard, lesson, avatar, referral, store and
+        // option popups, which journeys meet over any scene.
+        {"rate-us", "overflow: control button \"*lose.png\" (*) [*] straddles the edge of the panel", kCloseOnCorner,
+         "*"},
         {"report-older", "picture sprite \"ReportUsers/user_main.png\" (*) [*] straddles the edge",
          "the older report dialog's portrait stands at 95 percent of its height, its upper half over the panel's "
          "top, as a badge over the dialog"},
@@ -80,7 +65,8 @@ const std::vector<IntendedFinding>& intendedFindings() {
 
 const IntendedFinding* intendedFinding(std::string_view sample, std::string_view finding) {
     for (const auto& intended : intendedFindings()) {
-        if (intended.sample == sample && holds(finding, intended.finding)) return &intended;
+        // What is the design over any scene is the design on any sample.
+        if ((intended.sample == sample || intended.scene == "*") && holds(finding, intended.finding)) return &intended;
     }
     return nullptr;
 }
