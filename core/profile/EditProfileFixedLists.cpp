@@ -2,6 +2,7 @@
 // fixed gender, orientation and relationship lists with the gender section they write into. No control
 // of the current editor opens them.
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -181,11 +182,15 @@ void EditSelfProfileLayer::createComponents() {
     list->setInnerContainerSize({bg.width, inner});
 
     auto close = [this](eng::Node* sender) { removeLayer(sender); };
+    // In the title's row, but never taller than it: a button over the panel's top edge crosses its border.
+    auto rowCentre = [&](eng::Node* button) {
+        return bg.height - std::max(kOlderTopGap, button->contentSize().height) / 2;
+    };
     auto* closeButton = CustomButton::create(kOlderClose, kOlderClose, "", "", close, "", false);
-    closeButton->setPosition({0.95f * bg.width, bg.height - kOlderTopGap / 2});
+    closeButton->setPosition({0.95f * bg.width, rowCentre(closeButton)});
     background->addChild(closeButton, 1);
     auto* backButton = CustomButton::create(kOlderBack, kOlderBack, "", "", close, "", false);
-    backButton->setPosition({0.05f * bg.width, bg.height - kOlderTopGap / 2});
+    backButton->setPosition({0.05f * bg.width, rowCentre(backButton)});
     background->addChild(backButton, 1);
     background->addChild(
         Common::makeLabel("Edit Info", "Roboto-Regular.ttf", kOlderTitleSize,

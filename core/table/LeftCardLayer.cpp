@@ -73,6 +73,7 @@ bool LeftCardLayer::init(int handType) {
     eng::TouchListener listener;
     listener.swallow = true;
     listener.everywhere = true;  // a touch anywhere closes the panel
+    listener.dismisses = true;
     listener.began = [this](const eng::Touch&) {
         clickOnCardLayer();
         return true;

@@ -61,6 +61,7 @@ bool T_LeftCardLayer::init(int handType) {
     eng::TouchListener listener;
     listener.swallow = true;
     listener.everywhere = true;  // a touch anywhere closes the panel
+    listener.dismisses = true;
     listener.began = [this](const eng::Touch&) {
         clickOnCardLayer(nullptr);
         return true;

@@ -35,6 +35,8 @@ struct TouchListener {
     bool enabled = true;
     /// Set by claimingEverything: the listener takes every touch, wherever it lands (a modal layer).
     bool everywhere = false;
+    /// With everywhere: the touch closes the layer (a panel tapped away), so what it covers is one tap from live.
+    bool dismisses = false;
 
     /// A swallowing listener that claims every touch with no hit test, as a modal layer does.
     static TouchListener claimingEverything() {

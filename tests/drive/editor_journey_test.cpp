@@ -150,6 +150,7 @@ TEST(EditorJourney, ANameWithASlashShowsTheErrorAndNothingIsSaved) {
     Driver app(atHome());
     openEditor(app);
     const std::string before = own("name");
+    showSection(app, "Panel_editInfo");  // in a wide window the name box stands below the first view
     typeInto(app, EditSelfProfileLayer::kNameBoxName, "Mira/Lee");
     app.tap(Target::text("btnDone"));
     app.expect(Target::text("Special characters are not allowed."), 2);

@@ -408,6 +408,16 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
              button(screen, {210, 70}, {1600, 500});
          },
          nullptr},
+        {"a transparent panel over the buttons of the screen that the first touch anywhere closes",
+         [](eng::Scene* s) {
+             button(s, {210, 70}, {1600, 500});
+             auto* panel = eng::ColorLayer::create({0, 0, 0, 0}, {2400, 1080});
+             eng::TouchListener closing = eng::TouchListener::claimingEverything();
+             closing.dismisses = true;
+             panel->addTouchListener(std::move(closing));
+             s->addChild(panel);
+         },
+         nullptr},
         {"a transparent blocker whose popup draws a dim under it",
          [](eng::Scene* s) {
              button(s, {210, 70}, {1600, 500});
@@ -569,6 +579,14 @@ TEST(LayoutCheck, TheFindingsThatAreTheDesignStayAShortListOfNamedSamplesWithRea
         EXPECT_FALSE(intended.finding.empty()) << intended.sample;
         EXPECT_FALSE(intended.reason.empty()) << intended.sample;
     }
+    // A close across a popup's corner is the design on every sample; another button over a panel's edge is not.
+    const std::string close =
+        "overflow: control button \"popupClose.png\" (HOME_SCENE) [1,2,3,4] straddles the edge "
+        "of the panel it lies on, sprite \"bg.png\" (HOME_SCENE) [1,2,3,4]";
+    EXPECT_NE(drive::intendedFinding("leaderboard", close), nullptr);
+    std::string cross = close;
+    cross.replace(cross.find("popupClose"), 10, "chipShop/cross_button");
+    EXPECT_EQ(drive::intendedFinding("leaderboard", cross), nullptr);
     // A journey meets the banner in any scene; what lies beside it there is no part of it.
     const std::string banner =
         "overlap: control button \"newsbg.png\" (LOBBY_SCENE) [1,2,3,4] and control button "

@@ -440,6 +440,11 @@ private:
             return control.order < modal.order && !isAncestor(*modal.node, *control.node);
         });
         if (!blocks) return;
+        // A panel that the first touch anywhere closes leaves the screen behind it live: it needs no dim.
+        const auto& listeners = modal.node->touchListeners();
+        if (std::any_of(listeners.begin(), listeners.end(),
+                        [](const auto& listener) { return listener->enabled && listener->dismisses; }))
+            return;
         const eng::Node* popup = modal.node->parent();
         auto dims = [&](const eng::Node& node) {
             return dimmingOf(node) >= kDimAlpha && within(view_, drawnBox(node));

@@ -19,6 +19,10 @@ bool findingHolds(std::string_view finding, std::string_view pattern) {
 
 namespace {
 
+constexpr const char* kCloseOnCorner =
+    "the close button is centred just inside the popup's corner, so that it sits across the corner as the popup's "
+    "art draws it";
+
 constexpr const char* kBannerOver =
     "a notification slides down over the top of the screen for three seconds, over what stands there";
 }  // namespace
@@ -47,13 +51,22 @@ const std::vector<IntendedFinding>& intendedFindings() {
          "the rule of dots stands 25 points under the heading: its line reaches into the heading's, its dots sit at "
          "the line's foot",
          "SIGNUP_PANEL_SCENE"},
+        // The closes of the rating, screenshot, hand history, leaderboard, lesson, avatar, referral, store and
+        // option popups, which journeys meet over any scene.
+        {"rate-us", "overflow: control button \"*lose.png\" (*) [*] straddles the edge of the panel", kCloseOnCorner,
+         "*"},
+        {"report-older", "picture sprite \"ReportUsers/user_main.png\" (*) [*] straddles the edge",
+         "the older report dialog's portrait stands at 95 percent of its height, its upper half over the panel's "
+         "top, as a badge over the dialog"},
     };
     return findings;
 }
 
 const IntendedFinding* intendedFinding(std::string_view sample, std::string_view finding) {
     for (const auto& intended : intendedFindings()) {
-        if (intended.sample == sample && findingHolds(finding, intended.finding)) return &intended;
+        // What is the design over any scene is the design on any sample.
+        if ((intended.sample == sample || intended.scene == "*") && findingHolds(finding, intended.finding))
+            return &intended;
     }
     return nullptr;
 }
