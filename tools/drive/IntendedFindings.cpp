@@ -28,24 +28,31 @@ const std::vector<IntendedFinding>& intendedFindings() {
     static const std::vector<IntendedFinding> findings{
         {"splash", "shows instead of the sample's own",
          "the splash gives way to the connecting scene at once, and that one to sign-in, as on a phone"},
-        {"chips-shop-offer", "lies under layer (LOBBY_SCENE/CHIPS_SHOP_LAYER)",
-         "during an offer the plain amount is struck through by a line drawn over it"},
-        {"chips-shop-offer", "runs off its picture",
+        // The shop opens over the lobby, the home screen and the table alike.
+        {"chips-shop-offer", "label \"$*\" (*CHIPS_SHOP_LAYER) [*] lies under layer (*CHIPS_SHOP_LAYER) [",
+         "during an offer the plain amount is struck through by a line drawn over it", "*"},
+        {"chips-shop-offer", "label \"$*\" (*CHIPS_SHOP_LAYER) [*] runs off its picture",
          "during an offer the struck plain amount hangs on the lower edge of the pack's plate, under the offer's "
-         "amount"},
+         "amount",
+         "*"},
         {"user-swipe", "lies under layer (USER_SWIPE_SCENE/USER_SELECTION_LAYER)",
          "the cards of the stack lie on one another: a card's words show once the cards above it are swiped away"},
         // The banner's bubble, its picture frame and its text, over the profile row it slides down onto.
-        {"notification", "under nine-slice \"chatLayer/text_bubble.png\" (*NOTIFICATION_LAYER)", kBannerOver,
-         "*"},
+        {"notification", "under nine-slice \"chatLayer/text_bubble.png\" (*NOTIFICATION_LAYER)", kBannerOver, "*"},
         {"notification", "under sprite \"mainImage.png\" (*NOTIFICATION_LAYER)", kBannerOver, "*"},
         {"notification", "and label \"Meera invites you to her table", kBannerOver},
-        {"notification", "and control button \"u-details-default-image.png\" (*NOTIFICATION_LAYER", kBannerOver,
-         "*"},
+        {"notification", "and control button \"u-details-default-image.png\" (*NOTIFICATION_LAYER", kBannerOver, "*"},
         {"conversation-menu",
          "lies under nine-slice \"chatLayer/WhiteBackground.png\" (HOME_SCENE/USER_CHAT_LAYER/"
          "PERSONAL_CHAT_LAYER/chatMenu)",
          "the menu drops down from its button over the newest messages, and the next touch outside it closes it"},
+        // Both are colour layers of alpha 0 that swallow touches; their own panels cover what they stand for.
+        {"settings", "layer (*/SETTING_LAYER) [*] takes every touch but dims nothing behind it",
+         "the settings screen is a clear layer that holds every touch; its panel fills the middle of the screen",
+         "HOME_SCENE"},
+        {"blocked-list", "layer (*/USER_BLOCK_LIST_LAYER) [*] takes every touch but dims nothing behind it",
+         "the blocked-users list is a clear layer that holds every touch, opened over the settings screen's panel",
+         "HOME_SCENE"},
         {"signup-rules", "and label \"........",
          "the rule of dots stands 25 points under the heading: its line reaches into the heading's, its dots sit at "
          "the line's foot",
