@@ -20,6 +20,8 @@ bool holds(std::string_view finding, std::string_view pattern) {
     return true;
 }
 
+constexpr const char* kLearnMoreOver =
+    "the learn-more panel opens over the refer tab's code and share button and hides them until its cross closes it";
 constexpr const char* kBannerOver =
     "a notification slides down over the top of the screen for three seconds, over what stands there";
 }  // namespace
@@ -46,13 +48,13 @@ const std::vector<IntendedFinding>& intendedFindings() {
          "lies under nine-slice \"chatLayer/WhiteBackground.png\" (HOME_SCENE/USER_CHAT_LAYER/"
          "PERSONAL_CHAT_LAYER/chatMenu)",
          "the menu drops down from its button over the newest messages, and the next touch outside it closes it"},
-        // Both are colour layers of alpha 0 that swallow touches; their own panels cover what they stand for.
-        {"settings", "layer (*/SETTING_LAYER) [*] takes every touch but dims nothing behind it",
+        // A colour layer of alpha 0 that swallows touches, and the blocked-users list that opens on it, the same.
+        {"settings", "layer (*/SETTING_LAYER*) [*] takes every touch but dims nothing behind it",
          "the settings screen is a clear layer that holds every touch; its panel fills the middle of the screen",
          "HOME_SCENE"},
-        {"blocked-list", "layer (*/USER_BLOCK_LIST_LAYER) [*] takes every touch but dims nothing behind it",
-         "the blocked-users list is a clear layer that holds every touch, opened over the settings screen's panel",
-         "HOME_SCENE"},
+        // The refer tab's caption, sum, code and share button; its "How it works" stays clear below the panel.
+        {"referral", "label \"*\" (*/referPanel/*) [*] lies under sprite \"referral/learn_more.png\"", kLearnMoreOver,
+         "*"},
         {"signup-rules", "and label \"........",
          "the rule of dots stands 25 points under the heading: its line reaches into the heading's, its dots sit at "
          "the line's foot",
