@@ -343,6 +343,8 @@ void EditSelfProfileLayer::showOtherPanel(eng::Node* panel) {
             kOptionIcon, kOptionIcon, kOptionIcon, iconBase + option.icon,
             [this](eng::Node* sender) { optionClick(sender); }, kOptionIcon, false);
         icon->setContentSize({84, 70});
+        // A picture already in the cache was fitted to the button's first size; fit it to this one.
+        if (icon->isImageShown()) icon->loadImage(iconBase + option.icon);
         icon->setTouchEnabled(false);
         // The default person stands behind the option's own icon, not over it, and no larger.
         icon->fitFrameToButton();

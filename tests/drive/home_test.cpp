@@ -549,12 +549,15 @@ TEST(OffersBanner, DraggingTheFrontOfferAwayLightsTheNextDotAndATapActsByItsKind
     app.wait(3.0 * count + 2);  // the presentation has slid through every banner once
     EXPECT_EQ(HomeScene::running()->frontBannerDot(), count);
     const int leaving = offers.back().index;
-    app.drag({1300, 400}, {700, 400});
+    eng::Node* frame = app.find(Target::text("frame_banner.png"));
+    ASSERT_TRUE(frame);
+    const eng::Vec2 middle = frame->worldBox().center();  // the banners stand one on another
+    app.drag({middle.x + 300, middle.y}, {middle.x - 300, middle.y});
     app.wait(0.5);
     EXPECT_EQ(HomeScene::running()->frontBannerDot(), count - leaving);
     EXPECT_NE(offers.back().index, leaving);
     const std::string kind = offers.back().bannerType;
-    app.tap(Target::at(1300, 400));
+    app.tap(Target::at(middle.x, middle.y));
     app.wait(0.5);
     if (Common::checkStringMatch(kind, "offer")) {
         EXPECT_TRUE(ChipsShopLayer::isLayerOpen);

@@ -279,9 +279,12 @@ TEST(ProfilePopups, ADefaultAvatarBecomesAPhotoTheServerServes) {
 // at its first row.
 TEST(Profile, ABlockedListReplyReplacesTheRowsOfTheOneBeforeAndOpensAtTheFirstRow) {
     Driver app({.home = true});
-    app.wait(1);
+    app.tap(Target::text("setting-btn.png"));
+    app.expect(Target::text("Accounts"), 1);
+    eng::Node* settings = eng::Director::get().runningScene()->childByName("SETTING_LAYER");
+    ASSERT_TRUE(settings);
     auto* list = BlockUserList::create();
-    eng::Director::get().runningScene()->addChild(list, 1000);
+    settings->addChild(list, 1000);  // where the settings screen's button puts it
     app.wait(1);
     const auto rows = [](int count) {
         std::string entries;

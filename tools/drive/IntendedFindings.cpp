@@ -22,7 +22,8 @@ namespace {
 constexpr const char* kCloseOnCorner =
     "the close button is centred just inside the popup's corner, so that it sits across the corner as the popup's "
     "art draws it";
-
+constexpr const char* kLearnMoreOver =
+    "the learn-more panel opens over the refer tab's code and share button and hides them until its cross closes it";
 constexpr const char* kBannerOver =
     "a notification slides down over the top of the screen for three seconds, over what stands there";
 }  // namespace
@@ -31,11 +32,13 @@ const std::vector<IntendedFinding>& intendedFindings() {
     static const std::vector<IntendedFinding> findings{
         {"splash", "shows instead of the sample's own",
          "the splash gives way to the connecting scene at once, and that one to sign-in, as on a phone"},
-        {"chips-shop-offer", "lies under layer (LOBBY_SCENE/CHIPS_SHOP_LAYER)",
-         "during an offer the plain amount is struck through by a line drawn over it"},
-        {"chips-shop-offer", "runs off its picture",
+        // The shop opens over the lobby, the home screen and the table alike.
+        {"chips-shop-offer", "label \"$*\" (*CHIPS_SHOP_LAYER) [*] lies under layer (*CHIPS_SHOP_LAYER) [",
+         "during an offer the plain amount is struck through by a line drawn over it", "*"},
+        {"chips-shop-offer", "label \"$*\" (*CHIPS_SHOP_LAYER) [*] runs off its picture",
          "during an offer the struck plain amount hangs on the lower edge of the pack's plate, under the offer's "
-         "amount"},
+         "amount",
+         "*"},
         {"user-swipe", "lies under layer (USER_SWIPE_SCENE/USER_SELECTION_LAYER)",
          "the cards of the stack lie on one another: a card's words show once the cards above it are swiped away"},
         // The banner's bubble, its picture frame and its text, over the profile row it slides down onto.
@@ -47,6 +50,13 @@ const std::vector<IntendedFinding>& intendedFindings() {
          "lies under nine-slice \"chatLayer/WhiteBackground.png\" (HOME_SCENE/USER_CHAT_LAYER/"
          "PERSONAL_CHAT_LAYER/chatMenu)",
          "the menu drops down from its button over the newest messages, and the next touch outside it closes it"},
+        // A colour layer of alpha 0 that swallows touches, and the blocked-users list that opens on it, the same.
+        {"settings", "layer (*/SETTING_LAYER*) [*] takes every touch but dims nothing behind it",
+         "the settings screen is a clear layer that holds every touch; its panel fills the middle of the screen",
+         "HOME_SCENE"},
+        // The refer tab's caption, sum, code and share button; its "How it works" stays clear below the panel.
+        {"referral", "label \"*\" (*/referPanel/*) [*] lies under sprite \"referral/learn_more.png\"", kLearnMoreOver,
+         "*"},
         {"signup-rules", "and label \"........",
          "the rule of dots stands 25 points under the heading: its line reaches into the heading's, its dots sit at "
          "the line's foot",
