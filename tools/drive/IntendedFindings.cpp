@@ -36,16 +36,28 @@ const std::vector<IntendedFinding>& intendedFindings() {
         {"user-swipe", "lies under layer (USER_SWIPE_SCENE/USER_SELECTION_LAYER)",
          "the cards of the stack lie on one another: a card's words show once the cards above it are swiped away"},
         // The banner's bubble, its picture frame and its text, over the profile row it slides down onto.
-        {"notification", "under nine-slice \"chatLayer/text_bubble.png\" (*NOTIFICATION_LAYER)", kBannerOver,
-         "*"},
+        {"notification", "under nine-slice \"chatLayer/text_bubble.png\" (*NOTIFICATION_LAYER)", kBannerOver, "*"},
         {"notification", "under sprite \"mainImage.png\" (*NOTIFICATION_LAYER)", kBannerOver, "*"},
         {"notification", "and label \"Meera invites you to her table", kBannerOver},
-        {"notification", "and control button \"u-details-default-image.png\" (*NOTIFICATION_LAYER", kBannerOver,
-         "*"},
+        {"notification", "and control button \"u-details-default-image.png\" (*NOTIFICATION_LAYER", kBannerOver, "*"},
         {"conversation-menu",
          "lies under nine-slice \"chatLayer/WhiteBackground.png\" (HOME_SCENE/USER_CHAT_LAYER/"
          "PERSONAL_CHAT_LAYER/chatMenu)",
          "the menu drops down from its button over the newest messages, and the next touch outside it closes it"},
+        // The won amount's badge starts on the seat's foot and rises over its name to its top while it fades.
+        {"table-seated", "and label \"+$",
+         "the won amount rises from the seat's foot to its top for three seconds, "
+         "fading over five, over the seat's name and move",
+         "GAME_PLAY_SCENE"},
+        {"table-seated", "modal: layer (GAME_PLAY_SCENE/LEFT_CARD_LAYER)",
+         "the hand-rankings panel closes on a touch anywhere: the table beside it stays as it was, and the first "
+         "touch there slides the panel away",
+         "GAME_PLAY_SCENE"},
+        {"table-seated",
+         "control button \"close.png\" (GAME_PLAY_SCENE/SCREENSHOT_LAYER) * straddles the edge of the panel it lies "
+         "on, sprite \"rate-us-bg.png\"",
+         "the screenshot popup's close button sits across the lower right corner of its body, a quarter of it inside",
+         "GAME_PLAY_SCENE"},
         {"signup-rules", "and label \"........",
          "the rule of dots stands 25 points under the heading: its line reaches into the heading's, its dots sit at "
          "the line's foot",
