@@ -58,6 +58,10 @@ const std::vector<IntendedFinding>& intendedFindings() {
          "on, sprite \"rate-us-bg.png\"",
          "the screenshot popup's close button sits across the lower right corner of its body, a quarter of it inside",
          "GAME_PLAY_SCENE"},
+        {"tutorial", "outside: picture sprite \"finger.png\" (TUTORIAL_SCENE)",
+         "between its demonstrations the pointing finger waits below the table's bottom edge, hidden under the "
+         "button row",
+         "TUTORIAL_SCENE"},
         {"signup-rules", "and label \"........",
          "the rule of dots stands 25 points under the heading: its line reaches into the heading's, its dots sit at "
          "the line's foot",
