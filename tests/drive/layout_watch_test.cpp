@@ -86,6 +86,30 @@ TEST(LayoutWatch, LooksOnlyOnceWhatMovesHasStopped) {
     EXPECT_EQ(findingsHolding(app, "outside: text label \"Sliding in\""), 1u);
 }
 
+TEST(LayoutWatch, LooksNotAtAnAppInTheBackgroundWhereWhatMovesIsHeld) {
+    OwnFindings own;
+    Driver app({.size = {2400, 1080}, .home = true});
+    app.wait(1);
+    // Held on its way across the edge while nothing is shown, then going on to stop inside when the app is back.
+    eng::Label* sliding = addText("Held on the way", {-100, 500});
+    sliding->run(eng::moveTo(1.0f, {1200, 500}));
+    app.wait(0.2);
+    app.background();
+    app.wait(4);
+    EXPECT_EQ(findingsHolding(app, "outside: text label \"Held on the way\""), 0u);
+    app.foreground();
+    app.wait(2);
+    EXPECT_EQ(findingsHolding(app, "outside: text label \"Held on the way\""), 0u);
+    // Where it stays across the edge, the watch sees it once the app is back.
+    app.background();
+    sliding->setPosition({1, 500});
+    app.wait(2);
+    EXPECT_EQ(findingsHolding(app, "outside: text label \"Held on the way\""), 0u);
+    app.foreground();
+    app.wait(3);
+    EXPECT_EQ(findingsHolding(app, "outside: text label \"Held on the way\""), 1u);
+}
+
 TEST(LayoutWatch, LeavesATestsOwnSceneAndAnAppUnwatchedAlone) {
     OwnFindings own;
     {

@@ -50,8 +50,10 @@ void Driver::beginStep(std::string what) {
     s_->watch.step = std::move(what);
 }
 
+// In the background nothing is shown, and what moves stands held where it was: a chip half way to the pot.
 bool Driver::watching() const {
-    return s_->options.watchLayout && s_->launchedApp && !s_->openedSample && eng::Director::get().runningScene();
+    return s_->options.watchLayout && s_->launchedApp && !s_->openedSample && !s_->lifecycle.inBackground() &&
+           eng::Director::get().runningScene();
 }
 
 void Driver::watchLayout() {
