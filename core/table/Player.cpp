@@ -31,7 +31,9 @@ constexpr float kAvatarShare = 0.56f;  // of the seat's height
 // The name's and the balance's middles, of the seat's height: their lines stay inside the frame's hairline, clear
 // of the portrait between them (and of Teen Patti's seen cards, T_Player's kSeenCardsBottom).
 constexpr float kNameLine = 0.91f, kBalanceLine = 0.115f;
-constexpr float kNameWidth = 0.9f;  // of the seat's width: a long hand name shrinks inside the hairline
+// Of the seat's width: a long hand name shrinks to it, the name's line standing so near the frame's top that a wider
+// one would reach into the frame's rounded corners.
+constexpr float kNameWidth = 0.78f;
 // The frame's box inside its picture, which leaves room for its shadow: the dim covers the box only.
 constexpr float kBoxInsetX = 0.022f;
 constexpr float kBoxInsetTop = 0.010f;

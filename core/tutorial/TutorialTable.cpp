@@ -495,14 +495,26 @@ void TutorialScene::playerGameOverCardAnimation(int step) {
     first->setAnchor({0, 1});
     first->setBorder(true);
     first->setTag(Player::kShownCardsTag);
-    first->setPosition(0, seatSize.height / 2 + first->contentSize().height / 2);
+    // Half the seat's height and half the card's over the seat's foot, yet between the seat's top line, which then
+    // reads the hand's name, and its balance: a card taller than the room between them is shown smaller.
+    const float cardHeight = first->contentSize().height;
+    float top = seatSize.height / 2 + cardHeight / 2;
+    float scale = kDealtScale;
+    const eng::Label* name = daniel->nameLine();
+    const eng::Label* balance = daniel->balanceLine();
+    if (name && balance) {
+        top = std::min(top, name->position().y - name->dimensions().height / 2);
+        const float room = top - (balance->position().y + balance->textBox().size.height / 2);
+        if (room > 0) scale = std::min(scale, room / cardHeight);
+    }
+    first->setPosition(0, top);
     second->setBorder(true);
     second->setPosition(0.8f * seatSize.width + first->contentSize().width / 2, second->contentSize().height / 2);
     first->addChild(second);
     daniel->addChild(first, 4);
     first->setScale(0);
     first->setOpacity(0);
-    first->run(eng::spawn(eng::scaleTo(kFlipSeconds, kDealtScale), eng::fadeIn(kFlipSeconds)));
+    first->run(eng::spawn(eng::scaleTo(kFlipSeconds, scale), eng::fadeIn(kFlipSeconds)));
 }
 
 void TutorialScene::showTapAnimation(int step) {

@@ -57,6 +57,15 @@ const std::vector<IntendedFinding>& intendedFindings() {
         // The refer tab's caption, sum, code and share button; its "How it works" stays clear below the panel.
         {"referral", "label \"*\" (*/referPanel/*) [*] lies under sprite \"referral/learn_more.png\"", kLearnMoreOver,
          "*"},
+        // The won amount's badge starts on the seat's foot and rises over its name to its top while it fades.
+        {"table-seated", "and label \"+$",
+         "the won amount rises from the seat's foot to its top for three seconds, "
+         "fading over five, over the seat's name and move",
+         "GAME_PLAY_SCENE"},
+        {"tutorial", "outside: picture sprite \"finger.png\" (TUTORIAL_SCENE)",
+         "between its demonstrations the pointing finger waits below the table's bottom edge, hidden under the "
+         "button row",
+         "TUTORIAL_SCENE"},
         {"signup-rules", "and label \"........",
          "the rule of dots stands 25 points under the heading: its line reaches into the heading's, its dots sit at "
          "the line's foot",
