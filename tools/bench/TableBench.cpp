@@ -238,8 +238,7 @@ void tableFigures(const Amounts& amounts, std::vector<Figure>& figures) {
     table.playHands(kWarmUpHands, gl.get());
     const double beforeHands = residentMegabytes();
     table.playHands(amounts.hands, gl.get());
-    figures.push_back(
-        {fmt::format("growth over {} hands", amounts.hands), residentMegabytes() - beforeHands, 1, "MB"});
+    figures.push_back({fmt::format("growth over {} hands", amounts.hands), residentMegabytes() - beforeHands, 1, "MB"});
 
     // Growth over trips: leave the table for home first.
     director.setRenderer(&null);
