@@ -24,6 +24,15 @@ const std::vector<OpenFault>& openFaults() {
          "a clear layer of a scene's own holds every touch over its controls; whether it should dim is not decided"},
         {"LOBBY_SCENE", "modal: layer (LOBBY_SCENE/ADD_REFERRAL_LAYER) takes every touch but covers",
          "the referral code entry over the lobby leaves part of the window uncovered at 21:9"},
+        {"GAME_PLAY_SCENE", "(GAME_PLAY_SCENE/VOICE_LAYER) [*]",
+         "the voice recorder's panel stays over the gift store, the buy-in and the seats' portraits that open "
+         "while it records"},
+        {"GAME_PLAY_SCENE", "(GAME_PLAY_SCENE/USER_DETAILS_LAYER/Canvas/MessagePopups/friendRequest) [*]",
+         "the friend-request message over a profile at the table leaves the profile's words showing round it"},
+        {"GAME_PLAY_SCENE",
+         "(GAME_PLAY_SCENE/USER_CHAT_LAYER/Canvas/MessagePanel/*) [*] and control button * "
+         "(GAME_PLAY_SCENE/USER_CHAT_LAYER/PERSONAL_CHAT_LAYER/*",
+         "a conversation opened from the table's messages lies over the list's buttons, which stay live"},
         {"HOME_SCENE", "label \"*\" (HOME_SCENE/FREE_CHIPS_POPUP/*) [*] runs off its picture",
          "a free-chips amount of many digits runs off its plate instead of shrinking"},
     };
