@@ -438,7 +438,11 @@ TEST(Driver, ScriptsRunLineByLineAndNameTheLineThatFails) {
         "tap \"Nowhere\"\n"
         "tap 1 2\n");
     std::ostringstream out;
-    EXPECT_EQ(failureOf([&] { app.runScript(script, out); }), "line 7: nothing visible is called \"Nowhere\"");
+    // The failure names the line, and shows what was on the screen instead.
+    const std::string failure = failureOf([&] { app.runScript(script, out); });
+    EXPECT_EQ(failure.substr(0, failure.find('\n')), "line 7: nothing visible is called \"Nowhere\"");
+    EXPECT_NE(failure.find("\n  on screen: scene \""), std::string::npos) << failure;
+    EXPECT_NE(failure.find(", \"Play \"now\"\""), std::string::npos) << failure;
     ASSERT_EQ(touches.began.size(), 2u);
     expectNear(touches.began[0], {750, 360});
     expectNear(touches.began[1], {10, 20});

@@ -247,8 +247,10 @@ protected:
         ASSERT_TRUE(omarSignedUp(60s));
         Child lena = device("lena", kLena, lenaScript);
         ASSERT_TRUE(lena.started());
-        EXPECT_EQ(lena.wait(forLena), 0) << "Lena's device: see the script's expects";
-        EXPECT_EQ(omar.wait(60s), 0) << "Omar's device: see the script's expects";
+        const int lenaEnded = lena.wait(forLena);
+        EXPECT_EQ(lenaEnded, 0) << "Lena's device: see the script's expects";
+        // When she failed, he is left to end on his own too, so that his failure says where he was.
+        EXPECT_EQ(omar.wait(lenaEnded == 0 ? 60s : 300s), 0) << "Omar's device: see the script's expects";
     }
 
 private:

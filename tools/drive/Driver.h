@@ -135,6 +135,8 @@ public:
     [[nodiscard]] const std::vector<std::string>& findings() const;
     /// Told each finding of the watch as it is made, by every driver of this process; none by default.
     static void setFindingHandler(std::function<void(const std::string&)> handler);
+    /// The scene's name and the texts visible on it, for a failure to show what was there instead.
+    [[nodiscard]] std::string onScreen() const;
     /// Whether a visible node's line of tree() holds text.
     [[nodiscard]] bool showsText(std::string_view text) const;
     /// What the microphone hears at the next table voice recording.

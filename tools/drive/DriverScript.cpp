@@ -329,7 +329,7 @@ void Driver::runScript(std::istream& script, std::ostream& out) {
             out.flush();
         } catch (const DriverError& e) {
             printFindings();
-            throw DriverError(fmt::format("line {}: {}", number, e.what()));
+            throw DriverError(fmt::format("line {}: {}\n  on screen: {}", number, e.what(), onScreen()));
         }
     }
     if (!watch.findings.empty())

@@ -1,9 +1,14 @@
 // Reading the screen: finding a target and listing what is visible.
+#include <set>
+#include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/DriverState.h"
@@ -52,6 +57,19 @@ std::vector<std::string> Driver::tree() const {
         lines.emplace_back(text.GetString(), text.GetSize());
     });
     return lines;
+}
+
+std::string Driver::onScreen() const {
+    constexpr std::size_t kMostTexts = 40;
+    eng::Scene* scene = eng::Director::get().runningScene();
+    std::string said = fmt::format("scene \"{}\"", scene ? scene->name() : "");
+    std::set<std::string> texts;
+    forEachShown([&](eng::Node& node) {
+        auto text = node.describe().text;
+        if (!text.empty() && texts.size() < kMostTexts) texts.insert(std::move(text));
+    });
+    for (const auto& text : texts) said += fmt::format(", \"{}\"", text);
+    return said;
 }
 
 }  // namespace drive
