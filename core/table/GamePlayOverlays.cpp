@@ -149,11 +149,12 @@ void GamePlay::showAudioLayer() {
     auto* voice = GamePlayVoiceLayer::create();
     if (!voice) return;
     auto& director = eng::Director::get();
-    float backdropHeight = backgroundSprite ? backgroundSprite->contentSize().height : director.visibleSize().height;
+    // Low over the table's right corner, by the table picture's height: over the action bar while it records.
+    float tableHeight = tableSprite ? tableSprite->contentSize().height : director.visibleSize().height;
     voice->setPlacedByCorner(true);
     voice->setPosition(
         director.visibleOrigin().x + director.visibleSize().width - kVoiceRightGap - voice->contentSize().width,
-        kVoiceHeightFactor * backdropHeight);
+        kVoiceHeightFactor * tableHeight);
     addChild(voice, Common::kAboveEverything, kVoiceLayerName);
 }
 

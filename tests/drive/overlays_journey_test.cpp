@@ -145,3 +145,34 @@ TEST(OverlaysJourney, TheQuickMenuColumnCountsWhatWaitsOnItsMessagesIcon) {
         EXPECT_EQ(std::string(count->text()), MoreIconsLayer::badgeText(MoreIconsLayer::badgeCount())) << place.where;
     }
 }
+
+// The voice panel stands over the table's corner while it records; what the player opens meanwhile comes in front
+// of the table whole, and the panel is back, still recording, once that closes.
+TEST(OverlaysJourney, TheVoicePanelStepsAsideForTheGiftStoreAndTheInvitationsWhileItRecords) {
+    Driver app({.home = true});
+    ASSERT_TRUE(seatedWithChips(app));
+    GamePlay* table = GamePlay::runningTable();
+    app.tap(Target::text("gameplayIcon/mic.png"));
+    app.wait(0.5);
+    const eng::Node* voice = table->childByName(GamePlay::kVoiceLayerName);
+    ASSERT_TRUE(voice);
+    EXPECT_TRUE(voice->isVisible());
+
+    struct Opening {
+        const char* button;
+        const char* layer;
+    } openings[] = {{"gift-icon.png", GiftLayer::kNodeName}, {"Add_Icon.png", "INVITE_FRIEND_LAYER"}};
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.layer);
+        app.tap(Target::text(opening.button));
+        app.wait(2);
+        ASSERT_TRUE(table->childByName(opening.layer));
+        ASSERT_EQ(table->childByName(GamePlay::kVoiceLayerName), voice);
+        EXPECT_FALSE(voice->isVisible());
+        EXPECT_FALSE(shows(app, "mic_icn.png"));
+        app.key(eng::Key::Back);
+        app.wait(0.5);
+        EXPECT_FALSE(table->childByName(opening.layer));
+        EXPECT_TRUE(voice->isVisible());
+    }
+}

@@ -14,8 +14,6 @@ const std::vector<OpenFault>& openFaults() {
         {"HOME_SCENE", "(HOME_SCENE/USER_DETAILS_LAYER/TRANSFER_CHIPS_LAYER*",
          "the chips transfer opened from a profile keeps the design's width: off the middle, its close past the "
          "window's edge at 16:9"},
-        {"GAME_PLAY_SCENE", "(GAME_PLAY_SCENE/INVITE_FRIEND_LAYER/*) [*] * (GAME_PLAY_SCENE/VOICE_LAYER)",
-         "the voice button and its panel lie over the rows of the invitation list"},
         {"GAME_PLAY_SCENE", "overlap: label \"*\" (GAME_PLAY_SCENE) [*] and label \"*\" (GAME_PLAY_SCENE) [*]",
          "two of the table's own figures laid on one another under changed answers"},
         {"LOBBY_SCENE", "overlap: label \"*\" (LOBBY_SCENE/*) [*] and label \"*\" (LOBBY_SCENE/*) [*]",
@@ -24,9 +22,6 @@ const std::vector<OpenFault>& openFaults() {
          "a clear layer of a scene's own holds every touch over its controls; whether it should dim is not decided"},
         {"LOBBY_SCENE", "modal: layer (LOBBY_SCENE/ADD_REFERRAL_LAYER) takes every touch but covers",
          "the referral code entry over the lobby leaves part of the window uncovered at 21:9"},
-        {"GAME_PLAY_SCENE", "(GAME_PLAY_SCENE/VOICE_LAYER) [*]",
-         "the voice recorder's panel stays over the gift store, the buy-in and the seats' portraits that open "
-         "while it records"},
         {"GAME_PLAY_SCENE", "(GAME_PLAY_SCENE/USER_DETAILS_LAYER/Canvas/MessagePopups/friendRequest) [*]",
          "the friend-request message over a profile at the table leaves the profile's words showing round it"},
         {"GAME_PLAY_SCENE",

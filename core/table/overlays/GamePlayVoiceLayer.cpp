@@ -23,6 +23,17 @@ eng::Label* voiceLabel(float size, eng::Vec2 at) {
     return label;
 }
 
+/// Whether node, or a shown node inside it, holds every touch: a popup, a list or a panel that the player has in
+/// front of the table.
+bool holdsEveryTouch(const eng::Node& node) {
+    if (!node.isVisible() || node.listenersPaused()) return false;
+    for (const auto& listener : node.touchListeners())
+        if (listener->enabled && listener->everywhere) return true;
+    for (const auto& child : node.children())
+        if (holdsEveryTouch(*child)) return true;
+    return false;
+}
+
 }  // namespace
 
 GamePlayVoiceLayer* GamePlayVoiceLayer::create() {
@@ -37,7 +48,20 @@ bool GamePlayVoiceLayer::init() {
     setName(kNodeName);
     createComponents();
     startTimer();
+    scheduleUpdate();
     return true;
+}
+
+void GamePlayVoiceLayer::update(float) {
+    setVisible(!underAPopup());
+}
+
+bool GamePlayVoiceLayer::underAPopup() const {
+    const eng::Node* table = parent();
+    if (!table) return false;
+    for (const auto& child : table->children())
+        if (child.get() != this && holdsEveryTouch(*child)) return true;
+    return false;
 }
 
 void GamePlayVoiceLayer::createComponents() {

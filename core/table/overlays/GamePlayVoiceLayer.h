@@ -24,6 +24,10 @@ public:
     void sendRecordText(eng::Node* sender = nullptr);
     void recordVoice(eng::Node* sender = nullptr);
     void cancelVoice(eng::Node* sender = nullptr);
+    /// Stands over the table's corner while it records, but never over a popup, a list or a panel that opens
+    /// over the table meanwhile: it steps out of sight, its recording running on, until that one closes.
+    void update(float dt) override;
+    [[nodiscard]] bool underAPopup() const;
 
     [[nodiscard]] std::string statusText() const { return status ? std::string(status->text()) : ""; }
     [[nodiscard]] std::string timerText() const { return timer ? std::string(timer->text()) : ""; }
