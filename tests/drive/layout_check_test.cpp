@@ -379,6 +379,25 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
              button(s, {64, 64}, {2020, 900});
          },
          "overlap: control button"},
+        {"a panel slid away over the top, with the conversation opened on it whose buttons lie on the panel's",
+         [](eng::Scene* s) {
+             auto* panel = eng::Node::create();
+             panel->setPosition({0, 2052});
+             s->addChild(panel);
+             button(panel, {210, 70}, {1900, 900});
+             button(panel, {64, 64}, {2020, 900});
+             text(panel, "Please wait for the next hand", {1200, 500});
+             text(panel, "Emoji", {1200, 510});
+             text(panel, "5 MIN", {600, 500});
+             square(panel, 300, {650, 500});
+         },
+         nullptr},
+        {"two buttons that meet just inside the window's top edge",
+         [](eng::Scene* s) {
+             button(s, {210, 70}, {1900, 1030});
+             button(s, {64, 64}, {2020, 1030});
+         },
+         "overlap: control button"},
         {"a close button laid whole in a card's corner, and a button beside it",
          [](eng::Scene* s) {
              button(s, {400, 300}, {1200, 500});

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/chat/ChatLayer.h"
+#include "core/chat/PersonalChatLayer.h"
 #include "core/common/Common.h"
 #include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
@@ -175,4 +177,38 @@ TEST(OverlaysJourney, TheVoicePanelStepsAsideForTheGiftStoreAndTheInvitationsWhi
         EXPECT_FALSE(table->childByName(opening.layer));
         EXPECT_TRUE(voice->isVisible());
     }
+}
+
+// A conversation opened from the table's messages goes up out of the way of the own turn with the list it was
+// opened from, and comes back with it over the list, whose buttons it hides.
+TEST(OverlaysJourney, AConversationFromTheTablesMessagesMakesWayForTheOwnTurnWithItsList) {
+    Driver app({.home = true});
+    ASSERT_TRUE(seatedWithChips(app));
+    GamePlay* table = GamePlay::runningTable();
+    app.tap(Target::text("gameplayIcon/newsIcon.png"));
+    app.expect(Target::text("more-icon3.png"), 2);
+    app.wait(1);
+    app.tap(Target::text("more-icon3.png"));
+    app.expect(Target::text("CHATS"), 3);
+    app.tap(Target::text("CHATS"));
+    app.expect(Target::text("NEW CHAT"), 3);
+    app.tap(Target::text("NEW CHAT"));
+    const auto friends = eng::Json::parse(ApiFunctions::getUserDetails("friends", ApiFunctions::kArrayMember));
+    ASSERT_TRUE(friends && friends->size() > 0);
+    const std::string token = friends->at(0)["user_token"].text();
+    app.expect(Target::text(token), 3);
+    app.tap(Target::text(token));
+    auto* list = dynamic_cast<ChatLayer*>(table->childByName(ChatLayer::kNodeName));
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(
+        app.waitUntil(5, [&] { return list->openConversation() && list->openConversation()->historyLoaded(); }));
+
+    // The own turn takes the list and its conversation above the window, and its end brings them back.
+    const float height = eng::Director::get().visibleSize().height;
+    ASSERT_TRUE(app.waitUntil(60, [&] { return list->position().y > height; }));
+    app.wait(1);
+    EXPECT_TRUE(list->openConversation());
+    ASSERT_TRUE(app.waitUntil(60, [&] { return list->position().y < 1; }));
+    app.wait(1);
+    EXPECT_TRUE(list->openConversation());
 }

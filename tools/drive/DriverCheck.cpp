@@ -630,10 +630,17 @@ private:
         return top;
     }
 
+    // Whether two boxes meet where the window shows them: where they meet out of view (a panel slid away over
+    // the top during the own turn, with what opened on it) nothing is seen, and nothing there takes a touch.
+    bool meetInView(const eng::Rect& a, const eng::Rect& b) const {
+        const auto met = intersection(a, b);
+        return met && intersection(*met, view_);
+    }
+
     void checkOverlaps() {
         for (std::size_t i = 0; i < texts_.size(); ++i) {
             for (std::size_t j = i + 1; j < texts_.size(); ++j) {
-                if (!intersection(texts_[i].box, texts_[j].box) || popupOver(texts_[i], texts_[j]) ||
+                if (!meetInView(texts_[i].box, texts_[j].box) || popupOver(texts_[i], texts_[j]) ||
                     hiddenBetween(texts_[i], texts_[j]))
                     continue;
                 lines_.push_back(fmt::format("overlap: {} {} and {} {}", what(*texts_[i].node), boxText(texts_[i].box),
@@ -658,7 +665,7 @@ private:
                 // A finger's control partly under a larger one drawn after it: the part beneath answers for the
                 // larger one.
                 const bool under = small(below) && !small(above);
-                if (!small(below) || (!small(above) && !under) || !intersection(below.box, above.box) ||
+                if (!small(below) || (!small(above) && !under) || !meetInView(below.box, above.box) ||
                     within(below.box, above.box) || within(above.box, below.box) ||
                     isAncestor(*below.node, *above.node) || isAncestor(*above.node, *below.node) ||
                     popupOver(below, above))
@@ -712,7 +719,7 @@ private:
         for (const Seen& text : texts_) {
             if (onHiddenCard(text)) continue;
             for (const Seen& cover : opaque_) {
-                if (cover.order <= text.order || !intersection(text.box, cover.box) || popupOver(text, cover) ||
+                if (cover.order <= text.order || !meetInView(text.box, cover.box) || popupOver(text, cover) ||
                     edgeOfList(text, cover))
                     continue;
                 lines_.push_back(fmt::format("covered: {} {} lies under {} {}", what(*text.node), boxText(text.box),

@@ -76,19 +76,6 @@ const std::vector<IntendedFinding>& intendedFindings() {
          "the won amount rises from the seat's foot to its top for three seconds, "
          "fading over five, over the seat's name and move",
          "GAME_PLAY_SCENE"},
-        // The recorder stands 90 points from the right edge, a tenth of the table's height up: over the action bar,
-        // the foot of the seat at the lower right and the left edge of the table's microphone, whose middle closes
-        // it. It takes no touch of its own but its three buttons, and leaves when the recording is sent or cancelled.
-        {"voice-listening",
-         "(GAME_PLAY_SCENE) [*] lies under sprite \"audio_chat_bg.png\" (GAME_PLAY_SCENE/VOICE_LAYER)",
-         "for the seconds it records and shows the text, the voice panel lies over the table's lower right corner",
-         "GAME_PLAY_SCENE"},
-        {"voice-listening",
-         "control button \"gameplayIcon/mic.png\" (GAME_PLAY_SCENE) [*] and control button \"mic_icn.png\" "
-         "(GAME_PLAY_SCENE/VOICE_LAYER)",
-         "the voice panel's record button stands beside the table's microphone, over its left edge; a tap on the "
-         "microphone's middle still closes the panel",
-         "GAME_PLAY_SCENE"},
         {"tutorial", "outside: picture sprite \"finger.png\" (TUTORIAL_SCENE)",
          "between its demonstrations the pointing finger waits below the table's bottom edge, hidden under the "
          "button row",

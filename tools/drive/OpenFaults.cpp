@@ -24,10 +24,15 @@ const std::vector<OpenFault>& openFaults() {
          "the referral code entry over the lobby leaves part of the window uncovered at 21:9"},
         {"GAME_PLAY_SCENE", "(GAME_PLAY_SCENE/USER_DETAILS_LAYER/Canvas/MessagePopups/friendRequest) [*]",
          "the friend-request message over a profile at the table leaves the profile's words showing round it"},
+        // The recorder's place, 90 points from the right edge and a tenth of the table's height up, puts it over the
+        // action bar, the foot of the seat at the lower right and the edge of the table's microphone.
         {"GAME_PLAY_SCENE",
-         "(GAME_PLAY_SCENE/USER_CHAT_LAYER/Canvas/MessagePanel/*) [*] and control button * "
-         "(GAME_PLAY_SCENE/USER_CHAT_LAYER/PERSONAL_CHAT_LAYER/*",
-         "a conversation opened from the table's messages lies over the list's buttons, which stay live"},
+         "(GAME_PLAY_SCENE) [*] lies under sprite \"audio_chat_bg.png\" (GAME_PLAY_SCENE/VOICE_LAYER)",
+         "for the seconds it records, the voice panel hides the lower right seat's balance and the call amount"},
+        {"GAME_PLAY_SCENE",
+         "control button \"gameplayIcon/mic.png\" (GAME_PLAY_SCENE) [*] and control button \"mic_icn.png\" "
+         "(GAME_PLAY_SCENE/VOICE_LAYER)",
+         "the voice panel's record button lies over the left edge of the table's microphone, which closes the panel"},
         {"HOME_SCENE", "label \"*\" (HOME_SCENE/FREE_CHIPS_POPUP/*) [*] runs off its picture",
          "a free-chips amount of many digits runs off its plate instead of shrinking"},
     };
