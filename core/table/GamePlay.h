@@ -261,11 +261,13 @@ public:
     /// sit-down chair).
     void unseatPlayer(Player* seat);
     /// The player on chairId leaves with his leave animation, his chips on the table collected; the table stops
-    /// counting him at once and his chair comes back empty as putBackChair says, the own one when !isRemote.
-    /// Nothing when no seat is on that chair.
+    /// counting him at once and his chair comes back empty as putBackChair says. isRemote only chooses whether his
+    /// cards fly away; the own seat is the own player's, whatever the record says. Nothing when no seat is on that
+    /// chair.
     void seePlayerOff(int chairId, bool isRemote);
-    /// The chair of a seat that left comes back empty when it is 1 to 9: the own (wasOwn) at position 1, after
-    /// every other chair turned back into a sit-down chair, another's at its position with the invite mark.
+    /// The chair of a seat that left comes back empty when it is 1 to 9, at its position by the seat rule: the own
+    /// player's (wasOwn) at position 1 without the invite mark, after every other chair turned back into a
+    /// sit-down chair; another's with the invite mark.
     void putBackChair(int chairId, bool wasOwn);
     /// A community card leaves the table and the list.
     void removeCommunityCard(CustomCardSprite* card);

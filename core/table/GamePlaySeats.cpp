@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kOwnSeatPosition = 1;
 /// Over the empty chairs, which lie at 0.
 constexpr int kSeatZ = 1;
 constexpr float kGlideSeconds = 0.2f;
@@ -62,7 +61,7 @@ void GamePlay::unseatPlayer(Player* seat) {
     seat->removeChatMessage();
     seat->removeFromParent();
     eraseFrom(storedSeatedPlayers, seat);
-    putBackChair(seat->serverChair(), seat->isOwnSeat());
+    putBackChair(seat->serverChair(), seat == ownPlayer());
 }
 
 void GamePlay::seePlayerOff(int chairId, bool isRemote) {
@@ -73,17 +72,17 @@ void GamePlay::seePlayerOff(int chairId, bool isRemote) {
     seat->playSatOutFoldAnimation(true, isRemote);
     seat->collectAmountOnTable();
     eraseFrom(storedSeatedPlayers, seat);
-    putBackChair(chairId, !isRemote);
+    putBackChair(chairId, seat == ownPlayer());
 }
 
+// Whichever seat the server's records took for the own one, the own seat is the one the table turned round to, and
+// a chair comes back where the rule puts it: position 1 is the own chair's, never another's.
 void GamePlay::putBackChair(int chairId, bool wasOwn) {
     if (wasOwn) {
         setOwnPlayer(nullptr);
         for (const auto& empty : storedEmptyChairs) empty->updateAddIcon();
-        if (isTableChair(chairId)) addChair(chairId, kOwnSeatPosition, false);
-    } else if (isTableChair(chairId)) {
-        addChair(chairId, seatPositionOf(chairId), true);
     }
+    if (isTableChair(chairId)) addChair(chairId, seatPositionOf(chairId), !wasOwn);
 }
 
 void GamePlay::turnChairsRound(int ownChair) {

@@ -1,5 +1,6 @@
 #include "core/table/events/GameOver.h"
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 
@@ -272,6 +273,14 @@ void GameOver::layShownCards(Player& seat, const std::vector<std::string>& cards
 void GameOver::collectPlayerCard() {
     GamePlay* gamePlay = table();
     if (!gamePlay) return;
+    // A departed winner's pots fly to his chair at once: one pile with all that he won, the last winner's
+    // index kept for the reset that it brings.
+    struct Departed {
+        int chair;
+        int recordIndex;
+        std::int64_t amount;
+    };
+    std::vector<Departed> departed;
     for (int i = 0; i < int(gameOverList.size()); ++i) {
         const HostEventRecord& record = gameOverList[std::size_t(i)];
         std::int64_t amount = amountOf(record);
@@ -280,7 +289,14 @@ void GameOver::collectPlayerCard() {
         std::vector<std::string> cards = Common::splitString(hostValue::text(record, "winnerHandCards"), ',');
         Player* seat = gamePlay->playerOnChair(chair);
         if (!seat) {
-            payDepartedWinner(*gamePlay, i, chair, amount);
+            auto same =
+                std::find_if(departed.begin(), departed.end(), [chair](const Departed& d) { return d.chair == chair; });
+            if (same == departed.end()) {
+                departed.push_back({chair, i, amount});
+            } else {
+                same->amount = chips::add(same->amount, amount);
+                if (i == lastWinnerIndex) same->recordIndex = i;
+            }
         } else if (seat->isOwnSeat()) {
             spreadOwnCards(*seat, kSpread);
             if (seat->firstCard()) seat->firstCard()->setBorder(false);
@@ -289,6 +305,8 @@ void GameOver::collectPlayerCard() {
             layShownCards(*seat, cards, kSpread);
         }
     }
+    for (const Departed& winner : departed)
+        payDepartedWinner(*gamePlay, winner.recordIndex, winner.chair, winner.amount);
 }
 
 void GameOver::payDepartedWinner(GamePlay& gamePlay, int recordIndex, int chair, std::int64_t amount) {

@@ -7,6 +7,7 @@
 #include "core/common/Common.h"
 #include "core/common/GiftCatalogue.h"
 #include "core/net/ApiFunctions.h"
+#include "core/table/ChipAmountLayer.h"
 #include "core/table/GamePlay.h"
 #include "core/table/GamePlayButtonsLayer.h"
 #include "core/table/Player.h"
@@ -252,6 +253,33 @@ TEST(HandEvents, AnOwnSeatOnAChairNoRoomHasSeatsNobodyAndLeavesTheChairsWhereThe
     }
 }
 
+// A sit-down that names another player as the own user seats that player as the own seat for a while; once the
+// real own seat has turned the table round, that seat's chair is freed and taken again where the rule puts it, and
+// never on the own seat's place.
+TEST(HandEvents, AChairFreedFromASeatThatOnceSatAsOwnComesBackAtItsOwnPlace) {
+    HandTable t;
+    t.sit(7, "liam", "900", true);
+    t.sit(2, "tok", "500", true);
+    ASSERT_TRUE(t.table->ownPlayer());
+    EXPECT_EQ(t.table->ownPlayer()->serverChair(), 2);
+    ASSERT_TRUE(t.seat(7));
+    EXPECT_EQ(t.seat(7)->position(), t.table->seatPlace(t.table->seatPositionOf(7)));
+
+    // The same player sits again: the stale seat is freed and its chair taken at once.
+    t.sit(7, "liam", "900");
+    ASSERT_TRUE(t.table->ownPlayer()) << "the own seat still sits";
+    EXPECT_EQ(t.table->ownPlayer()->serverChair(), 2);
+    ASSERT_TRUE(t.seat(7));
+    EXPECT_EQ(t.seat(7)->position(), t.table->seatPlace(t.table->seatPositionOf(7)));
+    EXPECT_NE(t.seat(7)->position(), t.table->ownPlayer()->position());
+
+    // Freed again, its chair stands where the rule puts it.
+    t.event({{"cmd", "stand-up"}, {"chairId", "7"}, {"isRemoteUser", "true"}});
+    t.stage.frames(30);
+    for (const auto& empty : t.table->emptyChairs())
+        EXPECT_EQ(empty->screenPosition(), t.table->seatPositionOf(empty->chairId())) << empty->chairId();
+}
+
 TEST(HandEvents, AChairOrAmountNoTableHasReadsAsAMissingKey) {
     HandTable t;
     t.sit(6, "ravi", "900");
@@ -385,6 +413,26 @@ TEST(HandEvents, AResultThatListsALoserFirstStillEndsTheRoundPaysAndResets) {
               std::string::npos);
     t.stage.wait(2.5f);
     EXPECT_TRUE(t.stage.showsIn(t.seat(5), "lena")) << "the new-hand reset ran";
+}
+
+// A player who left wins two pots, or the server names his chair twice: one pile flies to his empty chair with
+// what he won, never two figures on one another.
+TEST(HandEvents, ADepartedWinnerOfTwoPotsGetsOnePileWithBoth) {
+    HandTable t;
+    t.sit(3, "me", "5000", true);
+    t.sit(5, "lena", "4000");
+    const HostEventRecords result{
+        {{"cmd", "game-over"}, {"winnerChairID", "6"}, {"winningAmount", "375"}, {"winnerUserName", "ravi"}},
+        {{"cmd", "game-over"}, {"winnerChairID", "6"}, {"winningAmount", "937"}, {"winnerUserName", "ravi"}},
+        {{"cmd", "game-over"}, {"winnerChairID", "5"}, {"winningAmount", "1200"}, {"winnerUserName", "lena"}}};
+    AndroidToCpp::callFromAndroidArrayMapDetails(result, "game-over");
+    std::vector<std::string> shown;
+    t.stage.wait(3.0f);
+    for (const auto& child : t.table->tablePicture()->children()) {
+        auto* pile = dynamic_cast<ChipAmountLayer*>(child.get());
+        if (pile && pile->isVisible() && pile->amountLabel()) shown.emplace_back(pile->amountLabel()->text());
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{Common::convertNumberIntoNumberString(1312, false, 0)});
 }
 
 TEST(HandEvents, OnlyTheShowdownCardsLaidDelayThePayout) {
