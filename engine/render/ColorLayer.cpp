@@ -115,12 +115,22 @@ Rect ColorLayer::drawnRect() const {
     const Director& director = Director::get();
     const Size design = director.designSize();
     if (size.width < design.width - kSlack || size.height < design.height - kSlack) return box;
-    const Vec2 origin = director.visibleOrigin();
-    const Size visible = director.visibleSize();
-    const Vec2 a = toLocal(origin), b = toLocal({origin.x + visible.width, origin.y + visible.height});
-    const float x0 = std::min({0.0f, a.x, b.x}), x1 = std::max({size.width, a.x, b.x});
-    const float y0 = std::min({0.0f, a.y, b.y}), y1 = std::max({size.height, a.y, b.y});
-    return {{x0, y0}, {x1 - x0, y1 - y0}};
+    // The colour reaches from the box as far as the visible area can lie beyond a box that covers the design: the
+    // window's strips beside the design, and what a parent's scale took off. Moved away (a panel slid out of view),
+    // the layer takes its colour with it.
+    const Rect view{director.visibleOrigin(), director.visibleSize()};
+    const Rect world = worldTransform().applyToRect(box);
+    const float reachX = std::max(0.0f, view.size.width - world.size.width) + std::abs(view.minX()) +
+                         std::abs(view.maxX() - design.width);
+    const float reachY = std::max(0.0f, view.size.height - world.size.height) + std::abs(view.minY()) +
+                         std::abs(view.maxY() - design.height);
+    const float x0 = std::max(view.minX(), world.minX() - reachX), x1 = std::min(view.maxX(), world.maxX() + reachX);
+    const float y0 = std::max(view.minY(), world.minY() - reachY), y1 = std::min(view.maxY(), world.maxY() + reachY);
+    if (x1 <= x0 || y1 <= y0) return box;
+    const Vec2 a = toLocal({x0, y0}), b = toLocal({x1, y1});
+    const float lx0 = std::min({0.0f, a.x, b.x}), lx1 = std::max({size.width, a.x, b.x});
+    const float ly0 = std::min({0.0f, a.y, b.y}), ly1 = std::max({size.height, a.y, b.y});
+    return {{lx0, ly0}, {lx1 - lx0, ly1 - ly0}};
 }
 
 Rect ColorLayer::opaqueArea() const {

@@ -27,7 +27,7 @@ public:
     void setBlend(Blend b) { blend_ = b; }
     /// For a full-screen layer (made at least the design's size, however its parents scale it): wherever the part of
     /// the design that the window shows reaches past the box, the colour is drawn there too. The box, the children
-    /// and the touches stay.
+    /// and the touches stay. The colour goes with the layer: moved out of view, it leaves the window clear.
     void setCoverVisibleArea(bool cover);
     [[nodiscard]] bool coversVisibleArea() const { return coverVisible_; }
     /// Where the colour is drawn, in node points: the box, or for a full-screen layer that covers the visible area

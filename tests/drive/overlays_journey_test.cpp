@@ -10,6 +10,7 @@
 #include "core/common/Common.h"
 #include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
+#include "core/profile/UserProfileLayer.h"
 #include "core/table/GamePlay.h"
 #include "core/table/overlays/GamePlayChatLayer.h"
 #include "core/table/overlays/GiftLayer.h"
@@ -43,6 +44,15 @@ Player* seatedWithChips(Driver& app) {
                GamePlay::runningTable()->ownPlayer()->tableChips() > 0;
     }));
     return GamePlay::runningTable() ? GamePlay::runningTable()->ownPlayer() : nullptr;
+}
+
+/// Whether the colour of a layer that covers the window stands anywhere over what the window shows.
+bool tableObscuredBy(const eng::ColorLayer& layer) {
+    const auto& director = eng::Director::get();
+    const eng::Rect view{director.visibleOrigin(), director.visibleSize()};
+    const eng::Rect drawn = layer.worldTransform().applyToRect(layer.drawnRect());
+    return drawn.minX() < view.maxX() && view.minX() < drawn.maxX() && drawn.minY() < view.maxY() &&
+           view.minY() < drawn.maxY();
 }
 
 }  // namespace
@@ -203,12 +213,51 @@ TEST(OverlaysJourney, AConversationFromTheTablesMessagesMakesWayForTheOwnTurnWit
     ASSERT_TRUE(
         app.waitUntil(5, [&] { return list->openConversation() && list->openConversation()->historyLoaded(); }));
 
-    // The own turn takes the list and its conversation above the window, and its end brings them back.
+    // The own turn takes the list and its conversation above the window, colours and all, and its end brings them
+    // back.
     const float height = eng::Director::get().visibleSize().height;
     ASSERT_TRUE(app.waitUntil(60, [&] { return list->position().y > height; }));
     app.wait(1);
-    EXPECT_TRUE(list->openConversation());
+    ASSERT_TRUE(list->openConversation());
+    EXPECT_FALSE(tableObscuredBy(*list));
+    EXPECT_FALSE(tableObscuredBy(*list->openConversation()));
     ASSERT_TRUE(app.waitUntil(60, [&] { return list->position().y < 1; }));
     app.wait(1);
     EXPECT_TRUE(list->openConversation());
+}
+
+// The answer to a friend request made from a player's profile at the table dims the profile; when the own turn takes
+// the profile up out of the way, the message and its dim go with it and the table is in plain view.
+TEST(OverlaysJourney, AFriendRequestAnsweredOverAProfileMakesWayForTheOwnTurnWithIt) {
+    Driver app({.home = true});
+    ASSERT_TRUE(seatedWithChips(app));
+    GamePlay* table = GamePlay::runningTable();
+    const Player* other = nullptr;
+    ASSERT_TRUE(app.waitUntil(20, [&] {
+        for (const auto& seat : table->seatedPlayers())
+            if (!seat->isOwnSeat()) other = seat.get();
+        return other != nullptr;
+    }));
+    const eng::Rect seat = other->worldBox();
+    app.tap(Target::at(seat.center().x, seat.center().y));
+    app.expect(Target::text("btnAddFriend"), 5);
+    auto* profile = dynamic_cast<UserProfileLayer*>(table->childByName(UserProfileLayer::kNodeName));
+    ASSERT_TRUE(profile);
+    app.tap(Target::text("btnAddFriend"));
+    // The answer comes as a message with the dim that covers the window.
+    const eng::ColorLayer* message = nullptr;
+    ASSERT_TRUE(app.waitUntil(5, [&] {
+        for (const auto& child : profile->children())
+            if (auto* layer = dynamic_cast<const eng::ColorLayer*>(child.get()); layer && layer->coversVisibleArea())
+                message = layer;
+        return message != nullptr;
+    }));
+    ASSERT_TRUE(tableObscuredBy(*message));
+
+    const float height = eng::Director::get().visibleSize().height;
+    ASSERT_TRUE(app.waitUntil(60, [&] { return profile->position().y > height; }));
+    app.wait(1);
+    EXPECT_FALSE(tableObscuredBy(*profile));
+    EXPECT_FALSE(tableObscuredBy(*message));
+    ASSERT_TRUE(app.waitUntil(60, [&] { return profile->position().y < height; }));
 }

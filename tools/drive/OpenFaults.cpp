@@ -22,8 +22,6 @@ const std::vector<OpenFault>& openFaults() {
          "a clear layer of a scene's own holds every touch over its controls; whether it should dim is not decided"},
         {"LOBBY_SCENE", "modal: layer (LOBBY_SCENE/ADD_REFERRAL_LAYER) takes every touch but covers",
          "the referral code entry over the lobby leaves part of the window uncovered at 21:9"},
-        {"GAME_PLAY_SCENE", "(GAME_PLAY_SCENE/USER_DETAILS_LAYER/Canvas/MessagePopups/friendRequest) [*]",
-         "the friend-request message over a profile at the table leaves the profile's words showing round it"},
         // The recorder's place, 90 points from the right edge and a tenth of the table's height up, puts it over the
         // action bar, the foot of the seat at the lower right and the edge of the table's microphone.
         {"GAME_PLAY_SCENE",

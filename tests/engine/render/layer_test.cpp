@@ -66,6 +66,32 @@ TEST_F(Layers, OnlyALayerOfTheDesignsSizeDrawsPastItsBoxToCoverTheWindow) {
     EXPECT_TRUE(near(at(frame, kWidth / 2, 60), kBlue));
 }
 
+TEST_F(Layers, AFullScreenLayerSlidOutOfViewTakesItsColourWithIt) {
+    Director::get().setDesignSize({2400, 1080});
+    for (Size window : {Size{1920, 1080}, Size{2520, 1080}}) {
+        Director::get().setWindowSize(window);
+        auto* root = Node::create();
+        auto* layer = ColorLayer::create(kBlue);
+        layer->setCoverVisibleArea(true);
+        root->addChild(layer);
+        const Rect view{Director::get().visibleOrigin(), Director::get().visibleSize()};
+        // Half-way up, the colour covers the window's upper half only, strips beside the design included.
+        layer->setPosition(0, 540);
+        Image frame = gl->draw(*root, view, kBlack);
+        const bool firstRows = near(at(frame, kWidth / 2, 2), kBlue);
+        const int covered = firstRows ? 2 : kHeight - 3;
+        EXPECT_NE(firstRows, near(at(frame, kWidth / 2, kHeight - 3), kBlue)) << window.width;
+        EXPECT_TRUE(near(at(frame, 1, covered), kBlue)) << window.width;
+        EXPECT_TRUE(near(at(frame, kWidth - 2, covered), kBlue)) << window.width;
+        // Above the window, as a panel slid away during the own turn: nothing of it shows.
+        layer->setPosition(0, 2052);
+        frame = gl->draw(*root, view, kBlack);
+        EXPECT_TRUE(near(at(frame, 1, 60), kBlack)) << window.width;
+        EXPECT_TRUE(near(at(frame, kWidth / 2, kHeight / 2), kBlack)) << window.width;
+        EXPECT_TRUE(near(at(frame, kWidth - 2, kHeight - 2), kBlack)) << window.width;
+    }
+}
+
 TEST_F(Layers, ASolidLayerFillsItsBoxFromItsCorner) {
     auto* root = Node::create();
     auto* layer = ColorLayer::create({0, 0, 255, 255}, {50, 40});
