@@ -15,7 +15,8 @@ const std::vector<OpenFault>& openFaults() {
          "the chips transfer opened from a profile keeps the design's width: off the middle, its close past the "
          "window's edge at 16:9"},
         {"GAME_PLAY_SCENE", "overlap: label \"*\" (GAME_PLAY_SCENE) [*] and label \"*\" (GAME_PLAY_SCENE) [*]",
-         "two of the table's own figures laid on one another under changed answers"},
+         "a won pile laid on another figure: the piles of two results that come seconds apart on one chair, or a "
+         "pile still held at a seat whose next blind already stands there"},
         {"LOBBY_SCENE", "overlap: label \"*\" (LOBBY_SCENE/*) [*] and label \"*\" (LOBBY_SCENE/*) [*]",
          "a lobby table's name and stake drawn twice on one another after a second list reply"},
         {"*", "modal: layer (*_SCENE) [*] takes every touch but dims nothing behind it",
