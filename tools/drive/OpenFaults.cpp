@@ -22,8 +22,6 @@ const std::vector<OpenFault>& openFaults() {
          "a lobby table's name and stake drawn twice on one another after a second list reply"},
         {"*", "modal: layer (*_SCENE) [*] takes every touch but dims nothing behind it",
          "a clear layer of a scene's own holds every touch over its controls; whether it should dim is not decided"},
-        {"LOBBY_SCENE", "modal: layer (LOBBY_SCENE/ADD_REFERRAL_LAYER) takes every touch but covers",
-         "the referral code entry over the lobby leaves part of the window uncovered at 21:9"},
         {"GAME_PLAY_SCENE", "(GAME_PLAY_SCENE/VOICE_LAYER) [*]",
          "the voice recorder's panel stays over the gift store, the buy-in and the seats' portraits that open "
          "while it records"},
