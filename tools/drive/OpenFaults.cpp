@@ -18,8 +18,6 @@ const std::vector<OpenFault>& openFaults() {
          "the voice button and its panel lie over the rows of the invitation list"},
         {"GAME_PLAY_SCENE", "overlap: label \"*\" (GAME_PLAY_SCENE) [*] and label \"*\" (GAME_PLAY_SCENE) [*]",
          "two of the table's own figures laid on one another under changed answers"},
-        {"LOBBY_SCENE", "overlap: label \"*\" (LOBBY_SCENE/*) [*] and label \"*\" (LOBBY_SCENE/*) [*]",
-         "a lobby table's name and stake drawn twice on one another after a second list reply"},
         {"*", "modal: layer (*_SCENE) [*] takes every touch but dims nothing behind it",
          "a clear layer of a scene's own holds every touch over its controls; whether it should dim is not decided"},
         {"GAME_PLAY_SCENE", "(GAME_PLAY_SCENE/VOICE_LAYER) [*]",
