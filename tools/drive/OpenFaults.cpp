@@ -6,9 +6,6 @@ namespace drive {
 
 const std::vector<OpenFault>& openFaults() {
     static const std::vector<OpenFault> faults{
-        {"LOBBY_SCENE", "control button \"stakesSliderBg.png\" (LOBBY_SCENE) [*] lies partly under control button",
-         "the information button on the stake strip reaches under the table carousel, whose tables take the taps "
-         "on its top"},
         {"HOME_SCENE", "label \"Hide my distance\" (*) [*] and label \"Edit Profile\"",
          "the check takes a row scrolled under the editor's opaque title bar, which hides it, for an overlap"},
         {"HOME_SCENE", "(HOME_SCENE/USER_DETAILS_LAYER/TRANSFER_CHIPS_LAYER*",
