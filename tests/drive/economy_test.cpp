@@ -12,6 +12,7 @@
 #include "core/economy/StoreLayer.h"
 #include "core/net/ApiFunctions.h"
 #include "core/table/GamePlay.h"
+#include "engine/io/Http.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -230,4 +231,21 @@ TEST(Economy, ABrokePlayerAtTheTableIsOfferedTheCasinosBonusAndTakingItBuysIn) {
     EXPECT_EQ(app.find(Target::text("5/5 BONUS FROM THE CASINO")), nullptr);
     EXPECT_EQ(server.ledger().balance(user) + server.ledger().onAllTables(user), 100000)
         << "the casino's bonus was paid once, and went to the table or the wallet";
+}
+
+// The older referral screen takes every touch from the moment it opens; while its list has not come, or after the
+// server refused it, it must still cover the whole window at every shape, and so must the code entry opened on it.
+TEST(Economy, TheReferralRewardsAndTheirCodeEntryCoverTheWindowBeforeTheListComes) {
+    Driver app({.home = true});
+    app.setReplyFilter([](const eng::HttpRequest& request, eng::HttpResponse& response) {
+        if (request.body.value_or("").find("purpose=referralsList") == std::string::npos) return;
+        response.body = R"({"status":0,"message":"Try again later"})";
+    });
+    for (const char* screen : {"referral-rewards", "referral-code-entry"}) {
+        app.open(screen);
+        app.wait(2);
+        ASSERT_TRUE(eng::Director::get().runningScene()->childByName(AddUserReferral::kLayerName)) << screen;
+        for (const std::string& finding : app.check())
+            EXPECT_EQ(finding.find("modal:"), std::string::npos) << screen << ": " << finding;
+    }
 }

@@ -6,9 +6,6 @@ namespace drive {
 
 const std::vector<OpenFault>& openFaults() {
     static const std::vector<OpenFault> faults{
-        {"LOBBY_SCENE", "control button \"stakesSliderBg.png\" (LOBBY_SCENE) [*] lies partly under control button",
-         "the information button on the stake strip reaches under the table carousel, whose tables take the taps "
-         "on its top"},
         {"HOME_SCENE", "label \"Hide my distance\" (*) [*] and label \"Edit Profile\"",
          "the check takes a row scrolled under the editor's opaque title bar, which hides it, for an overlap"},
         {"HOME_SCENE", "(HOME_SCENE/USER_DETAILS_LAYER/TRANSFER_CHIPS_LAYER*",
@@ -18,12 +15,8 @@ const std::vector<OpenFault>& openFaults() {
          "the voice button and its panel lie over the rows of the invitation list"},
         {"GAME_PLAY_SCENE", "overlap: label \"*\" (GAME_PLAY_SCENE) [*] and label \"*\" (GAME_PLAY_SCENE) [*]",
          "two of the table's own figures laid on one another under changed answers"},
-        {"LOBBY_SCENE", "overlap: label \"*\" (LOBBY_SCENE/*) [*] and label \"*\" (LOBBY_SCENE/*) [*]",
-         "a lobby table's name and stake drawn twice on one another after a second list reply"},
         {"*", "modal: layer (*_SCENE) [*] takes every touch but dims nothing behind it",
          "a clear layer of a scene's own holds every touch over its controls; whether it should dim is not decided"},
-        {"LOBBY_SCENE", "modal: layer (LOBBY_SCENE/ADD_REFERRAL_LAYER) takes every touch but covers",
-         "the referral code entry over the lobby leaves part of the window uncovered at 21:9"},
         {"GAME_PLAY_SCENE", "(GAME_PLAY_SCENE/VOICE_LAYER) [*]",
          "the voice recorder's panel stays over the gift store, the buy-in and the seats' portraits that open "
          "while it records"},
