@@ -670,12 +670,14 @@ private:
         }
     }
 
-    // Whether an opaque picture drawn between the two texts hides below whole: what is left to see is that it is
-    // covered, not that two texts run into each other.
+    // Whether an opaque picture drawn between the two texts hides the part of below that above meets (below
+    // whole, or a row scrolled under a title bar in part): what is left to see there is the picture, with above
+    // on it, not two texts that run into each other.
     bool hiddenBetween(const Seen& below, const Seen& above) const {
-        return std::any_of(opaque_.begin(), opaque_.end(), [&](const Seen& cover) {
-            return cover.order > below.order && cover.order < above.order && within(below.box, cover.box);
-        });
+        const auto meet = intersection(below.box, above.box);
+        return meet && std::any_of(opaque_.begin(), opaque_.end(), [&](const Seen& cover) {
+                   return cover.order > below.order && cover.order < above.order && within(*meet, cover.box);
+               });
     }
 
     // Whether above belongs to a modal layer drawn after below: a popup over the screen, which covers it by design.
