@@ -9,8 +9,6 @@ const std::vector<OpenFault>& openFaults() {
         {"LOBBY_SCENE", "control button \"stakesSliderBg.png\" (LOBBY_SCENE) [*] lies partly under control button",
          "the information button on the stake strip reaches under the table carousel, whose tables take the taps "
          "on its top"},
-        {"HOME_SCENE", "label \"Hide my distance\" (*) [*] and label \"Edit Profile\"",
-         "the check takes a row scrolled under the editor's opaque title bar, which hides it, for an overlap"},
         {"HOME_SCENE", "(HOME_SCENE/USER_DETAILS_LAYER/TRANSFER_CHIPS_LAYER*",
          "the chips transfer opened from a profile keeps the design's width: off the middle, its close past the "
          "window's edge at 16:9"},
