@@ -31,8 +31,6 @@ const std::vector<OpenFault>& openFaults() {
          "(GAME_PLAY_SCENE/USER_CHAT_LAYER/Canvas/MessagePanel/*) [*] and control button * "
          "(GAME_PLAY_SCENE/USER_CHAT_LAYER/PERSONAL_CHAT_LAYER/*",
          "a conversation opened from the table's messages lies over the list's buttons, which stay live"},
-        {"HOME_SCENE", "label \"*\" (HOME_SCENE/FREE_CHIPS_POPUP/*) [*] runs off its picture",
-         "a free-chips amount of many digits runs off its plate instead of shrinking"},
     };
     return faults;
 }
