@@ -9,9 +9,6 @@ const std::vector<OpenFault>& openFaults() {
         {"LOBBY_SCENE", "control button \"stakesSliderBg.png\" (LOBBY_SCENE) [*] lies partly under control button",
          "the information button on the stake strip reaches under the table carousel, whose tables take the taps "
          "on its top"},
-        {"HOME_SCENE", "(HOME_SCENE/USER_DETAILS_LAYER/TRANSFER_CHIPS_LAYER*",
-         "the chips transfer opened from a profile keeps the design's width: off the middle, its close past the "
-         "window's edge at 16:9"},
         {"GAME_PLAY_SCENE", "(GAME_PLAY_SCENE/INVITE_FRIEND_LAYER/*) [*] * (GAME_PLAY_SCENE/VOICE_LAYER)",
          "the voice button and its panel lie over the rows of the invitation list"},
         {"GAME_PLAY_SCENE", "overlap: label \"*\" (GAME_PLAY_SCENE) [*] and label \"*\" (GAME_PLAY_SCENE) [*]",
