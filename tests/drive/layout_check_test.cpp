@@ -440,6 +440,26 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
              s->addChild(panel);
          },
          nullptr},
+        {"a transparent popup over a dimmed one, whose box hides the button of the one below",
+         [](eng::Scene* s) {
+             button(s, {210, 70}, {1600, 200});
+             button(square(modal(s, {2400, 1080}), 600, {1200, 540}), {210, 70}, {300, 100});
+             auto* front = eng::ColorLayer::create({0, 0, 0, 0}, {2400, 1080});
+             front->addTouchListener(eng::TouchListener::claimingEverything());
+             s->addChild(front);
+             square(front, 600, {1200, 540});
+         },
+         nullptr},
+        {"a transparent popup over a dimmed one, whose button shows beside its box",
+         [](eng::Scene* s) {
+             button(s, {210, 70}, {1600, 200});
+             button(square(modal(s, {2400, 1080}), 600, {1200, 540}), {210, 70}, {300, 100});
+             auto* front = eng::ColorLayer::create({0, 0, 0, 0}, {2400, 1080});
+             front->addTouchListener(eng::TouchListener::claimingEverything());
+             s->addChild(front);
+             square(front, 400, {1200, 640});
+         },
+         "modal: layer"},
         {"a transparent blocker whose popup draws a dim under it",
          [](eng::Scene* s) {
              button(s, {210, 70}, {1600, 500});
