@@ -15,8 +15,6 @@ const std::vector<OpenFault>& openFaults() {
          "two of the table's own figures laid on one another under changed answers"},
         {"LOBBY_SCENE", "overlap: label \"*\" (LOBBY_SCENE/*) [*] and label \"*\" (LOBBY_SCENE/*) [*]",
          "a lobby table's name and stake drawn twice on one another after a second list reply"},
-        {"*", "modal: layer (*_SCENE) [*] takes every touch but dims nothing behind it",
-         "a clear layer of a scene's own holds every touch over its controls; whether it should dim is not decided"},
         {"LOBBY_SCENE", "modal: layer (LOBBY_SCENE/ADD_REFERRAL_LAYER) takes every touch but covers",
          "the referral code entry over the lobby leaves part of the window uncovered at 21:9"},
         {"GAME_PLAY_SCENE", "(GAME_PLAY_SCENE/VOICE_LAYER) [*]",
