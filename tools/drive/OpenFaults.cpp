@@ -6,17 +6,10 @@ namespace drive {
 
 const std::vector<OpenFault>& openFaults() {
     static const std::vector<OpenFault> faults{
-        {"HOME_SCENE", "label \"Hide my distance\" (*) [*] and label \"Edit Profile\"",
-         "the check takes a row scrolled under the editor's opaque title bar, which hides it, for an overlap"},
-        {"HOME_SCENE", "(HOME_SCENE/USER_DETAILS_LAYER/TRANSFER_CHIPS_LAYER*",
-         "the chips transfer opened from a profile keeps the design's width: off the middle, its close past the "
-         "window's edge at 16:9"},
         {"GAME_PLAY_SCENE", "(GAME_PLAY_SCENE/INVITE_FRIEND_LAYER/*) [*] * (GAME_PLAY_SCENE/VOICE_LAYER)",
          "the voice button and its panel lie over the rows of the invitation list"},
         {"GAME_PLAY_SCENE", "overlap: label \"*\" (GAME_PLAY_SCENE) [*] and label \"*\" (GAME_PLAY_SCENE) [*]",
          "two of the table's own figures laid on one another under changed answers"},
-        {"*", "modal: layer (*_SCENE) [*] takes every touch but dims nothing behind it",
-         "a clear layer of a scene's own holds every touch over its controls; whether it should dim is not decided"},
         {"GAME_PLAY_SCENE", "(GAME_PLAY_SCENE/VOICE_LAYER) [*]",
          "the voice recorder's panel stays over the gift store, the buy-in and the seats' portraits that open "
          "while it records"},
@@ -26,8 +19,6 @@ const std::vector<OpenFault>& openFaults() {
          "(GAME_PLAY_SCENE/USER_CHAT_LAYER/Canvas/MessagePanel/*) [*] and control button * "
          "(GAME_PLAY_SCENE/USER_CHAT_LAYER/PERSONAL_CHAT_LAYER/*",
          "a conversation opened from the table's messages lies over the list's buttons, which stay live"},
-        {"HOME_SCENE", "label \"*\" (HOME_SCENE/FREE_CHIPS_POPUP/*) [*] runs off its picture",
-         "a free-chips amount of many digits runs off its plate instead of shrinking"},
     };
     return faults;
 }
