@@ -6,14 +6,15 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
-void claimAllTouches(eng::Node* node, std::function<void()> onEnded) {
+eng::TouchListener& claimAllTouches(eng::Node* node, std::function<void()> onEnded) {
     auto listener = eng::TouchListener::claimingEverything();
     if (onEnded) {
         listener.ended = [node, onEnded = std::move(onEnded)](const eng::Touch&) { callNextStep(node, onEnded); };
     }
-    node->addTouchListener(std::move(listener));
+    eng::TouchListener& added = node->addTouchListener(std::move(listener));
     // It blocks the whole window, so a full-screen dim or blocker shows over the whole of it, not the design's part.
     if (auto* layer = dynamic_cast<eng::ColorLayer*>(node)) layer->setCoverVisibleArea(true);
+    return added;
 }
 
 void consumeBackKey(eng::Node* node, std::function<void()> onBack) {

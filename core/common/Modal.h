@@ -7,12 +7,14 @@
 
 namespace eng {
 class Node;
-}
+struct TouchListener;
+}  // namespace eng
 
 /// Claims every touch that reaches node, with no hit test, so nothing below reacts. Buttons drawn
 /// above it still get theirs first. onEnded, when given, runs at the next step after a claimed touch ends. A colour
 /// layer of the design's size or more draws its colour over all that the window shows, its box and children staying.
-void claimAllTouches(eng::Node* node, std::function<void()> onEnded = {});
+/// Returns the listener, for a layer that the touch closes to say so (TouchListener::dismisses).
+eng::TouchListener& claimAllTouches(eng::Node* node, std::function<void()> onEnded = {});
 
 /// On release of the back key: consumes it (no screen below sees it), then runs onBack.
 void consumeBackKey(eng::Node* node, std::function<void()> onBack);

@@ -30,6 +30,8 @@ constexpr std::uint8_t kDimAlpha = 200;
 constexpr int kRewardId = 1;
 constexpr int kCredited = 200;
 constexpr float kBubbleWidth = 700;
+constexpr float kTitleShare = 0.75f;                         // of the panel's width
+constexpr float kBalanceStart = 0.45f, kBalanceEnd = 0.95f;  // where the balance may stand, of the bubble's width
 constexpr eng::Color3 kBubbleColour{0, 110, 153};
 constexpr float kBubbleIn = 0.3f, kBubbleStay = 2.5f, kBubbleOut = 0.4f;
 constexpr float kCountTick = 0.03f;
@@ -103,12 +105,23 @@ void FreeChipsPopUp::createComponents() {
             Common::makeLabel(ApiFunctions::getUserDetails("chips_amount", 4).c_str(), "big_noodle_titling.ttf", 60, {},
                               {255, 255, 255}, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
         balance->setAnchor({0, 0.5f});
-        balance->setPosition(0.45f * bubble->contentSize().width, 0.5f * bubble->contentSize().height);
+        balance->setPosition(kBalanceStart * bubble->contentSize().width, 0.5f * bubble->contentSize().height);
+        // An amount of many digits shrinks to stay on the bubble rather than run off its end.
+        balance->setDimensions({(kBalanceEnd - kBalanceStart) * bubble->contentSize().width, 0});
+        balance->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
+        balance->setMaxLines(1);
+        balance->setOverflow(eng::Overflow::Shrink);
         bubble->addChild(balance);
         balanceLabel = balance;
     }
 
     titleLabel = freeChips->child<eng::Label>("lblTitle");
+    if (titleLabel) {
+        // "You Earned " and a reward's name: a long one shrinks to stay on the panel, clear of the close button.
+        titleLabel->setDimensions({kTitleShare * bg->contentSize().width, 0});
+        titleLabel->setMaxLines(1);
+        titleLabel->setOverflow(eng::Overflow::Shrink);
+    }
     if (auto* watch = freeChips->child<eng::Label>("lblWatchAndEarn")) {
         watch->setDimensions({0.8f * bg->contentSize().width, bg->contentSize().height});
         watch->setText(kLoading);

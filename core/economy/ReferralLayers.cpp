@@ -248,6 +248,9 @@ AddUserReferral* AddUserReferral::create() {
     Common::setScreenPosition(screen);
     consumeBackKey(screen, [screen] { screen->removeLayer(nullptr); });
     claimAllTouches(screen);
+    // Until the list comes, or when it does not, the screen shows only this: it blocks the whole window, beyond
+    // the design's canvas too, and looks blocked. The list's build clears the screen and lays it again.
+    screen->addChild(DisableLayer::overVisibleArea(false, nullptr), -1);
     screen->setName(kLayerName);
     screen->intializeVariables();
     screen->scheduleOnce(

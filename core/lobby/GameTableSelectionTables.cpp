@@ -1,7 +1,9 @@
 // The table carousel: the tables of the settled zone, scaled by their distance from the centre, the
 // centred one in detail and the others with seat icons, and the online counts of the first table.
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
@@ -40,6 +42,18 @@ void showCount(eng::Sprite* badge, eng::Label* label, const std::string& count) 
     if (online >= 1) label->setText(GameTableSelectionScene::badgeText(online));
 }
 
+/// Keeps the table record and the first seat record of each chair: a chair holds one player, and a later record
+/// that names a taken chair would draw a second player on the first and count one player more.
+void keepOnePlayerAChair(HostEventRecords& table) {
+    std::set<int> taken;
+    table.erase(std::remove_if(std::next(table.begin()), table.end(),
+                               [&taken](const HostEventRecord& seat) {
+                                   const std::optional<int> chair = hostValue::chair(seat, "chairId");
+                                   return chair && !taken.insert(*chair).second;
+                               }),
+                table.end());
+}
+
 const char* tablePicture(bool pro, const std::string& chairCount) {
     const bool five = Common::checkStringMatch(chairCount, "5");
     if (pro) return five ? "LobbyScreen/pro/smallTable.png" : "LobbyScreen/pro/bigTable.png";
@@ -66,6 +80,7 @@ void GameTableSelectionScene::callBackLobbyTablesData(LobbyTableList tables) {
     }
     // A table always carries its own record first; a list without one is no table.
     std::erase_if(tables, [](const HostEventRecords& table) { return table.empty(); });
+    for (HostEventRecords& table : tables) keepOnePlayerAChair(table);
     lobbyTables = std::move(tables);
     drawLobbyTables();
 }

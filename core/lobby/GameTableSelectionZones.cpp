@@ -169,8 +169,10 @@ void GameTableSelectionScene::callBackLobbyDetailsData(HostEventRecords zones) {
     zoneSliderBackground = background;
     const eng::Size slider = background->contentSize();
     // Standing on the strip, not across its hairline: over the strip it would take the taps meant for its right arrow
-    // and for the stake beside the middle one.
-    info->setPosition(0.95f * panel.width, (panel.height + slider.height + info->contentSize().height) / 2);
+    // and for the stake beside the middle one. Its right edge is the strip's, past the centred table even where a
+    // narrow window brings the strip's end in under that table's side.
+    const eng::Size infoSize = info->contentSize();
+    info->setPosition(panel.width - infoSize.width / 2, (panel.height + slider.height + infoSize.height) / 2);
 
     zoneList = std::move(zones);
     // The list cuts its stakes where the strip ends, inside its hairline: a neighbour shows whole where it fits, and

@@ -8,10 +8,12 @@
 #include "core/common/widgets/CountDownLayer.h"
 #include "core/economy/ChipsShopLayer.h"
 #include "core/economy/FreeChipsPanel.h"
+#include "core/economy/FreeChipsPopUp.h"
 #include "core/economy/ReferralLayers.h"
 #include "core/economy/StoreLayer.h"
 #include "core/net/ApiFunctions.h"
 #include "core/table/GamePlay.h"
+#include "engine/io/Http.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -101,6 +103,50 @@ TEST(Economy, AWatchedVideoPaysItsRewardAndTheTitleSaysSo) {
     player.app.wait(3);
     EXPECT_EQ(player.serverBalance(), before + 40000);
     EXPECT_EQ(ApiFunctions::getUserDetails("chips_amount", 4), std::to_string(before + 40000));
+}
+
+/// The first node under node, itself included, that shows picture.
+eng::Node* showing(eng::Node* node, const std::string& picture) {
+    if (node->describe().picture == picture) return node;
+    for (const auto& child : node->children())
+        if (eng::Node* found = showing(child.get(), picture)) return found;
+    return nullptr;
+}
+
+// A balance of nineteen digits and a reward named as long: the bubble's count and the title shrink to stay on
+// their pictures (the layout watch fails the journey on a text that runs off its picture).
+TEST(Economy, AHugeBalanceAndRewardStayOnTheFreeChipsBubbleAndPanel) {
+    constexpr const char* kHuge = "9223372036854775807";
+    Driver app({.home = true});
+    app.setReplyFilter([kHuge](const eng::HttpRequest& request, eng::HttpResponse& response) {
+        if (!request.body || request.body->find("purpose=getRewardsList") == std::string::npos) return;
+        const std::string name = R"("reward_name":")";
+        const auto at = response.body.find(name);
+        if (at == std::string::npos) return;
+        const auto end = response.body.find('"', at + name.size());
+        response.body.replace(at + name.size(), end - at - name.size(), kHuge);
+    });
+    app.event(std::string(R"({"cmd":"get-user-balance","userChips":")") + kHuge + R"(","userTableChips":"0"})");
+    app.wait(1);
+    app.tap(Target::text("poker_FreeChips.png"));
+    app.expect(Target::text("WATCH VIDEO"), 5);
+    app.tap(Target::text("WATCH VIDEO"));
+    app.expect(Target::text(std::string("You Earned ") + kHuge + " Chips!"), 10);
+    app.wait(1);  // the bubble is in, counting
+
+    eng::Node* popup = eng::Director::get().runningScene()->childByName(FreeChipsPopUp::kLayerName);
+    ASSERT_TRUE(popup);
+    eng::Node* bubble = showing(popup, "chatLayer/text_bubble.png");
+    ASSERT_TRUE(bubble);
+    const eng::Label* count = nullptr;
+    for (const auto& child : bubble->children())
+        if (auto* label = dynamic_cast<const eng::Label*>(child.get())) count = label;
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->text().rfind("$", 0), 0u) << count->text();
+    const eng::Rect shown = count->worldTransform().applyToRect(count->textBox());
+    EXPECT_LE(shown.maxX(), bubble->worldBox().maxX()) << count->text();
+    EXPECT_LT(count->renderedFontSize(), count->fontSize());
+    EXPECT_TRUE(app.findings().empty());
 }
 
 }  // namespace
@@ -230,4 +276,21 @@ TEST(Economy, ABrokePlayerAtTheTableIsOfferedTheCasinosBonusAndTakingItBuysIn) {
     EXPECT_EQ(app.find(Target::text("5/5 BONUS FROM THE CASINO")), nullptr);
     EXPECT_EQ(server.ledger().balance(user) + server.ledger().onAllTables(user), 100000)
         << "the casino's bonus was paid once, and went to the table or the wallet";
+}
+
+// The older referral screen takes every touch from the moment it opens; while its list has not come, or after the
+// server refused it, it must still cover the whole window at every shape, and so must the code entry opened on it.
+TEST(Economy, TheReferralRewardsAndTheirCodeEntryCoverTheWindowBeforeTheListComes) {
+    Driver app({.home = true});
+    app.setReplyFilter([](const eng::HttpRequest& request, eng::HttpResponse& response) {
+        if (request.body.value_or("").find("purpose=referralsList") == std::string::npos) return;
+        response.body = R"({"status":0,"message":"Try again later"})";
+    });
+    for (const char* screen : {"referral-rewards", "referral-code-entry"}) {
+        app.open(screen);
+        app.wait(2);
+        ASSERT_TRUE(eng::Director::get().runningScene()->childByName(AddUserReferral::kLayerName)) << screen;
+        for (const std::string& finding : app.check())
+            EXPECT_EQ(finding.find("modal:"), std::string::npos) << screen << ": " << finding;
+    }
 }

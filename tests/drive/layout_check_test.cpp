@@ -326,6 +326,28 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
              bar->setScaleY(0.2f);
          },
          nullptr},
+        {"a row of a list scrolled partly under a title bar, where the bar's title reaches it",
+         [](eng::Scene* s) {
+             auto* list = eng::ScrollView::create({1000, 800});
+             list->setPosition({700, 100});
+             s->addChild(list);
+             text(list, "Hide my distance", {500, 780});
+             auto* bar = square(s, 1000, {1200, 960});
+             bar->setScaleY(0.2f);
+             text(s, "Edit Profile", {1200, 900});
+         },
+         nullptr},
+        {"a row of a list partly under a title bar, with a title that stands below the bar on the row",
+         [](eng::Scene* s) {
+             auto* list = eng::ScrollView::create({1000, 800});
+             list->setPosition({700, 100});
+             s->addChild(list);
+             text(list, "Hide my distance", {500, 780});
+             auto* bar = square(s, 1000, {1200, 985});
+             bar->setScaleY(0.2f);
+             text(s, "Edit Profile", {1200, 880});
+         },
+         "overlap: label \"Hide my distance\""},
         {"a row of a list under a picture over the list's middle",
          [](eng::Scene* s) {
              auto* list = eng::ScrollView::create({1000, 800});
@@ -437,6 +459,26 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
              s->addChild(panel);
          },
          nullptr},
+        {"a transparent popup over a dimmed one, whose box hides the button of the one below",
+         [](eng::Scene* s) {
+             button(s, {210, 70}, {1600, 200});
+             button(square(modal(s, {2400, 1080}), 600, {1200, 540}), {210, 70}, {300, 100});
+             auto* front = eng::ColorLayer::create({0, 0, 0, 0}, {2400, 1080});
+             front->addTouchListener(eng::TouchListener::claimingEverything());
+             s->addChild(front);
+             square(front, 600, {1200, 540});
+         },
+         nullptr},
+        {"a transparent popup over a dimmed one, whose button shows beside its box",
+         [](eng::Scene* s) {
+             button(s, {210, 70}, {1600, 200});
+             button(square(modal(s, {2400, 1080}), 600, {1200, 540}), {210, 70}, {300, 100});
+             auto* front = eng::ColorLayer::create({0, 0, 0, 0}, {2400, 1080});
+             front->addTouchListener(eng::TouchListener::claimingEverything());
+             s->addChild(front);
+             square(front, 400, {1200, 640});
+         },
+         "modal: layer"},
         {"a transparent blocker whose popup draws a dim under it",
          [](eng::Scene* s) {
              button(s, {210, 70}, {1600, 500});

@@ -66,8 +66,8 @@ bool within(const eng::Rect& inner, const eng::Rect& outer) {
 }
 
 // The stakes beside the middle one show whole inside the strip or not at all, and the information button stands on
-// the strip, clear of the slider's arrow and stakes.
-TEST(LobbyJourney, TheStakeStripShowsItsNeighboursWholeAndTheInformationButtonStandsOnIt) {
+// the strip, clear of the slider's arrow and stakes and of the tables above.
+TEST(LobbyJourney, TheStakeStripShowsItsNeighboursWholeAndTheInformationButtonStandsOnItClearOfTheTables) {
     for (eng::Size size : {eng::Size{1920, 1080}, eng::Size{2400, 1080}, eng::Size{2520, 1080}}) {
         Driver app({.size = size, .home = true});
         openLobby(app);
@@ -92,6 +92,14 @@ TEST(LobbyJourney, TheStakeStripShowsItsNeighboursWholeAndTheInformationButtonSt
         EXPECT_GE(i.minY(), slider->parent()->worldBox().maxY() - 2) << "above the strip, at " << size.width;
         std::vector<eng::Node*> controls{slider->parent()->childByName("RIGHT")};
         for (const auto& item : slider->items()) controls.push_back(item.get());
+        // Nor does it reach under the table carousel above it, which would take the taps on its top.
+        eng::ListView* carousel = GameTableSelectionScene::running()->tableCarousel();
+        ASSERT_TRUE(carousel) << size.width;
+        for (const auto& item : carousel->items()) {
+            if (!item->isVisible()) continue;
+            controls.push_back(item.get());
+            for (const auto& table : item->children()) controls.push_back(table.get());
+        }
         for (eng::Node* control : controls) {
             const eng::Rect a = control->worldBox();
             const float overlapX = std::min(a.maxX(), i.maxX()) - std::max(a.minX(), i.minX());

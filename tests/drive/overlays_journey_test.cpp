@@ -149,6 +149,7 @@ TEST(OverlaysJourney, TheQuickMenuColumnCountsWhatWaitsOnItsMessagesIcon) {
         ASSERT_TRUE(app.waitUntil(10, [] { return MoreIconsLayer::badgeCount() > 0; })) << place.where;
         place.openColumn(app);
         app.expect(Target::text("more-icon3.png"), 2);
+        app.wait(1);  // the icons settle, and the layout watch looks at the open column over the screen
         eng::Node* badge = app.find(Target::text("chat/number_bg2.png"));
         ASSERT_TRUE(badge) << place.where;
         ASSERT_FALSE(badge->children().empty()) << place.where;

@@ -97,6 +97,29 @@ TEST(Profile, AHousePlayerAddedAsAFriendTakesItAtOnceAndTheProfileSaysSo) {
     app.expect(Target::text("chat_screen_text_box"));
 }
 
+// The transfer opens over the profile in the middle of what the window shows, its close button inside it, at every
+// shape (the profile stands at the visible origin, which is not the world's at 16:9).
+TEST(Profile, TheChipsTransferStandsInTheMiddleOfTheWindowAndItsCloseLeavesTheProfile) {
+    Driver app({.home = true});
+    openOtherProfile(app);
+    app.tap(Target::text("btnSendChips"));
+    app.expect(Target::text("SEND"), 5);
+    app.wait(1);
+    eng::Node* panel = app.find(Target::text("TakeIntoGame"));
+    eng::Node* close = app.find(Target::text("btnBack"));
+    ASSERT_TRUE(panel && close);
+    const auto& director = eng::Director::get();
+    const eng::Rect visible{director.visibleOrigin(), director.visibleSize()};
+    EXPECT_NEAR(panel->worldBox().midX(), visible.midX(), 2);
+    EXPECT_NEAR(panel->worldBox().midY(), visible.midY(), 2);
+    EXPECT_LE(close->worldBox().maxX(), visible.maxX());
+    EXPECT_GE(close->worldBox().minX(), visible.minX());
+    app.tap(Target::text("btnBack"));
+    app.wait(0.5);
+    EXPECT_FALSE(app.find(Target::text("SEND")));
+    EXPECT_TRUE(profile());
+}
+
 TEST(Profile, ABlockFromMoreStopsChipsUntilTheUnblock) {
     Driver app({.home = true});
     openOtherProfile(app);

@@ -435,9 +435,24 @@ private:
     void checkDimsBehind(const Seen& modal) {
         constexpr float kDimAlpha = 40;                     // of 255: less reads as no dim at all
         if (!within(view_, drawnBox(*modal.node))) return;  // the modal check speaks of what it leaves uncovered
+        auto dims = [&](const eng::Node& node) {
+            return dimmingOf(node) >= kDimAlpha && within(view_, drawnBox(node));
+        };
+        // A control that a dim drawn after it already darkens (the screen under an earlier popup), or that an
+        // opaque picture hides whole (that popup's button under this one's box), looks no more live than it did.
+        auto looksLive = [&](const Seen& control) {
+            const bool dimmed = std::any_of(all_.begin(), all_.end(), [&](const Seen& over) {
+                return over.order > control.order && over.order < modal.order &&
+                       !isAncestor(*control.node, *over.node) && dims(*over.node);
+            });
+            const bool hidden = std::any_of(opaque_.begin(), opaque_.end(), [&](const Seen& cover) {
+                return cover.order > control.order && within(control.box, cover.box);
+            });
+            return !dimmed && !hidden;
+        };
         // A screen's own layer over nothing that answers a touch blocks nothing.
         const bool blocks = std::any_of(controls_.begin(), controls_.end(), [&](const Seen& control) {
-            return control.order < modal.order && !isAncestor(*modal.node, *control.node);
+            return control.order < modal.order && !isAncestor(*modal.node, *control.node) && looksLive(control);
         });
         if (!blocks) return;
         // A panel that the first touch anywhere closes leaves the screen behind it live: it needs no dim.
@@ -446,9 +461,6 @@ private:
                         [](const auto& listener) { return listener->enabled && listener->dismisses; }))
             return;
         const eng::Node* popup = modal.node->parent();
-        auto dims = [&](const eng::Node& node) {
-            return dimmingOf(node) >= kDimAlpha && within(view_, drawnBox(node));
-        };
         for (const eng::Node* up = modal.node; up && up->parent(); up = up->parent())
             if (dims(*up)) return;
         for (const Seen& seen : all_) {
@@ -677,12 +689,14 @@ private:
         }
     }
 
-    // Whether an opaque picture drawn between the two texts hides below whole: what is left to see is that it is
-    // covered, not that two texts run into each other.
+    // Whether an opaque picture drawn between the two texts hides the part of below that above meets (below
+    // whole, or a row scrolled under a title bar in part): what is left to see there is the picture, with above
+    // on it, not two texts that run into each other.
     bool hiddenBetween(const Seen& below, const Seen& above) const {
-        return std::any_of(opaque_.begin(), opaque_.end(), [&](const Seen& cover) {
-            return cover.order > below.order && cover.order < above.order && within(below.box, cover.box);
-        });
+        const auto meet = intersection(below.box, above.box);
+        return meet && std::any_of(opaque_.begin(), opaque_.end(), [&](const Seen& cover) {
+                   return cover.order > below.order && cover.order < above.order && within(*meet, cover.box);
+               });
     }
 
     // Whether above belongs to a modal layer drawn after below: a popup over the screen, which covers it by design.

@@ -44,7 +44,8 @@ bool MoreIconsLayer::init(int newMode, eng::Vec2 position) {
     setColor({0, 0, 0});
     setOpacity(0);
     consumeBackKey(this, [this] { closeOpenMoreIconsLayer(); });
-    claimAllTouches(this, [this] { closeOpenMoreIconsLayer(); });
+    // A clear layer: the first touch beside the icons closes the column, so the screen stays one touch from live.
+    claimAllTouches(this, [this] { closeOpenMoreIconsLayer(); }).dismisses = true;
     mode = newMode;
 
     const bool known = newMode == kTable || newMode == kLobby || newMode == kHome;

@@ -103,6 +103,13 @@ bool TransferChipsPopUpLayer::init(const std::string& minAmount, const std::stri
     return createComponents();
 }
 
+void TransferChipsPopUpLayer::onEnter() {
+    // Over what the window shows, with the panel in its middle, wherever the opener stands: the table scene at the
+    // world origin, or a profile at the visible origin, where the design's width put it off the middle at 16:9.
+    coverVisibleAreaAround(this, childByName("Canvas"));
+    ColorLayer::onEnter();
+}
+
 eng::Node* TransferChipsPopUpLayer::half() const {
     return panel ? panel->findPath(atTable ? "adMoney" : "transferMoney") : nullptr;
 }

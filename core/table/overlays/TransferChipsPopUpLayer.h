@@ -44,6 +44,7 @@ public:
     void setReceiverIds(const std::string& referralId, const std::string& sessionId);
     /// Clears the table's buy-in flags and removes the popup; never stands the user up.
     void closePopup();
+    void onEnter() override;
 
 private:
     bool init(const std::string& minAmount, const std::string& maxAmount, bool atTable,

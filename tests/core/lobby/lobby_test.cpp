@@ -238,6 +238,32 @@ TEST_F(LobbyTest, TheCentredTableShowsPlayOrViewByTheOwnChips) {
     }
 }
 
+int labelsReading(eng::Node* node, const std::string& text) {
+    if (!node || !node->isVisible()) return 0;
+    auto* label = dynamic_cast<eng::Label*>(node);
+    int count = label && label->text() == text ? 1 : 0;
+    for (const auto& child : node->children()) count += labelsReading(child.get(), text);
+    return count;
+}
+
+// A chair holds one player: records that name a taken chair again draw no second name and chips on the first, nor
+// fill the table; and a list answered again replaces the one drawn.
+TEST_F(LobbyTest, EachChairShowsOnePlayerWhateverTheRecordsRepeatAndANewAnswerReplacesTheOld) {
+    auto* lobby = withZones();
+    const HostEventRecords repeated{table("A", "5", "20000"), seat(1), seat(1), seat(1), seat(1), seat(1)};
+    for (int answer = 1; answer <= 2; ++answer) {
+        answerTables({repeated, {table("B", "9", "20000"), seat(2)}});
+        eng::Node* image = lobby->tableImage(1);
+        ASSERT_TRUE(image) << answer;
+        EXPECT_EQ(labelsReading(image, "Meera"), 1) << answer;
+        EXPECT_EQ(labelsReading(image, "$48.2K"), 1) << answer;
+        auto* play = dynamic_cast<eng::Button*>(playButton(lobby, 1));
+        ASSERT_TRUE(play);
+        EXPECT_EQ(play->normalFile(), "LobbyScreen/new/play button.png")
+            << "one player at five chairs is no full table";
+    }
+}
+
 TEST_F(LobbyTest, PlayFillsTheTableValuesAndEntersTheTable) {
     struct Case {
         HostEventRecords table;
