@@ -251,11 +251,9 @@ public:
     /// the table among its seats, and the chair goes. The own seat (own) is marked, becomes ownPlayer and shows its
     /// gift, and the table turns round it: the other empty chairs first, every seat after (gliding once the own
     /// player stood up from the menu). Another's seat lays out its parts for its place. Null, seating no one, when
-    /// no empty chair has that number or the seat cannot be made.
+    /// no empty chair has that number or the seat cannot be made. A table that was never laid out (no felt, no
+    /// chairs) seats the player on the scene itself, at no place, the own seat marked the same way.
     Player* seatPlayer(int chairId, const HostEventRecord& record, bool own);
-    /// A seat put up by its caller on a table that was never laid out (no felt, no chairs): the table counts it
-    /// among its seats, and unseatPlayer takes it off again.
-    void countSeat(Player* seat);
     /// The seat leaves the table at once: its chat bubble and node go, the table no longer counts it, and its chair
     /// comes back empty as putBackChair says (the own seat clears the own player and turns every chair back into a
     /// sit-down chair).
@@ -359,6 +357,8 @@ protected:
     void turnChairsRound(int ownChair);
     /// Every seat goes (or glides) to its place counted from the own chair and lays out its parts there.
     void turnSeatsRound();
+    /// seatPlayer on a table that was never laid out.
+    Player* seatOnBareTable(int chairId, const HostEventRecord& record, bool own);
 
     eng::Handle<Player> storedOwnPlayer;
     eng::Handle<eng::Node> storedNotEnoughChipsPopup;

@@ -24,7 +24,7 @@ void eraseFrom(std::vector<eng::Ref<T>>& list, const T* item) {
 }  // namespace
 
 Player* GamePlay::seatPlayer(int chairId, const HostEventRecord& record, bool own) {
-    if (!tableSprite) return nullptr;
+    if (!tableSprite) return seatOnBareTable(chairId, record, own);
     if (own) turnChairsRound(chairId);
     auto chair = std::find_if(storedEmptyChairs.begin(), storedEmptyChairs.end(),
                               [chairId](const eng::Ref<Chair>& empty) { return empty->chairId() == chairId; });
@@ -52,8 +52,19 @@ Player* GamePlay::seatPlayer(int chairId, const HostEventRecord& record, bool ow
     return seat;
 }
 
-void GamePlay::countSeat(Player* seat) {
-    if (seat) storedSeatedPlayers.emplace_back(seat);
+// A table that was never laid out has no felt and no chairs: the seat lies on the scene itself, at no place.
+Player* GamePlay::seatOnBareTable(int chairId, const HostEventRecord& record, bool own) {
+    Player* seat = Player::create(chairId, record);
+    if (!seat) return nullptr;
+    addChild(seat);
+    storedSeatedPlayers.emplace_back(seat);
+    if (own) {
+        seat->markOwnSeat();
+        setOwnPlayer(seat);
+        seat->showGiftIcon();
+        storedOwnChairId = chairId;
+    }
+    return seat;
 }
 
 void GamePlay::unseatPlayer(Player* seat) {
