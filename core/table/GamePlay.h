@@ -4,6 +4,7 @@
 // Teen Patti work is handed to the T_GamePlay base whenever the game type is 2.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -321,6 +322,29 @@ public:
     void hidePotFrame();
     /// The own turn buttons go back to their resting state.
     void resetActionButtons();
+
+    // ---- what the hand's events do on the felt and the action bar ----
+    /// The table was laid out: it has its felt, and the chairs, seats and cards lie on it.
+    [[nodiscard]] bool hasFelt() const { return static_cast<bool>(tableSprite); }
+    /// Lays node on the felt at z, in the felt's coordinates; false, leaving node alone, without a felt.
+    bool layOnFelt(eng::Node* node, int z = 0);
+    /// Where chips meet the pot, in the felt's coordinates: left of the pot frame's middle; none without a felt or
+    /// a pot frame.
+    [[nodiscard]] std::optional<eng::Vec2> potChipPoint() const;
+    /// One chip of picture flies over the felt: it shows at from after wait seconds, flies to to in 0.15 s while
+    /// fading out in 0.19 s, and goes. Nothing without a felt.
+    void flyChip(const char* picture, eng::Vec2 from, eng::Vec2 to, float wait, int z = 0);
+    /// The action bar offers its mode (kCheckBoxMode, kTurnMode, kTextMode) for the turn in record; a text bar
+    /// shows text.
+    void offerTurnButtons(int mode, const HostEventRecord& record, const std::string& text = "");
+    /// The Teen Patti action bar offers its mode (T_GamePlayButtonsLayer's) for the turn in record.
+    void T_offerTurnButtons(int mode, const HostEventRecord& record, const std::string& text = "");
+    /// The action bar offers nothing to tap.
+    void clearTurnButtons();
+    /// The own turn is answered with the action code, as by the bar's own button.
+    void answerOwnTurn(int code);
+    /// The Teen Patti bar hears that the own side-show request was declined.
+    void T_sideShowDeclined();
     /// The casino's extra free chips offers left to the own user.
     [[nodiscard]] int extraFreeChipsOffersLeft() const { return extraFreeChipsLeft; }
 

@@ -140,11 +140,11 @@ std::string clockText() {
 ChipAmountLayer* wonPile(GamePlay& table, eng::Size holder, int positionIndex, std::int64_t amount) {
     auto* pile = ChipAmountLayer::create({0.6f * holder.width, 0.15f * holder.height}, "chips-blue.png",
                                          int(landingIndex(positionIndex)));
-    if (!pile || !table.tablePicture()) return nullptr;
+    if (!pile || !table.hasFelt()) return nullptr;
     if (pile->chipSprite()) pile->chipSprite()->setScale(1.0f);
     pile->updateText(Common::convertNumberIntoNumberString(amount, false, 0));
-    pile->setPosition(hand::potChipPoint(table));
-    table.tablePicture()->addChild(pile, kPileZ);
+    pile->setPosition(table.potChipPoint().value_or(eng::Vec2{}));
+    table.layOnFelt(pile, kPileZ);
     return pile;
 }
 

@@ -52,8 +52,7 @@ void T_PlayerSideShow::T_playerSideShow(HostEventRecord record, bool live) {
         if (seat->serverChair() != requested) continue;
         if (seat->isOwnSeat()) {
             seat->T_showSideShowLoader(record, seat, true);
-            if (GamePlayButtonsLayer* bar = table->actionButtons())
-                bar->T_updateButtons(T_GamePlayButtonsLayer::kSideShowAnswerMode, record, "");
+            table->T_offerTurnButtons(T_GamePlayButtonsLayer::kSideShowAnswerMode, record);
         } else {
             seat->T_showSparkLoader(record, seat, false);
         }
