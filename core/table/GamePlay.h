@@ -287,8 +287,6 @@ public:
     [[nodiscard]] eng::Sprite* backdrop() const { return backgroundSprite.get(); }
     /// The table picture: seats, chairs, cards, bet piles and flying chips lie on it.
     [[nodiscard]] eng::Sprite* tablePicture() const { return tableSprite.get(); }
-    /// The game's faint word on the table, dimmed while a hand is played.
-    [[nodiscard]] eng::Sprite* logo() const { return gameLogo.get(); }
     /// The own user's turn buttons and pre-action boxes.
     [[nodiscard]] GamePlayButtonsLayer* actionButtons() const;
     /// The pot's frame, hidden while the pot is empty, and the label in it that counts toward the pot.
@@ -301,17 +299,14 @@ public:
     [[nodiscard]] eng::Label* rankNumber() const { return handRankLabel.get(); }
     [[nodiscard]] eng::Sprite* handNameBanner() const { return handStrengthBanner.get(); }
     [[nodiscard]] eng::Label* handNameLabel() const { return handStrengthLabel.get(); }
-    /// The news button's badge and its count of pending requests and unread chats.
+    /// The news button's badge of pending requests and unread chats.
     [[nodiscard]] eng::Sprite* newsBadge() const { return messageBadge.get(); }
-    [[nodiscard]] eng::Label* newsBadgeCount() const { return messageBadgeLabel.get(); }
     /// The button the emoji picker opens from and closes back to.
     [[nodiscard]] CustomButton* emojiPickerButton() const;
     /// The table chat panel, made hidden on the frame after the layout; null before.
     [[nodiscard]] GamePlayChatLayer* chatPanel() const;
     /// Node name of the overlay slid away during the own turn; empty when none.
     [[nodiscard]] const std::string& slidOutOverlay() const { return slidOutLayerName; }
-    /// The Teen Patti side-show banner while it shows.
-    [[nodiscard]] eng::Sprite* sideShowNotice() const { return sideShowBanner.get(); }
     /// A new hand, or a new state of the table: the side-show banner goes.
     void removeSideShowMessage();
     /// A hand is played: the game's word on the table dims in half a second. dimLogo(false) brings it back.
