@@ -294,11 +294,6 @@ public:
     [[nodiscard]] eng::Label* potCounter() const { return potLabel.get(); }
     /// The picture index 0 to 8 of bet chips; advanced by raises, 0 at each street and at game over.
     [[nodiscard]] int betChipPicture() const { return raiseCount; }
-    /// The own hand's rank on the hand-rankings button, and its name on the banner over the table.
-    [[nodiscard]] eng::Sprite* rankBadge() const { return handRankBadge.get(); }
-    [[nodiscard]] eng::Label* rankNumber() const { return handRankLabel.get(); }
-    [[nodiscard]] eng::Sprite* handNameBanner() const { return handStrengthBanner.get(); }
-    [[nodiscard]] eng::Label* handNameLabel() const { return handStrengthLabel.get(); }
     /// The news button's badge of pending requests and unread chats.
     [[nodiscard]] eng::Sprite* newsBadge() const { return messageBadge.get(); }
     /// The button the emoji picker opens from and closes back to.
@@ -313,6 +308,10 @@ public:
     void dimLogo(bool dimmed);
     /// The own hand's name banner and its rank badge hide, the own hand kept.
     void hideHandName();
+    /// The badge on the hand-rankings button shows the own hand's rank handType.
+    void showRankBadge(int handType);
+    /// Teen Patti names a hand on the banner over the table, sized round the text; an empty text hides it.
+    void T_showHandName(const std::string& text);
     /// The pot's frame hides at once, its amount kept.
     void hidePotFrame();
     /// The own turn buttons go back to their resting state.

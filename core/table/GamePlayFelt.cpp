@@ -1,8 +1,13 @@
-// What the hand's events do on the table: nodes laid and chips flown on the felt, and the action bar's offers.
+// What the hand's events do on the table: nodes laid and chips flown on the felt, the action bar's offers, and the
+// own hand's rank and name.
+#include <string>
+
+#include "core/common/Common.h"
 #include "core/table/GamePlay.h"
 #include "core/table/GamePlayButtonsLayer.h"
 #include "engine/action/Action.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
 
 namespace {
 
@@ -53,4 +58,25 @@ void GamePlay::answerOwnTurn(int code) {
 
 void GamePlay::T_sideShowDeclined() {
     if (actionBar) actionBar->T_sideShowDeclined();
+}
+
+void GamePlay::showRankBadge(int handType) {
+    if (handRankLabel) handRankLabel->setText(std::to_string(handType));
+    if (handRankBadge) handRankBadge->setVisible(true);
+}
+
+void GamePlay::T_showHandName(const std::string& text) {
+    if (!handStrengthBanner) return;
+    if (Common::checkStringMatch(text, "")) {
+        handStrengthBanner->setVisible(false);
+        return;
+    }
+    if (!handStrengthLabel) return;
+    handStrengthLabel->setText(text);
+    const eng::Size was = handStrengthBanner->contentSize();
+    const eng::Size words = handStrengthLabel->contentSize();
+    handStrengthBanner->setContentSize({words.width + 0.5f * was.width, words.height + 0.2f * was.height});
+    handStrengthLabel->setPosition(0.5f * handStrengthBanner->contentSize().width,
+                                   0.5f * handStrengthBanner->contentSize().height);
+    handStrengthBanner->setVisible(true);
 }

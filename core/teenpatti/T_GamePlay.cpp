@@ -10,7 +10,6 @@
 #include "core/teenpatti/events/T_TurnChange.h"
 #include "engine/action/Action.h"
 #include "engine/render/Sprite.h"
-#include "engine/text/Label.h"
 
 namespace {
 
@@ -77,26 +76,6 @@ void T_GamePlay::T_showHighlighCards(const std::string& bestCards, int handType,
             if (greyRest) card->showHideBlackLayer(!Common::checkCardIsWinningCard(topCards, card->cardCode()));
         }
     }
-    T_showStrengthTextOnTable(table, table->ownHandName());
-    if (!greyRest) {
-        if (table->rankNumber()) table->rankNumber()->setText(std::to_string(handType));
-        if (table->rankBadge()) table->rankBadge()->setVisible(true);
-    }
-}
-
-void T_GamePlay::T_showStrengthTextOnTable(GamePlay* table, const std::string& text) {
-    eng::Sprite* banner = table->handNameBanner();
-    eng::Label* label = table->handNameLabel();
-    if (!banner) return;
-    if (Common::checkStringMatch(text, "")) {
-        banner->setVisible(false);
-        return;
-    }
-    if (!label) return;
-    label->setText(text);
-    const eng::Size was = banner->contentSize();
-    const eng::Size words = label->contentSize();
-    banner->setContentSize({words.width + 0.5f * was.width, words.height + 0.2f * was.height});
-    label->setPosition(0.5f * banner->contentSize().width, 0.5f * banner->contentSize().height);
-    banner->setVisible(true);
+    table->T_showHandName(table->ownHandName());
+    if (!greyRest) table->showRankBadge(handType);
 }
