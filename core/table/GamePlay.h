@@ -322,6 +322,8 @@ public:
     [[nodiscard]] bool hasFelt() const { return static_cast<bool>(tableSprite); }
     /// Lays node on the felt at z, in the felt's coordinates; false, leaving node alone, without a felt.
     bool layOnFelt(eng::Node* node, int z = 0);
+    /// A face-down card at the felt's middle, where the dealer deals from; null without a felt.
+    CustomCardSprite* layCardToDeal();
     /// Where chips meet the pot, in the felt's coordinates: left of the pot frame's middle; none without a felt or
     /// a pot frame.
     [[nodiscard]] std::optional<eng::Vec2> potChipPoint() const;

@@ -23,6 +23,16 @@ bool GamePlay::layOnFelt(eng::Node* node, int z) {
     return true;
 }
 
+CustomCardSprite* GamePlay::layCardToDeal() {
+    if (!tableSprite) return nullptr;
+    auto* card = CustomCardSprite::create("", false);
+    if (!card) return nullptr;
+    const eng::Size felt = tableSprite->contentSize();
+    card->setPosition(0.5f * felt.width, 0.5f * felt.height);
+    tableSprite->addChild(card);
+    return card;
+}
+
 std::optional<eng::Vec2> GamePlay::potChipPoint() const {
     if (!tableSprite || !potDisplay) return std::nullopt;
     const float width = potDisplay->contentSize().width;

@@ -9,7 +9,6 @@
 #include "core/teenpatti/TeenPattiRecords.h"
 #include "core/teenpatti/events/T_TurnChange.h"
 #include "engine/action/Action.h"
-#include "engine/render/Sprite.h"
 
 namespace {
 
@@ -25,8 +24,7 @@ void T_GamePlay::T_callBackDistributeCards(HostEventRecord record, GamePlay* tab
     const std::vector<std::string> dealt = Common::splitString(hostValue::text(record, "usersList"), ',');
     const bool atOnce = TeenPattiRecord::has(record, "animationDuration");
     float flight = atOnce ? 0 : kFirstFlight;
-    eng::Sprite* felt = table->tablePicture();
-    if (!felt) return;
+    if (!table->hasFelt()) return;
     for (const auto& seatRef : std::vector<eng::Ref<Player>>(table->seatedPlayers())) {
         Player* seat = seatRef.get();
         bool isDealt = seat->isOwnSeat();
@@ -35,10 +33,8 @@ void T_GamePlay::T_callBackDistributeCards(HostEventRecord record, GamePlay* tab
         const eng::Vec2 origin = seat->home().x != 0 ? seat->home() : seat->position();
         int index = seat->serverChair() - table->ownChairId() + 1;
         if (index <= 0) index += 9;
-        auto* card = CustomCardSprite::create("", false);
+        CustomCardSprite* card = table->layCardToDeal();
         if (!card) continue;
-        card->setPosition(0.5f * felt->contentSize().width, 0.5f * felt->contentSize().height);
-        felt->addChild(card);
         card->setScale(kDealtScale);
         const eng::Size size = seat->contentSize();
         const eng::Vec2 factors = Player::backCardFactors(index - 1);
