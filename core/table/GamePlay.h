@@ -282,7 +282,8 @@ public:
     /// A table that ends during a snapshot rebuild leaves no reconnect flag behind.
     void onExit() override;
 
-    // ---- what the table shows, for the handlers and overlays that work on it ----
+    // ---- what the table shows: its nodes, for the overlays that open from them and for the tests and tools that
+    // look at them; the hand's events ask the table through the operations below ----
     /// The backdrop that fills the view; the table picture, the buttons and the action bar lie on it.
     [[nodiscard]] eng::Sprite* backdrop() const { return backgroundSprite.get(); }
     /// The table picture: seats, chairs, cards, bet piles and flying chips lie on it.
