@@ -252,9 +252,13 @@ public:
     /// the table among its seats, and the chair goes. The own seat (own) is marked, becomes ownPlayer and shows its
     /// gift, and the table turns round it: the other empty chairs first, every seat after (gliding once the own
     /// player stood up from the menu). Another's seat lays out its parts for its place. Null, seating no one, when
-    /// no empty chair has that number or the seat cannot be made. A table that was never laid out (no felt, no
-    /// chairs) seats the player on the scene itself, at no place, the own seat marked the same way.
+    /// no empty chair has that number, the seat cannot be made, or the table was never laid out.
     Player* seatPlayer(int chairId, const HostEventRecord& record, bool own);
+    /// seatPlayer for a table that was never laid out (no felt, no chairs), as the overlays are shown and tested
+    /// over: the seat is made from record, lies on the scene itself at no place, and the table counts it among its
+    /// seats; the own seat is marked, becomes ownPlayer and shows its gift. unseatPlayer takes it off again. Null,
+    /// seating no one, on a table that was laid out.
+    Player* seatOnBareTable(int chairId, const HostEventRecord& record, bool own);
     /// The seat leaves the table at once: its chat bubble and node go, the table no longer counts it, and its chair
     /// comes back empty as putBackChair says (the own seat clears the own player and turns every chair back into a
     /// sit-down chair).
@@ -317,6 +321,8 @@ public:
     void hidePotFrame();
     /// The own turn buttons go back to their resting state.
     void resetActionButtons();
+    /// The casino's extra free chips offers left to the own user.
+    [[nodiscard]] int extraFreeChipsOffersLeft() const { return extraFreeChipsLeft; }
 
     // ---- what the hand's events do on the felt and the action bar ----
     /// The table was laid out: it has its felt, and the chairs, seats and cards lie on it.
@@ -342,8 +348,6 @@ public:
     void answerOwnTurn(int code);
     /// The Teen Patti bar hears that the own side-show request was declined.
     void T_sideShowDeclined();
-    /// The casino's extra free chips offers left to the own user.
-    [[nodiscard]] int extraFreeChipsOffersLeft() const { return extraFreeChipsLeft; }
 
 protected:
     /// The visible area and its edges, the side columns inset on wide views.
@@ -378,8 +382,6 @@ protected:
     void turnChairsRound(int ownChair);
     /// Every seat goes (or glides) to its place counted from the own chair and lays out its parts there.
     void turnSeatsRound();
-    /// seatPlayer on a table that was never laid out.
-    Player* seatOnBareTable(int chairId, const HostEventRecord& record, bool own);
 
     eng::Handle<Player> storedOwnPlayer;
     eng::Handle<eng::Node> storedNotEnoughChipsPopup;

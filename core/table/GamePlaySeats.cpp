@@ -24,7 +24,7 @@ void eraseFrom(std::vector<eng::Ref<T>>& list, const T* item) {
 }  // namespace
 
 Player* GamePlay::seatPlayer(int chairId, const HostEventRecord& record, bool own) {
-    if (!tableSprite) return seatOnBareTable(chairId, record, own);
+    if (!tableSprite) return nullptr;
     if (own) turnChairsRound(chairId);
     auto chair = std::find_if(storedEmptyChairs.begin(), storedEmptyChairs.end(),
                               [chairId](const eng::Ref<Chair>& empty) { return empty->chairId() == chairId; });
@@ -52,8 +52,8 @@ Player* GamePlay::seatPlayer(int chairId, const HostEventRecord& record, bool ow
     return seat;
 }
 
-// A table that was never laid out has no felt and no chairs: the seat lies on the scene itself, at no place.
 Player* GamePlay::seatOnBareTable(int chairId, const HostEventRecord& record, bool own) {
+    if (tableSprite) return nullptr;
     Player* seat = Player::create(chairId, record);
     if (!seat) return nullptr;
     addChild(seat);

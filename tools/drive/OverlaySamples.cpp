@@ -46,8 +46,11 @@ eng::Scene* withOverlay(eng::Node* overlay) {
 void seatHiddenPlayers(GamePlay* table, const std::vector<std::string>& names, int ownIndex) {
     for (std::size_t i = 0; i < names.size(); ++i) {
         const HostEventRecord record{{"userDisplayName", names[i]}, {"userMoney", "5000"}};
-        if (Player* player = table->seatPlayer(static_cast<int>(i) + 1, record, static_cast<int>(i) == ownIndex))
-            player->setVisible(false);
+        const int chair = static_cast<int>(i) + 1;
+        const bool own = static_cast<int>(i) == ownIndex;
+        Player* player =
+            table->hasFelt() ? table->seatPlayer(chair, record, own) : table->seatOnBareTable(chair, record, own);
+        if (player) player->setVisible(false);
     }
 }
 
