@@ -4,6 +4,7 @@
 // Teen Patti work is handed to the T_GamePlay base whenever the game type is 2.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -251,11 +252,13 @@ public:
     /// the table among its seats, and the chair goes. The own seat (own) is marked, becomes ownPlayer and shows its
     /// gift, and the table turns round it: the other empty chairs first, every seat after (gliding once the own
     /// player stood up from the menu). Another's seat lays out its parts for its place. Null, seating no one, when
-    /// no empty chair has that number or the seat cannot be made.
+    /// no empty chair has that number, the seat cannot be made, or the table was never laid out.
     Player* seatPlayer(int chairId, const HostEventRecord& record, bool own);
-    /// A seat put up by its caller on a table that was never laid out (no felt, no chairs): the table counts it
-    /// among its seats, and unseatPlayer takes it off again.
-    void countSeat(Player* seat);
+    /// seatPlayer for a table that was never laid out (no felt, no chairs), as the overlays are shown and tested
+    /// over: the seat is made from record, lies on the scene itself at no place, and the table counts it among its
+    /// seats; the own seat is marked, becomes ownPlayer and shows its gift. unseatPlayer takes it off again. Null,
+    /// seating no one, on a table that was laid out.
+    Player* seatOnBareTable(int chairId, const HostEventRecord& record, bool own);
     /// The seat leaves the table at once: its chat bubble and node go, the table no longer counts it, and its chair
     /// comes back empty as putBackChair says (the own seat clears the own player and turns every chair back into a
     /// sit-down chair).
@@ -285,13 +288,12 @@ public:
     /// A table that ends during a snapshot rebuild leaves no reconnect flag behind.
     void onExit() override;
 
-    // ---- what the table shows, for the handlers and overlays that work on it ----
+    // ---- what the table shows: its nodes, for the overlays that open from them and for the tests and tools that
+    // look at them; the hand's events ask the table through the operations below ----
     /// The backdrop that fills the view; the table picture, the buttons and the action bar lie on it.
     [[nodiscard]] eng::Sprite* backdrop() const { return backgroundSprite.get(); }
     /// The table picture: seats, chairs, cards, bet piles and flying chips lie on it.
     [[nodiscard]] eng::Sprite* tablePicture() const { return tableSprite.get(); }
-    /// The game's faint word on the table, dimmed while a hand is played.
-    [[nodiscard]] eng::Sprite* logo() const { return gameLogo.get(); }
     /// The own user's turn buttons and pre-action boxes.
     [[nodiscard]] GamePlayButtonsLayer* actionButtons() const;
     /// The pot's frame, hidden while the pot is empty, and the label in it that counts toward the pot.
@@ -299,34 +301,55 @@ public:
     [[nodiscard]] eng::Label* potCounter() const { return potLabel.get(); }
     /// The picture index 0 to 8 of bet chips; advanced by raises, 0 at each street and at game over.
     [[nodiscard]] int betChipPicture() const { return raiseCount; }
-    /// The own hand's rank on the hand-rankings button, and its name on the banner over the table.
-    [[nodiscard]] eng::Sprite* rankBadge() const { return handRankBadge.get(); }
-    [[nodiscard]] eng::Label* rankNumber() const { return handRankLabel.get(); }
-    [[nodiscard]] eng::Sprite* handNameBanner() const { return handStrengthBanner.get(); }
-    [[nodiscard]] eng::Label* handNameLabel() const { return handStrengthLabel.get(); }
-    /// The news button's badge and its count of pending requests and unread chats.
+    /// The news button's badge of pending requests and unread chats.
     [[nodiscard]] eng::Sprite* newsBadge() const { return messageBadge.get(); }
-    [[nodiscard]] eng::Label* newsBadgeCount() const { return messageBadgeLabel.get(); }
     /// The button the emoji picker opens from and closes back to.
     [[nodiscard]] CustomButton* emojiPickerButton() const;
     /// The table chat panel, made hidden on the frame after the layout; null before.
     [[nodiscard]] GamePlayChatLayer* chatPanel() const;
     /// Node name of the overlay slid away during the own turn; empty when none.
     [[nodiscard]] const std::string& slidOutOverlay() const { return slidOutLayerName; }
-    /// The Teen Patti side-show banner while it shows.
-    [[nodiscard]] eng::Sprite* sideShowNotice() const { return sideShowBanner.get(); }
     /// A new hand, or a new state of the table: the side-show banner goes.
     void removeSideShowMessage();
     /// A hand is played: the game's word on the table dims in half a second. dimLogo(false) brings it back.
     void dimLogo(bool dimmed);
     /// The own hand's name banner and its rank badge hide, the own hand kept.
     void hideHandName();
+    /// The badge on the hand-rankings button shows the own hand's rank handType.
+    void showRankBadge(int handType);
+    /// Teen Patti names a hand on the banner over the table, sized round the text; an empty text hides it.
+    void T_showHandName(const std::string& text);
     /// The pot's frame hides at once, its amount kept.
     void hidePotFrame();
     /// The own turn buttons go back to their resting state.
     void resetActionButtons();
     /// The casino's extra free chips offers left to the own user.
     [[nodiscard]] int extraFreeChipsOffersLeft() const { return extraFreeChipsLeft; }
+
+    // ---- what the hand's events do on the felt and the action bar ----
+    /// The table was laid out: it has its felt, and the chairs, seats and cards lie on it.
+    [[nodiscard]] bool hasFelt() const { return static_cast<bool>(tableSprite); }
+    /// Lays node on the felt at z, in the felt's coordinates; false, leaving node alone, without a felt.
+    bool layOnFelt(eng::Node* node, int z = 0);
+    /// A face-down card at the felt's middle, where the dealer deals from; null without a felt.
+    CustomCardSprite* layCardToDeal();
+    /// Where chips meet the pot, in the felt's coordinates: left of the pot frame's middle; none without a felt or
+    /// a pot frame.
+    [[nodiscard]] std::optional<eng::Vec2> potChipPoint() const;
+    /// One chip of picture flies over the felt: it shows at from after wait seconds, flies to to in 0.15 s while
+    /// fading out in 0.19 s, and goes. Nothing without a felt.
+    void flyChip(const char* picture, eng::Vec2 from, eng::Vec2 to, float wait, int z = 0);
+    /// The action bar offers its mode (kCheckBoxMode, kTurnMode, kTextMode) for the turn in record; a text bar
+    /// shows text.
+    void offerTurnButtons(int mode, const HostEventRecord& record, const std::string& text = "");
+    /// The Teen Patti action bar offers its mode (T_GamePlayButtonsLayer's) for the turn in record.
+    void T_offerTurnButtons(int mode, const HostEventRecord& record, const std::string& text = "");
+    /// The action bar offers nothing to tap.
+    void clearTurnButtons();
+    /// The own turn is answered with the action code, as by the bar's own button.
+    void answerOwnTurn(int code);
+    /// The Teen Patti bar hears that the own side-show request was declined.
+    void T_sideShowDeclined();
 
 protected:
     /// The visible area and its edges, the side columns inset on wide views.

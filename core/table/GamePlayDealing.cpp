@@ -115,12 +115,8 @@ void GamePlay::dealOwnCards(Player& seat, const std::string& cards, const HostEv
 }
 
 void GamePlay::flyCardToSeat(Player& seat, const HostEventRecord& record) {
-    if (!tableSprite) return;
-    auto* card = CustomCardSprite::create("", false);
+    CustomCardSprite* card = layCardToDeal();
     if (!card) return;
-    eng::Size table = tableSprite->contentSize();
-    card->setPosition(0.5f * table.width, 0.5f * table.height);
-    tableSprite->addChild(card);
     card->setScale(kFlyingCardScale);
     int position = seatPositionForChair(seat.serverChair(), storedOwnChairId, kNoRemap);
     eng::Vec2 to = dealtCardDestination(position, seatSpot(seat), seat.contentSize(), card->contentSize().height);

@@ -1,6 +1,5 @@
 // The pot that counts toward its total, the own and the winner's card highlights, the hand-rankings panel
 // and the flip of a community card.
-#include <fmt/format.h>
 
 #include "core/common/AmountCounter.h"
 #include "core/common/Chips.h"
@@ -108,8 +107,7 @@ void GamePlay::showHighlighCards(const std::string& bestCards, int handType, boo
     }
     showHandStrengthBanner();
     if (isGameOver) return;
-    if (handRankLabel) handRankLabel->setText(fmt::format("{}", handType));
-    if (handRankBadge) handRankBadge->setVisible(true);
+    showRankBadge(handType);
 }
 
 void GamePlay::removePreWinnerHighCard(const std::string& cards) {

@@ -51,8 +51,19 @@ Player* GamePlay::seatPlayer(int chairId, const HostEventRecord& record, bool ow
     return seat;
 }
 
-void GamePlay::countSeat(Player* seat) {
-    if (seat) storedSeatedPlayers.emplace_back(seat);
+Player* GamePlay::seatOnBareTable(int chairId, const HostEventRecord& record, bool own) {
+    if (tableSprite) return nullptr;
+    Player* seat = Player::create(chairId, record);
+    if (!seat) return nullptr;
+    addChild(seat);
+    storedSeatedPlayers.emplace_back(seat);
+    if (own) {
+        seat->markOwnSeat();
+        setOwnPlayer(seat);
+        seat->showGiftIcon();
+        storedOwnChairId = chairId;
+    }
+    return seat;
 }
 
 void GamePlay::unseatPlayer(Player* seat) {

@@ -119,5 +119,5 @@ void Player::removePlayer(const std::string& funcName) {
     // Freeing the own seat has brought back an overlay slid away for its turn (GamePlay::setOwnPlayer). A seat
     // left before it was ever dealt in clears the bar too: a watcher waits for no next hand.
     table = GamePlay::runningTable();
-    if (table && table->actionButtons()) table->actionButtons()->showFullButton("");
+    if (table) table->clearTurnButtons();
 }

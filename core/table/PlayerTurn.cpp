@@ -23,9 +23,8 @@ bool isRemote(const HostEventRecord& record) {
     return Common::getBoolFromString(hostValue::text(record, "isRemoteUser"));
 }
 
-GamePlayButtonsLayer* actionBar() {
-    auto* table = GamePlay::runningTable();
-    return table ? table->actionButtons() : nullptr;
+void offerTurnButtons(int mode, const HostEventRecord& record) {
+    if (auto* table = GamePlay::runningTable()) table->offerTurnButtons(mode, record);
 }
 
 void playActionSound(int code) {
@@ -65,7 +64,7 @@ void Player::myTurnStart(HostEventRecord record) {
             CppToAndroid::callAndroidMethod("showToastMessage",
                                             {{"funcName", "showToastMessage"}, {"message", "Card are blank"}});
         }
-        if (auto* bar = actionBar()) bar->updateButtons(GamePlayButtonsLayer::kTurnMode, record, "");
+        offerTurnButtons(GamePlayButtonsLayer::kTurnMode, record);
     }
     if (table) table->callBackShowTableCards(record);
 }
@@ -76,7 +75,7 @@ void Player::gameStart(HostEventRecord record) {
     if (!own) return;
     // Actions are chosen ahead only in a hand the own seat plays; the Teen Patti bar keeps its own rule.
     if (!own->isDealtIn && !Common::isThisGameType(2)) return;
-    if (table->actionButtons()) table->actionButtons()->updateButtons(GamePlayButtonsLayer::kCheckBoxMode, record, "");
+    table->offerTurnButtons(GamePlayButtonsLayer::kCheckBoxMode, record);
 }
 
 void Player::myTurnComplete(HostEventRecord record) {
@@ -99,9 +98,9 @@ void Player::myTurnComplete(HostEventRecord record) {
     playActionSound(code);
     if (code == TurnAction::kFold) {
         setPlayerFold(false);
-        if (auto* bar = actionBar()) bar->updateButtons(GamePlayButtonsLayer::kTextMode, {}, "");
-    } else if (auto* bar = actionBar()) {
-        bar->updateButtons(GamePlayButtonsLayer::kCheckBoxMode, {}, "");
+        offerTurnButtons(GamePlayButtonsLayer::kTextMode, {});
+    } else {
+        offerTurnButtons(GamePlayButtonsLayer::kCheckBoxMode, {});
     }
     showCallAmountWithAnimation(code, amount, chips::add(amount, roundBetAmount), chips::left(tableBalance, amount));
     if (auto* table = GamePlay::runningTable()) {

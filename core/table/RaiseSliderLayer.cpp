@@ -324,8 +324,7 @@ void RaiseSliderLayer::finishWith(std::int64_t amount) {
     Common::turnAmount = amount;
     GamePlay* gamePlay = table();
     // The lesson shows the panel without a table; then nothing is sent.
-    if (gamePlay && gamePlay->actionButtons())
-        gamePlay->actionButtons()->callPlayerTurnCompleteMethod(TurnAction::kRaise, true);
+    if (gamePlay) gamePlay->answerOwnTurn(TurnAction::kRaise);
     closeRaiseSlider();
 }
 

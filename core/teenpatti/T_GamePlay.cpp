@@ -9,8 +9,6 @@
 #include "core/teenpatti/TeenPattiRecords.h"
 #include "core/teenpatti/events/T_TurnChange.h"
 #include "engine/action/Action.h"
-#include "engine/render/Sprite.h"
-#include "engine/text/Label.h"
 
 namespace {
 
@@ -26,8 +24,7 @@ void T_GamePlay::T_callBackDistributeCards(HostEventRecord record, GamePlay* tab
     const std::vector<std::string> dealt = Common::splitString(hostValue::text(record, "usersList"), ',');
     const bool atOnce = TeenPattiRecord::has(record, "animationDuration");
     float flight = atOnce ? 0 : kFirstFlight;
-    eng::Sprite* felt = table->tablePicture();
-    if (!felt) return;
+    if (!table->hasFelt()) return;
     for (const auto& seatRef : std::vector<eng::Ref<Player>>(table->seatedPlayers())) {
         Player* seat = seatRef.get();
         bool isDealt = seat->isOwnSeat();
@@ -36,10 +33,8 @@ void T_GamePlay::T_callBackDistributeCards(HostEventRecord record, GamePlay* tab
         const eng::Vec2 origin = seat->home().x != 0 ? seat->home() : seat->position();
         int index = seat->serverChair() - table->ownChairId() + 1;
         if (index <= 0) index += 9;
-        auto* card = CustomCardSprite::create("", false);
+        CustomCardSprite* card = table->layCardToDeal();
         if (!card) continue;
-        card->setPosition(0.5f * felt->contentSize().width, 0.5f * felt->contentSize().height);
-        felt->addChild(card);
         card->setScale(kDealtScale);
         const eng::Size size = seat->contentSize();
         const eng::Vec2 factors = Player::backCardFactors(index - 1);
@@ -77,26 +72,6 @@ void T_GamePlay::T_showHighlighCards(const std::string& bestCards, int handType,
             if (greyRest) card->showHideBlackLayer(!Common::checkCardIsWinningCard(topCards, card->cardCode()));
         }
     }
-    T_showStrengthTextOnTable(table, table->ownHandName());
-    if (!greyRest) {
-        if (table->rankNumber()) table->rankNumber()->setText(std::to_string(handType));
-        if (table->rankBadge()) table->rankBadge()->setVisible(true);
-    }
-}
-
-void T_GamePlay::T_showStrengthTextOnTable(GamePlay* table, const std::string& text) {
-    eng::Sprite* banner = table->handNameBanner();
-    eng::Label* label = table->handNameLabel();
-    if (!banner) return;
-    if (Common::checkStringMatch(text, "")) {
-        banner->setVisible(false);
-        return;
-    }
-    if (!label) return;
-    label->setText(text);
-    const eng::Size was = banner->contentSize();
-    const eng::Size words = label->contentSize();
-    banner->setContentSize({words.width + 0.5f * was.width, words.height + 0.2f * was.height});
-    label->setPosition(0.5f * banner->contentSize().width, 0.5f * banner->contentSize().height);
-    banner->setVisible(true);
+    table->T_showHandName(table->ownHandName());
+    if (!greyRest) table->showRankBadge(handType);
 }

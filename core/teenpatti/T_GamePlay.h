@@ -21,8 +21,6 @@ public:
     /// Borders the own cards among bestCards (greyRest darkens those outside topCards), names the hand.
     void T_showHighlighCards(const std::string& bestCards, int handType, bool greyRest, const std::string& topCards,
                              GamePlay* table);
-    /// The hand's name on the table; an empty text hides it.
-    void T_showStrengthTextOnTable(GamePlay* table, const std::string& text);
 
 private:
     /// The table; it is the object itself.

@@ -46,9 +46,8 @@ constexpr const char* kSparkAtlas = "winCard/sparkCardAnimation.atlas";
 constexpr std::array<eng::Vec2, 9> kThrowOffsets{
     {{0, 0}, {30, 80}, {100, 20}, {100, -20}, {20, -80}, {-20, -80}, {-30, -80}, {-100, 20}, {-30, 80}}};
 
-GamePlayButtonsLayer* actionBar() {
-    GamePlay* table = GamePlay::runningTable();
-    return table ? table->actionButtons() : nullptr;
+void offerTurnButtons(int mode, const HostEventRecord& record) {
+    if (GamePlay* table = GamePlay::runningTable()) table->T_offerTurnButtons(mode, record);
 }
 
 void sendCommand(const char* name, HostCommand record) {
@@ -96,7 +95,7 @@ void T_Player::T_myTurnStart(HostEventRecord record, Player* player) {
     SoundFunctions::playEffectSound("My turn bell.mp3");
     if (player->darkOverlay) player->darkOverlay->setVisible(false);
     if (!player->firstHoleCard) sendCommand("showToastMessage", {{"message", "Card are blank"}});
-    if (GamePlayButtonsLayer* bar = actionBar()) bar->T_updateButtons(kTurnButtonsMode, record, "");
+    offerTurnButtons(kTurnButtonsMode, record);
 }
 
 void T_Player::T_myTurnComplete(HostEventRecord record, Player* player) {
@@ -121,8 +120,7 @@ void T_Player::T_myTurnComplete(HostEventRecord record, Player* player) {
     if (code == kSeeCards) SoundFunctions::playEffectSound("Check.mp3");
     // After a pack, a side-show request or a show nothing is left to tap this hand.
     const bool handDone = code == kPack || code == kSideShow || code == kShow;
-    if (GamePlayButtonsLayer* bar = actionBar())
-        bar->T_updateButtons(handDone ? kMessageMode : kWaitingMode, record, "");
+    offerTurnButtons(handDone ? kMessageMode : kWaitingMode, record);
     T_showCallAmountWithAnimation(code, amount, amount, chips::left(player->tableBalance, amount), player, 0, 0);
     if (GamePlay* table = GamePlay::runningTable()) {
         table->removeRaiseSliderLayer();
@@ -293,7 +291,7 @@ void T_Player::T_callBackShowCards(HostEventRecord record, Player* player) {
     }
     if (GamePlay* table = GamePlay::runningTable()) table->T_callBackShowHandStrengthLayer(record, table);
     if (!record.contains("isShowButtons")) {
-        if (GamePlayButtonsLayer* bar = actionBar()) bar->T_updateButtons(kTurnButtonsMode, record, "");
+        offerTurnButtons(kTurnButtonsMode, record);
     }
 }
 
@@ -374,7 +372,7 @@ void T_Player::T_showSideShowLoader(HostEventRecord record, Player* player, bool
 }
 
 void T_Player::T_stopSideShowAnimation(Player*) {
-    if (GamePlayButtonsLayer* bar = actionBar()) bar->T_sideShowDeclined();
+    if (GamePlay* table = GamePlay::runningTable()) table->T_sideShowDeclined();
     T_removeSideShowProgressBar();
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -26,10 +27,14 @@ Outcome drive(const std::string& script, const std::string& arguments = {}) {
 
 }  // namespace
 
-TEST(DriveCommand, ExitsWithOneClearLineWhenACommandFails) {
+TEST(DriveCommand, ExitsNamingTheLineThatFailedAndWhatWasOnTheScreen) {
     Outcome run = drive("wait 0.1\ntap \"Nowhere at all\"\nwait 1\n");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.errors, "tavlin-drive: line 2: nothing visible is called \"Nowhere at all\"\n");
+    const std::string first = "tavlin-drive: line 2: nothing visible is called \"Nowhere at all\"\n";
+    EXPECT_EQ(run.errors.substr(0, first.size()), first);
+    const std::string rest = run.errors.substr(std::min(first.size(), run.errors.size()));
+    EXPECT_TRUE(rest.starts_with("  on screen: scene \"") && rest.ends_with("\n") && rest.find('\n') == rest.size() - 1)
+        << rest;
 }
 
 TEST(DriveCommand, SucceedsSilentlyOnAScriptThatPasses) {

@@ -45,17 +45,11 @@ eng::Scene* withOverlay(eng::Node* overlay) {
 /// laid out seats them at its chairs; the bare one of tableWithPlayers holds them on itself.
 void seatHiddenPlayers(GamePlay* table, const std::vector<std::string>& names, int ownIndex) {
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const int chair = static_cast<int>(i) + 1;
         const HostEventRecord record{{"userDisplayName", names[i]}, {"userMoney", "5000"}};
+        const int chair = static_cast<int>(i) + 1;
         const bool own = static_cast<int>(i) == ownIndex;
-        Player* player = nullptr;
-        if (table->tablePicture()) {
-            player = table->seatPlayer(chair, record, own);
-        } else if ((player = Player::create(chair, record))) {
-            table->addChild(player);
-            table->countSeat(player);
-            if (own) table->setOwnPlayer(player);
-        }
+        Player* player =
+            table->hasFelt() ? table->seatPlayer(chair, record, own) : table->seatOnBareTable(chair, record, own);
         if (player) player->setVisible(false);
     }
 }

@@ -49,7 +49,7 @@ void CollectAmount::collectPlayerAmountOnTable(Player* seat, bool allSeats) {
     }
     eng::Vec2 chip = pile->getChipSpritePositionWithPlayer();
     eng::Vec2 start = hand::seatPoint(*seat, {0, 0}) + chip;
-    hand::streamChips(*table, start, hand::potChipPoint(*table), kFirstChipDelay, kChipsPerPile, 0);
+    hand::streamChips(*table, start, table->potChipPoint().value_or(eng::Vec2{}), kFirstChipDelay, kChipsPerPile, 0);
     table->updateTableAmount(seat->roundBet());
     seat->setRoundBet(0);
     table->playAnimationOfTableAmount(table->pot());

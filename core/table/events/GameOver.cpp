@@ -141,11 +141,11 @@ std::string clockText() {
 ChipAmountLayer* wonPile(GamePlay& table, eng::Size holder, int positionIndex, std::int64_t amount) {
     auto* pile = ChipAmountLayer::create({0.6f * holder.width, 0.15f * holder.height}, "chips-blue.png",
                                          int(landingIndex(positionIndex)));
-    if (!pile || !table.tablePicture()) return nullptr;
+    if (!pile || !table.hasFelt()) return nullptr;
     if (pile->chipSprite()) pile->chipSprite()->setScale(1.0f);
     pile->updateText(Common::convertNumberIntoNumberString(amount, false, 0));
-    pile->setPosition(hand::potChipPoint(table));
-    table.tablePicture()->addChild(pile, kPileZ);
+    pile->setPosition(table.potChipPoint().value_or(eng::Vec2{}));
+    table.layOnFelt(pile, kPileZ);
     return pile;
 }
 
@@ -445,13 +445,10 @@ void GameOver::showGameOverPlayerAnimation(int recordIndex, int count) {
     int handType = handTypeOf(record);
     Common::printCall("DEBUGG::GAME OVER ::amount::%lld,::winning cards::%s,hand text ::%s,::top 5 cards::%s,,%d",
                       static_cast<long long>(amount), bestCards.c_str(), handText.c_str(), bestFive.c_str(), handType);
-    bool logBestFive = false;
-    std::vector<eng::Ref<Player>> seats = gamePlay->seatedPlayers();
-    for (const auto& seat : seats) {
-        if (seat->serverChair() != chair || amount == 0) continue;
-        if (presentWinner(*gamePlay, *seat, record, recordIndex, count)) logBestFive = true;
-    }
     if (amount == 0) return;
+    bool logBestFive = false;
+    if (const eng::Ref<Player> seat = gamePlay->playerOnChair(chair))
+        logBestFive = presentWinner(*gamePlay, *seat, record, recordIndex, count);
     std::string logged = logBestFive || hostValue::flag(record, "showCards") ? bestFive : "";
     appendHandHistory(hostValue::text(record, "winningGameId"), logged, hostValue::text(record, "winnerUserName"),
                       hostValue::text(record, "winningAmount"));

@@ -16,9 +16,6 @@ namespace {
 constexpr std::array<const char*, 5> kStreamChips{"chips-blue.png", "chips-green.png", "chips-red.png",
                                                   "chips-blue.png", "chips-green.png"};
 constexpr float kChipSpacing = 0.05f;
-constexpr float kChipFlight = 0.15f;
-constexpr float kChipFade = 0.19f;
-constexpr float kPotChipX = 0.2f;  // of the pot display's width, from its left edge
 }  // namespace
 
 eng::Vec2 seatPoint(const eng::Node& seat, eng::Vec2 fractions) {
@@ -27,26 +24,11 @@ eng::Vec2 seatPoint(const eng::Node& seat, eng::Vec2 fractions) {
             seat.position().y - 0.5f * size.height + fractions.y * size.height};
 }
 
-eng::Vec2 potChipPoint(const GamePlay& table) {
-    const eng::Node* pot = table.potFrame();
-    if (!pot) return {};
-    float width = pot->contentSize().width;
-    return {pot->position().x - 0.5f * width + kPotChipX * width, pot->position().y};
-}
-
 void streamChips(GamePlay& table, eng::Vec2 start, eng::Vec2 target, float delay, int count, int z) {
-    eng::Node* felt = table.tablePicture();
-    if (!felt) return;
-    for (int k = 0; k < count; ++k) {
-        auto* chip = eng::Sprite::create(kStreamChips[std::size_t(k) % kStreamChips.size()]);
-        if (!chip) continue;
-        chip->setOpacity(0);
-        chip->setPosition(start);
-        felt->addChild(chip, z);
-        chip->run(eng::sequence(eng::delay(delay + kChipSpacing * float(k)), eng::fadeTo(0, 255),
-                                eng::spawn(eng::moveTo(kChipFlight, target), eng::fadeOut(kChipFade)),
-                                eng::removeSelf()));
-    }
+    if (!table.hasFelt()) return;
+    for (int k = 0; k < count; ++k)
+        table.flyChip(kStreamChips[std::size_t(k) % kStreamChips.size()], start, target,
+                      delay + kChipSpacing * float(k), z);
 }
 
 }  // namespace hand

@@ -148,13 +148,12 @@ void UpdateGameState::applyTableRecord(GamePlay& table, const HostEventRecords& 
         if (seat->serverChair() == turnChair) {
             bool isRemote = hostValue::text(*user, "isRemoteUser") == "true";
             if (inHand) seat->updateTimer(turnTimer, isRemote, barRecord);
-            if (!table.actionButtons()) continue;
             if (isRemote)
-                table.actionButtons()->updateButtons(
+                table.offerTurnButtons(
                     ownPlaying ? GamePlayButtonsLayer::kCheckBoxMode : GamePlayButtonsLayer::kTextMode, barRecord,
                     ownPlaying ? "" : GamePlayButtonsLayer::kWaitText);
             else
-                table.actionButtons()->updateButtons(GamePlayButtonsLayer::kTurnMode, barRecord, "");
+                table.offerTurnButtons(GamePlayButtonsLayer::kTurnMode, barRecord);
         } else if (seat->serverChair() == prevChair) {
             seat->updateTurnTextLabel(hostValue::text(extra, "prevTurnText"));
         }

@@ -13,8 +13,6 @@ namespace {
 
 constexpr float kDefaultDelay = 0.25f;
 constexpr float kChipGap = 0.05f;
-constexpr float kFlight = 0.15f;
-constexpr float kFade = 0.19f;
 constexpr float kWholeTableDelay = 1.0f;
 constexpr std::array kChipImages{"chips-blue.png", "chips-green.png", "chips-red.png", "chips-blue.png",
                                  "chips-green.png"};
@@ -23,7 +21,7 @@ constexpr std::array kChipImages{"chips-blue.png", "chips-green.png", "chips-red
 
 void T_CollectAmount::T_collectPlayerAmountOnTable(Player* seat, bool, float delay) {
     GamePlay* table = GamePlay::runningTable();
-    if (!seat || !table || !table->tablePicture()) return;
+    if (!seat || !table || !table->hasFelt()) return;
     ChipAmountLayer* pile = seat->betPile();
     if (!pile || !pile->isVisible()) return;
     if (!TisCollectSoundPlay) {
@@ -35,19 +33,9 @@ void T_CollectAmount::T_collectPlayerAmountOnTable(Player* seat, bool, float del
     const eng::Vec2 chipPoint = pile->getChipSpritePositionWithPlayer();
     const eng::Vec2 from{seat->position().x - 0.5f * seatSize.width + chipPoint.x,
                          seat->position().y - 0.5f * seatSize.height + chipPoint.y};
-    eng::Vec2 to{0, 0};
-    if (eng::Node* pot = table->potFrame()) {
-        to = {pot->position().x - 0.5f * pot->contentSize().width + 0.2f * pot->contentSize().width, pot->position().y};
-    }
+    const eng::Vec2 to = table->potChipPoint().value_or(eng::Vec2{});
     for (const char* image : kChipImages) {
-        auto* chip = eng::Sprite::create(image);
-        if (chip) {
-            chip->setOpacity(0);
-            chip->setPosition(from);
-            table->tablePicture()->addChild(chip);
-            chip->run(eng::sequence(eng::delay(t), eng::fadeIn(0),
-                                    eng::spawn(eng::moveTo(kFlight, to), eng::fadeOut(kFade)), eng::removeSelf()));
-        }
+        table->flyChip(image, from, to, t);
         t += kChipGap;
     }
     table->updateTableAmount(seat->roundBet());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "core/common/Chips.h"
 #include "core/common/Common.h"
@@ -23,8 +24,6 @@ constexpr float kEntryGap = 0.2f;
 constexpr float kResetAfter = 5.0f;
 constexpr int kCoins = 20;
 constexpr float kCoinGap = 0.05f;
-constexpr float kCoinFlight = 0.15f;
-constexpr float kCoinFade = 0.19f;
 constexpr float kAfterCoins = 0.5f;
 constexpr int kShownZ = 100;
 constexpr float kShownScale = 0.9f;
@@ -167,7 +166,7 @@ void T_GameOver::T_payWinner(GamePlay* table, Player* seat, std::int64_t amount,
     Common::printCall("DEBUGG::GAME OVER ::%lld,,%s,,%s", static_cast<long long>(amount), handText.c_str(),
                       seat->getPlayerName().c_str());
     seat->updateTurnTextLabel(Common::checkStringMatch(handText, kNotFound) ? "" : handText);
-    table->T_showStrengthTextOnTable(table, Common::checkStringMatch(handText, kNotFound) ? "" : handText);
+    table->T_showHandName(Common::checkStringMatch(handText, kNotFound) ? "" : handText);
     GameOver::showWinningCardAnimation(*seat, nextDelay);
     const float duration = T_playCoinAmountAnimation(seat, nextDelay, amount);
     // Several winners share the pot: each takes his part of what is left.
@@ -190,23 +189,14 @@ void T_GameOver::T_payWinner(GamePlay* table, Player* seat, std::int64_t amount,
 float T_GameOver::T_playCoinAmountAnimation(Player* seat, float delay, std::int64_t amount) {
     GamePlay* table = T_gamePlaySceneObj.get();
     float last = delay;
-    if (table && table->tablePicture() && table->potFrame()) {
-        eng::Node* pot = table->potFrame();
-        const eng::Vec2 from{pot->position().x - pot->contentSize().width * 0.5f + pot->contentSize().width * 0.2f,
-                             pot->position().y};
+    if (const std::optional<eng::Vec2> pot = table ? table->potChipPoint() : std::nullopt) {
+        const eng::Vec2 from = *pot;
         const eng::Size size = seat->contentSize();
         const eng::Vec2 to{seat->position().x - size.width * 0.5f + size.width * 0.8f,
                            seat->position().y - size.height * 0.5f + size.height * 0.25f};
         float wait = delay;
         for (int k = 0; k < kCoins; ++k) {
-            if (auto* coin = eng::Sprite::create(kCoinImages[static_cast<std::size_t>(k) % kCoinImages.size()])) {
-                coin->setOpacity(0);
-                coin->setPosition(from);
-                table->tablePicture()->addChild(coin);
-                coin->run(eng::sequence(eng::delay(wait), eng::fadeIn(0),
-                                        eng::spawn(eng::moveTo(kCoinFlight, to), eng::fadeOut(kCoinFade)),
-                                        eng::removeSelf()));
-            }
+            table->flyChip(kCoinImages[static_cast<std::size_t>(k) % kCoinImages.size()], from, to, wait);
             wait += kCoinGap;
         }
         last = wait;

@@ -42,20 +42,17 @@ void T_PlayerSideShow::T_playerSideShow(HostEventRecord record, bool live) {
                           hostValue::text(record, "prevUserMoneyOnTableForThisRound").c_str(),
                           hostValue::text(record, "prevUserMoneyBalance").c_str());
     }
-    for (const auto& seatRef : std::vector<eng::Ref<Player>>(table->seatedPlayers())) {
-        Player* seat = seatRef.get();
-        if (live && seat->serverChair() == requester) {
-            table->showSideShowMessage(bannerName(*seat) + " has requested a sideshow", kRequestBanner);
-            if (!seat->isOwnSeat()) seat->T_completeRemoteUserTurn(turn, seat);
-            seat->T_showSparkLoader(record, seat, false);
-        }
-        if (seat->serverChair() != requested) continue;
-        if (seat->isOwnSeat()) {
-            seat->T_showSideShowLoader(record, seat, true);
-            if (GamePlayButtonsLayer* bar = table->actionButtons())
-                bar->T_updateButtons(T_GamePlayButtonsLayer::kSideShowAnswerMode, record, "");
-        } else {
-            seat->T_showSparkLoader(record, seat, false);
-        }
+    if (const eng::Ref<Player> asker = live ? table->playerOnChair(requester) : nullptr) {
+        table->showSideShowMessage(bannerName(*asker) + " has requested a sideshow", kRequestBanner);
+        if (!asker->isOwnSeat()) asker->T_completeRemoteUserTurn(turn, asker.get());
+        asker->T_showSparkLoader(record, asker.get(), false);
+    }
+    const eng::Ref<Player> asked(table->playerOnChair(requested));
+    if (!asked) return;
+    if (asked->isOwnSeat()) {
+        asked->T_showSideShowLoader(record, asked.get(), true);
+        table->T_offerTurnButtons(T_GamePlayButtonsLayer::kSideShowAnswerMode, record);
+    } else {
+        asked->T_showSparkLoader(record, asked.get(), false);
     }
 }

@@ -26,22 +26,21 @@ std::vector<eng::Ref<Player>> seatsOf(const GamePlay& table) {
 void showSideShowOutcome(GamePlay& table, const HostEventRecord& record) {
     const auto requester = hostValue::chair(record, "requesterChairID").value_or(0);
     const auto requested = hostValue::chair(record, "requestedChairID").value_or(0);
-    for (const auto& seatRef : seatsOf(table)) {
-        Player& seat = *seatRef;
-        if (seat.serverChair() == requester) seat.T_removeSparkBar();
-        if (seat.serverChair() != requested || !record.contains("sideShowActionResponse")) continue;
-        const int code = TeenPattiAction::codeOf(hostValue::text(record, "sideShowActionResponse"));
-        const std::string label = TeenPattiAction::labelOf(code);
-        Common::printCall("the value of dbf fsjgb jfbgjkfs %d", code);
-        const bool accepted = Common::checkStringMatch(label, "Accept");
-        table.showSideShowMessage(bannerName(seat) + (accepted ? " accepted Sideshow" : " declined sideshow"),
-                                  accepted ? kAcceptedBanner : kDeclinedBanner);
-        seat.updateTurnTextLabel(label);
-        if (seat.isOwnSeat()) {
-            seat.T_removeSideShowProgressBar();
-        } else {
-            seat.T_removeSparkBar();
-        }
+    if (Player* asker = table.playerOnChair(requester)) asker->T_removeSparkBar();
+    const eng::Ref<Player> asked(table.playerOnChair(requested));
+    if (!asked || !record.contains("sideShowActionResponse")) return;
+    Player& seat = *asked;
+    const int code = TeenPattiAction::codeOf(hostValue::text(record, "sideShowActionResponse"));
+    const std::string label = TeenPattiAction::labelOf(code);
+    Common::printCall("the value of dbf fsjgb jfbgjkfs %d", code);
+    const bool accepted = Common::checkStringMatch(label, "Accept");
+    table.showSideShowMessage(bannerName(seat) + (accepted ? " accepted Sideshow" : " declined sideshow"),
+                              accepted ? kAcceptedBanner : kDeclinedBanner);
+    seat.updateTurnTextLabel(label);
+    if (seat.isOwnSeat()) {
+        seat.T_removeSideShowProgressBar();
+    } else {
+        seat.T_removeSparkBar();
     }
 }
 

@@ -92,13 +92,13 @@ void askForSideShow(const HostEventRecord& state) {
 
 /// The bar for the seat to act: its buttons on the own turn, See Cards while the own player is in the hand,
 /// otherwise the waiting text.
-void showTurnOnBar(GamePlayButtonsLayer& buttons, bool remoteTurn, bool ownPlaying, const HostEventRecord& bar) {
+void showTurnOnBar(GamePlay& table, bool remoteTurn, bool ownPlaying, const HostEventRecord& bar) {
     if (!remoteTurn) {
-        buttons.T_updateButtons(T_GamePlayButtonsLayer::kTurnMode, bar, "");
+        table.T_offerTurnButtons(T_GamePlayButtonsLayer::kTurnMode, bar);
     } else if (ownPlaying) {
-        buttons.T_updateButtons(T_GamePlayButtonsLayer::kWaitingMode, bar, "");
+        table.T_offerTurnButtons(T_GamePlayButtonsLayer::kWaitingMode, bar);
     } else {
-        buttons.T_updateButtons(T_GamePlayButtonsLayer::kMessageMode, bar, kWaitText);
+        table.T_offerTurnButtons(T_GamePlayButtonsLayer::kMessageMode, bar, kWaitText);
     }
 }
 
@@ -143,8 +143,7 @@ void T_UpdateGameState::T_updateGameState(HostEventRecords users, HostEventRecor
             if (seat.serverChair() == turnChair) {
                 if (sideShowWaits && seat.serverChair() == requester) continue;
                 if (running) seat.updateTimer(turnTimer, isRemote(*user));
-                if (GamePlayButtonsLayer* buttons = table->actionButtons())
-                    showTurnOnBar(*buttons, isRemote(*user), ownPlaying, bar);
+                showTurnOnBar(*table, isRemote(*user), ownPlaying, bar);
             } else if (seat.serverChair() == previousChair) {
                 seat.updateTurnTextLabel(previousText);
             }

@@ -20,19 +20,12 @@ inline GamePlay* showTable() {
 inline Player* seatOwnPlayer(GamePlay* table, int chairId, std::int64_t tableChips,
                              const std::string& name = "Own player") {
     // The table was never laid out: the seat lies on the scene itself.
-    auto* player = Player::create(chairId, {{"userDisplayName", name}, {"userMoney", std::to_string(tableChips)}});
-    player->updatePlayerTableBalance(tableChips);
-    table->addChild(player);
-    table->countSeat(player);
-    table->setOwnPlayer(player);
-    return player;
+    return table->seatOnBareTable(chairId, {{"userDisplayName", name}, {"userMoney", std::to_string(tableChips)}},
+                                  true);
 }
 
 inline Player* seatOther(GamePlay* table, int chairId, const std::string& name) {
-    auto* player = Player::create(chairId, {{"userDisplayName", name}, {"userMoney", "1000"}});
-    table->addChild(player);
-    table->countSeat(player);
-    return player;
+    return table->seatOnBareTable(chairId, {{"userDisplayName", name}, {"userMoney", "1000"}}, false);
 }
 
 inline std::string labelText(const eng::Node* root, const std::string& path) {
