@@ -88,6 +88,12 @@ const std::vector<IntendedFinding>& intendedFindings() {
         // option popups, which journeys meet over any scene.
         {"rate-us", "overflow: control button \"*lose.png\" (*) [*] straddles the edge of the panel", kCloseOnCorner,
          "*"},
+        // The recorder's place, 90 points from the right edge and a tenth of the table's height up, is over the
+        // action bar, the foot of the seat at the lower right and the edge of the table's microphone.
+        {"voice-listening", "(GAME_PLAY_SCENE) [*] * (GAME_PLAY_SCENE/VOICE_LAYER)",
+         "for the seconds it records, the voice panel stands over the table's lower right corner: the lower right "
+         "seat's balance, the call amount and the edge of the microphone, whose tap closes it",
+         "GAME_PLAY_SCENE"},
         {"report-older", "picture sprite \"ReportUsers/user_main.png\" (*) [*] straddles the edge",
          "the older report dialog's portrait stands at 95 percent of its height, its upper half over the panel's "
          "top, as a badge over the dialog"},
