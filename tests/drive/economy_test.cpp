@@ -118,7 +118,7 @@ eng::Node* showing(eng::Node* node, const std::string& picture) {
 TEST(Economy, AHugeBalanceAndRewardStayOnTheFreeChipsBubbleAndPanel) {
     constexpr const char* kHuge = "9223372036854775807";
     Driver app({.home = true});
-    app.setReplyFilter([kHuge](const eng::HttpRequest& request, eng::HttpResponse& response) {
+    app.setReplyFilter([](const eng::HttpRequest& request, eng::HttpResponse& response) {
         if (!request.body || request.body->find("purpose=getRewardsList") == std::string::npos) return;
         const std::string name = R"("reward_name":")";
         const auto at = response.body.find(name);
