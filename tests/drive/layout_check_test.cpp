@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/ScrollView.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/IntendedFindings.h"
@@ -123,6 +124,24 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
              text(s, "Exit", {2, 500});
          },
          "outside: text label \"Exit\""},
+        {"a password longer than its field, scrolled to its end inside it",
+         [](eng::Scene* s) {
+             auto* field = eng::EditBox::create({700, 110}, "login_field.png");
+             field->setPosition({1200, 540});
+             field->setInputFlag(eng::EditBox::InputFlag::Password);
+             field->setText(std::string(80, 'x'));
+             s->addChild(field);
+         },
+         nullptr},
+        {"a field's long text, scrolled inside it, yet wider than the picture drawn under it",
+         [](eng::Scene* s) {
+             auto* field = eng::EditBox::create({1000, 110});
+             field->setPosition({1200, 540});
+             field->addChild(opaqueSquare(400, {500, 55}), -1);
+             field->setText(std::string(80, 'x'));
+             s->addChild(field);
+         },
+         "overflow: label \"xxxx"},
         {"a text wholly out of view, as a panel slid away",
          [](eng::Scene* s) {
              text(s, "Exit", {-300, 500});
