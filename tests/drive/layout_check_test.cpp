@@ -658,6 +658,17 @@ TEST(LayoutCheck, TheFindingsThatAreTheDesignStayAShortListOfNamedSamplesWithRea
                                      "overlap: control button \"newsbg.png\" (LOBBY_SCENE) and control "
                                      "button \"u-details-default-image.png\" (LOBBY_SCENE/ROW)"),
               nullptr);
+    // A conversation's menu over its newest messages is the design wherever the conversation opens; another panel
+    // over them is not.
+    const std::string menu =
+        "covered: label \"Ha, I knew you had the flush.\" (LOBBY_SCENE/PERSONAL_CHAT_LAYER/Canvas/chatPanel/midPanel/"
+        "scrollview/messages/chatLayer/textBubbleSmall2.png) [1,2,3,4] lies under nine-slice "
+        "\"chatLayer/WhiteBackground.png\" (LOBBY_SCENE/PERSONAL_CHAT_LAYER/chatMenu) [1,2,3,4]";
+    EXPECT_NE(drive::intendedInScene("LOBBY_SCENE", menu), nullptr);
+    EXPECT_NE(drive::intendedInScene("HOME_SCENE", menu), nullptr);
+    std::string other = menu;
+    other.replace(other.rfind("chatMenu"), 8, "giftPanel");
+    EXPECT_EQ(drive::intendedInScene("LOBBY_SCENE", other), nullptr);
 }
 
 }  // namespace
