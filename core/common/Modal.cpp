@@ -51,6 +51,22 @@ void coverVisibleArea(eng::Node* node) {
     node->setPosition({low.x + pivot.x, low.y + pivot.y});
 }
 
+void coverVisibleAreaAtSceneScale(eng::Node* node) {
+    const eng::Director& director = eng::Director::get();
+    const eng::Vec2 origin = director.visibleOrigin();
+    const eng::Size visible = director.visibleSize();
+    const eng::Node* parent = node->parent();
+    const eng::Vec2 low = parent ? parent->toLocal(origin) : origin;
+    const eng::Vec2 high = parent ? parent->toLocal({origin.x + visible.width, origin.y + visible.height})
+                                  : eng::Vec2{origin.x + visible.width, origin.y + visible.height};
+    node->setRotation(0);
+    node->setContentSize(visible);
+    const float scaleX = (high.x - low.x) / visible.width, scaleY = (high.y - low.y) / visible.height;
+    node->setScale(scaleX, scaleY);
+    const eng::Vec2 pivot = node->placedByCorner() ? eng::Vec2{} : node->anchorInPoints();
+    node->setPosition({low.x + pivot.x * scaleX, low.y + pivot.y * scaleY});
+}
+
 void coverVisibleAreaAround(eng::Node* popup, eng::Node* canvas) {
     coverVisibleArea(popup);
     if (!canvas) return;

@@ -28,6 +28,12 @@ eng::Node* adoptCanvas(eng::Node* into, const std::string& layoutFile);
 /// alike. Call it once node has its parent; without one it is placed in world points.
 void coverVisibleArea(eng::Node* node);
 
+/// Gives node the visible area's size in design points and sets it over that area at the scene's own scale,
+/// undoing whatever scale its parent was given: a full-screen layer opened inside a screen that was shrunk to fit
+/// the window still covers the whole window, its content laid out as on the scene. Call it once node has its
+/// parent; without one it is placed in world points.
+void coverVisibleAreaAtSceneScale(eng::Node* node);
+
 /// coverVisibleArea for a popup laid out on a design-sized canvas: the canvas stands at the middle of it.
 void coverVisibleAreaAround(eng::Node* popup, eng::Node* canvas);
 

@@ -12,9 +12,11 @@ void redrawRunningMessageBadge() {
     redrawMessageBadgeOf(eng::Director::get().runningScene());
 }
 
+// Quiet on a refusal, as the unread count is: the two run together in the background of every screen.
 void NotificationCalculator::getTotalNotification() {
     ApiFunctions().getFriendRequestList(
-        onResult(nullptr, [](const eng::Json& result) { onGetUserFriendRequestListCompleted(result); }), false);
+        onResult(nullptr, [](const eng::Json& result) { onGetUserFriendRequestListCompleted(result); }).quietly(),
+        false);
 }
 
 void NotificationCalculator::onGetUserFriendRequestListCompleted(const eng::Json& result) {

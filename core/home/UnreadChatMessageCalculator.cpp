@@ -7,9 +7,11 @@
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
 
+// A count refused keeps the badge as it was, and says nothing: the screen's own request tells the player why (a
+// session that has ended, an account suspended), once.
 void UnreadChatMessageCalculator::getTotalChatCount() {
     ApiFunctions().sendRequestToGetUnreadList(
-        onResult(nullptr, [](const eng::Json& result) { onGetTotalUnreadChatCompleted(result); }));
+        onResult(nullptr, [](const eng::Json& result) { onGetTotalUnreadChatCompleted(result); }).quietly());
 }
 
 void UnreadChatMessageCalculator::onGetTotalUnreadChatCompleted(const eng::Json& result) {

@@ -24,6 +24,8 @@ namespace {
 constexpr int kTeenPatti = 2;
 constexpr float kSliderEnd = 8;  // points inside either end of the strip: its hairline and a little room
 constexpr float kZoneButtonShare = 0.35f;
+constexpr int kZoneTitleChars = 24;      // well past the longest stake's name, which the catalogue is keyed by
+constexpr float kZoneTitleShare = 0.9f;  // of a stake button's width, for its name
 constexpr float kZoneMargin = 101;
 constexpr std::uint8_t kDimmedZone = 150;
 constexpr int kLoaderZ = 10000;
@@ -114,9 +116,16 @@ void GameTableSelectionScene::addZoneButton(eng::ListView* list, const HostEvent
     button->setName(hostValue::text(zone, "zoneName"));
     button->setTag(index);
     button->onClick([onClick](eng::Widget* sender) { onClick(sender); });
-    const std::string title = zoneTitle(hostValue::text(zone, "zoneDisplayName"));
+    // A stake's name is short ("$250K"); a longer one than any stake has is cut, and what is left shrinks to the
+    // button's width rather than run over its neighbours on the strip.
+    const std::string title =
+        Common::getTextWithLength(zoneTitle(hostValue::text(zone, "zoneDisplayName")), kZoneTitleChars, true);
     auto* label = Common::makeLabel(title.c_str(), "Roboto-Bold.ttf", 42, {width / 2, height / 2}, {255, 255, 255}, 1,
                                     false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
+    label->setDimensions({kZoneTitleShare * width, height});
+    label->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
+    label->setMaxLines(1);
+    label->setOverflow(eng::Overflow::Shrink);
     label->setColor(kStakeColour);
     button->setTitleLabel(label);
     list->pushBackItem(button);

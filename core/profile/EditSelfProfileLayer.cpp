@@ -7,6 +7,7 @@
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/DisableLayer.h"
+#include "core/common/widgets/Toast.h"
 #include "core/host/CppToAndroid.h"
 #include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
@@ -14,6 +15,7 @@
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -75,6 +77,12 @@ void EditSelfProfileLayer::onEnter() {
     // Its openers stand at the visible origin or at the world origin; the sheet is laid out over what shows.
     coverVisibleArea(this);
     ColorLayer::onEnter();
+}
+
+void EditSelfProfileLayer::onExit() {
+    // "Profile Saved!" speaks of this editor; it goes with it.
+    Toast::dismissShown(scene());
+    ColorLayer::onExit();
 }
 
 void EditSelfProfileLayer::intializeVariables() {

@@ -39,6 +39,7 @@ public:
 
     virtual bool init();
     void onEnter() override;
+    void onExit() override;
     void intializeVariables();
     void onEditProfileDataRequestCompleted(const eng::Json& result);
     void createComponentsNew();

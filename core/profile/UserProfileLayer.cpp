@@ -92,9 +92,9 @@ UserProfileLayer::~UserProfileLayer() {
 }
 
 void UserProfileLayer::init(int openerArg, int tableSourceArg, const std::string& token) {
-    // Over the visible part of the opener's scene, whatever the window's shape.
-    setContentSize(eng::Director::get().visibleSize());
-    setPosition(eng::Director::get().visibleOrigin());
+    // Over the visible part of the opener's scene, whatever the window's shape and whatever scale the screen
+    // that opened it was fitted with.
+    coverVisibleAreaAtSceneScale(this);
     setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
     // A second run rebuilds the same screen: what the first one started must not answer into it.
     stopActions();
@@ -133,6 +133,11 @@ void UserProfileLayer::init(int openerArg, int tableSourceArg, const std::string
                                   .whenLost([this] { giveUp(); }),
                               viewedToken);
                       })));
+}
+
+void UserProfileLayer::onEnter() {
+    coverVisibleAreaAtSceneScale(this);
+    ColorLayer::onEnter();
 }
 
 void UserProfileLayer::forgetOptions() {

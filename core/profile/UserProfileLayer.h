@@ -43,6 +43,7 @@ public:
     /// Builds the screen afresh for that user; may run again on an attached screen whose children were
     /// removed (the profile editor does so after a save): listeners stay single, old downloads are cancelled.
     void init(int opener, int tableSource, const std::string& token);
+    void onEnter() override;
     void removeLayer(eng::Node* sender);
     void updateUserBalance(const std::string& amount);
     /// 1: a friend request went out; 2: the friendship ended; anything else changes nothing.

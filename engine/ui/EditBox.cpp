@@ -460,11 +460,31 @@ Rect EditBox::caretBox() const {
     return {{local.x - kCaretWidth / 2, local.y}, {kCaretWidth, r.size.height > 0 ? r.size.height : h}};
 }
 
+Rect EditBox::textArea() const {
+    const Size s = contentSize();
+    const float padding = std::min(kPadding, s.width / 2);
+    return {{padding, 0}, {s.width - 2 * padding, s.height}};
+}
+
+std::optional<Rect> EditBox::clipArea() const {
+    return worldTransform().applyToRect(textArea());
+}
+
+void EditBox::draw(Renderer& r, const Affine& world) {
+    // Between the background, drawn whole below, and the texts above it.
+    r.pushScissor(world.applyToRect(textArea()));
+    textScissored_ = true;
+}
+
 void EditBox::visit(Renderer& r, const Affine& parentWorld, bool parentDirty) {
     if (!isVisible()) return;
     Affine world = localTransform().then(parentWorld);
     r.pushScissor(world.applyToRect({{}, contentSize()}));
     Node::visit(r, parentWorld, parentDirty);
+    if (textScissored_) r.popScissor();
+    textScissored_ = false;
+    r.popScissor();
+    // The caret stays in view by the scrolling; at the start of the text it stands on the padding's edge, whole.
     if (editing_ && caretShown_) {
         Rect box = caretBox();
         Vec2 corners[4] = {world.apply(box.origin), world.apply({box.maxX(), box.minY()}),
@@ -473,7 +493,6 @@ void EditBox::visit(Renderer& r, const Affine& parentWorld, bool parentDirty) {
         color.a = std::uint8_t(float(color.a) * float(displayedOpacity()) / 255);
         r.drawQuad(nullptr, corners, {{0, 0}, {1, 1}}, color);
     }
-    r.popScissor();
 }
 
 Node::Description EditBox::describe() const {

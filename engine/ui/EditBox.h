@@ -118,8 +118,12 @@ public:
     void setContentSize(Size s) override;
     void onExit() override;
     void visit(Renderer& r, const Affine& parentWorld, bool parentDirty) override;
-    /// A text longer than the box scrolls inside it.
-    [[nodiscard]] std::optional<Rect> clipArea() const override { return worldBox(); }
+    void draw(Renderer& r, const Affine& world) override;
+    /// A text longer than the box scrolls inside it, shown only between the paddings at its ends, clear of the
+    /// field's drawn edges.
+    [[nodiscard]] std::optional<Rect> clipArea() const override;
+    /// Where the text shows, in the box's own space: the box less its padding at either end.
+    [[nodiscard]] Rect textArea() const;
     [[nodiscard]] Description describe() const override;
     /// What the field shows: the text, masked when it is a password, with any composition.
     [[nodiscard]] std::string shownText() const;
@@ -153,7 +157,8 @@ private:
     Color4 fontColor_{255, 255, 255, 255}, placeholderColor_{185, 178, 240, 255};
     std::string font_ = "Roboto-Regular.ttf";
     float fontSize_ = 30;
-    float scroll_ = 0;  // how far the text is shifted to keep the caret in view
+    bool textScissored_ = false;  // while a visit draws the texts
+    float scroll_ = 0;            // how far the text is shifted to keep the caret in view
     Handle<Node> watcher_;
 
     EditBoxDelegate* delegate_ = nullptr;

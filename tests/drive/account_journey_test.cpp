@@ -1,5 +1,6 @@
 // From first launch to home through the login screen and the sign-up panels, against the local server in
 // the process, by taps as a player makes them.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -198,4 +199,28 @@ TEST(AccountJourney, AfterFiveWrongPasswordsTheLoginScreenSaysToWait) {
     app.expect(text("Too many tries"), 10);
     app.expect(text("The password was wrong too many times. Please try again in 15 minutes."), 1);
     EXPECT_EQ(eng::Director::get().runningScene()->name(), SignUpScene::kSceneName);
+}
+
+// The server's data is gone while the device still holds its token: the connecting scene's requests are all
+// refused alike, and the player reads that his session has ended once, then starts afresh.
+TEST(AccountJourney, ADeviceWhoseAccountTheServerForgotIsToldOnceThatItsSessionEnded) {
+    DeviceFolder device;
+    {
+        Driver app({.dataDir = device.path, .home = true});
+        app.wait(1);
+    }
+    std::filesystem::remove_all(std::filesystem::path(device.path) / "server");
+    Driver again({.dataDir = device.path});
+    auto signedOutPopups = [&again] {
+        int count = 0;
+        for (const auto& line : again.tree())
+            if (line.find(R"("kind":"label","name":"exitLbl","text":"Signed out")") != std::string::npos) ++count;
+        return count;
+    };
+    int most = 0;
+    ASSERT_TRUE(again.waitUntil(60, [&] {
+        most = std::max(most, signedOutPopups());
+        return again.find(text("Create an account")) != nullptr;
+    }));
+    EXPECT_EQ(most, 1);
 }

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "core/account/CustomChooseOptionsPopup.h"
+#include "core/common/OfferDetail.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/home/HomeScene.h"
@@ -176,6 +177,33 @@ TEST(EditorJourney, AboutMesDoneSavesItOnItsOwn) {
     tapNode(app, findIn(about, [](eng::Node* n) { return dynamic_cast<eng::MenuItemLabel*>(n) != nullptr; }));
     app.expect(Target::text("Profile Saved!"), 2);
     EXPECT_NE(own("about").find("Night owl at the tables."), std::string::npos);
+}
+
+TEST(EditorJourney, TheSavedToastGoesWithTheEditorAndLeavesTheNextScreenClear) {
+    Driver app(atHome());
+    openEditor(app);
+    showSection(app, "Panel_aboutMe");
+    eng::Node* about = app.find(Target::text("Panel_aboutMe"));
+    tapNode(app, findIn(about, [](eng::Node* n) { return dynamic_cast<eng::MenuItemLabel*>(n) != nullptr; }));
+    app.expect(Target::text("Profile Saved!"), 2);
+    app.key(eng::Key::Back);  // closes the editor and the profile under it
+    app.wait(0.2);
+    EXPECT_EQ(app.find(Target::text("Profile Saved!")), nullptr);
+    // The offers banner's referral screen, opened at once, lays its sum where the toast stood; the watch
+    // would find the two on one another.
+    ASSERT_TRUE(OfferDetail::offerDetail);
+    const auto& offers = *OfferDetail::offerDetail;
+    eng::Node* frame = app.find(Target::text("frame_banner.png"));
+    ASSERT_TRUE(frame);
+    const eng::Vec2 middle = frame->worldBox().center();
+    for (std::size_t k = 0; k < offers.size() && offers.back().bannerType != "referrals"; ++k) {
+        app.drag({middle.x + 300, middle.y}, {middle.x - 300, middle.y});
+        app.wait(0.3);
+    }
+    ASSERT_EQ(offers.back().bannerType, "referrals") << "the server offers the referral banner";
+    app.tap(Target::at(middle.x, middle.y));
+    app.expect(Target::text("REFER & EARN"), 2);
+    app.wait(1);
 }
 
 TEST(EditorJourney, APickedOptionIsMarkedOnReopening) {

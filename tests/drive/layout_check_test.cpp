@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/ScrollView.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/IntendedFindings.h"
@@ -123,6 +124,24 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
              text(s, "Exit", {2, 500});
          },
          "outside: text label \"Exit\""},
+        {"a password longer than its field, scrolled to its end inside it",
+         [](eng::Scene* s) {
+             auto* field = eng::EditBox::create({700, 110}, "login_field.png");
+             field->setPosition({1200, 540});
+             field->setInputFlag(eng::EditBox::InputFlag::Password);
+             field->setText(std::string(80, 'x'));
+             s->addChild(field);
+         },
+         nullptr},
+        {"a field's long text, scrolled inside it, yet wider than the picture drawn under it",
+         [](eng::Scene* s) {
+             auto* field = eng::EditBox::create({1000, 110});
+             field->setPosition({1200, 540});
+             field->addChild(opaqueSquare(400, {500, 55}), -1);
+             field->setText(std::string(80, 'x'));
+             s->addChild(field);
+         },
+         "overflow: label \"xxxx"},
         {"a text wholly out of view, as a panel slid away",
          [](eng::Scene* s) {
              text(s, "Exit", {-300, 500});
@@ -658,6 +677,17 @@ TEST(LayoutCheck, TheFindingsThatAreTheDesignStayAShortListOfNamedSamplesWithRea
                                      "overlap: control button \"newsbg.png\" (LOBBY_SCENE) and control "
                                      "button \"u-details-default-image.png\" (LOBBY_SCENE/ROW)"),
               nullptr);
+    // A conversation's menu over its newest messages is the design wherever the conversation opens; another panel
+    // over them is not.
+    const std::string menu =
+        "covered: label \"Ha, I knew you had the flush.\" (LOBBY_SCENE/PERSONAL_CHAT_LAYER/Canvas/chatPanel/midPanel/"
+        "scrollview/messages/chatLayer/textBubbleSmall2.png) [1,2,3,4] lies under nine-slice "
+        "\"chatLayer/WhiteBackground.png\" (LOBBY_SCENE/PERSONAL_CHAT_LAYER/chatMenu) [1,2,3,4]";
+    EXPECT_NE(drive::intendedInScene("LOBBY_SCENE", menu), nullptr);
+    EXPECT_NE(drive::intendedInScene("HOME_SCENE", menu), nullptr);
+    std::string other = menu;
+    other.replace(other.rfind("chatMenu"), 8, "giftPanel");
+    EXPECT_EQ(drive::intendedInScene("LOBBY_SCENE", other), nullptr);
 }
 
 }  // namespace

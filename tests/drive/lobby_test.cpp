@@ -109,6 +109,36 @@ TEST(LobbyJourney, TheStakeStripShowsItsNeighboursWholeAndTheInformationButtonSt
     }
 }
 
+// A stake whose name is far longer than any stake's shows its name inside its own button, on the lobby's strip and
+// on the private table's, rather than across its neighbours; the watch would find it over them.
+TEST(LobbyJourney, AStakeNameLongerThanAnyStakesStaysInsideItsButtonOnBothStrips) {
+    for (eng::Size size : {eng::Size{1920, 1080}, eng::Size{2400, 1080}, eng::Size{2520, 1080}}) {
+        Driver app({.size = size, .home = true});
+        // A stake with no tables of its own, last on the strips.
+        app.server().tables().open({"POKER", "LONG", std::string(400, '9'), {1000, 20000}, 100, 0, 0},
+                                   [](srv::RoomInfo, srv::TableServices) { return nullptr; });
+        openLobby(app);
+        app.tap(Target::text("creator/createPrivateTable/icon.png"));
+        app.wait(5);
+        for (eng::ListView* slider : {GameTableSelectionScene::running()->zoneSlider(),
+                                      GameTableSelectionScene::running()->privateStakeSlider()}) {
+            ASSERT_TRUE(slider) << size.width;
+            ASSERT_EQ(slider->items().back()->name(), "LONG") << size.width;
+            for (const auto& item : slider->items()) {
+                auto* button = dynamic_cast<eng::Button*>(item.get());
+                ASSERT_TRUE(button && button->titleLabel());
+                const eng::Label* title = button->titleLabel();
+                const eng::Rect words = title->worldTransform().applyToRect(title->textBox());
+                EXPECT_TRUE(within(words, button->worldBox())) << button->name() << " at " << size.width;
+                EXPECT_FALSE(title->cutShort()) << button->name() << " at " << size.width;
+            }
+        }
+        const auto* last =
+            dynamic_cast<eng::Button*>(GameTableSelectionScene::running()->zoneSlider()->items().back().get());
+        EXPECT_EQ(last->titleText().rfind("$999", 0), 0u) << "its name begins as it is";
+    }
+}
+
 TEST(LobbyJourney, FromHomeToATableAtTheChosenStakeAndBackOnIt) {
     Driver app({.home = true});
     openLobby(app);

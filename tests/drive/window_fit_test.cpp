@@ -12,6 +12,7 @@
 #include "core/home/NotificationCalculator.h"
 #include "core/home/ScreenShotLayer.h"
 #include "core/profile/EditSelfProfileLayer.h"
+#include "core/profile/UserProfileLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "tools/drive/Driver.h"
@@ -211,5 +212,19 @@ TEST(WindowFit, TheLocationAccessPopupStandsInTheMiddleOfTheWindowOverSignUpAndT
             EXPECT_NEAR(panel->worldBox().midX(), visibleArea().midX(), kSlack);
             EXPECT_NEAR(panel->worldBox().midY(), visibleArea().midY(), kSlack);
         }
+    }
+}
+
+TEST(WindowFit, AProfileOpenedFromTheRankingListCoversTheWindowThoughTheListIsShrunkToFit) {
+    for (eng::Size window : kWindows) {
+        SCOPED_TRACE(std::to_string(int(window.width)));
+        Driver app({.size = window, .home = true});
+        app.open("leaderboard-top");
+        app.expect(Target::text("Mei"), 10);
+        app.tap(Target::text("Mei"));
+        app.expect(Target::text("Mei's Location"), 10);
+        expectCoversTheWindow(named<eng::Node>(app, UserProfileLayer::kNodeName));
+        for (const std::string& finding : app.check())
+            if (finding.find(UserProfileLayer::kNodeName) != std::string::npos) ADD_FAILURE() << finding;
     }
 }

@@ -365,12 +365,18 @@ private:
         }
         if (label.cutShort())
             lines_.push_back(fmt::format("cut: {} shows only {} of its lines", what(label), label.lineCount()));
-        checkInPicture(label, shaped);
+        // A field's text longer than the field scrolls in it and shows only within it: what shows is what must lie
+        // on the field's picture.
+        const bool scrolledInField = dynamic_cast<const eng::EditBox*>(cutters_[std::size_t(&text - texts_.data())]);
+        if (scrolledInField)
+            checkInPicture(label, text.box, text.box.center());
+        else
+            checkInPicture(label, shaped, label.worldBox().center());
     }
 
     // A text on a picture (a count on a badge, a title on a button, a banner's words on its bubble laid before them
-    // in the same node) stays on it.
-    void checkInPicture(const eng::Label& label, const eng::Rect& shaped) {
+    // in the same node) stays on it. The picture under a label is the one under anchor, the middle of what it shows.
+    void checkInPicture(const eng::Label& label, const eng::Rect& shaped, eng::Vec2 anchor) {
         const eng::Node* picture = label.parent();
         if (!picture) return;
         const auto isPicture = [](const eng::Node& node) {
@@ -378,7 +384,7 @@ private:
             return kind == "sprite" || kind == "nine-slice" || kind == "button";
         };
         if (!isPicture(*picture)) {
-            picture = pictureUnder(label, isPicture);
+            picture = pictureUnder(label, isPicture, anchor);
             if (!picture) return;
         }
         const eng::Rect box = picture->worldBox();
@@ -488,8 +494,7 @@ private:
 
     // The picture drawn last before label among its siblings that holds the label's anchor: what shows it.
     template <typename IsPicture>
-    const eng::Node* pictureUnder(const eng::Label& label, const IsPicture& isPicture) const {
-        const eng::Vec2 anchor = label.worldBox().center();
+    const eng::Node* pictureUnder(const eng::Label& label, const IsPicture& isPicture, eng::Vec2 anchor) const {
         const eng::Node* under = nullptr;
         for (const Seen& seen : all_) {
             if (seen.node == &label) break;

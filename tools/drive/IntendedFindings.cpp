@@ -46,10 +46,9 @@ const std::vector<IntendedFinding>& intendedFindings() {
         {"notification", "under sprite \"mainImage.png\" (*NOTIFICATION_LAYER)", kBannerOver, "*"},
         {"notification", "and label \"Meera invites you to her table", kBannerOver},
         {"notification", "and control button \"u-details-default-image.png\" (*NOTIFICATION_LAYER", kBannerOver, "*"},
-        {"conversation-menu",
-         "lies under nine-slice \"chatLayer/WhiteBackground.png\" (HOME_SCENE/USER_CHAT_LAYER/"
-         "PERSONAL_CHAT_LAYER/chatMenu)",
-         "the menu drops down from its button over the newest messages, and the next touch outside it closes it"},
+        // The conversation opens over home, the lobby and the table alike, and its menu with it.
+        {"conversation-menu", "lies under nine-slice \"chatLayer/WhiteBackground.png\" (*PERSONAL_CHAT_LAYER/chatMenu)",
+         "the menu drops down from its button over the newest messages, and the next touch outside it closes it", "*"},
         // A colour layer of alpha 0 that swallows touches, and the blocked-users list that opens on it, the same.
         {"settings", "layer (*/SETTING_LAYER*) [*] takes every touch but dims nothing behind it",
          "the settings screen is a clear layer that holds every touch; its panel fills the middle of the screen", "*"},

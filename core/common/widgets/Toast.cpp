@@ -1,5 +1,7 @@
 #include "core/common/widgets/Toast.h"
 
+#include <vector>
+
 #include "core/common/Common.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/scene/Director.h"
@@ -29,6 +31,14 @@ void Toast::displayToast(const char* text, float seconds, eng::Node*) {
 
 void Toast::dismiss(float) {
     removeFromParent(true);
+}
+
+void Toast::dismissShown(eng::Node* scene) {
+    if (!scene) return;
+    std::vector<Toast*> shown;
+    for (const auto& child : scene->children())
+        if (auto* toast = dynamic_cast<Toast*>(child.get())) shown.push_back(toast);
+    for (Toast* toast : shown) toast->dismiss(0);
 }
 
 eng::Scene* SampleScene::createScene() {

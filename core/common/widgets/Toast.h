@@ -9,6 +9,9 @@ public:
     /// Shows text on the running scene for seconds; parent is accepted and not used.
     static void displayToast(const char* text, float seconds, eng::Node* parent);
     void dismiss(float delta);
+    /// Takes down every toast on the scene at once: the screen whose action a toast confirmed has closed, and
+    /// the screen the player goes to next must not open under its words.
+    static void dismissShown(eng::Node* scene);
 
     static constexpr int kToastZ = 9999;
     static constexpr float kFontSize = 40;

@@ -4,6 +4,7 @@
 #include "engine/render/Clip.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/EditBox.h"
 
 using namespace eng;
 using namespace render_test;
@@ -169,4 +170,28 @@ TEST_F(Clipping, TheStencilMovesWithTheClip) {
     EXPECT_TRUE(near(at(frame, 120, 70), kRed));
     EXPECT_TRUE(near(at(frame, 20, 20), kBlack));
     EXPECT_TRUE(near(at(frame, 145, 70), kBlack));
+}
+
+TEST_F(Clipping, AFieldsScrolledTextShowsOnlyBetweenItsPaddingsOverItsWholeBackground) {
+    TextureCache::get().add("clip-test-field.png", solid(4, 4, kBlue));
+    auto* root = Node::create();
+    auto* field = EditBox::create({float(kWidth), 60}, "clip-test-field.png", "Roboto-Bold.ttf", 40);
+    field->setAnchor({0, 0});
+    field->setPosition(0, 30);
+    field->setFontColor(kRed);
+    field->setText(std::string(60, 'W'));  // the caret at its end: the line slid left, far past the box
+    root->addChild(field);
+    Image frame = draw(*root);
+    auto redIn = [&frame](int fromX, int toX) {
+        for (int x = fromX; x < toX; ++x)
+            for (int y = 30; y < 90; ++y)
+                if (at(frame, x, y).r > 128 && at(frame, x, y).b < 128) return true;
+        return false;
+    };
+    const int padding = int(EditBox::kPadding);
+    EXPECT_TRUE(redIn(padding, kWidth - padding));
+    EXPECT_FALSE(redIn(0, padding)) << "the text reaches the field's left edge";
+    EXPECT_FALSE(redIn(kWidth - padding, kWidth)) << "the text reaches the field's right edge";
+    EXPECT_TRUE(near(at(frame, 2, 60), kBlue)) << "the background shows whole";
+    EXPECT_TRUE(near(at(frame, kWidth - 2, 60), kBlue));
 }
