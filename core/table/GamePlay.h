@@ -4,6 +4,7 @@
 // Teen Patti work is handed to the T_GamePlay base whenever the game type is 2.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ class Json;
 class Label;
 class Sprite;
 }  // namespace eng
+class ChipAmountLayer;
 class CustomButton;
 class GamePlayButtonsLayer;
 class GamePlayChatLayer;
@@ -336,6 +338,15 @@ public:
     /// Where chips meet the pot, in the felt's coordinates: left of the pot frame's middle; none without a felt or
     /// a pot frame.
     [[nodiscard]] std::optional<eng::Vec2> potChipPoint() const;
+    /// Lays a won pile bound for chairId on the felt at z, as layOnFelt does. A pile of an earlier result still
+    /// shown for that chair goes out of sight: it keeps its steps (the payout, the chips, its removal) but no two
+    /// won amounts stand on one another.
+    bool layWonPile(ChipAmountLayer* pile, int chairId, int z);
+    /// The won pile still shown for chairId goes out of sight, keeping its steps: a seat now stands where it lies.
+    void hideWonPile(int chairId);
+    /// A new hand begins: every won pile still shown goes out of sight, keeping its steps, so that none stands on
+    /// the new blinds.
+    void hideWonPiles();
     /// One chip of picture flies over the felt: it shows at from after wait seconds, flies to to in 0.15 s while
     /// fading out in 0.19 s, and goes. Nothing without a felt.
     void flyChip(const char* picture, eng::Vec2 from, eng::Vec2 to, float wait, int z = 0);
@@ -434,4 +445,6 @@ private:
     std::vector<eng::Ref<Player>> storedSeatedPlayers;
     std::vector<eng::Ref<Chair>> storedEmptyChairs;
     std::vector<eng::Ref<CustomCardSprite>> storedCommunityCards;
+    /// The last won pile laid for each chair, while it lives.
+    std::map<int, eng::Handle<ChipAmountLayer>> wonPiles;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/common/Common.h"
+#include "core/table/ChipAmountLayer.h"
 #include "core/table/GamePlay.h"
 #include "core/table/GamePlayButtonsLayer.h"
 #include "engine/action/Action.h"
@@ -21,6 +22,27 @@ bool GamePlay::layOnFelt(eng::Node* node, int z) {
     if (!node || !tableSprite) return false;
     tableSprite->addChild(node, z);
     return true;
+}
+
+bool GamePlay::layWonPile(ChipAmountLayer* pile, int chairId, int z) {
+    if (!layOnFelt(pile, z)) return false;
+    eng::Handle<ChipAmountLayer>& shown = wonPiles[chairId];
+    if (shown && shown.get() != pile) shown->setVisible(false);
+    shown = pile;
+    return true;
+}
+
+void GamePlay::hideWonPile(int chairId) {
+    auto shown = wonPiles.find(chairId);
+    if (shown == wonPiles.end()) return;
+    if (shown->second) shown->second->setVisible(false);
+    wonPiles.erase(shown);
+}
+
+void GamePlay::hideWonPiles() {
+    for (auto& entry : wonPiles)
+        if (entry.second) entry.second->setVisible(false);
+    wonPiles.clear();
 }
 
 CustomCardSprite* GamePlay::layCardToDeal() {

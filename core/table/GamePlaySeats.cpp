@@ -37,6 +37,8 @@ Player* GamePlay::seatPlayer(int chairId, const HostEventRecord& record, bool ow
     storedSeatedPlayers.emplace_back(seat);
     taken->setVisible(false);
     removeEmptyChair(taken.get());
+    // A pile paid to the chair while it stood empty would lie under the new seat's frame.
+    hideWonPile(chairId);
     if (own) {
         seat->markOwnSeat();
         setOwnPlayer(seat);
@@ -111,6 +113,8 @@ void GamePlay::turnChairsRound(int ownChair) {
 
 // A glide still under way is dropped first: moves add up, so it would carry the seat past its new place.
 void GamePlay::turnSeatsRound() {
+    // Won piles lie where the seats stood: they no longer mark the seats that glide away.
+    hideWonPiles();
     for (const auto& seat : storedSeatedPlayers) {
         const int position = seatPositionOf(seat->serverChair());
         const eng::Vec2 target = seatPlace(position);

@@ -5,11 +5,7 @@
 namespace drive {
 
 const std::vector<OpenFault>& openFaults() {
-    static const std::vector<OpenFault> faults{
-        {"GAME_PLAY_SCENE", "overlap: label \"*\" (GAME_PLAY_SCENE) [*] and label \"*\" (GAME_PLAY_SCENE) [*]",
-         "a won pile laid on another figure: the piles of two results that come seconds apart on one chair, or a "
-         "pile still held at a seat whose next blind already stands there"},
-    };
+    static const std::vector<OpenFault> faults{};
     return faults;
 }
 

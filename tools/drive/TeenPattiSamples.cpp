@@ -21,11 +21,14 @@ namespace drive {
 namespace {
 
 constexpr int kTeenPatti = 2;
+constexpr int kChairs = 9;
 
 /// A table scene with the felt, the pot, the hand badge and banner and the action bar, as the table lays them out.
-/// It joins no room: the server has none by the sample's name, and its refusal would show the lobby instead.
+/// It joins no room: the server has none by the sample's name, and its refusal would show the lobby instead. A room
+/// of nine chairs, whatever room was played before: the samples seat chairs up to 7.
 GamePlay* teenPattiTable() {
     Common::gameType = kTeenPatti;
+    Common::roomChairCount = kChairs;
     Common::setUserDefaultIntegerValue("po_showhint", 1);
     stageThemeArt();
     GamePlay* table = GamePlay::createScene();

@@ -137,15 +137,15 @@ std::string clockText() {
     return buffer;
 }
 
-/// A pile of the won amount over the pot, for a seat or chair at a screen position index.
-ChipAmountLayer* wonPile(GamePlay& table, eng::Size holder, int positionIndex, std::int64_t amount) {
+/// A pile of the won amount over the pot, for the seat or empty chair of chairId at a screen position index.
+ChipAmountLayer* wonPile(GamePlay& table, int chairId, eng::Size holder, int positionIndex, std::int64_t amount) {
     auto* pile = ChipAmountLayer::create({0.6f * holder.width, 0.15f * holder.height}, "chips-blue.png",
                                          int(landingIndex(positionIndex)));
     if (!pile || !table.hasFelt()) return nullptr;
     if (pile->chipSprite()) pile->chipSprite()->setScale(1.0f);
     pile->updateText(Common::convertNumberIntoNumberString(amount, false, 0));
     pile->setPosition(table.potChipPoint().value_or(eng::Vec2{}));
-    table.layOnFelt(pile, kPileZ);
+    table.layWonPile(pile, chairId, kPileZ);
     return pile;
 }
 
@@ -320,7 +320,7 @@ void GameOver::payDepartedWinner(GamePlay& gamePlay, int recordIndex, int chair,
             gamePlay.run(
                 eng::sequence(eng::delay(kPayoutDelay + kResetAfter), eng::call([self] { self->resetGamePlay(); })));
         }
-        ChipAmountLayer* pile = wonPile(gamePlay, empty->contentSize(), position - 1, amount);
+        ChipAmountLayer* pile = wonPile(gamePlay, chair, empty->contentSize(), position - 1, amount);
         if (!pile) continue;
         eng::Vec2 fraction = kChairLanding[landingIndex(position - 1)];
         eng::Rect box = empty->boundingBox();
@@ -389,7 +389,7 @@ void GameOver::playCoinAmountAnimation(Player* seat, float delay, std::int64_t a
     GamePlay* gamePlay = table();
     if (!gamePlay || !seat) return;
     if (recordIndex == lastWinnerIndex) gamePlay->playTableAmountGameWinAnimation(kPayoutDelay);
-    ChipAmountLayer* pile = wonPile(*gamePlay, seat->contentSize(), seat->screenPlace(), amount);
+    ChipAmountLayer* pile = wonPile(*gamePlay, seat->serverChair(), seat->contentSize(), seat->screenPlace(), amount);
     if (!pile) return;
     Landing landing = kSeatLanding[landingIndex(seat->screenPlace())];
     eng::Vec2 target = hand::seatPoint(*seat, {landing.x, landing.y});

@@ -31,6 +31,7 @@ void TurnChange::turnChange(HostEventRecord record) {
     if (auto length = hostValue::turnLength(record, "gameTurnTime")) Common::TURN_TIME = *length;
 
     if (Common::checkStringMatch(prevTurnType, "FIRST_MOVE")) {
+        table->hideWonPiles();
         resetGamePlay(record);
         setPlayerTableAmountAndCheckZero();
         setBlindAndAnteAmount(record);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,40 @@ struct HandTable {
         event(sitRecord(chair, token, money, own));
     }
     Player* seat(int chair) const { return table->playerOnChair(chair); }
+    /// The amounts of the won piles on the felt that show.
+    std::vector<std::string> shownWonPiles() const {
+        std::vector<std::string> shown;
+        for (const auto& child : table->tablePicture()->children()) {
+            auto* pile = dynamic_cast<ChipAmountLayer*>(child.get());
+            if (pile && pile->isVisible() && pile->amountLabel()) shown.emplace_back(pile->amountLabel()->text());
+        }
+        return shown;
+    }
+    /// Runs seconds of frames; the most won piles shown at once in any of them.
+    std::size_t mostWonPilesWithin(float seconds) {
+        std::size_t most = 0;
+        for (float at = 0; at < seconds; at += 1.0f / 60) {
+            stage.wait(1.0f / 60);
+            most = std::max(most, shownWonPiles().size());
+        }
+        return most;
+    }
 };
+
+HostEventRecords winnerResult(int chair, const std::string& amount, const std::string& name) {
+    return {{{"cmd", "game-over"},
+             {"winnerChairID", std::to_string(chair)},
+             {"winningAmount", amount},
+             {"winnerUserName", name}}};
+}
+
+HostEventRecord firstMove(int smallChair, int bigChair) {
+    return {{"cmd", "turn-change"},     {"prevTurnType", "FIRST_MOVE"},
+            {"prevTurnChairId", "0"},   {"turn_chairId", "3"},
+            {"isRemoteUser", "false"},  {"smallBlindChairId", std::to_string(smallChair)},
+            {"smallBlindAmount", "50"}, {"bigBlindChairId", std::to_string(bigChair)},
+            {"bigBlindAmount", "100"}};
+}
 
 TEST(HandEvents, ASnapshotPairsSeatsWithTheirRecordsByChair) {
     HandTable t(5);
@@ -426,13 +460,66 @@ TEST(HandEvents, ADepartedWinnerOfTwoPotsGetsOnePileWithBoth) {
         {{"cmd", "game-over"}, {"winnerChairID", "6"}, {"winningAmount", "937"}, {"winnerUserName", "ravi"}},
         {{"cmd", "game-over"}, {"winnerChairID", "5"}, {"winningAmount", "1200"}, {"winnerUserName", "lena"}}};
     AndroidToCpp::callFromAndroidArrayMapDetails(result, "game-over");
-    std::vector<std::string> shown;
     t.stage.wait(3.0f);
-    for (const auto& child : t.table->tablePicture()->children()) {
-        auto* pile = dynamic_cast<ChipAmountLayer*>(child.get());
-        if (pile && pile->isVisible() && pile->amountLabel()) shown.emplace_back(pile->amountLabel()->text());
+    EXPECT_EQ(t.shownWonPiles(), std::vector<std::string>{Common::convertNumberIntoNumberString(1312, false, 0)});
+}
+
+// Two results seconds apart for one chair (a result held back while the app was away, then the next one): the
+// later pile takes the place of the one still shown, and the seat is still paid both.
+TEST(HandEvents, TheLaterOfTwoResultsForOneChairShowsTheOnlyPile) {
+    struct Case {
+        int chair;  // 5 is seated, 6 an empty chair whose winner has left
+        float apart;
+    } cases[] = {{5, 0.0f}, {5, 0.6f}, {6, 0.0f}, {6, 1.5f}};
+    for (const auto& c : cases) {
+        HandTable t;
+        t.sit(3, "me", "5000", true);
+        t.sit(5, "lena", "4000");
+        AndroidToCpp::callFromAndroidArrayMapDetails(winnerResult(c.chair, "6000", "lena"), "game-over");
+        t.stage.wait(c.apart);
+        AndroidToCpp::callFromAndroidArrayMapDetails(winnerResult(c.chair, "1500", "lena"), "game-over");
+        EXPECT_EQ(t.mostWonPilesWithin(7.0f), 1u) << "chair " << c.chair << ", " << c.apart << " s apart";
+        if (c.chair == 5) {
+            EXPECT_TRUE(t.stage.showsIn(t.seat(5), "$11.5K")) << c.apart << " s apart";
+        }
     }
-    EXPECT_EQ(shown, std::vector<std::string>{Common::convertNumberIntoNumberString(1312, false, 0)});
+}
+
+// A pile still held where a seat now stands: the next hand's blinds are posted, or a player sits at the chair of
+// a winner who had left. The pile goes out of sight; what it pays is still paid.
+TEST(HandEvents, NoWonPileStaysShownUnderANewBlindOrANewSeat) {
+    {
+        HandTable t;
+        t.sit(3, "me", "5000", true);
+        t.sit(5, "lena", "4000");
+        AndroidToCpp::callFromAndroidArrayMapDetails(winnerResult(5, "6000", "lena"), "game-over");
+        t.stage.wait(1.5f);
+        ASSERT_EQ(t.shownWonPiles().size(), 1u) << "the pile is on its way";
+        t.event(firstMove(3, 5));
+        EXPECT_TRUE(t.shownWonPiles().empty());
+        EXPECT_TRUE(t.seat(5)->betPile() && t.seat(5)->betPile()->isVisible()) << "the big blind stands";
+        t.stage.wait(2.0f);
+        EXPECT_EQ(t.seat(5)->tableChips(), 9900) << "paid 6000, less the big blind";
+    }
+    {
+        HandTable t;
+        t.sit(3, "me", "5000", true);
+        t.sit(5, "lena", "4000");
+        AndroidToCpp::callFromAndroidArrayMapDetails(winnerResult(6, "2000", "ravi"), "game-over");
+        t.stage.wait(3.0f);
+        ASSERT_EQ(t.shownWonPiles().size(), 1u) << "the pile is held at the empty chair";
+        t.sit(6, "ravi", "3000");
+        EXPECT_TRUE(t.shownWonPiles().empty());
+    }
+    {
+        HandTable t;
+        t.sit(5, "lena", "4000");
+        AndroidToCpp::callFromAndroidArrayMapDetails(winnerResult(5, "6000", "lena"), "game-over");
+        t.stage.wait(1.5f);
+        ASSERT_EQ(t.shownWonPiles().size(), 1u) << "the pile is on its way";
+        t.sit(3, "me", "5000", true);
+        EXPECT_TRUE(t.shownWonPiles().empty()) << "the seats turn round, away from where the pile lies";
+    }
 }
 
 TEST(HandEvents, OnlyTheShowdownCardsLaidDelayThePayout) {
