@@ -89,7 +89,10 @@ TEST(DriveCommand, EndsAtOnceOnAnInterruptOrATerminate) {
 TEST(DriveCommand, ExitsWithOneClearLineWhenACommandFails) {
     Outcome run = drive("wait 0.1\ntap \"Nowhere at all\"\nwait 1\n");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.errors, "tavlin-drive: line 2: nothing visible is called \"Nowhere at all\"\n");
+    // One clear line, then what was on the screen instead.
+    EXPECT_EQ(run.errors.substr(0, run.errors.find('\n')),
+              "tavlin-drive: line 2: nothing visible is called \"Nowhere at all\"");
+    EXPECT_NE(run.errors.find("\n  on screen: scene \""), std::string::npos) << run.errors;
 }
 
 TEST(DriveCommand, SucceedsSilentlyOnAScriptThatPasses) {
