@@ -69,6 +69,9 @@ Audio::~Audio() {
 bool Audio::open() {
     if (open_) return true;
     QuietErrors quiet;
+    // Sound brings up SDL's events, whose quit events would swallow SIGINT and SIGTERM; the host catches them itself
+    // when it wants to, and else they end the process.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::info(kTag, "no sound device (%s); the game runs silent", SDL_GetError());
         return false;

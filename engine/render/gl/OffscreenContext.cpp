@@ -27,8 +27,10 @@ std::unique_ptr<OffscreenContext> OffscreenContext::create(int width, int height
     c->width_ = width;
     c->height_ = height;
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-        // A host that already runs a window keeps its own video driver.
+        // A host that already runs a window keeps its own video driver. Without one, no event loop reads the quit
+        // events that SDL would make of SIGINT and SIGTERM: the signals are left to end the process.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             fail(error, SDL_GetError());
             return nullptr;
