@@ -66,7 +66,7 @@ TEST_F(Layers, OnlyALayerOfTheDesignsSizeDrawsPastItsBoxToCoverTheWindow) {
     EXPECT_TRUE(near(at(frame, kWidth / 2, 60), kBlue));
 }
 
-TEST_F(Layers, AFullScreenLayerSlidOutOfViewTakesItsColourWithIt) {
+TEST_F(Layers, AFullScreenLayerSlidOutOfViewTakesItsColourWithItAndOneNudgedStillCoversTheWindow) {
     Director::get().setDesignSize({2400, 1080});
     for (Size window : {Size{1920, 1080}, Size{2520, 1080}}) {
         Director::get().setWindowSize(window);
@@ -75,6 +75,13 @@ TEST_F(Layers, AFullScreenLayerSlidOutOfViewTakesItsColourWithIt) {
         layer->setCoverVisibleArea(true);
         root->addChild(layer);
         const Rect view{Director::get().visibleOrigin(), Director::get().visibleSize()};
+        // Nudged up by a little, as a screen over the keyboard is, the colour still covers the whole window.
+        layer->setPosition(0, 40);
+        Image nudged = gl->draw(*root, view, kBlack);
+        for (int y : {2, kHeight - 3}) {
+            EXPECT_TRUE(near(at(nudged, 1, y), kBlue)) << window.width << " row " << y;
+            EXPECT_TRUE(near(at(nudged, kWidth - 2, y), kBlue)) << window.width << " row " << y;
+        }
         // Half-way up, the colour covers the window's upper half only, strips beside the design included.
         layer->setPosition(0, 540);
         Image frame = gl->draw(*root, view, kBlack);
