@@ -174,16 +174,11 @@ void GamePlay::showGiftLayer(int receiverChairId, const std::string& firstCatego
 void GamePlay::callBackShowChatMessage(HostEventRecord record) {
     int chair = hostValue::chair(record, "chatUserChairId").value_or(0);
     std::string message = hostValue::text(record, "chatMsg");
-    bool blocked = false;
-    for (const auto& seat : storedSeatedPlayers) {
-        if (seat->serverChair() != chair) continue;
-        if (seat->getPlayerChatStatus())
-            blocked = true;
-        else
-            seat->showChatMessage(message);
+    if (Player* seat = playerOnChair(chair)) {
+        if (seat->getPlayerChatStatus()) return;  // his chat is blocked
+        seat->showChatMessage(message);
     }
-    if (blocked || !chatLayer) return;
-    chatLayer->addChatMessage(record);
+    if (chatLayer) chatLayer->addChatMessage(record);
 }
 
 void GamePlay::moveOutCurrentPopUpLayer() {
