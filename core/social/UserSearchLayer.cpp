@@ -925,7 +925,8 @@ void UserSearchLayer::showUserSearchList() {
                       eng::delay(kRedrawPause), eng::call([this] {
                           if (!resultScrollView) return;
                           resultScrollView->setEnabled(true);
-                          resultScrollView->setTouchEnabled(true);
+                          // A filter panel opened meanwhile covers the results: they stay out of touch under it.
+                          resultScrollView->setTouchEnabled(!storedIsFilterPanelOpen);
                       }))
             .tagged(kRedrawTag));
 }

@@ -377,6 +377,46 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
              badge->setScaleY(0.2f);
          },
          "covered: label \"Don't show my age\""},
+        {"a list switched off for touches under a panel laid over it, with the panel's field over a row's button",
+         [](eng::Scene* s) {
+             auto* list = eng::ScrollView::create({1000, 800});
+             list->setPosition({700, 100});
+             list->setTouchEnabled(false);
+             s->addChild(list);
+             text(list, "Aarav, 30", {500, 400});
+             button(list, {200, 200}, {500, 300});
+             square(s, 900, {1200, 500});
+             button(s, {400, 90}, {1200, 420});
+         },
+         nullptr},
+        {"the same list taking touches, its row's button under the panel's field",
+         [](eng::Scene* s) {
+             auto* list = eng::ScrollView::create({1000, 800});
+             list->setPosition({700, 100});
+             s->addChild(list);
+             button(list, {200, 200}, {500, 300});
+             square(s, 900, {1200, 500});
+             button(s, {400, 90}, {1200, 420});
+         },
+         "overlap: control button"},
+        {"two buttons of a panel that run into each other over a list switched off for touches",
+         [](eng::Scene* s) {
+             auto* list = eng::ScrollView::create({1000, 800});
+             list->setPosition({700, 100});
+             list->setTouchEnabled(false);
+             s->addChild(list);
+             button(list, {200, 200}, {500, 300});
+             square(s, 900, {1200, 500});
+             button(s, {210, 70}, {1100, 700});
+             button(s, {64, 64}, {1220, 700});
+         },
+         "overlap: control button"},
+        {"a photo whose touch is switched off, beside a button that it runs into",
+         [](eng::Scene* s) {
+             button(s, {210, 70}, {1900, 900})->setTouchEnabled(false);
+             button(s, {64, 64}, {2020, 900});
+         },
+         nullptr},
         {"a text hidden under a card that another text lies on",
          [](eng::Scene* s) {
              text(s, "Kabir", {1200, 500});

@@ -22,6 +22,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Switch.h"
+#include "engine/ui/Widget.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/DriverState.h"
 #include "tools/drive/ScreenCatalogue.h"
@@ -136,6 +137,22 @@ bool listening(const eng::Node& node) {
     for (const eng::Node* up = &node; up; up = up->parent())
         if (up->listenersPaused()) return false;
     return true;
+}
+
+// A control whose own touch is switched off: a picture on a button-like widget, whose taps go to what lies beneath.
+bool takesNoTouch(const eng::Node& node) {
+    const auto* widget = dynamic_cast<const eng::Widget*>(&node);
+    return widget && !widget->isTouchEnabled();
+}
+
+// The list holding node that the screen has switched off for touches: it lies out of play under a panel laid over
+// it, and its rows are neither read nor tapped there.
+const eng::ScrollView* listSwitchedOff(const eng::Node& node) {
+    for (const eng::Node* up = node.parent(); up; up = up->parent()) {
+        const auto* list = dynamic_cast<const eng::ScrollView*>(up);
+        if (list && !list->isTouchEnabled()) return list;
+    }
+    return nullptr;
 }
 
 bool isModal(const eng::Node& node) {
@@ -670,7 +687,8 @@ private:
     // Two buttons or fields that run into each other: a finger meant for one may land on the other. A control laid
     // whole on a larger one (a close button in a card's corner) is a design, and one inside the other is its part.
     // A picture that is a control as large as a table or a card reaches past what it shows with its shadow and
-    // its clear corners, so only controls of a finger's scale count.
+    // its clear corners, so only controls of a finger's scale count. A control whose touch is switched off is a
+    // picture: the finger goes through it.
     void checkControlsApart() {
         constexpr float kFingerScale = 0.05f;  // of the visible area
         const float largest = kFingerScale * view_.size.width * view_.size.height;
@@ -685,7 +703,7 @@ private:
                 if (!small(below) || (!small(above) && !under) || !meetInView(below.box, above.box) ||
                     within(below.box, above.box) || within(above.box, below.box) ||
                     isAncestor(*below.node, *above.node) || isAncestor(*above.node, *below.node) ||
-                    popupOver(below, above))
+                    takesNoTouch(*below.node) || takesNoTouch(*above.node) || popupOver(below, above))
                     continue;
                 lines_.push_back(fmt::format("overlap: control {} {} {} control {} {}", what(*below.node),
                                              boxText(below.box), under ? "lies partly under" : "and", what(*above.node),
@@ -707,8 +725,11 @@ private:
     // Whether above belongs to a modal layer drawn after below: a popup over the screen, which covers it by design.
     // A popup may also put its touch blocker first under its own content; then the popup is the blocker's parent
     // (its panel, when the blocker lies behind it), which must not hold below (a blocker on a screen leaves the
-    // screen's own texts to be checked).
+    // screen's own texts to be checked). A list that the screen switched off for touches lies under whatever is
+    // drawn over it from outside, as under a popup (the search results under their filter panel).
     bool popupOver(const Seen& below, const Seen& above) const {
+        if (const eng::ScrollView* list = listSwitchedOff(*below.node); list && !isAncestor(*list, *above.node))
+            return true;
         return std::any_of(modals_.begin(), modals_.end(), [&](const Seen& modal) {
             if (modal.order <= below.order || modal.order > above.order) return false;
             if (modal.node == above.node || isAncestor(*modal.node, *above.node)) return true;
