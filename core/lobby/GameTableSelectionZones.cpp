@@ -250,7 +250,10 @@ void GameTableSelectionScene::onZoneSliderEvent(eng::ScrollEvent event) {
             const std::string title = centreZoneTitle(zoneListView.get());
             Common::printCall("slider stack name %s", title.c_str());
             const std::string text = stakeText(title);
-            buyInBox->setVisible(text != kElitePro);
+            // Only a drag or an automatic scroll shows the box: the preselection's jump moves the list too, and
+            // the scroll after it, to the same place, moves nothing that would hide the box again.
+            const eng::ListView* list = zoneListView.get();
+            if (list && (list->isDragging() || list->isAutoScrolling())) buyInBox->setVisible(text != kElitePro);
             buyInLabel->setText(text);
             break;
         }

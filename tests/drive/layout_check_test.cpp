@@ -604,6 +604,28 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
              list->children().back()->setPosition({200, 900});
          },
          nullptr},
+        {"a table of a carousel that the list's edge cuts to a strip, under a corner button drawn after it",
+         [](eng::Scene* s) {
+             auto* list = eng::ScrollView::create({2400, 620}, eng::ScrollView::Direction::Horizontal);
+             list->setInnerContainerSize({4000, 620});
+             list->setInnerContainerPosition({-1000, 0});
+             list->setPosition({0, 316});
+             s->addChild(list);
+             button(list->innerContainer(), {1190, 620}, {597, 310});
+             button(s, {130, 130}, {174, 975});
+         },
+         nullptr},
+        {"a finger's button of a carousel, cut by the list's edge, under a corner button drawn after it",
+         [](eng::Scene* s) {
+             auto* list = eng::ScrollView::create({2400, 620}, eng::ScrollView::Direction::Horizontal);
+             list->setInnerContainerSize({4000, 620});
+             list->setInnerContainerPosition({-1000, 0});
+             list->setPosition({0, 316});
+             s->addChild(list);
+             button(list->innerContainer(), {150, 150}, {1150, 584});
+             button(s, {130, 130}, {174, 975});
+         },
+         "overlap: control button"},
         {"a button partly under a large one drawn after it",
          [](eng::Scene* s) {
              button(s, {64, 64}, {1080, 500});

@@ -1,6 +1,7 @@
 // What a seated player does at the table besides betting, by taps: chat, gifts, emoji, the hand history and
 // the way back to the lobby.
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "core/profile/UserProfileLayer.h"
 #include "core/table/GamePlay.h"
 #include "core/table/overlays/GamePlayChatLayer.h"
+#include "core/table/overlays/GiftItemDetailsLayer.h"
 #include "core/table/overlays/GiftLayer.h"
 #include "core/table/overlays/HandHistoryLayer.h"
 #include "core/table/overlays/MoreIconsLayer.h"
@@ -225,6 +227,42 @@ TEST(OverlaysJourney, AConversationFromTheTablesMessagesMakesWayForTheOwnTurnWit
     ASSERT_TRUE(app.waitUntil(60, [&] { return list->position().y < 1; }));
     app.wait(1);
     EXPECT_TRUE(list->openConversation());
+}
+
+// A gift opened large in the store from a seat's gift button goes up out of the way of the own turn with the
+// store, the popup still over the store's list, and comes back with it, to be bought.
+TEST(OverlaysJourney, AGiftOpenInTheStoreMakesWayForTheOwnTurnWithTheStoreAndIsBoughtAfter) {
+    Driver app({.home = true});
+    ASSERT_TRUE(seatedWithChips(app));
+    GamePlay* table = GamePlay::runningTable();
+    app.tap(Target::text("gift-icon.png"));
+    app.wait(0.5);
+    eng::Node* store = table->childByName(GiftLayer::kNodeName);
+    ASSERT_TRUE(store);
+    app.tap(Target::text("$30"));
+    app.wait(0.5);
+    const auto popupOpen = [&] {
+        return std::any_of(store->children().begin(), store->children().end(),
+                           [](const auto& child) { return dynamic_cast<GiftItemDetailsLayer*>(child.get()); });
+    };
+    ASSERT_TRUE(popupOpen());
+
+    // Away for the turn, long enough for the watch to see the table settled under the turn's ring.
+    const float height = eng::Director::get().visibleSize().height;
+    ASSERT_TRUE(app.waitUntil(90, [&] { return store->position().y > height; }));
+    app.wait(2);
+    EXPECT_TRUE(popupOpen());
+    EXPECT_FALSE(tableObscuredBy(*static_cast<eng::ColorLayer*>(store)));
+    ASSERT_TRUE(app.waitUntil(60, [&] { return store->position().y < height / 2; }));
+    app.wait(1);
+    const auto& director = eng::Director::get();
+    const eng::Rect box = store->worldBox();
+    EXPECT_GE(box.minY(), director.visibleOrigin().y - 1);
+    EXPECT_LE(box.maxY(), director.visibleOrigin().y + height + 1);
+    ASSERT_TRUE(popupOpen());
+    const auto seats = static_cast<std::int64_t>(table->seatedPlayers().size());
+    app.tap(Target::text("For all:$" + std::to_string(30 * seats)));
+    EXPECT_FALSE(table->childByName(GiftLayer::kNodeName));
 }
 
 // The answer to a friend request made from a player's profile at the table dims the profile; when the own turn takes

@@ -687,12 +687,16 @@ private:
     // Two buttons or fields that run into each other: a finger meant for one may land on the other. A control laid
     // whole on a larger one (a close button in a card's corner) is a design, and one inside the other is its part.
     // A picture that is a control as large as a table or a card reaches past what it shows with its shadow and
-    // its clear corners, so only controls of a finger's scale count. A control whose touch is switched off is a
+    // its clear corners, so only controls of a finger's scale count. Its scale is that of its whole box: a table
+    // that a list's edge cuts to a strip is no finger's control. A control whose touch is switched off is a
     // picture: the finger goes through it.
     void checkControlsApart() {
         constexpr float kFingerScale = 0.05f;  // of the visible area
         const float largest = kFingerScale * view_.size.width * view_.size.height;
-        const auto small = [largest](const Seen& c) { return c.box.size.width * c.box.size.height < largest; };
+        const auto small = [largest](const Seen& c) {
+            const eng::Rect whole = c.node->worldBox();
+            return whole.size.width * whole.size.height < largest;
+        };
         for (std::size_t i = 0; i < controls_.size(); ++i) {
             for (std::size_t j = i + 1; j < controls_.size(); ++j) {
                 const Seen& below = controls_[i];

@@ -491,3 +491,32 @@ TEST_F(LobbyTest, BackClosesTheOpenDialogFirst) {
 }
 
 }  // namespace
+
+// The buy-in box tells the range of the stake passing the middle while the slider moves; opening the lobby on a
+// stake puts that stake in the middle without showing it, for however long the scroll to the same place takes.
+TEST_F(LobbyTest, TheBuyInBoxShowsWhileTheSliderIsMovedNotWhenTheLobbyOpensOnAStake) {
+    for (const char* stored : {"250", "1000", "5000"}) {
+        Common::setUserDefaultStringValue("currentZoneName", stored);
+        auto* lobby = open();
+        stage.wait(0.2f);
+        AndroidToCpp::callFromAndroidArrayMapDetails(zones(), "getLobbies");
+        for (int frame = 0; frame < 40; ++frame) {
+            stage.frames();
+            ASSERT_FALSE(lobby->buyInShown()) << stored << ", frame " << frame;
+        }
+        ASSERT_EQ(lobby->zoneSlider()->centerItem()->name(), stored);
+        answerTables({{table("A", "9", "5000")}});
+
+        auto& director = eng::Director::get();
+        const eng::Vec2 from{1200, 140};
+        director.touchBegan(0, director.designToWindow(from));
+        for (int i = 1; i <= 20; ++i) {
+            stage.frames();
+            director.touchMoved(0, director.designToWindow(from + eng::Vec2{6.0f * float(i), 0}));
+        }
+        EXPECT_TRUE(lobby->buyInShown()) << stored << ": while the finger drags it";
+        director.touchEnded(0, director.designToWindow(from + eng::Vec2{120, 0}));
+        stage.wait(3);
+        EXPECT_FALSE(lobby->buyInShown()) << stored << ": once it rests";
+    }
+}
