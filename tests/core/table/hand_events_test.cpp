@@ -314,6 +314,48 @@ TEST(HandEvents, AChairFreedFromASeatThatOnceSatAsOwnComesBackAtItsOwnPlace) {
         EXPECT_EQ(empty->screenPosition(), t.table->seatPositionOf(empty->chairId())) << empty->chairId();
 }
 
+// Whatever chairs the records name, and whatever room another screen chose meanwhile, every seat and every empty
+// chair has a place of its own: the one the seat rule gives its chair.
+TEST(HandEvents, EverySeatAndEmptyChairKeepsAPlaceOfItsOwnWhateverChairsTheRecordsName) {
+    struct Sit {
+        int chair;
+        bool own;
+    };
+    struct Case {
+        const char* what;
+        int room;
+        int roomMeanwhile;  // the room count another screen leaves behind once the table is laid
+        std::vector<Sit> sits;
+    };
+    const std::vector<Case> cases{
+        {"an own seat on a chair a five-chair room does not lay", 5, 5, {{2, true}, {5, false}, {6, false}}},
+        {"the same, then the own seat where the room lays one", 5, 5, {{4, true}, {1, false}, {3, true}, {8, false}}},
+        {"a nine-chair room once another screen chose five", 9, 5, {{1, true}, {2, false}, {3, false}, {9, false}}},
+        {"a five-chair room once another screen chose nine", 5, 9, {{3, true}, {1, false}, {5, false}, {6, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HandTable t(c.room);
+        Common::roomChairCount = c.roomMeanwhile;
+        int n = 0;
+        for (const Sit& sit : c.sits) t.sit(sit.chair, "p" + std::to_string(++n), "900", sit.own);
+        t.stage.frames(30);
+        std::vector<int> taken;
+        for (const auto& seat : t.table->seatedPlayers()) {
+            const int position = t.table->seatPositionOf(seat->serverChair());
+            EXPECT_EQ(seat->position(), t.table->seatPlace(position)) << "chair " << seat->serverChair();
+            taken.push_back(position);
+        }
+        for (const auto& empty : t.table->emptyChairs()) {
+            EXPECT_EQ(empty->screenPosition(), t.table->seatPositionOf(empty->chairId())) << empty->chairId();
+            taken.push_back(empty->screenPosition());
+        }
+        std::sort(taken.begin(), taken.end());
+        EXPECT_EQ(std::adjacent_find(taken.begin(), taken.end()), taken.end()) << "two at one place";
+        EXPECT_EQ(taken.size(), std::size_t(c.room == 5 ? 5 : 9));
+    }
+}
+
 TEST(HandEvents, AChairOrAmountNoTableHasReadsAsAMissingKey) {
     HandTable t;
     t.sit(6, "ravi", "900");
