@@ -43,9 +43,7 @@ Player* GamePlay::seatPlayer(int chairId, const HostEventRecord& record, bool ow
     // A pile paid to the chair while it stood empty would lie under the new seat's frame.
     hideWonPile(chairId);
     if (own) {
-        seat->markOwnSeat();
-        setOwnPlayer(seat);
-        seat->showGiftIcon();
+        ownSeatMoves(seat);
     } else {
         seat->drawPositionRelatedItems(seatPositionOf(chairId) - 1);
     }
@@ -63,12 +61,20 @@ Player* GamePlay::seatOnBareTable(int chairId, const HostEventRecord& record, bo
     addChild(seat);
     storedSeatedPlayers.emplace_back(seat);
     if (own) {
-        seat->markOwnSeat();
-        setOwnPlayer(seat);
-        seat->showGiftIcon();
+        ownSeatMoves(seat);
         storedOwnChairId = chairId;
     }
     return seat;
+}
+
+// The own user has one seat: one the records took for it before is drawn as another player's from now on, so it
+// never lays the own cards beside it over a neighbour, nor stays the own seat once the new one leaves.
+void GamePlay::ownSeatMoves(Player* seat) {
+    for (const auto& other : storedSeatedPlayers)
+        if (other.get() != seat) other->unmarkOwnSeat();
+    seat->markOwnSeat();
+    setOwnPlayer(seat);
+    seat->showGiftIcon();
 }
 
 void GamePlay::unseatPlayer(Player* seat) {

@@ -356,6 +356,35 @@ TEST(HandEvents, EverySeatAndEmptyChairKeepsAPlaceOfItsOwnWhateverChairsTheRecor
     }
 }
 
+// The own user has one seat: a later own sit-down elsewhere leaves the earlier seat drawn as another player's, with
+// no own cards beside it over a neighbour, and no seat drawn as the own once the new one has left.
+TEST(HandEvents, ALaterOwnSeatLeavesNoOtherSeatDrawnAsTheOwn) {
+    HandTable t;
+    t.sit(3, "tok", "5000", true);
+    t.sit(6, "ravi", "900");
+    t.event({{"cmd", "your-cards"}, {"cards", "h_14,c_13"}, {"usersList", "ravi,"}, {"animationDuration", "0"}});
+    t.stage.frames(30);
+    ASSERT_TRUE(t.seat(3) && t.seat(3)->firstCard());
+    t.sit(8, "zed", "700", true);
+    t.stage.frames(30);
+    const auto ownSeats = [&t] {
+        return std::count_if(t.table->seatedPlayers().begin(), t.table->seatedPlayers().end(),
+                             [](const eng::Ref<Player>& seat) { return seat->isOwnSeat(); });
+    };
+    ASSERT_TRUE(t.table->ownPlayer());
+    EXPECT_EQ(t.table->ownPlayer()->serverChair(), 8);
+    EXPECT_EQ(ownSeats(), 1);
+    ASSERT_TRUE(t.seat(3));
+    EXPECT_FALSE(t.seat(3)->isOwnSeat());
+    EXPECT_EQ(t.seat(3)->firstCard(), nullptr) << "the own cards went with the own seat";
+    EXPECT_EQ(t.seat(3)->position(), t.table->seatPlace(t.table->seatPositionOf(3)));
+
+    t.event({{"cmd", "stand-up"}, {"chairId", "8"}, {"isRemoteUser", "false"}});
+    t.stage.frames(30);
+    EXPECT_EQ(t.table->ownPlayer(), nullptr);
+    EXPECT_EQ(ownSeats(), 0);
+}
+
 TEST(HandEvents, AChairOrAmountNoTableHasReadsAsAMissingKey) {
     HandTable t;
     t.sit(6, "ravi", "900");
