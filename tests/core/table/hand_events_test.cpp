@@ -385,6 +385,40 @@ TEST(HandEvents, ALaterOwnSeatLeavesNoOtherSeatDrawnAsTheOwn) {
     EXPECT_EQ(ownSeats(), 0);
 }
 
+// A panel slides out of view for the own seat's turn only, and comes back once the turn has passed on, however it
+// passed: a turn record that calls another seat the own one slides nothing away.
+TEST(HandEvents, APanelSlidAwayForTheOwnTurnComesBackWhenTheTurnPassesOn) {
+    const auto turn = [](int prevChair, int chair, bool own) {
+        return HostEventRecord{{"cmd", "turn-change"},
+                               {"prevTurnType", "CALL"},
+                               {"prevTurnChairId", std::to_string(prevChair)},
+                               {"turn_chairId", std::to_string(chair)},
+                               {"isRemoteUser", own ? "false" : "true"}};
+    };
+    struct Case {
+        const char* what;
+        std::vector<HostEventRecord> turns;
+        bool slidOutAfterFirst;
+    };
+    for (const Case& c : {Case{"the own turn, passed on by the server", {turn(0, 3, true), turn(3, 6, false)}, true},
+                          Case{"another seat's turn called the own", {turn(0, 6, true)}, false}}) {
+        SCOPED_TRACE(c.what);
+        HandTable t;
+        t.sit(3, "tok", "5000", true);
+        t.sit(6, "ravi", "900");
+        auto* profile = eng::Node::create();
+        profile->setContentSize({800, 600});
+        t.table->addChild(profile, 100, "USER_DETAILS_LAYER");
+        const float top = eng::Director::get().visibleSize().height;
+        t.event(c.turns.front());
+        t.stage.wait(1);
+        EXPECT_EQ(profile->position().y > top, c.slidOutAfterFirst);
+        for (std::size_t i = 1; i < c.turns.size(); ++i) t.event(c.turns[i]);
+        t.stage.wait(1);
+        EXPECT_LT(profile->position().y, top) << "in view once the turn is another seat's";
+    }
+}
+
 TEST(HandEvents, AChairOrAmountNoTableHasReadsAsAMissingKey) {
     HandTable t;
     t.sit(6, "ravi", "900");
