@@ -96,7 +96,8 @@ int GamePlay::seatPositionForChair(int chairId, int ownChair, int roomChairCount
 }
 
 int GamePlay::seatPositionOf(int chairId) const {
-    return seatPositionForChair(chairId, storedOwnChairId, Common::roomChairCount);
+    // The room the table laid its chairs for, not whichever another screen chose since.
+    return seatPositionForChair(chairId, storedOwnChairId, chairCount);
 }
 
 eng::Vec2 GamePlay::seatPlace(int position) const {

@@ -393,6 +393,8 @@ protected:
     /// The own user sits down at ownChair: every other empty chair moves to its place counted from there and
     /// offers the invite instead of the sit-down.
     void turnChairsRound(int ownChair);
+    /// seat becomes the own one, and no other seat is drawn as the own any longer.
+    void ownSeatMoves(Player* seat);
     /// Every seat goes (or glides) to its place counted from the own chair and lays out its parts there.
     void turnSeatsRound();
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
@@ -212,12 +213,14 @@ void GamePlay::moveOutCurrentPopUpLayer() {
 
 void GamePlay::moveInCurrentPopUpLayer() {
     if (slidOutLayerName.empty()) return;
-    if (slidOutLayerName == kHandRankingsName) {
+    // Brought back once: a later turn of another seat finds nothing slid away.
+    const std::string name = std::exchange(slidOutLayerName, {});
+    if (name == kHandRankingsName) {
         showLeftCardLayer();
         return;
     }
-    if (!slidesUp(slidOutLayerName)) return;
-    eng::Node* overlay = childNamed(this, slidOutLayerName);
+    if (!slidesUp(name)) return;
+    eng::Node* overlay = childNamed(this, name);
     if (!overlay) return;
     overlay->pauseListeners(false);
     overlay->stopActions();

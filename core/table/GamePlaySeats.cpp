@@ -24,14 +24,17 @@ void eraseFrom(std::vector<eng::Ref<T>>& list, const T* item) {
 
 Player* GamePlay::seatPlayer(int chairId, const HostEventRecord& record, bool own) {
     if (!tableSprite) return nullptr;
-    if (own) turnChairsRound(chairId);
+    // Only a chair the room lays and nobody holds takes a seat: one the room lacks would turn the chairs round a
+    // place the seat rule never puts the own seat at, and two of them would then stand at one place.
     auto chair = std::find_if(storedEmptyChairs.begin(), storedEmptyChairs.end(),
                               [chairId](const eng::Ref<Chair>& empty) { return empty->chairId() == chairId; });
     if (chair == storedEmptyChairs.end()) return nullptr;
     Player* seat = Player::create(chairId, record);
     if (!seat) return nullptr;
     eng::Ref<Chair> taken = *chair;
-    seat->setPosition(seatPlace(taken->screenPosition()));
+    if (own) turnChairsRound(chairId);
+    // The own seat starts from its chair and glides round with the rest; another sits where the rule puts it.
+    seat->setPosition(seatPlace(own ? taken->screenPosition() : seatPositionOf(chairId)));
     seat->setHome(seat->position());
     tableSprite->addChild(seat, kSeatZ);
     storedSeatedPlayers.emplace_back(seat);
@@ -40,9 +43,7 @@ Player* GamePlay::seatPlayer(int chairId, const HostEventRecord& record, bool ow
     // A pile paid to the chair while it stood empty would lie under the new seat's frame.
     hideWonPile(chairId);
     if (own) {
-        seat->markOwnSeat();
-        setOwnPlayer(seat);
-        seat->showGiftIcon();
+        ownSeatMoves(seat);
     } else {
         seat->drawPositionRelatedItems(seatPositionOf(chairId) - 1);
     }
@@ -60,12 +61,20 @@ Player* GamePlay::seatOnBareTable(int chairId, const HostEventRecord& record, bo
     addChild(seat);
     storedSeatedPlayers.emplace_back(seat);
     if (own) {
-        seat->markOwnSeat();
-        setOwnPlayer(seat);
-        seat->showGiftIcon();
+        ownSeatMoves(seat);
         storedOwnChairId = chairId;
     }
     return seat;
+}
+
+// The own user has one seat: one the records took for it before is drawn as another player's from now on, so it
+// never lays the own cards beside it over a neighbour, nor stays the own seat once the new one leaves.
+void GamePlay::ownSeatMoves(Player* seat) {
+    for (const auto& other : storedSeatedPlayers)
+        if (other.get() != seat) other->unmarkOwnSeat();
+    seat->markOwnSeat();
+    setOwnPlayer(seat);
+    seat->showGiftIcon();
 }
 
 void GamePlay::unseatPlayer(Player* seat) {
@@ -102,7 +111,7 @@ void GamePlay::turnChairsRound(int ownChair) {
     const eng::Size table = tableSprite ? tableSprite->contentSize() : eng::Size{};
     for (const auto& empty : storedEmptyChairs) {
         if (empty->chairId() == ownChair) continue;
-        const int position = seatPositionForChair(empty->chairId(), ownChair, Common::roomChairCount);
+        const int position = seatPositionForChair(empty->chairId(), ownChair, chairCount);
         empty->setScreenPosition(position);
         empty->setPosition(table.width * Common::getChairLeftPositionFactor(position - 1),
                            table.height * Common::getChairTopPositionFactor(position - 1));

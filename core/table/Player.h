@@ -204,6 +204,8 @@ public:
     [[nodiscard]] bool isOwnSeat() const { return isSelfPlayer; }
     /// The own user sat down here.
     void markOwnSeat() { isSelfPlayer = true; }
+    /// The own user sat down at another chair since: this seat is drawn as another player's, without the own cards.
+    void unmarkOwnSeat();
     /// Chips put in during the current betting round.
     [[nodiscard]] std::int64_t roundBet() const { return roundBetAmount; }
     /// Sets the round bet without a flying chip or a change to the pile: a blind or boot taken, a bet collected.

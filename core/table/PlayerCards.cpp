@@ -33,6 +33,14 @@ void Player::removeHoleCards() {
     secondHoleCard = nullptr;
 }
 
+void Player::unmarkOwnSeat() {
+    if (!isSelfPlayer) return;
+    isSelfPlayer = false;
+    removeHoleCards();
+    holeCardsText.clear();
+    drawPositionRelatedItems(positionIndex);
+}
+
 void Player::showDistributeCards(HostEventRecord record) {
     if (Common::isThisGameType(2)) {
         T_showDistributeCards(record, this);

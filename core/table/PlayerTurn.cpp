@@ -54,7 +54,8 @@ void Player::myTurnStart(HostEventRecord record) {
     if (remote) {
         if (Common::checkStringMatch(hostValue::text(record, "prevTurnType"), "FIRST_MOVE")) gameStart(record);
     } else {
-        if (table) table->moveOutCurrentPopUpLayer();
+        // Only the own seat's turn makes way: a record that calls another seat the own one slides nothing away.
+        if (table && table->ownPlayer() == this) table->moveOutCurrentPopUpLayer();
         SoundFunctions::playEffectSound("My turn bell.mp3");
         if (darkOverlay) darkOverlay->setVisible(false);
         if (firstHoleCard) {

@@ -91,7 +91,9 @@ void T_Player::T_myTurnStart(HostEventRecord record, Player* player) {
         if (TeenPattiRecord::matches(record, "prevTurnType", "FIRST_MOVE")) player->gameStart(record);
         return;
     }
-    if (GamePlay* table = GamePlay::runningTable()) table->moveOutCurrentPopUpLayer();
+    // Only the own seat's turn makes way: a record that calls another seat the own one slides nothing away.
+    if (GamePlay* table = GamePlay::runningTable(); table && table->ownPlayer() == player)
+        table->moveOutCurrentPopUpLayer();
     SoundFunctions::playEffectSound("My turn bell.mp3");
     if (player->darkOverlay) player->darkOverlay->setVisible(false);
     if (!player->firstHoleCard) sendCommand("showToastMessage", {{"message", "Card are blank"}});

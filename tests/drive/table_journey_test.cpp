@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/common/Common.h"
@@ -180,4 +181,31 @@ TEST(TableJourney, BackUnderTheConnectingLoaderOpensTheMenuOverItAsAWayOut) {
     // Its buttons take the touch, not the loader under it.
     app.tap(Target::text("creator/GameMenu/lobby.png"));
     app.expectScene(GameTableSelectionScene::kSceneName, 5);
+}
+
+// A profile opened from a seat stays in view when a changed turn record calls another seat the own one, and the
+// layout watch finds nothing over the table meanwhile.
+TEST(TableJourney, AProfileOpenedFromASeatStaysInViewWhenATurnRecordCallsAnotherSeatTheOwn) {
+    Driver app({.home = true});
+    buyInByPlayNow(app);
+    ASSERT_TRUE(app.waitUntil(20, [] { return GamePlay::runningTable() && GamePlay::runningTable()->ownPlayer(); }));
+    GamePlay* t = GamePlay::runningTable();
+    const Player* other = nullptr;
+    ASSERT_TRUE(app.waitUntil(20, [&] {
+        for (const auto& seat : t->seatedPlayers())
+            if (seat.get() != t->ownPlayer()) other = seat.get();
+        return other != nullptr;
+    }));
+    const eng::Rect avatar = other->avatarButton()->worldBox();
+    app.tap(Target::at(avatar.midX(), avatar.midY()));
+    ASSERT_TRUE(app.waitUntil(5, [&] { return t->childByName("USER_DETAILS_LAYER") != nullptr; }));
+    app.event(fmt::format(R"({{"cmd":"turn-change","prevTurnType":"CALL","prevTurnChairId":"0",)"
+                          R"("turn_chairId":"{}","isRemoteUser":"false"}})",
+                          other->serverChair()));
+    app.wait(1);
+    eng::Node* profile = t->childByName("USER_DETAILS_LAYER");
+    ASSERT_TRUE(profile);
+    EXPECT_LT(profile->worldBox().minY(), eng::Director::get().visibleSize().height);
+    EXPECT_TRUE(t->slidOutOverlay().empty());
+    EXPECT_TRUE(app.check().empty());
 }

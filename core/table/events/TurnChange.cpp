@@ -38,8 +38,12 @@ void TurnChange::turnChange(HostEventRecord record) {
     } else if (Player* prev = table->playerOnChair(prevChair)) {
         prev->completeRemoteUserTurn(record);
     }
+    // A panel slid away for the own turn comes back once the turn passed on from the own seat, acted or not.
+    Player* next = table->playerOnChair(turnChair);
+    if (Player* own = table->ownPlayer(); own && own->serverChair() == prevChair && next != own)
+        table->moveInCurrentPopUpLayer();
     if (hostValue::has(record, "isLastUser")) return;
-    if (Player* next = table->playerOnChair(turnChair)) next->myTurnStart(record);
+    if (next) next->myTurnStart(record);
 }
 
 void TurnChange::freeSeatsNotIn(GamePlay& table, const std::string& userList) {

@@ -61,7 +61,11 @@ void T_TurnChange::T_turnChange(HostEventRecord record) {
         if (Player* loser = seatOf(*table, record, "sideShowLoserChairId"))
             loser->T_setPlayerFold(!loser->isOwnSeat(), loser);
     }
-    if (Player* next = seatOf(*table, record, "turn_chairId")) next->T_myTurnStart(record, next);
+    Player* next = seatOf(*table, record, "turn_chairId");
+    // A panel slid away for the own turn comes back once the turn passed on from the own seat, acted or not.
+    if (Player* own = table->ownPlayer(); own && own == seatOf(*table, record, "prevTurnChairId") && next != own)
+        table->moveInCurrentPopUpLayer();
+    if (next) next->T_myTurnStart(record, next);
 }
 
 void T_TurnChange::T_setPlayerTableAmountAndCheckZero() {

@@ -314,6 +314,111 @@ TEST(HandEvents, AChairFreedFromASeatThatOnceSatAsOwnComesBackAtItsOwnPlace) {
         EXPECT_EQ(empty->screenPosition(), t.table->seatPositionOf(empty->chairId())) << empty->chairId();
 }
 
+// Whatever chairs the records name, and whatever room another screen chose meanwhile, every seat and every empty
+// chair has a place of its own: the one the seat rule gives its chair.
+TEST(HandEvents, EverySeatAndEmptyChairKeepsAPlaceOfItsOwnWhateverChairsTheRecordsName) {
+    struct Sit {
+        int chair;
+        bool own;
+    };
+    struct Case {
+        const char* what;
+        int room;
+        int roomMeanwhile;  // the room count another screen leaves behind once the table is laid
+        std::vector<Sit> sits;
+    };
+    const std::vector<Case> cases{
+        {"an own seat on a chair a five-chair room does not lay", 5, 5, {{2, true}, {5, false}, {6, false}}},
+        {"the same, then the own seat where the room lays one", 5, 5, {{4, true}, {1, false}, {3, true}, {8, false}}},
+        {"a nine-chair room once another screen chose five", 9, 5, {{1, true}, {2, false}, {3, false}, {9, false}}},
+        {"a five-chair room once another screen chose nine", 5, 9, {{3, true}, {1, false}, {5, false}, {6, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HandTable t(c.room);
+        Common::roomChairCount = c.roomMeanwhile;
+        int n = 0;
+        for (const Sit& sit : c.sits) t.sit(sit.chair, "p" + std::to_string(++n), "900", sit.own);
+        t.stage.frames(30);
+        std::vector<int> taken;
+        for (const auto& seat : t.table->seatedPlayers()) {
+            const int position = t.table->seatPositionOf(seat->serverChair());
+            EXPECT_EQ(seat->position(), t.table->seatPlace(position)) << "chair " << seat->serverChair();
+            taken.push_back(position);
+        }
+        for (const auto& empty : t.table->emptyChairs()) {
+            EXPECT_EQ(empty->screenPosition(), t.table->seatPositionOf(empty->chairId())) << empty->chairId();
+            taken.push_back(empty->screenPosition());
+        }
+        std::sort(taken.begin(), taken.end());
+        EXPECT_EQ(std::adjacent_find(taken.begin(), taken.end()), taken.end()) << "two at one place";
+        EXPECT_EQ(taken.size(), std::size_t(c.room == 5 ? 5 : 9));
+    }
+}
+
+// The own user has one seat: a later own sit-down elsewhere leaves the earlier seat drawn as another player's, with
+// no own cards beside it over a neighbour, and no seat drawn as the own once the new one has left.
+TEST(HandEvents, ALaterOwnSeatLeavesNoOtherSeatDrawnAsTheOwn) {
+    HandTable t;
+    t.sit(3, "tok", "5000", true);
+    t.sit(6, "ravi", "900");
+    t.event({{"cmd", "your-cards"}, {"cards", "h_14,c_13"}, {"usersList", "ravi,"}, {"animationDuration", "0"}});
+    t.stage.frames(30);
+    ASSERT_TRUE(t.seat(3) && t.seat(3)->firstCard());
+    t.sit(8, "zed", "700", true);
+    t.stage.frames(30);
+    const auto ownSeats = [&t] {
+        return std::count_if(t.table->seatedPlayers().begin(), t.table->seatedPlayers().end(),
+                             [](const eng::Ref<Player>& seat) { return seat->isOwnSeat(); });
+    };
+    ASSERT_TRUE(t.table->ownPlayer());
+    EXPECT_EQ(t.table->ownPlayer()->serverChair(), 8);
+    EXPECT_EQ(ownSeats(), 1);
+    ASSERT_TRUE(t.seat(3));
+    EXPECT_FALSE(t.seat(3)->isOwnSeat());
+    EXPECT_EQ(t.seat(3)->firstCard(), nullptr) << "the own cards went with the own seat";
+    EXPECT_EQ(t.seat(3)->position(), t.table->seatPlace(t.table->seatPositionOf(3)));
+
+    t.event({{"cmd", "stand-up"}, {"chairId", "8"}, {"isRemoteUser", "false"}});
+    t.stage.frames(30);
+    EXPECT_EQ(t.table->ownPlayer(), nullptr);
+    EXPECT_EQ(ownSeats(), 0);
+}
+
+// A panel slides out of view for the own seat's turn only, and comes back once the turn has passed on, however it
+// passed: a turn record that calls another seat the own one slides nothing away.
+TEST(HandEvents, APanelSlidAwayForTheOwnTurnComesBackWhenTheTurnPassesOn) {
+    const auto turn = [](int prevChair, int chair, bool own) {
+        return HostEventRecord{{"cmd", "turn-change"},
+                               {"prevTurnType", "CALL"},
+                               {"prevTurnChairId", std::to_string(prevChair)},
+                               {"turn_chairId", std::to_string(chair)},
+                               {"isRemoteUser", own ? "false" : "true"}};
+    };
+    struct Case {
+        const char* what;
+        std::vector<HostEventRecord> turns;
+        bool slidOutAfterFirst;
+    };
+    for (const Case& c : {Case{"the own turn, passed on by the server", {turn(0, 3, true), turn(3, 6, false)}, true},
+                          Case{"another seat's turn called the own", {turn(0, 6, true)}, false}}) {
+        SCOPED_TRACE(c.what);
+        HandTable t;
+        t.sit(3, "tok", "5000", true);
+        t.sit(6, "ravi", "900");
+        auto* profile = eng::Node::create();
+        profile->setContentSize({800, 600});
+        t.table->addChild(profile, 100, "USER_DETAILS_LAYER");
+        const float top = eng::Director::get().visibleSize().height;
+        t.event(c.turns.front());
+        t.stage.wait(1);
+        EXPECT_EQ(profile->position().y > top, c.slidOutAfterFirst);
+        for (std::size_t i = 1; i < c.turns.size(); ++i) t.event(c.turns[i]);
+        t.stage.wait(1);
+        EXPECT_LT(profile->position().y, top) << "in view once the turn is another seat's";
+    }
+}
+
 TEST(HandEvents, AChairOrAmountNoTableHasReadsAsAMissingKey) {
     HandTable t;
     t.sit(6, "ravi", "900");
