@@ -1,6 +1,7 @@
 #include "core/table/overlays/TransferChipsPopUpLayer.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/common/Chips.h"
 #include "core/common/Common.h"
@@ -22,8 +23,10 @@ namespace {
 std::string stakeOfZone(std::string zone) {
     if (zone.empty() || Common::checkStringMatch(zone, kNotFound)) zone = Common::zoneName;
     std::string stake = zone.substr(0, zone.find('_'));
-    if (stake.empty()) return "";
-    return stake == "Pro" ? stake : Common::addCurrency(stake);
+    if (stake == "Pro") return stake;
+    // A stake is an amount of chips ("250", "50K"); a zone that names none, or a negative one, shows no line.
+    const bool amount = !stake.empty() && std::isdigit(static_cast<unsigned char>(stake.front()));
+    return amount ? Common::addCurrency(stake) : "";
 }
 
 constexpr std::uint8_t kDimAlpha = 127;

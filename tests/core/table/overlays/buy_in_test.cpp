@@ -72,7 +72,9 @@ TEST(BuyIn, TheBetsLineNamesTheStakeWithoutTheGameOfTheZone) {
         // A request without a zone is one of the table's own.
         {"NOT_FOUND", "5K", "Bets: $5K"},
         {"", "1K_teenpatti", "Bets: $1K"},
-        {"NOT_FOUND", "", nullptr},  // no stake known: no line
+        {"NOT_FOUND", "", nullptr},                   // no stake known: no line
+        {"-9223372036854775808_hukum", "", nullptr},  // nor for a stake that is no amount
+        {"Free_teenpatti", "", nullptr},
     };
     for (const auto& c : cases) {
         Stage stage;
