@@ -32,6 +32,7 @@ constexpr float kClaimPatience = 20;  // seconds without a reply before a claim 
 constexpr float kPhotoSide = 128;
 constexpr int kBoardDays = 7;
 constexpr std::uint8_t kBrightCaption = 218;
+constexpr float kTextShare = 0.9f;  // of its bar's or button's width, that a day's title or caption may fill
 constexpr eng::Color4 kDullCaption{141, 131, 131, 255};
 constexpr const char* kClaimSound = "Daily bonus claimed.mp3";
 
@@ -78,6 +79,16 @@ std::optional<std::string> dayPicture(const std::string& dayNumber) {
     auto [stop, failure] = std::from_chars(dayNumber.data(), end, day);
     if (failure != std::errc() || stop != end || day < 1 || day > kBoardDays) return std::nullopt;
     return fmt::format("DailyBonus/chips_day_{}.png", day);
+}
+
+/// A day's title or caption is the server's text: a long one shrinks to one line across the picture it stands on
+/// rather than run over the next day.
+void fitTo(eng::Label* label, const eng::Node* picture) {
+    if (!label || !picture) return;
+    label->setDimensions({kTextShare * picture->contentSize().width, 0});
+    label->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
+    label->setMaxLines(1);
+    label->setOverflow(eng::Overflow::Shrink);
 }
 
 void addDayGlow(eng::Node* icon, const std::string& dayNumber) {
@@ -213,6 +224,7 @@ void DailyBonusLayer::drawCell(const eng::Json& option, eng::Node* cell, bool fi
     const std::string dayNumber = option["day_number"].text();
     if (auto* title = cell->find<eng::Label>("bar/title")) {
         title->setText(option["day_text"].text());
+        if (firstDrawing) fitTo(title, title->parent());
         dropShadow(title);
     }
     if (auto* icon = cell->child<eng::Sprite>("icon")) {
@@ -227,6 +239,7 @@ void DailyBonusLayer::drawCell(const eng::Json& option, eng::Node* cell, bool fi
     if (auto* caption = cell->child<eng::Label>("txtButton")) {
         caption->setText(option["button_text"].text());
         if (firstDrawing) {
+            fitTo(caption, cell->child<eng::Node>("button"));
             caption->enableOutline({10, 10, 10, 255}, 1);
             caption->setOpacity(255);
             caption->setTextColor(kDullCaption);
