@@ -150,6 +150,9 @@ public:
     /// When the label's lines or box leave some of its text out, its text ends in "..." after the last characters
     /// that show with them.
     static void endInDots(eng::Label* label);
+    /// Shows text on the label as one line no wider than width, ending in "..." where it is longer: a name or a
+    /// place of the server's, whatever breaks or control characters it holds. The label keeps its box's height.
+    static void showOnOneLine(eng::Label* label, const std::string& text, float width);
 
     /// The form-encoded body of a web-API request, keys in ascending order.
     static std::string getPostData(const std::map<std::string, std::string>& fields);

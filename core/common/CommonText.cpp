@@ -201,6 +201,15 @@ void Common::endInDots(eng::Label* label) {
     label->setText(rtrim(codePointsToUtf8(codePoints->substr(0, fits))) + "...");
 }
 
+void Common::showOnOneLine(eng::Label* label, const std::string& text, float width) {
+    if (!label) return;
+    label->setText(oneLine(text));
+    label->setDimensions({width, label->dimensions().height});
+    label->setMaxLines(1);
+    label->setOverflow(eng::Overflow::Clamp);
+    endInDots(label);
+}
+
 std::string Common::getPostData(const std::map<std::string, std::string>& fields) {
     std::string body;
     for (const auto& [key, value] : fields) {
