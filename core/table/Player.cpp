@@ -134,9 +134,11 @@ bool Player::init(int newChairId, const HostEventRecord& sitDownRecord) {
     }
 
     std::string name = getPlayerName();
-    displayName = Common::descaped(Common::getUserFirstName(name));
+    // A name is one line under the photo, shrunk to the seat's width, whatever breaks it came with.
+    displayName = Common::oneLine(Common::descaped(Common::getUserFirstName(name)));
     auto* nameText = seatLabel(displayName, {0.5f * w, kNameLine * h});
     nameText->setDimensions({kNameWidth * w, 0.13f * h});
+    nameText->setMaxLines(1);
     nameText->setOverflow(eng::Overflow::Shrink);
     addChild(nameText);
     nameLabel = nameText;
