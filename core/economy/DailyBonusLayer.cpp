@@ -91,6 +91,14 @@ void fitTo(eng::Label* label, const eng::Node* picture) {
     label->setOverflow(eng::Overflow::Shrink);
 }
 
+/// A server's text on a day's title or caption: one line, and one too long to shrink onto its picture ends in
+/// "..." at the size it shrank to.
+void showDayText(eng::Label* label, const std::string& text) {
+    if (!label) return;
+    label->setText(Common::oneLine(text));
+    Common::endInDots(label);
+}
+
 void addDayGlow(eng::Node* icon, const std::string& dayNumber) {
     const bool early = dayNumber == "1" || dayNumber == "2" || dayNumber == "3" || dayNumber == "4";
     addGoldGlow(icon, 0.1f, early ? 1.5f : 3.0f, early ? 0.5f : 0.4f);
@@ -223,8 +231,8 @@ void DailyBonusLayer::resetDayOptions(const eng::Json& options, eng::Node* panel
 void DailyBonusLayer::drawCell(const eng::Json& option, eng::Node* cell, bool firstDrawing) {
     const std::string dayNumber = option["day_number"].text();
     if (auto* title = cell->find<eng::Label>("bar/title")) {
-        title->setText(option["day_text"].text());
         if (firstDrawing) fitTo(title, title->parent());
+        showDayText(title, option["day_text"].text());
         dropShadow(title);
     }
     if (auto* icon = cell->child<eng::Sprite>("icon")) {
@@ -237,9 +245,9 @@ void DailyBonusLayer::drawCell(const eng::Json& option, eng::Node* cell, bool fi
     if (auto* amount = cell->find<eng::Label>("dailyChipsBar/amount"))
         amount->setText(moneyText(option["amount"].text()));
     if (auto* caption = cell->child<eng::Label>("txtButton")) {
-        caption->setText(option["button_text"].text());
+        if (firstDrawing) fitTo(caption, cell->child<eng::Node>("button"));
+        showDayText(caption, option["button_text"].text());
         if (firstDrawing) {
-            fitTo(caption, cell->child<eng::Node>("button"));
             caption->enableOutline({10, 10, 10, 255}, 1);
             caption->setOpacity(255);
             caption->setTextColor(kDullCaption);
@@ -309,7 +317,7 @@ void DailyBonusLayer::giveStatusLook(const eng::Json& option, eng::Node* cell, b
         bright();
     } else if (is(option, "COUNTDOWN")) {
         bright();
-        if (caption) caption->setText(option["button_text"].text());
+        showDayText(caption, option["button_text"].text());
         countdownButton = button;
         countdownLabel = caption;
         // The claim that the countdown unlocks is this cell's own day.
