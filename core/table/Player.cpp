@@ -267,7 +267,9 @@ void Player::updateTurnTextLabel(const std::string& text) {
         nameLabel->setText(displayName);
         nameLabel->setTextColor(eng::Color4(kWhite));
     } else {
-        nameLabel->setText(text);
+        // A status of the server's stays on the name's one line: too long to shrink onto it, it ends in "...".
+        nameLabel->setText(Common::oneLine(text));
+        Common::endInDots(nameLabel.get());
         nameLabel->setTextColor(eng::Color4(kStatusColour));
     }
 }

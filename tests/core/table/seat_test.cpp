@@ -107,6 +107,12 @@ TEST(Seat, ANameBrokenOverLinesIsOneLineInsideItsBox) {
         EXPECT_LE(shown.size.height, line->dimensions().height + 1) << c.name;
         EXPECT_LE(shown.size.width, line->dimensions().width + 1) << c.name;
     }
+    Player* seat = t.seat(2, 1, {{"userDisplayName", "Asha"}});
+    seat->updateTurnTextLabel(std::string(600, 'x') + "\nRaise");
+    const eng::Label* line = seatscreen::nameLineLabel(seat);
+    EXPECT_EQ(line->lineCount(), 1);
+    EXPECT_FALSE(line->cutShort());
+    EXPECT_LE(line->textBox().size.height, line->dimensions().height + 1);
 }
 
 TEST(Seat, TheBalanceCountsTowardItsTargetAndStops) {
