@@ -40,6 +40,7 @@ constexpr float kRowGap = 12;
 constexpr int kConversationZ = 20;
 constexpr int kPickerZ = 10000;
 constexpr const char* kTicker = "chat_list_ticker";
+constexpr float kBadgeInside = 0.8f;  // of a tab badge's circle, that its count may fill
 
 // The web client's account check cannot see this panel: it hands over the partners' online states through this, for
 // the panel over the home, lobby or table scene.
@@ -251,8 +252,14 @@ void ChatLayer::updateNotificationTag() {
         eng::Node* badge = boxes[i] ? boxes[i]->childByName("bage") : nullptr;
         if (!badge) continue;
         badge->setVisible(counts[i] > 0);
-        if (auto* count = badge->child<eng::Label>("txt"))
-            count->setText(counts[i] > 0 ? std::to_string(counts[i]) : std::string());
+        if (auto* count = badge->child<eng::Label>("txt")) {
+            // Beyond 99 it says "99+" as every badge does, shrunk to stay inside the circle.
+            const eng::Size circle = badge->contentSize();
+            count->setDimensions({kBadgeInside * circle.width, kBadgeInside * circle.height});
+            count->setMaxLines(1);
+            count->setOverflow(eng::Overflow::Shrink);
+            count->setText(counts[i] > 0 ? HomeScene::badgeText(counts[i]) : std::string());
+        }
     }
 }
 

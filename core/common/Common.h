@@ -144,6 +144,15 @@ public:
 
     /// At most maxChars Unicode characters; with addDots the last three of them are "...".
     static std::string getTextWithLength(const std::string& text, int maxChars, bool addDots);
+    /// The text as one line: each line break, tab and other control character (of the C0 and C1 sets, and the
+    /// line and paragraph separators) a blank. A name or a one-line message of the server's is shown so.
+    static std::string oneLine(const std::string& text);
+    /// When the label's lines or box leave some of its text out, its text ends in "..." after the last characters
+    /// that show with them.
+    static void endInDots(eng::Label* label);
+    /// Shows text on the label as one line no wider than width, ending in "..." where it is longer: a name or a
+    /// place of the server's, whatever breaks or control characters it holds. The label keeps its box's height.
+    static void showOnOneLine(eng::Label* label, const std::string& text, float width);
 
     /// The form-encoded body of a web-API request, keys in ascending order.
     static std::string getPostData(const std::map<std::string, std::string>& fields);

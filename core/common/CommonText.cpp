@@ -6,6 +6,7 @@
 #include "core/common/Utf8Text.h"
 #include "core/host/HostValues.h"
 #include "engine/io/Json.h"
+#include "engine/text/Label.h"
 
 namespace {
 
@@ -159,6 +160,54 @@ std::string Common::getTextWithLength(const std::string& text, int maxChars, boo
     std::size_t keep = addDots ? std::size_t(std::max(maxChars - 3, 0)) : std::size_t(maxChars);
     codePoints->resize(keep);
     return codePointsToUtf8(*codePoints) + (addDots ? "..." : "");
+}
+
+std::string Common::oneLine(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        const auto third = i + 2 < text.size() ? static_cast<unsigned char>(text[i + 2]) : 0;
+        std::size_t length = 0;  // of the control character here, in bytes
+        if (byte < 0x20 || byte == 0x7f)
+            length = 1;
+        else if (byte == 0xc2 && next >= 0x80 && next <= 0x9f)  // U+0080 to U+009F
+            length = 2;
+        else if (byte == 0xe2 && next == 0x80 && (third == 0xa8 || third == 0xa9))  // U+2028, U+2029
+            length = 3;
+        if (length == 0) {
+            out += text[i];
+            continue;
+        }
+        // A run of them, or one after a blank, makes a single blank.
+        if (out.empty() || out.back() != ' ') out += ' ';
+        i += length - 1;
+    }
+    return out;
+}
+
+void Common::endInDots(eng::Label* label) {
+    if (!label || !label->cutShort()) return;
+    const auto codePoints = utf8ToCodePoints(label->text());
+    if (!codePoints) return;  // the label holds valid UTF-8 only
+    // The longest start that shows whole with the dots after it; none at all leaves the dots alone.
+    std::size_t fits = 0, fails = codePoints->size();
+    while (fails - fits > 1) {
+        const std::size_t middle = (fits + fails) / 2;
+        label->setText(codePointsToUtf8(codePoints->substr(0, middle)) + "...");
+        (label->cutShort() ? fails : fits) = middle;
+    }
+    label->setText(rtrim(codePointsToUtf8(codePoints->substr(0, fits))) + "...");
+}
+
+void Common::showOnOneLine(eng::Label* label, const std::string& text, float width) {
+    if (!label) return;
+    label->setText(oneLine(text));
+    label->setDimensions({width, label->dimensions().height});
+    label->setMaxLines(1);
+    label->setOverflow(eng::Overflow::Clamp);
+    endInDots(label);
 }
 
 std::string Common::getPostData(const std::map<std::string, std::string>& fields) {

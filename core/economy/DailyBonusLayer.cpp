@@ -32,6 +32,7 @@ constexpr float kClaimPatience = 20;  // seconds without a reply before a claim 
 constexpr float kPhotoSide = 128;
 constexpr int kBoardDays = 7;
 constexpr std::uint8_t kBrightCaption = 218;
+constexpr float kTextShare = 0.9f;  // of its bar's or button's width, that a day's title or caption may fill
 constexpr eng::Color4 kDullCaption{141, 131, 131, 255};
 constexpr const char* kClaimSound = "Daily bonus claimed.mp3";
 
@@ -78,6 +79,24 @@ std::optional<std::string> dayPicture(const std::string& dayNumber) {
     auto [stop, failure] = std::from_chars(dayNumber.data(), end, day);
     if (failure != std::errc() || stop != end || day < 1 || day > kBoardDays) return std::nullopt;
     return fmt::format("DailyBonus/chips_day_{}.png", day);
+}
+
+/// A day's title or caption is the server's text: a long one shrinks to one line across the picture it stands on
+/// rather than run over the next day.
+void fitTo(eng::Label* label, const eng::Node* picture) {
+    if (!label || !picture) return;
+    label->setDimensions({kTextShare * picture->contentSize().width, 0});
+    label->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
+    label->setMaxLines(1);
+    label->setOverflow(eng::Overflow::Shrink);
+}
+
+/// A server's text on a day's title or caption: one line, and one too long to shrink onto its picture ends in
+/// "..." at the size it shrank to.
+void showDayText(eng::Label* label, const std::string& text) {
+    if (!label) return;
+    label->setText(Common::oneLine(text));
+    Common::endInDots(label);
 }
 
 void addDayGlow(eng::Node* icon, const std::string& dayNumber) {
@@ -212,7 +231,8 @@ void DailyBonusLayer::resetDayOptions(const eng::Json& options, eng::Node* panel
 void DailyBonusLayer::drawCell(const eng::Json& option, eng::Node* cell, bool firstDrawing) {
     const std::string dayNumber = option["day_number"].text();
     if (auto* title = cell->find<eng::Label>("bar/title")) {
-        title->setText(option["day_text"].text());
+        if (firstDrawing) fitTo(title, title->parent());
+        showDayText(title, option["day_text"].text());
         dropShadow(title);
     }
     if (auto* icon = cell->child<eng::Sprite>("icon")) {
@@ -225,7 +245,8 @@ void DailyBonusLayer::drawCell(const eng::Json& option, eng::Node* cell, bool fi
     if (auto* amount = cell->find<eng::Label>("dailyChipsBar/amount"))
         amount->setText(moneyText(option["amount"].text()));
     if (auto* caption = cell->child<eng::Label>("txtButton")) {
-        caption->setText(option["button_text"].text());
+        if (firstDrawing) fitTo(caption, cell->child<eng::Node>("button"));
+        showDayText(caption, option["button_text"].text());
         if (firstDrawing) {
             caption->enableOutline({10, 10, 10, 255}, 1);
             caption->setOpacity(255);
@@ -296,7 +317,7 @@ void DailyBonusLayer::giveStatusLook(const eng::Json& option, eng::Node* cell, b
         bright();
     } else if (is(option, "COUNTDOWN")) {
         bright();
-        if (caption) caption->setText(option["button_text"].text());
+        showDayText(caption, option["button_text"].text());
         countdownButton = button;
         countdownLabel = caption;
         // The claim that the countdown unlocks is this cell's own day.

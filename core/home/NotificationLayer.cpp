@@ -62,7 +62,9 @@ bool NotificationLayer::init(HostEventRecord newRecord) {
     record = std::move(newRecord);
 
     std::string title = hostValue::text(record, "title");
-    storedShownText = Common::descaped(Common::getUserFirstName(title)) + " " + hostValue::text(record, "text");
+    // One flowing message, wrapped to the bubble's lines whatever breaks or control characters it came with.
+    storedShownText =
+        Common::oneLine(Common::descaped(Common::getUserFirstName(title)) + " " + hostValue::text(record, "text"));
     std::string image = hostValue::text(record, "image");
     if (!image.empty()) storedPictureAddress = Common::getThumbProfileImage(image, "thumbs");
 
@@ -118,6 +120,7 @@ bool NotificationLayer::init(HostEventRecord newRecord) {
     label->setMaxLines(kMessageLines);
     label->setBreakInsideWords(false);
     label->setOverflow(eng::Overflow::Clamp);
+    Common::endInDots(label);
     label->setPosition(fs.width * 0.5f + 0.55f * picture->boundingBox().size.width + 0.015f * size.width + 10,
                        size.height * 0.5f);
     bubble->addChild(label);

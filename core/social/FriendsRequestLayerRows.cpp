@@ -29,6 +29,7 @@ constexpr const char* kPhotoFrame = "NewsLayer/friend_Border.png";
 constexpr float kRowWidth = 2400;
 constexpr float kRowHeight = 350;
 constexpr float kTextX = 480;
+constexpr float kTextEnd = 1700;  // clear of the buttons, the time and the join button at the row's right
 constexpr float kPhotoX = 250;
 constexpr float kPhotoY = 0.6f;
 constexpr float kNameY = 0.8f;
@@ -73,6 +74,14 @@ eng::Label* leftLabel(const std::string& text, const char* font, float size, eng
     auto* label =
         Common::makeLabel(text.c_str(), font, size, at, colour, 1, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
     label->setAnchor({0, 0.5f});
+    return label;
+}
+
+/// A row's name, description or place: one line between the photo and the row's buttons.
+eng::Label* rowText(const std::string& text, const char* font, float size, eng::Color3 colour, float y) {
+    auto* label = leftLabel("", font, size, colour, {kTextX, y});
+    label->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
+    Common::showOnOneLine(label, text, kTextEnd - kTextX);
     return label;
 }
 
@@ -222,13 +231,13 @@ void FriendsRequestLayer::addPersonRow(const eng::Json& entry, bool waiting, boo
     std::string picture = sender["profile_image"].text();
     if (!waiting && !picture.empty()) picture = Common::getThumbProfileImage(picture, "thumbs");
     addRowPhoto(row, picture, sender["user_token"].text(), true);
-    row->addChild(leftLabel(firstName(sender["name"].text()), kBold, 65, kNameColour, {kTextX, kRowHeight * kNameY}));
+    row->addChild(rowText(firstName(sender["name"].text()), kBold, 65, kNameColour, kRowHeight * kNameY));
     const std::string about =
         Common::getUserDescription(ageOf(sender["dob"].text()), sender["gender"].text(), sender["orientation"].text(),
                                    sender["relationship_status"].text(), 0);
     const std::string place = Common::getUserLocation(sender["city"].text(), sender["country"].text());
     for (const auto& [text, y] : {std::pair{about, kPhotoY}, std::pair{place, kPlaceY}}) {
-        auto* label = leftLabel(text, kRegular, 40, kBodyColour, {kTextX, kRowHeight * y});
+        auto* label = rowText(text, kRegular, 40, kBodyColour, kRowHeight * y);
         label->setOpacity(kQuietOpacity);
         row->addChild(label);
     }
@@ -270,8 +279,7 @@ void FriendsRequestLayer::addRequestButtons(eng::Node* row, const std::string& t
 void FriendsRequestLayer::addInviteRow(const eng::Json& invitation, bool newExpanded) {
     eng::Node* row = addRow();
     addRowPhoto(row, invitation["image"].text(), "", false);
-    row->addChild(
-        leftLabel(firstName(invitation["friendName"].text()), kBold, 65, kNameColour, {kTextX, kRowHeight * kNameY}));
+    row->addChild(rowText(firstName(invitation["friendName"].text()), kBold, 65, kNameColour, kRowHeight * kNameY));
     auto* join = CustomButton::create(
         "invitePlayButton.png", "invitePlayButton.png", "invitePlayButton.png", "",
         [this](eng::Node* sender) { tablePlayClick(sender); }, "", false);

@@ -337,8 +337,9 @@ void InviteFriendLayer::addRow(bool newOnline, const InviteLIstInfo& user, float
     }
     std::string first = user.userName;
     first = Common::descaped(Common::getUserFirstName(first));
-    auto* name =
-        rowLabel(first, kMedium, Common::checkUserNameLength(first) ? 36 : 48, {box.width * 0.5f, box.height * 0.3f});
+    const eng::Size nameBox{box.width * 0.5f, box.height * 0.3f};
+    auto* name = rowLabel("", kMedium, Common::checkUserNameLength(first) ? 36 : 48, nameBox);
+    Common::showOnOneLine(name, first, nameBox.width);
     const auto* nameSlot = model->child<eng::Node>("lblName");
     name->setPosition(nameX, nameSlot ? nameSlot->position().y : box.height * 0.62f);
     row->addChild(name);

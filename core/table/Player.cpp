@@ -134,9 +134,11 @@ bool Player::init(int newChairId, const HostEventRecord& sitDownRecord) {
     }
 
     std::string name = getPlayerName();
-    displayName = Common::descaped(Common::getUserFirstName(name));
+    // A name is one line under the photo, shrunk to the seat's width, whatever breaks it came with.
+    displayName = Common::oneLine(Common::descaped(Common::getUserFirstName(name)));
     auto* nameText = seatLabel(displayName, {0.5f * w, kNameLine * h});
     nameText->setDimensions({kNameWidth * w, 0.13f * h});
+    nameText->setMaxLines(1);
     nameText->setOverflow(eng::Overflow::Shrink);
     addChild(nameText);
     nameLabel = nameText;
@@ -265,7 +267,9 @@ void Player::updateTurnTextLabel(const std::string& text) {
         nameLabel->setText(displayName);
         nameLabel->setTextColor(eng::Color4(kWhite));
     } else {
-        nameLabel->setText(text);
+        // A status of the server's stays on the name's one line: too long to shrink onto it, it ends in "...".
+        nameLabel->setText(Common::oneLine(text));
+        Common::endInDots(nameLabel.get());
         nameLabel->setTextColor(eng::Color4(kStatusColour));
     }
 }

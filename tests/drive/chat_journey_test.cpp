@@ -1,6 +1,9 @@
 // One-to-one chat and the news tab by taps: a conversation from a profile and from the new chat picker, a house
 // player's live answer on the row and on the banner, and the newcomer's waiting gift.
 
+#include <climits>
+
+#include <boost/json.hpp>
 #include <gtest/gtest.h>
 
 #include "core/chat/ChatLayer.h"
@@ -8,12 +11,14 @@
 #include "core/common/Common.h"
 #include "core/home/NotificationLayer.h"
 #include "core/net/ApiFunctions.h"
+#include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EditBox.h"
 #include "server/Backend.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/IntendedFindings.h"
 
 namespace {
 
@@ -182,6 +187,62 @@ TEST(ChatJourney, BlockFromTheMenuStopsSendingUntilUnblockedAndClearChatEmptiesF
     conversation()->callGetUserChat();
     app.wait(1);
     EXPECT_TRUE(conversation()->records().empty());
+}
+
+}  // namespace
+
+namespace {
+
+/// The layout check's findings on the home scene beyond those that are the design.
+std::vector<std::string> homeFaults(const Driver& app) {
+    std::vector<std::string> faults;
+    for (const std::string& finding : app.check())
+        if (!drive::intendedInScene("HOME_SCENE", finding)) faults.push_back(finding);
+    return faults;
+}
+
+// A request's name, description and place are the sender's own words: long, or broken over lines, each stays one
+// line on its row, clear of the line under it and of the buttons beside it.
+TEST(ChatJourney, ARequestsLongOrBrokenTextsStayOneLineOnTheirRow) {
+    const std::string place =
+        "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch, by the Menai Strait,\n"
+        "Isle of Anglesey\r\n\aWales\u2028United Kingdom of Great Britain";
+    Driver app({.home = true});
+    app.setReplyFilter([place](const eng::HttpRequest& request, eng::HttpResponse& response) {
+        if (request.body.value_or("").find("purpose=getFriendshipRequestLists") == std::string::npos) return;
+        auto reply = boost::json::parse(response.body);
+        for (auto& entry : reply.at("result").at("list").at("pendingRequests").as_array()) {
+            auto& sender = entry.as_object()["sender_details"].as_object();
+            sender["name"] = "O\nl\ni\nv\ne\nr";
+            sender["city"] = place;
+            sender["country"] = sender["city"];
+            sender["orientation"] = sender["city"];
+        }
+        response.body = boost::json::serialize(reply);
+    });
+    app.wait(1);
+    app.tap(Target::text("Messages"));
+    app.expect(Target::text("REQUESTS"), 10);
+    app.tap(Target::text("REQUESTS"));
+    app.expect(Target::text("Friends Requests"), 10);
+    app.wait(2);
+    EXPECT_EQ(homeFaults(app), std::vector<std::string>{});
+}
+
+// A count beyond what a badge holds says "99+", as the other badges do, inside its circle.
+TEST(ChatJourney, TheTabBadgesOfAHugeCountSayNinetyNinePlus) {
+    Driver app({.home = true});
+    app.wait(1);
+    app.tap(Target::text("Messages"));
+    app.expect(Target::text("REQUESTS"), 10);
+    app.wait(2);
+    Common::totalUnreadChatCounter = INT_MAX;
+    Common::totalNotifications = INT_MAX;
+    chatPanel()->updateNotificationTag();
+    app.wait(0.5);
+    EXPECT_EQ(homeFaults(app), std::vector<std::string>{});
+    EXPECT_FALSE(app.find(Target::text(std::to_string(INT_MAX))));
+    EXPECT_TRUE(app.find(Target::text("99+")));
 }
 
 }  // namespace

@@ -294,3 +294,27 @@ TEST(Economy, TheReferralRewardsAndTheirCodeEntryCoverTheWindowBeforeTheListCome
             EXPECT_EQ(finding.find("modal:"), std::string::npos) << screen << ": " << finding;
     }
 }
+
+// The server names each day and its button: a name of many digits or a long path shrinks to stay on the day's
+// bar and button rather than run over the next day (the layout watch fails the journey on a text off its picture).
+TEST(Economy, LongDayNamesAndButtonTextsStayOnTheirDailyBonusCells) {
+    const std::string endless(600, '[');
+    for (const std::string& text :
+         {std::string("9223372036854775807"), std::string("-9223372036854775808"),
+          std::string("../../../../tavlin-escape.png"), std::string("CLAIM\nNOW\r\n\aPLEASE"), endless}) {
+        Driver app({.home = true});
+        app.setReplyFilter([text](const eng::HttpRequest& request, eng::HttpResponse& response) {
+            if (request.body.value_or("").find("purpose=getDailyBonusOptions") == std::string::npos) return;
+            auto reply = boost::json::parse(response.body);
+            for (auto& option : reply.at("result").at("daily_bonus_options").as_array()) {
+                option.as_object()["day_text"] = text;
+                option.as_object()["button_text"] = text;
+            }
+            response.body = boost::json::serialize(reply);
+        });
+        app.open("daily-bonus");
+        app.expect(Target::text("DAILY BONUS"), 10);
+        app.wait(3);
+        EXPECT_EQ(app.check(), std::vector<std::string>{}) << text;
+    }
+}

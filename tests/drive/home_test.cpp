@@ -26,6 +26,7 @@
 #include "server/Backend.h"
 #include "server/store/Users.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/IntendedFindings.h"
 
 namespace {
 
@@ -579,6 +580,33 @@ TEST(Settings, CopyPutsTheOwnIdOnTheClipboard) {
     app.tap(Target::text("creator/Setting/copy_btn.png"));
     app.wait(0.2);
     EXPECT_EQ(eng::Director::get().platform().clipboardText(), id);
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever characters the message holds (breaks of line, control characters, a word longer than the banner), its
+// lines stay inside the bubble: the layout watch finds no text off its picture nor over another text.
+TEST(Notification, AMessageOfManyLinesOrControlCharactersStaysInsideItsBubble) {
+    const std::string texts[] = {
+        "one\\ntwo\\nthree\\nfour\\nfive",
+        "\\u0001\\u0002\\u0007\\b\\f\\u001b[31m\\u007f\\r\\n\\t\\u0085\\u2028\\u2029 hello",
+        std::string(300, 'W'),
+        "\\n\\n\\n\\n\\n\\n\\n\\n\\n\\nlast",
+    };
+    for (const std::string& text : texts) {
+        Driver app({.home = true});
+        app.wait(1);
+        app.event(R"({"cmd":"show-notification","title":"Meera\nIyer","text":")" + text +
+                  R"(","image":"","typeOfNotification":"INVITE_FRIEND_ON_TABLE"})");
+        app.wait(1);
+        ASSERT_TRUE(app.find(Target::text("NOTIFICATION_LAYER"))) << text;
+        std::vector<std::string> faults;  // the banner lies over the home's profile row by design
+        for (const std::string& finding : app.check())
+            if (!drive::intendedInScene("HOME_SCENE", finding)) faults.push_back(finding);
+        EXPECT_EQ(faults, std::vector<std::string>{}) << text;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/common/Common.h"
 #include "engine/io/Json.h"
+#include "engine/text/Label.h"
 
 using Pieces = std::vector<std::string>;
 
@@ -73,4 +74,50 @@ TEST(CommonText, ServerPopupRecordsAskForNoPopupOnlyWithNoAction) {
     EXPECT_FALSE(Common::parseJsonData("", reply));
     EXPECT_FALSE(Common::parseJsonData("{oops", reply));
     EXPECT_TRUE(reply.has("response"));
+}
+
+TEST(CommonText, OneLineTurnsBreaksAndControlCharactersIntoBlanks) {
+    struct Case {
+        std::string text, shown;
+    };
+    const Case cases[] = {
+        {"Meera\nIyer", "Meera Iyer"},
+        {"a\r\n\r\nb\tc", "a b c"},
+        {"a \n b", "a  b"},
+        {std::string("x\0y", 3), "x y"},
+        {"\x1b[31mred\x7f", " [31mred "},
+        {"next\xc2\x85line\xe2\x80\xa8sep\xe2\x80\xa9par", "next line sep par"},
+        {"Ana María — 😀", "Ana María — 😀"},
+        {"\xc2", "\xc2"},  // half a character is the label's to show
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Common::oneLine(c.text), c.shown) << c.text;
+}
+
+TEST(CommonText, ACutLabelEndsInDotsAfterWhatShows) {
+    const eng::Ref<eng::Label> label = eng::Label::create("", "Roboto-Regular.ttf", 24, {200, 0});
+    label->setMaxLines(2);
+    label->setOverflow(eng::Overflow::Clamp);
+
+    label->setText("a short one");
+    Common::endInDots(label.get());
+    EXPECT_EQ(label->text(), "a short one");
+
+    const std::string words = "every word of this message takes its room on the line and there are many of them";
+    label->setText(words);
+    ASSERT_TRUE(label->cutShort());
+    Common::endInDots(label.get());
+    EXPECT_FALSE(label->cutShort());
+    EXPECT_EQ(label->lineCount(), 2);
+    ASSERT_TRUE(label->text().ends_with("...")) << label->text();
+    const std::string kept = label->text().substr(0, label->text().size() - 3);
+    EXPECT_EQ(words.rfind(kept, 0), 0u) << label->text();
+    // One character more would not have shown.
+    label->setText(words.substr(0, kept.size() + 1) + "...");
+    EXPECT_TRUE(label->cutShort() || words[kept.size()] == ' ') << label->text();
+
+    label->setText(std::string(400, 'W'));
+    Common::endInDots(label.get());
+    EXPECT_FALSE(label->cutShort());
+    EXPECT_TRUE(label->text().ends_with("W...")) << label->text();
 }

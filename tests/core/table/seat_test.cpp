@@ -89,6 +89,32 @@ TEST(Seat, TheNameLineShowsTheFirstWordOfAtMostTenCharactersWithoutBackslashes) 
     }
 }
 
+// A name of the server's is one line under the photo, whatever breaks or control characters it holds: never a column
+// of lines reaching past the seat.
+TEST(Seat, ANameBrokenOverLinesIsOneLineInsideItsBox) {
+    SeatTable t;
+    struct Case {
+        std::string name, shown;
+    };
+    for (const Case& c : {Case{"M\ne\ne\nr\na", "M e e r a"}, Case{std::string(10, '\n') + "x", " "},
+                          Case{"\x1b[2J\r\tOmar", " [2J Omar"}, Case{"WWWWWWWWWWWWWWWWWWWW", "WWWWWWWWWW"}}) {
+        Player* seat = t.seat(2, 1, {{"userDisplayName", c.name}});
+        const eng::Label* line = seatscreen::nameLineLabel(seat);
+        ASSERT_TRUE(line) << c.name;
+        EXPECT_EQ(line->text(), c.shown) << c.name;
+        EXPECT_EQ(line->lineCount(), 1) << c.name;
+        const eng::Rect shown = line->textBox();
+        EXPECT_LE(shown.size.height, line->dimensions().height + 1) << c.name;
+        EXPECT_LE(shown.size.width, line->dimensions().width + 1) << c.name;
+    }
+    Player* seat = t.seat(2, 1, {{"userDisplayName", "Asha"}});
+    seat->updateTurnTextLabel(std::string(600, 'x') + "\nRaise");
+    const eng::Label* line = seatscreen::nameLineLabel(seat);
+    EXPECT_EQ(line->lineCount(), 1);
+    EXPECT_FALSE(line->cutShort());
+    EXPECT_LE(line->textBox().size.height, line->dimensions().height + 1);
+}
+
 TEST(Seat, TheBalanceCountsTowardItsTargetAndStops) {
     SeatTable t;
     // Below a thousand the line reads every chip.
