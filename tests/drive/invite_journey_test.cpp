@@ -21,8 +21,8 @@ const srv::CardTable* tableOf(srv::Backend& server, srv::UserId user) {
     return nullptr;
 }
 
-TEST(InviteJourney, AnInvitedHousePlayerComesToTheTable) {
-    Driver app({.home = true});
+// Takes a seat by Play Now, buys in, and opens the invitation list from an empty seat.
+void openInvitationsAtATable(Driver& app) {
     app.tap(Target::text("poker_playNow.png"));
     app.expect(Target::text("btnPlay"), 20);
     app.tap(Target::text("btnPlay"));
@@ -31,6 +31,11 @@ TEST(InviteJourney, AnInvitedHousePlayerComesToTheTable) {
     app.tap(Target::text("Add_Icon.png"));
     app.expect(Target::text("INVITE FRIENDS"), 10);
     app.wait(3);
+}
+
+TEST(InviteJourney, AnInvitedHousePlayerComesToTheTable) {
+    Driver app({.home = true});
+    openInvitationsAtATable(app);
     app.tap(Target::at(1030, 692));  // the Invite button of the online list's first row
     app.expect(Target::text("Invited"), 5);
 
@@ -76,14 +81,7 @@ TEST(InviteJourney, AFriendsBrokenNameIsOneLineOnItsInvitationRow) {
         renameAll(reply, "L\ne\r\n\tn\x07a\x1b\x7f\xc2\x85WWWWWWWWW");
         response.body = boost::json::serialize(reply);
     });
-    app.tap(Target::text("poker_playNow.png"));
-    app.expect(Target::text("btnPlay"), 20);
-    app.tap(Target::text("btnPlay"));
-    app.wait(4);
-    app.expect(Target::text("Add_Icon.png"), 20);
-    app.tap(Target::text("Add_Icon.png"));
-    app.expect(Target::text("INVITE FRIENDS"), 10);
-    app.wait(3);
+    openInvitationsAtATable(app);
     ASSERT_TRUE(app.find(Target::text("Invite")));
     std::vector<std::string> faults;
     for (const std::string& finding : app.check())
