@@ -1,5 +1,7 @@
 #include "core/common/Modal.h"
 
+#include <utility>
+
 #include "engine/action/Action.h"
 #include "engine/layout/Layout.h"
 #include "engine/render/ColorLayer.h"
@@ -36,35 +38,42 @@ eng::Node* adoptCanvas(eng::Node* into, const std::string& layoutFile) {
     return canvas;
 }
 
-void coverVisibleArea(eng::Node* node) {
+namespace {
+
+/// The visible area's lower and upper corners in the coordinates of node's parent.
+std::pair<eng::Vec2, eng::Vec2> visibleCornersAbove(const eng::Node* node) {
     const eng::Director& director = eng::Director::get();
     const eng::Vec2 origin = director.visibleOrigin();
     const eng::Size visible = director.visibleSize();
+    const eng::Vec2 far{origin.x + visible.width, origin.y + visible.height};
     const eng::Node* parent = node->parent();
-    const eng::Vec2 low = parent ? parent->toLocal(origin) : origin;
-    const eng::Vec2 high = parent ? parent->toLocal({origin.x + visible.width, origin.y + visible.height})
-                                  : eng::Vec2{origin.x + visible.width, origin.y + visible.height};
+    return parent ? std::pair{parent->toLocal(origin), parent->toLocal(far)} : std::pair{origin, far};
+}
+
+/// Places node's lower left corner at low, whatever its pivot, at the scale it has.
+void placeCornerAt(eng::Node* node, eng::Vec2 low, float scaleX, float scaleY) {
+    const eng::Vec2 pivot = node->placedByCorner() ? eng::Vec2{} : node->anchorInPoints();
+    node->setPosition({low.x + pivot.x * scaleX, low.y + pivot.y * scaleY});
+}
+
+}  // namespace
+
+void coverVisibleArea(eng::Node* node) {
+    const auto [low, high] = visibleCornersAbove(node);
     node->setScale(1);
     node->setRotation(0);
     node->setContentSize({high.x - low.x, high.y - low.y});
-    const eng::Vec2 pivot = node->placedByCorner() ? eng::Vec2{} : node->anchorInPoints();
-    node->setPosition({low.x + pivot.x, low.y + pivot.y});
+    placeCornerAt(node, low, 1, 1);
 }
 
 void coverVisibleAreaAtSceneScale(eng::Node* node) {
-    const eng::Director& director = eng::Director::get();
-    const eng::Vec2 origin = director.visibleOrigin();
-    const eng::Size visible = director.visibleSize();
-    const eng::Node* parent = node->parent();
-    const eng::Vec2 low = parent ? parent->toLocal(origin) : origin;
-    const eng::Vec2 high = parent ? parent->toLocal({origin.x + visible.width, origin.y + visible.height})
-                                  : eng::Vec2{origin.x + visible.width, origin.y + visible.height};
+    const eng::Size visible = eng::Director::get().visibleSize();
+    const auto [low, high] = visibleCornersAbove(node);
     node->setRotation(0);
     node->setContentSize(visible);
     const float scaleX = (high.x - low.x) / visible.width, scaleY = (high.y - low.y) / visible.height;
     node->setScale(scaleX, scaleY);
-    const eng::Vec2 pivot = node->placedByCorner() ? eng::Vec2{} : node->anchorInPoints();
-    node->setPosition({low.x + pivot.x * scaleX, low.y + pivot.y * scaleY});
+    placeCornerAt(node, low, scaleX, scaleY);
 }
 
 void coverVisibleAreaAround(eng::Node* popup, eng::Node* canvas) {
