@@ -259,8 +259,10 @@ void claimHomeBonuses(NewcomerSession& app) {
     ASSERT_TRUE(app.waitForLook(kWelcomeClaimFace, gold, 30s)) << "home's welcome bonus did not show";
     ASSERT_TRUE(app.tap(kWelcomeClaim));
     ASSERT_TRUE(app.waitForLook(kDailyClaimFace, green, 30s)) << "the daily bonus did not follow the welcome bonus";
+    // Tapped again until taken, as the other buttons are: the button is off while a claim is on its way, so a
+    // second tap claims nothing twice.
     ASSERT_TRUE(app.tap(kDailyClaim));
-    ASSERT_TRUE(app.waitForLook(kDailyClaimFace, rose, 20s)) << "the daily bonus's claim was not taken";
+    ASSERT_TRUE(app.waitForLook(kDailyClaimFace, rose, 20s, kDailyClaim)) << "the daily bonus's claim was not taken";
     ASSERT_TRUE(app.tap(kDailyClose));
     ASSERT_TRUE(app.waitForLook(kPlayNowFace, gold, 20s)) << "closing the daily bonus did not leave the home screen";
 }
