@@ -9,8 +9,11 @@
 namespace eng {
 namespace {
 
-constexpr float kMinShrinkScale = 0.1f;
-constexpr int kShrinkSteps = 10;       // halvings of the search interval
+// A shrunk text's scale is a whole number of steps: each scale tried makes a font of its own size, which the font
+// libraries keep in their caches, so a search over any fraction would fill them with sizes met once.
+constexpr int kShrinkGrid = 128;  // steps from nothing to the full size
+constexpr int kMinShrinkStep = 13;
+constexpr float kMinShrinkScale = float(kMinShrinkStep) / kShrinkGrid;  // about a tenth
 constexpr float kFitTolerance = 0.5f;  // points a line may overrun its box and still count as fitting
 constexpr int kBoldWeight = 700;
 constexpr const char* kObjectCharacter = "\xEF\xBF\xBC";  // U+FFFC, stands for an object run
@@ -165,7 +168,7 @@ struct ShrinkResult {
     Built built;                                // the layout at that scale and wrap, when the search made it
 };
 
-/// The largest font scale at which the text fits the box, found by bisection.
+/// The largest font scale on the grid at which the text fits the box, found by bisection.
 ShrinkResult shrinkToFit(const std::vector<TextRun>& runs, const TextFrame& frame) {
     // Whole words only while searching, so that shrinking is what makes a long word fit.
     PangoWrapMode wrap = frame.breakInsideWords ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD;
@@ -179,12 +182,12 @@ ShrinkResult shrinkToFit(const std::vector<TextRun>& runs, const TextFrame& fram
     };
     if (fitsAt(1)) return {1, wrap, std::move(fitted)};
     if (!fitsAt(kMinShrinkScale)) return {kMinShrinkScale, normalWrap(frame), {}};
-    float low = kMinShrinkScale, high = 1;
-    for (int i = 0; i < kShrinkSteps; ++i) {
-        float mid = (low + high) / 2;
-        (fitsAt(mid) ? low : high) = mid;
+    int low = kMinShrinkStep, high = kShrinkGrid;  // fits at low, not at high
+    while (high - low > 1) {
+        const int mid = (low + high) / 2;
+        (fitsAt(float(mid) / kShrinkGrid) ? low : high) = mid;
     }
-    return {low, wrap, std::move(fitted)};
+    return {float(low) / kShrinkGrid, wrap, std::move(fitted)};
 }
 
 TextMetrics metricsOf(PangoLayout* layout, const std::vector<LineBox>& lines, const TextFrame& frame, float scale) {
