@@ -6,6 +6,7 @@
 #include <string>
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 namespace bench {
 
@@ -36,6 +37,11 @@ double residentMegabytes() {
         if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;  // in kB
     }
     return 0;
+}
+
+double heldMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
 }
 
 }  // namespace bench

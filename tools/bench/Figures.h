@@ -27,6 +27,11 @@ double median(std::vector<double> samples);
 /// This process's resident memory, in megabytes.
 double residentMegabytes();
 
+/// The memory this process holds from the allocator and has not given back, in megabytes: what growth is measured
+/// by, since the resident size also moves with the free pages the allocator keeps, by several megabytes from one
+/// reading to the next.
+double heldMegabytes();
+
 class Stopwatch {
 public:
     Stopwatch() : start_(Clock::now()) {}

@@ -139,45 +139,55 @@ private:
     std::vector<srv::UserId> guests_;
 };
 
-std::vector<double> timedFrames(FullTable& table, int count, eng::OffscreenContext* gl) {
+/// Frames that only the null renderer draws: the app's own work.
+std::vector<double> timedFrames(FullTable& table, int count) {
     std::vector<double> samples;
     for (int i = 0; i < count; ++i) {
         if (i % 60 == 0) table.fill();
-        samples.push_back(table.frame(gl));
+        samples.push_back(table.frame());
     }
     return samples;
 }
 
-/// The same number of frames of the least a GL loop draws for a screen: full-screen layers and small sprites.
-std::vector<double> bareGlFrames(eng::OffscreenContext& gl, int count) {
-    eng::GlRenderer& renderer = gl.renderer();
-    const eng::Rect view = {{0, 0}, eng::Director::get().visibleSize()};
-    eng::Ref<eng::Texture> texture = eng::TextureCache::get().load("Add_Icon.png");
-    std::mt19937 place(3);
-    std::vector<eng::Vec2> origins;
-    origins.reserve(kBareSprites);
-    for (int i = 0; i < kBareSprites; ++i)
-        origins.push_back({float(place() % int(view.size.width)), float(place() % int(view.size.height))});
-    std::vector<double> samples;
-    for (int i = 0; i < count; ++i) {
+/// The least a GL loop draws for a screen, full-screen layers and small sprites, one frame at a time.
+class BareGlLoop {
+public:
+    explicit BareGlLoop(eng::OffscreenContext& gl)
+        : gl_(gl),
+          view_({{0, 0}, eng::Director::get().visibleSize()}),
+          texture_(eng::TextureCache::get().load("Add_Icon.png")) {
+        std::mt19937 place(3);
+        origins_.reserve(kBareSprites);
+        for (int i = 0; i < kBareSprites; ++i)
+            origins_.push_back({float(place() % int(view_.size.width)), float(place() % int(view_.size.height))});
+    }
+
+    /// Draws one frame; its time in milliseconds.
+    double frame() {
+        eng::GlRenderer& renderer = gl_.renderer();
         Stopwatch watch;
-        renderer.beginFrame(view, kGlSize, {0, 0, 0, 255});
+        renderer.beginFrame(view_, kGlSize, {0, 0, 0, 255});
         for (int layer = 0; layer < kBareLayers; ++layer) {
             const eng::Vec2 corners[4] = {
-                {0, 0}, {view.size.width, 0}, {view.size.width, view.size.height}, {0, view.size.height}};
+                {0, 0}, {view_.size.width, 0}, {view_.size.width, view_.size.height}, {0, view_.size.height}};
             renderer.drawQuad(nullptr, corners, {{0, 0}, {1, 1}}, {40, 30, 90, 120});
         }
-        for (const eng::Vec2& at : origins) {
+        for (const eng::Vec2& at : origins_) {
             const float side = 108;
             const eng::Vec2 corners[4] = {at, {at.x + side, at.y}, {at.x + side, at.y + side}, {at.x, at.y + side}};
-            renderer.drawQuad(texture.get(), corners, {{0, 0}, {1, 1}}, {255, 255, 255, 255});
+            renderer.drawQuad(texture_.get(), corners, {{0, 0}, {1, 1}}, {255, 255, 255, 255});
         }
         renderer.endFrame();
-        gl.finish();
-        samples.push_back(watch.milliseconds());
+        gl_.finish();
+        return watch.milliseconds();
     }
-    return samples;
-}
+
+private:
+    eng::OffscreenContext& gl_;
+    eng::Rect view_;
+    eng::Ref<eng::Texture> texture_;
+    std::vector<eng::Vec2> origins_;
+};
 
 bool onHome() {
     return HomeScene::running() != nullptr;
@@ -216,7 +226,7 @@ void tableFigures(const Amounts& amounts, std::vector<Figure>& figures) {
     auto& director = eng::Director::get();
     director.setRenderer(&null);
     table.playHands(2);
-    const std::vector<double> own = timedFrames(table, amounts.frames, nullptr);
+    const std::vector<double> own = timedFrames(table, amounts.frames);
     figures.push_back({"frame at a full table, app's own work (p99)", percentile(own, 0.99), 0.5, "ms",
                        fmt::format("{} frames, {} seated, median {:.3f} ms", own.size(), table.seated(), median(own))});
 
@@ -224,9 +234,16 @@ void tableFigures(const Amounts& amounts, std::vector<Figure>& figures) {
     auto gl = eng::OffscreenContext::create(int(kGlSize.width), int(kGlSize.height), &why);
     if (!gl) throw std::runtime_error("no GL context: " + why);
     gl->attachToDirector();
-    const std::vector<double> drawn = timedFrames(table, kGlFrames, gl.get());
-    const std::size_t tableCalls = gl->renderer().drawCalls();
-    const std::vector<double> bare = bareGlFrames(*gl, kGlFrames);
+    // A table frame and a bare one in turn, so that a machine growing busier or quieter weighs on both alike.
+    BareGlLoop bareLoop(*gl);
+    std::vector<double> drawn, bare;
+    std::size_t tableCalls = 0;
+    for (int i = 0; i < kGlFrames; ++i) {
+        if (i % 60 == 0) table.fill();
+        drawn.push_back(table.frame(gl.get()));
+        tableCalls = gl->renderer().drawCalls();
+        bare.push_back(bareLoop.frame());
+    }
     figures.push_back({"the same frame drawn at 1600x720, times a bare GL loop", median(drawn) / median(bare), 1.1, "x",
                        fmt::format("median {:.2f} ms against {:.2f} ms; {} draw calls against {}", median(drawn),
                                    median(bare), tableCalls, gl->renderer().drawCalls())});
@@ -236,9 +253,9 @@ void tableFigures(const Amounts& amounts, std::vector<Figure>& figures) {
     // Growth over hands: measured after a warm-up, with one frame in kDrawEvery drawn.
     director.setRenderer(&null);
     table.playHands(kWarmUpHands, gl.get());
-    const double beforeHands = residentMegabytes();
+    const double beforeHands = heldMegabytes();
     table.playHands(amounts.hands, gl.get());
-    figures.push_back({fmt::format("growth over {} hands", amounts.hands), residentMegabytes() - beforeHands, 1, "MB"});
+    figures.push_back({fmt::format("growth over {} hands", amounts.hands), heldMegabytes() - beforeHands, 1, "MB"});
 
     // Growth over trips: leave the table for home first.
     director.setRenderer(&null);
@@ -247,10 +264,10 @@ void tableFigures(const Amounts& amounts, std::vector<Figure>& figures) {
     app.key(eng::Key::Back);
     app.wait(2);
     for (int i = 0; i < kWarmUpTrips; ++i) tripToTheTable(app);
-    const double beforeTrips = residentMegabytes();
+    const double beforeTrips = heldMegabytes();
     for (int i = 0; i < amounts.trips; ++i) tripToTheTable(app);
     figures.push_back({fmt::format("growth over {} trips from home to table and back", amounts.trips),
-                       residentMegabytes() - beforeTrips, 1, "MB"});
+                       heldMegabytes() - beforeTrips, 1, "MB"});
     director.setRenderer(nullptr);
 }
 
