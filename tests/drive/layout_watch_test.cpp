@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/IntendedFindings.h"
 
 namespace {
 
@@ -64,6 +65,24 @@ TEST(LayoutWatch, FindsAFaultOnceNamingTheStepTheSceneAndTheBox) {
     app.key(eng::Key::Back);
     app.wait(2);
     EXPECT_EQ(findingsHolding(app, "overflow: label \"Three of a Kind\""), 1u);
+}
+
+TEST(LayoutWatch, AFindingIsOneFaultWhateverItsBoxesAndAmounts) {
+    struct Case {
+        std::string finding, key;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"label \"$1,200\" [10,-20,300,40] lies under sprite \"a.png\" [0,0,5,5]",
+              "label # # lies under sprite \"a.png\" #"},
+             {"2400x1080 text 3 of 12 cut", "# text # cut"},
+             {"seat 12 [1,2,3] x9 \"no digits\"", "seat 12 [1,2,3] x9 \"no digits\""},
+             {"\"a\" then \"b7\" and \"unclosed 5", "\"a\" then # and \"unclosed 5"},
+             {"12x 3 of", "12x 3 of"},
+         })
+        EXPECT_EQ(drive::findingAsOneFault(c.finding), c.key) << c.finding;
+    // A text as long as a hostile peer sends, read without a pattern's recursion running out of stack.
+    const std::string huge = "label \"" + std::string(2'000'000, '7') + "\" [1,2,3,4] overflows";
+    EXPECT_EQ(drive::findingAsOneFault(huge), "label # # overflows");
 }
 
 TEST(LayoutWatch, LooksOnlyOnceWhatMovesHasStopped) {

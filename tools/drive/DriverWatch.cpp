@@ -1,7 +1,6 @@
 // The layout watch: the check run on each settled frame of the app's own screens, as a player passes them.
 #include <cmath>
 #include <functional>
-#include <regex>
 #include <string>
 #include <unordered_map>
 
@@ -27,13 +26,6 @@ constexpr int kTravelFrames = 600;
 std::function<void(const std::string&)>& findingHandler() {
     static std::function<void(const std::string&)> handler;
     return handler;
-}
-
-// A finding as it stays when the boxes in it move and the amounts in it change (a seat's balance, a count): one
-// fault, however often and wherever it is met.
-std::string withoutBoxes(const std::string& finding) {
-    static const std::regex kChanging(R"(\[-?\d+,-?\d+,-?\d+,-?\d+\]|\d+x\d+|\d+ of \d+|"[^"]*\d[^"]*")");
-    return std::regex_replace(finding, kChanging, "#");
 }
 
 }  // namespace
@@ -116,7 +108,7 @@ void Driver::noteFinding(const std::string& finding) {
     LayoutWatch& w = s_->watch;
     const eng::Scene* running = eng::Director::get().runningScene();
     const std::string scene = running ? running->name() : std::string();
-    if (!w.seen.insert(scene + "\n" + withoutBoxes(finding)).second) return;
+    if (!w.seen.insert(scene + "\n" + findingAsOneFault(finding)).second) return;
     const bool onSample = w.sample && w.sampleScene && w.sampleScene.get() == running;
     if (intendedInScene(scene, finding) || (onSample && intendedFinding(w.sample->name, finding))) {
         ++w.intended;

@@ -1,6 +1,8 @@
 #include "tools/drive/IntendedFindings.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 namespace drive {
 
@@ -15,6 +17,79 @@ bool findingHolds(std::string_view finding, std::string_view pattern) {
         start = star + 1;
     }
     return true;
+}
+
+namespace {
+
+/// The length of the digits from at, none when at is past the end or no digit.
+std::size_t digitsAt(std::string_view text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    return end - at;
+}
+
+/// The length of a box, "[x,y,w,h]" in whole numbers, from at; none when there is none.
+std::size_t boxAt(std::string_view text, std::size_t at) {
+    if (at >= text.size() || text[at] != '[') return 0;
+    std::size_t i = at + 1;
+    for (int number = 0; number < 4; ++number) {
+        if (number > 0 && (i >= text.size() || text[i++] != ',')) return 0;
+        if (i < text.size() && text[i] == '-') ++i;
+        const std::size_t digits = digitsAt(text, i);
+        if (digits == 0) return 0;
+        i += digits;
+    }
+    return i < text.size() && text[i] == ']' ? i + 1 - at : 0;
+}
+
+/// The length of "WxH" or "N of M" from at, whose digits are the run that starts there; none when neither.
+std::size_t pairAt(std::string_view text, std::size_t at, std::size_t digits) {
+    const std::size_t i = at + digits;
+    for (std::string_view between : {std::string_view("x"), std::string_view(" of ")}) {
+        if (text.substr(i, between.size()) != between) continue;
+        const std::size_t second = digitsAt(text, i + between.size());
+        if (second > 0) return digits + between.size() + second;
+    }
+    return 0;
+}
+
+}  // namespace
+
+// Read in one pass: a text on the screen may be as long as a peer makes it, too long for a pattern's recursion.
+std::string findingAsOneFault(std::string_view finding) {
+    std::string kept;
+    kept.reserve(finding.size());
+    for (std::size_t i = 0; i < finding.size();) {
+        const char c = finding[i];
+        std::size_t changing = 0;
+        if (c == '[') {
+            changing = boxAt(finding, i);
+        } else if (std::isdigit(static_cast<unsigned char>(c))) {
+            const std::size_t digits = digitsAt(finding, i);
+            changing = pairAt(finding, i, digits);
+            if (changing == 0) {  // no later digit of the run starts a pair either
+                kept.append(finding.substr(i, digits));
+                i += digits;
+                continue;
+            }
+        } else if (c == '"') {
+            const std::size_t close = finding.find('"', i + 1);
+            if (close != std::string_view::npos) {
+                const std::string_view inside = finding.substr(i + 1, close - i - 1);
+                if (std::any_of(inside.begin(), inside.end(),
+                                [](char k) { return std::isdigit(static_cast<unsigned char>(k)); }))
+                    changing = close + 1 - i;
+            }
+        }
+        if (changing > 0) {
+            kept += '#';
+            i += changing;
+        } else {
+            kept += c;
+            ++i;
+        }
+    }
+    return kept;
 }
 
 namespace {
