@@ -288,7 +288,11 @@ void GameTableSelectionScene::settleZone() {
     zoneSliderBackground->setPreferredSize({centerPanel->contentSize().width, height});
     zoneLeftArrow->setOpacity(0);
     zoneRightArrow->setOpacity(0);
-    if (pro) showRakeNotice();
+    if (pro) {
+        showRakeNotice();
+    } else {
+        hideRakeNotice();  // the arrows leave the Pro stake without a drag, which hides it too
+    }
     getLobbyData(centre->name(), false);
 }
 
@@ -298,8 +302,9 @@ void GameTableSelectionScene::showRakeNotice() {
     rakeBox->setVisible(true);
     rakeBox->stopActions();
     rakeBox->setPosition(x, base + 15);
+    // Tucked back under the stakes strip, it is hidden there rather than left lying under it.
     rakeBox->run(eng::sequence(eng::moveTo(kRakeRise, {x, base + 0.8f * rakeBox->contentSize().height}),
-                               eng::delay(kRakeShown), eng::moveTo(kRakeRise, {x, base + 15})));
+                               eng::delay(kRakeShown), eng::moveTo(kRakeRise, {x, base + 15}), eng::hide()));
 }
 
 void GameTableSelectionScene::hideRakeNotice() {

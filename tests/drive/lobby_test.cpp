@@ -139,6 +139,33 @@ TEST(LobbyJourney, AStakeNameLongerThanAnyStakesStaysInsideItsButtonOnBothStrips
     }
 }
 
+// The Pro stake's rake notice rises from under the strip, stays a while and tucks back under it, hidden there; the
+// arrow that leaves the stake hides it at once. The watch finds a notice left lying under the strip.
+TEST(LobbyJourney, TheProStakesRakeNoticeIsGoneOnceItTucksAwayOrTheStakeIsLeft) {
+    for (eng::Size size : {eng::Size{1920, 1080}, eng::Size{2400, 1080}, eng::Size{2520, 1080}}) {
+        Driver app({.size = size, .home = true});
+        openLobby(app);
+        const auto noticeShown = [&] {
+            eng::Node* notice = app.find(Target::text("RAKE IS 0.5% OF THE POT"));
+            return notice && notice->parent()->isVisible();
+        };
+        ASSERT_NO_FATAL_FAILURE(slideTo(app, "Pro"));
+        app.wait(1);
+        EXPECT_TRUE(noticeShown()) << size.width;
+        eng::ListView* slider = GameTableSelectionScene::running()->zoneSlider();
+        eng::Node* left = slider->parent()->childByName("LEFT");
+        ASSERT_TRUE(left) << size.width;
+        app.tap(Target::at(left->worldBox().center().x, left->worldBox().center().y));
+        app.wait(1.5);
+        EXPECT_NE(slider->centerItem()->name(), "Pro") << size.width;
+        EXPECT_FALSE(noticeShown()) << "on another stake, at " << size.width;
+
+        ASSERT_NO_FATAL_FAILURE(slideTo(app, "Pro"));
+        app.wait(5);
+        EXPECT_FALSE(noticeShown()) << "tucked away, at " << size.width;
+    }
+}
+
 TEST(LobbyJourney, FromHomeToATableAtTheChosenStakeAndBackOnIt) {
     Driver app({.home = true});
     openLobby(app);
