@@ -307,7 +307,9 @@ void AddUserReferral::createComponents() {
     if (auto* box = eng::Sprite::create("referralLayer/referral_id_bg1.png")) {
         box->setPosition(W / 2, y - box->contentSize().height / 2);
         background->addChild(box);
-        auto* code = plainLabel(ownReferralCode, kRegular, 36);
+        auto* code = plainLabel("", kRegular, 36);
+        // The server's code on one line inside the box's frame, however long it comes.
+        Common::showOnOneLine(code, ownReferralCode, 0.85f * box->contentSize().width);
         code->setPosition(box->contentSize().width / 2, 0.6f * box->contentSize().height);
         box->addChild(code);
         y -= box->contentSize().height;

@@ -295,6 +295,24 @@ TEST(Economy, TheReferralRewardsAndTheirCodeEntryCoverTheWindowBeforeTheListCome
     }
 }
 
+// The own code as the server names it, however long, stays on one line inside its box on the older referral screen.
+TEST(Economy, ALongReferralCodeStaysInsideItsBox) {
+    const std::string code = "http://127.0.0.1:47800/../../../tavlin-escape.png" + std::string(300, '9');
+    Driver app({.home = true});
+    app.setReplyFilter([code](const eng::HttpRequest& request, eng::HttpResponse& response) {
+        if (request.body.value_or("").find("purpose=referralsList") == std::string::npos) return;
+        auto reply = boost::json::parse(response.body);
+        if (!reply.is_object() || !reply.as_object().contains("result")) return;
+        reply.at("result").as_object()["referral_code"] = code;
+        response.body = boost::json::serialize(reply);
+    });
+    app.open("referral-rewards");
+    app.wait(3);
+    ASSERT_TRUE(app.find(Target::text("Your referral Code")));
+    for (const std::string& finding : app.check())
+        EXPECT_EQ(finding.find("tavlin-escape"), std::string::npos) << finding;
+}
+
 // The server names each day and its button: a name of many digits or a long path shrinks to stay on the day's
 // bar and button rather than run over the next day (the layout watch fails the journey on a text off its picture).
 TEST(Economy, LongDayNamesAndButtonTextsStayOnTheirDailyBonusCells) {
