@@ -24,6 +24,11 @@ using chat::kRegular;
 constexpr const char* kRowPicture = "chatLayer/selectChatBg.png";
 constexpr const char* kPhotoMask = "creator/editProfile/face profile.png";
 constexpr float kPhotoMaskScale = 0.35f;
+
+/// The start of the last message, as its row shows it, whether the list brought it or it has just arrived.
+std::string preview(const std::string& message) {
+    return Common::getTextWithLength(message, 15, true);
+}
 constexpr eng::Color3 kRed{255, 107, 139};
 
 }  // namespace
@@ -88,7 +93,7 @@ bool ChatFriendCard::init(const eng::Node& rowTemplate, const ChatUser& user,
     nameLabel->setName("Friend_name_tag");
     addChild(nameLabel, 2);
     const auto* messageModel = rowTemplate.child<eng::Label>("message");
-    auto* newMessage = chat::labelLike(messageModel, Common::getTextWithLength(user.message, 15, true), kRegular);
+    auto* newMessage = chat::labelLike(messageModel, preview(user.message), kRegular);
     newMessage->setDimensions({size.width * 0.55f, messageModel ? messageModel->fontSize() * 1.5f : 40.f});
     newMessage->setOverflow(eng::Overflow::Clamp);
     addChild(newMessage, 2);
@@ -213,7 +218,7 @@ void ChatFriendCard::showArrived(const std::string& newMessage) {
     storedUser.message = newMessage;
     setTotalUnreadCount(chips::count(chips::add(storedUser.unread, 1)));
     storedUser.messageAt = Common::now();
-    if (message) message->setText(newMessage);
+    if (message) message->setText(preview(newMessage));
     if (time) time->setText("JustNow");
 }
 
