@@ -212,12 +212,17 @@ void GameTableSelectionScene::onCarouselEvent(eng::ScrollEvent event) {
 
 void GameTableSelectionScene::showDetailAtRest() {
     if (detailShownAfterScroll || !tableListView) return;
-    detailShownAfterScroll = true;
     eng::Node* centre = tableListView->centerItem();
     if (!centre) return;
+    // A spacer at rest in the middle would leave the middle empty and the end table's detail at the side, cut by
+    // the window and over the stakes' information button: the list goes on to that table, whose detail shows once
+    // it rests there.
+    if (tableCount > 0 && (centre->tag() == kLeadingSpacer || centre->tag() == kTrailingSpacer)) {
+        tableListView->scrollToItem(centre->tag() == kLeadingSpacer ? 1 : tableCount);
+        return;
+    }
+    detailShownAfterScroll = true;
     if (centre->tag() > 0) drawTableUsers(centre->tag());
-    if (centre->tag() == kLeadingSpacer) drawTableUsers(1);
-    if (centre->tag() == kTrailingSpacer && tableCount != 0) drawTableUsers(tableCount);
 }
 
 eng::Node* GameTableSelectionScene::addSeatHolder(eng::Node* image, int chair, bool detail) {

@@ -166,6 +166,19 @@ TEST(LobbyJourney, TheProStakesRakeNoticeIsGoneOnceItTucksAwayOrTheStakeIsLeft) 
     }
 }
 
+// Dragged past either end table, the carousel rests on that table in the middle, not on the empty place beside it
+// with the table's detail cut at the window's edge.
+TEST(LobbyJourney, TheCarouselDraggedPastAnEndTableRestsOnIt) {
+    Driver app({.size = {2400, 1080}, .home = true});
+    openLobby(app);
+    eng::ListView* carousel = GameTableSelectionScene::running()->tableCarousel();
+    ASSERT_TRUE(carousel && carousel->itemCount() > 3);
+    app.drag({700, kTableY}, {2300, kTableY});
+    app.wait(4);
+    EXPECT_EQ(GameTableSelectionScene::running()->tableCarousel()->centerItem()->tag(), 1);
+    EXPECT_EQ(GameTableSelectionScene::running()->tableInDetail(), 1);
+}
+
 TEST(LobbyJourney, FromHomeToATableAtTheChosenStakeAndBackOnIt) {
     Driver app({.home = true});
     openLobby(app);
