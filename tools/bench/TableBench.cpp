@@ -29,7 +29,10 @@ constexpr eng::Size kGlSize{1600, 720};
 constexpr int kGlFrames = 300;
 constexpr int kBareSprites = 200;
 constexpr int kBareLayers = 3;
-constexpr int kWarmUpHands = 20;
+// Hands played before the growth is measured: the software GL's compiled drawing states and the font caches fill
+// over the first couple of hundred, to about 2 MB in all, and then grow no more (900 hands after 20 grew by less
+// than 300 did), so a shorter warm-up would count their filling as growth.
+constexpr int kWarmUpHands = 200;
 constexpr int kWarmUpTrips = 10;
 // While hands are played for the growth, one frame in this many is drawn with GL, so that pictures uploaded and
 // never freed would show.
