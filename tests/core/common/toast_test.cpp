@@ -49,3 +49,15 @@ TEST(Toast, TakesNoTouchesAndPopupsDrawAboveIt) {
     EXPECT_EQ(taps, 1);
     EXPECT_LT(Toast::kToastZ, Common::kAboveEverything);
 }
+
+TEST(Toast, ANewOneTakesThePlaceOfOneStillShowing) {
+    Stage stage;
+    Toast::displayToast("Profile Saved!", 2, nullptr);
+    stage.wait(0.5f);
+    Toast::displayToast("Profile Saved!", 2, nullptr);
+    int shown = 0;
+    for (const auto& child : stage.scene()->children()) shown += dynamic_cast<Toast*>(child.get()) != nullptr;
+    EXPECT_EQ(shown, 1);
+    stage.wait(1.9f);
+    EXPECT_TRUE(findToast(stage.scene())) << "the newer keeps its own time";
+}
