@@ -310,6 +310,7 @@ void AddUserReferral::createComponents() {
         auto* code = plainLabel("", kRegular, 36);
         // The server's code on one line inside the box's frame, however long it comes.
         Common::showOnOneLine(code, ownReferralCode, 0.85f * box->contentSize().width);
+        code->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
         code->setPosition(box->contentSize().width / 2, 0.6f * box->contentSize().height);
         box->addChild(code);
         y -= box->contentSize().height;
