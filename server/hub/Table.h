@@ -48,8 +48,8 @@ public:
     /// A house player follows an invitation to the inviter's table, when a chair is free there and he is in
     /// no hand elsewhere.
     virtual void acceptInvitation(UserId /*house*/, UserId /*inviter*/) {}
-    /// True while the player is at one of the tables, seated or watching.
-    virtual bool isAtTable(UserId /*user*/) { return false; }
+    /// True while the player sits on a chair at one of the tables (watching is not enough).
+    virtual bool isSeated(UserId /*user*/) { return false; }
     virtual void tick(Moment now) = 0;
 };
 

@@ -102,7 +102,7 @@ void GameHub::forwardPush(const Player& player, const Record& command) {
             if (!pushes->areFriends(player.user, *to)) return logDropped(player, "the two are not friends");
             break;
         case PushKind::TableInvitation:
-            if (!tables || !tables->isAtTable(player.user)) return logDropped(player, "the inviter is at no table");
+            if (!tables || !tables->isSeated(player.user)) return logDropped(player, "the inviter sits at no table");
             break;
         case PushKind::ChipsNotice:
             chips = chipsAmount(field(command, kChipsAmount));

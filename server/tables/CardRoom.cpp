@@ -121,6 +121,11 @@ CardTable* CardRoom::table(const std::string& roomName) {
     return nullptr;
 }
 
+bool CardRoom::isSeated(UserId user) {
+    const CardTable* at = tableOf(user);
+    return at && at->seats().find(user);
+}
+
 CardTable* CardRoom::tableOf(UserId user) {
     for (auto& table : openTables) {
         if (table->isMember(user)) return table.get();

@@ -38,7 +38,7 @@ public:
     bool handle(const Player& player, const Record& command) override;
     void leaveAll(const Player& player) override;
     void acceptInvitation(UserId house, UserId inviter) override;
-    bool isAtTable(UserId user) override { return tableOf(user) != nullptr; }
+    bool isSeated(UserId user) override;
     void tick(Moment now) override;
 
     CardTable* table(const std::string& roomName);

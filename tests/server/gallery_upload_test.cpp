@@ -159,15 +159,19 @@ TEST_F(GalleryUpload, RefusedUploadsStoreNothing) {
             .as_object();
     EXPECT_EQ(refused.at("statusCode").as_int64(), kTooLarge);
 
-    // A picture over its limit once decoded is answered as a body too large to read.
+    // A picture over its limit once decoded, to the gallery or as the profile's photo, is answered as a body too
+    // large to read.
     const std::string picture(kMaxPictureBytes + 1, 'j');
-    const HttpAnswer answer = backend.answer(
-        "POST", "/api",
-        encodeForm({{"purpose", "addGalleryImage"}, {"user_token", token}, {"gallery_image", base64(picture)}}));
-    EXPECT_EQ(answer.status, 413);
-    EXPECT_EQ(answer.body, ApiServer::tooLargeReply());
-    EXPECT_EQ(storedState(), before);
-    EXPECT_EQ(storedFiles(), 0u);
+    for (const char* purpose : {"addGalleryImage", "updateProfile"}) {
+        SCOPED_TRACE(purpose);
+        const HttpAnswer answer = backend.answer(
+            "POST", "/api",
+            encodeForm({{"purpose", purpose}, {"user_token", token}, {"gallery_image", base64(picture)}}));
+        EXPECT_EQ(answer.status, 413);
+        EXPECT_EQ(answer.body, ApiServer::tooLargeReply());
+        EXPECT_EQ(storedState(), before);
+        EXPECT_EQ(storedFiles(), 0u);
+    }
 }
 
 boost::json::object GalleryUpload::removePhoto(const std::string& address, const std::string& who) {

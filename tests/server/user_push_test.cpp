@@ -28,7 +28,7 @@ protected:
         update.bind(2, host.user);
         update.exec();
     }
-    enum class Stage { Strangers, Requested, RequestDeclined, Friends, AtTable, Transferred };
+    enum class Stage { Strangers, Requested, RequestDeclined, Friends, AtTable, Watching, Transferred };
     /// Brings the two to the stage through the web API, as their devices would.
     void stageBetween(Host& from, Host& to, Stage stage) {
         if (stage == Stage::Strangers) return;
@@ -47,7 +47,8 @@ protected:
                       .at("status")
                       .as_int64(),
                   1);
-        if (stage == Stage::AtTable) sitDown(from, "POKER", "250", 10000);
+        if (stage == Stage::AtTable || stage == Stage::Watching) sitDown(from, "POKER", "250", 10000);
+        if (stage == Stage::Watching) send(from, {{"funcName", "standUp"}});
         if (stage == Stage::Transferred) {
             EXPECT_EQ(call({{"purpose", "transferChips"},
                             {"user_token", from.token},
@@ -118,6 +119,7 @@ TEST_F(UserPushTest, EachPushIsForwardedOnlyWhenWhatItAnnouncesIsSo) {
           {"inviteFriendId", "ALICE"},
           {"inviteFriendSessionId", "ALICE"}}},
         {"an invitation from no table", Stage::Friends, invitation(), {}},
+        {"an invitation from a player who only watches", Stage::Watching, invitation(), {}},
         {"an invitation with a blank after its kind",
          Stage::AtTable,
          with(invitation(), {{"typeOfNotification", "INVITE_FRIEND_ON_TABLE "}}),
