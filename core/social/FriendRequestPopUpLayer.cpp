@@ -3,7 +3,6 @@
 #include "core/common/Modal.h"
 #include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
-#include "core/profile/UserProfileLayer.h"
 #include "core/social/FriendPushes.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"

@@ -203,15 +203,11 @@ void GameOver::gameOver(HostEventRecords records) {
 }
 
 void GameOver::highlightOwnWin(GamePlay& gamePlay) {
+    for (const auto& seat : gamePlay.seatedPlayers()) seat->cancelVibration();
     for (const auto& record : gameOverList) {
-        int chair = hostValue::chair(record, "winnerChairID").value_or(0);
-        for (const auto& seat : gamePlay.seatedPlayers()) {
-            seat->cancelVibration();
-            if (!seat->isOwnSeat() || seat->serverChair() != chair) continue;
-            if (amountOf(record) >= 1)
-                gamePlay.showHighlighCards(hostValue::text(record, "winnerBestCards"), handTypeOf(record), false, "");
-            break;
-        }
+        const Player* seat = gamePlay.playerOnChair(hostValue::chair(record, "winnerChairID").value_or(0));
+        if (seat && seat->isOwnSeat() && amountOf(record) >= 1)
+            gamePlay.showHighlighCards(hostValue::text(record, "winnerBestCards"), handTypeOf(record), false, "");
     }
 }
 

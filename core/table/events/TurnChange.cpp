@@ -111,10 +111,9 @@ void TurnChange::setBlindAndAnteAmount(const HostEventRecord& record) {
         seat.setRoundBet(amount);
         seat.showCallAmountWithAnimation(TurnAction::kCall, amount, amount, chips::left(seat.tableChips(), amount));
     };
-    for (const auto& seat : table->seatedPlayers()) {
-        if (seat->serverChair() == bigChair) post(*seat, "Big blind", big);
-        if (seat->serverChair() == smallChair) post(*seat, "Small blind", small);
-        std::string chair = std::to_string(seat->serverChair());
-        if (std::find(anteChairs.begin(), anteChairs.end(), chair) != anteChairs.end()) post(*seat, "Ante", ante);
+    if (Player* seat = table->playerOnChair(bigChair)) post(*seat, "Big blind", big);
+    if (Player* seat = table->playerOnChair(smallChair)) post(*seat, "Small blind", small);
+    for (const std::string& chair : anteChairs) {
+        if (Player* seat = table->playerOnChair(hostValue::chair(chair).value_or(0))) post(*seat, "Ante", ante);
     }
 }
