@@ -260,9 +260,9 @@ void claimHomeBonuses(NewcomerSession& app) {
     ASSERT_TRUE(app.tap(kWelcomeClaim));
     ASSERT_TRUE(app.waitForLook(kDailyClaimFace, green, 30s)) << "the daily bonus did not follow the welcome bonus";
     // Tapped again until taken, as the other buttons are: the button is off while a claim is on its way, so a
-    // second tap claims nothing twice.
+    // second tap claims nothing twice. A claim left unanswered gives its button back after 20 s.
     ASSERT_TRUE(app.tap(kDailyClaim));
-    ASSERT_TRUE(app.waitForLook(kDailyClaimFace, rose, 20s, kDailyClaim)) << "the daily bonus's claim was not taken";
+    ASSERT_TRUE(app.waitForLook(kDailyClaimFace, rose, 45s, kDailyClaim)) << "the daily bonus's claim was not taken";
     ASSERT_TRUE(app.tap(kDailyClose));
     ASSERT_TRUE(app.waitForLook(kPlayNowFace, gold, 20s)) << "closing the daily bonus did not leave the home screen";
 }
