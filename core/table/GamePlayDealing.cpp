@@ -90,7 +90,7 @@ void GamePlay::callBackDistributeCards(HostEventRecord record) {
     std::vector<eng::Ref<Player>> seats = storedSeatedPlayers;
     Player* own = ownPlayer();
     for (const auto& seat : seats) {
-        if (own && seat->serverChair() == own->serverChair()) {
+        if (seat.get() == own) {
             seat->setDealtIn(!cards.empty() || isListed(dealtTo, seat->publicId()));
             if (!cards.empty()) dealOwnCards(*seat, cards, record, ownFlight);
             continue;
