@@ -257,7 +257,9 @@ void T_Player::T_callBackShowCards(HostEventRecord record, Player* player) {
     const eng::Size seat = player->contentSize();
     if (TeenPattiRecord::isRemote(record)) {
         CustomCardSprite* stack = player->firstHoleCard.get();
-        if (!stack) return;
+        // A seat that packed shows no SEEN: the badge would turn and drift with the thrown stack, over the seat's
+        // gift button and its lines.
+        if (!stack || stack == thrownStack.get()) return;
         T_removeSeenBadge(player);
         stack->setPosition(0.5f * seat.width, kSeenCardsBottom * seat.height + 0.5f * stack->boundingBox().size.height);
         T_addSeenBadge(*player, *stack);
@@ -310,6 +312,7 @@ void T_Player::T_showDisablePlayer(bool animate, Player* player) {
     }
     if (player->seenCardsLayer) player->seenCardsLayer->setVisible(false);
     if (player->seenLabel) player->seenLabel->setVisible(false);
+    thrownStack = first;
     const int index = player->screenPlace();
     if (index >= 1 && index <= 8) {
         first->run(eng::spawn(eng::rotateBy(kThrowSeconds, kThrowTurn),

@@ -33,7 +33,8 @@ public:
     // ---- cards, badges and marks ----
     /// The face-down stack of a dealt seat.
     void T_showDistributeCards(HostEventRecord record, Player* player);
-    /// A player looked: the own cards turn face up, another seat gets the SEEN badge.
+    /// A player looked: the own cards turn face up, another seat gets the SEEN badge unless a pack threw its stack
+    /// away.
     void T_callBackShowCards(HostEventRecord record, Player* player);
     /// The out-of-hand look; animate throws another seat's stack away, else the cards darken.
     void T_showDisablePlayer(bool animate, Player* player);
@@ -69,4 +70,7 @@ private:
     eng::Handle<eng::ProgressTimer> sideShowProgressBar;
     /// The spark of a pending side show.
     eng::Handle<eng::Node> sparkBar;
+    /// The face-down stack that a pack threw away, which stays the seat's until the next hand's reset or deal: a seen
+    /// record for the seat marks nothing on it.
+    eng::Handle<CustomCardSprite> thrownStack;
 };

@@ -11,6 +11,7 @@
 #include "core/table/GamePlay.h"
 #include "core/table/Player.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "server/Backend.h"
 #include "server/teenpatti/TeenPattiTable.h"
 #include "tests/support/Environment.h"
@@ -181,6 +182,32 @@ TEST(TeenPatti, HukumAsksForItsOwnZonesAndSeatsAtAHukumTable) {
     EXPECT_EQ(table->room().gameType, "TP_HUKUM");
     app.wait(20);
     EXPECT_TRUE(table->hand().has_value()) << "Hukum deals like Classic";
+}
+
+// The server rebuilds a hand in which Wei has looked at his cards, and Wei packs before the rebuilt table marks him
+// SEEN half a second later: his thrown stack takes no badge, which would turn over his gift button and his lines,
+// while Astrid, who looked and plays on, keeps hers.
+TEST(TeenPatti, APackBeforeTheRebuiltTablesSeenMarkLeavesNoSeenOnTheThrownStack) {
+    Driver app;
+    app.open("tp-bar-seen");
+    app.event(R"({"snapshot":{"users":[)"
+              R"({"chairId":"2","isPlaying":"true","isRemoteUser":"true","isUserSeenCards":"true",)"
+              R"("userDisplayName":"Astrid","userIsFolded":"false","userMoney":"2090000","userPublicToken":"astrid"},)"
+              R"({"chairId":"8","isPlaying":"true","isRemoteUser":"true","isUserSeenCards":"true",)"
+              R"("userDisplayName":"Wei","userIsFolded":"false","userMoney":"605000","userPublicToken":"wei"}],)"
+              R"("extras":[{"gameStatus":"true","gameTurnTime":"30","tableAmount":"180000","turnTimer":"1.8",)"
+              R"("turnUserIsRemote":"true","turn_chairId":"8"}]}})");
+    app.wait(0.3);
+    app.event(R"({"cmd":"turn-change","isRemoteUser":"true","prevTurnChairId":"8","prevTurnText":"Pack",)"
+              R"("prevTurnType":"FOLD","turnAction":"FOLD","prevUserMoneyBalance":"605000","turn_chairId":"2"})");
+    app.wait(2);
+    GamePlay* table = GamePlay::runningTable();
+    ASSERT_TRUE(table && table->playerOnChair(2) && table->playerOnChair(8));
+    const eng::Label* astrid = table->playerOnChair(2)->seenBadgeLabel();
+    EXPECT_TRUE(astrid && astrid->isVisible());
+    const eng::Label* wei = table->playerOnChair(8)->seenBadgeLabel();
+    EXPECT_FALSE(wei && wei->isVisible());
+    for (const std::string& finding : app.check()) ADD_FAILURE() << finding;
 }
 
 }  // namespace

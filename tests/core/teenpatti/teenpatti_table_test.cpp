@@ -334,3 +334,68 @@ TEST_F(TeenPattiTable, EverySeatsCardsStayOffItsGiftButtonAndLaidOpenInsideItsFr
         EXPECT_TRUE(inside(shownBox(*fan), other->worldBox())) << "cards laid open past the frame at place " << chair;
     }
 }
+
+namespace {
+
+/// The table as the server rebuilds it for a watcher: Ravi on chair 3 and Meera on chair 5 in a running hand, Ravi
+/// having looked at his cards or not, and Meera to act.
+void rebuildHandWithRavi(bool raviSeen) {
+    const auto user = [](const char* chair, const char* name, const char* seen) {
+        return HostEventRecord{{"chairId", chair},        {"isRemoteUser", "true"},  {"isPlaying", "true"},
+                               {"userIsFolded", "false"}, {"isUserSeenCards", seen}, {"userMoney", "5000"},
+                               {"userPublicToken", name}, {"userDisplayName", name}};
+    };
+    AndroidToCpp::callFromAndroidMapsArray(
+        {user("3", "Ravi", raviSeen ? "true" : "false"), user("5", "Meera", "false")}, {{{"gameStatus", "true"},
+                                                                                         {"turn_chairId", "5"},
+                                                                                         {"turnUserIsRemote", "true"},
+                                                                                         {"tableAmount", "1000"},
+                                                                                         {"turnTimer", "2"}}});
+}
+
+/// The SEEN texts that show on the seat or on the cards it holds.
+std::vector<eng::Label*> seenTexts(const Player& seat) {
+    std::vector<eng::Label*> seen;
+    for (eng::Label* label : seatscreen::shown<eng::Label>(&seat))
+        if (label->text() == "SEEN") seen.push_back(label);
+    return seen;
+}
+
+}  // namespace
+
+// A pack throws the face-down stack away: a seen record that comes after it, live or the rebuilt table's, which marks
+// the seat half a second late, puts no SEEN on the thrown stack, where it turned over the seat's gift button and
+// lines. A seat that plays on keeps its SEEN on the seat.
+TEST_F(TeenPattiTable, ASeatThatPackedShowsNoSeenWhicheverSeenRecordComesAfter) {
+    Common::setUserDefaultIntegerValue("po_displaygifts", 1);
+    struct Case {
+        const char* what;
+        bool seenInSnapshot;  // else a live see-cards comes
+        bool packs;
+    };
+    for (const Case& c : {Case{"rebuilt seen, then a pack", true, true}, Case{"a pack, then see-cards", false, true},
+                          Case{"rebuilt seen", true, false}, Case{"see-cards", false, false}}) {
+        rebuildHandWithRavi(c.seenInSnapshot);
+        stage.wait(0.25f);
+        if (c.packs) {
+            AndroidToCpp::callFromAndroid({{"cmd", "turn-change"},
+                                           {"isRemoteUser", "true"},
+                                           {"prevTurnChairId", "3"},
+                                           {"prevTurnType", "FOLD"},
+                                           {"turnAction", "FOLD"},
+                                           {"prevTurnText", "Pack"},
+                                           {"prevUserMoneyBalance", "5000"},
+                                           {"turn_chairId", "5"}});
+        }
+        stage.wait(0.1f);
+        if (!c.seenInSnapshot)
+            AndroidToCpp::callFromAndroid({{"cmd", "see-cards"}, {"chairId", "3"}, {"isRemoteUser", "true"}});
+        stage.wait(1.0f);
+        Player* ravi = table->playerOnChair(3);
+        ASSERT_TRUE(ravi && ravi->firstCard() && ravi->giftButton()) << c.what;
+        const auto seen = seenTexts(*ravi);
+        EXPECT_EQ(seen.size(), c.packs ? 0U : 1U) << c.what;
+        for (const eng::Label* label : seen)
+            EXPECT_TRUE(ravi->worldBox().contains(label->worldBox().center())) << c.what << ": SEEN off the seat";
+    }
+}
