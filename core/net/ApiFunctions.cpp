@@ -95,8 +95,10 @@ void ApiCallback::readEnvelope(long code, const eng::Json* body) const {
 }
 
 void ApiCallback::readLoginRecord(const eng::HttpResponse& reply, const eng::Json* body) const {
+    // A record is an object: a "response" of any other kind holds no popup to show, and the reply is read as one
+    // that has no record.
     const eng::Json response = body && body->isObject() ? (*body)["response"] : eng::Json();
-    if ((reply.code != kHttpOk && !everyCode) || !response.exists()) {
+    if ((reply.code != kHttpOk && !everyCode) || !response.isObject()) {
         if (refused) refused(reply.code);
         return;
     }

@@ -182,9 +182,9 @@ ResultReply onResult(eng::Node* owner, std::function<void(const eng::Json& resul
 /// The same for a screen that acts on what the server decided: fn gets the envelope read.
 ResultReply onResult(eng::Node* owner, std::function<void(const ApiEnvelope& envelope)> fn);
 /// A login-type reply envelope: decided by its "response" popup record. A reply with another HTTP code than 200,
-/// that is no JSON object or that has no record is ignored; a record that asks for a popup is shown and ends
-/// there; otherwise fn gets "result", and in the second form the whole envelope too, whatever its "status" says.
-/// Only while owner lives; a null owner binds it to no screen.
+/// that is no JSON object or whose record is missing or no JSON object is ignored; a record that asks for a popup
+/// is shown and ends there; otherwise fn gets "result", and in the second form the whole envelope too, whatever
+/// its "status" says. Only while owner lives; a null owner binds it to no screen.
 LoginRecordReply onLoginResult(eng::Node* owner, std::function<void(const eng::Json& result)> fn);
 LoginRecordReply onLoginResult(eng::Node* owner,
                                std::function<void(const eng::Json& result, const eng::Json& envelope)> fn);

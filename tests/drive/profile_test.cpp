@@ -83,6 +83,29 @@ TEST(Profile, AProfileWhoseRecordsAreLostOrRefusedClosesAndTheScreenBelowTakesTa
     app.expect(Target::text("btnMore"));
 }
 
+// The own record is a login-type reply, decided by its popup record. A "response" that is no record (here the
+// number a broken server put in its place) asks for no popup: the profile closes as for a refusal, and the home
+// screen takes taps again with nothing over it.
+TEST(Profile, AnOwnRecordWhosePopupRecordIsNoObjectClosesTheProfileUnderNoPopup) {
+    Driver app({.home = true});
+    app.wait(1);
+    const std::string own = ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
+    app.setReplyFilter([own](const eng::HttpRequest& request, eng::HttpResponse& response) {
+        if (!request.body || request.body->find("purpose=userDetails") == std::string::npos) return;
+        if (request.body->find("request_user_token=" + own) == std::string::npos) return;
+        response.body = R"({"status":1,"statusCode":200,"message":"","messageTitle":"",)"
+                        R"("response":-9223372036854775808,"result":{"user_token":")" +
+                        own + R"("}})";
+    });
+    app.tap(Target::text("Profile-bg.png"));
+    app.wait(2);
+    EXPECT_FALSE(profile());
+    EXPECT_FALSE(app.find(Target::text("ExitPopup"))) << app.onScreen();
+    app.setReplyFilter(nullptr);
+    app.tap(Target::text("setting-btn.png"));
+    app.expect(Target::text("Accounts"), 1);
+}
+
 TEST(Profile, AHousePlayerAddedAsAFriendTakesItAtOnceAndTheProfileSaysSo) {
     Driver app({.home = true});
     openOtherProfile(app);

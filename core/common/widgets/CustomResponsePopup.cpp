@@ -24,7 +24,9 @@ constexpr const char* kBoxPaths[] = {"CommonPopup/box/btn1", "CommonPopup/box/bt
 
 CustomResponsePopup* CustomResponsePopup::create(const eng::Json& record) {
     auto* popup = make<CustomResponsePopup>();
+    // Clear: the server's box stands over the screen it stops, which stays in full view around it.
     popup->setColors({0, 0, 0, 0}, {0, 0, 0, 0});
+    popup->setName(kNodeName);
     popup->readRecord(record);
     consumeBackKey(popup, [popup] {
         if (popup->strict == "0") popup->close();

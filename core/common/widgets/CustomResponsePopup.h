@@ -1,7 +1,8 @@
 #pragma once
 // A popup that the server describes whole: title, message, whether Back may close it, and up to
 // three buttons, each bound to one of four fixed actions. Built from the "response" record of
-// login-type replies, over "creator/MessagePopups.ccreator".
+// login-type replies, over "creator/MessagePopups.ccreator"; named "SERVER_POPUP_LAYER", as the
+// other layers laid over a scene are.
 
 #include <functional>
 #include <string>
@@ -21,6 +22,8 @@ public:
         std::string text;
         std::string action;
     };
+
+    static constexpr const char* kNodeName = "SERVER_POPUP_LAYER";
 
     static CustomResponsePopup* create(const eng::Json& record);
     /// What follows once the popup has closed itself: by Back, "no_action" or "link".

@@ -201,6 +201,27 @@ TEST_F(ReplyEnvelope, ALoginReplyIsDecidedByItsPopupRecord) {
     EXPECT_EQ(countOf<CustomResponsePopup>(), 1);
 }
 
+// A record is an object; a "response" of another kind, as a broken or hostile server may send, is no record: the
+// reply is read as one without a record, with no popup that would take every touch and show nothing.
+TEST_F(ReplyEnvelope, AResponseThatIsNoObjectShowsNoPopupAndIsReadAsNoRecord) {
+    for (const char* response : {"-9223372036854775808", "0", R"("popup")", R"("")", "null", "true", "[]",
+                                 R"([{"type":"popup","title":"Update"}])"}) {
+        std::vector<std::string> heard;
+        const ApiCallback callback = onLoginResult(stage.scene(), [&heard](const eng::Json& result) {
+                                         heard.push_back(result["user_token"].text());
+                                     }).whenRefused([&heard] { heard.emplace_back("refused"); });
+        callback(reply(200, std::string(R"({"status":1,"response":)") + response + R"(,"result":{"user_token":"a"}})"));
+        stage.frames();
+        EXPECT_EQ(heard, std::vector<std::string>{"refused"}) << response;
+        EXPECT_EQ(countOf<CustomResponsePopup>(), 0) << response;
+    }
+    // An object is a record whatever it lacks: one with no "type" asks for its popup.
+    const ApiCallback callback = onLoginResult(stage.scene(), [](const eng::Json&) {});
+    callback(reply(200, R"({"status":1,"response":{},"result":{"user_token":"a"}})"));
+    stage.frames();
+    EXPECT_EQ(countOf<CustomResponsePopup>(), 1);
+}
+
 TEST_F(ReplyEnvelope, TheReadingOptionsChangeOnlyWhatTheyName) {
     struct Case {
         const char* what;
