@@ -95,16 +95,16 @@ void AvatarSelectionPopUp::callUpdateUserAvatar(eng::Node* sender) {
     if (!sender) return;
     ApiFunctions().sendUserAvatarUpdateRequest(
         // Refused or taken, the picker closes.
-        onResult(this, [this](const eng::Json& result,
-                              const eng::Json& envelope) { onUserAvatarUpdateComplete(result, envelope); })
-            .whenRefused([this] { removePopUp(nullptr); }),
+        onResult(this, [this](const ApiEnvelope& reply) { onUserAvatarUpdateComplete(reply); }).whenRefused([this] {
+            removePopUp(nullptr);
+        }),
         sender->name());
 }
 
-void AvatarSelectionPopUp::onUserAvatarUpdateComplete(const eng::Json& result, const eng::Json& envelope) {
-    std::string images = result["profile_image"].text() + "#" + result["gallery_images"].text();
-    AndroidToCpp::callBackUserImageUploadResponse("profile_image", "1", envelope["message"].text(), images,
-                                                  result["gallery_face_area"].text());
+void AvatarSelectionPopUp::onUserAvatarUpdateComplete(const ApiEnvelope& reply) {
+    std::string images = reply.result["profile_image"].text() + "#" + reply.result["gallery_images"].text();
+    AndroidToCpp::callBackUserImageUploadResponse("profile_image", "1", reply.message, images,
+                                                  reply.result["gallery_face_area"].text());
     removePopUp(nullptr);
 }
 

@@ -5,9 +5,7 @@
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Sprite.h"
 
-namespace eng {
-class Json;
-}
+struct ApiEnvelope;
 
 class AvatarSelectionPopUp : public eng::ColorLayer {
 public:
@@ -17,7 +15,7 @@ public:
     void intializeVariables() {}
     void createComponents();
     void callUpdateUserAvatar(eng::Node* sender);
-    void onUserAvatarUpdateComplete(const eng::Json& result, const eng::Json& envelope);
+    void onUserAvatarUpdateComplete(const ApiEnvelope& reply);
     void removePopUp(eng::Node* sender);
 
 private:

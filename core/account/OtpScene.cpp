@@ -96,17 +96,14 @@ void OtpScene::confmResetPassWord(eng::Node*) {
     auto* login = dynamic_cast<LoginLayer*>(parent());
     // The reply needs nothing of this page: its popup goes to whatever scene runs.
     ApiFunctions().sendResetPasswordCall(
-        onResult(nullptr,
-                 [](const eng::Json&, const eng::Json& envelope) { onchangePasswordRequestCompleted(envelope); })
+        onResult(nullptr, [](const ApiEnvelope& reply) { onchangePasswordRequestCompleted(reply); })
             .logged("Reset Password"),
         login ? login->resetEmail() : "", newCode, newPassword, escaped(login ? login->securityKey() : ""));
 }
 
-void OtpScene::onchangePasswordRequestCompleted(const eng::Json& envelope) {
-    std::string title = envelope["messageTitle"].text();
-    std::string message = envelope["message"].text();
+void OtpScene::onchangePasswordRequestCompleted(const ApiEnvelope& reply) {
     auto* popup = CustomPopUpLayer::create(
-        title.c_str(), message.c_str(), "Continue", "", "SGreen-btn.png", "", 1,
+        reply.title.c_str(), reply.message.c_str(), "Continue", "", "SGreen-btn.png", "", 1,
         [](eng::Node*) { replaceRunningScene(SignUpScene::createScene()); }, nullptr, nullptr);
     popup->setBackEnableStatus(false);
     Common::showLayerOnScene(popup);

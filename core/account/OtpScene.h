@@ -11,6 +11,7 @@ namespace eng {
 class Json;
 struct HttpResponse;
 }  // namespace eng
+struct ApiEnvelope;
 
 class OtpScene : public eng::ColorLayer {
 public:
@@ -20,7 +21,7 @@ public:
     void createComponent();
     void confmResetPassWord(eng::Node* sender);
     /// Needs nothing of the page, which may have gone: the popup goes to the running scene.
-    static void onchangePasswordRequestCompleted(const eng::Json& envelope);
+    static void onchangePasswordRequestCompleted(const ApiEnvelope& reply);
     void backLayerCall(eng::Node* sender);
     /// Every "/" preceded by a backslash.
     static std::string escaped(const std::string& text);

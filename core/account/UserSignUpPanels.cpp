@@ -22,8 +22,8 @@ std::string ownToken() {
     return ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
 }
 
-void saveRefreshedRecord(const eng::Json& envelope) {
-    ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString(envelope["result"]));
+void saveRefreshedRecord(const eng::Json& result) {
+    ApiFunctions::saveUserDetails(ApiFunctions::convertJsonObjectToString(result));
 }
 
 bool hasUsableYear(const std::string& dob) {
@@ -150,23 +150,22 @@ void UserSignUpPanels::refreshProfile(bool afterLocation) {
     // The name step's refresh only saves, so it is bound to no screen; the location step's moves on, after a
     // refusal too, while the sign-up scene runs.
     ApiCallback callback =
-        afterLocation ? onResult(this, [this](const eng::Json&,
-                                              const eng::Json& envelope) { onGetLocationDetailsComplete(envelope); })
+        afterLocation ? onResult(this, [this](const eng::Json& result) { onGetLocationDetailsComplete(result); })
                             .logged("User Details")
                             .whenRefused([this] { leaveLocationStep(); })
                             .whileAwaited([this] { return running() == this; })
-                      : onResult(nullptr, [](const eng::Json&, const eng::Json& envelope) {
-                            onGetNameDetailsComplete(envelope);
+                      : onResult(nullptr, [](const eng::Json& result) {
+                            onGetNameDetailsComplete(result);
                         }).logged("User Details");
     ApiFunctions().sendGetUserDetailsCall(std::move(callback), ownToken(), true, false, false);
 }
 
-void UserSignUpPanels::onGetNameDetailsComplete(const eng::Json& envelope) {
-    saveRefreshedRecord(envelope);
+void UserSignUpPanels::onGetNameDetailsComplete(const eng::Json& result) {
+    saveRefreshedRecord(result);
 }
 
-void UserSignUpPanels::onGetLocationDetailsComplete(const eng::Json& envelope) {
-    saveRefreshedRecord(envelope);
+void UserSignUpPanels::onGetLocationDetailsComplete(const eng::Json& result) {
+    saveRefreshedRecord(result);
     leaveLocationStep();
 }
 

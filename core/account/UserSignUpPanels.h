@@ -34,9 +34,9 @@ public:
     /// The host date picker's answer; monthIndex counts from 0.
     void getBirthDate(const std::string& year, const std::string& month, const std::string& day,
                       const std::string& monthIndex);
-    void onGetLocationDetailsComplete(const eng::Json& envelope);
+    void onGetLocationDetailsComplete(const eng::Json& result);
     /// Saves the refreshed record even after this scene has gone.
-    static void onGetNameDetailsComplete(const eng::Json& envelope);
+    static void onGetNameDetailsComplete(const eng::Json& result);
 
     /// Null until that panel is made, and again once it is removed.
     [[nodiscard]] Self_UserProfilePanel* profilePanel() const { return storedProfilePanel.get(); }

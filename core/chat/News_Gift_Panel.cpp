@@ -294,9 +294,9 @@ void News_Gift_Panel::clickOnCollectButton(int index) {
     // Not bound to the panel: the popup and the balance come even when the panel has closed meanwhile.
     ApiFunctions().sendCollectChipsCall(
         onResult(nullptr,
-                 [panel = eng::Handle<News_Gift_Panel>(this)](const eng::Json&, const eng::Json& envelope) {
+                 [panel = eng::Handle<News_Gift_Panel>(this)](const ApiEnvelope& reply) {
                      if (panel)
-                         panel->onCollectBtnCompleted(envelope);
+                         panel->onCollectBtnCompleted(reply);
                      else
                          ApiFunctions().sendGetUserDetailsCall(nullptr, ApiFunctions::getUserDetails("user_token", 4),
                                                                false, false, false);
@@ -304,12 +304,11 @@ void News_Gift_Panel::clickOnCollectButton(int index) {
         std::to_string(entry.getGiftTransferId()), entry.getTransferType());
 }
 
-void News_Gift_Panel::onCollectBtnCompleted(const eng::Json& envelope) {
-    auto* newPopup =
-        CustomPopUpLayer::create(envelope["messageTitle"].text().c_str(), envelope["message"].text().c_str(), "OK", "",
-                                 "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr);
+void News_Gift_Panel::onCollectBtnCompleted(const ApiEnvelope& reply) {
+    auto* newPopup = CustomPopUpLayer::create(reply.title.c_str(), reply.message.c_str(), "OK", "", "SGreen-btn.png",
+                                              "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr);
     Common::showLayerOnScene(newPopup);
-    if (envelope["statusCode"].integer() != 200) return;
+    if (reply.statusCode != 200) return;
     ApiFunctions().sendGetUserDetailsCall(
         onResult(nullptr,
                  [panel = eng::Handle<News_Gift_Panel>(this)](const eng::Json& result) {

@@ -12,6 +12,7 @@ namespace eng {
 class Json;
 class ScrollView;
 }  // namespace eng
+struct ApiEnvelope;
 
 /// One received gift or transfer, read once from the reply. GiftType and GiftDisc are filled by nothing here.
 class TransferedListInfo {
@@ -104,7 +105,7 @@ private:
     void showGiftData();
     void removeLoader();
     void drawRow(int index, float top);
-    void onCollectBtnCompleted(const eng::Json& envelope);
+    void onCollectBtnCompleted(const ApiEnvelope& reply);
     void onGetPersonalUserDetailsComplete(const eng::Json& result);
 
     std::vector<TransferedListInfo> storedEntries;

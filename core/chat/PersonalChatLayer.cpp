@@ -99,9 +99,8 @@ bool sameMessage(const PersonalChatLayer::ChatRecord& a, const PersonalChatLayer
            value(a, "chatTime") == value(b, "chatTime");
 }
 
-void showServerWord(const eng::Json& envelope) {
-    const std::string title = envelope["messageTitle"].text(), message = envelope["message"].text();
-    if (!title.empty() || !message.empty()) Common::showErrorMessage(message, title);
+void showServerWord(const ApiEnvelope& reply) {
+    if (!reply.title.empty() || !reply.message.empty()) Common::showErrorMessage(reply.message, reply.title);
 }
 
 }  // namespace
@@ -658,26 +657,25 @@ void PersonalChatLayer::removeAllChatMessage() {
 
 void PersonalChatLayer::callToBlockUser() {
     ApiFunctions().sendUserBlockUnblockCall(
-        onResult(this, [this](const eng::Json&, const eng::Json& envelope) { onblockRequestCompleted(envelope); }),
-        storedFriendToken, false);
+        onResult(this, [this](const ApiEnvelope& reply) { onblockRequestCompleted(reply); }), storedFriendToken, false);
 }
 
 void PersonalChatLayer::callToUnblockUser() {
     if (unblockPopup) unblockPopup->removeFromParent();
     unblockPopup = nullptr;
     ApiFunctions().sendUserBlockUnblockCall(
-        onResult(this, [this](const eng::Json&, const eng::Json& envelope) { onUnblockRequestCompleted(envelope); }),
-        storedFriendToken, true);
+        onResult(this, [this](const ApiEnvelope& reply) { onUnblockRequestCompleted(reply); }), storedFriendToken,
+        true);
 }
 
-void PersonalChatLayer::onblockRequestCompleted(const eng::Json& envelope) {
-    showServerWord(envelope);
+void PersonalChatLayer::onblockRequestCompleted(const ApiEnvelope& reply) {
+    showServerWord(reply);
     blockedToken = ApiFunctions::getUserDetails("user_token", 4);
     showBlockedNotice();
 }
 
-void PersonalChatLayer::onUnblockRequestCompleted(const eng::Json& envelope) {
-    showServerWord(envelope);
+void PersonalChatLayer::onUnblockRequestCompleted(const ApiEnvelope& reply) {
+    showServerWord(reply);
     blockedToken.clear();
     showBlockedNotice();
 }

@@ -11,6 +11,7 @@
 
 class CustomButton;
 class CustomPopUpLayer;
+struct ApiEnvelope;
 
 namespace eng {
 class Json;
@@ -64,8 +65,8 @@ public:
     /// Blocks the friend; the reply shows the server's word and the notice under the newest message.
     void callToBlockUser();
     void callToUnblockUser();
-    void onblockRequestCompleted(const eng::Json& envelope);
-    void onUnblockRequestCompleted(const eng::Json& envelope);
+    void onblockRequestCompleted(const ApiEnvelope& reply);
+    void onUnblockRequestCompleted(const ApiEnvelope& reply);
     [[nodiscard]] bool isBlockedByMe() const;
 
     /// The line under the name: "online now" or the last-seen text.

@@ -126,27 +126,24 @@ void FreeChipsLadder::callBackForRewardCompleted() {
 
 void FreeChipsLadder::addRewardChips(int rewardId) {
     ApiFunctions().sendAddRewardChipsCall(
-        onResult(owner.get(),
-                 [this](const eng::Json&, const eng::Json& envelope) { onaddRewardChipsRequestComplete(envelope); }),
-        rewardId);
+        onResult(owner.get(), [this](const ApiEnvelope& reply) { onaddRewardChipsRequestComplete(reply); }), rewardId);
 }
 
-void FreeChipsLadder::onaddRewardChipsRequestComplete(const eng::Json& envelope) {
-    Common::showLayerOnScene(CustomPopUpLayer::create(envelope["messageTitle"].text().c_str(),
-                                                      envelope["message"].text().c_str(), "OK", "", "SGreen-btn.png",
-                                                      "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
-    if (envelope["statusCode"].integer() == kCredited) reloadOwnProfileAndShowBalance();
+void FreeChipsLadder::onaddRewardChipsRequestComplete(const ApiEnvelope& reply) {
+    Common::showLayerOnScene(CustomPopUpLayer::create(reply.title.c_str(), reply.message.c_str(), "OK", "",
+                                                      "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr,
+                                                      nullptr));
+    if (reply.statusCode == kCredited) reloadOwnProfileAndShowBalance();
 }
 
 void FreeChipsLadder::getRewardDetails() {
     ApiFunctions().sendGetRewardDetailsListCall(
-        onResult(owner.get(),
-                 [this](const eng::Json&, const eng::Json& envelope) { onRewardDetailsRequestComplete(envelope); }));
+        onResult(owner.get(), [this](const ApiEnvelope& reply) { onRewardDetailsRequestComplete(reply); }));
 }
 
-void FreeChipsLadder::onRewardDetailsRequestComplete(const eng::Json& envelope) {
-    if (envelope["statusCode"].integer() != kCredited || !markerParent) return;
-    for (const eng::Json& item : envelope["result"]["reward_list"].elements()) {
+void FreeChipsLadder::onRewardDetailsRequestComplete(const ApiEnvelope& reply) {
+    if (reply.statusCode != kCredited || !markerParent) return;
+    for (const eng::Json& item : reply.result["reward_list"].elements()) {
         const auto id = hostValue::integer(item["id"]).value_or(0);
         if (id < 1 || id > kSteps) continue;
         eng::Node* marker = markerParent->childByTag(static_cast<int>(kMarkerTag - 1 + id));

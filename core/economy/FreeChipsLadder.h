@@ -11,9 +11,7 @@
 #include "engine/scene/Node.h"
 #include "engine/text/Label.h"
 
-namespace eng {
-class Json;
-}
+struct ApiEnvelope;
 
 class FreeChipsLadder {
 public:
@@ -47,8 +45,8 @@ private:
     void resetLadder(bool fromEvaluation);
     void setMarker(int tag, const char* picture);
     void showCountdown(bool on);
-    void onRewardDetailsRequestComplete(const eng::Json& envelope);
-    void onaddRewardChipsRequestComplete(const eng::Json& envelope);
+    void onRewardDetailsRequestComplete(const ApiEnvelope& reply);
+    void onaddRewardChipsRequestComplete(const ApiEnvelope& reply);
 
     eng::Handle<eng::Node> owner, markerParent, getChips;
     eng::Handle<eng::Label> countdown;

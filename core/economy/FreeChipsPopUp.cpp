@@ -63,13 +63,13 @@ void FreeChipsPopUp::intializeVariables() {
 }
 
 void FreeChipsPopUp::getRewardDetails() {
-    ApiFunctions().sendGetRewardDetailsListCall(onResult(
-        this, [this](const eng::Json&, const eng::Json& envelope) { onRewardDetailsRequestComplete(envelope); }));
+    ApiFunctions().sendGetRewardDetailsListCall(
+        onResult(this, [this](const ApiEnvelope& reply) { onRewardDetailsRequestComplete(reply); }));
 }
 
-void FreeChipsPopUp::onRewardDetailsRequestComplete(const eng::Json& envelope) {
-    if (envelope["statusCode"].integer() != kCredited) return;
-    const eng::Json rewards = envelope["result"]["reward_list"];
+void FreeChipsPopUp::onRewardDetailsRequestComplete(const ApiEnvelope& reply) {
+    if (reply.statusCode != kCredited) return;
+    const eng::Json rewards = reply.result["reward_list"];
     if (rewards.empty()) return;
     rewardName = rewards.at(0)["reward_name"].text("0");
     createComponents();
@@ -150,19 +150,17 @@ void FreeChipsPopUp::clickOnButtons(eng::Node* sender) {
 // The reward is claimed first, and its effect plays only for the chips the server really credited.
 void FreeChipsPopUp::callBackRewardCompleted() {
     ApiFunctions().sendAddRewardChipsCall(
-        onResult(this,
-                 [this](const eng::Json&, const eng::Json& envelope) { onaddRewardChipsRequestComplete(envelope); }),
-        kRewardId);
+        onResult(this, [this](const ApiEnvelope& reply) { onaddRewardChipsRequestComplete(reply); }), kRewardId);
 }
 
-void FreeChipsPopUp::onaddRewardChipsRequestComplete(const eng::Json& envelope) {
-    if (envelope["statusCode"].integer() != kCredited) {
-        Common::showLayerOnScene(
-            CustomPopUpLayer::create(envelope["messageTitle"].text().c_str(), envelope["message"].text().c_str(), "OK",
-                                     "", "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
+void FreeChipsPopUp::onaddRewardChipsRequestComplete(const ApiEnvelope& reply) {
+    if (reply.statusCode != kCredited) {
+        Common::showLayerOnScene(CustomPopUpLayer::create(reply.title.c_str(), reply.message.c_str(), "OK", "",
+                                                          "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp,
+                                                          nullptr, nullptr));
         return;
     }
-    performCoinAnimation(hostValue::chips(envelope["result"]["reward_value"]).value_or(0));
+    performCoinAnimation(hostValue::chips(reply.result["reward_value"]).value_or(0));
     if (titleLabel) titleLabel->setText("You Earned " + rewardName + " Chips!");
     reloadOwnProfileAndShowBalance();
 }

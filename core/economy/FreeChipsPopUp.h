@@ -11,9 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 
-namespace eng {
-class Json;
-}
+struct ApiEnvelope;
 
 class FreeChipsPopUp : public eng::ColorLayer {
 public:
@@ -42,10 +40,10 @@ protected:
 private:
     void intializeVariables();
     void getRewardDetails();
-    void onRewardDetailsRequestComplete(const eng::Json& envelope);
+    void onRewardDetailsRequestComplete(const ApiEnvelope& reply);
     void createComponents();
     void clickOnButtons(eng::Node* sender);
-    void onaddRewardChipsRequestComplete(const eng::Json& envelope);
+    void onaddRewardChipsRequestComplete(const ApiEnvelope& reply);
     void performCoinAnimation(std::int64_t reward);
     void updateMoneyBalance(float dt);
 

@@ -33,17 +33,15 @@ void closeOlderStore() {
 
 void PurchaseVerify::purchaseVerify(HostEventRecord record) {
     ApiFunctions().sendPurchaseVerifyAndConsumeCall(
-        onResult(nullptr,
-                 [self = shared_from_this()](const eng::Json&, const eng::Json& envelope) {
-                     self->onPurchaseVerifyCompleteCallback(envelope);
-                 }),
+        onResult(nullptr, [self = shared_from_this()](
+                              const ApiEnvelope& reply) { self->onPurchaseVerifyCompleteCallback(reply); }),
         std::move(record));
 }
 
-void PurchaseVerify::onPurchaseVerifyCompleteCallback(const eng::Json& envelope) {
-    messageTitle = envelope["messageTitle"].text();
-    message = envelope["message"].text();
-    if (envelope["statusCode"].integer() == kCredited) {
+void PurchaseVerify::onPurchaseVerifyCompleteCallback(const ApiEnvelope& reply) {
+    messageTitle = reply.title;
+    message = reply.message;
+    if (reply.statusCode == kCredited) {
         CppToAndroid::callUserGetBalance(true);
         closeOlderStore();
     }

@@ -10,13 +10,14 @@
 namespace eng {
 class Json;
 }
+struct ApiEnvelope;
 
 class PurchaseVerify : public std::enable_shared_from_this<PurchaseVerify> {
 public:
     /// Posts the store's record, whole and unread, for verification.
     void purchaseVerify(HostEventRecord record);
 
-    void onPurchaseVerifyCompleteCallback(const eng::Json& envelope);
+    void onPurchaseVerifyCompleteCallback(const ApiEnvelope& reply);
     void onGetUserDetailsComplete(const eng::Json& result);
 
 private:

@@ -190,15 +190,13 @@ void Layer_ReferralCode::redeem() {
     }
     if (errorLine) errorLine->setVisible(false);
     ApiFunctions().sendReferralCodeCall(
-        onResult(this,
-                 [this](const eng::Json&, const eng::Json& envelope) { onCompleteSendReferalCodeCompleted(envelope); }),
-        code);
+        onResult(this, [this](const ApiEnvelope& reply) { onCompleteSendReferalCodeCompleted(reply); }), code);
 }
 
-void Layer_ReferralCode::onCompleteSendReferalCodeCompleted(const eng::Json& envelope) {
-    Common::showLayerOnScene(CustomPopUpLayer::create(envelope["messageTitle"].text().c_str(),
-                                                      envelope["message"].text().c_str(), "OK", "", "SGreen-btn.png",
-                                                      "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
+void Layer_ReferralCode::onCompleteSendReferalCodeCompleted(const ApiEnvelope& reply) {
+    Common::showLayerOnScene(CustomPopUpLayer::create(reply.title.c_str(), reply.message.c_str(), "OK", "",
+                                                      "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr,
+                                                      nullptr));
 }
 
 void Layer_ReferralCode::removeLayer(eng::Node*) {
@@ -231,10 +229,10 @@ CustomButton* imageButton(const char* picture, CustomButton::Callback callback) 
     return button;
 }
 
-void showServerMessage(const eng::Json& envelope) {
-    Common::showLayerOnScene(CustomPopUpLayer::create(envelope["messageTitle"].text().c_str(),
-                                                      envelope["message"].text().c_str(), "OK", "", "SGreen-btn.png",
-                                                      "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
+void showServerMessage(const ApiEnvelope& reply) {
+    Common::showLayerOnScene(CustomPopUpLayer::create(reply.title.c_str(), reply.message.c_str(), "OK", "",
+                                                      "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr,
+                                                      nullptr));
 }
 
 }  // namespace
@@ -473,13 +471,13 @@ void AddUserReferral::clickOnUserDetails(eng::Node* sender) {
 void AddUserReferral::clickOnCollectButton(eng::Node* sender) {
     if (!sender || sender->tag() < 0 || static_cast<std::size_t>(sender->tag()) >= records.size()) return;
     ApiFunctions().sendClaimReferralBenefitCall(
-        onResult(this, [this](const eng::Json&, const eng::Json& envelope) { onCollectBtnCompleted(envelope); }),
+        onResult(this, [this](const ApiEnvelope& reply) { onCollectBtnCompleted(reply); }),
         fmt::format("{}", records[static_cast<std::size_t>(sender->tag())].getUserReferallBenefitId()));
 }
 
-void AddUserReferral::onCollectBtnCompleted(const eng::Json& envelope) {
-    showServerMessage(envelope);
-    if (envelope["statusCode"].integer() != 200) return;
+void AddUserReferral::onCollectBtnCompleted(const ApiEnvelope& reply) {
+    showServerMessage(reply);
+    if (reply.statusCode != 200) return;
     ApiFunctions().sendGetUserDetailsCall(
         onResult(this, [this](const eng::Json& result) { onGetUserDetailsComplete(result); }),
         ApiFunctions::getUserDetails("user_token", 4), true, false, false);
@@ -564,14 +562,12 @@ void AddReferralCodeLayer::clickOnSubmitButton(eng::Node*) {
     std::string code;
     for (auto& box : boxes) code += box ? box->text() : std::string();
     ApiFunctions().sendReferralCodeCall(
-        onResult(this,
-                 [this](const eng::Json&, const eng::Json& envelope) { onCompleteSendReferalCodeCompleted(envelope); }),
-        code);
+        onResult(this, [this](const ApiEnvelope& reply) { onCompleteSendReferalCodeCompleted(reply); }), code);
 }
 
 // The server's answer is shown, as the newer referral screen shows it.
-void AddReferralCodeLayer::onCompleteSendReferalCodeCompleted(const eng::Json& envelope) {
-    showServerMessage(envelope);
+void AddReferralCodeLayer::onCompleteSendReferalCodeCompleted(const ApiEnvelope& reply) {
+    showServerMessage(reply);
 }
 
 void AddReferralCodeLayer::removeLayer(eng::Node*) {

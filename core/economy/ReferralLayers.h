@@ -14,6 +14,7 @@ namespace eng {
 class Json;
 class ScrollView;
 }  // namespace eng
+struct ApiEnvelope;
 class CustomButton;
 class CustomTextBox;
 
@@ -40,7 +41,7 @@ private:
     void clickOnButtons(eng::Node* sender);
     void redeem();
     void showError(const char* text);
-    void onCompleteSendReferalCodeCompleted(const eng::Json& envelope);
+    void onCompleteSendReferalCodeCompleted(const ApiEnvelope& reply);
 
     eng::Handle<eng::Node> canvas;
     eng::Handle<eng::Node> background;  // "bg"
@@ -100,7 +101,7 @@ private:
     void createComponents();
     void drawUserListVector(const eng::Json& list);
     void showGiftData();
-    void onCollectBtnCompleted(const eng::Json& envelope);
+    void onCollectBtnCompleted(const ApiEnvelope& reply);
     void onGetUserDetailsComplete(const eng::Json& result);
 
     eng::Handle<eng::ScrollView> listView;
@@ -124,7 +125,7 @@ public:
 private:
     void intializeVariables() {}
     void createComponents();
-    void onCompleteSendReferalCodeCompleted(const eng::Json& envelope);
+    void onCompleteSendReferalCodeCompleted(const ApiEnvelope& reply);
 
     eng::Handle<CustomTextBox> boxes[kBoxes];
     eng::Handle<CustomButton> continueButton;

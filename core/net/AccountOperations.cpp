@@ -164,7 +164,7 @@ void ApiFunctions::sendUserStatusUpdateRequest(Callback, const std::string&) {}
 // A token the server no longer knows has no session left to end (a password reset elsewhere ends them all): the
 // sign-out holds, where refusing it would keep the player signed in with a token the server refuses on every request.
 ApiCallback ApiFunctions::signOutReply(std::function<void()> signedOut) {
-    auto done = [signedOut = std::move(signedOut)](const eng::Json&) {
+    auto done = [signedOut = std::move(signedOut)](const ApiEnvelope&) {
         resetLoginState();
         if (signedOut) signedOut();
     };

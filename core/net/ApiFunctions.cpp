@@ -82,14 +82,14 @@ void ApiCallback::operator()(const eng::HttpResponse& reply, const eng::Json* bo
 void ApiCallback::readEnvelope(long code, const eng::Json* body) const {
     if (body && onSpecialStatusCode && (*body)["status"].integer() != 1 &&
         (*body)["statusCode"].integer() == specialStatusCode) {
-        onSpecialStatusCode(*body);
+        onSpecialStatusCode(ApiEnvelope(*body));
         return;
     }
     const bool accepted =
         body &&
         (everyStatus || (quiet ? (*body)["status"].integer() == 1 : ApiFunctions::checkResponseDataValid(*body)));
     if (accepted)
-        read((*body)["result"], *body);
+        read(ApiEnvelope(*body));
     else if (refused)
         refused(code);
 }
@@ -104,13 +104,13 @@ void ApiCallback::readLoginRecord(const eng::HttpResponse& reply, const eng::Jso
     }
     if (!Common::isResponseEnableCall(response)) {
         if (popupAsked)
-            popupAsked(*body);
+            popupAsked(ApiEnvelope(*body));
         else
             Common::showLayerOnScene(CustomResponsePopup::create(response));
         if (refused) refused(reply.code);
         return;
     }
-    read((*body)["result"], *body);
+    read(ApiEnvelope(*body));
 }
 
 void ApiCallback::lost() const {
@@ -167,14 +167,15 @@ ResultReply ResultReply::anyStatus() && {
     return std::move(*this);
 }
 
-ResultReply ResultReply::whenStatusCode(std::int64_t statusCode, std::function<void(const eng::Json& envelope)> fn) && {
+ResultReply ResultReply::whenStatusCode(std::int64_t statusCode,
+                                        std::function<void(const ApiEnvelope& envelope)> fn) && {
     callback.specialStatusCode = statusCode;
     callback.onSpecialStatusCode = std::move(fn);
     return std::move(*this);
 }
 
 LoginRecordReply LoginRecordReply::whenPopupAsked(std::function<void(const ApiEnvelope& envelope)> fn) && {
-    callback.popupAsked = [fn = std::move(fn)](const eng::Json& envelope) { fn(ApiEnvelope(envelope)); };
+    callback.popupAsked = std::move(fn);
     return std::move(*this);
 }
 
@@ -184,7 +185,7 @@ LoginRecordReply LoginRecordReply::whateverTheCode() && {
 }
 
 ResultReply onResult(eng::Node* owner, std::function<void(const eng::Json& result)> fn) {
-    return onResult(owner, [fn = std::move(fn)](const eng::Json& result, const eng::Json&) { fn(result); });
+    return onResult(owner, [fn = std::move(fn)](const ApiEnvelope& envelope) { fn(envelope.result); });
 }
 
 ResultReply onResult(eng::Node* owner, ApiCallback::ReadFn fn) {
@@ -194,18 +195,8 @@ ResultReply onResult(eng::Node* owner, ApiCallback::ReadFn fn) {
     return reply;
 }
 
-ResultReply onResult(eng::Node* owner, std::function<void(const ApiEnvelope& envelope)> fn) {
-    return onResult(owner,
-                    [fn = std::move(fn)](const eng::Json&, const eng::Json& envelope) { fn(ApiEnvelope(envelope)); });
-}
-
-LoginRecordReply onLoginResult(eng::Node* owner, std::function<void(const ApiEnvelope& envelope)> fn) {
-    return onLoginResult(
-        owner, [fn = std::move(fn)](const eng::Json&, const eng::Json& envelope) { fn(ApiEnvelope(envelope)); });
-}
-
 LoginRecordReply onLoginResult(eng::Node* owner, std::function<void(const eng::Json& result)> fn) {
-    return onLoginResult(owner, [fn = std::move(fn)](const eng::Json& result, const eng::Json&) { fn(result); });
+    return onLoginResult(owner, [fn = std::move(fn)](const ApiEnvelope& envelope) { fn(envelope.result); });
 }
 
 LoginRecordReply onLoginResult(eng::Node* owner, ApiCallback::ReadFn fn) {

@@ -53,12 +53,13 @@ class ReplyOptions;
 /// A completion: the reply of one request, on the frame thread. One bound to a node (onResult, onLoginResult)
 /// runs only while that node lives and stands in a scene's tree, so a reply never reaches a screen that has closed,
 /// not even in the frame in which it (or what holds it) closed; an unbound one always runs. The web client parses
-/// the body once and hands the parsed value on; the envelope readers read only that. Its options belong to the
-/// reader that made it (ResultReply, LoginRecordReply), so an option of the other reader does not compile.
+/// the body once and hands the parsed value on; the envelope readers read only that, as an ApiEnvelope. Its options
+/// belong to the reader that made it (ResultReply, LoginRecordReply), so an option of the other reader does not
+/// compile.
 class ApiCallback {
 public:
     using Fn = std::function<void(const eng::HttpResponse& reply)>;
-    using ReadFn = std::function<void(const eng::Json& result, const eng::Json& envelope)>;
+    using ReadFn = std::function<void(const ApiEnvelope& envelope)>;
 
     ApiCallback() = default;
     ApiCallback(std::nullptr_t) {}
@@ -99,8 +100,8 @@ private:
     bool everyStatus = false;
     bool everyCode = false;
     std::int64_t specialStatusCode = 0;
-    std::function<void(const eng::Json&)> onSpecialStatusCode;
-    std::function<void(const eng::Json&)> popupAsked;
+    ReadFn onSpecialStatusCode;
+    ReadFn popupAsked;
     const char* logName = nullptr;
     bool bound = false;
     eng::Handle<eng::Node> owner;
@@ -149,8 +150,9 @@ public:
     /// Every envelope is handed over, whatever its "status" says, and none shows a popup: the caller acts on what
     /// the server decided, through the envelope read (ApiEnvelope).
     ResultReply anyStatus() &&;
-    /// A refusal with this "statusCode" is no refusal to the caller: fn gets the envelope, and no popup shows.
-    ResultReply whenStatusCode(std::int64_t statusCode, std::function<void(const eng::Json& envelope)> fn) &&;
+    /// A refusal with this "statusCode" (given as a number) is no refusal to the caller: fn gets the envelope read,
+    /// and no popup shows.
+    ResultReply whenStatusCode(std::int64_t statusCode, std::function<void(const ApiEnvelope& envelope)> fn) &&;
 
 private:
     explicit ResultReply(ApiCallback newCallback) : ReplyOptions(std::move(newCallback)) {}
@@ -173,22 +175,20 @@ private:
 extern template class ReplyOptions<ResultReply>;
 extern template class ReplyOptions<LoginRecordReply>;
 
-/// An API reply envelope: a refusal has shown the server's popup and ends there; otherwise fn gets
-/// "result" (the missing value when the reply has none), and in the second form the whole envelope too, for its
-/// "message" and "messageTitle". Only while owner lives; a null owner binds it to no screen, for a reply that
-/// matters whatever shows.
+/// An API reply envelope: a refusal has shown the server's popup and ends there; otherwise fn gets "result" (the
+/// missing value when the reply has none). Only while owner lives; a null owner binds it to no screen, for a reply
+/// that matters whatever shows.
 ResultReply onResult(eng::Node* owner, std::function<void(const eng::Json& result)> fn);
-ResultReply onResult(eng::Node* owner, std::function<void(const eng::Json& result, const eng::Json& envelope)> fn);
-/// The same for a screen that acts on what the server decided: fn gets the envelope read.
+/// The same for a screen that acts on more than "result" (what the server decided, the texts of its message): fn
+/// gets the envelope read.
 ResultReply onResult(eng::Node* owner, std::function<void(const ApiEnvelope& envelope)> fn);
 /// A login-type reply envelope: decided by its "response" popup record. A reply with another HTTP code than 200,
 /// that is no JSON object or whose record is missing or no JSON object is ignored; a record that asks for a popup
-/// is shown and ends there; otherwise fn gets "result", and in the second form the whole envelope too, whatever
-/// its "status" says. Only while owner lives; a null owner binds it to no screen.
+/// is shown and ends there; otherwise fn gets "result", whatever its "status" says. Only while owner lives; a null
+/// owner binds it to no screen.
 LoginRecordReply onLoginResult(eng::Node* owner, std::function<void(const eng::Json& result)> fn);
-LoginRecordReply onLoginResult(eng::Node* owner,
-                               std::function<void(const eng::Json& result, const eng::Json& envelope)> fn);
-/// The same for a screen that acts on what the server decided (a sign-in, a question to restore an account).
+/// The same for a screen that acts on what the server decided (a sign-in, a question to restore an account): fn
+/// gets the envelope read.
 LoginRecordReply onLoginResult(eng::Node* owner, std::function<void(const ApiEnvelope& envelope)> fn);
 
 /// The 25 values of the profile editor's full save, each sent under the key of its name.

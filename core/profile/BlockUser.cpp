@@ -4,7 +4,6 @@
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/DisableLayer.h"
-#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/UserCard.h"
 #include "core/profile/UserProfileLayer.h"
@@ -73,14 +72,14 @@ void BlockUser::callToUnblockUser() {
     auto* menu = dynamic_cast<UserProfileMoreOption*>(parent());
     if (!menu) return;
     ApiFunctions().sendUserBlockUnblockCall(
-        onResult(this, [this](const eng::Json&, const eng::Json& envelope) { onUnblockRequestCompleted(envelope); }),
-        menu->userToken(), false);
+        onResult(this, [this](const ApiEnvelope& reply) { onUnblockRequestCompleted(reply); }), menu->userToken(),
+        false);
 }
 
-void BlockUser::onUnblockRequestCompleted(const eng::Json& reply) {
-    Common::showLayerOnScene(CustomPopUpLayer::create(
-        hostValue::recordText(reply, "messageTitle").c_str(), hostValue::recordText(reply, "message").c_str(), "OK", "",
-        "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
+void BlockUser::onUnblockRequestCompleted(const ApiEnvelope& reply) {
+    Common::showLayerOnScene(CustomPopUpLayer::create(reply.title.c_str(), reply.message.c_str(), "OK", "",
+                                                      "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr,
+                                                      nullptr));
     eng::Node* menu = parent();
     auto* profile = menu ? dynamic_cast<UserProfileLayer*>(menu->parent()) : nullptr;
     if (profile) profile->unblockDataCall(2);

@@ -5,6 +5,8 @@
 #include "engine/io/Json.h"
 #include "engine/render/ColorLayer.h"
 
+struct ApiEnvelope;
+
 class BlockUser : public eng::ColorLayer {
 public:
     static BlockUser* createScene(const eng::Json& record);
@@ -16,7 +18,7 @@ private:
     /// The block button's tap: sends the block.
     void btnBlockClicked();
     void callToUnblockUser();
-    void onUnblockRequestCompleted(const eng::Json& reply);
+    void onUnblockRequestCompleted(const ApiEnvelope& reply);
 
     eng::Json record;
     eng::Handle<eng::Node> blocker;

@@ -141,13 +141,12 @@ void BlockUserList::showBlockList() {
 
 void BlockUserList::UnblockUserCall(eng::Node* sender) {
     ApiFunctions().sendUserBlockUnblockCall(
-        onResult(this, [this](const eng::Json&, const eng::Json& envelope) { onUnblockUserCompleted(envelope); }),
-        sender->name(), true);
+        onResult(this, [this](const ApiEnvelope& reply) { onUnblockUserCompleted(reply); }), sender->name(), true);
 }
 
-void BlockUserList::onUnblockUserCompleted(const eng::Json& envelope) {
-    Common::showLayerOnScene(CustomPopUpLayer::create(
-        hostValue::recordText(envelope, "messageTitle").c_str(), hostValue::recordText(envelope, "message").c_str(),
-        "OK", "", "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
+void BlockUserList::onUnblockUserCompleted(const ApiEnvelope& reply) {
+    Common::showLayerOnScene(CustomPopUpLayer::create(reply.title.c_str(), reply.message.c_str(), "OK", "",
+                                                      "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr,
+                                                      nullptr));
     getUsersBlockList();
 }

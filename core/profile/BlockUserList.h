@@ -6,6 +6,8 @@
 #include "engine/render/ColorLayer.h"
 #include "engine/ui/ScrollView.h"
 
+struct ApiEnvelope;
+
 class BlockUserList : public eng::ColorLayer {
 public:
     static constexpr const char* kNodeName = "USER_BLOCK_LIST_LAYER";
@@ -21,7 +23,7 @@ private:
     void showBlockList();
     void onCompleteGetBlockUsersList(const eng::Json& result);
     void UnblockUserCall(eng::Node* sender);
-    void onUnblockUserCompleted(const eng::Json& envelope);
+    void onUnblockUserCompleted(const ApiEnvelope& reply);
 
     eng::Json listRecord;
     float nextRowTop = 0;

@@ -337,16 +337,14 @@ void EditSelfProfileLayer::deleteImageFromGallery(eng::Node*) {
     const std::size_t i = static_cast<std::size_t>(deleteIndex - 1);
     if (deleteIndex < 1 || i >= imageList.size() || imageList[i] != deleteUrl || deleteUrl.empty()) return;
     ApiFunctions().sendUserGalleryDeleteRequest(
-        onResult(this, [this](const eng::Json& result,
-                              const eng::Json& envelope) { onUserGalleryImageDeleteComplete(result, envelope); }),
-        deleteUrl);
+        onResult(this, [this](const ApiEnvelope& reply) { onUserGalleryImageDeleteComplete(reply); }), deleteUrl);
 }
 
-void EditSelfProfileLayer::onUserGalleryImageDeleteComplete(const eng::Json& result, const eng::Json& envelope) {
-    AndroidToCpp::callBackUserImageUploadResponse(
-        "profile_image", "1", hostValue::recordText(envelope, "message"),
-        hostValue::recordText(result, "profile_image") + "#" + hostValue::recordText(result, "gallery_images"),
-        hostValue::recordText(result, "gallery_face_area"));
+void EditSelfProfileLayer::onUserGalleryImageDeleteComplete(const ApiEnvelope& reply) {
+    AndroidToCpp::callBackUserImageUploadResponse("profile_image", "1", reply.message,
+                                                  hostValue::recordText(reply.result, "profile_image") + "#" +
+                                                      hostValue::recordText(reply.result, "gallery_images"),
+                                                  hostValue::recordText(reply.result, "gallery_face_area"));
     auto* newDone = CustomPopUpLayer::create("Success", "Gallery Image Successfully Deleted.", "OK", "",
                                              "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr);
     Common::showLayerOnScene(newDone);

@@ -24,6 +24,7 @@ namespace eng {
 struct HttpResponse;
 struct Touch;
 }  // namespace eng
+struct ApiEnvelope;
 class CustomButton;
 
 class EditSelfProfileLayer : public eng::ColorLayer, public eng::EditBoxDelegate {
@@ -81,7 +82,7 @@ public:
     /// The confirmation of deleting the photo whose badge carries badgeTag.
     void showDeletePopup(int badgeTag);
     void deleteImageFromGallery(eng::Node* sender);
-    void onUserGalleryImageDeleteComplete(const eng::Json& result, const eng::Json& envelope);
+    void onUserGalleryImageDeleteComplete(const ApiEnvelope& reply);
     void onEditProfileSwapImageRequestCompleted(const eng::Json& result);
     void showLargerImage(eng::Node* sender);
     void addDragTouchEvents(eng::Node* clip);

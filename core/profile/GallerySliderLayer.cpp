@@ -192,17 +192,14 @@ void GallerySliderLayer::deleteImageFromGallery(eng::Node*) {
     const std::string picture =
         index >= 0 && index < int(storedUrls.size()) ? storedUrls[std::size_t(index)] : std::string();
     ApiFunctions().sendUserGalleryDeleteRequest(
-        onResult(this, [this](const eng::Json& result,
-                              const eng::Json& envelope) { onUserGalleryImageDeleteComplete(result, envelope); }),
-        picture);
+        onResult(this, [this](const ApiEnvelope& reply) { onUserGalleryImageDeleteComplete(reply); }), picture);
 }
 
-void GallerySliderLayer::onUserGalleryImageDeleteComplete(const eng::Json& result, const eng::Json& envelope) {
-    const std::string gallery = result["gallery_images"].text();
-    const std::string profile = result["profile_image"].text();
-    const std::string faces = result["gallery_face_area"].text();
-    const std::string message = envelope["message"].text();
-    AndroidToCpp::callBackUserImageUploadResponse("profile_image", "1", message, profile + "#" + gallery, faces);
+void GallerySliderLayer::onUserGalleryImageDeleteComplete(const ApiEnvelope& reply) {
+    const std::string gallery = reply.result["gallery_images"].text();
+    const std::string profile = reply.result["profile_image"].text();
+    const std::string faces = reply.result["gallery_face_area"].text();
+    AndroidToCpp::callBackUserImageUploadResponse("profile_image", "1", reply.message, profile + "#" + gallery, faces);
     auto* done = CustomPopUpLayer::create(
         "Success", "Gallery Image Successfully Deleted.", "OK", "", "SGreen-btn.png", "", 1,
         [](eng::Node* sender) { CustomPopUpLayer::removePopUp(sender); }, nullptr, nullptr);

@@ -14,6 +14,7 @@
 namespace eng {
 struct HttpResponse;
 }
+struct ApiEnvelope;
 
 class GallerySliderLayer : public eng::ColorLayer {
 public:
@@ -33,7 +34,7 @@ public:
 
     void showDeleteImageConfirmBox(eng::Node* sender);
     void deleteImageFromGallery(eng::Node* sender);
-    void onUserGalleryImageDeleteComplete(const eng::Json& result, const eng::Json& envelope);
+    void onUserGalleryImageDeleteComplete(const ApiEnvelope& reply);
 
     [[nodiscard]] CustomPageView* pageView() const { return storedPageView.get(); }
     [[nodiscard]] eng::Node* contentLayer() const { return content.get(); }

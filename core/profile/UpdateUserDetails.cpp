@@ -6,7 +6,6 @@
 #include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
-#include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Director.h"
@@ -180,9 +179,7 @@ void UpdateUserDetails::submitUserLocationDetails(eng::Node*) {
         return;
     }
     ApiFunctions().sendLocationUpdateRequest(
-        onResult(this, [this](const eng::Json& result,
-                              const eng::Json& envelope) { onLocationUpdateRequestCompleted(result, envelope); }),
-        country, city);
+        onResult(this, [this](const ApiEnvelope& reply) { onLocationUpdateRequestCompleted(reply); }), country, city);
 }
 
 void UpdateUserDetails::submitUserGenderDetails(eng::Node*) {
@@ -197,28 +194,26 @@ void UpdateUserDetails::submitUserGenderDetails(eng::Node*) {
         return;
     }
     ApiFunctions().sendGenderUpdateRequest(
-        onResult(this, [this](const eng::Json& result,
-                              const eng::Json& envelope) { onGenderUpdateRequestCompleted(result, envelope); }),
-        gender);
+        onResult(this, [this](const ApiEnvelope& reply) { onGenderUpdateRequestCompleted(reply); }), gender);
 }
 
-void UpdateUserDetails::onLocationUpdateRequestCompleted(const eng::Json& result, const eng::Json& envelope) {
-    onSaved(result, envelope, "location");
+void UpdateUserDetails::onLocationUpdateRequestCompleted(const ApiEnvelope& reply) {
+    onSaved(reply, "location");
 }
 
-void UpdateUserDetails::onGenderUpdateRequestCompleted(const eng::Json& result, const eng::Json& envelope) {
-    onSaved(result, envelope, "gender");
+void UpdateUserDetails::onGenderUpdateRequestCompleted(const ApiEnvelope& reply) {
+    onSaved(reply, "gender");
 }
 
 // A refusal has shown the server's message and never comes here: the popup stays for another try.
-void UpdateUserDetails::onSaved(const eng::Json& result, const eng::Json& envelope, const char* key) {
+void UpdateUserDetails::onSaved(const ApiEnvelope& reply, const char* key) {
     removeFromParent();
-    const eng::Json value = result[key];
+    const eng::Json value = reply.result[key];
     // A reply without the member says nothing about it: the stored value stays.
     if (value.isString()) ApiFunctions::updateUserDetails(value.text(), key, ApiFunctions::kTextMember);
-    Common::showLayerOnScene(CustomPopUpLayer::create(
-        hostValue::recordText(envelope, "messageTitle").c_str(), hostValue::recordText(envelope, "message").c_str(),
-        "OK", "", "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
+    Common::showLayerOnScene(CustomPopUpLayer::create(reply.title.c_str(), reply.message.c_str(), "OK", "",
+                                                      "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr,
+                                                      nullptr));
 }
 
 // ---- the fields and buttons ----

@@ -11,6 +11,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/CheckBox.h"
 
+struct ApiEnvelope;
+
 class UpdateUserDetails : public eng::ColorLayer {
 public:
     static constexpr const char* kNodeName = "USER_UPDATE_LAYER";
@@ -23,8 +25,8 @@ public:
 
     void submitUserLocationDetails(eng::Node* sender);
     void submitUserGenderDetails(eng::Node* sender);
-    void onLocationUpdateRequestCompleted(const eng::Json& result, const eng::Json& envelope);
-    void onGenderUpdateRequestCompleted(const eng::Json& result, const eng::Json& envelope);
+    void onLocationUpdateRequestCompleted(const ApiEnvelope& reply);
+    void onGenderUpdateRequestCompleted(const ApiEnvelope& reply);
     /// The country field's return: the keyboard's Next moves typing to the city field.
     void editBoxCountryCallBack();
     void openKeyBoardToSetLocation();
@@ -45,7 +47,7 @@ private:
     void addGenderButtons(eng::Sprite* background, float top);
     void addSubmit(eng::Sprite* background, float top, void (UpdateUserDetails::*tap)(eng::Node*));
     /// The reply of either save: on success closes, keeps the member key of "result" and shows the message.
-    void onSaved(const eng::Json& result, const eng::Json& envelope, const char* key);
+    void onSaved(const ApiEnvelope& reply, const char* key);
 
     int storedMode = kLocationMode;
     eng::Handle<eng::Sprite> background;

@@ -167,16 +167,15 @@ void UserProfileLayer::userActionClicked(eng::Node* sender) {
 
 void UserProfileLayer::updateBookmarkstatus() {
     ApiFunctions().sendUpdateBookmarkStatus(
-        onResult(this, [this](const eng::Json& result,
-                              const eng::Json& reply) { onBookmarkRequestCompleted(result, reply); }),
-        viewedToken, isBookmarked);
+        onResult(this, [this](const ApiEnvelope& reply) { onBookmarkRequestCompleted(reply); }), viewedToken,
+        isBookmarked);
 }
 
-void UserProfileLayer::onBookmarkRequestCompleted(const eng::Json& result, const eng::Json& reply) {
+void UserProfileLayer::onBookmarkRequestCompleted(const ApiEnvelope& reply) {
     isBookmarked = !isBookmarked;
     if (bookmarkLabel) bookmarkLabel->setText(isBookmarked ? "Delete Bookmark" : "Add Bookmark");
-    showMessage(hostValue::recordText(reply, "messageTitle"), hostValue::recordText(reply, "message"));
-    FriendCard::storeBookmarks(result);
+    showMessage(reply.title, reply.message);
+    FriendCard::storeBookmarks(reply.result);
 }
 
 // ---- friend ----
@@ -351,12 +350,11 @@ void UserProfileLayer::showBlockPopUpCall(const std::string& message, int kind) 
 
 void UserProfileLayer::callToUnblockUser() {
     ApiFunctions().sendUserBlockUnblockCall(
-        onResult(this, [this](const eng::Json&, const eng::Json& reply) { onUnblockRequestCompleted(reply); }),
-        viewedToken, true);
+        onResult(this, [this](const ApiEnvelope& reply) { onUnblockRequestCompleted(reply); }), viewedToken, true);
 }
 
-void UserProfileLayer::onUnblockRequestCompleted(const eng::Json& reply) {
-    showMessage(hostValue::recordText(reply, "messageTitle"), hostValue::recordText(reply, "message"));
+void UserProfileLayer::onUnblockRequestCompleted(const ApiEnvelope& reply) {
+    showMessage(reply.title, reply.message);
     removePopupCall();
     unblockDataCall(1);
 }

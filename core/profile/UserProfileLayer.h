@@ -16,6 +16,7 @@ namespace eng {
 class Button;
 class Sprite;
 }  // namespace eng
+struct ApiEnvelope;
 
 /// The name line: "Ann, 29F", or "Ann, F" when the age is hidden or no birth date was given.
 std::string profileNameLine(const eng::Json& record, std::string firstName);
@@ -102,7 +103,7 @@ private:
     [[nodiscard]] bool viewerBlocked() const;
     [[nodiscard]] bool blockedViewer() const;
     void updateBookmarkstatus();
-    void onBookmarkRequestCompleted(const eng::Json& result, const eng::Json& reply);
+    void onBookmarkRequestCompleted(const ApiEnvelope& reply);
     void showUserFriendRequest();
     void onGetRequestCancelCompleted();
     /// Takes the wait away; false, with nothing done, once the profile has closed.
@@ -118,7 +119,7 @@ private:
     void showMoreMenu();
     void showBlockPopUpCall(const std::string& message, int kind);
     void callToUnblockUser();
-    void onUnblockRequestCompleted(const eng::Json& reply);
+    void onUnblockRequestCompleted(const ApiEnvelope& reply);
     [[nodiscard]] int messagesOrigin() const;
 
     int opener = 1;

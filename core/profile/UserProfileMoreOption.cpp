@@ -99,10 +99,9 @@ void UserProfileMoreOption::showReportPopup() {
 void UserProfileMoreOption::callToUnblockUser() {
     ApiFunctions().sendUserBlockUnblockCall(
         onResult(this,
-                 [this](const eng::Json&, const eng::Json& envelope) {
+                 [this](const ApiEnvelope& reply) {
                      Common::showLayerOnScene(CustomPopUpLayer::create(
-                         hostValue::recordText(envelope, "messageTitle").c_str(),
-                         hostValue::recordText(envelope, "message").c_str(), "OK", "", "SGreen-btn.png", "", 1,
+                         reply.title.c_str(), reply.message.c_str(), "OK", "", "SGreen-btn.png", "", 1,
                          CustomPopUpLayer::removePopUp, nullptr, nullptr));
                      if (auto* profile = dynamic_cast<UserProfileLayer*>(parent())) {
                          profile->unblockDataCall(1);

@@ -103,22 +103,19 @@ void FriendCard::updateBookmarkFriend(eng::Node*) {
 
 void FriendCard::callUpdateBookmarkFriendRequest() {
     ApiFunctions().sendUpdateBookmarkStatus(
-        onResult(this, [this](const eng::Json& result,
-                              const eng::Json& envelope) { onBookmarkRequestCompleted(result, envelope); }),
-        storedBookmarkToken, storedBookmarked != 0);
+        onResult(this, [this](const ApiEnvelope& reply) { onBookmarkRequestCompleted(reply); }), storedBookmarkToken,
+        storedBookmarked != 0);
 }
 
-void FriendCard::onBookmarkRequestCompleted(const eng::Json& result, const eng::Json& envelope) {
-    storeBookmarks(result);
+void FriendCard::onBookmarkRequestCompleted(const ApiEnvelope& reply) {
+    storeBookmarks(reply.result);
     storedBookmarked = storedBookmarked ? 0 : 1;
     if (storedBookmarkButton) {
         const char* image = storedBookmarked ? kMarked : kUnmarked;
         storedBookmarkButton->loadPictures(image, image);
     }
-    const std::string title = envelope["messageTitle"].text();
-    const std::string message = envelope["message"].text();
     auto* popup = CustomPopUpLayer::create(
-        title.c_str(), message.c_str(), "OK", "", "SGreen-btn.png", "", 1,
+        reply.title.c_str(), reply.message.c_str(), "OK", "", "SGreen-btn.png", "", 1,
         [](eng::Node* sender) { CustomPopUpLayer::removePopUp(sender); }, nullptr, nullptr);
     Common::showLayerOnScene(popup);
 }

@@ -12,6 +12,7 @@
 namespace eng {
 class Json;
 }
+struct ApiEnvelope;
 
 class FriendCard : public eng::Button {
 public:
@@ -25,7 +26,7 @@ public:
     void updateBookmarkFriend(eng::Node* sender);
     void callUpdateBookmarkFriendRequest();
     /// An accepted reply; a refusal has shown the server's popup and changed nothing.
-    void onBookmarkRequestCompleted(const eng::Json& result, const eng::Json& envelope);
+    void onBookmarkRequestCompleted(const ApiEnvelope& reply);
 
     /// Stores an accepted reply's bookmark list in the own profile record (a reply without one keeps the stored
     /// list) and refreshes the home strip or the lobby's badges, whichever runs.

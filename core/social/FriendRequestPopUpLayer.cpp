@@ -55,8 +55,7 @@ void FriendRequestPopUpLayer::callAddDeleteFriendRequest() {
     storedFriendStatusResult = addRequest ? kSentRequest : kRemoved;
     ApiFunctions().sendAddDeleteFriendRequest(
         // A refusal shows the server's popup; this one has nothing left to say.
-        onResult(this,
-                 [this](const eng::Json&, const eng::Json& envelope) { onAddDeleteFriendRequestCompleted(envelope); })
+        onResult(this, [this](const ApiEnvelope& reply) { onAddDeleteFriendRequestCompleted(reply); })
             .whenRefused([this] { closePopup(); }),
         friendToken, addRequest);
 }
@@ -71,19 +70,18 @@ bool listsUser(const eng::Json& users, const std::string& token) {
 
 }  // namespace
 
-void FriendRequestPopUpLayer::onAddDeleteFriendRequestCompleted(const eng::Json& envelope) {
+void FriendRequestPopUpLayer::onAddDeleteFriendRequestCompleted(const ApiEnvelope& reply) {
     if (!isLayerOpen) return;
-    if (static_cast<int>(envelope["statusCode"].number()) == kChanged) applyAcceptedChange(envelope);
-    showResult(hostValue::recordText(envelope, "message"));
+    if (reply.statusCode == kChanged) applyAcceptedChange(reply.result);
+    showResult(reply.message);
 }
 
-void FriendRequestPopUpLayer::applyAcceptedChange(const eng::Json& reply) {
+void FriendRequestPopUpLayer::applyAcceptedChange(const eng::Json& friends) {
     if (addRequest) {
         FriendPushes::send(friendToken, hostValue::recordText(user, "session_id"), FriendPushes::kFriendRequest,
                            FriendPushes::ownFirstName(), "WANTS TO BE YOUR FRIEND");
     }
     // A reply without its list keeps the stored one.
-    const eng::Json& friends = reply["result"];
     if (friends.isArray()) {
         ApiFunctions::updateUserDetails(ApiFunctions::convertJsonObjectArrayToString(friends), "friends",
                                         ApiFunctions::kArrayMember);

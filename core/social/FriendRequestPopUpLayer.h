@@ -8,6 +8,8 @@
 #include "engine/io/Json.h"
 #include "engine/render/ColorLayer.h"
 
+struct ApiEnvelope;
+
 class FriendRequestPopUpLayer : public eng::ColorLayer {
 public:
     static constexpr int kTag = 1001;
@@ -33,13 +35,13 @@ public:
     /// By the sender's tag: 1 or 3 close, 2 asks again.
     void clickOnRatusBtn(eng::Node* sender);
     /// The reply to the request; exposed for the popup's tests.
-    void onAddDeleteFriendRequestCompleted(const eng::Json& envelope);
+    void onAddDeleteFriendRequestCompleted(const ApiEnvelope& reply);
     [[nodiscard]] int friendStatusResult() const { return storedFriendStatusResult; }
 
 private:
     bool init(int isFriend, const eng::Json& user);
     void callAddDeleteFriendRequest();
-    void applyAcceptedChange(const eng::Json& reply);
+    void applyAcceptedChange(const eng::Json& friends);
     void showResult(const std::string& message);
 
     eng::Json user;

@@ -236,7 +236,7 @@ void FriendsLayer::menuBarItemCall(int tab) {
         chooseFriends();
     } else {
         storedCurrentList = "recent";
-        if (!storedRecentReply.empty()) {
+        if (recentCame) {
             showRecentUserList();
         } else {
             getRecentCoUserList();
@@ -301,8 +301,7 @@ void FriendsLayer::askPage(ListState& list, bool newFriends, bool showLoader, bo
     CppToAndroid::setFireBaseScreen("FriendScreen", newFriends ? "FriendScreen" : "BookMarkScreen");
     if (newFriends) {
         ApiFunctions().sendGetFriendsListCall(
-            onResult(this, [this, page](const eng::Json&,
-                                        const eng::Json& envelope) { onGetUserFriendRequestCompleted(page, envelope); })
+            onResult(this, [this, page](const ApiEnvelope& reply) { onGetUserFriendRequestCompleted(page, reply); })
                 .whileAwaited([this, page] { return awaits(friends, page); })
                 .whenLost([this] { pageLost(friends); }),
             page, kPerPage, showLoader, sendImmediately);
@@ -310,8 +309,7 @@ void FriendsLayer::askPage(ListState& list, bool newFriends, bool showLoader, bo
     }
     const int choice = storedBookmarkChoice;
     ApiFunctions().sendGetBookMarkedFriendsListCall(
-        onResult(this, [this, page](const eng::Json&,
-                                    const eng::Json& envelope) { onGetUserBookMarkRequestCompleted(page, envelope); })
+        onResult(this, [this, page](const ApiEnvelope& reply) { onGetUserBookMarkRequestCompleted(page, reply); })
             .whileAwaited([this, choice, page] { return choice == storedBookmarkChoice && awaits(bookmarks, page); })
             .whenLost([this] { pageLost(bookmarks); }),
         page, kPerPage, showLoader, sendImmediately);
@@ -331,21 +329,20 @@ void FriendsLayer::pageLost(ListState& list) {
 void FriendsLayer::getRecentCoUserList() {
     CppToAndroid::setFireBaseScreen("recentUser", "recentUser");
     ApiFunctions().sendGetRecentUserlistCall(
-        onResult(this, [this](const eng::Json&, const eng::Json& envelope) { onGetUserRecentListCompleted(envelope); }),
-        1, kRecentCount);
+        onResult(this, [this](const ApiEnvelope& reply) { onGetUserRecentListCompleted(reply); }), 1, kRecentCount);
 }
 
-void FriendsLayer::onGetUserFriendRequestCompleted(int page, const eng::Json& envelope) {
-    takePage(friends, true, page, envelope);
+void FriendsLayer::onGetUserFriendRequestCompleted(int page, const ApiEnvelope& reply) {
+    takePage(friends, true, page, reply);
 }
 
-void FriendsLayer::onGetUserBookMarkRequestCompleted(int page, const eng::Json& envelope) {
-    takePage(bookmarks, false, page, envelope);
+void FriendsLayer::onGetUserBookMarkRequestCompleted(int page, const ApiEnvelope& reply) {
+    takePage(bookmarks, false, page, reply);
 }
 
-void FriendsLayer::takePage(ListState& list, bool newFriends, int page, const eng::Json& envelope) {
-    const eng::Json& result = envelope["result"];
-    list.listMessage = envelope["message"].text();
+void FriendsLayer::takePage(ListState& list, bool newFriends, int page, const ApiEnvelope& reply) {
+    const eng::Json& result = reply.result;
+    list.listMessage = reply.message;
     auto show = [this, newFriends] { newFriends ? showUserFriendList() : showUserBookMarkList(); };
     // A page without users, or a success without its list, ends the list and keeps what came before.
     if (!result.isArray() || result.elements().empty()) {
@@ -374,12 +371,12 @@ void FriendsLayer::takePage(ListState& list, bool newFriends, int page, const en
     list.pageIndex = page + 1;
 }
 
-void FriendsLayer::onGetUserRecentListCompleted(const eng::Json& envelope) {
-    storedRecentReply = envelope.write();
+void FriendsLayer::onGetUserRecentListCompleted(const ApiEnvelope& reply) {
+    recentCame = true;
     recent.clear();
-    for (const eng::Json& item : envelope["result"].elements()) recent.push_back(FriendsInfo::fromReply(item));
-    recentMessage = envelope["message"].text();
-    recentHeader = envelope["messageTitle"].text() == "Recent Co-Players List";
+    for (const eng::Json& item : reply.result.elements()) recent.push_back(FriendsInfo::fromReply(item));
+    recentMessage = reply.message;
+    recentHeader = reply.title == "Recent Co-Players List";
     showRecentUserList();
 }
 

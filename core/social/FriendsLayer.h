@@ -15,6 +15,7 @@ class MenuItemLabel;
 class ScrollView;
 class Json;
 }  // namespace eng
+struct ApiEnvelope;
 
 class FriendsLayer : public eng::ColorLayer {
 public:
@@ -54,7 +55,8 @@ public:
     [[nodiscard]] const std::vector<FriendsInfo>& shownUsers() const;
     [[nodiscard]] const std::vector<FriendsInfo>& friendList() const { return friends.users; }
     [[nodiscard]] const std::vector<FriendsInfo>& bookmarkList() const { return bookmarks.users; }
-    [[nodiscard]] const std::string& recentReply() const { return storedRecentReply; }
+    /// Whether an accepted recent co-players reply has come: the tab is then drawn again from it.
+    [[nodiscard]] bool hasRecentList() const { return recentCame; }
     /// The photo downloads of the cards on screen.
     [[nodiscard]] const PendingImageRequests& pendingImageRequests() const { return storedPendingImageRequests; }
     void removeLayer(eng::Node* sender);
@@ -65,9 +67,9 @@ public:
     void getRecentCoUserList();
     /// Replies to one page, bound so that only the page its list awaits arrives, and for Bookmarks only for the
     /// latest choice of the tab. A list not shown is filled but not drawn.
-    void onGetUserFriendRequestCompleted(int page, const eng::Json& envelope);
-    void onGetUserBookMarkRequestCompleted(int page, const eng::Json& envelope);
-    void onGetUserRecentListCompleted(const eng::Json& envelope);
+    void onGetUserFriendRequestCompleted(int page, const ApiEnvelope& reply);
+    void onGetUserBookMarkRequestCompleted(int page, const ApiEnvelope& reply);
+    void onGetUserRecentListCompleted(const ApiEnvelope& reply);
     /// At the very bottom of the grid, the next page of the list shown, while pages came full.
     void friendScrollListner();
     void showUserFriendList();
@@ -100,7 +102,7 @@ private:
     void chooseSearch();
     void chooseFriends();
     void askPage(ListState& list, bool friends, bool showLoader, bool sendImmediately);
-    void takePage(ListState& list, bool friends, int page, const eng::Json& envelope);
+    void takePage(ListState& list, bool friends, int page, const ApiEnvelope& reply);
     [[nodiscard]] static bool awaits(const ListState& list, int page);
     void pageLost(ListState& list);
     /// The list's grid in the timed redraw: the view takes no touches while it is built and for 0.3 s after.
@@ -114,7 +116,8 @@ private:
     int storedBookmarkChoice = 0;
     ListState bookmarks, friends;
     std::vector<FriendsInfo> recent;
-    std::string storedRecentReply, recentMessage;
+    std::string recentMessage;
+    bool recentCame = false;
     bool recentHeader = false;
     PendingImageRequests storedPendingImageRequests;
     std::vector<FriendsInfo> none;

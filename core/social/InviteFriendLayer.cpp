@@ -425,22 +425,21 @@ void InviteFriendLayer::closeUnblockPopup() {
 
 void InviteFriendLayer::callToUnblockUser(const std::string& blockedToken) {
     // The token travels in the callback: the reply must name whom it concerns.
-    ApiFunctions().sendUserBlockUnblockCall(onResult(this,
-                                                     [this, blockedToken](const eng::Json&, const eng::Json& envelope) {
-                                                         onUnblockRequestCompleted(blockedToken, envelope);
-                                                     }),
-                                            blockedToken, true);
+    ApiFunctions().sendUserBlockUnblockCall(
+        onResult(this,
+                 [this, blockedToken](const ApiEnvelope& reply) { onUnblockRequestCompleted(blockedToken, reply); }),
+        blockedToken, true);
 }
 
-void InviteFriendLayer::onUnblockRequestCompleted(const std::string& token, const eng::Json& envelope) {
+void InviteFriendLayer::onUnblockRequestCompleted(const std::string& token, const ApiEnvelope& reply) {
     for (bool newOnline : {true, false}) {
         for (InviteLIstInfo& row : list(newOnline).rows) {
             if (Common::checkStringMatch(row.invitUserToken, token)) row.blockedToken.clear();
         }
     }
-    Common::showLayerOnScene(CustomPopUpLayer::create(envelope["messageTitle"].text().c_str(),
-                                                      envelope["message"].text().c_str(), "OK", "", "SGreen-btn.png",
-                                                      "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr));
+    Common::showLayerOnScene(CustomPopUpLayer::create(reply.title.c_str(), reply.message.c_str(), "OK", "",
+                                                      "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr,
+                                                      nullptr));
     closeUnblockPopup();
 }
 

@@ -15,6 +15,7 @@ class ScrollView;
 class Sprite;
 enum class ScrollEvent;
 }  // namespace eng
+struct ApiEnvelope;
 class CustomPopUpLayer;
 
 /// One friend of an invite list.
@@ -75,7 +76,7 @@ public:
 
     /// An accepted reply to one page of a list.
     void onFriendPage(bool online, const eng::Json& result);
-    void onUnblockRequestCompleted(const std::string& token, const eng::Json& envelope);
+    void onUnblockRequestCompleted(const std::string& token, const ApiEnvelope& reply);
     /// Runs a list's paging check as its scroll listener does.
     void onListScrolled(bool online);
 

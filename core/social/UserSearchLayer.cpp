@@ -826,20 +826,18 @@ void UserSearchLayer::getUserSearchList(bool showLoader, bool sendImmediate) {
     const int search = storedSearchNumber;
     const int page = storedPageIndex;
     const UserSearch values = applied;
-    searchPanel->run(eng::sequence(eng::delay(kFly), eng::call([this, search, page, values, showLoader, sendImmediate] {
-                                       // Left for another tab meanwhile: the search asks for nothing more.
-                                       if (search != storedSearchNumber) return;
-                                       storedIsFilterPanelOpen = false;
-                                       if (resultScrollView) resultScrollView->setTouchEnabled(true);
-                                       ApiFunctions().sendSearchUsersCall(
-                                           onResult(this,
-                                                    [this](const eng::Json&, const eng::Json& envelope) {
-                                                        onSearchUsersListRequestCompleted(envelope);
-                                                    })
-                                               .whileAwaited([this, search, page] { return awaits(search, page); })
-                                               .whenLost([this] { onSearchPageLost(); }),
-                                           values, page, kPerPage, showLoader, sendImmediate);
-                                   })));
+    searchPanel->run(eng::sequence(
+        eng::delay(kFly), eng::call([this, search, page, values, showLoader, sendImmediate] {
+            // Left for another tab meanwhile: the search asks for nothing more.
+            if (search != storedSearchNumber) return;
+            storedIsFilterPanelOpen = false;
+            if (resultScrollView) resultScrollView->setTouchEnabled(true);
+            ApiFunctions().sendSearchUsersCall(
+                onResult(this, [this](const ApiEnvelope& reply) { onSearchUsersListRequestCompleted(reply); })
+                    .whileAwaited([this, search, page] { return awaits(search, page); })
+                    .whenLost([this] { onSearchPageLost(); }),
+                values, page, kPerPage, showLoader, sendImmediate);
+        })));
 }
 
 // Only the page awaited of the latest search.
@@ -847,15 +845,15 @@ bool UserSearchLayer::awaits(int search, int page) const {
     return search == storedSearchNumber && page == storedPageIndex;
 }
 
-void UserSearchLayer::onSearchUsersListRequestCompleted(const eng::Json& envelope) {
+void UserSearchLayer::onSearchUsersListRequestCompleted(const ApiEnvelope& reply) {
     if (freshSearch) {
         listMessage.clear();
         freshSearch = false;
         storedSearchResults.clear();
         showUserSearchList();
     }
-    listMessage = envelope["message"].text();
-    const eng::Json& result = envelope["result"];
+    listMessage = reply.message;
+    const eng::Json& result = reply.result;
     if (!result.isArray() || result.elements().empty()) {
         pagingArmed = false;
         storedLastPageFull = false;

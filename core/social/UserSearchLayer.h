@@ -83,7 +83,7 @@ public:
     // ---- results ----
     void getUserSearchList(bool showLoader, bool sendImmediate);
     /// An accepted reply to the page awaited; replies of an older search or page are dropped unread.
-    void onSearchUsersListRequestCompleted(const eng::Json& envelope);
+    void onSearchUsersListRequestCompleted(const ApiEnvelope& reply);
     /// No reply came for the page awaited: the search pages on again.
     void onSearchPageLost();
     void searchFriendScrollListner(eng::ScrollView* sender, eng::ScrollEvent event);

@@ -75,7 +75,7 @@ TEST(FriendsJourney, FortyFiveFriendsScrollToTheEndAndEachTabShowsItsOwnList) {
     app.tap(Target::text("Recent"));
     app.wait(1.5);
     EXPECT_EQ(screen->currentList(), "recent");
-    EXPECT_FALSE(screen->recentReply().empty());
+    EXPECT_TRUE(screen->hasRecentList());
 
     app.key(eng::Key::Back);
     app.wait(1);

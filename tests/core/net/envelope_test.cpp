@@ -240,9 +240,8 @@ TEST_F(ReplyEnvelope, TheReadingOptionsChangeOnlyWhatTheyName) {
         [&] { return plain().quietly(); },
         [&] { return plain().anyStatus(); },
         [&] {
-            return plain().whenStatusCode(401, [&heard](const eng::Json& envelope) {
-                heard.push_back("status code " + envelope["message"].text());
-            });
+            return plain().whenStatusCode(
+                401, [&heard](const ApiEnvelope& reply) { heard.push_back("status code " + reply.message); });
         },
     };
     const Case cases[][3] = {

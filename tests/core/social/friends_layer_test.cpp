@@ -174,7 +174,7 @@ TEST_F(FriendsLayerTest, RepliesWithoutAListKeepWhatCameBefore) {
 TEST_F(FriendsLayerTest, RecentIsAskedUntilAValidReplyAndThenRedrawnFromIt) {
     pages["recent_coplayers"] = {kRefused, page(0, 6, "Recent Co-Players List")};
     open(FriendsLayer::kRecentTab);
-    EXPECT_TRUE(screen->recentReply().empty());
+    EXPECT_FALSE(screen->hasRecentList());
     screen->menuBarItemCall(FriendsLayer::kSearchTab);
     screen->menuBarItemCall(FriendsLayer::kRecentTab);
     run(0.5f);
