@@ -80,10 +80,12 @@ void ApiCallback::operator()(const eng::HttpResponse& reply, const eng::Json* bo
 }
 
 void ApiCallback::readEnvelope(long code, const eng::Json* body) const {
-    if (body && onSpecialStatusCode && (*body)["status"].integer() != 1 &&
-        (*body)["statusCode"].integer() == specialStatusCode) {
-        onSpecialStatusCode(ApiEnvelope(*body));
-        return;
+    if (body && onSpecialStatusCode) {
+        ApiEnvelope envelope(*body);
+        if (!envelope.accepted() && envelope.statusCode == specialStatusCode) {
+            onSpecialStatusCode(envelope);
+            return;
+        }
     }
     const bool accepted =
         body &&

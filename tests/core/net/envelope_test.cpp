@@ -244,7 +244,7 @@ TEST_F(ReplyEnvelope, TheReadingOptionsChangeOnlyWhatTheyName) {
                 401, [&heard](const ApiEnvelope& reply) { heard.push_back("status code " + reply.message); });
         },
     };
-    const Case cases[][3] = {
+    const std::vector<Case> cases[] = {
         {{"not ok: 200 reads on", 200, R"({"status":1,"result":1})", {"result 1"}, 0},
          {"not ok: 500 stops", 500, R"({"status":1,"result":1})", {"not ok 500"}, 0},
          {"not ok: a failed transfer stops", eng::HttpResponse::kNoStatus, "", {"not ok -1"}, 0}},
@@ -256,7 +256,12 @@ TEST_F(ReplyEnvelope, TheReadingOptionsChangeOnlyWhatTheyName) {
          {"any status: no envelope", 200, "", {"refused"}, 0}},
         {{"status code: that code", 200, R"({"status":0,"statusCode":401,"message":"gone"})", {"status code gone"}, 0},
          {"status code: another", 200, R"({"status":0,"statusCode":403,"message":"No"})", {"refused"}, 1},
-         {"status code: accepted with it", 200, R"({"status":1,"statusCode":401,"result":5})", {"result 5"}, 0}},
+         {"status code: accepted with it", 200, R"({"status":1,"statusCode":401,"result":5})", {"result 5"}, 0},
+         {"status code: that code as text",
+          200,
+          R"({"status":0,"statusCode":"401","message":"gone"})",
+          {"status code gone"},
+          0}},
     };
     for (std::size_t n = 0; n < std::size(makers); ++n) {
         for (const Case& c : cases[n]) {
