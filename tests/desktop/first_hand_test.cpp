@@ -2,6 +2,7 @@
 // game server of its own, from the welcome screen through the guest sign-up and the home screen's popups to a
 // bought-in seat and a finished hand of either game. Every tap is xdotool's click at a button's design point; what
 // the player sees is read from the screen's pixels, and what happened from the server's database.
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -83,6 +84,7 @@ constexpr Spot kLowerRightFace{1290, 192};  // the photo's grey Done, then the p
 constexpr Spot kPlaceContinue{1438, 192};
 constexpr Spot kWelcomeClaim{1200, 236}, kWelcomeClaimFace{1020, 236};
 constexpr Spot kDailyClaim{442, 231}, kDailyClaimFace{360, 231};
+constexpr Spot kDailyBarFace{870, 612};  // the third day's title bar, where home shows only its backdrop
 constexpr Spot kDailyClose{2058, 922};
 constexpr Spot kPlayNow{2044, 660}, kPlayNowFace{1815, 705};
 constexpr Spot kTeenPattiTab{2178, 836}, kTeenPattiTabFace{2078, 836};
@@ -163,10 +165,17 @@ public:
     /// Waits until the spot looks so; while waiting, taps again every so often when a tap is given.
     bool waitForLook(Spot spot, bool (*looks)(Colour), std::chrono::seconds within,
                      std::optional<Spot> tapping = std::nullopt) {
+        return waitForLooks({{spot, looks}}, within, tapping);
+    }
+    /// Every look at once, where one button's face alone may be matched by what another screen shows there.
+    bool waitForLooks(std::initializer_list<std::pair<Spot, bool (*)(Colour)>> looks, std::chrono::seconds within,
+                      std::optional<Spot> tapping = std::nullopt) {
         return waitUntil(
             [&] {
-                auto c = colourAt(spot);
-                return c && looks(*c);
+                return std::all_of(looks.begin(), looks.end(), [this](const auto& look) {
+                    auto c = colourAt(look.first);
+                    return c && look.second(*c);
+                });
             },
             within, tapping);
     }
@@ -258,11 +267,15 @@ void skipPhotoAndPlace(NewcomerSession& app) {
 void claimHomeBonuses(NewcomerSession& app) {
     ASSERT_TRUE(app.waitForLook(kWelcomeClaimFace, gold, 30s)) << "home's welcome bonus did not show";
     ASSERT_TRUE(app.tap(kWelcomeClaim));
-    ASSERT_TRUE(app.waitForLook(kDailyClaimFace, green, 30s)) << "the daily bonus did not follow the welcome bonus";
+    // The claim's face alone is no sign of the daily bonus: home's portraits of the players online lie there, any
+    // of them green or rose, and a tap on one opens his profile.
+    ASSERT_TRUE(app.waitForLooks({{kDailyClaimFace, green}, {kDailyBarFace, violet}}, 30s))
+        << "the daily bonus did not follow the welcome bonus";
     // Tapped again until taken, as the other buttons are: the button is off while a claim is on its way, so a
     // second tap claims nothing twice. A claim left unanswered gives its button back after 20 s.
     ASSERT_TRUE(app.tap(kDailyClaim));
-    ASSERT_TRUE(app.waitForLook(kDailyClaimFace, rose, 45s, kDailyClaim)) << "the daily bonus's claim was not taken";
+    ASSERT_TRUE(app.waitForLooks({{kDailyClaimFace, rose}, {kDailyBarFace, violet}}, 45s, kDailyClaim))
+        << "the daily bonus's claim was not taken";
     ASSERT_TRUE(app.tap(kDailyClose));
     ASSERT_TRUE(app.waitForLook(kPlayNowFace, gold, 20s)) << "closing the daily bonus did not leave the home screen";
 }
