@@ -66,6 +66,9 @@ bool rose(Colour c) {
 bool violet(Colour c) {
     return c.b > 200 && c.b - c.g > 80;
 }
+bool dark(Colour c) {
+    return c.r < 70 && c.g < 70 && c.b < 110;
+}
 bool grey(Colour c) {
     return c.r > 90 && std::abs(c.r - c.g) < 20 && std::abs(c.g - c.b) < 30;
 }
@@ -83,6 +86,7 @@ constexpr Spot kPhotoSkip{958, 192};
 constexpr Spot kLowerRightFace{1290, 192};  // the photo's grey Done, then the place's green Continue
 constexpr Spot kPlaceContinue{1438, 192};
 constexpr Spot kWelcomeClaim{1200, 236}, kWelcomeClaimFace{1020, 236};
+constexpr Spot kWelcomePanel{918, 436};  // the welcome bonus's plain panel, where home's banner is gold
 constexpr Spot kDailyClaim{442, 231}, kDailyClaimFace{360, 231};
 constexpr Spot kDailyBarFace{870, 612};  // the third day's title bar, where home shows only its backdrop
 constexpr Spot kDailyClose{2058, 922};
@@ -265,10 +269,12 @@ void skipPhotoAndPlace(NewcomerSession& app) {
 
 // Home's welcome bonus and daily bonus, claimed, to the home screen itself.
 void claimHomeBonuses(NewcomerSession& app) {
-    ASSERT_TRUE(app.waitForLook(kWelcomeClaimFace, gold, 30s)) << "home's welcome bonus did not show";
+    // Home's offer banner is as gold as the claim's face behind it.
+    ASSERT_TRUE(app.waitForLooks({{kWelcomeClaimFace, gold}, {kWelcomePanel, dark}}, 30s))
+        << "home's welcome bonus did not show";
     ASSERT_TRUE(app.tap(kWelcomeClaim));
-    // The claim's face alone is no sign of the daily bonus: home's portraits of the players online lie there, any
-    // of them green or rose, and a tap on one opens his profile.
+    // Nor is the claim's face alone a sign of the daily bonus: home's portraits of the players online lie there,
+    // any of them green or rose, and a tap on one opens his profile.
     ASSERT_TRUE(app.waitForLooks({{kDailyClaimFace, green}, {kDailyBarFace, violet}}, 30s))
         << "the daily bonus did not follow the welcome bonus";
     // Tapped again until taken, as the other buttons are: the button is off while a claim is on its way, so a
