@@ -31,6 +31,15 @@ constexpr eng::Color4 kColumnTint{248, 247, 216, 225};
 constexpr float kRowStep = 1.1f;
 constexpr float kOptionsExtra = 210, kColumnExtra = 40;
 constexpr float kIndicatorTrip = 1.2f;
+constexpr int kLocationLines = 2;  // that the location line may shrink onto
+constexpr int kPlaceLines = 2;     // that a lives-in or from row's picture holds
+
+/// A place as the server names it: broken over lines or not, it flows as one text, and one too long for the label's
+/// lines (on the location line: even shrunk) ends in "..." after what fits.
+void showPlace(eng::Label* label, const std::string& text) {
+    label->setText(Common::oneLine(text));
+    Common::endInDots(label);
+}
 
 eng::ScrollView* scrollView(eng::Node* profile, const char* name) {
     return profile->find<eng::ScrollView>(fmt::format("scroll/{}", name));
@@ -135,6 +144,7 @@ void UserProfileLayer::showLocationBlock(eng::Node* panel, float& flowY) {
     }
     if (!location || !distance) return;
     location->setDimensions({584, 63});
+    location->setMaxLines(kLocationLines);
     location->setOverflow(eng::Overflow::Shrink);
     const bool hideLocation = !isSelf && hostValue::recordText(userRecord, "hide_location", "0") == "1";
     const bool hideDistance = !isSelf && hostValue::recordText(userRecord, "hide_distance", "0") == "1";
@@ -142,7 +152,7 @@ void UserProfileLayer::showLocationBlock(eng::Node* panel, float& flowY) {
         const std::string city = hostValue::recordText(userRecord, "city"),
                           country = hostValue::recordText(userRecord, "country");
         if (!city.empty() && !country.empty()) {
-            location->setText(fmt::format("{}, {}", city, country));
+            showPlace(location, fmt::format("{}, {}", city, country));
         } else {
             location->setText("Unknown Location");
             distance->setText("");
@@ -180,9 +190,11 @@ void UserProfileLayer::showPlacePanel(eng::Node* panel, const char* key, const s
     const bool shown = !cityText.empty() || !country.empty();
     place->setVisible(shown);
     if (auto* text = place->child<eng::Label>("txt")) {
+        // It grows with its text up to the two lines that its row's picture holds.
         text->setDimensions({std::string(key) == "liveInPanel" ? 400.0f : 354.0f, 80});
         text->setOverflow(eng::Overflow::Resize);
-        text->setText(prefix + cityText + ", " + code);
+        text->setMaxLines(kPlaceLines);
+        showPlace(text, prefix + cityText + ", " + code);
     }
     if (auto* flag = place->child<eng::Sprite>("flag")) {
         // Only letters may name a picture; an unknown country shows no flag rather than a missing file.

@@ -1,6 +1,7 @@
 #include <string>
 
 #include <SQLiteCpp/Statement.h>
+#include <boost/json.hpp>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -252,6 +253,93 @@ TEST(Profile, APhotoOfTheOwnProfileOpensTheViewerAndItsArrowsPage) {
     app.wait(0.5);
     EXPECT_FALSE(childNamed(eng::Director::get().runningScene(), GallerySliderLayer::kNodeName));
     EXPECT_TRUE(profile());
+}
+
+// The place names on another player's profile are the server's: a long unbroken one, one of many words, one
+// of emoji or one broken over lines keeps the location line inside its box and the lives-in and from lines on
+// their rows' pictures, as one text that ends in "..." where the line (the location line: even shrunk) cannot
+// hold it; a place of a usual length shows whole, at the font's size.
+TEST(Profile, LongPlaceNamesStayOnTheirLinesAndUsualOnesShowWhole) {
+    struct Place {
+        const char* what;
+        std::string city, country, code;
+        bool usual;  // shown as written, at the font's size
+    };
+    const std::string emoji = "\xf0\x9f\x8c\x87";  // a city at dusk
+    std::string emojiCity = "Ciudad de los Reyes ";
+    for (int i = 0; i < 24; ++i) emojiCity += emoji;
+    const Place places[] = {
+        {"a city", "Mumbai", "India", "IN", true},
+        {"a city on two lines", "Santa Cruz de la Sierra", "Bolivia", "BO", true},
+        {"a long city name", "Thiruvananthapuram", "India", "IN", false},
+        {"a number", "99999999999999999999999999999", "India", "IN", false},
+        {"an endless word", std::string(6000, 'x'), std::string(6000, 'y'), "IN", false},
+        {"many words",
+         "Saint-Jean-Pied-de-Port on the river Nive in the old province of Lower Navarre, by the Pyrenees",
+         "The French Republic, in Europe, on the Atlantic and the Mediterranean", "FR", false},
+        {"emoji", emojiCity, emojiCity, "PE", false},
+        {"broken lines", "Pune\nPune\r\nPune\xe2\x80\xa8Pune\nPune\nPune", "India\n\n\nIndia", "IN", false},
+        {"a long code", "Pune", "India", "99999999999999999999999999999", false},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.what);
+        Driver app({.home = true});
+        const std::string own = ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
+        app.setReplyFilter([own, place](const eng::HttpRequest& request, eng::HttpResponse& response) {
+            if (request.body.value_or("").find("purpose=userDetails") == std::string::npos) return;
+            auto reply = boost::json::parse(response.body);
+            auto* result = reply.is_object() ? reply.as_object().if_contains("result") : nullptr;
+            if (!result || !result->is_object() || result->as_object()["user_token"] == own.c_str()) return;
+            auto& record = result->as_object();
+            record["hide_location"] = "0";
+            for (const char* key : {"city", "live_city", "from_city"}) record[key] = place.city;
+            for (const char* key : {"country", "live_country", "from_country"}) record[key] = place.country;
+            for (const char* key : {"live_country_code", "from_country_code"}) record[key] = place.code;
+            response.body = boost::json::serialize(reply);
+        });
+        openOtherProfile(app);
+        app.wait(1);
+        ASSERT_TRUE(profile());
+        EXPECT_EQ(app.check(), std::vector<std::string>{});
+        auto* column = profile()->find<eng::ScrollView>("Canvas/UserProfile/scroll/scrollview2");
+        eng::Node* panel = column ? column->child<eng::Node>("panel") : nullptr;
+        ASSERT_TRUE(panel);
+        const std::pair<const char*, std::string> lines[] = {
+            {"lblLocation", place.city + ", " + place.country},
+            {"liveInPanel/txt", "lives in " + place.city + ", " + place.code},
+            {"fromPanel/txt", "from " + place.city + ", " + place.code},
+        };
+        for (const auto& [path, whole] : lines) {
+            const auto* label = panel->find<eng::Label>(path);
+            ASSERT_TRUE(label) << path;
+            EXPECT_FALSE(label->cutShort()) << path;
+            const eng::Rect shown = label->textBox();
+            const eng::Size box = label->contentSize();
+            EXPECT_TRUE(shown.minX() >= -1 && shown.maxX() <= box.width + 1 && shown.minY() >= -1 &&
+                        shown.maxY() <= box.height + 1)
+                << path << " shows " << shown.size.width << "x" << shown.size.height;
+            if (place.usual) {
+                EXPECT_EQ(label->text(), whole) << path;
+                EXPECT_EQ(label->renderedFontSize(), label->fontSize()) << path;
+            }
+            // The whole text on one line, or a start of it and "...".
+            const std::string& shownText = label->text();
+            const std::string flowing = Common::oneLine(whole);
+            const bool dots = shownText.size() > 3 && shownText.ends_with("...");
+            const std::string start = dots ? shownText.substr(0, shownText.size() - 3) : shownText;
+            EXPECT_TRUE(shownText == flowing || (dots && start.size() > 1 && flowing.starts_with(start)))
+                << path << " shows " << shownText.substr(0, 80);
+            const eng::Node* row = label->parent();
+            if (row == panel) continue;
+            // On its row's picture, whose whole height it may fill, in letters no smaller.
+            EXPECT_EQ(label->renderedFontSize(), label->fontSize()) << path;
+            const eng::Rect onRow = label->boundingBox();
+            const eng::Rect text{{onRow.minX() + shown.minX(), onRow.minY() + shown.minY()}, shown.size};
+            EXPECT_GE(text.minY(), -1) << path;
+            EXPECT_LE(text.maxY(), row->contentSize().height + 1) << path;
+            EXPECT_LE(text.maxX(), row->contentSize().width + 1) << path;
+        }
+    }
 }
 
 }  // namespace
