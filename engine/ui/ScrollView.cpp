@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -414,6 +415,7 @@ void ScrollView::touchMoved(const Touch& touch) {
         // An outer view took this drag: this one lets it go.
         touchActive_ = false;
         dragging_ = false;
+        letGoWithoutDrag();
         return;
     }
     moveDrag(touch);
@@ -462,6 +464,9 @@ void ScrollView::takeOverCancelled(const Touch& touch) {
 
 void ScrollView::beginDrag(const Touch& touch) {
     refreshLayout();
+    // A finger on a view that moves by itself holds it where it is, which may be past an end or between the
+    // places where it rests; it goes on from there when the finger lifts.
+    heldMidScroll_ = auto_.active;
     stopAutoScroll();
     touchActive_ = true;
     dragging_ = false;
@@ -514,9 +519,18 @@ void ScrollView::endDrag(const Touch& touch) {
     touchActive_ = false;
     bool wasDragging = dragging_;
     dragging_ = false;
-    if (!wasDragging) return;
+    if (!wasDragging) return letGoWithoutDrag();
+    heldMidScroll_ = false;
     raise(ScrollEvent::DragEnded);
     dragReleased(inertia_ ? releaseVelocity() : Vec2{});
+}
+
+void ScrollView::letGoWithoutDrag() {
+    if (!std::exchange(heldMidScroll_, false)) return;
+    // A held view settles as a drag released at rest would: back inside its ends, onto its snap or its page.
+    dragReleased({});
+    // With nowhere to go, the held scroll ends where the finger stopped it.
+    if (!auto_.active) raise(ScrollEvent::AutoscrollEnded);
 }
 
 void ScrollView::dragReleased(Vec2 velocity) {

@@ -132,6 +132,38 @@ TEST_F(ListViewTest, AFlingGlidesThenSnaps) {
     EXPECT_EQ(ends(), 2) << "the glide's end, then the snap's";
 }
 
+// Held mid-glide or mid-snap by a finger that then lifts without a drag, the list still snaps an item to the centre.
+TEST_F(ListViewTest, AListHeldWhileItMovesAndLetGoSnaps) {
+    struct Case {
+        const char* what;
+        int framesBeforeHold;
+    };
+    const Case cases[] = {{"held while it glides", 3}, {"held while it snaps after the glide", 0}};
+    for (const Case& c : cases) {
+        carousel(12);
+        list->jumpToItem(1);
+        swipe({900, 300}, {500, 300}, 4);
+        if (c.framesBeforeHold == 0) {
+            for (int n = 0; n < 600 && ends() == 0; ++n) frames(1);  // the glide's end starts the snap
+            frames(2);
+        } else {
+            frames(c.framesBeforeHold);
+        }
+        ASSERT_TRUE(list->isAutoScrolling()) << c.what;
+        press({300, 300});
+        frames(2);
+        ASSERT_FALSE(list->isAutoScrolling()) << c.what;
+        events.clear();
+        release({300, 300});
+        frames(120);
+        const int centre = list->centerItemIndex();
+        EXPECT_NEAR(offCentre(centre), 0, 0.01f) << c.what;
+        EXPECT_EQ(ends(), 1) << c.what;
+        list->removeFromParent();
+        events.clear();
+    }
+}
+
 TEST_F(ListViewTest, ScrollingToTheItemAlreadyCentredStillReportsItsEnd) {
     carousel(5);
     list->jumpToItem(2);
@@ -231,6 +263,19 @@ TEST_F(PageViewTest, ADragPastAShareOfThePageTurnsItAndReportsTheTurn) {
     swipe({800, 450}, {740, 450}, 2);  // short but fast
     frames(40);
     EXPECT_EQ(pages->currentPageIndex(), 2);
+}
+
+TEST_F(PageViewTest, APageHeldMidTurnAndLetGoFinishesTheTurn) {
+    pages->scrollToPage(1);
+    frames(4);
+    press({600, 450});
+    frames(2);
+    ASSERT_GT(pages->innerContainerPosition().x, -600) << "held before the turn ends";
+    release({600, 450});
+    frames(40);
+    EXPECT_EQ(pages->currentPageIndex(), 1);
+    EXPECT_FLOAT_EQ(pages->innerContainerPosition().x, -600);
+    EXPECT_EQ(turns, 1);
 }
 
 TEST_F(PageViewTest, PagesTurnedFromCode) {
