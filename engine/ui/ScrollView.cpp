@@ -272,8 +272,7 @@ void ScrollView::startAutoScroll(Vec2 target, float seconds, bool attenuated, in
         // Applies at once, and still reports its end.
         moveContainerTo(target);
         auto_.kind = kind;
-        raise(ScrollEvent::AutoscrollEnded);
-        autoScrollEnded();
+        endAutoScroll();
         return;
     }
     auto_.active = true;
@@ -282,6 +281,15 @@ void ScrollView::startAutoScroll(Vec2 target, float seconds, bool attenuated, in
     auto_.from = inner_->position();
     auto_.to = target;
     auto_.duration = duration;
+}
+
+void ScrollView::endAutoScroll() {
+    auto_.active = false;
+    raise(ScrollEvent::AutoscrollEnded);
+    autoScrollEnded();
+    // A view left past its ends, which may have drawn in on the way, comes back as after a drag.
+    const Vec2 here = inner_->position(), inside = clampPosition(here);
+    if (!auto_.active && !touchActive_ && inside != here) startAutoScroll(inside, kBounceBackTime, true, kBounce);
 }
 
 void ScrollView::stopAutoScroll() {
@@ -317,11 +325,10 @@ void ScrollView::update(float dt) {
         float k = auto_.attenuated ? 1 - std::pow(1 - t, 3.0f) : t;
         Vec2 p = t >= 1 ? auto_.to : auto_.from + (auto_.to - auto_.from) * k;
         moveContainerTo(p);
-        if (t >= 1) {
-            auto_.active = false;
-            raise(ScrollEvent::AutoscrollEnded);
-            autoScrollEnded();
-        }
+        // The ends may draw in while the view glides (a list that stops snapping on the way): the glide goes no
+        // further past them.
+        const Vec2 here = inner_->position();
+        if (t >= 1 || (auto_.kind == kGlide && clampPosition(here) != here)) endAutoScroll();
     }
     if (barShown_ > 0 && !dragging_ && !auto_.active && barAutoHide_) {
         barIdle_ += dt;

@@ -161,6 +161,8 @@ protected:
     [[nodiscard]] virtual Vec2 clampPosition(Vec2 p) const;
     /// Starts an automatic scroll to a position; kind tells autoScrollEnded what it was.
     void startAutoScroll(Vec2 target, float seconds, bool attenuated, int kind = 0);
+    /// Reports the end of the automatic scroll, and brings a view left past its ends back inside them.
+    void endAutoScroll();
     [[nodiscard]] int autoScrollKind() const { return auto_.kind; }
     void raise(ScrollEvent e);
     /// Moves the container and raises the events of the move.

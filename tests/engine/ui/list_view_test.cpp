@@ -229,6 +229,33 @@ TEST_F(ListViewTest, SnappingCanBeSwitchedOffWhileTheListMoves) {
     EXPECT_NEAR(offCentre(2), -90, 0.01f) << "left where the finger put it";
 }
 
+// Its first item at the centre, the list stops snapping, as a carousel does for an empty place at its end: a glide
+// under way then goes no further past the list's end as it now stands, and the list comes back to that end.
+TEST_F(ListViewTest, AGlideGoesNoFurtherPastTheEndOfAListThatStoppedSnappingOnTheWay) {
+    carousel(6);
+    list->jumpToItem(2);
+    float furthest = -1e9f, whenSwitchedOff = 0;
+    list->onScroll([&](ScrollView*, ScrollEvent e) {
+        events.push_back(e);
+        if (e != ScrollEvent::ContainerMoved) return;
+        furthest = std::max(furthest, list->innerContainerPosition().x);
+        if (list->snapsToCenter() && list->centerItemIndex() == 0) {
+            list->setSnapToCenter(false);
+            whenSwitchedOff = list->innerContainerPosition().x;
+        }
+    });
+    swipe({300, 300}, {600, 300}, 4);
+    ASSERT_TRUE(list->snapsToCenter()) << "the second item was still the nearest when the finger lifted";
+    ASSERT_TRUE(list->isAutoScrolling()) << "gliding towards the start";
+    frames(120);
+    ASSERT_FALSE(list->snapsToCenter());
+    EXPECT_GT(whenSwitchedOff, 0) << "already past the end that a list without snapping has";
+    EXPECT_EQ(furthest, whenSwitchedOff) << "no further";
+    EXPECT_EQ(list->innerContainerPosition().x, 0) << "back at the end";
+    EXPECT_EQ(ends(), 2) << "the glide's end, then the return's";
+    EXPECT_EQ(events.back(), ScrollEvent::AutoscrollEnded);
+}
+
 class PageViewTest : public ui_test::UiStage {
 protected:
     PageView* pages = nullptr;
