@@ -202,6 +202,9 @@ void GameTableSelectionScene::onCarouselEvent(eng::ScrollEvent event) {
                 detailedTableIndex = -1;
             }
             break;
+        case eng::ScrollEvent::DragEnded:
+            // A spacer does not snap: a drag let go at rest with one in the middle starts no scroll whose end
+            // would move the list on to the table beside it.
         case eng::ScrollEvent::AutoscrollEnded:
             whenResting(list, [this] { showDetailAtRest(); });
             break;

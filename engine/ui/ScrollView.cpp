@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -271,8 +272,7 @@ void ScrollView::startAutoScroll(Vec2 target, float seconds, bool attenuated, in
         // Applies at once, and still reports its end.
         moveContainerTo(target);
         auto_.kind = kind;
-        raise(ScrollEvent::AutoscrollEnded);
-        autoScrollEnded();
+        endAutoScroll();
         return;
     }
     auto_.active = true;
@@ -281,6 +281,15 @@ void ScrollView::startAutoScroll(Vec2 target, float seconds, bool attenuated, in
     auto_.from = inner_->position();
     auto_.to = target;
     auto_.duration = duration;
+}
+
+void ScrollView::endAutoScroll() {
+    auto_.active = false;
+    raise(ScrollEvent::AutoscrollEnded);
+    autoScrollEnded();
+    // A view left past its ends, which may have drawn in on the way, comes back as after a drag.
+    const Vec2 here = inner_->position(), inside = clampPosition(here);
+    if (!auto_.active && !touchActive_ && inside != here) startAutoScroll(inside, kBounceBackTime, true, kBounce);
 }
 
 void ScrollView::stopAutoScroll() {
@@ -316,11 +325,10 @@ void ScrollView::update(float dt) {
         float k = auto_.attenuated ? 1 - std::pow(1 - t, 3.0f) : t;
         Vec2 p = t >= 1 ? auto_.to : auto_.from + (auto_.to - auto_.from) * k;
         moveContainerTo(p);
-        if (t >= 1) {
-            auto_.active = false;
-            raise(ScrollEvent::AutoscrollEnded);
-            autoScrollEnded();
-        }
+        // The ends may draw in while the view glides (a list that stops snapping on the way): the glide goes no
+        // further past them.
+        const Vec2 here = inner_->position();
+        if (t >= 1 || (auto_.kind == kGlide && clampPosition(here) != here)) endAutoScroll();
     }
     if (barShown_ > 0 && !dragging_ && !auto_.active && barAutoHide_) {
         barIdle_ += dt;
@@ -414,6 +422,7 @@ void ScrollView::touchMoved(const Touch& touch) {
         // An outer view took this drag: this one lets it go.
         touchActive_ = false;
         dragging_ = false;
+        letGoWithoutDrag();
         return;
     }
     moveDrag(touch);
@@ -462,6 +471,9 @@ void ScrollView::takeOverCancelled(const Touch& touch) {
 
 void ScrollView::beginDrag(const Touch& touch) {
     refreshLayout();
+    // A finger on a view that moves by itself holds it where it is, which may be past an end or between the
+    // places where it rests; it goes on from there when the finger lifts.
+    heldMidScroll_ = auto_.active;
     stopAutoScroll();
     touchActive_ = true;
     dragging_ = false;
@@ -514,9 +526,18 @@ void ScrollView::endDrag(const Touch& touch) {
     touchActive_ = false;
     bool wasDragging = dragging_;
     dragging_ = false;
-    if (!wasDragging) return;
+    if (!wasDragging) return letGoWithoutDrag();
+    heldMidScroll_ = false;
     raise(ScrollEvent::DragEnded);
     dragReleased(inertia_ ? releaseVelocity() : Vec2{});
+}
+
+void ScrollView::letGoWithoutDrag() {
+    if (!std::exchange(heldMidScroll_, false)) return;
+    // A held view settles as a drag released at rest would: back inside its ends, onto its snap or its page.
+    dragReleased({});
+    // With nowhere to go, the held scroll ends where the finger stopped it.
+    if (!auto_.active) raise(ScrollEvent::AutoscrollEnded);
 }
 
 void ScrollView::dragReleased(Vec2 velocity) {

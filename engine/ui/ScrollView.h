@@ -97,6 +97,9 @@ public:
     /// Moves the inner container to a position (clamped) over the seconds.
     void scrollToContainerPosition(Vec2 position, float seconds, bool attenuated = true);
     void stopAutoScroll();
+    /// Whether the view scrolls by itself. A finger that lands on it meanwhile holds it; lifted without a drag, it
+    /// lets the view go on as a drag released at rest would (back inside its ends, onto its snap or its page), and
+    /// a view with nowhere to go reports the end of the held scroll where it stopped.
     [[nodiscard]] bool isAutoScrolling() const { return auto_.active; }
     [[nodiscard]] bool isDragging() const { return dragging_; }
 
@@ -158,6 +161,8 @@ protected:
     [[nodiscard]] virtual Vec2 clampPosition(Vec2 p) const;
     /// Starts an automatic scroll to a position; kind tells autoScrollEnded what it was.
     void startAutoScroll(Vec2 target, float seconds, bool attenuated, int kind = 0);
+    /// Reports the end of the automatic scroll, and brings a view left past its ends back inside them.
+    void endAutoScroll();
     [[nodiscard]] int autoScrollKind() const { return auto_.kind; }
     void raise(ScrollEvent e);
     /// Moves the container and raises the events of the move.
@@ -171,6 +176,7 @@ private:
     void beginDrag(const Touch& touch);
     void moveDrag(const Touch& touch);
     void endDrag(const Touch& touch);
+    void letGoWithoutDrag();
     [[nodiscard]] Vec2 releaseVelocity() const;
     [[nodiscard]] Vec2 axisFilter(Vec2 v) const;
     void raiseEdgeEvents(Vec2 before, Vec2 after);
@@ -188,6 +194,8 @@ private:
 
     // the touch that drags the view
     bool touchActive_ = false, handedOver_ = false, dragging_ = false;
+    // The touch stopped an automatic scroll when it began.
+    bool heldMidScroll_ = false;
     int touchId_ = -1;
     Vec2 lastTouch_;
     struct Sample {

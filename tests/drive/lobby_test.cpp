@@ -179,6 +179,45 @@ TEST(LobbyJourney, TheCarouselDraggedPastAnEndTableRestsOnIt) {
     EXPECT_EQ(GameTableSelectionScene::running()->tableInDetail(), 1);
 }
 
+// Flung towards its end, the carousel glides no further than the end table's own place before it comes to rest on
+// it: the table never passes the window's edge on the way, where a finger laid on the list would hold it.
+TEST(LobbyJourney, TheCarouselFlungTowardsItsEndKeepsTheEndTableInsideTheWindow) {
+    Driver app({.size = {2400, 1080}, .home = true});
+    openLobby(app);
+    eng::ListView* carousel = GameTableSelectionScene::running()->tableCarousel();
+    ASSERT_TRUE(carousel && carousel->itemCount() > 3);
+    app.drag({700, kTableY}, {1230, kTableY});
+    ASSERT_TRUE(carousel->isAutoScrolling()) << "the fling glides on";
+    float furthest = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        furthest = std::max(furthest, GameTableSelectionScene::running()->tableImage(1)->worldBox().maxX());
+        app.wait(Driver::kFrameSeconds);
+    }
+    EXPECT_LE(furthest, eng::Director::get().visibleOrigin().x + eng::Director::get().visibleSize().width);
+    EXPECT_EQ(GameTableSelectionScene::running()->tableCarousel()->centerItem()->tag(), 1);
+    EXPECT_EQ(GameTableSelectionScene::running()->tableInDetail(), 1);
+}
+
+// A finger laid on the carousel while it glides towards its end holds it there; when the finger lifts without a
+// drag, the carousel still goes on to rest on the end table, whole in the middle and clear of the window's edge.
+TEST(LobbyJourney, TheCarouselHeldMidGlideAndLetGoRestsOnTheEndTable) {
+    Driver app({.size = {2400, 1080}, .home = true});
+    openLobby(app);
+    eng::ListView* carousel = GameTableSelectionScene::running()->tableCarousel();
+    ASSERT_TRUE(carousel && carousel->itemCount() > 3);
+    app.drag({700, kTableY}, {1230, kTableY});
+    ASSERT_TRUE(carousel->isAutoScrolling()) << "the fling glides on";
+    app.wait(0.05);
+    app.tap(Target::at(300, kTableY));  // left of the first table, where the list has nothing to tap
+    app.wait(4);
+    carousel = GameTableSelectionScene::running()->tableCarousel();
+    EXPECT_EQ(carousel->centerItem()->tag(), 1);
+    EXPECT_EQ(GameTableSelectionScene::running()->tableInDetail(), 1);
+    const eng::Rect table = carousel->item(1)->worldBox();
+    const eng::Rect view = carousel->worldBox();
+    EXPECT_NEAR(table.center().x, view.center().x, 1) << "the table rests in the middle";
+}
+
 TEST(LobbyJourney, FromHomeToATableAtTheChosenStakeAndBackOnIt) {
     Driver app({.home = true});
     openLobby(app);

@@ -185,6 +185,44 @@ TEST_F(LobbyTest, AFlungSliderAsksOnceForTheZoneItComesToRestOn) {
     EXPECT_EQ(lobby->tableInDetail(), shown) << "the table at rest in the middle is drawn in detail";
 }
 
+// The empty place beside an end table does not snap; a drag let go at rest with it in the middle leaves the carousel
+// still, and the carousel goes on from there to rest on that table in the middle, in detail.
+TEST_F(LobbyTest, TheCarouselLetGoWithTheEmptyPlaceBesideAnEndTableInTheMiddleGoesOnToThatTable) {
+    auto* lobby = withZones();
+    answerTables({{table("A", "9", "5000")}, {table("B", "9", "5000")}, {table("C", "9", "5000")}});
+    auto& director = eng::Director::get();
+    struct Case {
+        int table;
+        int spacer;
+    } cases[] = {{1, -2}, {3, -3}};
+    for (const Case& c : cases) {
+        eng::ListView* carousel = lobby->tableCarousel();
+        for (int turn = 0; turn < 4 && carousel->centerItem()->tag() != c.table; ++turn) {
+            fling({1800, 600}, {900, 600});
+            stage.wait(3);
+        }
+        ASSERT_EQ(lobby->tableInDetail(), c.table);
+        // Just inside the list's end, where the empty place is nearer the middle than the table.
+        const float x = carousel->innerContainerPosition().x;
+        const float end = c.spacer == -2 ? 0 : carousel->contentSize().width - carousel->innerContainerSize().width;
+        const float by = (c.spacer == -2 ? end - 5 : end + 5) - x;
+        const eng::Vec2 from{1200, 600}, to{1200 + by, 600};
+        director.touchBegan(0, director.designToWindow(from));
+        for (int i = 1; i <= 20; ++i) {
+            stage.frames();
+            director.touchMoved(0, director.designToWindow(from + (to - from) * (float(i) / 20)));
+        }
+        stage.wait(0.3f);  // the finger rests, so that nothing glides
+        ASSERT_EQ(carousel->centerItem()->tag(), c.spacer) << c.table;
+        director.touchEnded(0, director.designToWindow(to));
+        stage.wait(3);
+        EXPECT_EQ(carousel->centerItem()->tag(), c.table);
+        EXPECT_EQ(lobby->tableInDetail(), c.table);
+        const eng::Rect item = carousel->item(std::size_t(c.table))->worldBox();
+        EXPECT_NEAR(item.center().x, carousel->worldBox().center().x, 1) << c.table;
+    }
+}
+
 TEST_F(LobbyTest, OnlyTheNewestRequestKeepsALoaderAndTheAnswerRemovesIt) {
     auto* lobby = withZones();
     EXPECT_EQ(loaders(), 1);

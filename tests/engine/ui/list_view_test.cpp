@@ -132,6 +132,38 @@ TEST_F(ListViewTest, AFlingGlidesThenSnaps) {
     EXPECT_EQ(ends(), 2) << "the glide's end, then the snap's";
 }
 
+// Held mid-glide or mid-snap by a finger that then lifts without a drag, the list still snaps an item to the centre.
+TEST_F(ListViewTest, AListHeldWhileItMovesAndLetGoSnaps) {
+    struct Case {
+        const char* what;
+        int framesBeforeHold;
+    };
+    const Case cases[] = {{"held while it glides", 3}, {"held while it snaps after the glide", 0}};
+    for (const Case& c : cases) {
+        carousel(12);
+        list->jumpToItem(1);
+        swipe({900, 300}, {500, 300}, 4);
+        if (c.framesBeforeHold == 0) {
+            for (int n = 0; n < 600 && ends() == 0; ++n) frames(1);  // the glide's end starts the snap
+            frames(2);
+        } else {
+            frames(c.framesBeforeHold);
+        }
+        ASSERT_TRUE(list->isAutoScrolling()) << c.what;
+        press({300, 300});
+        frames(2);
+        ASSERT_FALSE(list->isAutoScrolling()) << c.what;
+        events.clear();
+        release({300, 300});
+        frames(120);
+        const int centre = list->centerItemIndex();
+        EXPECT_NEAR(offCentre(centre), 0, 0.01f) << c.what;
+        EXPECT_EQ(ends(), 1) << c.what;
+        list->removeFromParent();
+        events.clear();
+    }
+}
+
 TEST_F(ListViewTest, ScrollingToTheItemAlreadyCentredStillReportsItsEnd) {
     carousel(5);
     list->jumpToItem(2);
@@ -197,6 +229,33 @@ TEST_F(ListViewTest, SnappingCanBeSwitchedOffWhileTheListMoves) {
     EXPECT_NEAR(offCentre(2), -90, 0.01f) << "left where the finger put it";
 }
 
+// Its first item at the centre, the list stops snapping, as a carousel does for an empty place at its end: a glide
+// under way then goes no further past the list's end as it now stands, and the list comes back to that end.
+TEST_F(ListViewTest, AGlideGoesNoFurtherPastTheEndOfAListThatStoppedSnappingOnTheWay) {
+    carousel(6);
+    list->jumpToItem(2);
+    float furthest = -1e9f, whenSwitchedOff = 0;
+    list->onScroll([&](ScrollView*, ScrollEvent e) {
+        events.push_back(e);
+        if (e != ScrollEvent::ContainerMoved) return;
+        furthest = std::max(furthest, list->innerContainerPosition().x);
+        if (list->snapsToCenter() && list->centerItemIndex() == 0) {
+            list->setSnapToCenter(false);
+            whenSwitchedOff = list->innerContainerPosition().x;
+        }
+    });
+    swipe({300, 300}, {600, 300}, 4);
+    ASSERT_TRUE(list->snapsToCenter()) << "the second item was still the nearest when the finger lifted";
+    ASSERT_TRUE(list->isAutoScrolling()) << "gliding towards the start";
+    frames(120);
+    ASSERT_FALSE(list->snapsToCenter());
+    EXPECT_GT(whenSwitchedOff, 0) << "already past the end that a list without snapping has";
+    EXPECT_EQ(furthest, whenSwitchedOff) << "no further";
+    EXPECT_EQ(list->innerContainerPosition().x, 0) << "back at the end";
+    EXPECT_EQ(ends(), 2) << "the glide's end, then the return's";
+    EXPECT_EQ(events.back(), ScrollEvent::AutoscrollEnded);
+}
+
 class PageViewTest : public ui_test::UiStage {
 protected:
     PageView* pages = nullptr;
@@ -231,6 +290,19 @@ TEST_F(PageViewTest, ADragPastAShareOfThePageTurnsItAndReportsTheTurn) {
     swipe({800, 450}, {740, 450}, 2);  // short but fast
     frames(40);
     EXPECT_EQ(pages->currentPageIndex(), 2);
+}
+
+TEST_F(PageViewTest, APageHeldMidTurnAndLetGoFinishesTheTurn) {
+    pages->scrollToPage(1);
+    frames(4);
+    press({600, 450});
+    frames(2);
+    ASSERT_GT(pages->innerContainerPosition().x, -600) << "held before the turn ends";
+    release({600, 450});
+    frames(40);
+    EXPECT_EQ(pages->currentPageIndex(), 1);
+    EXPECT_FLOAT_EQ(pages->innerContainerPosition().x, -600);
+    EXPECT_EQ(turns, 1);
 }
 
 TEST_F(PageViewTest, PagesTurnedFromCode) {

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +187,67 @@ TEST_F(ScrollViewTest, ABouncingViewGoesPastItsEndAndComesBack) {
     makeView({600, 1000});  // without bounce, the end is a wall
     swipe({300, 450}, {300, 250});
     EXPECT_EQ(view->innerContainerPosition().y, -600);
+}
+
+// A finger that lands on the view while it moves by itself holds it; lifted without a drag, it lets the view go on
+// as a released drag would, so that the view never rests past its end, and the held scroll's end is reported.
+TEST_F(ScrollViewTest, AViewHeldWhileItMovesByItselfGoesOnWhenLetGo) {
+    makeView({600, 1000});
+    view->setBounceEnabled(true);
+    swipe({300, 450}, {300, 250}, 10, false);  // pulls the top down
+    frames(30);
+    release({300, 250});
+    frames(3);
+    ASSERT_TRUE(view->isAutoScrolling()) << "bouncing back";
+    press({300, 300});
+    frames(5);
+    EXPECT_LT(view->innerContainerPosition().y, -600) << "held past the top";
+    EXPECT_FALSE(view->isAutoScrolling());
+    events.clear();
+    release({300, 300});
+    frames(60);
+    EXPECT_EQ(view->innerContainerPosition().y, -600) << "back at the top";
+    EXPECT_EQ(std::count(events.begin(), events.end(), ScrollEvent::AutoscrollEnded), 1);
+    EXPECT_FALSE(saw(ScrollEvent::DragEnded)) << "no drag began";
+
+    view->removeFromParent();
+    makeView({600, 3000});
+    swipe({300, 150}, {300, 450}, 5);
+    frames(3);
+    ASSERT_TRUE(view->isAutoScrolling()) << "gliding";
+    press({300, 300});
+    frames(2);
+    const float held = view->innerContainerPosition().y;
+    events.clear();
+    release({300, 300});
+    EXPECT_EQ(events, std::vector{ScrollEvent::AutoscrollEnded}) << "held inside its ends, it ends there";
+    frames(60);
+    EXPECT_EQ(view->innerContainerPosition().y, held);
+
+    events.clear();
+    tap({300, 300});  // a tap on a view at rest moves nothing and reports nothing
+    frames(60);
+    EXPECT_EQ(view->innerContainerPosition().y, held);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(ScrollViewTest, AStripHeldWhileItBouncesBackComesBackWhenTheViewAroundItTakesTheDrag) {
+    makeView({600, 1000});
+    auto* strip = ScrollView::create({600, 200}, ScrollView::Direction::Horizontal);
+    strip->setInnerContainerSize({1800, 200});
+    strip->setBounceEnabled(true);
+    strip->setPosition(0, 700);
+    view->addChild(strip);
+    Vec2 on = strip->toWorld({300, 100});
+    swipe(on, on + Vec2{300, 0}, 10, false);  // pulls the strip's left end in
+    frames(30);
+    release(on + Vec2{300, 0});
+    frames(3);
+    ASSERT_GT(strip->innerContainerPosition().x, 0) << "bouncing back";
+    slowDrag(on, on + Vec2{0, 120});
+    EXPECT_FLOAT_EQ(view->innerContainerPosition().y, -600 + 120) << "the view around it took the drag";
+    frames(60);
+    EXPECT_EQ(strip->innerContainerPosition().x, 0);
 }
 
 TEST_F(ScrollViewTest, TheMouseWheelScrollsTheViewUnderIt) {
