@@ -41,4 +41,26 @@ TEST(Replay, RecordsWithStacksOfATrillionReplayWholeOneAfterAnother) {
     EXPECT_EQ(out.str(), "2 hands, 0 wrong\n");
 }
 
+// A file's records shared among runs: each run deals every N-th from its own on, and names a wrong one by its
+// place in the file. The second of three records here says the winner lost.
+TEST(Replay, SharesOfAFileDealEachRecordOnceAndNameAWrongOneByItsPlace) {
+    Driver app;
+    const auto file = std::filesystem::path(app.dataDir()) / "shared-hands.jsonl";
+    {
+        std::string wrong = kHands[1];
+        const std::string said = "[1031000000000,990000000000,1000000000000,979000000000";
+        wrong.replace(wrong.find(said), said.size(), "[979000000000,990000000000,1000000000000,1031000000000");
+        std::ofstream out(file);
+        out << kHands[0] << "\n" << wrong << "\n" << kHands[1] << "\n";
+    }
+    std::ostringstream first, second;
+    const auto odd = app.replay(file.string(), first, {1, 2});
+    const auto even = app.replay(file.string(), second, {2, 2});
+    EXPECT_EQ(odd.hands, 2);
+    EXPECT_EQ(odd.wrong, 0) << first.str();
+    EXPECT_EQ(even.hands, 1);
+    EXPECT_EQ(even.wrong, 1);
+    EXPECT_TRUE(second.str().starts_with("hand 2: chair 1 shows")) << second.str();
+}
+
 }  // namespace

@@ -62,6 +62,13 @@ struct Target {
 /// app is laid out for, else 2400x1080; so that a program's journeys run at another shape as a whole.
 eng::Size defaultWindowSize();
 
+/// Which of a file's records a replay deals: every parts-th, from the part-th on (1-based), so that parts
+/// runs of one file share its records between them.
+struct ReplayShare {
+    int part = 1;
+    int parts = 1;
+};
+
 class Driver {
 public:
     struct Options {
@@ -212,8 +219,8 @@ public:
     };
     /// Deals the recorded hands of file (one JSON record a line) at a table the app watches, through the local
     /// server's dealer; a hand is wrong when a seat's balance on the app differs from the record's afterwards.
-    /// Writes a line per wrong hand (the first few) and "N hands, M wrong".
-    ReplayResult replay(const std::string& file, std::ostream& out);
+    /// Writes a line per wrong hand (the first few, by record number) and "N hands, M wrong".
+    ReplayResult replay(const std::string& file, std::ostream& out, ReplayShare share = {});
 
     /// Runs a script of commands, one a line, '#' starting a comment; tree's lines go to out.
     /// A failure is a DriverError that names the line.

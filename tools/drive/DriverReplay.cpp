@@ -66,7 +66,9 @@ std::string firstDifference(const srv::poker::RecordedHand& hand) {
 
 }  // namespace
 
-Driver::ReplayResult Driver::replay(const std::string& file, std::ostream& out) {
+Driver::ReplayResult Driver::replay(const std::string& file, std::ostream& out, ReplayShare share) {
+    if (share.parts < 1 || share.part < 1 || share.part > share.parts)
+        throw DriverError(fmt::format("replay: no part {} of {}", share.part, share.parts));
     std::ifstream in(file);
     if (!in) throw DriverError(fmt::format("replay: cannot read \"{}\"", file));
     std::vector<srv::poker::RecordedHand> hands;
@@ -106,7 +108,8 @@ Driver::ReplayResult Driver::replay(const std::string& file, std::ostream& out) 
     if (!GamePlay::runningTable()) throw DriverError("replay: the table scene did not open");
 
     ReplayResult result;
-    for (const auto& hand : hands) {
+    for (std::size_t index = std::size_t(share.part - 1); index < hands.size(); index += std::size_t(share.parts)) {
+        const auto& hand = hands[index];
         ++result.hands;
         topUp(backend, seated, hand);
         table.dealRecorded(hand, seated);
@@ -119,7 +122,7 @@ Driver::ReplayResult Driver::replay(const std::string& file, std::ostream& out) 
             table.recordedHandsDone() ? firstDifference(hand) : std::string("the hand did not end");
         if (difference.empty()) continue;
         ++result.wrong;
-        if (result.wrong <= kWrongHandsShown) out << fmt::format("hand {}: {}\n", result.hands, difference);
+        if (result.wrong <= kWrongHandsShown) out << fmt::format("hand {}: {}\n", index + 1, difference);
     }
     out << fmt::format("{} hands, {} wrong\n", result.hands, result.wrong);
     return result;

@@ -6,6 +6,7 @@
 #include <map>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -257,9 +258,27 @@ void hostileCommand(Driver& app, const Command& c, std::ostream& out) {
     out.flush();
 }
 
+// A whole number that is all of text.
+bool readWhole(std::string_view text, int& number) {
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return failure == std::errc{} && end == text.data() + text.size();
+}
+
+// "K/N": the K-th of N shares of a file's records.
+ReplayShare replayShare(const Command& c, std::string_view text) {
+    ReplayShare share;
+    const auto slash = text.find('/');
+    const bool read = slash != std::string_view::npos && readWhole(text.substr(0, slash), share.part) &&
+                      readWhole(text.substr(slash + 1), share.parts);
+    if (!read || share.parts < 1 || share.part < 1 || share.part > share.parts)
+        c.fail(fmt::format("\"{}\" is no share such as 2/4", text));
+    return share;
+}
+
 void replayCommand(Driver& app, const Command& c, std::ostream& out) {
-    c.expectCount(1, 1, "replay FILE");
-    Driver::ReplayResult result = app.replay(c.wordAt(0), out);
+    c.expectCount(1, 2, "replay FILE [K/N]");
+    const ReplayShare share = c.count() > 1 ? replayShare(c, c.wordAt(1)) : ReplayShare{};
+    Driver::ReplayResult result = app.replay(c.wordAt(0), out, share);
     if (result.wrong > 0) c.fail(fmt::format("{} of {} recorded hands wrong", result.wrong, result.hands));
 }
 
