@@ -20,7 +20,7 @@ namespace {
 constexpr int kAboveEverything = 60000;
 constexpr std::uint8_t kDimAlpha = 150;
 constexpr const char* kPanel = "reset_popup_box.png";
-constexpr const char* kGo = "login_btn_go.png";
+constexpr const char* kGo = "SGreen-btn.png";  // the size of kCancel, so that a pair stands even
 constexpr const char* kCancel = "SGrey-btn.png";
 constexpr const char* kSlot = "signup_slot.png";
 constexpr const char* kUp = "Sign_Up_panels/dropArrow_Up.png";

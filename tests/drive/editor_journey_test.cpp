@@ -21,6 +21,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
 #include "server/Backend.h"
 #include "tools/drive/Driver.h"
@@ -102,6 +103,26 @@ void saveAndConfirm(Driver& app) {
     app.wait(2);
 }
 
+// The box of the button whose title or picture is named.
+eng::Rect buttonBox(const Driver& app, const std::string& named) {
+    const eng::Node* node = app.find(Target::text(named));
+    while (node && !dynamic_cast<const eng::Button*>(node)) node = node->parent();
+    return node ? node->worldBox() : eng::Rect{};
+}
+
+// A device card's two buttons stand in one size, as far from the card's middle on either side.
+void expectAnEvenPair(const Driver& app, const std::string& left, const std::string& right) {
+    const eng::Node* card = app.find(Target::text("reset_popup_box.png"));
+    ASSERT_TRUE(card);
+    const eng::Rect first = buttonBox(app, left), second = buttonBox(app, right);
+    ASSERT_GT(first.size.width, 0) << left;
+    ASSERT_GT(second.size.width, 0) << right;
+    EXPECT_NEAR(first.size.width, second.size.width, 1);
+    EXPECT_NEAR(first.size.height, second.size.height, 1);
+    EXPECT_NEAR(first.midY(), second.midY(), 1);
+    EXPECT_NEAR(first.midX() + second.midX(), 2 * card->worldBox().midX(), 2);
+}
+
 TEST(EditorJourney, TheSavedDetailsShowOnTheRebuiltProfileAndAfterARestart) {
     DeviceFolder device;
     std::string line;
@@ -113,6 +134,7 @@ TEST(EditorJourney, TheSavedDetailsShowOnTheRebuiltProfileAndAfterARestart) {
         typeInto(app, EditSelfProfileLayer::kNameBoxName, "Mira Lee");
         app.tap(Target::text("btnBirthady"));
         app.expect(Target::text("Your birth date"));
+        expectAnEvenPair(app, "Cancel", "Done");
         app.tap(Target::text("Done"));  // the date card's, drawn over the editor's own: 1 January 1995
         app.wait(0.5);
         app.tap(Target::text("checkAge"));
