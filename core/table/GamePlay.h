@@ -278,8 +278,8 @@ public:
     void removeCommunityCard(CustomCardSprite* card);
     /// A player sat on this empty chair: it leaves the table and the free chairs.
     void removeEmptyChair(Chair* chair);
-    /// Every seat, empty chair and community card leaves the table and its lists, before a snapshot
-    /// builds the table anew.
+    /// Every seat, empty chair and community card leaves the table and its lists, and the won piles beside
+    /// them go out of sight, before a snapshot builds the table anew.
     void clearSeatsChairsAndCards();
     /// Set by the table menu's stand-up, cleared only at set-up: seats glide instead of jumping.
     [[nodiscard]] bool isStoodUpFromMenu() const { return storedStoodUpFromMenu; }

@@ -160,6 +160,8 @@ void GamePlay::removeCommunityCard(CustomCardSprite* card) {
 }
 
 void GamePlay::clearSeatsChairsAndCards() {
+    // Won piles lie beside seats and chairs of the table laid before; the next may stand a seat there.
+    hideWonPiles();
     for (const auto& seat : storedSeatedPlayers) seat->removeFromParent();
     for (const auto& chair : storedEmptyChairs) chair->removeFromParent();
     for (const auto& card : storedCommunityCards) card->removeFromParent();

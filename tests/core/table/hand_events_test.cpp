@@ -590,8 +590,9 @@ TEST(HandEvents, TheLaterOfTwoResultsForOneChairShowsTheOnlyPile) {
     }
 }
 
-// A pile still held where a seat now stands: the next hand's blinds are posted, or a player sits at the chair of
-// a winner who had left. The pile goes out of sight; what it pays is still paid.
+// A pile still held where a seat now stands: the next hand's blinds are posted, a player sits at the chair of a
+// winner who had left, or the table is laid again from a snapshot. The pile goes out of sight; what it pays is
+// still paid.
 TEST(HandEvents, NoWonPileStaysShownUnderANewBlindOrANewSeat) {
     {
         HandTable t;
@@ -624,6 +625,21 @@ TEST(HandEvents, NoWonPileStaysShownUnderANewBlindOrANewSeat) {
         ASSERT_EQ(t.shownWonPiles().size(), 1u) << "the pile is on its way";
         t.sit(3, "me", "5000", true);
         EXPECT_TRUE(t.shownWonPiles().empty()) << "the seats turn round, away from where the pile lies";
+    }
+    {
+        HandTable t;
+        t.sit(3, "me", "5000", true);
+        t.sit(5, "lena", "4000");
+        AndroidToCpp::callFromAndroidArrayMapDetails(winnerResult(6, "2000", "ravi"), "game-over");
+        t.stage.wait(0.5f);
+        HostEventRecord omar = HandTable::sitRecord(7, "omar", "800");
+        omar.erase("cmd");
+        AndroidToCpp::callFromAndroidMapsArray({omar}, {});
+        t.stage.wait(UpdateGameState::kRebuildDelay - 0.5f);
+        ASSERT_EQ(t.shownWonPiles().size(), 1u) << "the pile is held at the empty chair";
+        t.stage.wait(0.55f);
+        ASSERT_NE(t.seat(7), nullptr) << "the table is laid again from the snapshot";
+        EXPECT_TRUE(t.shownWonPiles().empty()) << "the pile marked a chair of the table laid before";
     }
 }
 
