@@ -152,6 +152,12 @@ TEST(TableJourney, TheMenuDrawerEndsAtTheWindowsRightEdgeAtEveryShape) {
         const eng::Rect box = drawer->worldBox();
         EXPECT_NEAR(box.origin.x + box.size.width, right, 1) << size.width << "x" << size.height;
         EXPECT_GE(box.origin.x, left) << size.width << "x" << size.height;
+        // What it draws reaches that edge and the window's top and foot too: no strip of the table's buttons
+        // shows beyond its panel.
+        const eng::Rect drawn = drawer->worldTransform().applyToRect(drawer->opaqueArea());
+        EXPECT_GE(drawn.maxX(), right - 2) << size.width << "x" << size.height;
+        EXPECT_GE(drawn.maxY(), director.visibleOrigin().y + director.visibleSize().height - 2);
+        EXPECT_LE(drawn.minY(), director.visibleOrigin().y + 2);
         for (const char* item : {"btnExitLobby", "btnStandUp", "btnHandHistory", "btnSettings"}) {
             eng::Node* button = app.find(Target::text(item));
             ASSERT_TRUE(button) << item;
