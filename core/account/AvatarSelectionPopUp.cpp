@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
+#include "core/common/UpperHooks.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/DisableLayer.h"
 #include "core/net/ApiFunctions.h"
@@ -103,8 +103,7 @@ void AvatarSelectionPopUp::callUpdateUserAvatar(eng::Node* sender) {
 
 void AvatarSelectionPopUp::onUserAvatarUpdateComplete(const ApiEnvelope& reply) {
     std::string images = reply.result["profile_image"].text() + "#" + reply.result["gallery_images"].text();
-    AndroidToCpp::callBackUserImageUploadResponse("profile_image", "1", reply.message, images,
-                                                  reply.result["gallery_face_area"].text());
+    if (const auto& changed = upperHooks().ownPhotosChanged) changed(images, reply.result["gallery_face_area"].text());
     removePopUp(nullptr);
 }
 

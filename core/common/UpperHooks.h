@@ -22,6 +22,9 @@ struct UpperHooks {
     std::function<void(eng::Node* holder, const std::string& text)> searchFriends;
     /// The account check's chat partners with their online state, for the chat panel if one shows (chat/).
     std::function<void(const eng::Json& chatUsers)> showChatUsersOnline;
+    /// The server answered a change of the own photos as the host answers an upload: the router stores the
+    /// photo and gallery ("profile#gallery") with their face areas and redraws the screens that show them (app/).
+    std::function<void(const std::string& images, const std::string& faceAreas)> ownPhotosChanged;
 };
 
 /// The one set of hooks, made on first use so that a folder may set its hook from a static initialiser.

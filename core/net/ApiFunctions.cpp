@@ -7,6 +7,7 @@
 #include "core/host/HostValues.h"
 #include "core/net/ApiForms.h"
 #include "core/net/CustomHttpRequest.h"
+#include "core/net/RawReply.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Node.h"
@@ -36,6 +37,12 @@ bool ApiEnvelope::signsIn() const {
 }
 
 ApiCallback::ApiCallback(eng::Node* newOwner, Fn newFn) : raw(std::move(newFn)), bound(true), owner(newOwner) {}
+
+ApiCallback rawReply(ApiCallback::Fn fn) {
+    ApiCallback callback;
+    callback.raw = std::move(fn);
+    return callback;
+}
 
 // An owner taken out of the tree, or held by a node that was, is closing: it stays valid until the frame ends, but
 // a reply that lands in that frame must not reach it. A scene stands on its own. The owner is looked at first,

@@ -63,10 +63,6 @@ public:
 
     ApiCallback() = default;
     ApiCallback(std::nullptr_t) {}
-    template <class F, class = std::enable_if_t<std::is_invocable_v<F&, const eng::HttpResponse&> &&
-                                                !std::is_same_v<std::decay_t<F>, ApiCallback>>>
-    ApiCallback(F newFn) : raw(std::move(newFn)) {}
-    ApiCallback(eng::Node* owner, Fn fn);
 
     /// Whether anything will run: false when empty or when its owner is gone.
     explicit operator bool() const;
@@ -79,6 +75,9 @@ public:
 
 private:
     enum class Reads { Reply, Envelope, LoginRecord };
+    ApiCallback(eng::Node* owner, Fn fn);
+    // The reply as it came, unread: only the web client's own code takes one (core/net/RawReply.h).
+    friend ApiCallback rawReply(Fn fn);
     [[nodiscard]] bool mayRun() const;
     void readEnvelope(long code, const eng::Json* body) const;
     void readLoginRecord(const eng::HttpResponse& reply, const eng::Json* body) const;

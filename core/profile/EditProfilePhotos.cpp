@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "core/account/AvatarCategorySelectionPopUp.h"
-#include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
+#include "core/common/UpperHooks.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/host/HostValues.h"
@@ -341,10 +341,10 @@ void EditSelfProfileLayer::deleteImageFromGallery(eng::Node*) {
 }
 
 void EditSelfProfileLayer::onUserGalleryImageDeleteComplete(const ApiEnvelope& reply) {
-    AndroidToCpp::callBackUserImageUploadResponse("profile_image", "1", reply.message,
-                                                  hostValue::recordText(reply.result, "profile_image") + "#" +
-                                                      hostValue::recordText(reply.result, "gallery_images"),
-                                                  hostValue::recordText(reply.result, "gallery_face_area"));
+    if (const auto& changed = upperHooks().ownPhotosChanged)
+        changed(hostValue::recordText(reply.result, "profile_image") + "#" +
+                    hostValue::recordText(reply.result, "gallery_images"),
+                hostValue::recordText(reply.result, "gallery_face_area"));
     auto* newDone = CustomPopUpLayer::create("Success", "Gallery Image Successfully Deleted.", "OK", "",
                                              "SGreen-btn.png", "", 1, CustomPopUpLayer::removePopUp, nullptr, nullptr);
     Common::showLayerOnScene(newDone);

@@ -1,8 +1,8 @@
 #include "core/profile/GallerySliderLayer.h"
 
-#include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
+#include "core/common/UpperHooks.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPageView.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
@@ -199,7 +199,7 @@ void GallerySliderLayer::onUserGalleryImageDeleteComplete(const ApiEnvelope& rep
     const std::string gallery = reply.result["gallery_images"].text();
     const std::string profile = reply.result["profile_image"].text();
     const std::string faces = reply.result["gallery_face_area"].text();
-    AndroidToCpp::callBackUserImageUploadResponse("profile_image", "1", reply.message, profile + "#" + gallery, faces);
+    if (const auto& changed = upperHooks().ownPhotosChanged) changed(profile + "#" + gallery, faces);
     auto* done = CustomPopUpLayer::create(
         "Success", "Gallery Image Successfully Deleted.", "OK", "", "SGreen-btn.png", "", 1,
         [](eng::Node* sender) { CustomPopUpLayer::removePopUp(sender); }, nullptr, nullptr);

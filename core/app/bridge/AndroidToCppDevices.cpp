@@ -7,6 +7,7 @@
 #include "core/chat/ChatLayer.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
+#include "core/common/UpperHooks.h"
 #include "core/economy/DailyBonusLayer.h"
 #include "core/economy/FreeChipsPopUp.h"
 #include "core/economy/StoreLayer.h"
@@ -81,6 +82,14 @@ void refreshPhotoScreens() {
     if (auto* signUp = UserSignUpPanels::running())
         if (auto* panel = signUp->profilePanel()) panel->updateProfileImage();
 }
+
+// The screens that change the own photos through the web API cannot see the router; they answer it through this.
+[[maybe_unused]] const bool kHooksSet = [] {
+    upperHooks().ownPhotosChanged = [](const std::string& images, const std::string& faceAreas) {
+        AndroidToCpp::callBackUserImageUploadResponse("profile_image", "1", "", images, faceAreas);
+    };
+    return true;
+}();
 
 }  // namespace
 

@@ -109,12 +109,6 @@ ApiCallback CustomPageView::pageReply(std::function<void()> arrived) {
     });
 }
 
-bool CustomPageView::onGetUserFriendRequestCompleted(const eng::HttpResponse& reply) {
-    bool arrived = false;
-    pageReply([&arrived] { arrived = true; })(reply);
-    return arrived;
-}
-
 void CustomPageView::addItems(const eng::Json& users, bool reset, const std::string& newListType) {
     if (!users.exists()) return;
     if (reset) removeAllItemsAndResetVariables();

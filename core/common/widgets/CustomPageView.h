@@ -33,8 +33,9 @@ public:
     void addItem(eng::Node* page, const eng::Json& record, int index, const std::string& listType);
     /// Asks for the page after the last one that arrived.
     void getFriendsList(const std::string& listType);
-    /// Appends the pages of a list reply; false when the reply was refused.
-    bool onGetUserFriendRequestCompleted(const eng::HttpResponse& reply);
+    /// The completion of a list request, bound to this view: appends the pages of an accepted reply, then runs
+    /// arrived.
+    ApiCallback pageReply(std::function<void()> arrived);
 
     void showSpecificPage(int index);
     void showNextPage() { showSpecificPage(storedCurrentPage + 1); }
@@ -50,9 +51,6 @@ public:
     static constexpr int kUsersPerRequest = 9;
 
 private:
-    /// The completion of a list request, bound to this view: appends the pages of an accepted reply, then runs
-    /// arrived.
-    ApiCallback pageReply(std::function<void()> arrived);
     void onTurned();
     void finishPage(eng::Node*& page);
     void placeIndicator();

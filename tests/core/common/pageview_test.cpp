@@ -105,16 +105,23 @@ TEST(UserStrip, AMissingListKeepsThePagesAndAResetReplacesThem) {
     EXPECT_EQ(view->nextPageIndex(), 1);
 }
 
+// Hands the view's list completion one reply, as the web client does; true when its pages arrived.
+bool answered(CustomPageView* view, const eng::HttpResponse& reply) {
+    bool arrived = false;
+    view->pageReply([&arrived] { arrived = true; })(reply);
+    return arrived;
+}
+
 TEST(UserStrip, AListReplyAppendsItsPagesAndARefusalAddsNothing) {
     Stage stage;
     auto* view = strip(stage, "friend_list");
     view->addItems(parsed(users(3)), false, "friend_list");
-    EXPECT_FALSE(view->onGetUserFriendRequestCompleted(reply(R"({"status":"1","result":)" + users(3) + "}")));
-    EXPECT_FALSE(view->onGetUserFriendRequestCompleted(reply("")));
+    EXPECT_FALSE(answered(view, reply(R"({"status":"1","result":)" + users(3) + "}")));
+    EXPECT_FALSE(answered(view, reply("")));
     EXPECT_EQ(view->pageCount(), 1u);
-    EXPECT_TRUE(view->onGetUserFriendRequestCompleted(reply(R"({"status":1,"result":)" + users(4) + "}")));
+    EXPECT_TRUE(answered(view, reply(R"({"status":1,"result":)" + users(4) + "}")));
     EXPECT_EQ(view->pageCount(), 3u);
-    EXPECT_TRUE(view->onGetUserFriendRequestCompleted(reply(R"({"status":1,"result":[]})")));
+    EXPECT_TRUE(answered(view, reply(R"({"status":1,"result":[]})")));
     EXPECT_EQ(view->pageCount(), 3u);
 }
 

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "core/common/widgets/LoaderLayer.h"
+#include "core/net/RawReply.h"
 #include "tests/core/net/NetFixture.h"
 
 using namespace nettest;
@@ -19,7 +20,7 @@ struct Row {
     bool immediate;
 };
 
-const ApiCallback kIgnore = [](const eng::HttpResponse&) {};
+const ApiCallback kIgnore = rawReply([](const eng::HttpResponse&) {});
 const Pairs kDevice = {
     {"app_version_code", "20"}, {"device_id", kDeviceId}, {"device_token", kPushToken}, {"device_type", "Android"}};
 
@@ -638,8 +639,8 @@ TEST_F(Operations, WithoutAnOwnTokenRequestsCarryAnEmptyOneAndTwoListsAreNotAske
     ApiFunctions::saveUserDetails(R"({"user_token":""})");
     int heard = 0;
     ApiFunctions api;
-    api.getFriendRequestList([&heard](const eng::HttpResponse&) { ++heard; }, true);
-    api.sendRequestToGetUnreadList([&heard](const eng::HttpResponse&) { ++heard; });
+    api.getFriendRequestList(rawReply([&heard](const eng::HttpResponse&) { ++heard; }), true);
+    api.sendRequestToGetUnreadList(rawReply([&heard](const eng::HttpResponse&) { ++heard; }));
     EXPECT_TRUE(sent().empty());
     EXPECT_FALSE(sceneChild(LoaderLayer::kNodeName));
     api.sendGetFriendsListCall(kIgnore, 1, 50, false, false);
@@ -662,7 +663,7 @@ TEST_F(Operations, TheTokenIsReadWhenTheBuilderRuns) {
 
 TEST_F(Operations, TheStatusUpdateSendsNothingAndNeverCallsBack) {
     int heard = 0;
-    ApiFunctions().sendUserStatusUpdateRequest([&heard](const eng::HttpResponse&) { ++heard; }, "online");
+    ApiFunctions().sendUserStatusUpdateRequest(rawReply([&heard](const eng::HttpResponse&) { ++heard; }), "online");
     deliver();
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(heard, 0);

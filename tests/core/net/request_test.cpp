@@ -2,6 +2,7 @@
 
 #include "core/common/widgets/LoaderLayer.h"
 #include "core/net/CustomHttpRequest.h"
+#include "core/net/RawReply.h"
 #include "engine/ui/Button.h"
 #include "tests/core/net/NetFixture.h"
 
@@ -13,7 +14,7 @@ class HttpFormRequest : public NetTest {
 protected:
     /// Posts form through a new request, as a builder does; counts the callback's runs.
     void post(const ApiForm& form, bool showLoader = false, ApiCallback callback = {}) {
-        if (!callback) callback = [this](const eng::HttpResponse& response) { heard.push_back(response); };
+        if (!callback) callback = rawReply([this](const eng::HttpResponse& response) { heard.push_back(response); });
         std::make_shared<CustomHttpRequest>()->sendRequestToGetData(kBase, form, std::move(callback), showLoader,
                                                                     false);
     }
@@ -204,7 +205,7 @@ TEST_F(HttpFormRequest, WithoutABaseAddressTheRequestFailsAsATransfer) {
     Common::setUserDefaultStringValue("po_php_api_base_url", "NOT_SET");
     beOnConnectingScene();
     eng::Http::get().setTransport(nullptr);  // the real client: it refuses an address that is no URL
-    ApiFunctions().getOffersList([this](const eng::HttpResponse& response) { heard.push_back(response); });
+    ApiFunctions().getOffersList(rawReply([this](const eng::HttpResponse& response) { heard.push_back(response); }));
     deliver();
     deliver();
     ASSERT_EQ(heard.size(), 1u);

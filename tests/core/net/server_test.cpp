@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include "core/net/RawReply.h"
 #include "engine/io/Json.h"
 #include "tests/core/net/NetFixture.h"
 
@@ -16,10 +17,10 @@ protected:
         std::string body;
         bool heard = false;
         ApiFunctions api;
-        builder(api, [&](const eng::HttpResponse& response) {
-            heard = true;
-            body = response.body;
-        });
+        builder(api, rawReply([&](const eng::HttpResponse& response) {
+                    heard = true;
+                    body = response.body;
+                }));
         deliver();
         EXPECT_TRUE(heard);
         boost::system::error_code error;

@@ -1,0 +1,37 @@
+# cmake -DROOT=<checkout> [-DFILES=<file> -DAS=<path>] -P LayerIncludes.cmake: fails on an include that reaches past a layer
+# of the core which the include roots cannot hold apart, since the screens see the whole core:
+# - the router (core/app/bridge/) sits on top of every screen: no file of the core outside core/app includes it;
+# - the raw reply (core/net/RawReply.h) is the web client's own: only core/net and its tests include it.
+# Without FILES, every C++ source of the checkout is read but the probes of tests/arrows, which break the rules on
+# purpose; a probe is judged as if it stood at the path AS.
+if(NOT FILES)
+  foreach(folder catalogue core desktop engine server tests tools wire)
+    file(GLOB_RECURSE found ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.h)
+    list(APPEND FILES ${found})
+  endforeach()
+  list(FILTER FILES EXCLUDE REGEX "^${ROOT}/tests/arrows/")
+endif()
+set(broken 0)
+foreach(source ${FILES})
+  file(RELATIVE_PATH shown ${ROOT} ${source})
+  if(AS)
+    set(shown ${AS})
+  endif()
+  if(shown MATCHES "^core/" AND NOT shown MATCHES "^core/app/")
+    file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"core/app/bridge/")
+    foreach(line ${lines})
+      message("${shown}: includes the router, which only core/app may: ${line}")
+      math(EXPR broken "${broken} + 1")
+    endforeach()
+  endif()
+  if(NOT shown MATCHES "^(core/net|tests/core/net)/")
+    file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"core/net/RawReply.h\"")
+    foreach(line ${lines})
+      message("${shown}: takes the raw reply, which only the web client may: ${line}")
+      math(EXPR broken "${broken} + 1")
+    endforeach()
+  endif()
+endforeach()
+if(broken GREATER 0)
+  message(FATAL_ERROR "${broken} includes reach past a layer of the core")
+endif()
