@@ -31,14 +31,15 @@ std::unique_ptr<Database> openDatabase(const ServerConfig& config) {
 
 }  // namespace
 
-HttpAnswer Backend::answer(std::string_view method, std::string_view target, std::string_view body) {
+HttpAnswer Backend::answer(std::string_view method, std::string_view target, std::string_view body,
+                           std::string_view client) {
     if (const auto scheme = target.find("://"); scheme != std::string_view::npos) {
         const auto path = target.find('/', scheme + 3);
         target = path == std::string_view::npos ? std::string_view("/") : target.substr(path);
     }
     const bool post = method == "POST";
     if (post && (target == "/api" || target == "/api/")) {
-        auto reply = apiServer.answerBody(body);
+        auto reply = apiServer.answerBody(body, client);
         return {reply.status, std::move(reply.body), "application/json"};
     }
     if (post || method == "GET") {

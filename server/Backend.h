@@ -41,8 +41,10 @@ public:
     Backend(const Backend&) = delete;
     Backend& operator=(const Backend&) = delete;
 
-    /// `target` is the path of the address, or the whole address ("http://127.0.0.1:47800/api").
-    HttpAnswer answer(std::string_view method, std::string_view target, std::string_view body);
+    /// `target` is the path of the address, or the whole address ("http://127.0.0.1:47800/api"); `client` the
+    /// network address the request came from, empty for a caller in this process.
+    HttpAnswer answer(std::string_view method, std::string_view target, std::string_view body,
+                      std::string_view client = {});
 
     ApiServer& api() { return apiServer; }
     GameHub& hub() { return gameHub; }

@@ -39,8 +39,9 @@ std::optional<std::string> decodeComponent(std::string_view text) {
     return out;
 }
 
-std::optional<Form> decodeForm(std::string_view body) {
+std::optional<Form> decodeForm(std::string_view body, std::size_t* decodedBytes) {
     Form form;
+    std::size_t bytes = 0;
     while (!body.empty()) {
         const std::size_t end = body.find('&');
         const std::string_view pair = body.substr(0, end);
@@ -50,8 +51,10 @@ std::optional<Form> decodeForm(std::string_view body) {
         auto key = decodeComponent(pair.substr(0, equals));
         auto value = decodeComponent(equals == std::string_view::npos ? std::string_view{} : pair.substr(equals + 1));
         if (!key || !value) return std::nullopt;
+        bytes += key->size() + value->size();
         form.emplace(std::move(*key), std::move(*value));
     }
+    if (decodedBytes) *decodedBytes = bytes;
     return form;
 }
 

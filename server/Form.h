@@ -11,8 +11,9 @@ namespace srv {
 using Form = std::map<std::string, std::string>;
 
 /// Decodes an application/x-www-form-urlencoded body. Both "+" and "%20" read as a blank; when a key occurs
-/// twice the first value stays. Nothing when the body is malformed (a broken percent escape).
-std::optional<Form> decodeForm(std::string_view body);
+/// twice the first value stays. Nothing when the body is malformed (a broken percent escape). `decodedBytes`, when
+/// given, receives the size of every key and value decoded, the repeated ones included.
+std::optional<Form> decodeForm(std::string_view body, std::size_t* decodedBytes = nullptr);
 
 /// Decodes one percent-encoded component; nothing for a broken escape.
 std::optional<std::string> decodeComponent(std::string_view text);

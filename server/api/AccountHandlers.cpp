@@ -13,7 +13,6 @@ namespace srv::api {
 namespace {
 
 constexpr std::size_t kMaxSocialId = 128;
-constexpr std::size_t kMaxName = 60;
 // This many wrong passwords for one account within the window close it to sign-ins for the wait, right
 // password or not, so that a password cannot be guessed at speed.
 constexpr int kMaxWrongPasswords = 5;
@@ -73,7 +72,7 @@ void setSocialId(ApiContext& context, UserId user, const char* column, const std
                              std::string("UPDATE users SET kind = 'member', ") + column +
                                  " = ?1, name = CASE WHEN ?2 = '' THEN name ELSE ?2 END WHERE id = ?3");
     update.bind(1, id);
-    update.bind(2, firstCharacters(name, kMaxName));
+    update.bind(2, name);
     update.bind(3, user);
     update.exec();
 }
@@ -93,6 +92,11 @@ boost::json::value socialLogin(ApiContext& context, const ApiRequest& request, c
     if (id.empty() || id.size() > kMaxSocialId || id.find(',') != std::string::npos) {
         throw Refusal(kBadRequest, "Sign-in failed", "The social sign-in sent no usable id.");
     }
+    const std::string name = request.text("name");
+    if (name.size() > kMaxNameCharacters * 4 || characterCount(name) > kMaxNameCharacters) {
+        throw Refusal(kBadRequest, "Sign-in failed",
+                      fmt::format("The social account's name is too long: at most {} characters.", kMaxNameCharacters));
+    }
     if (!isIssuedSocialId(context, id)) {
         throw Refusal(kUnauthorised, "Sign-in failed", "This social account is not known here. Please sign in again.");
     }
@@ -103,7 +107,7 @@ boost::json::value socialLogin(ApiContext& context, const ApiRequest& request, c
             if (!user || context.users.kind(*user) != UserKind::Guest) {
                 user = newPlayer(context, UserKind::Member, request.text("device_id"), guestName(context));
             }
-            setSocialId(context, *user, column, id, request.text("name"));
+            setSocialId(context, *user, column, id, name);
         }
     });
     return signedIn(context, *user);

@@ -73,7 +73,8 @@ inline constexpr int kServerError = 500;
 /// One decoded API request and, when its token was good, the player who sent it.
 class ApiRequest {
 public:
-    ApiRequest(const Form& form, std::optional<UserId> caller) : form(form), caller(caller) {}
+    ApiRequest(const Form& form, std::optional<UserId> caller, std::string address = {})
+        : form(form), caller(caller), address(std::move(address)) {}
 
     /// The value of a key, empty when the key is missing.
     std::string text(const std::string& key) const;
@@ -86,6 +87,8 @@ public:
 
     const Form& form;
     const std::optional<UserId> caller;
+    /// The network address the request came from; empty for a caller in this process.
+    const std::string address;
 };
 
 using Handler = boost::json::value (*)(ApiContext&, const ApiRequest&);

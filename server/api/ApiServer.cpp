@@ -107,24 +107,22 @@ const Route* findRoute(std::string_view purpose) {
     return nullptr;
 }
 
-/// The value of the body's first pair with this key, still encoded; empty when there is none.
-std::string_view encodedField(std::string_view body, std::string_view key) {
-    while (!body.empty()) {
-        const std::size_t end = body.find('&');
-        const std::string_view pair = body.substr(0, end);
-        if (pair.size() > key.size() && pair.starts_with(key) && pair[key.size()] == '=') {
-            return pair.substr(key.size() + 1);
-        }
-        body = end == std::string_view::npos ? std::string_view() : body.substr(end + 1);
-    }
-    return {};
+// Told apart on the decoded form, the one the handler reads: the raw text can spell a key in many ways.
+bool isPhotoUpload(const Form& form) {
+    const auto field = [&](const char* key) {
+        const auto found = form.find(key);
+        return found == form.end() ? std::string_view() : std::string_view(found->second);
+    };
+    const std::string_view purpose = field("purpose");
+    return purpose == "addGalleryImage" || (purpose == "updateProfile" && !field("gallery_image").empty());
 }
 
-// Told apart without decoding the body, whose size may be anything.
-bool isPhotoUpload(std::string_view body) {
-    const std::string_view purpose = encodedField(body, "purpose");
-    return purpose == "addGalleryImage" || (purpose == "updateProfile" && !encodedField(body, "gallery_image").empty());
-}
+/// Form keys that any operation may carry and store, with the most bytes each may hold.
+struct KeyLimit {
+    std::string_view key;
+    std::size_t bytes;
+};
+constexpr std::array kKeyLimits = {KeyLimit{"device_id", kMaxDeviceId}};
 
 boost::json::object noAction() {
     return {{"type", "no_action"}};
@@ -173,22 +171,30 @@ std::string ApiServer::tooLargeReply() {
     return refusal(Envelope::Plain, tooLarge());
 }
 
-ApiServer::Reply ApiServer::answerBody(std::string_view body) {
+std::string ApiServer::refusalReply(int statusCode, std::string title, const std::string& message) {
+    return refusal(Envelope::Plain, Refusal(statusCode, std::move(title), message));
+}
+
+ApiServer::Reply ApiServer::answerBody(std::string_view body, std::string_view address) {
     constexpr int kHttpTooLarge = 413;
-    const bool upload = isPhotoUpload(body);
-    if (body.size() > (upload ? kMaxUploadBody : kMaxApiBody)) return {kHttpTooLarge, tooLargeReply()};
-    const auto form = decodeForm(body);
+    // No operation takes more than a photo upload; nothing larger is decoded.
+    if (body.size() > kMaxUploadBody) return {kHttpTooLarge, tooLargeReply()};
+    std::size_t decodedBytes = 0;
+    const auto form = decodeForm(body, &decodedBytes);
     if (!form) {
         return {kOk, refusal(Envelope::Plain,
                              Refusal(kBadRequest, "Invalid request", "The request form could not be read."))};
     }
-    std::string reply = handle(*form);
+    // The operation's limit, on what was decoded: the form that the handler reads is the form that was measured.
+    const bool upload = isPhotoUpload(*form);
+    if (decodedBytes > (upload ? kMaxUploadBody : kMaxApiBody)) return {kHttpTooLarge, tooLargeReply()};
+    std::string reply = handle(*form, address);
     // A picture found too large once decoded gets the same answer as a body refused unread.
     if (upload && reply == tooLargeReply()) return {kHttpTooLarge, std::move(reply)};
     return {kOk, std::move(reply)};
 }
 
-std::string ApiServer::handle(const Form& form) {
+std::string ApiServer::handle(const Form& form, std::string_view address) {
     const auto purposeField = form.find("purpose");
     const std::string purpose = purposeField == form.end() ? std::string() : purposeField->second;
     const Route* route = findRoute(purpose);
@@ -197,6 +203,13 @@ std::string ApiServer::handle(const Form& form) {
                                                 fmt::format("The server does not offer \"{}\".", purpose)));
     }
     try {
+        for (const auto& limit : kKeyLimits) {
+            const auto found = form.find(std::string(limit.key));
+            if (found != form.end() && found->second.size() > limit.bytes) {
+                throw Refusal(kBadRequest, "Invalid request",
+                              fmt::format("\"{}\" is too long: at most {} bytes.", limit.key, limit.bytes));
+            }
+        }
         std::optional<UserId> caller;
         if (const auto token = form.find("user_token"); token != form.end()) {
             caller = context.users.userForToken(token->second);
@@ -205,7 +218,7 @@ std::string ApiServer::handle(const Form& form) {
             throw Refusal(kUnauthorised, "Signed out", "Your session has ended. Please sign in again.");
         }
         context.reply = {};
-        auto result = route->handler(context, ApiRequest(form, caller));
+        auto result = route->handler(context, ApiRequest(form, caller, std::string(address)));
         if (caller) context.users.touch(*caller);
         return success(*route, context, std::move(result));
     } catch (const Refusal& why) {

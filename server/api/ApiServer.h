@@ -19,14 +19,19 @@ public:
         std::string body;
     };
 
-    /// A raw form-encoded body, as the transport received it.
-    Reply answerBody(std::string_view body);
+    /// A raw form-encoded body, as the transport received it from the network address `address` (empty for a
+    /// caller in this process).
+    Reply answerBody(std::string_view body, std::string_view address = {});
     /// The same, the reply's text only.
-    std::string handleBody(std::string_view body) { return answerBody(body).body; }
-    std::string handle(const Form& form);
+    std::string handleBody(std::string_view body, std::string_view address = {}) {
+        return answerBody(body, address).body;
+    }
+    std::string handle(const Form& form, std::string_view address = {});
 
     /// The reply to a body too large to read, sent with HTTP 413.
     static std::string tooLargeReply();
+    /// A refusal in the usual reply's shape, for a request that the transport could not read.
+    static std::string refusalReply(int statusCode, std::string title, const std::string& message);
 
 private:
     ApiContext context;

@@ -24,10 +24,6 @@ struct Field {
     Kind kind;
 };
 
-constexpr std::size_t kMaxName = 60;
-constexpr std::size_t kMaxText = 200;
-constexpr std::size_t kMaxLongText = 1000;
-
 constexpr std::array kBasicInfo = {Field{"name", Kind::Name}, Field{"dob", Kind::Date}, Field{"hide_dob", Kind::Flag},
                                    Field{"gender", Kind::Text}};
 constexpr std::array kRelationInfo = {Field{"gender", Kind::Text}, Field{"orientation", Kind::Text},
@@ -123,13 +119,17 @@ bool isCoordinate(const std::string& value, double limit) {
 /// The stored form of a value, or a refusal.
 std::string checked(const Field& field, const std::string& value) {
     const bool longText = field.kind == Kind::LongText;
-    // A name is bounded by its characters below; four bytes is the most that one character takes.
-    const std::size_t mostBytes = longText ? kMaxLongText : field.kind == Kind::Name ? kMaxName * 4 : kMaxText;
-    if (value.size() > mostBytes) refuseField(field.key, "is too long");
+    const std::size_t mostCharacters = longText                   ? kMaxLongTextCharacters
+                                       : field.kind == Kind::Name ? kMaxNameCharacters
+                                                                  : kMaxTextCharacters;
+    // Four bytes is the most that one character takes, so a longer value is refused before it is counted.
+    if (value.size() > mostCharacters * 4 || characterCount(value) > mostCharacters) {
+        refuseField(field.key, fmt::format("is too long: at most {} characters", mostCharacters));
+    }
     if (hasControlBytes(value, longText)) refuseField(field.key, "holds control characters");
     switch (field.kind) {
         case Kind::Name:
-            if (value.empty() || characterCount(value) > kMaxName) refuseField(field.key, "needs 1 to 60 characters");
+            if (value.empty()) refuseField(field.key, fmt::format("needs 1 to {} characters", kMaxNameCharacters));
             break;
         case Kind::Date:
             if (const auto date = storedDate(value)) return *date;

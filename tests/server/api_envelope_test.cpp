@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "ServerFixture.h"
 #include "server/Form.h"
 
@@ -127,6 +129,16 @@ TEST_F(Envelope, EveryBodyTooLargeGetsTheSameAnswer) {
          "purpose=addGalleryImage&user_token=" + token + "&gallery_image=" + std::string(kMaxUploadBody, 'a')},
         {"a profile photo over its limit",
          "purpose=updateProfile&user_token=" + token + "&gallery_image=" + std::string(kMaxUploadBody, 'a')},
+        // The raw text names a photo upload; the form, decoded, a guest's sign-up with a device id of megabytes.
+        {"a sign-up hidden behind an encoded key",
+         "purpos%65=signUp&purpose=addGalleryImage&user_token=&device_id=" + std::string(3 << 20, 'd')},
+        {"a form whose escapes decode past its limit", "purpose=getOffers&x=" +
+                                                           [] {
+                                                               std::string escaped;
+                                                               for (std::size_t i = 0; i <= kMaxApiBody; ++i)
+                                                                   escaped += "%41";
+                                                               return escaped;
+                                                           }()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -147,6 +159,91 @@ TEST_F(Envelope, EveryBodyTooLargeGetsTheSameAnswer) {
                               "&gallery_image=" + std::string(kMaxApiBody * 2, 'a'))
                   .status,
               200);
+}
+
+// The limit is that of the operation that runs: the purpose as the handler reads it, from the decoded form.
+TEST_F(Envelope, TheLimitIsThatOfTheOperationTheDecodedFormNames) {
+    const std::string token = guestToken();
+    // A plain request behind a raw "purpose" that names a photo upload runs as what it is, under its own limit.
+    auto answer = backend.answer("POST", "/api", "purpos%65=getOffers&purpose=addGalleryImage&user_token=" + token);
+    ASSERT_EQ(answer.status, 200);
+    EXPECT_TRUE(boost::json::parse(answer.body).at("result").is_array()) << answer.body;  // the offers
+    // A photo upload whose key is encoded is one all the same, and gets the photo's limit.
+    answer = backend.answer(
+        "POST", "/api",
+        "purpos%65=addGalleryImage&user_token=" + token + "&gallery_image=" + std::string(kMaxApiBody * 2, 'a'));
+    EXPECT_EQ(answer.status, 200) << answer.body;
+    EXPECT_NE(answer.body, ApiServer::tooLargeReply());
+}
+
+// Each text that the server keeps has a length, and one beyond it is refused, saying so, and nothing is kept: never
+// a text cut short.
+TEST_F(Envelope, EveryStoredTextPastItsLengthIsRefusedAndNothingKept) {
+    const std::string token = guestToken();
+    const std::string social(call({{"purpose", "localSocialIdentity"}}).at("result").at("id").as_string());
+    const auto repeated = [](const std::string& piece, std::size_t times) {
+        std::string text;
+        for (std::size_t i = 0; i < times; ++i) text += piece;
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::size_t most;
+        std::function<Form(const std::string&)> form;
+        std::string piece = "a";
+    } cases[] = {
+        {"a guest's device id", kMaxDeviceId,
+         [](const std::string& text) {
+             return Form{{"purpose", "signUp"}, {"user_token", ""}, {"device_id", text}};
+         }},
+        {"a member's device id", kMaxDeviceId,
+         [](const std::string& text) {
+             return Form{{"purpose", "signUp"},
+                         {"email_id", "long@example.com"},
+                         {"password", "a password"},
+                         {"device_id", text}};
+         }},
+        {"a social account's name", kMaxNameCharacters,
+         [&](const std::string& text) {
+             return Form{{"purpose", "login"}, {"fb_id", social}, {"name", text}};
+         },
+         "語"},
+        {"a name", kMaxNameCharacters,
+         [&](const std::string& text) {
+             return Form{{"purpose", "updateProfile"}, {"user_token", token}, {"name", text}};
+         },
+         "😀"},
+        {"a job title", kMaxTextCharacters,
+         [&](const std::string& text) {
+             return Form{{"purpose", "updateUserDetails"},
+                         {"user_token", token},
+                         {"request_type", "job_info"},
+                         {"job_title", text}};
+         },
+         "Ж"},
+        {"about", kMaxLongTextCharacters,
+         [&](const std::string& text) {
+             return Form{{"purpose", "updateProfile"}, {"user_token", token}, {"about", text}};
+         },
+         "ह"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = storedState();
+        const auto refused = call(c.form(repeated(c.piece, c.most + 1)));
+        expectRefusal(refused, 400);
+        EXPECT_NE(std::string(refused.at("message").as_string()).find("too long"), std::string::npos)
+            << boost::json::serialize(refused);
+        EXPECT_EQ(storedState(), before);
+        const auto taken = call(c.form(repeated(c.piece, c.most)));
+        EXPECT_EQ(taken.at("status").as_int64(), 1) << boost::json::serialize(taken);
+    }
+    // What was taken was kept whole.
+    const auto device = backend.database().sql().execAndGet("SELECT MAX(LENGTH(device_id)) FROM users").getInt64();
+    EXPECT_EQ(device, static_cast<std::int64_t>(kMaxDeviceId));
+    const std::string about =
+        backend.database().sql().execAndGet("SELECT about FROM users WHERE about LIKE 'ह%'").getString();
+    EXPECT_TRUE(about == repeated("ह", kMaxLongTextCharacters)) << about.size() << " bytes";
 }
 
 TEST_F(Envelope, AStorageFaultIsARefusalInJson) {

@@ -77,7 +77,8 @@ TEST_F(ProfileUpdates, TheSignUpPanelsFormsAreTakenAsTheySendThem) {
     EXPECT_EQ(own("location_type"), "static");
 }
 
-TEST_F(ProfileUpdates, ANameHoldsSixtyCharactersInAnyScript) {
+// The name boxes take 100 characters, and the server takes all that they take.
+TEST_F(ProfileUpdates, ANameHoldsAHundredCharactersInAnyScript) {
     const auto repeated = [](const std::string& piece, int times) {
         std::string text;
         for (int i = 0; i < times; ++i) text += piece;
@@ -94,7 +95,7 @@ TEST_F(ProfileUpdates, ANameHoldsSixtyCharactersInAnyScript) {
     };
     for (const char* letter : {"a", "Ж", "ह", "語", "😀"}) {
         SCOPED_TRACE(letter);
-        const std::string longest = repeated(letter, 60);
+        const std::string longest = repeated(letter, 100);
         ASSERT_EQ(basicInfo(longest).at("status").as_int64(), 1);
         EXPECT_EQ(own("name"), longest);
         EXPECT_EQ(basicInfo(longest + letter).at("status").as_int64(), 0);
