@@ -225,6 +225,20 @@ CREATE TABLE login_failures (
 );
 CREATE INDEX login_failures_user ON login_failures (user_id, at);
 )sql",
+        R"sql(
+CREATE TABLE reset_requests (
+    address TEXT NOT NULL,
+    user_id INTEGER REFERENCES users(id),
+    at INTEGER NOT NULL
+);
+CREATE INDEX reset_requests_address ON reset_requests (address, at);
+CREATE INDEX reset_requests_user ON reset_requests (user_id, at);
+CREATE TABLE reset_failures (
+    user_id INTEGER NOT NULL REFERENCES users(id),
+    at INTEGER NOT NULL
+);
+CREATE INDEX reset_failures_user ON reset_failures (user_id, at);
+)sql",
     };
     return steps;
 }

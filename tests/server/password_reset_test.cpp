@@ -34,8 +34,12 @@ protected:
         session = text(created.at("result").as_object(), "user_token");
     }
 
-    boost::json::object askForCode(const std::string& email = kEmail) {
-        return call({{"purpose", "forgotPassword"}, {"class_name", "Accounts\\Login"}, {"email_id", email}});
+    boost::json::object askForCode(const std::string& email = kEmail, const std::string& address = {}) {
+        return boost::json::parse(
+                   backend.api().handle(
+                       {{"purpose", "forgotPassword"}, {"class_name", "Accounts\\Login"}, {"email_id", email}},
+                       address))
+            .as_object();
     }
     /// The key of a new reset; its code is the last message's.
     std::string newReset() {
@@ -172,6 +176,67 @@ TEST_F(PasswordReset, NoCodeForAnAddressWithoutAccount) {
     }
     EXPECT_EQ(resetState(), before);
     EXPECT_TRUE(backend.outbox().kept().empty());
+}
+
+// Codes are had a few an hour, for an account and from a network address; a request refused by a limit sends
+// nothing and leaves the reset that there is as it was.
+TEST_F(PasswordReset, CodesAskedForInARowAreRefusedOnceTheHoursAreUsed) {
+    for (int i = 0; i < kResetCodesPerAccount; ++i) {
+        EXPECT_EQ(askForCode(kEmail, "10.0.0." + std::to_string(i)).at("status").as_int64(), 1);
+        clock.advance(std::chrono::minutes(1));
+    }
+    const std::string before = resetState();
+    for (int i = 0; i < 200; ++i) {
+        const auto refused = askForCode(kEmail, "10.0.1." + std::to_string(i % 250));
+        ASSERT_EQ(refused.at("status").as_int64(), 0);
+        ASSERT_EQ(refused.at("statusCode").as_int64(), 429) << boost::json::serialize(refused);
+    }
+    EXPECT_NE(text(askForCode(), "message").find("minutes"), std::string::npos);
+    EXPECT_EQ(resetState(), before);
+    EXPECT_EQ(backend.outbox().kept().size(), static_cast<std::size_t>(kResetCodesPerAccount));
+    // An hour after the first, one more.
+    clock.advance(std::chrono::minutes(60 - kResetCodesPerAccount));
+    EXPECT_EQ(askForCode(kEmail, "10.0.2.1").at("status").as_int64(), 1);
+    EXPECT_EQ(askForCode(kEmail, "10.0.2.1").at("statusCode").as_int64(), 429);
+
+    // One address asks about many addresses, with an account or without: its hour is used up as well, and
+    // another address is still heard.
+    const std::string member = "second@example.com";
+    ASSERT_EQ(call({{"purpose", "signUp"}, {"email_id", member}, {"password", kOldPassword}}).at("status").as_int64(),
+              1);
+    for (int i = 0; i < kResetRequestsPerAddress; ++i) {
+        EXPECT_EQ(askForCode("nobody" + std::to_string(i) + "@example.com", "10.0.3.1").at("statusCode").as_int64(),
+                  404);
+    }
+    const std::size_t sent = backend.outbox().kept().size();
+    const auto refused = askForCode(member, "10.0.3.1");
+    EXPECT_EQ(refused.at("statusCode").as_int64(), 429) << boost::json::serialize(refused);
+    EXPECT_EQ(askForCode("nobody@example.com", "10.0.3.1").at("statusCode").as_int64(), 429);
+    EXPECT_EQ(backend.outbox().kept().size(), sent);
+    EXPECT_EQ(askForCode(member, "10.0.3.2").at("status").as_int64(), 1);
+}
+
+// The tries of each code are not all: wrong codes count for the account over all its codes, as wrong passwords
+// do for the login, and while it waits even the right code is refused.
+TEST_F(PasswordReset, WrongCodesCountAcrossCodes) {
+    const auto wrongFor = [](const std::string& code) { return code == "000000" ? "111111" : "000000"; };
+    std::string key = newReset();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(reset(key, wrongFor(lastCode()), kNewPassword).at("statusCode"), 401);
+    key = newReset();  // fresh tries for this code, none for the account
+    EXPECT_EQ(reset(key, wrongFor(lastCode()), kNewPassword).at("statusCode"), 401);
+    const auto fifth = reset(key, wrongFor(lastCode()), kNewPassword);
+    EXPECT_EQ(fifth.at("statusCode"), 429) << boost::json::serialize(fifth);
+    key = newReset();
+    const auto waiting = reset(key, lastCode(), kNewPassword);
+    EXPECT_EQ(waiting.at("statusCode"), 429) << boost::json::serialize(waiting);
+    EXPECT_NE(text(waiting, "message").find("15 minutes"), std::string::npos) << text(waiting, "message");
+    EXPECT_EQ(signIn(kNewPassword), 0);
+    // The wait counts from the last wrong code; then a new code works.
+    clock.advance(std::chrono::minutes(15));
+    clock.advance(std::chrono::hours(1));  // and the hour of codes has passed
+    key = newReset();
+    EXPECT_EQ(reset(key, lastCode(), kNewPassword).at("status").as_int64(), 1);
+    EXPECT_EQ(signIn(kNewPassword), 1);
 }
 
 std::filesystem::path outboxTestFolder() {
