@@ -11,8 +11,8 @@ namespace {
 constexpr auto kTickInterval = std::chrono::milliseconds(100);
 }
 
-NetServer::NetServer(boost::asio::io_context& io, Backend& backend, std::uint16_t port)
-    : backend(backend), acceptor(io), ticker(io) {
+NetServer::NetServer(boost::asio::io_context& io, Backend& backend, std::uint16_t port, NetOptions options)
+    : backend(backend), options(options), acceptor(io), ticker(io) {
     const boost::asio::ip::tcp::endpoint endpoint(boost::asio::ip::make_address("127.0.0.1"), port);
     boost::system::error_code error;
     acceptor.open(endpoint.protocol(), error);
@@ -34,7 +34,7 @@ NetServer::NetServer(boost::asio::io_context& io, Backend& backend, std::uint16_
 void NetServer::accept() {
     acceptor.async_accept([this](boost::system::error_code error, boost::asio::ip::tcp::socket socket) {
         if (error == boost::asio::error::operation_aborted) return;
-        if (!error) startHttpSession(std::move(socket), backend);
+        if (!error) startHttpSession(std::move(socket), backend, options, counts);
         accept();
     });
 }

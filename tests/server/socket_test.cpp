@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include <boost/beast/core.hpp>
@@ -108,6 +111,131 @@ TEST_F(Loopback, TheRealTimeLinkSpeaksJsonRecordsOverAWebSocket) {
     EXPECT_EQ(exchange({{"funcName", "getConnectionStatus"}}),
               Event(Record{{"cmd", "connection"}, {"connectionStatus", "true"}}));
     link.close(beast::websocket::close_code::normal);
+}
+
+/// Waits, on the wall clock, for what the server's thread does; false when it has not happened within ten seconds.
+bool becomes(const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// A client that sends and never reads: what waits for it stays within its bound, the server cuts it off, and what
+// waited is freed. It used to pile up without end, some 400 MB for 300,000 lobby questions, and stay.
+TEST_F(Loopback, ASocketThatNeverReadsIsCutOffAndWhatWaitedForItFreed) {
+    const std::string token(api("purpose=signUp&user_token=").at("result").at("user_token").as_string());
+    boost::asio::io_context client;
+    beast::websocket::stream<beast::tcp_stream> link(client);
+    beast::get_lowest_layer(link).connect(tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), net.port()));
+    link.handshake("127.0.0.1", "/ws");
+    link.text(true);
+    link.write(boost::asio::buffer(encodeCommand({{"funcName", "setPref"}, {"key", "loginToken"}, {"value", token}})));
+    const std::string question = encodeCommand({{"funcName", "getLobbyTables"},
+                                                {"zoneName", "1000"},
+                                                {"gameType", "POKER"},
+                                                {"chairCount", "9"},
+                                                {"roomSpeedType", "NORMAL"},
+                                                {"roomFullStatus", "SHOW"}});
+    constexpr int kQuestions = 300'000;
+    int sent = 0;
+    std::size_t mostWaiting = 0;
+    beast::error_code error;
+    while (sent < kQuestions && !error) {
+        link.write(boost::asio::buffer(question), error);
+        if (!error) ++sent;
+        mostWaiting = std::max(mostWaiting, net.traffic().backlogBytes.load());
+    }
+    EXPECT_TRUE(error) << "the server took all " << sent << " questions of a client that read no answer";
+    EXPECT_LE(mostWaiting, kMaxLinkBacklog);
+    EXPECT_EQ(net.traffic().linksCutForBacklog.load(), 1);
+    EXPECT_TRUE(becomes([&] { return net.traffic().links == 0; })) << "the session outlived its socket";
+    EXPECT_EQ(net.traffic().backlogBytes.load(), 0U);
+    EXPECT_FALSE(backend.hub().isConnected(*backend.users().userForToken(token)));
+    // The server goes on for everyone else.
+    EXPECT_EQ(api("purpose=getOffers").at("status").as_int64(), 1);
+}
+
+// A link that answers no ping (it reads nothing) and sends nothing is closed after the idle time, here 200 ms, and
+// its session goes.
+TEST(LinkIdle, ALinkThatAnswersNoPingIsClosed) {
+    ManualClock clock;
+    SeededRandom random{3};
+    Backend backend({}, clock, random);
+    boost::asio::io_context io{1};
+    NetServer net(io, backend, 0, NetOptions{.linkIdleTimeout = std::chrono::milliseconds(200)});
+    std::thread thread([&] { io.run(); });
+    {
+        boost::asio::io_context client;
+        beast::websocket::stream<beast::tcp_stream> link(client);
+        beast::get_lowest_layer(link).connect(tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), net.port()));
+        link.handshake("127.0.0.1", "/ws");
+        ASSERT_TRUE(becomes([&] { return net.traffic().links == 1; }));
+        EXPECT_TRUE(becomes([&] { return net.traffic().links == 0; })) << "a silent link stays";
+        EXPECT_EQ(net.traffic().pongs.load(), 0);
+    }
+    io.stop();
+    thread.join();
+}
+
+/// Sends the bytes as they are and reads the answer until the server closes.
+http::response<http::string_body> rawExchange(std::uint16_t port, const std::string& bytes) {
+    boost::asio::io_context client;
+    beast::tcp_stream stream(client);
+    stream.connect(tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), port));
+    stream.expires_after(std::chrono::seconds(20));
+    boost::asio::write(stream, boost::asio::buffer(bytes));
+    beast::flat_buffer buffer;
+    http::response_parser<http::string_body> parser;
+    beast::error_code error;
+    http::read(stream, buffer, parser, error);
+    EXPECT_FALSE(error) << "no HTTP answer: " << error.message();
+    char byte = 0;
+    stream.read_some(boost::asio::buffer(&byte, 1), error);
+    EXPECT_EQ(error, boost::asio::error::eof) << "the connection stays open";
+    return parser.release();
+}
+
+// A request whose framing cannot be read, or whose header has no end, is answered, in the usual JSON, and closed.
+TEST_F(Loopback, BadFramingGetsAnAnswerBeforeTheClose) {
+    const std::string start = "POST /api HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const std::string form = "purpose=getOffers";
+    std::string manyLines;
+    for (int i = 0; i < 20'000; ++i) manyLines += "X-Line-" + std::to_string(i) + ": a\r\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+        http::status status;
+    } cases[] = {
+        {"a negative length", start + "Content-Length: -5\r\n\r\n" + form, http::status::bad_request},
+        {"a doubled length", start + "Content-Length: 17\r\nContent-Length: 17\r\n\r\n" + form,
+         http::status::bad_request},
+        {"two lengths that differ", start + "Content-Length: 17\r\nContent-Length: 3\r\n\r\n" + form,
+         http::status::bad_request},
+        {"a length that is no number", start + "Content-Length: seventeen\r\n\r\n" + form, http::status::bad_request},
+        {"a header line of 2 MiB", start + "X-Long: " + std::string(2 << 20, 'a') + "\r\n\r\n",
+         http::status::request_header_fields_too_large},
+        {"20,000 header lines", start + manyLines + "\r\n", http::status::request_header_fields_too_large},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto reply = rawExchange(net.port(), c.bytes);
+        EXPECT_EQ(reply.result(), c.status);
+        EXPECT_EQ(reply[http::field::content_type], "application/json");
+        boost::system::error_code error;
+        const auto json = boost::json::parse(reply.body(), error);
+        ASSERT_FALSE(error) << reply.body();
+        EXPECT_EQ(json.at("status").as_int64(), 0);
+        EXPECT_EQ(json.at("statusCode").as_int64(), static_cast<int>(c.status));
+        EXPECT_FALSE(json.at("message").as_string().empty());
+    }
+    // A header within its limit is read as usual.
+    const auto fine = rawExchange(net.port(), start + "X-Long: " + std::string(kMaxHeaderBytes / 2, 'a') +
+                                                  "\r\nConnection: close\r\nContent-Length: 17\r\n\r\n" + form);
+    EXPECT_EQ(fine.result(), http::status::ok);
+    EXPECT_EQ(boost::json::parse(fine.body()).at("status").as_int64(), 1);
 }
 
 TEST(LocalServerThread, ServesOnThePortItGotAndNamesItInAddresses) {
