@@ -33,12 +33,12 @@ constexpr auto kPatience = std::chrono::seconds(10);
 /// stopped and started again on the same port.
 class Loopback {
 public:
-    Loopback() : backend({}, clock, random) { listen(0); }
+    explicit Loopback(srv::NetOptions options = {}) : backend({}, clock, random), options(options) { listen(0); }
     ~Loopback() { stop(); }
 
     void listen(std::uint16_t port) {
         io.emplace(1);
-        net.emplace(*io, backend, port);
+        net.emplace(*io, backend, port, options);
         thread = std::thread([this] { io->run(); });
     }
     void stop() {
@@ -56,6 +56,7 @@ public:
     srv::ManualClock clock;
     srv::SeededRandom random{5};
     srv::Backend backend;
+    srv::NetOptions options;
     std::optional<boost::asio::io_context> io;
     std::optional<srv::NetServer> net;
     std::thread thread;
@@ -177,6 +178,34 @@ TEST(DesktopLink, ALostServerIsReportedAndTheLinkSignsInAgainWhenItIsBack) {
     host.callFromC({{"funcName", "getConnectionStatus"}});
     ASSERT_TRUE(framesUntil(stage, core, 2));
     EXPECT_EQ(core.calls[1], "event {cmd=connection, connectionStatus=true}");
+}
+
+// A player who only watches a table sends nothing for long: the server's pings keep his link, which answers them,
+// though nothing else comes from it. Here the server gives up on a silent link after 300 ms rather than minutes.
+TEST(DesktopLink, ALinkThatOnlyWatchesATableAnswersTheServersPingsAndStays) {
+    Loopback server(srv::NetOptions{.linkIdleTimeout = std::chrono::milliseconds(300)});
+    const std::string token = server.signUp();
+    Stage stage;
+    RecordingCore core;
+    SocketLink link("127.0.0.1", server.net->port(), "/ws");
+    DesktopHost host(stage.data().dir(), {}, link, core);
+    signIn(host, token);
+    ASSERT_TRUE(framesUntil(stage, core, 1));
+    host.callFromC({{"funcName", "joinRoom"}, {"zoneName", "1000"}, {"roomName", "PRIVATE_ROOM"}, {"chairCount", "5"}});
+    ASSERT_TRUE(framesUntil(stage, core, 2));  // at the table, watching
+
+    // Ten pings answered: some fifteen idle timeouts' worth of silence from the player's side.
+    constexpr int kPings = 10;
+    const auto& traffic = server.net->traffic();
+    const auto until = std::chrono::steady_clock::now() + kPatience;
+    bool stayed = true;
+    while (traffic.pongs < kPings && std::chrono::steady_clock::now() < until) {
+        stayed = stayed && link.state() == HostLink::State::Up && traffic.links == 1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_GE(traffic.pongs.load(), kPings);
+    EXPECT_TRUE(stayed) << "the link was lost, or came up again, while it watched";
+    EXPECT_TRUE(server.backend.hub().isConnected(*server.backend.users().userForToken(token)));
 }
 
 TEST(DesktopLink, CommandsSentBeforeTheServerListensWaitForIt) {
