@@ -43,10 +43,11 @@ inline constexpr std::size_t kMaxLinkBacklog = 1024 * 1024;
 inline constexpr std::chrono::milliseconds kLinkIdleTimeout = std::chrono::minutes(5);
 
 // Stored texts, refused beyond their length, never cut. Counted in characters; four bytes is the most one takes.
-inline constexpr std::size_t kMaxNameCharacters = 100;       ///< a player's name (the name boxes take 100)
-inline constexpr std::size_t kMaxTextCharacters = 200;       ///< a profile detail: job, city, gender, ...
-inline constexpr std::size_t kMaxLongTextCharacters = 1000;  ///< "about" (its box takes 500)
-inline constexpr std::size_t kMaxDeviceId = 128;             ///< "device_id", in bytes
+inline constexpr std::size_t kMaxNameCharacters = 100;          ///< a player's name (the name boxes take 100)
+inline constexpr std::size_t kMaxTextCharacters = 200;          ///< a profile detail: job, city, gender, ...
+inline constexpr std::size_t kMaxLongTextCharacters = 1000;     ///< "about" (its box takes 500)
+inline constexpr std::size_t kMaxChatMessageCharacters = 1000;  ///< one message of a conversation
+inline constexpr std::size_t kMaxDeviceId = 128;                ///< "device_id", in bytes
 
 // Password resets.
 /// Codes sent for one account within the window; the next request is refused until the oldest leaves it.

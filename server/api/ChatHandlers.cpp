@@ -6,6 +6,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <fmt/format.h>
 
+#include "server/Characters.h"
 #include "server/api/Handlers.h"
 #include "server/api/ProfileRecords.h"
 
@@ -24,7 +25,6 @@ constexpr std::array<std::string_view, 6> kHouseAnswers = {
 };
 
 constexpr const char* kTitle = "Chat";
-constexpr std::size_t kLongestMessage = 1000;
 
 /// "Y-M-D" and "H:M:S" of a moment, UTC.
 std::string utcDate(std::int64_t seconds) {
@@ -122,8 +122,11 @@ boost::json::value sendChatMessage(ApiContext& context, const ApiRequest& reques
     const UserId me = request.user();
     const UserId other = partner(context, request);
     const std::string body = request.text("message");
-    if (body.empty() || body.size() > kLongestMessage) {
-        throw Refusal(kBadRequest, kTitle, "A message holds between 1 and 1000 characters.");
+    if (body.empty() || body.size() > kMaxChatMessageCharacters * 4 ||
+        characterCount(body) > kMaxChatMessageCharacters) {
+        throw Refusal(kBadRequest, kTitle,
+                      fmt::format("A message holds between 1 and {} characters; this one is too long or empty.",
+                                  kMaxChatMessageCharacters));
     }
     if (blockedEitherWay(context, me, other)) {
         throw Refusal(kConflict, kTitle, "You cannot send messages to this player.");

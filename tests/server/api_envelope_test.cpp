@@ -179,7 +179,9 @@ TEST_F(Envelope, TheLimitIsThatOfTheOperationTheDecodedFormNames) {
 // Each text that the server keeps has a length, and one beyond it is refused, saying so, and nothing is kept: never
 // a text cut short.
 TEST_F(Envelope, EveryStoredTextPastItsLengthIsRefusedAndNothingKept) {
-    const std::string token = guestToken();
+    const auto guest = signUpGuest();
+    const std::string token = text(guest, "user_token");
+    const std::string house(guest.at("online").at(0).at("user_token").as_string());
     const std::string social(call({{"purpose", "localSocialIdentity"}}).at("result").at("id").as_string());
     const auto repeated = [](const std::string& piece, std::size_t times) {
         std::string text;
@@ -221,6 +223,14 @@ TEST_F(Envelope, EveryStoredTextPastItsLengthIsRefusedAndNothingKept) {
                          {"job_title", text}};
          },
          "Ж"},
+        {"a chat message", kMaxChatMessageCharacters,
+         [&](const std::string& text) {
+             return Form{{"purpose", "sendChatMessage"},
+                         {"user_token", token},
+                         {"friend_user_token", house},
+                         {"message", text}};
+         },
+         "😀"},
         {"about", kMaxLongTextCharacters,
          [&](const std::string& text) {
              return Form{{"purpose", "updateProfile"}, {"user_token", token}, {"about", text}};

@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <thread>
+#include <variant>
+#include <vector>
 
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -158,6 +161,53 @@ TEST_F(Loopback, ASocketThatNeverReadsIsCutOffAndWhatWaitedForItFreed) {
     EXPECT_EQ(api("purpose=getOffers").at("status").as_int64(), 1);
 }
 
+// Fifty clients at once, each asking the lobby over and over and reading as it goes: every answer comes, and the
+// bound on what waits cuts off none of them.
+TEST_F(Loopback, FiftyClientsAtOnceAreAllAnsweredAndNoneIsCutOff) {
+    constexpr int kClients = 50;
+    constexpr int kQuestions = 40;
+    std::vector<std::string> tokens;
+    for (int i = 0; i < kClients; ++i) {
+        tokens.emplace_back(api("purpose=signUp&user_token=").at("result").at("user_token").as_string());
+    }
+    std::atomic<int> answered{0};
+    std::vector<std::thread> clients;
+    for (const auto& token : tokens) {
+        clients.emplace_back([&, token] {
+            boost::asio::io_context client;
+            beast::websocket::stream<beast::tcp_stream> link(client);
+            beast::get_lowest_layer(link).connect(
+                tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), net.port()));
+            link.handshake("127.0.0.1", "/ws");
+            link.text(true);
+            link.write(
+                boost::asio::buffer(encodeCommand({{"funcName", "setPref"}, {"key", "loginToken"}, {"value", token}})));
+            const std::string question = encodeCommand({{"funcName", "getLobbyTables"},
+                                                        {"zoneName", "1000"},
+                                                        {"gameType", "POKER"},
+                                                        {"chairCount", "9"},
+                                                        {"roomSpeedType", "NORMAL"},
+                                                        {"roomFullStatus", "SHOW"}});
+            for (int i = 0; i < kQuestions; ++i) {
+                link.write(boost::asio::buffer(question));
+                // Presence notices of the others may come between; the lobby's answer is the one with tables.
+                for (;;) {
+                    beast::flat_buffer buffer;
+                    link.read(buffer);
+                    const auto event = decodeEvent(beast::buffers_to_string(buffer.data()));
+                    if (event && std::holds_alternative<TableList>(*event)) break;
+                }
+                ++answered;
+            }
+            link.close(beast::websocket::close_code::normal);
+        });
+    }
+    for (auto& client : clients) client.join();
+    EXPECT_EQ(answered.load(), kClients * kQuestions);
+    EXPECT_EQ(net.traffic().linksCutForBacklog.load(), 0);
+    EXPECT_TRUE(becomes([&] { return net.traffic().links == 0 && net.traffic().backlogBytes == 0; }));
+}
+
 // A link that answers no ping (it reads nothing) and sends nothing is closed after the idle time, here 200 ms, and
 // its session goes.
 TEST(LinkIdle, ALinkThatAnswersNoPingIsClosed) {
@@ -178,6 +228,24 @@ TEST(LinkIdle, ALinkThatAnswersNoPingIsClosed) {
     }
     io.stop();
     thread.join();
+}
+
+// One message past its limit ends the link, before the server has held more of it than the limit.
+TEST_F(Loopback, ALinkMessagePastItsLimitEndsTheLink) {
+    boost::asio::io_context client;
+    beast::websocket::stream<beast::tcp_stream> link(client);
+    beast::get_lowest_layer(link).connect(tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), net.port()));
+    link.handshake("127.0.0.1", "/ws");
+    link.text(true);
+    link.write(boost::asio::buffer(
+        encodeCommand({{"funcName", "getConnectionStatus"}, {"pad", std::string(kMaxLinkMessage - 100, 'a')}})));
+    beast::flat_buffer buffer;
+    link.read(buffer);  // within the limit: answered
+    beast::error_code error;
+    link.write(boost::asio::buffer(std::string(kMaxLinkMessage + 1, 'a')), error);
+    if (!error) link.read(buffer, error);
+    EXPECT_TRUE(error);
+    EXPECT_TRUE(becomes([&] { return net.traffic().links == 0; }));
 }
 
 /// Sends the bytes as they are and reads the answer until the server closes.
