@@ -108,6 +108,17 @@ TEST_F(GalleryUpload, TheFirstPhotoIsAlsoTheProfilePhoto) {
     EXPECT_EQ(backend.answer("GET", pathOf(gallery.substr(profile.size() + 1)), "").body, jpeg);
 }
 
+// Nine photos a gallery: the tenth is refused and leaves no file.
+TEST_F(GalleryUpload, AGalleryHoldsNinePhotos) {
+    const std::string png = base64(placeholderPng(8, 8, 0x112233ff));
+    for (int i = 0; i < 9; ++i) ASSERT_EQ(upload(png, token).at("status").as_int64(), 1) << i;
+    ASSERT_EQ(storedFiles(), 9U);
+    const auto tenth = upload(png, token);
+    EXPECT_EQ(tenth.at("status").as_int64(), 0);
+    EXPECT_NE(text(tenth, "message").find("9 photos"), std::string::npos) << text(tenth, "message");
+    EXPECT_EQ(storedFiles(), 9U);
+}
+
 TEST_F(GalleryUpload, AProfileUploadReplacesOnlyTheProfilePhoto) {
     ASSERT_EQ(upload(base64(placeholderPng(8, 8, 0x112233ff)), token).at("status").as_int64(), 1);
     const std::string jpeg = jpegBytes(200, 200);
