@@ -24,7 +24,7 @@ struct ServerConfig {
 // The HTTP transport.
 /// The request line and header block together; a longer one (one line or many) gets HTTP 431, then the socket closes.
 inline constexpr std::size_t kMaxHeaderBytes = 16 * 1024;
-/// The largest API request body read; a bigger one is refused with HTTP 413.
+/// The most that an API request's form may hold, its keys and values decoded; more is refused with HTTP 413.
 inline constexpr std::size_t kMaxApiBody = 64 * 1024;
 /// A photo upload ("addGalleryImage", or "updateProfile" with "gallery_image") may be larger: its picture travels in
 /// the form as base64. No body is read beyond it; the others' limit applies to the decoded form.
