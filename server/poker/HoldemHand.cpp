@@ -1,6 +1,7 @@
 #include "server/poker/HoldemHand.h"
 
 #include <algorithm>
+#include <set>
 
 namespace srv::poker {
 
@@ -320,11 +321,8 @@ void HoldemHand::finish() {
     // A player wins from each opponent at most what he put in himself. The totals of the players still in cut
     // the chips into layers: each layer is a pot for those still in who reached it, and holds what everyone put
     // in within it. Above the greatest of those totals lie only folded players' chips, which nobody matched.
-    std::vector<std::int64_t> levels;
-    for (const HandSeat* seat : live) levels.push_back(seat->totalBet);
-    std::ranges::sort(levels);
-    const auto [repeated, end] = std::ranges::unique(levels);
-    levels.erase(repeated, end);
+    std::set<std::int64_t> levels;
+    for (const HandSeat* seat : live) levels.insert(seat->totalBet);
     std::int64_t floor = 0;
     for (const std::int64_t level : levels) {
         std::int64_t amount = 0;

@@ -269,11 +269,10 @@ private:
         return {};
     }
 
-    std::string checkSettlement() {
+    /// Every player's part in the hand that ended.
+    std::vector<Part> partsAtTheEnd() {
         const HandResult& result = *rules->result();
-        showdown = result.showdown;
         std::vector<Part> parts;
-        std::int64_t put = 0, received = 0, mostLive = 0;
         for (const HandSeat& seat : rules->seats()) {
             Part part{seat.chair, seat.totalBet, 0, seat.folded, std::nullopt};
             // One who stood up took his chips behind with him, and the result pays his wallet the rest.
@@ -286,10 +285,19 @@ private:
                 seven.insert(seven.end(), seat.cards.begin(), seat.cards.end());
                 part.value = bestOf(seven).value;
             }
-            if (!seat.folded) mostLive = std::max(mostLive, seat.totalBet);
+            parts.push_back(part);
+        }
+        return parts;
+    }
+
+    std::string checkSettlement() {
+        showdown = rules->result()->showdown;
+        const std::vector<Part> parts = partsAtTheEnd();
+        std::int64_t put = 0, received = 0, mostLive = 0;
+        for (const Part& part : parts) {
             put += part.put;
             received += part.received;
-            parts.push_back(part);
+            if (!part.folded) mostLive = std::max(mostLive, part.put);
         }
         std::ostringstream fault;
         if (received != put) fault << "the pots held " << put << " and paid out " << received << "\n";
@@ -298,10 +306,6 @@ private:
             for (const Part& other : parts) chips += std::min(other.put, winner.put);
             return chips;
         };
-        std::set<std::int64_t> levels;
-        for (const Part& part : parts) {
-            if (!part.folded) levels.insert(part.put);
-        }
         for (const Part& part : parts) {
             if (part.received > reachable(part)) {
                 fault << "chair " << part.chair << " put in " << part.put << " and took " << part.received
@@ -330,10 +334,19 @@ private:
                       << reachable(part) << " he matched\n";
             }
         }
-        // Equal hands with equal stakes share the same pots; each pot's odd chips go one by one to the first of its
-        // winners left of the button, the button last.
+        checkOddChips(parts, fault);
+        if (!fault.str().empty()) fault << "at the end: " << state();
+        return fault.str();
+    }
+
+    /// Equal hands with equal stakes share the same pots, each pot's odd chips going one by one to the first of its
+    /// winners left of the button, the button last: along that order they take no more, and at most a chip a pot
+    /// less, than the one before.
+    void checkOddChips(const std::vector<Part>& parts, std::ostream& fault) {
+        std::set<std::int64_t> pots;
         std::map<std::pair<std::uint32_t, std::int64_t>, std::vector<const Part*>> alike;
         for (const Part& part : parts) {
+            if (!part.folded) pots.insert(part.put);
             if (part.value) alike[{part.value->strength, part.put}].push_back(&part);
         }
         for (auto& [key, group] : alike) {
@@ -350,12 +363,10 @@ private:
                           << group[i - 1]->chair << " nearer the button's left with the same hand and stake\n";
                 }
             }
-            if (spread > std::ssize(levels)) {
-                fault << "equal hands took amounts " << spread << " apart over " << levels.size() << " pots\n";
+            if (spread > std::ssize(pots)) {
+                fault << "equal hands took amounts " << spread << " apart over " << pots.size() << " pots\n";
             }
         }
-        if (!fault.str().empty()) fault << "at the end: " << state();
-        return fault.str();
     }
 
     Random& random;
