@@ -44,6 +44,16 @@ constexpr Stakes kStakes[] = {
     {{5'000'000, 10'000'000}, 5'000'000'000},
 };
 
+std::string nameOf(Move move) {
+    constexpr const char* kNames[] = {"fold", "check", "call", "raise", "all in"};
+    return kNames[static_cast<int>(move)];
+}
+
+std::string nameOf(MoveRefusal refusal) {
+    constexpr const char* kNames[] = {"none", "no hand", "not in hand", "not your turn", "not allowed", "bad amount"};
+    return kNames[static_cast<int>(refusal)];
+}
+
 std::int64_t drawStack(Random& random, const Stakes& stakes) {
     const auto [small, big] = stakes.blinds;
     switch (between(random, 0, 11)) {
@@ -216,12 +226,10 @@ private:
         const MoveRefusal reason = rules->act(attempt.who, attempt.move, attempt.amount);
         ++refused;
         std::ostringstream what;
-        what << "refused? user " << attempt.who << " move " << static_cast<int>(attempt.move) << " amount "
-             << attempt.amount;
-        log << what.str() << ": " << static_cast<int>(reason) << "\n";
+        what << "user " << attempt.who << " tries " << nameOf(attempt.move) << " " << attempt.amount;
+        log << what.str() << ": " << nameOf(reason) << "\n";
         if (reason != attempt.reason) {
-            return what.str() + ": refused for " + std::to_string(static_cast<int>(reason)) + ", not for " +
-                   std::to_string(static_cast<int>(attempt.reason));
+            return what.str() + ": refused for " + nameOf(reason) + ", not for " + nameOf(attempt.reason);
         }
         if (state() != before) return what.str() + ": the refused move changed the hand: " + state();
         return {};
@@ -261,10 +269,10 @@ private:
             chosen = Move::Raise;
             amount = chance(random, 50) ? least : between(random, least, most);
         }
-        log << turn << " " << static_cast<int>(chosen) << " " << amount << "\n";
+        log << turn << " " << nameOf(chosen) << " " << amount << "\n";
         const MoveRefusal reason = rules->act(user, chosen, amount);
         if (reason != MoveRefusal::None) {
-            return "a legal move refused for " + std::to_string(static_cast<int>(reason)) + ": " + state();
+            return "a legal move refused for " + nameOf(reason) + ": " + state();
         }
         return {};
     }
