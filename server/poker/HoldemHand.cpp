@@ -1,6 +1,7 @@
 #include "server/poker/HoldemHand.h"
 
 #include <algorithm>
+#include <set>
 
 namespace srv::poker {
 
@@ -291,7 +292,11 @@ std::optional<std::int64_t> HoldemHand::standUp(UserId user) {
             act(user, Move::Fold);
         } else {
             seat->folded = true;
-            if (liveCount() <= 1) finish();
+            if (liveCount() <= 1) {
+                finish();
+            } else if (canActCount() <= 1 && !nextToAct(turn)) {
+                nextStreet();  // the one left who could bet has nobody to bet against, and owes nothing
+            }
         }
     }
     if (running && seat) seat->left = true;
@@ -299,56 +304,47 @@ std::optional<std::int64_t> HoldemHand::standUp(UserId user) {
 }
 
 void HoldemHand::finish() {
-    if (liveCount() <= 1) return awardToLastPlayer();
-    currentStreet = Street::River;
-    showDown();
-}
-
-void HoldemHand::awardToLastPlayer() {
     HandResult result;
-    const auto winner = std::ranges::find_if(inHand, [](const HandSeat& seat) { return !seat.folded; });
-    result.payouts.push_back({winner->chair, winner->user, pot(), !winner->left});
-    settle(std::move(result));
-}
-
-void HoldemHand::showDown() {
-    HandResult result;
-    result.showdown = true;
+    result.showdown = liveCount() > 1;
+    std::vector<const HandSeat*> live;
     for (const HandSeat& seat : inHand) {
-        if (seat.folded) continue;
-        std::vector<Card> seven(boardCards.begin(), boardCards.end());
-        seven.insert(seven.end(), seat.cards.begin(), seat.cards.end());
-        result.bestHands[seat.chair] = bestOf(seven);
+        if (!seat.folded) live.push_back(&seat);
     }
-    // Pots in layers: each level of a live player's total bet closes a pot that those who reached it share.
-    std::vector<std::int64_t> remaining;
-    for (const HandSeat& seat : inHand) remaining.push_back(seat.totalBet);
-    while (std::ranges::any_of(remaining, [](std::int64_t left) { return left > 0; })) {
-        std::int64_t level = 0;
-        for (std::size_t i = 0; i < inHand.size(); ++i) {
-            if (!inHand[i].folded && remaining[i] > 0 && (level == 0 || remaining[i] < level)) level = remaining[i];
+    if (result.showdown) {
+        currentStreet = Street::River;
+        for (const HandSeat* seat : live) {
+            std::vector<Card> seven(boardCards.begin(), boardCards.end());
+            seven.insert(seven.end(), seat->cards.begin(), seat->cards.end());
+            result.bestHands[seat->chair] = bestOf(seven);
         }
-        if (level == 0) level = std::ranges::max(remaining);  // chips above every live bet
+    }
+    // A player wins from each opponent at most what he put in himself. The totals of the players still in cut
+    // the chips into layers: each layer is a pot for those still in who reached it, and holds what everyone put
+    // in within it. Above the greatest of those totals lie only folded players' chips, which nobody matched.
+    std::set<std::int64_t> levels;
+    for (const HandSeat* seat : live) levels.insert(seat->totalBet);
+    std::int64_t floor = 0;
+    for (const std::int64_t level : levels) {
         std::int64_t amount = 0;
+        for (const HandSeat& seat : inHand) amount += std::clamp(seat.totalBet - floor, std::int64_t{0}, level - floor);
+        floor = level;
+        if (amount == 0) continue;
         std::vector<const HandSeat*> contenders;
-        for (std::size_t i = 0; i < inHand.size(); ++i) {
-            const std::int64_t part = std::min(remaining[i], level);
-            amount += part;
-            remaining[i] -= part;
-            if (!inHand[i].folded && part == level) contenders.push_back(&inHand[i]);
+        for (const HandSeat* seat : live) {
+            if (seat->totalBet >= level) contenders.push_back(seat);
         }
-        if (contenders.empty()) {
-            for (const HandSeat& seat : inHand) {
-                if (!seat.folded) contenders.push_back(&seat);
-            }
-        }
-        HandValue best = result.bestHands.at(contenders.front()->chair).value;
-        for (const HandSeat* seat : contenders) best = std::max(best, result.bestHands.at(seat->chair).value);
-        std::vector<const HandSeat*> winners;
-        for (const HandSeat* seat : contenders) {
-            if (result.bestHands.at(seat->chair).value == best) winners.push_back(seat);
+        std::vector<const HandSeat*> winners = contenders;
+        if (result.showdown) {
+            HandValue best = result.bestHands.at(contenders.front()->chair).value;
+            for (const HandSeat* seat : contenders) best = std::max(best, result.bestHands.at(seat->chair).value);
+            std::erase_if(winners,
+                          [&](const HandSeat* seat) { return result.bestHands.at(seat->chair).value != best; });
         }
         award(result.payouts, winners, amount);
+    }
+    for (const HandSeat& seat : inHand) {
+        if (seat.totalBet > floor)
+            result.returned.push_back({seat.chair, seat.user, seat.totalBet - floor, !seat.left});
     }
     settle(std::move(result));
 }
@@ -373,9 +369,11 @@ void HoldemHand::award(std::vector<Payout>& payouts, std::vector<const HandSeat*
 }
 
 void HoldemHand::settle(HandResult result) {
-    for (const Payout& payout : result.payouts) {
-        if (!payout.stillSeated) continue;
-        if (SeatedPlayer* player = seating.find(payout.user)) player->stack += payout.amount;
+    for (const auto* list : {&result.payouts, &result.returned}) {
+        for (const Payout& payout : *list) {
+            if (!payout.stillSeated) continue;
+            if (SeatedPlayer* player = seating.find(payout.user)) player->stack += payout.amount;
+        }
     }
     running = false;
     lastResult = std::move(result);

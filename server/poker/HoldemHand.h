@@ -59,6 +59,8 @@ struct Payout {
 struct HandResult {
     bool showdown = false;
     std::vector<Payout> payouts;
+    /// Chips of folded players that no player still in matched: given back, not won.
+    std::vector<Payout> returned;
     std::map<int, BestHand> bestHands;  ///< by chair, for every player who reached the showdown
 };
 
@@ -127,8 +129,6 @@ private:
     int canActCount() const;
     void nextStreet();
     void finish();
-    void awardToLastPlayer();
-    void showDown();
     void award(std::vector<Payout>& payouts, std::vector<const HandSeat*> winners, std::int64_t amount) const;
     void settle(HandResult result);
 

@@ -127,10 +127,12 @@ void HoldemTable::afterMove(int chair, const std::string& action, std::int64_t a
     const HandSeat* mover = rules.seatAt(chair);
     const SeatedPlayer* seated = mover ? seating.find(mover->user) : nullptr;
     std::int64_t balance = seated ? seated->stack : 0;
-    // The hand's last move is told before its result, which the client pays out itself: the winnings that the
-    // stack already holds would be counted twice.
+    // The hand's last move is told before its result, which the client pays out itself: the winnings, and the
+    // chips given back, that the stack already holds would be counted twice.
     if (over && rules.result()) {
-        for (const Payout& payout : rules.result()->payouts) balance -= payout.chair == chair ? payout.amount : 0;
+        for (const auto* list : {&rules.result()->payouts, &rules.result()->returned}) {
+            for (const Payout& payout : *list) balance -= payout.chair == chair ? payout.amount : 0;
+        }
     }
     sendEach([&](UserId viewer) -> std::optional<Event> {
         Record record = turnRecord(viewer);

@@ -203,6 +203,12 @@ void HoldemTable::endHand(std::size_t boardBefore) {
     const HandResult& result = *rules.result();
     const auto records = resultRecords(boardBefore);
     sendEach([&](UserId) -> std::optional<Event> { return RecordList{records}; });
+    // Chips nobody matched go back to the folded players who put them in: no win to present, only a stack.
+    for (const Payout& back : result.returned) {
+        const SeatedPlayer* seated = seating.find(back.user);
+        if (back.stillSeated && seated && seated->chair == back.chair)
+            showStackChange(*seated, seated->stack - back.amount);
+    }
     settleChips();
     logResult();
     applyPendingBuyIns();
@@ -237,8 +243,10 @@ void HoldemTable::logResult() {
 void HoldemTable::settleChips() {
     // Whoever left the hand takes home what he left behind and what he won; a new chair of his starts afresh.
     std::map<UserId, std::int64_t> owed = leftBehind;
-    for (const Payout& payout : rules.result()->payouts) {
-        if (!payout.stillSeated) owed[payout.user] += payout.amount;
+    for (const auto* list : {&rules.result()->payouts, &rules.result()->returned}) {
+        for (const Payout& payout : *list) {
+            if (!payout.stillSeated) owed[payout.user] += payout.amount;
+        }
     }
     std::vector<Settlement> settlements;
     for (const auto& [user, startStack] : stacksAtStart) {

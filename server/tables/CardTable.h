@@ -111,6 +111,8 @@ protected:
     void bringToTable(UserId user, std::int64_t amount);
     /// Chips waiting to be brought to the table at the hand's end.
     void applyPendingBuyIns();
+    /// Tells every member that a stack changed outside a move, from `before` to what it holds now.
+    void showStackChange(const SeatedPlayer& seated, std::int64_t before);
     void offerBuyIn(UserId user);
     /// The offer once the client shows the seat, unless chips came meanwhile.
     void offerBuyInLater(UserId user);
@@ -146,7 +148,6 @@ private:
     void sendEmoji(const Member& member, const Record& command);
     Member describe(const Player& player, bool house) const;
     void dropIfGone(UserId user);
-    void showStackChange(const SeatedPlayer& seated, std::int64_t before);
     void runDueSteps();
     std::int64_t pendingFor(UserId user) const;
 

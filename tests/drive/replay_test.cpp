@@ -27,6 +27,12 @@ constexpr const char* kHands[] = {
     R"([1031000000000,990000000000,1000000000000,979000000000,1000000000000,1000000000000]})",
 };
 
+// Everyone folds to a big blind all in for 20: he wins 20 of the small blind's 50, and the other 30 go back to the
+// small blind, whose seat must show them.
+constexpr const char* kShortBigBlind =
+    R"({"blinds":[50,100],"stacks":[1000,20,1000],"actions":["d dh p1 7c2h","d dh p2 AsAd","d dh p3 KsKd",)"
+    R"("p3 f","p1 f"],"final_stacks":[980,40,1000]})";
+
 TEST(Replay, RecordsWithStacksOfATrillionReplayWholeOneAfterAnother) {
     Driver app;
     const auto file = std::filesystem::path(app.dataDir()) / "big-hands.jsonl";
@@ -61,6 +67,39 @@ TEST(Replay, SharesOfAFileDealEachRecordOnceAndNameAWrongOneByItsPlace) {
     EXPECT_EQ(even.hands, 1);
     EXPECT_EQ(even.wrong, 1);
     EXPECT_TRUE(second.str().starts_with("hand 2: chair 1 shows")) << second.str();
+}
+
+// A script's replay that fails names every wrong seat of every wrong hand, then the count, before the failure. The
+// second record says what a dealer that gave the folded blind's unmatched chips away would leave; the third says
+// the winner lost.
+TEST(Replay, AFailingReplayNamesEachWrongHandBeforeItFails) {
+    Driver app;
+    const auto file = std::filesystem::path(app.dataDir()) / "doctored-hands.jsonl";
+    {
+        std::string givenAway = kShortBigBlind;
+        givenAway.replace(givenAway.find("[980,40,1000]"), 13, "[950,70,1000]");
+        std::string swapped = kHands[0];
+        const std::string said = "[1031000000000,990000000000,1000000000000,979000000000";
+        swapped.replace(swapped.find(said), said.size(), "[979000000000,990000000000,1000000000000,1031000000000");
+        std::ofstream out(file);
+        out << kShortBigBlind << "\n" << givenAway << "\n" << swapped << "\n";
+    }
+    std::istringstream script("replay " + file.string() + "\n");
+    std::ostringstream out;
+    std::string failure;
+    try {
+        app.runScript(script, out);
+    } catch (const drive::DriverError& e) {
+        failure = e.what();
+    }
+    EXPECT_TRUE(failure.starts_with("line 1: ")) << failure;
+    EXPECT_NE(failure.find("2 of 3 recorded hands wrong"), std::string::npos) << failure;
+    EXPECT_EQ(out.str(),
+              "hand 2: chair 1 shows 980, the record says 950\n"
+              "hand 2: chair 2 shows 40, the record says 70\n"
+              "hand 3: chair 1 shows 1031000000000, the record says 979000000000\n"
+              "hand 3: chair 4 shows 979000000000, the record says 1031000000000\n"
+              "3 hands, 2 wrong\n");
 }
 
 }  // namespace

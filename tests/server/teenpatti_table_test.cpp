@@ -1,8 +1,10 @@
 #include <iostream>
+#include <random>
 #include <set>
 
 #include "TableHosts.h"
 #include "server/teenpatti/TeenPattiTable.h"
+#include "tests/support/Environment.h"
 
 namespace srv::testing {
 namespace {
@@ -109,6 +111,16 @@ protected:
         return table;
     }
     static int chairOf(const TeenPattiTable& table, const Host& host) { return table.seats().find(host.user)->chair; }
+    /// Whether the host has been sent the first move of the hand dealt last: moves before it are not taken.
+    static bool firstMoveShown(const Host& host) {
+        for (auto event = host.events.rbegin(); event != host.events.rend(); ++event) {
+            const auto* record = std::get_if<Record>(&*event);
+            if (!record || !record->contains("cmd")) continue;
+            if (record->at("cmd") == "your-cards") return false;
+            if (record->at("cmd") == "turn-change" && record->at("prevTurnType") == "FIRST_MOVE") return true;
+        }
+        return false;
+    }
     /// Taps the own action bar of a turn record as a player would; returns the stake sent.
     std::int64_t answerTurn(Host& host, const Record& record, unsigned roll, std::int64_t balance) {
         if (record.at("isRemoteUser") != "false" || !flag(record, "isMyTurn")) return 0;
@@ -249,6 +261,198 @@ TEST_F(TeenPattiTableTest, HandsPlayedByTapsShowTheServersBalancesAndPotAndNever
                              std::to_string(alice.user))
                   .getInt(),
               handsDealt);
+}
+
+/// What docs/teenpatti.md says a finished hand pays, checked against what the hand paid; empty when it agrees.
+std::string wrongPayout(const teenpatti::Hand& hand) {
+    using teenpatti::Ending;
+    const auto& result = *hand.result();
+    std::int64_t pot = 0;
+    for (const auto& player : hand.players()) pot += player.staked;
+    std::vector<teenpatti::Payout> expected;
+    const auto rank = [&](int chair) { return teenpatti::rankHand(hand.player(chair)->cards); };
+    if (result.ending == Ending::LastStanding) {
+        for (const auto& player : hand.players()) {
+            if (!player.packed) expected.push_back({player.chair, pot});
+        }
+    } else if (result.ending == Ending::Show) {
+        // The one who asked wins only with the better hand.
+        const int asker = hand.lastMove()->move.chair;
+        if (result.shown.size() != 2 || hand.lastMove()->move.action != teenpatti::Action::Show) return "not a show";
+        const int other = result.shown[0] == asker ? result.shown[1] : result.shown[0];
+        expected.push_back({rank(asker) > rank(other) ? asker : other, pot});
+    } else {
+        // Equal best hands share, the odd chips one each to the first of them in turn order.
+        std::vector<int> best;
+        for (const auto& player : hand.players()) {
+            if (player.packed) continue;
+            if (!best.empty() && rank(player.chair) > rank(best.front())) best.clear();
+            if (best.empty() || rank(player.chair) == rank(best.front())) best.push_back(player.chair);
+        }
+        const auto count = static_cast<std::int64_t>(best.size());
+        for (std::int64_t i = 0; i < count; ++i)
+            expected.push_back({best[static_cast<std::size_t>(i)], pot / count + (i < pot % count ? 1 : 0)});
+    }
+    if (result.winners == expected) return {};
+    std::ostringstream text;
+    text << "ending " << static_cast<int>(result.ending) << ", pot " << pot << ", paid";
+    for (const auto& payout : result.winners) text << " " << payout.chair << ":" << payout.amount;
+    text << ", due";
+    for (const auto& payout : expected) text << " " << payout.chair << ":" << payout.amount;
+    return text.str();
+}
+
+// Three players tap at random among house players, on a seed drawn anew each run (TAVLIN_SEED=N repeats one): now
+// and then out of turn or with a wrong stake, which changes nothing; now and then not at all, so that the clock
+// acts; now and then they stand up mid-hand and sit again. No chip is made or lost, and every show, side show and
+// show of all goes as docs/teenpatti.md has it.
+TEST_F(TeenPattiTableTest, RandomPlayKeepsEveryChipAndPaysEveryShowToTheBetterHand) {
+    const std::uint64_t seed = seedFromEnvironment("TAVLIN_SEED");
+    std::cout << "seed " << seed << " (TAVLIN_SEED=" << seed << " plays this run again)\n";
+    std::mt19937_64 random(seed);
+    const auto below = [&](std::uint64_t bound) { return static_cast<std::int64_t>(random() % bound); };
+    std::vector<Host*> players{&connect(), &connect(), &connect()};
+    for (Host* host : players) backend.ledger().credit(host->user, 10'000'000, "test");  // enough to buy again
+    const std::int64_t chips = allChips();
+    TeenPattiTable& table = sitDown(*players[0], 250 * (128 + below(897)));
+    for (std::size_t i = 1; i < players.size(); ++i) sitDown(*players[i], 250 * (128 + below(897)));
+    std::optional<teenpatti::Hand> checked;
+    std::optional<std::pair<int, teenpatti::SideShowOutcome>> lastSide;
+    std::map<Host*, int> silentUntil;  // the step until which a player lets his turns run out
+    int hands = 0, shows = 0, showsOfAll = 0, sideShows = 0, refused = 0, standUps = 0, silences = 0;
+    for (int step = 0; step < 150'000 && hands < 100; ++step) {
+        pass(100ms);
+        ASSERT_EQ(allChips(), chips) << "seed " << seed << ", step " << step;
+        if (table.hand() && table.hand()->over() && checked != table.hand()) {
+            checked = table.hand();
+            ++hands;
+            shows += checked->result()->ending == teenpatti::Ending::Show ? 1 : 0;
+            showsOfAll += checked->result()->ending == teenpatti::Ending::ShowOfAll ? 1 : 0;
+            const std::string wrong = wrongPayout(*checked);
+            ASSERT_TRUE(wrong.empty()) << "seed " << seed << ", hand " << hands << ": " << wrong;
+        }
+        const auto& side = table.hand() ? table.hand()->lastSideShow() : std::nullopt;
+        if (side && lastSide != std::pair{hands, *side}) {
+            lastSide = std::pair{hands, *side};
+            ++sideShows;
+        }
+        if (side && side->accepted) {
+            const auto& hand = *table.hand();
+            const bool requesterWins = teenpatti::rankHand(hand.player(side->requester)->cards) >
+                                       teenpatti::rankHand(hand.player(side->requested)->cards);
+            ASSERT_EQ(*side->loser, requesterWins ? side->requested : side->requester) << "seed " << seed;
+        }
+        for (Host* host : players) {
+            const SeatedPlayer* seated = table.seats().find(host->user);
+            const bool canBuy = backend.ledger().balance(host->user) >= 128 * 250;
+            if (seated && seated->stack == 0 && !table.isRunning() && below(10) == 0) {
+                // Out of chips: buys again, or makes room when the wallet cannot.
+                send(*host, canBuy ? Record{{"funcName", "setPlayerTableLimit"},
+                                            {"userTableLimitMoney", std::to_string(250 * (128 + below(897)))}}
+                                   : Record{{"funcName", "standUp"}});
+                continue;
+            }
+            if (!seated) {
+                // Back to a free chair now and then, with a new buy-in.
+                const auto free = table.seats().freeChairs();
+                if (!free.empty() && canBuy && below(20) == 0) {
+                    send(*host, {{"funcName", "playerSitOnTable"},
+                                 {"chairId", std::to_string(free[static_cast<std::size_t>(below(free.size()))])}});
+                    send(*host, {{"funcName", "setPlayerTableLimit"},
+                                 {"userTableLimitMoney", std::to_string(250 * (128 + below(897)))}});
+                }
+                continue;
+            }
+            if (!table.isRunning() || !firstMoveShown(*host)) continue;
+            const teenpatti::Hand before = *table.hand();
+            const auto* own = before.player(seated->chair);
+            if (!own || own->left) continue;
+            std::vector<teenpatti::Move> moves;
+            for (const auto& move : before.legalMoves()) {
+                if (move.chair == seated->chair) moves.push_back(move);
+            }
+            const bool awaited = before.turn() == seated->chair ||
+                                 (before.sideShowAsked() && before.sideShowAsked()->requested == seated->chair);
+            if (below(400) == 0) {
+                send(*host, {{"funcName", "standUp"}});
+                ++standUps;
+                continue;
+            }
+            if (below(10) == 0) {
+                // Out of turn, a stake one chip off, or a show with more than two still in: all refused.
+                const auto options = before.options(seated->chair);
+                const std::string wrongStake = std::to_string(options.callAmount + 1);
+                const Record tries[] = {
+                    {{"funcName", "turnComplete"}, {"turnAction", "CALL"}, {"turnAmount", wrongStake}},
+                    {{"funcName", "turnComplete"}, {"turnAction", "RAISE"}, {"turnAmount", wrongStake}},
+                    {{"funcName", "sideShowCall"}, {"turnAction", "CALL"}, {"turnAmount", wrongStake}},
+                };
+                send(*host, tries[below(std::size(tries))]);
+                ASSERT_EQ(*table.hand(), before) << "seed " << seed << ": a wrong stake changed the hand";
+                ++refused;
+                if (!awaited) {
+                    send(*host, {{"funcName", "turnComplete"}, {"turnAction", "FOLD"}, {"turnAmount", "0"}});
+                    ASSERT_EQ(*table.hand(), before) << "seed " << seed << ": a pack out of turn changed the hand";
+                }
+                continue;
+            }
+            if (!awaited || moves.empty() || below(3) != 0) continue;
+            if (silentUntil[host] > step) continue;
+            if (below(40) == 0) {
+                silentUntil[host] = step + 400;  // longer than a turn: the clock acts for him
+                ++silences;
+                continue;
+            }
+            // Stakes and raises come most, packs and shows least, so that pots grow to the pot limit too.
+            const auto weight = [](teenpatti::Action action) {
+                switch (action) {
+                    case teenpatti::Action::Raise:
+                        return 6;
+                    case teenpatti::Action::Chaal:
+                    case teenpatti::Action::SeeCards:
+                    case teenpatti::Action::SideShow:
+                        return 4;
+                    case teenpatti::Action::Pack:
+                    case teenpatti::Action::Show:
+                        return 1;
+                    default:
+                        return 2;
+                }
+            };
+            int total = 0;
+            for (const auto& candidate : moves) total += weight(candidate.action);
+            std::int64_t pick = below(static_cast<std::uint64_t>(total));
+            std::size_t chosen = 0;
+            while ((pick -= weight(moves[chosen].action)) >= 0) ++chosen;
+            const auto& move = moves[chosen];
+            const std::string amount = std::to_string(move.amount);
+            const std::string requester = std::to_string(move.requester);
+            switch (move.action) {
+                case teenpatti::Action::SeeCards:
+                    send(*host, {{"funcName", "seeCards"}});
+                    break;
+                case teenpatti::Action::Accept:
+                case teenpatti::Action::Decline:
+                    send(*host, {{"funcName", "sideShowResponse"},
+                                 {"requesterChairID", requester},
+                                 {"sideShowActionResponse", std::string(teenpatti::actionText(move.action))}});
+                    break;
+                case teenpatti::Action::SideShow:
+                    send(*host, {{"funcName", "sideShowCall"}, {"turnAction", "CALL"}, {"turnAmount", amount}});
+                    break;
+                default:
+                    send(*host, {{"funcName", "turnComplete"},
+                                 {"turnAction", std::string(teenpatti::actionText(move.action))},
+                                 {"turnAmount", amount}});
+            }
+            ASSERT_NE(*table.hand(), before) << "seed " << seed << ": a legal move was refused";
+        }
+    }
+    EXPECT_GE(hands, 100);
+    std::cout << hands << " hands: " << shows << " shows, " << showsOfAll << " shows of all, " << sideShows
+              << " side shows answered, " << refused << " refused moves, " << standUps << " stand-ups, " << silences
+              << " turns left to the clock\n";
+    for (const int seen : {shows, sideShows, refused, standUps, silences}) EXPECT_GT(seen, 0);
 }
 
 TEST_F(TeenPattiTableTest, TheCardsComeFirstAndTheFirstMoveHalfASecondLaterWithEachOnesOwnKeys) {

@@ -1,7 +1,10 @@
 // `replay FILE`: recorded hands dealt by the local server's dealer at a table that the app watches; a hand is
-// wrong when a seat's balance on the app differs from the record's after the hand.
+// wrong when a seat's balance on the app differs from the record's after the hand. Every wrong seat of every wrong
+// hand is named, then the count.
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <SQLiteCpp/Statement.h>
 #include <fmt/format.h>
@@ -23,7 +26,6 @@ constexpr const char* kReplayRoom = "POKER_replay_1";
 constexpr double kConnectSeconds = 120;
 constexpr double kSettleSeconds = 10;  // the join, the snapshot's hold and its rebuild
 constexpr double kHandSeconds = 900;   // the longest a recorded hand may take, result included
-constexpr int kWrongHandsShown = 5;
 // The largest stack a record may give a seat, and so the replay table's buy-in ceiling.
 constexpr std::int64_t kLargestStack = 1'000'000'000'000;
 
@@ -50,18 +52,22 @@ void topUp(srv::Backend& server, const std::vector<srv::UserId>& players, const 
     }
 }
 
-/// What the app shows of the hand's end: the first seat whose balance is not the record's, or empty.
-std::string firstDifference(const srv::poker::RecordedHand& hand) {
+/// What the app shows of the hand's end that the record does not: one line for each seat whose balance differs.
+std::vector<std::string> differences(const srv::poker::RecordedHand& hand) {
     GamePlay* table = GamePlay::runningTable();
-    if (!table) return "the table scene is not showing";
+    if (!table) return {"the table scene is not showing"};
+    std::vector<std::string> found;
     for (std::size_t i = 0; i < hand.finalStacks.size(); ++i) {
         int chair = int(i + 1);
         Player* seat = table->playerOnChair(chair);
-        if (!seat) return fmt::format("chair {} has no seat", chair);
-        if (seat->tableChips() != hand.finalStacks[i])
-            return fmt::format("chair {} shows {}, the record says {}", chair, seat->tableChips(), hand.finalStacks[i]);
+        if (!seat) {
+            found.push_back(fmt::format("chair {} has no seat", chair));
+        } else if (seat->tableChips() != hand.finalStacks[i]) {
+            found.push_back(
+                fmt::format("chair {} shows {}, the record says {}", chair, seat->tableChips(), hand.finalStacks[i]));
+        }
     }
-    return {};
+    return found;
 }
 
 }  // namespace
@@ -118,11 +124,12 @@ Driver::ReplayResult Driver::replay(const std::string& file, std::ostream& out, 
             frame();
             waited += kFrameSeconds;
         }
-        std::string difference =
-            table.recordedHandsDone() ? firstDifference(hand) : std::string("the hand did not end");
-        if (difference.empty()) continue;
+        const std::vector<std::string> wrong =
+            table.recordedHandsDone() ? differences(hand) : std::vector<std::string>{"the hand did not end"};
+        if (wrong.empty()) continue;
         ++result.wrong;
-        if (result.wrong <= kWrongHandsShown) out << fmt::format("hand {}: {}\n", index + 1, difference);
+        for (const std::string& difference : wrong) out << fmt::format("hand {}: {}\n", index + 1, difference);
+        out.flush();
     }
     out << fmt::format("{} hands, {} wrong\n", result.hands, result.wrong);
     return result;

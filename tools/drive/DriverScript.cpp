@@ -340,14 +340,17 @@ void Driver::runScript(std::istream& script, std::ostream& out) {
     };
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
+        // What a command said comes out after the findings it met, whether it passes or fails.
+        std::ostringstream said;
         try {
-            std::ostringstream said;
             runCommand(line, said);
             printFindings();
             out << said.str();
             out.flush();
         } catch (const DriverError& e) {
             printFindings();
+            out << said.str();
+            out.flush();
             throw DriverError(fmt::format("line {}: {}\n  on screen: {}", number, e.what(), onScreen()));
         }
     }

@@ -150,6 +150,78 @@ TEST_F(Rules, SidePotsGoToTheBestHandAmongThoseWhoReachedThem) {
     EXPECT_EQ(hand.result()->bestHands.at(1).value.type, HandType::ThreeOfAKind);
 }
 
+TEST_F(Rules, ChipsThatNoPlayerStillInMatchedGoBackToTheFolderWhoPutThemIn) {
+    struct Step {
+        int chair;
+        Move move;
+        std::int64_t amount = 0;
+        bool standUp = false;
+    };
+    struct Case {
+        const char* what;
+        Blinds blinds;
+        std::vector<std::int64_t> stacks;  // chairs 1, 2, 3; chair 1 holds the button
+        std::vector<Step> steps;
+        std::vector<std::int64_t> after;  // on the chairs, or in the wallet for one who stood up
+        std::map<int, std::int64_t> returned;
+    };
+    const Case cases[] = {
+        // The big blind (best hand) is all in for 1 and the button calls all in for 4: the small blind's fifth
+        // chip is above every stake still in.
+        {"a short call and a shorter big blind",
+         {5, 10},
+         {4, 1000, 1},
+         {{1, Move::AllIn}, {2, Move::Fold}},
+         {6, 996, 3},
+         {{2, 1}}},
+        // The big blind is all in for 20 and everyone folds: he wins 20 of the small blind's 50.
+        {"all fold to a short big blind",
+         {50, 100},
+         {1000, 1000, 20},
+         {{1, Move::Fold}, {2, Move::Fold}},
+         {1000, 980, 40},
+         {{2, 30}}},
+        // The button raises to 1000 and stands up before the big blind answers: the big blind wins what he
+        // matched, the button's wallet gets the rest.
+        {"the raiser stands up",
+         {50, 100},
+         {5000, 5000, 5000},
+         {{1, Move::Raise, 1000}, {2, Move::Fold}, {1, Move::Fold, 0, true}},
+         {4000 + 900, 4950, 5150},
+         {{1, 900}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Seating table(Seating::chairsOfRoom(9), {1, 1'000'000});
+        for (int chair = 1; chair <= 3; ++chair) table.sit(user(chair), chair, c.stacks[chair - 1]);
+        HoldemHand rules(table, c.blinds);
+        Deal deal;
+        deal.hole = {{1, {card("7c"), card("2h")}}, {2, {card("Ks"), card("Kd")}}, {3, {card("As"), card("Ad")}}};
+        std::ranges::copy(parseShortCards("AcKh9d5s3c").value(), deal.board.begin());
+        ASSERT_TRUE(rules.start(deal, 1));
+        std::map<int, std::int64_t> wallets;
+        for (const Step& step : c.steps) {
+            if (step.standUp) {
+                wallets[step.chair] = rules.standUp(user(step.chair)).value_or(0);
+            } else {
+                ASSERT_EQ(rules.act(user(step.chair), step.move, step.amount), MoveRefusal::None) << step.chair;
+            }
+        }
+        ASSERT_FALSE(rules.isRunning());
+        std::map<int, std::int64_t> returned;
+        for (const Payout& back : rules.result()->returned) {
+            returned[back.chair] += back.amount;
+            if (!back.stillSeated) wallets[back.chair] += back.amount;
+        }
+        EXPECT_EQ(returned, c.returned);
+        for (int chair = 1; chair <= 3; ++chair) {
+            const SeatedPlayer* seated = table.atChair(chair);
+            EXPECT_EQ(seated ? seated->stack : wallets[chair], c.after[chair - 1]) << "chair " << chair;
+        }
+        for (const Payout& won : rules.result()->payouts) EXPECT_FALSE(rules.seatAt(won.chair)->folded) << won.chair;
+    }
+}
+
 TEST_F(Rules, ASplitPotGivesTheOddChipToTheFirstWinnerLeftOfTheButton) {
     // The board plays for chairs 3 and 5; chair 1 folds its small blind, so the pot is odd.
     seating.sit(user(3), 3, 1000);

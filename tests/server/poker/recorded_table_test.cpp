@@ -56,6 +56,45 @@ TEST_F(RecordedTableTest, ARecordedHandEndsWithItsStacksAndTheLastMoveTellsTheSt
     EXPECT_EQ(last->at("prevUserMoneyBalance"), "0");
 }
 
+// Everyone folds to a big blind all in for 20: he wins 20 of the small blind's 50, and 30 go back.
+constexpr const char* kShortBigBlind =
+    R"({"blinds":[50,100],"stacks":[1000,20,1000],"actions":["d dh p1 7c2h","d dh p2 AsAd","d dh p3 KsKd",)"
+    R"("p3 f","p1 f"],"final_stacks":[980,40,1000]})";
+
+TEST_F(RecordedTableTest, ChipsNobodyMatchedGoBackToTheFolderAsAStackChangeNotAsAWin) {
+    Host& watcher = connect();
+    HoldemTable& table = openTable();
+    send(watcher, {{"funcName", "joinRoom"}, {"roomName", table.name()}});
+    const auto hand = poker::readRecordedHand(kShortBigBlind);
+    ASSERT_TRUE(hand);
+    table.dealRecorded(*hand, housePlayers(3));
+    for (int i = 0; i < 600 && !table.recordedHandsDone(); ++i) pass(100ms);
+    ASSERT_TRUE(table.recordedHandsDone());
+    for (int chair = 1; chair <= 3; ++chair)
+        EXPECT_EQ(table.seats().atChair(chair)->stack, hand->finalStacks[std::size_t(chair - 1)]) << chair;
+
+    std::map<std::string, std::int64_t> won;
+    std::optional<Record> folded, back;
+    for (const Event& event : watcher.events) {
+        if (const auto* list = std::get_if<RecordList>(&event)) {
+            for (const Record& entry : list->records)
+                won[entry.at("winnerChairID")] += std::stoll(entry.at("winningAmount"));
+        }
+        const auto* record = std::get_if<Record>(&event);
+        if (!record || !record->contains("cmd")) continue;
+        if (record->contains("isLastUser")) folded = *record;
+        if (record->at("cmd") == "play-update-balance-animation" && !won.empty()) back = *record;
+    }
+    EXPECT_EQ(won, (std::map<std::string, std::int64_t>{{"1", 0}, {"2", 40}, {"3", 0}}));
+    ASSERT_TRUE(folded);
+    EXPECT_EQ(folded->at("prevTurnChairId"), "1");
+    EXPECT_EQ(folded->at("prevUserMoneyBalance"), "950");  // before the 30 come back
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->at("chairId"), "1");
+    EXPECT_EQ(back->at("oldTableAmount"), "950");
+    EXPECT_EQ(back->at("newTableAmount"), "980");
+}
+
 TEST(RecordedHand, ReadsTheMovesAndRefusesWhatItCannotRead) {
     const auto hand = poker::readRecordedHand(kCallerWins);
     ASSERT_TRUE(hand);
