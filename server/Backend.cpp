@@ -58,8 +58,9 @@ Backend::Backend(ServerConfig config, const Clock& clock, Random& random)
       gameHub(userStore, chipLedger, clock),
       pictureFiles(settings),
       messages(settings.dataDir),
-      apiServer(
-          ApiContext{*db, userStore, chipLedger, gameHub, clock, random, settings, pictureFiles, messages, chipsDesk}),
+      allowances(clock),
+      apiServer(ApiContext{*db, userStore, chipLedger, gameHub, clock, random, settings, pictureFiles, messages,
+                           chipsDesk, allowances}),
       cardRoom(TableServices{gameHub, chipLedger, *db, random, settings.publicBase}),
       pushBook(*db, userStore, settings) {
     returnedStacks = chipLedger.returnAllTableChips();

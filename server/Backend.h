@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "server/Allowance.h"
 #include "server/Clock.h"
 #include "server/Config.h"
 #include "server/Random.h"
@@ -72,6 +73,7 @@ private:
     GameHub gameHub;
     Pictures pictureFiles;
     Outbox messages;
+    ApiAllowances allowances;
     ApiServer apiServer;
     CardRoom cardRoom;
     api::PlayerPushBook pushBook;

@@ -61,4 +61,32 @@ inline constexpr int kMaxWrongResetCodes = 5;
 inline constexpr std::int64_t kWrongResetCodeWindowSeconds = 15 * 60;
 inline constexpr std::int64_t kWrongResetCodeWaitSeconds = 15 * 60;
 
+/// At most `most` times in any stretch of `window`.
+struct Bound {
+    int most;
+    std::chrono::seconds window;
+};
+
+// Places.
+/// Another player's place is known to others only as the cell of a fixed grid of about this many kilometres a side
+/// that holds it, and the asker's own as his: every distance is measured between the two cells' centres, in whole
+/// kilometres.
+inline constexpr double kPlaceCellKm = 2;
+/// Moves of one account's own stored place into another cell of that grid.
+inline constexpr Bound kPlaceMoves{10, std::chrono::hours(1)};
+/// People searches of one account that find anew (a later page of the same search reads what the first found).
+inline constexpr Bound kPeopleSearches{30, std::chrono::minutes(10)};
+
+// Accounts and rewards.
+/// New accounts (guests, members and first social sign-ins) made from one network address; a caller in this
+/// process names none and is not counted.
+inline constexpr Bound kNewAccountsPerAddress{60, std::chrono::hours(1)};
+/// Referral rewards paid to one referrer; a device is referred once, ever.
+inline constexpr Bound kReferralsPerReferrer{5, std::chrono::hours(24)};
+
+// Pushes between players: of one kind, from one player to one other.
+inline constexpr Bound kFriendRequestPushes{1, std::chrono::hours(24)};
+inline constexpr Bound kAcceptancePushes{1, std::chrono::hours(24)};
+inline constexpr Bound kInvitationPushes{1, std::chrono::minutes(10)};
+
 }  // namespace srv

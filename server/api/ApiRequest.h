@@ -7,6 +7,7 @@
 
 #include <boost/json/value.hpp>
 
+#include "server/Allowance.h"
 #include "server/Clock.h"
 #include "server/Config.h"
 #include "server/Form.h"
@@ -33,6 +34,7 @@ struct ApiContext {
     const Pictures& pictures;
     Outbox& outbox;
     ChipsDesk& chips;
+    ApiAllowances& allowances;
     /// What this request's success says to the player, when the handler has more to say than its route.
     struct {
         std::string title, message;

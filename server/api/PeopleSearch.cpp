@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <optional>
 
@@ -14,8 +15,7 @@ namespace srv::api {
 namespace {
 
 constexpr int kYoungest = 18, kNoUpperAge = 90;
-constexpr double kEarthRadiusKm = 6371.0;
-constexpr double kMostKm = 500;
+constexpr std::int64_t kMostKm = 500;
 
 std::optional<double> decimal(const std::string& text) {
     double value = 0;
@@ -23,12 +23,6 @@ std::optional<double> decimal(const std::string& text) {
     auto [at, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || at != end || !std::isfinite(value)) return std::nullopt;
     return value;
-}
-
-std::optional<std::pair<double, double>> place(const std::string& latitude, const std::string& longitude) {
-    const auto lat = decimal(latitude), lon = decimal(longitude);
-    if (!lat || !lon || std::abs(*lat) > 90 || std::abs(*lon) > 180) return std::nullopt;
-    return std::pair{*lat, *lon};
 }
 
 int wholeNumber(const std::string& text, int fallback) {
@@ -59,8 +53,8 @@ std::string likePattern(const std::string& text) {
 
 /// Everything that decides which players a search finds and in which order.
 std::string searchKey(const PeopleSearch& s) {
-    return fmt::format("{}\n{}\n{}\n{}\n{}\n{}\n{}\n{}\n{}\n{}\n{}", s.text, s.gender, s.minAge, s.maxAge,
-                       s.requestType, s.distanceKm, s.country, s.city, s.latitude, s.longitude, s.sortBy);
+    return fmt::format("{}\n{}\n{}\n{}\n{}\n{}\n{}\n{}", s.text, s.gender, s.minAge, s.maxAge, s.requestType,
+                       s.distanceKm, s.country, s.sortBy);
 }
 
 /// The order each viewer's last search found is kept in the connection's own temporary tables, so
@@ -119,7 +113,7 @@ std::vector<UserId> snapshotPage(SQLite::Database& sql, UserId viewer, std::int6
 struct Candidate {
     UserId id;
     std::string country, city;
-    std::optional<std::pair<double, double>> at;
+    std::optional<Place> at;
 };
 
 bool hides(const std::string& stored) {
@@ -128,7 +122,7 @@ bool hides(const std::string& stored) {
 
 Candidate readCandidate(SQLite::Statement& row) {
     Candidate candidate{row.getColumn(0).getInt64(), row.getColumn(1).getString(), row.getColumn(2).getString(),
-                        place(row.getColumn(3).getString(), row.getColumn(4).getString())};
+                        storedPlace(row.getColumn(3).getString(), row.getColumn(4).getString())};
     const bool placeHidden = hides(row.getColumn(5).getString());
     if (placeHidden) {
         candidate.country.clear();
@@ -140,15 +134,6 @@ Candidate readCandidate(SQLite::Statement& row) {
 
 }  // namespace
 
-double distanceKm(double latitude1, double longitude1, double latitude2, double longitude2) {
-    constexpr double kRadians = M_PI / 180.0;
-    const double dLat = (latitude2 - latitude1) * kRadians, dLon = (longitude2 - longitude1) * kRadians;
-    const double a = std::sin(dLat / 2) * std::sin(dLat / 2) + std::cos(latitude1 * kRadians) *
-                                                                   std::cos(latitude2 * kRadians) * std::sin(dLon / 2) *
-                                                                   std::sin(dLon / 2);
-    return 2 * kEarthRadiusKm * std::asin(std::min(1.0, std::sqrt(a)));
-}
-
 PeopleSearch readPeopleSearch(const ApiRequest& request, std::int64_t page, std::int64_t perPage) {
     PeopleSearch search;
     search.text = request.text("search_name_id");
@@ -157,11 +142,9 @@ PeopleSearch readPeopleSearch(const ApiRequest& request, std::int64_t page, std:
     search.minAge = std::clamp(wholeNumber(request.text("min_age"), kYoungest), kYoungest, kNoUpperAge);
     search.maxAge = std::clamp(wholeNumber(request.text("max_age"), kNoUpperAge), search.minAge, kNoUpperAge);
     search.requestType = request.text("request_type");
-    search.distanceKm = std::clamp(decimal(request.text("distance")).value_or(kMostKm), 0.0, kMostKm);
+    const double distance = std::clamp(decimal(request.text("distance")).value_or(kMostKm), 0.0, double(kMostKm));
+    search.distanceKm = static_cast<std::int64_t>(std::floor(distance));
     search.country = request.text("country");
-    search.city = request.text("city");
-    search.latitude = request.text("latitude");
-    search.longitude = request.text("longitude");
     search.sortBy = request.text("sort_by");
     search.page = page;
     search.perPage = perPage;
@@ -169,6 +152,20 @@ PeopleSearch readPeopleSearch(const ApiRequest& request, std::int64_t page, std:
 }
 
 namespace {
+
+/// Where the searcher is, as he stored it.
+struct Home {
+    std::optional<Place> at;
+    std::string city, country;
+};
+
+Home homeOf(ApiContext& context, UserId viewer) {
+    SQLite::Statement query(context.db.sql(), "SELECT latitude, longitude, city, country FROM users WHERE id = ?");
+    query.bind(1, viewer);
+    if (!query.executeStep()) return {};
+    return {storedPlace(query.getColumn(0).getString(), query.getColumn(1).getString()), query.getColumn(2).getString(),
+            query.getColumn(3).getString()};
+}
 
 std::vector<UserId> matchPeople(ApiContext& context, UserId viewer, const PeopleSearch& search) {
     const bool anyAge = search.minAge <= kYoungest && search.maxAge >= kNoUpperAge;
@@ -192,7 +189,8 @@ std::vector<UserId> matchPeople(ApiContext& context, UserId viewer, const People
     statement.bind(8, birthdayYearsAgo(now, search.maxAge + 1));
     std::vector<Candidate> found;
     while (statement.executeStep()) found.push_back(readCandidate(statement));
-    const auto from = place(search.latitude, search.longitude);
+    const Home home = homeOf(context, viewer);
+    const auto& from = home.at;
     auto sameText = [](const std::string& a, const std::string& b) {
         return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
             return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -202,17 +200,14 @@ std::vector<UserId> matchPeople(ApiContext& context, UserId viewer, const People
         std::erase_if(found,
                       [&](const Candidate& c) { return c.country.empty() || !sameText(c.country, search.country); });
     } else if (search.requestType == "by_current") {
-        // Within the distance of the given place; without usable coordinates, the same city.
+        // Within the distance of the searcher's own place; without usable coordinates, in his city.
         std::erase_if(found, [&](const Candidate& c) {
-            if (from && c.at)
-                return distanceKm(from->first, from->second, c.at->first, c.at->second) > search.distanceKm;
-            return from || c.city.empty() || !sameText(c.city, search.city) || !sameText(c.country, search.country);
+            if (from && c.at) return kilometresApart(*from, *c.at) > search.distanceKm;
+            return from || c.city.empty() || !sameText(c.city, home.city) || !sameText(c.country, home.country);
         });
     }
     if (search.sortBy == "near_by" && from) {
-        auto away = [&](const Candidate& c) {
-            return c.at ? distanceKm(from->first, from->second, c.at->first, c.at->second) : HUGE_VAL;
-        };
+        auto away = [&](const Candidate& c) { return c.at ? kilometresApart(*from, *c.at) : INT64_MAX; };
         std::stable_sort(found.begin(), found.end(),
                          [&](const Candidate& a, const Candidate& b) { return away(a) < away(b); });
     }
@@ -228,8 +223,15 @@ std::vector<UserId> searchPeople(ApiContext& context, UserId viewer, const Peopl
     SQLite::Database& sql = context.db.sql();
     prepareSnapshots(sql);
     const std::string key = searchKey(search);
-    if (search.page == 1 || !hasSnapshot(sql, viewer, key))
+    if (search.page == 1 || !hasSnapshot(sql, viewer, key)) {
+        if (!context.allowances.searches.take(std::to_string(viewer))) {
+            const std::int64_t minutes = (context.allowances.searches.wait(std::to_string(viewer)) + 59) / 60;
+            throw Refusal(kTooManyTries, "Too many searches",
+                          fmt::format("You searched very often. Please try again in {} minute{}.", minutes,
+                                      minutes == 1 ? "" : "s"));
+        }
         keepSnapshot(context.db, viewer, key, matchPeople(context, viewer, search));
+    }
     return snapshotPage(sql, viewer, search.page, search.perPage);
 }
 

@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cctype>
-#include <charconv>
-#include <cmath>
 #include <ctime>
 #include <map>
 #include <optional>
@@ -12,6 +10,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include "server/api/GalleryPhotos.h"
+#include "server/api/Places.h"
 #include "server/api/UserLists.h"
 
 namespace srv::api {
@@ -144,28 +143,13 @@ std::string utcText(std::int64_t seconds) {
     return text;
 }
 
-std::optional<double> degrees(const std::string& text, double limit) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value) || std::fabs(value) > limit) return std::nullopt;
-    return value;
-}
-
-/// Kilometres between two stored places along the earth's surface, as whole kilometres; empty when either
-/// place lacks a usable position.
+/// Whole kilometres between the two stored places, measured between their cells as server/api/Places.h tells;
+/// empty when either place lacks a usable position.
 std::string distanceText(const Row& from, const Row& to) {
-    constexpr double kEarthRadiusKm = 6371.0, kLatitudeLimit = 90, kLongitudeLimit = 180;
-    constexpr double kRadians = 3.14159265358979323846 / 180;
-    const auto lat1 = degrees(from.at("latitude"), kLatitudeLimit),
-               lon1 = degrees(from.at("longitude"), kLongitudeLimit);
-    const auto lat2 = degrees(to.at("latitude"), kLatitudeLimit), lon2 = degrees(to.at("longitude"), kLongitudeLimit);
-    if (!lat1 || !lon1 || !lat2 || !lon2) return "";
-    const double dLat = (*lat2 - *lat1) * kRadians, dLon = (*lon2 - *lon1) * kRadians;
-    const double a = std::pow(std::sin(dLat / 2), 2) +
-                     std::cos(*lat1 * kRadians) * std::cos(*lat2 * kRadians) * std::pow(std::sin(dLon / 2), 2);
-    const double km = 2 * kEarthRadiusKm * std::asin(std::min(1.0, std::sqrt(a)));
-    return std::to_string(static_cast<long long>(std::llround(km)));
+    const auto a = storedPlace(from.at("latitude"), from.at("longitude"));
+    const auto b = storedPlace(to.at("latitude"), to.at("longitude"));
+    if (!a || !b) return "";
+    return std::to_string(kilometresApart(*a, *b));
 }
 
 }  // namespace

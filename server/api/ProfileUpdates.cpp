@@ -10,6 +10,7 @@
 
 #include "server/Characters.h"
 #include "server/api/Handlers.h"
+#include "server/api/Places.h"
 #include "server/api/ProfileRecords.h"
 #include "server/files/Pictures.h"
 
@@ -165,6 +166,34 @@ std::string column(const Field& field) {
     return field.key == "profile_image" ? "picture" : std::string(field.key);
 }
 
+/// A move of the own place into another cell of the grid spends one of the account's kPlaceMoves, so that nobody
+/// measures another player's cell from more places than that an hour; a move within the cell, or to no place, is
+/// free.
+void spendPlaceMove(ApiContext& context, UserId user, const std::vector<std::pair<std::string, std::string>>& changes) {
+    SQLite::Statement stored(context.db.sql(), "SELECT latitude, longitude FROM users WHERE id = ?");
+    stored.bind(1, user);
+    if (!stored.executeStep()) return;
+    std::string latitude = stored.getColumn(0).getString(), longitude = stored.getColumn(1).getString();
+    const auto before = storedPlace(latitude, longitude);
+    for (const auto& [name, value] : changes) {
+        if (name == "latitude") latitude = value;
+        if (name == "longitude") longitude = value;
+    }
+    const auto after = storedPlace(latitude, longitude);
+    if (!after) return;
+    if (before) {
+        const Place was = cellCentre(*before), is = cellCentre(*after);
+        if (was.latitude == is.latitude && was.longitude == is.longitude) return;
+    }
+    const std::string key = std::to_string(user);
+    if (!context.allowances.placeMoves.take(key)) {
+        const std::int64_t minutes = (context.allowances.placeMoves.wait(key) + 59) / 60;
+        throw Refusal(kTooManyTries, "Too many moves",
+                      fmt::format("Your location can change {} times an hour. Please try again in {} minute{}.",
+                                  kPlaceMoves.most, minutes, minutes == 1 ? "" : "s"));
+    }
+}
+
 /// Checks every field first, then writes them together, so that a refusal changes nothing.
 boost::json::value update(ApiContext& context, const ApiRequest& request, std::span<const Field> fields,
                           bool onlyThosePresent) {
@@ -175,6 +204,7 @@ boost::json::value update(ApiContext& context, const ApiRequest& request, std::s
         changes.emplace_back(column(field), checked(field, request.text(key)));
     }
     if (changes.empty()) throw Refusal(kBadRequest, "Nothing to change", "The request named no detail to change.");
+    spendPlaceMove(context, request.user(), changes);
     std::string sql = "UPDATE users SET ";
     for (std::size_t i = 0; i < changes.size(); ++i) sql += (i ? ", " : "") + changes[i].first + " = ?";
     sql += " WHERE id = ?";

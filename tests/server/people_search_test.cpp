@@ -50,6 +50,25 @@ protected:
                                    .at("result")
                                    .at("user_token")
                                    .as_string());
+        moveSearcher(kOslo);
+    }
+
+    /// Where the searcher keeps his own place, which every distance is measured from.
+    struct Home {
+        const char* latitude;
+        const char* longitude;
+        const char* city;
+        const char* country;
+    };
+    static constexpr Home kOslo{"59.91", "10.75", "Oslo", "Norway"};
+
+    void moveSearcher(const Home& home) {
+        SQLite::Statement update(backend.database().sql(),
+                                 "UPDATE users SET latitude = ?, longitude = ?, city = ?, country = ? WHERE id = ?");
+        int i = 1;
+        for (const char* value : {home.latitude, home.longitude, home.city, home.country}) update.bind(i++, value);
+        update.bind(i, *backend.users().userForToken(searcher));
+        update.exec();
     }
 
     boost::json::object search(const Form& extra, int pageIndex = 1, int perPage = 20) {
@@ -66,8 +85,6 @@ protected:
                      {"distance", "100"},
                      {"request_type", "by_any"},
                      {"sort_by", "recent"},
-                     {"latitude", "59.91"},
-                     {"longitude", "10.75"},
                      {"city", "Oslo"},
                      {"country", "Norway"}};
         for (auto& [key, value] : extra) form[key] = value;
@@ -127,34 +144,30 @@ TEST_F(PeopleSearchTest, FiltersByGenderAgeAndPlace) {
 TEST_F(PeopleSearchTest, HiddenAgesAndPlacesNeitherFilterNorRank) {
     backend.database().sql().exec("UPDATE users SET hide_dob = '1' WHERE name = 'Zq Cecilia'");
     backend.database().sql().exec("UPDATE users SET hide_distance = 'Yes' WHERE name = 'Zq Bjorn'");
-    const Form nearCecilia = {
-        {"latitude", "59.33"}, {"longitude", "18.07"}, {"city", "Stockholm"}, {"country", "Sweden"}};
-    const Form nearBjorn = {{"latitude", "60.39"}, {"longitude", "5.32"}, {"city", "Bergen"}, {"country", "Norway"}};
-    const auto with = [](Form form, const Form& extra) {
-        for (const auto& [key, value] : extra) form[key] = value;
-        return form;
-    };
+    constexpr Home nearCecilia{"59.33", "18.07", "Stockholm", "Sweden"};
+    constexpr Home nearBjorn{"60.39", "5.32", "Bergen", "Norway"};
     const struct {
         const char* what;
+        Home from;
         Form form;
         const char* hidden;  // who must not be found
     } narrowing[] = {
-        {"her exact age", {{"min_age", "21"}, {"max_age", "21"}}, "Zq Cecilia"},
-        {"18 to 25", {{"max_age", "25"}}, "Zq Cecilia"},
-        {"20 and over", {{"min_age", "20"}}, "Zq Cecilia"},
-        {"within 1 km of her", with(nearCecilia, {{"request_type", "by_current"}, {"distance", "1"}}), "Zq Cecilia"},
-        {"within 500 km of her", with(nearCecilia, {{"request_type", "by_current"}, {"distance", "500"}}),
-         "Zq Cecilia"},
-        {"within 1 km of him", with(nearBjorn, {{"request_type", "by_current"}, {"distance", "1"}}), "Zq Bjorn"},
+        {"her exact age", kOslo, {{"min_age", "21"}, {"max_age", "21"}}, "Zq Cecilia"},
+        {"18 to 25", kOslo, {{"max_age", "25"}}, "Zq Cecilia"},
+        {"20 and over", kOslo, {{"min_age", "20"}}, "Zq Cecilia"},
+        {"within 1 km of her", nearCecilia, {{"request_type", "by_current"}, {"distance", "1"}}, "Zq Cecilia"},
+        {"within 500 km of her", nearCecilia, {{"request_type", "by_current"}, {"distance", "500"}}, "Zq Cecilia"},
+        {"within 1 km of him", nearBjorn, {{"request_type", "by_current"}, {"distance", "1"}}, "Zq Bjorn"},
     };
     for (const auto& c : narrowing) {
         SCOPED_TRACE(c.what);
+        moveSearcher(c.from);
         EXPECT_EQ(std::ranges::count(names(search(c.form)), c.hidden), 0);
     }
     // Nearest first from either of them: both rank among those with no known place, after Astrid.
-    for (const Form& from : {nearCecilia, nearBjorn}) {
-        EXPECT_EQ(names(search(with(from, {{"sort_by", "near_by"}}))),
-                  (Names{"Zq Astrid", "Zq Bjorn", "Zq Cecilia", "Zq Dag"}));
+    for (const Home& from : {nearCecilia, nearBjorn}) {
+        moveSearcher(from);
+        EXPECT_EQ(names(search({{"sort_by", "near_by"}})), (Names{"Zq Astrid", "Zq Bjorn", "Zq Cecilia", "Zq Dag"}));
     }
     EXPECT_EQ(names(search({})).size(), 4u) << "with no filter everyone is found";
 }

@@ -98,8 +98,8 @@ TEST_F(ProfileEditorSave, AnotherPlayerSeesTheCityAndTheDistanceOnlyWhileNeither
         const char* location;
         const char* distance;
     };
-    // Mumbai is about 120 km from Pune.
-    for (const Case& c : {Case{"No", "No", "Mumbai, India", "120"}, Case{"No", "Yes", "Mumbai, India", ""},
+    // Mumbai is about 120 km from Pune; between the two places' cells of the grid, 119.
+    for (const Case& c : {Case{"No", "No", "Mumbai, India", "119"}, Case{"No", "Yes", "Mumbai, India", ""},
                           Case{"Yes", "No", "", ""}}) {
         ASSERT_EQ(call(save({{"city", "Mumbai"},
                              {"country", "India"},
