@@ -96,10 +96,11 @@ void keepSnapshot(Database& db, UserId viewer, const std::string& key, const std
 }
 
 std::vector<UserId> snapshotPage(SQLite::Database& sql, UserId viewer, std::int64_t page, std::int64_t perPage) {
-    // Someone the viewer blocked since page 1 is left out.
+    // Someone the viewer blocked since page 1, or who blocked him, is left out.
     SQLite::Statement query(sql,
                             "SELECT user_id FROM temp.search_found WHERE viewer = ?1 AND user_id NOT IN "
-                            "(SELECT other_id FROM blocks WHERE user_id = ?1) ORDER BY position LIMIT ?2 OFFSET ?3");
+                            "(SELECT other_id FROM blocks WHERE user_id = ?1) AND user_id NOT IN "
+                            "(SELECT user_id FROM blocks WHERE other_id = ?1) ORDER BY position LIMIT ?2 OFFSET ?3");
     query.bind(1, viewer);
     query.bind(2, perPage);
     query.bind(3, (page - 1) * perPage);
@@ -174,6 +175,7 @@ std::vector<UserId> matchPeople(ApiContext& context, UserId viewer, const People
         context.db.sql(),
         std::string("SELECT id, country, city, latitude, longitude, hide_location, hide_distance FROM users "
                     "WHERE id != ?1 AND id NOT IN (SELECT other_id FROM blocks WHERE user_id = ?1) "
+                    "AND id NOT IN (SELECT user_id FROM blocks WHERE other_id = ?1) "
                     "AND (name LIKE ?2 ESCAPE '\\' OR public_id = ?3) AND (?4 = '' OR gender = ?4 COLLATE NOCASE) "
                     "AND (?5 OR (hide_dob = '0' AND dob != '0000-00-00' AND dob <= ?6 AND (?7 OR dob > ?8))) "
                     "ORDER BY ") +

@@ -26,7 +26,7 @@ struct PeopleSearch {
 /// Reads the search from a "search_user_list" request; out-of-range ages and distances are clamped, not refused, and
 /// a distance is cut to whole kilometres. The place the app sends ("latitude", "longitude", "city") is not read.
 PeopleSearch readPeopleSearch(const ApiRequest& request, std::int64_t page, std::int64_t perPage);
-/// One page of the players that match, never the searcher nor anyone the searcher blocked.
+/// One page of the players that match, never the searcher, anyone the searcher blocked nor anyone who blocked him.
 /// A first page, or a page of a search other than the last, finds anew and spends one of the searcher's
 /// kPeopleSearches; beyond them it is refused.
 std::vector<UserId> searchPeople(ApiContext& context, UserId viewer, const PeopleSearch& search);

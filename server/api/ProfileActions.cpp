@@ -163,7 +163,7 @@ boost::json::value transferChipsDetails(ApiContext& context, const ApiRequest& r
 boost::json::value profileOptions(ApiContext& context, const ApiRequest& request) {
     const std::string wanted = request.text("request_user_token");
     std::optional<UserId> subject = request.user();
-    if (!wanted.empty() && wanted != request.token()) subject = context.users.userForPublicId(wanted);
+    if (!wanted.empty() && wanted != request.token()) subject = profileSubject(context, wanted, request.user());
     if (!subject) throw Refusal(kNotFound, "No such player", "That player could not be found.");
     boost::json::array result;
     for (const ProfileOption& option : kOptions) {

@@ -130,6 +130,19 @@ bool holds(ApiContext& context, const char* sql, UserId a, UserId b) {
     return query.executeStep();
 }
 
+}  // namespace
+
+std::optional<UserId> profileSubject(ApiContext& context, const std::string& publicId, UserId viewer) {
+    const auto subject = context.users.userForPublicId(publicId);
+    // Answered as for an unknown id: a block is not told to the one it shuts out.
+    if (!subject || holds(context, "SELECT 1 FROM blocks WHERE user_id = ? AND other_id = ?", *subject, viewer)) {
+        return std::nullopt;
+    }
+    return subject;
+}
+
+namespace {
+
 std::string flag(const std::string& stored) {
     return stored == "1" || stored == "Yes" || stored == "YES" ? "1" : "0";
 }

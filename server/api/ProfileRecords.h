@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <boost/json/array.hpp>
@@ -29,5 +30,9 @@ boost::json::array userRows(ApiContext& context, const std::vector<UserId>& subj
 std::string pictureAddress(const ServerConfig& config, const std::string& picture);
 
 bool isOnline(ApiContext& context, UserId user);
+
+/// The player whom a public id names, for the viewer to read his profile: nobody when the id names no one, or
+/// names a player who has blocked the viewer.
+std::optional<UserId> profileSubject(ApiContext& context, const std::string& publicId, UserId viewer);
 
 }  // namespace srv::api

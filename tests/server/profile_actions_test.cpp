@@ -43,10 +43,9 @@ TEST_F(ProfileActions, ABookmarkAnswersTheStripAndShowsOnTheProfileAsText) {
 
 TEST_F(ProfileActions, ABlockNamesWhoBlockedAndStopsBookmarksAndChips) {
     ASSERT_TRUE(accepted(act("blockUser", "blocked_user_token", otherPublic, viewer)));
-    // The blocker sees his own token; the blocked player sees only the blocker's public id.
+    // The blocker sees his own token.
     EXPECT_EQ(text(details(otherPublic, viewer), "is_blocked"), viewer);
     const std::string viewerPublic = text(details(viewer, viewer), "user_referral_id");
-    EXPECT_EQ(text(details(viewerPublic, otherToken), "is_blocked"), viewerPublic);
     EXPECT_FALSE(accepted(act("addBookmark", "bookmark_token", viewerPublic, otherToken)));
     EXPECT_FALSE(accepted(call({{"purpose", "transferChips"},
                                 {"receiver_token", viewerPublic},
@@ -62,6 +61,41 @@ TEST_F(ProfileActions, ABlockNamesWhoBlockedAndStopsBookmarksAndChips) {
     EXPECT_FALSE(text(list.at("result").as_array()[0].as_object(), "blocked_from").empty());
     ASSERT_TRUE(accepted(act("unblockUser", "blocked_user_token", otherPublic, viewer)));
     EXPECT_EQ(text(details(otherPublic, viewer), "is_blocked"), "");
+}
+
+// The blocked player reads nothing of the blocker's profile and finds him in no search, answered as for a player who
+// does not exist; once unblocked, both come back.
+TEST_F(ProfileActions, TheBlockedPlayerNeitherFindsTheBlockerNorReadsHisProfile) {
+    const std::string viewerPublic = text(details(viewer, viewer), "user_referral_id");
+    auto reads = [&](const std::string& purpose) {
+        return call({{"purpose", purpose}, {"request_user_token", viewerPublic}, {"user_token", otherToken}});
+    };
+    auto finds = [&] {
+        const auto found = call({{"purpose", "getUsersList"},
+                                 {"list_type", "search_user_list"},
+                                 {"page_index", "1"},
+                                 {"per_page_items", "20"},
+                                 {"search_name_id", viewerPublic},
+                                 {"request_type", "by_any"},
+                                 {"user_token", otherToken}});
+        return accepted(found) && found.at("result").as_array().size() == 1;
+    };
+    const char* readings[] = {"userDetails", "getUserStats", "getProfileOptions"};
+    for (const bool blocked : {false, true, false}) {
+        SCOPED_TRACE(blocked ? "blocked" : "not blocked");
+        ASSERT_TRUE(accepted(act(blocked ? "blockUser" : "unblockUser", "blocked_user_token", otherPublic, viewer)));
+        EXPECT_EQ(finds(), !blocked);
+        for (const char* purpose : readings) {
+            const auto reply = reads(purpose);
+            EXPECT_EQ(accepted(reply), !blocked) << purpose;
+            if (blocked) {
+                EXPECT_EQ(reply.at("message"), "That player could not be found.") << purpose;
+            }
+        }
+    }
+    // The blocker still reads the one he blocked, to unblock him.
+    ASSERT_TRUE(accepted(act("blockUser", "blocked_user_token", otherPublic, viewer)));
+    EXPECT_EQ(text(details(otherPublic, viewer), "is_blocked"), viewer);
 }
 
 TEST_F(ProfileActions, OnlyPublicIdsNameTheOtherPlayer) {
