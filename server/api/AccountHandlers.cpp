@@ -24,7 +24,17 @@ std::string guestName(ApiContext& context) {
     return fmt::format("Guest {}", 1000 + context.random.below(kGuestNumbers));
 }
 
-UserId newPlayer(ApiContext& context, UserKind kind, const std::string& deviceId, const std::string& name) {
+/// A new account, which spends one of its network address's kNewAccountsPerAddress: one client cannot fill the
+/// database with players, nor make himself referees without end. A caller in this process (the driver, a test)
+/// names no address and is not counted.
+UserId newPlayer(ApiContext& context, const ApiRequest& request, UserKind kind, const std::string& name) {
+    if (!request.address.empty() && !context.allowances.newAccounts.take(request.address)) {
+        const std::int64_t minutes = (context.allowances.newAccounts.wait(request.address) + 59) / 60;
+        throw Refusal(kTooManyTries, "Too many new players",
+                      fmt::format("Too many players were made from your network. Please try again in {} minute{}.",
+                                  minutes, minutes == 1 ? "" : "s"));
+    }
+    const std::string deviceId = request.text("device_id");
     const UserId user = context.users.create(kind, deviceId, name);
     context.ledger.credit(user, chips::kStartingChips, "welcome");
     introduceHousePlayers(context.db, context.random, context.clock, user);
@@ -105,7 +115,7 @@ boost::json::value socialLogin(ApiContext& context, const ApiRequest& request, c
         if (!user) {
             user = context.users.userForToken(request.text("guest_token"));
             if (!user || context.users.kind(*user) != UserKind::Guest) {
-                user = newPlayer(context, UserKind::Member, request.text("device_id"), guestName(context));
+                user = newPlayer(context, request, UserKind::Member, guestName(context));
             }
             setSocialId(context, *user, column, id, name);
         }
@@ -120,10 +130,8 @@ boost::json::value signUp(ApiContext& context, const ApiRequest& request) {
     const std::string password = request.text("password");
     if (email.empty() && password.empty()) {
         boost::json::value profile;
-        context.db.transaction([&] {
-            profile =
-                signedIn(context, newPlayer(context, UserKind::Guest, request.text("device_id"), guestName(context)));
-        });
+        context.db.transaction(
+            [&] { profile = signedIn(context, newPlayer(context, request, UserKind::Guest, guestName(context))); });
         return profile;
     }
     checkEmail(email);
@@ -139,7 +147,7 @@ boost::json::value signUp(ApiContext& context, const ApiRequest& request) {
     }
     boost::json::value profile;
     context.db.transaction([&] {
-        const UserId user = newPlayer(context, UserKind::Member, request.text("device_id"), guestName(context));
+        const UserId user = newPlayer(context, request, UserKind::Member, guestName(context));
         context.users.setCredentials(user, email, password);
         profile = signedIn(context, user);
     });

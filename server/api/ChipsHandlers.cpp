@@ -90,12 +90,24 @@ std::optional<UserId> userForReferralCode(ApiContext& context, const std::string
     return query.getColumn(0).getInt64();
 }
 
+/// Whether the player, or a device that he names or that made his account, has been referred before.
 bool hasBeenReferred(ApiContext& context, UserId user, const std::string& deviceId) {
     SQLite::Statement query(context.db.sql(),
-                            "SELECT 1 FROM referrals WHERE referee_id = ? OR (device_id != '' AND device_id = ?)");
+                            "SELECT 1 FROM referrals WHERE referee_id = ?1 OR (device_id != '' AND (device_id = ?2 OR "
+                            "device_id = (SELECT device_id FROM users WHERE id = ?1)))");
     query.bind(1, user);
     query.bind(2, deviceId);
     return query.executeStep();
+}
+
+/// The referral rewards paid to the referrer within the last window of kReferralsPerReferrer.
+int referralsOfLate(ApiContext& context, UserId referrer) {
+    SQLite::Statement query(context.db.sql(),
+                            "SELECT COUNT(*) FROM referrals WHERE referrer_id = ? AND created_at > ?");
+    query.bind(1, referrer);
+    query.bind(2, context.clock.seconds() - kReferralsPerReferrer.window.count());
+    query.executeStep();
+    return query.getColumn(0).getInt();
 }
 
 std::string serverDate(std::int64_t seconds) {
@@ -194,9 +206,20 @@ boost::json::value applyForReferralBenefit(ApiContext& context, const ApiRequest
     const auto referrer = userForReferralCode(context, request.text("referral_code"));
     if (!referrer) throw Refusal(kNotFound, "Referral code", "No player has that referral code.");
     if (*referrer == user) throw Refusal(kConflict, "Referral code", "That is your own code. Share it with a friend!");
-    const std::string device = request.text("device_id");
-    if (hasBeenReferred(context, user, device)) {
+    // A device is referred once: the one that made the account, else the one the request names; neither may have
+    // been referred before.
+    const std::string named = request.text("device_id");
+    SQLite::Statement own(context.db.sql(), "SELECT device_id FROM users WHERE id = ?");
+    own.bind(1, user);
+    std::string device = own.executeStep() ? own.getColumn(0).getString() : std::string();
+    if (device.empty()) device = named;
+    if (device.empty()) throw Refusal(kBadRequest, "Referral code", "The request did not name this device.");
+    if (hasBeenReferred(context, user, named)) {
         throw Refusal(kConflict, "Referral code", "A referral code has already been used here.");
+    }
+    if (referralsOfLate(context, *referrer) >= kReferralsPerReferrer.most) {
+        throw Refusal(kTooManyTries, "Referral code",
+                      "This code has brought its rewards for today. Please try it again tomorrow.");
     }
     context.db.transaction([&] {
         SQLite::Statement insert(

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "server/Allowance.h"
 #include "server/Presence.h"
 #include "server/economy/ChipsDesk.h"
 #include "server/hub/Table.h"
@@ -18,7 +19,13 @@ using EventSink = std::function<void(const Event&)>;
 /// with "setPref" and a login token; until then it can only ask whether it is connected. Knows no sockets.
 class GameHub final : public Presence, public EventOutlet {
 public:
-    GameHub(Users& users, Ledger& ledger, const Clock& clock) : users(users), ledger(ledger), clock(clock) {}
+    GameHub(Users& users, Ledger& ledger, const Clock& clock)
+        : users(users),
+          ledger(ledger),
+          clock(clock),
+          requestPushes(clock, kFriendRequestPushes),
+          acceptancePushes(clock, kAcceptancePushes),
+          invitationPushes(clock, kInvitationPushes) {}
 
     ConnectionId open(EventSink sink);
     void receive(ConnectionId connection, const Record& command);
@@ -58,6 +65,8 @@ private:
     Users& users;
     Ledger& ledger;
     const Clock& clock;
+    // Each true push between two players goes at most this often, by sender and addressee.
+    Allowance requestPushes, acceptancePushes, invitationPushes;
     TableDirectory* tables = nullptr;
     ChipsDesk* chips = nullptr;
     PushBook* pushes = nullptr;

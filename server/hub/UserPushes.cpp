@@ -111,6 +111,13 @@ void GameHub::forwardPush(const Player& player, const Record& command) {
             }
             break;
     }
+    Allowance* allowance = text->kind == PushKind::FriendRequest     ? &requestPushes
+                           : text->kind == PushKind::FriendAccepted  ? &acceptancePushes
+                           : text->kind == PushKind::TableInvitation ? &invitationPushes
+                                                                     : nullptr;
+    if (allowance && !allowance->take(std::to_string(player.user) + ">" + std::to_string(*to))) {
+        return logDropped(player, "the same push went to the same player within its window");
+    }
     if (pushes->isHouse(*to)) {
         if (text->kind == PushKind::TableInvitation) tables->acceptInvitation(*to, player.user);
         return;

@@ -234,6 +234,28 @@ TEST_F(Accounts, AGuestWhoCreatesAnAccountKeepsTokenAndChips) {
     EXPECT_EQ(storedState(), before);
 }
 
+// One network address makes at most kNewAccountsPerAddress.most accounts an hour, guests and members alike, so that
+// one client can neither fill the database nor make himself referees without end.
+TEST_F(Accounts, OneAddressMakesAFewNewAccountsAnHour) {
+    auto signUp = [&](const char* from, const std::string& more = "") {
+        const auto answer = backend.answer("POST", "/api", "purpose=signUp&device_id=d&user_token=" + more, from);
+        return boost::json::parse(answer.body).as_object();
+    };
+    const auto players = [&] { return backend.database().sql().execAndGet("SELECT COUNT(*) FROM users").getInt(); };
+    for (int i = 0; i < kNewAccountsPerAddress.most; ++i) ASSERT_EQ(signUp("10.0.0.7").at("status"), 1) << i;
+    const int made = players();
+    const auto refused = signUp("10.0.0.7");
+    EXPECT_EQ(refused.at("status"), 0);
+    EXPECT_EQ(refused.at("statusCode"), 429);
+    EXPECT_EQ(refused.at("response").at("type"), "popup");
+    EXPECT_EQ(signUp("10.0.0.7", "&email_id=new@example.com&password=long+enough").at("status"), 0)
+        << "a new member counts as well";
+    EXPECT_EQ(players(), made);
+    EXPECT_EQ(signUp("10.0.0.8").at("status"), 1) << "another address";
+    clock.advance(kNewAccountsPerAddress.window);
+    EXPECT_EQ(signUp("10.0.0.7").at("status"), 1) << "an hour later";
+}
+
 TEST_F(Accounts, SignOutEndsOnlyThatSession) {
     const std::string token = guestToken();
     const std::string other = guestToken();

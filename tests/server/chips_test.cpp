@@ -170,6 +170,35 @@ TEST_F(HouseChips, AReferralCodeIsTakenOnceAndPaysBothPlayersOnce) {
     EXPECT_EQ(backend.ledger().balance(referrer), referrerBefore + chips::kReferralReward);
 }
 
+// One player hands his code to guest after guest. A device is referred once, whichever device the request names,
+// and the referrer is paid at most kReferralsPerReferrer.most rewards a day.
+TEST_F(HouseChips, AReferrerIsPaidOncePerDeviceAndAFewTimesADay) {
+    const auto referrerRecord = otherPlayer("referrer-device");
+    const UserId referrer = *backend.users().userForToken(text(referrerRecord, "user_token"));
+    const std::int64_t before = backend.ledger().balance(referrer);
+    auto apply = [&](const std::string& device, const std::string& named) {
+        const std::string guest = text(otherPlayer(device.c_str()), "user_token");
+        return accepted(call({{"purpose", "applyForReferralBenefit"},
+                              {"user_token", guest},
+                              {"referral_code", text(referrerRecord, "referral_id")},
+                              {"device_id", named}}));
+    };
+    ASSERT_TRUE(apply("phone-1", "phone-1"));
+    EXPECT_FALSE(apply("phone-1", "phone-1")) << "a second guest on the same phone";
+    EXPECT_FALSE(apply("phone-1", "phone-99")) << "the same phone naming another";
+    EXPECT_FALSE(apply("phone-2", "phone-1")) << "another phone naming the first";
+    EXPECT_FALSE(apply("", "")) << "no device at all";
+    int paid = 1;
+    for (int phone = 2; paid < kReferralsPerReferrer.most; ++phone, ++paid) {
+        ASSERT_TRUE(apply("phone-" + std::to_string(phone + 100), "phone-" + std::to_string(phone + 100))) << phone;
+    }
+    EXPECT_FALSE(apply("phone-500", "phone-500")) << "one more today";
+    EXPECT_EQ(backend.ledger().balance(referrer), before + kReferralsPerReferrer.most * chips::kReferralReward);
+    clock.advance(kReferralsPerReferrer.window);
+    EXPECT_TRUE(apply("phone-501", "phone-501")) << "the next day";
+    EXPECT_EQ(backend.ledger().balance(referrer), before + (kReferralsPerReferrer.most + 1) * chips::kReferralReward);
+}
+
 TEST_F(HouseChips, OffersNameAChipsOfferWithAFactorAndAReferralBanner) {
     const auto offers = call({{"purpose", "getOffers"}}).at("result").as_array();
     ASSERT_EQ(offers.size(), 2u);

@@ -176,6 +176,42 @@ TEST_F(UserPushTest, EachPushIsForwardedOnlyWhenWhatItAnnouncesIsSo) {
     }
 }
 
+// A true push goes at most once to the same player within its window, however often the device sends it: one
+// pending request, one friendship or one seat gives one banner, not thirty.
+TEST_F(UserPushTest, ATruePushGoesOnceToThePlayerWithinItsWindow) {
+    const struct {
+        const char* kind;
+        Stage stage;
+        std::chrono::seconds window;
+    } cases[] = {
+        {kFriendRequest, Stage::Requested, kFriendRequestPushes.window},
+        {kFriendAccepted, Stage::Friends, kAcceptancePushes.window},
+        {kTableInvitation, Stage::AtTable, kInvitationPushes.window},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Host& alice = connect();
+        Host& bob = connect();
+        Host& carol = connect();
+        stageBetween(alice, bob, c.stage);
+        if (c.stage != Stage::AtTable) stageBetween(alice, carol, c.stage);
+        ::testing::internal::CaptureStderr();
+        for (int i = 0; i < 30; ++i) send(alice, invitation(bob, c.kind));
+        send(alice, invitation(carol, c.kind));
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(pushes(bob), 1u);
+        EXPECT_EQ(pushes(carol), 1u) << "another player is another pair";
+        EXPECT_NE(log.find("within its window"), std::string::npos) << log;
+        clock.advance(c.window - 1s);
+        send(alice, invitation(bob, c.kind));
+        EXPECT_EQ(pushes(bob), 1u);
+        clock.advance(1s);
+        // A request or a friendship that still holds, or a seat still taken, may be told again.
+        send(alice, invitation(bob, c.kind));
+        EXPECT_EQ(pushes(bob), 2u) << "once its window is over";
+    }
+}
+
 TEST_F(UserPushTest, TheServerNamesTheSenderWhateverTheDeviceClaims) {
     Host& alice = connect();
     Host& bob = connect();
