@@ -63,6 +63,8 @@ public:
     /// good; without, they pause and come back when it is attached again. Safe inside its own callbacks.
     void removeFromParent(bool cleanup = true);
     void removeChild(Node* child, bool cleanup = true);
+    /// Removes every child that was added to the node; the parts that a widget is made of (its partOfSelf ones)
+    /// stay.
     void removeAllChildren(bool cleanup = true);
     [[nodiscard]] Node* parent() const { return parent_; }
     [[nodiscard]] const std::vector<Ref<Node>>& children() const { return children_; }
@@ -250,6 +252,11 @@ public:
     static void markFrameDirty();
 
 protected:
+    /// Whether child is one of the node's own parts (a button's pictures, say) rather than something added to it.
+    [[nodiscard]] virtual bool partOfSelf(const Node* child) const {
+        (void)child;
+        return false;
+    }
     virtual void onOpacityChanged() {}
     virtual void onColorChanged() {}
     void updateDisplayedOpacity(std::uint8_t parentOpacity);

@@ -101,7 +101,8 @@ void Node::detachChild(std::size_t index) {
 
 void Node::removeAllChildren(bool cleanup) {
     std::vector<Ref<Node>> all = children_;
-    for (auto& child : all) removeChild(child.get(), cleanup);
+    for (auto& child : all)
+        if (!partOfSelf(child.get())) removeChild(child.get(), cleanup);
 }
 
 void Node::cleanup() {

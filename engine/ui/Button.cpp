@@ -36,6 +36,10 @@ void Button::loadDisabled(const std::string& file) {
     layoutPictures();
 }
 
+bool Button::partOfSelf(const Node* child) const {
+    return child == normal_.node() || child == pressed_.node() || child == disabled_.node() || child == title_.get();
+}
+
 Texture* Button::normalTexture() const {
     auto* s = dynamic_cast<Sprite*>(normal_.node());
     return s ? s->texture() : nullptr;

@@ -54,6 +54,8 @@ public:
 
 protected:
     void onLookChanged() override;
+    /// Its pictures and its title.
+    [[nodiscard]] bool partOfSelf(const Node* child) const override;
 
 private:
     void layoutPictures();

@@ -177,6 +177,10 @@ TEST(LobbyJourney, TheCarouselDraggedPastAnEndTableRestsOnIt) {
     app.wait(4);
     EXPECT_EQ(GameTableSelectionScene::running()->tableCarousel()->centerItem()->tag(), 1);
     EXPECT_EQ(GameTableSelectionScene::running()->tableInDetail(), 1);
+    // The drag took the detail off the table and drew it again: the table's own picture stays under it.
+    auto* table = dynamic_cast<eng::Button*>(GameTableSelectionScene::running()->tableImage(1));
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(table->normalTexture()) << "the felt shows under the players";
 }
 
 // Flung towards its end, the carousel glides no further than the end table's own place before it comes to rest on

@@ -285,3 +285,20 @@ TEST_F(ButtonTest, AButtonClippedAwayByItsScrollViewTakesNoTouch) {
 }
 
 }  // namespace
+
+TEST_F(ButtonTest, EmptyingItTakesWhatWasAddedAndKeepsItsPicturesAndTitle) {
+    button->setTitleText("PLAY");
+    auto* seat = Node::create();
+    auto* badge = Node::create();
+    button->addChild(seat);
+    button->addChild(badge, -5);
+    ASSERT_EQ(button->childCount(), 5u) << "the two pictures, the title and what was added";
+
+    button->removeAllChildren();
+    EXPECT_EQ(seat->parent(), nullptr);
+    EXPECT_EQ(badge->parent(), nullptr);
+    ASSERT_EQ(button->childCount(), 3u);
+    EXPECT_NE(button->normalTexture(), nullptr);
+    EXPECT_EQ(button->titleText(), "PLAY");
+    EXPECT_EQ(button->titleLabel()->parent(), button);
+}
