@@ -48,6 +48,27 @@ constexpr eng::Color3 kStatusColour{255, 228, 0};
 constexpr eng::Color3 kWhite{255, 255, 255};
 const eng::ScheduleKey kScoreKey = "Player::updateScore";
 
+// The dimmed look: the frame's own picture in black over the seat, so that the dim keeps the frame's rounded
+// corners; without that picture, a plain box inside the frame's shadow.
+eng::ColorLayer* makeDimLayer(bool framed, eng::Size seat) {
+    if (!framed) {
+        auto* box = eng::ColorLayer::create(
+            {0, 0, 0, kDimOpacity},
+            {seat.width * (1 - 2 * kBoxInsetX), seat.height * (1 - kBoxInsetTop - kBoxInsetBottom)});
+        box->setPosition(seat.width * kBoxInsetX, seat.height * kBoxInsetBottom);
+        return box;
+    }
+    // A clear holder: its opacity does not pass to the picture.
+    auto* holder = eng::ColorLayer::create({0, 0, 0, 0}, seat);
+    holder->setPosition(0, 0);
+    auto* shade = eng::Sprite::create(kFramePicture);
+    shade->setColor({0, 0, 0});
+    shade->setOpacity(kDimOpacity);
+    shade->setPosition(0.5f * seat.width, 0.5f * seat.height);
+    holder->addChild(shade);
+    return holder;
+}
+
 eng::Label* seatLabel(const std::string& text, eng::Vec2 position) {
     auto* label =
         Common::makeLabel(text.c_str(), kFont, 30, position, kWhite, 3, false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
@@ -151,9 +172,7 @@ bool Player::init(int newChairId, const HostEventRecord& sitDownRecord) {
     decorations->setPosition(0, 0);
     addChild(decorations, kDecorationZ);
     decorationLayer = decorations;
-    auto* dim = eng::ColorLayer::create({0, 0, 0, kDimOpacity},
-                                        {w * (1 - 2 * kBoxInsetX), h * (1 - kBoxInsetTop - kBoxInsetBottom)});
-    dim->setPosition(w * kBoxInsetX, h * kBoxInsetBottom);
+    auto* dim = makeDimLayer(frame != nullptr, {w, h});
     addChild(dim);
     darkOverlay = dim;
 

@@ -123,6 +123,12 @@ inline bool darkened(const CustomCardSprite* card) {
 inline bool dimmed(const eng::Node* seat) {
     for (const eng::ColorLayer* layer : shown<eng::ColorLayer>(seat))
         if (layer != seat && layer->opacity() > 0 && layer->contentSize().width > 0) return true;
+    // Or the frame's picture again, in black and partly clear, on a holder of the seat's own (not a card's shade).
+    constexpr eng::Color3 kBlack{0, 0, 0};
+    for (const eng::Sprite* shade : shown<eng::Sprite>(seat))
+        if (shade->parent() && shade->parent()->parent() == seat && shade->color() == kBlack && shade->opacity() > 0 &&
+            shade->opacity() < 255)
+            return true;
     return false;
 }
 
