@@ -447,11 +447,15 @@ def badge(w, h, p):
 
 
 @template("text_page", title="", body="", style="panel", title_colour="gold", body_colour="body", font_size=30,
-          border="hairline", radius=28)
+          border="hairline", radius=28, top_margin=0)
 def text_page(w, h, p):
-    """A panel with a title and wrapped body text (Pango wraps; rsvg cannot)."""
-    page = panel(w, h, {"style": p["style"], "radius": p["radius"], "border": p["border"], "title": "",
-                        "font_size": None, "title_colour": "gold", "shadow": True})
+    """A panel with a title and wrapped body text (Pango wraps; rsvg cannot). A top margin stays clear above the
+    panel, for a page whose top a scroll view sets above its content's edge."""
+    top = p["top_margin"]
+    page = panel(w, h - top, {"style": p["style"], "radius": p["radius"], "border": p["border"], "title": "",
+                              "font_size": None, "title_colour": "gold", "shadow": True})
+    if top:
+        page = svg.document(w, h, page.replace("<svg ", f'<svg y="{top}" ', 1))
     size = p["font_size"]
     margin = max(size * 1.6, w * 0.06)
     parts = []
@@ -462,8 +466,8 @@ def text_page(w, h, p):
                  f'{_markup(p["body"])}</span>')
     png = raster.pango_png("".join(parts), "Roboto 20", markup=True, width=w - margin * 2)
     tw, th = raster.png_size(png)
-    overlay = svg.image(margin, margin, tw, th, raster.data_uri(png), fit="none")
-    return page.replace("</svg>", overlay + "</svg>")
+    overlay = svg.image(margin, top + margin, tw, th, raster.data_uri(png), fit="none")
+    return page[:page.rindex("</svg>")] + overlay + "</svg>"
 
 
 def _markup(t):
@@ -759,8 +763,15 @@ def field(w, h, p):
 
 INNER["field"] = lambda w, h, p: _within_border(0, 0, w, h, 2, p["radius"] if p["radius"] is not None
                                                 else min(h * 0.3, 24))
-INNER["text_page"] = lambda w, h, p: INNER["panel"](w, h, {"border": p["border"], "radius": p["radius"],
-                                                           "shadow": True})
+def _text_page_inner(w, h, p):
+    box = INNER["panel"](w, h - p["top_margin"], {"border": p["border"], "radius": p["radius"], "shadow": True})
+    if box is None:
+        return None
+    x, y, iw, ih, r = box
+    return x, round(y + p["top_margin"], 1), iw, ih, r
+
+
+INNER["text_page"] = _text_page_inner
 
 
 @template("svg", file="")
