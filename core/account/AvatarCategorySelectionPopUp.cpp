@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDimAlpha = 127;
 constexpr float kTitleFontSize = 50;
 constexpr eng::Size kMessageBox{1100, 300};
 
@@ -22,7 +21,7 @@ bool isGallery(const std::string& mode) {
 
 AvatarCategorySelectionPopUp* AvatarCategorySelectionPopUp::create(const std::string& mode) {
     auto* popup = make<AvatarCategorySelectionPopUp>();
-    popup->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    dimAsModal(popup);
     consumeBackKey(popup, [popup] { popup->removePopUp(nullptr); });
     claimAllTouches(popup);
     popup->mode = mode;

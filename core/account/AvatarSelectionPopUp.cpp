@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDimAlpha = 127;
 constexpr int kPerRow = 6;
 constexpr int kCloseTag = 4;
 
@@ -24,7 +23,7 @@ constexpr int kCloseTag = 4;
 
 AvatarSelectionPopUp* AvatarSelectionPopUp::create() {
     auto* popup = make<AvatarSelectionPopUp>();
-    popup->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    dimAsModal(popup);
     popup->setContentSize({Common::dimension_width, Common::dimension_height});
     DisableLayer::spreadDimOf(popup);
     consumeBackKey(popup, [popup] { popup->removePopUp(nullptr); });

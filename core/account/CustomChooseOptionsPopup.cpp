@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDimAlpha = 127;
 constexpr const char* kBar = "EditProfileImg/bar 1.png";
 constexpr const char* kBarChosen = "EditProfileImg/bar 2.png";
 constexpr float kOverlap = 0.9f;
@@ -52,7 +51,7 @@ void setText(eng::Node* panel, const char* name, const std::string& text) {
 CustomChooseOptionsPopup* CustomChooseOptionsPopup::create(const UserOption& option, int mode, Callback onChoose) {
     auto* popup = make<CustomChooseOptionsPopup>();
     popup->mode = mode;
-    popup->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    dimAsModal(popup);
     consumeBackKey(popup, [popup] { popup->removePopUp(nullptr); });
     claimAllTouches(popup);
     popup->createComponents(option, std::move(onChoose));

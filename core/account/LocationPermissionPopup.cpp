@@ -20,7 +20,7 @@ LocationPermissionPopup* LocationPermissionPopup::create(std::function<void()> o
 
 void LocationPermissionPopup::createComponents() {
     auto* newBlocker = DisableLayer::create(contentSize(), false, nullptr);
-    newBlocker->setOpacity(0);
+    dimAsModal(newBlocker);
     addChild(newBlocker);
     blocker = newBlocker;
     auto* newPanel = eng::Sprite::create("Sign_Up_panels/popup_BG.png");

@@ -18,8 +18,6 @@
 namespace {
 
 constexpr const char* kLayout = "creator/LoginPanel.ccreator";
-constexpr std::uint8_t kDimAlpha = 80;
-constexpr std::uint8_t kResetPopupAlpha = 120;
 constexpr float kBackInset = 100;
 constexpr float kAlertTextWidth = 300;
 constexpr int kTermsZ = 100;
@@ -62,7 +60,7 @@ eng::Node* blockerWithCanvas(eng::Node* into, eng::Size size) {
 
 LoginLayer* LoginLayer::create(int mode) {
     auto* layer = make<LoginLayer>();
-    layer->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    dimAsModal(layer);
     layer->setName(kNodeName);
     layer->storedMode = mode;
     // Over another screen the back key is this screen's; as the login scene's only child it goes on.
@@ -184,7 +182,7 @@ void LoginLayer::showAlert(eng::Node* page, const std::string* message) {
 void LoginLayer::openForgotPasswordLayer(eng::Node*) {
     if (resetPopup) resetPopup->removeFromParent();
     resetPopupOpen = true;
-    auto* popup = eng::ColorLayer::create({0, 0, 0, kResetPopupAlpha}, contentSize());
+    auto* popup = eng::ColorLayer::create(kModalDim, contentSize());
     popup->setCoverVisibleArea(true);
     addChild(popup);
     resetPopup = popup;

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDimAlpha = 120;
 constexpr std::size_t kMinPasswordBytes = 8;
 constexpr float kBackInset = 100;
 constexpr float kAlertTextWidth = 300;
@@ -26,7 +25,7 @@ constexpr float kAlertTextWidth = 300;
 
 OtpScene* OtpScene::create() {
     auto* page = make<OtpScene>();
-    page->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    dimAsModal(page);
     claimAllTouches(page);
     page->createComponent();
     return page;

@@ -91,7 +91,7 @@ void Self_UserProfilePanel::showPermissionPopup() {
     popup = background;
     // Until OKAY the explanation takes every touch, as the location one does: Skip and Done show below it.
     auto* blocker = DisableLayer::overVisibleArea(false, nullptr);
-    blocker->setOpacity(0);
+    dimAsModal(blocker);
     background->addChild(blocker, -1);
     eng::Size s = background->contentSize();
     CustomButton* okay = writeAccessRequest(

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDimAlpha = 120;
 constexpr float kPanelDrop = 0.0058f;
 constexpr float kViewHeightShare = 0.85f;
 constexpr float kTitleSize = 60;
@@ -31,7 +30,7 @@ constexpr const char* kTextPictures[] = {"term_of_service/text1.png", "term_of_s
 }  // namespace
 
 void TextPageLayer::build(const Look& look) {
-    setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    dimAsModal(this);
     consumeBackKey(this, [this] { removeLayer(nullptr); });
     claimAllTouches(this);
     eng::Size page = contentSize();

@@ -19,6 +19,12 @@ eng::TouchListener& claimAllTouches(eng::Node* node, std::function<void()> onEnd
     return added;
 }
 
+void dimAsModal(eng::ColorLayer* layer) {
+    layer->setColors(kModalDim, kModalDim);
+    layer->setOpacity(255);
+    layer->setCoverVisibleArea(true);
+}
+
 void consumeBackKey(eng::Node* node, std::function<void()> onBack) {
     eng::KeyListener listener;
     listener.released = [onBack = std::move(onBack)](eng::KeyEvent& event) {

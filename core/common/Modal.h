@@ -5,10 +5,21 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/Geometry.h"
+
 namespace eng {
+class ColorLayer;
 class Node;
 struct TouchListener;
 }  // namespace eng
+
+/// The one dim that every popup, panel and sheet taking every touch lays over the screen below it: black at half
+/// strength, so that what lies below reads as out of reach, the same under every popup.
+inline constexpr eng::Color4 kModalDim{0, 0, 0, 127};
+
+/// Makes layer the one dim: kModalDim at the layer's full opacity. A layer that claims every touch draws it over
+/// all that the window shows.
+void dimAsModal(eng::ColorLayer* layer);
 
 /// Claims every touch that reaches node, with no hit test, so nothing below reacts. Buttons drawn
 /// above it still get theirs first. onEnded, when given, runs at the next step after a claimed touch ends. A colour

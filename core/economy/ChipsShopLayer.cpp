@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDimAlpha = 120;
 constexpr float kStripHeight = 120;
 constexpr float kWideScreen = 1.8f;
 // The pack panel's left edge and width, in visible widths.
@@ -55,7 +54,7 @@ eng::Label* displayLabel(const std::string& text, float size) {
 
 ChipsShopLayer* ChipsShopLayer::create(long long value) {
     auto* shop = make<ChipsShopLayer>();
-    shop->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    dimAsModal(shop);
     shop->setPosition(eng::Director::get().visibleOrigin());
     shop->setContentSize(eng::Director::get().visibleSize());
     claimAllTouches(shop);

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDimAlpha = 120;
 constexpr float kCountdownTick = 1;
 constexpr float kClaimPatience = 20;  // seconds without a reply before a claim button may be tapped again
 constexpr float kPhotoSide = 128;
@@ -109,7 +108,7 @@ void addDayGlow(eng::Node* icon, const std::string& dayNumber) {
 
 DailyBonusLayer* DailyBonusLayer::create() {
     auto* popup = make<DailyBonusLayer>();
-    popup->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    dimAsModal(popup);
     claimAllTouches(popup);
     consumeBackKey(popup, [popup] { popup->removeLayer(nullptr); });
     CppToAndroid::setFireBaseScreen("DailyBonus", "DailyBonus");

@@ -10,15 +10,11 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 
-namespace {
-
-constexpr std::uint8_t kDimAlpha = 127;
-
-}  // namespace
+namespace {}  // namespace
 
 ExtraFreeChipsLayer* ExtraFreeChipsLayer::create() {
     auto* popup = make<ExtraFreeChipsLayer>();
-    popup->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    dimAsModal(popup);
     popup->setCoverVisibleArea(true);
     consumeBackKey(popup, [popup] { popup->removeLayer(nullptr); });
     popup->intializeVariables();

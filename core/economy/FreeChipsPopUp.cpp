@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDimAlpha = 200;
 constexpr int kRewardId = 1;
 constexpr int kCredited = 200;
 constexpr float kBubbleWidth = 700;
@@ -43,7 +42,7 @@ constexpr const char* kLoading = "Your video is being loaded. Please wait a mome
 
 FreeChipsPopUp* FreeChipsPopUp::create() {
     auto* popup = make<FreeChipsPopUp>();
-    popup->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    dimAsModal(popup);
     popup->setCoverVisibleArea(true);
     consumeBackKey(popup, [popup] {
         if (!popup->isAnimating) popup->removeLayer(nullptr);

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDimAlpha = 120;
 constexpr float kTitleWait = 0.7f, kTitleFade = 1.0f;
 constexpr float kGrow = 1.5f;
 constexpr float kCountStart = 0.6f;
@@ -24,7 +23,7 @@ constexpr float kHandOver = 0.01f + 30 * 0.05f + 1.5f;
 
 InstallBonusLayer* InstallBonusLayer::create() {
     auto* popup = make<InstallBonusLayer>();
-    popup->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    dimAsModal(popup);
     claimAllTouches(popup);
     popup->setName(kLayerName);
     popup->createComponents();

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDimAlpha = 200;
 constexpr int kOperandRange = 31;  // 0 to 30
 constexpr int kOperators = 3;
 constexpr int kAnswerLength = 3;
@@ -43,7 +42,7 @@ std::string cleanedAnswer(std::string text) {
 
 Layer_ReferralCode* Layer_ReferralCode::create() {
     auto* screen = make<Layer_ReferralCode>();
-    screen->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    dimAsModal(screen);
     screen->setCoverVisibleArea(true);
     consumeBackKey(screen, [screen] { screen->removeLayer(nullptr); });
     screen->setName(kLayerName);

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDimAlpha = 120;
 constexpr std::uint8_t kModeOpacity = 150;
 constexpr const char* kPrices[] = {"1", "3.49", "10.99", "21.99", "54.99", "109.99", "279.99"};
 constexpr const char* kRegular = "Roboto-Regular.ttf";
@@ -35,7 +34,7 @@ eng::Label* whiteLabel(const std::string& text, const char* font, float size) {
 
 StoreLayer* StoreLayer::create(int mode, std::int64_t value) {
     auto* store = make<StoreLayer>();
-    store->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    dimAsModal(store);
     // The layer is as large as its background picture, smaller than a window; its dim reaches the window's edges.
     DisableLayer::spreadDimOf(store);
     consumeBackKey(store, [store] { store->removeLayer(nullptr); });

@@ -40,7 +40,6 @@ constexpr float kAlertDelay = 0.1f;
 constexpr float kBadgeDelay = 0.1f;
 constexpr float kPushLinkDelay = 0.5f;
 constexpr float kBalanceCheckDelay = 1.0f;
-constexpr std::uint8_t kExitDim = 50;
 constexpr int kTopBarLiftedZ = 1100;
 constexpr int kInstallBonusZ = 10000;
 constexpr std::uint8_t kDimmedBox = 120;
@@ -248,9 +247,7 @@ void HomeScene::onKeyReleased(eng::KeyEvent& event) {
 void HomeScene::showExitPopUp() {
     auto* dim = DisableLayer::create(contentSize(), false, {});
     if (!dim) return;
-    // The exit dim is black at this opacity, not the blocker's own dim faded by it.
-    dim->setColors({0, 0, 0, 255}, {0, 0, 0, 255});
-    dim->setOpacity(kExitDim);
+    dimAsModal(dim);
     exitPopupLayer = dim;
     addChild(dim);
     eng::Node* canvas = adoptCanvas(dim, "creator/MessagePopups.ccreator");

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr std::uint8_t kVeil = 127;
 constexpr int kStars = 5;
 
 eng::Label* whiteLabel(const char* text, const char* font, float size) {
@@ -27,8 +26,7 @@ RateUsPopUpLayer* RateUsPopUpLayer::create() {
 }
 
 bool RateUsPopUpLayer::init() {
-    setColor({0, 0, 0});
-    setOpacity(kVeil);
+    dimAsModal(this);
     consumeBackKey(this, [this] { closePopup(); });
     claimAllTouches(this);
     createComponents();

@@ -97,7 +97,7 @@ bool TeenPatti_TutorialLayer::init() {
     // Touches are taken by the blocker below, which reaches the bands beside the page too.
     eng::Size page = contentSize();
     eng::Rect around = visibleAround(this);
-    auto* dim = eng::ColorLayer::create({0, 0, 0, 120}, around.size);
+    auto* dim = eng::ColorLayer::create(kModalDim, around.size);
     dim->setPosition(around.origin);
     addChild(dim);
     auto* blocker = addBlocker(this, around.size);

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::uint8_t kVeil = 120;
 constexpr float kTitleHeight = 0.9f;  // of the card, leaving it a margin below the top edge
 constexpr const char* kShareButton = "share_btn_bg.png";
 
@@ -28,8 +27,7 @@ ScreenShotLayer* ScreenShotLayer::create() {
 }
 
 bool ScreenShotLayer::init() {
-    setColor({0, 0, 0});
-    setOpacity(kVeil);
+    dimAsModal(this);
     // The veil spans what the window shows; the card keeps the proportions of its 1280 by 720 canvas.
     const eng::Size visible = eng::Director::get().visibleSize();
     setContentSize(visible);

@@ -158,10 +158,10 @@ bool SettingLayer::init(int openedFrom, int) {
 }
 
 void SettingLayer::createComponents() {
-    auto* clear = DisableLayer::create(contentSize(), false, {});
-    clear->setOpacity(0);
-    addChild(clear);
-    blocker = clear;
+    auto* dim = DisableLayer::create(contentSize(), false, {});
+    dimAsModal(dim);
+    addChild(dim);
+    blocker = dim;
 
     eng::Node* newCanvas = adoptCanvas(this, "creator/Setting.ccreator");
     if (!newCanvas) return;

@@ -133,7 +133,7 @@ void GameTableSelectionScene::showFilterCall() {
     filterBlocker = blocker;
     consumeBackKey(blocker, [this] { closeFilterPopup(); });
 
-    auto* dim = eng::ColorLayer::create({0, 0, 0, 200}, sceneSize);
+    auto* dim = eng::ColorLayer::create(kModalDim, sceneSize);
     dim->setPosition(0, 0);
     dim->setCoverVisibleArea(true);
     blocker->addChild(dim, kDimZ);

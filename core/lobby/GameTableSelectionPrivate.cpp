@@ -86,7 +86,7 @@ void GameTableSelectionScene::showPrivateTable() {
     addChild(blocker, kDialogZ);
     privateTableBlocker = blocker;
     consumeBackKey(blocker, [this] { closePrivateTable(); });
-    auto* dim = eng::ColorLayer::create({0, 0, 0, 150}, contentSize());
+    auto* dim = eng::ColorLayer::create(kModalDim, contentSize());
     dim->setPosition(0, 0);
     dim->setCoverVisibleArea(true);
     blocker->addChild(dim, kDialogDimZ);
@@ -304,7 +304,7 @@ void GameTableSelectionScene::showMessagePopup() {
     addChild(blocker, kInfoZ);
     messagePopupBlocker = blocker;
     consumeBackKey(blocker, [this] { removeMessagePopup(); });
-    auto* dim = eng::ColorLayer::create({0, 0, 0, 100}, contentSize());
+    auto* dim = eng::ColorLayer::create(kModalDim, contentSize());
     dim->setPosition(0, 0);
     dim->setCoverVisibleArea(true);
     blocker->addChild(dim, kDialogDimZ);

@@ -13,17 +13,12 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 
-namespace {
-
-constexpr std::uint8_t kDimAlpha = 120;
-constexpr std::uint8_t kShade = 50;
-
-}  // namespace
+namespace {}  // namespace
 
 BlockUser* BlockUser::createScene(const eng::Json& record) {
     auto* popup = make<BlockUser>();
     popup->setContentSize(eng::Director::get().visibleSize());
-    popup->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    dimAsModal(popup);
     popup->record = record;
     auto* shield = DisableLayer::create(popup->contentSize(), false, nullptr);
     shield->setOpacity(0);
@@ -41,8 +36,6 @@ void BlockUser::removeLayer(eng::Node*) {
 }
 
 void BlockUser::createComponent() {
-    auto* shade = eng::ColorLayer::create({0, 0, 0, kShade}, contentSize());
-    addChild(shade);
     eng::Node* root = adoptCanvas(this, "creator/MessagePopups.ccreator");
     // The layout is drawn for the whole design; this layer starts at the visible corner.
     if (root) root->setPosition(eng::Vec2{} - eng::Director::get().visibleOrigin());

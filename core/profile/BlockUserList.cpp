@@ -27,7 +27,7 @@ BlockUserList* BlockUserList::create() {
     auto* list = make<BlockUserList>();
     list->setContentSize(eng::Director::get().visibleSize());
     list->setPosition(eng::Director::get().visibleOrigin());
-    list->setColors({0, 0, 0, 0}, {0, 0, 0, 0});
+    dimAsModal(list);
     claimAllTouches(list);
     consumeBackKey(list, [list] { list->removeLayer(nullptr); });
     list->setName(kNodeName);

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDimAlpha = 127;
 constexpr float kDimReach = 3;  // the dim's size in canvas sizes, centred on the canvas
 constexpr const char* kBackground = "EditProfileImg/bgOptionPopup.png";
 constexpr const char* kRow = "EditProfileImg/optionsClick.png";
@@ -33,7 +32,7 @@ ChooseOptionsPopup* ChooseOptionsPopup::create(const std::string& title, int cou
     // The picker is laid out on that canvas and fitted into the window by its opener; the dim reaches
     // past the canvas so that a window of another shape is dimmed to its edges too.
     popup->setColors({0, 0, 0, 0}, {0, 0, 0, 0});
-    auto* dim = eng::ColorLayer::create({0, 0, 0, kDimAlpha}, {});
+    auto* dim = eng::ColorLayer::create(kModalDim, {});
     popup->reachPastCanvas(dim);
     popup->addChild(dim, -1);
     consumeBackKey(popup, [popup] { popup->removePopUp(nullptr); });

@@ -27,7 +27,6 @@ constexpr int kPanelZ = 10;
 constexpr int kPopupZ = 10000;
 constexpr float kExtraHeight = 200;
 constexpr eng::Color4 kContentBackground{246, 246, 246, 255};
-constexpr std::uint8_t kDimOpacity = 120;
 
 // Bottom to top: each panel sits on the one before it.
 constexpr const char* kStackFromBottom[] = {"Panel_insta",   "Panel_other",    "Panel_basicInfo", "Panel_workEdu",
@@ -52,8 +51,7 @@ EditSelfProfileLayer::~EditSelfProfileLayer() {
 
 bool EditSelfProfileLayer::init() {
     setContentSize(eng::Director::get().visibleSize());
-    setColors({0, 0, 0, kDimOpacity}, {0, 0, 0, kDimOpacity});
-    setOpacity(kDimOpacity);
+    dimAsModal(this);
     if (!listening) {
         // Registered once: a second init on the same editor must not double the back key or the blocker.
         listening = true;

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDimAlpha = 127;
 constexpr int kClose = 5;
 
 struct Reason {
@@ -38,7 +37,7 @@ eng::Node* panelOf(eng::Node* into, const char* path) {
 ReportPopUpLayer* ReportPopUpLayer::create(const eng::Json& record) {
     auto* popup = make<ReportPopUpLayer>();
     popup->setContentSize(eng::Director::get().visibleSize());
-    popup->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    dimAsModal(popup);
     claimAllTouches(popup);
     consumeBackKey(popup, [popup] { popup->closePopup(); });
     popup->record = record;

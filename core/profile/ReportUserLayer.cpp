@@ -9,7 +9,6 @@
 namespace {
 
 constexpr const char* kFont = "Arial";
-constexpr std::uint8_t kBackdropAlpha = 200;
 constexpr eng::Color4 kTitleColour{244, 159, 17, 255};
 constexpr eng::Color4 kPromptColour{255, 255, 255, 80};
 constexpr eng::Color4 kAdditionalColour{255, 255, 255, 60};
@@ -43,7 +42,7 @@ bool ReportUserLayer::init() {
     const eng::Vec2 origin = director.visibleOrigin();
     // Over what the window shows, with the dialog at its centre; a backdrop from the world origin to the visible
     // area's far corner left the dialog off centre at 16:9 and a band uncovered at 21:9, where the origin is negative.
-    auto* newBackdrop = eng::ColorLayer::create({0, 0, 0, kBackdropAlpha}, visible);
+    auto* newBackdrop = eng::ColorLayer::create(kModalDim, visible);
     newBackdrop->setPosition(origin);
     addChild(newBackdrop);
     backdrop = newBackdrop;

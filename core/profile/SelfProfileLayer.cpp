@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDimAlpha = 120;
 constexpr int kAboveZ = 1000;
 constexpr int kCloseZ = 10;
 constexpr const char* kPanelClose = "panelClose";
@@ -72,7 +71,7 @@ SelfProfileLayer* SelfProfileLayer::create(int opener, int, const std::string& u
     auto* page = make<SelfProfileLayer>();
     page->setContentSize(eng::Director::get().visibleSize());
     page->setPosition(eng::Director::get().visibleOrigin());
-    page->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    dimAsModal(page);
     consumeBackKey(page, [page] { page->removeLayer(nullptr); });
     claimAllTouches(page);
     page->opener = opener;

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDimAlpha = 120;
 constexpr float kBoxShare = 0.8113f;
 constexpr float kTitleHeightShare = 0.1995f;
 constexpr float kPromptHeightShare = 0.2067f;
@@ -35,7 +34,7 @@ eng::Label* boxLabel(const char* text, const char* font, float size, eng::Size b
 
 UpdateUserDetails* UpdateUserDetails::create(int mode) {
     auto* popup = make<UpdateUserDetails>();
-    popup->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    dimAsModal(popup);
     popup->setContentSize(eng::Director::get().visibleSize());
     popup->setPosition(eng::Director::get().visibleOrigin());
     consumeBackKey(popup, [popup] { popup->removeLayer(nullptr); });

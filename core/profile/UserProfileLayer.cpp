@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDimAlpha = 120;
 constexpr float kOptionFetchDelay = 0.05f;
 
 }  // namespace
@@ -95,7 +94,7 @@ void UserProfileLayer::init(int openerArg, int tableSourceArg, const std::string
     // Over the visible part of the opener's scene, whatever the window's shape and whatever scale the screen
     // that opened it was fitted with.
     coverVisibleAreaAtSceneScale(this);
-    setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    dimAsModal(this);
     // A second run rebuilds the same screen: what the first one started must not answer into it.
     stopActions();
     cancelDownloads();

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDimAlpha = 120;
 constexpr int kBlockZ = 100;
 constexpr int kReportZ = 10000;
 enum Option { kBlock = 1, kReport, kShare };
@@ -24,7 +23,7 @@ enum Option { kBlock = 1, kReport, kShare };
 UserProfileMoreOption* UserProfileMoreOption::create(int opener, int tableSource, const std::string& userToken) {
     auto* menu = make<UserProfileMoreOption>();
     menu->setContentSize(eng::Director::get().visibleSize());
-    menu->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    dimAsModal(menu);
     claimAllTouches(menu);
     consumeBackKey(menu, [menu] { menu->removeLayer(nullptr); });
     menu->opener = opener;

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDimAlpha = 127;
 constexpr int kChanged = 201;
 constexpr eng::Size kMessageBox{800, 300};
 
@@ -91,7 +90,7 @@ void FriendRequestPopUpLayer::applyAcceptedChange(const eng::Json& friends) {
 }
 
 void FriendRequestPopUpLayer::showResult(const std::string& message) {
-    setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    dimAsModal(this);
     claimAllTouches(this);
     eng::Node* root = adoptCanvas(this, "creator/MessagePopups.ccreator");
     // The layout is drawn for the whole design; this layer starts at the visible corner.

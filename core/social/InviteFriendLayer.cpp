@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDimAlpha = 120;
 constexpr float kRowPitch = 162;
 constexpr float kTopGap = 0.004f;
 constexpr int kRowTag = 1, kPhotoTag = 2, kInviteLabelTag = 100, kSpinnerTag = 1232;
@@ -79,7 +78,7 @@ bool InviteFriendLayer::init() {
     const eng::Size design = eng::Director::get().designSize();
     setContentSize(design);
     setColors({0, 0, 0, 0}, {0, 0, 0, 0});
-    auto* dim = eng::ColorLayer::create({0, 0, 0, kDimAlpha}, {design.width * 3, design.height * 3});
+    auto* dim = eng::ColorLayer::create(kModalDim, {design.width * 3, design.height * 3});
     dim->setPosition(-design.width, -design.height);
     addChild(dim, -1);
     claimAllTouches(this);

@@ -63,9 +63,15 @@ def radial(gid, inner, outer, cx=0.5, cy=0.5, r=0.7):
             f'<stop offset="0" stop-color="{inner}"/><stop offset="1" stop-color="{outer}"/></radialGradient>')
 
 
+# A filter works in linear light unless told otherwise, and at eight bits a dark colour loses most of its steps
+# on the way there and back: a panel's gradient under its shadow came out in a handful of bands. Every filter
+# works on the colours as they stand.
+SRGB_FILTER = 'color-interpolation-filters="sRGB"'
+
+
 def shadow_filter(fid, blur, dy, alpha=0.45):
     """A soft drop shadow made of blur, offset and merge (rsvg drops elements that use feDropShadow)."""
-    return (f'<filter id="{fid}" x="-25%" y="-25%" width="150%" height="170%">'
+    return (f'<filter id="{fid}" x="-25%" y="-25%" width="150%" height="170%" {SRGB_FILTER}>'
             f'<feGaussianBlur in="SourceAlpha" stdDeviation="{blur:.2f}" result="blur"/>'
             f'<feOffset in="blur" dy="{dy:.2f}" result="moved"/>'
             f'<feComponentTransfer in="moved" result="soft"><feFuncA type="linear" slope="{alpha}"/>'
@@ -76,7 +82,7 @@ def shadow_filter(fid, blur, dy, alpha=0.45):
 def grain_filter(fid, strength=0.04):
     """Fine noise inside the shape it is applied to. Dark gradients over a tall picture show bands of
     8-bit steps; a little grain dithers them away."""
-    return (f'<filter id="{fid}" x="0" y="0" width="100%" height="100%" color-interpolation-filters="sRGB">'
+    return (f'<filter id="{fid}" x="0" y="0" width="100%" height="100%" {SRGB_FILTER}>'
             f'<feTurbulence type="fractalNoise" baseFrequency="0.85" numOctaves="2" seed="7" result="noise"/>'
             f'<feColorMatrix in="noise" type="matrix" values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  '
             f'{strength * 2:.3f} 0 0 0 {-strength:.3f}" result="specks"/>'
@@ -85,7 +91,7 @@ def grain_filter(fid, strength=0.04):
 
 
 def glow_filter(fid, blur):
-    return (f'<filter id="{fid}" x="-30%" y="-30%" width="160%" height="160%">'
+    return (f'<filter id="{fid}" x="-30%" y="-30%" width="160%" height="160%" {SRGB_FILTER}>'
             f'<feGaussianBlur in="SourceGraphic" stdDeviation="{blur:.2f}" result="g"/>'
             f'<feMerge><feMergeNode in="g"/><feMergeNode in="SourceGraphic"/></feMerge></filter>')
 

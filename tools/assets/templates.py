@@ -190,9 +190,9 @@ def panel(w, h, p):
     stroke = {"hairline": ('#ffffff', 0.14), "gold": ("#e9c46a", 0.75), "none": ("#000000", 0)}.get(p["border"])
     if stroke is None:
         raise TemplateError(f"no panel border {p['border']!r} (use hairline, gold or none)")
-    defs = (svg.linear("fill", top, bottom) + svg.shadow_filter("sh", pad * 0.4, pad * 0.3, 0.55) +
-            svg.grain_filter("grain"))
-    body = f'<g filter="url(#sh)">{svg.rounded(bx, by, bw, bh, r, fill="url(#fill)", filter="url(#grain)")}</g>'
+    # No grain: a panel is stretched as a nine-patch, and stretched grain shows as smears.
+    defs = svg.linear("fill", top, bottom) + svg.shadow_filter("sh", pad * 0.4, pad * 0.3, 0.55)
+    body = f'<g filter="url(#sh)">{svg.rounded(bx, by, bw, bh, r, fill="url(#fill)")}</g>'
     body += (f'<rect x="{bx + 1:.2f}" y="{by + 1:.2f}" width="{bw - 2:.2f}" height="{bh - 2:.2f}" rx="{r - 1:.2f}" '
              f'fill="none" stroke="{stroke[0]}" stroke-opacity="{stroke[1]}" stroke-width="2"/>')
     if p["title"]:
@@ -691,9 +691,9 @@ def seat(w, h, p):
     pad = max(2.0, min(h, 200) * 0.02)
     bx, by, bw, bh = pad, pad * 0.6, w - pad * 2, h - pad * 1.8
     r = min(bw, bh) * p["radius"]
-    defs = (svg.linear("fill", top, bottom) + svg.shadow_filter("sh", pad * 0.4, pad * 0.3, 0.55) +
-            svg.grain_filter("grain"))
-    body = f'<g filter="url(#sh)">{svg.rounded(bx, by, bw, bh, r, fill="url(#fill)", filter="url(#grain)")}</g>'
+    # No grain: a seat is stretched as a nine-patch, and stretched grain shows as smears.
+    defs = svg.linear("fill", top, bottom) + svg.shadow_filter("sh", pad * 0.4, pad * 0.3, 0.55)
+    body = f'<g filter="url(#sh)">{svg.rounded(bx, by, bw, bh, r, fill="url(#fill)")}</g>'
     if p["ring"]:
         t = max(2.0, min(bw, bh) * 0.035)
         body += svg.rounded(bx + t / 2, by + t / 2, bw - t, bh - t, r - t / 2, fill="none",

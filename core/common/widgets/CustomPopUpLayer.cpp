@@ -20,7 +20,7 @@ CustomPopUpLayer* CustomPopUpLayer::create(const char* title, const char* messag
                                            const char* noText, const char*, const char*, int buttonCount,
                                            Callback yesCallback, Callback noCallback, Callback) {
     auto* popup = make<CustomPopUpLayer>();
-    popup->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    dimAsModal(popup);
     consumeBackKey(popup, [popup] {
         if (popup->backCloses) popup->removeFromParent();
     });

@@ -41,7 +41,6 @@ protected:
     void onEnter() override;
 
 private:
-    static constexpr std::uint8_t kDimAlpha = 127;
     static constexpr float kTitleFontSize = 50;
     static constexpr eng::Size kMessageBox{1100, 300};
     static constexpr eng::Size kTitleBox{1100, 130};  // two lines of the title's type between message and top

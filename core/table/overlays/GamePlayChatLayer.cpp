@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDimAlpha = 150;
 constexpr float kLogWidth = 0.7f, kLogHeight = 0.86f;  // of the panel
 constexpr float kLogLeft = 0.0086f, kColumnWidth = 300, kLogBottom = 0.12f;
 constexpr float kBarBottom = 0.0222f;
@@ -45,8 +44,8 @@ bool GamePlayChatLayer::init(eng::Size size) {
     setContentSize(size);
     // Scaled to fit and placed by its lower-left corner, so that its box is where the table puts it.
     setAnchor({0, 0});
-    auto* dim = eng::ColorLayer::create({0, 0, 0, kDimAlpha},
-                                        {size.width * (2 * kDimReach + 1), size.height * (2 * kDimReach + 1)});
+    auto* dim =
+        eng::ColorLayer::create(kModalDim, {size.width * (2 * kDimReach + 1), size.height * (2 * kDimReach + 1)});
     dim->setPosition(-size.width * kDimReach, -size.height * kDimReach);
     addChild(dim, -1);
     consumeBackKey(this, [this] { removeLayer(); });

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDimAlpha = 120;
 constexpr float kButtonLift = 0.0945f, kButtonInset = 80;
 constexpr float kFrameTop = 120, kNameY = 810, kNameShare = 0.0841f;
 constexpr eng::Vec2 kClosePosition{1220, 800};
@@ -30,8 +29,7 @@ GiftItemDetailsLayer* GiftItemDetailsLayer::create(int itemId, int categoryId, b
 }
 
 bool GiftItemDetailsLayer::init(int newItemId, int newCategoryId, bool newAtTable) {
-    setColor({0, 0, 0});
-    setOpacity(kDimAlpha);
+    dimAsModal(this);
     consumeBackKey(this, [this] { removeLayer(); });
     claimAllTouches(this);
     itemId = newItemId;

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDimAlpha = 120;
 constexpr int kPopupZ = 1000, kItemCellZ = 10;
 constexpr float kIconScale = 0.4f, kChosenIconScale = 0.45f;
 constexpr float kCellDrop = 12, kCaptionDrop = 20;
@@ -49,8 +48,7 @@ GiftLayer* GiftLayer::create(int receiverChair, bool atTable, const std::string&
 }
 
 bool GiftLayer::init(int receiverChair, bool atTable, const std::string& firstCategoryId) {
-    setColor({0, 0, 0});
-    setOpacity(kDimAlpha);
+    dimAsModal(this);
     // Scaled to fit and placed by its lower-left corner, so that its box is where the opener puts it.
     setAnchor({0, 0});
     consumeBackKey(this, [this] { removeLayer(); });

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDimAlpha = 120;
 constexpr std::uint8_t kHeaderAlpha = 102;
 constexpr std::uint8_t kDarkBandAlpha = 50;
 constexpr float kRowShare = 0.1075f;    // of the table panel's height: header strip and rows
@@ -47,8 +46,7 @@ HandHistoryLayer* HandHistoryLayer::create() {
 }
 
 bool HandHistoryLayer::init() {
-    setColor({0, 0, 0});
-    setOpacity(kDimAlpha);
+    dimAsModal(this);
     consumeBackKey(this, [this] { removeLayer(); });
     claimAllTouches(this);
     setName(kNodeName);

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDimAlpha = 127;
 constexpr int kNameLength = 10;
 constexpr int kLockZ = 100;
 constexpr const char* kDealerKey = "po_delear_chat_status";
@@ -38,8 +37,7 @@ TableChatBlockLayer* TableChatBlockLayer::create() {
 }
 
 bool TableChatBlockLayer::init() {
-    setColor({0, 0, 0});
-    setOpacity(kDimAlpha);
+    dimAsModal(this);
     consumeBackKey(this, [this] { removePopUp(); });
     claimAllTouches(this);
     setName(kNodeName);

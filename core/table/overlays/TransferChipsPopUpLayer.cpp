@@ -29,7 +29,6 @@ std::string stakeOfZone(std::string zone) {
     return amount ? Common::addCurrency(stake) : "";
 }
 
-constexpr std::uint8_t kDimAlpha = 127;
 constexpr int kMinusTag = 1, kPlusTag = 2;
 constexpr int kAutoBuyTag = 1, kBuyMaxTag = 2;
 constexpr int kStartPercent = 50, kFullPercent = 100;
@@ -91,8 +90,7 @@ TransferChipsPopUpLayer* TransferChipsPopUpLayer::create(const std::string& minA
 bool TransferChipsPopUpLayer::init(const std::string& minAmount, const std::string& maxAmount, bool newAtTable,
                                    const std::string& newReceiverToken, const std::string& newZoneName,
                                    const std::string& newBalance) {
-    setColor({0, 0, 0});
-    setOpacity(kDimAlpha);
+    dimAsModal(this);
     consumeBackKey(this, [this] { closePopup(); });
     claimAllTouches(this);
     setName(kNodeName);

@@ -1,6 +1,7 @@
 #include "core/table/overlays/UserMessagesLayer.h"
 
 #include "core/common/Common.h"
+#include "core/common/Modal.h"
 #include "core/common/RowTap.h"
 #include "core/host/CppToAndroid.h"
 #include "core/net/ShortMessageDetails.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr std::uint8_t kDimAlpha = 120;
 constexpr float kListInset = 5, kListBottom = 100;
 constexpr float kTextSize = 30;
 constexpr float kTextInset = 12;  // on either side of a row's text
@@ -27,8 +27,7 @@ UserMessagesLayer* UserMessagesLayer::createScene() {
 }
 
 bool UserMessagesLayer::init() {
-    setColor({0, 0, 0});
-    setOpacity(kDimAlpha);
+    dimAsModal(this);
     auto* bar = eng::Sprite::create("shortMessageBgBar.png");
     bar->setAnchor({0, 0});
     addChild(bar);
