@@ -29,6 +29,9 @@ constexpr float kTableScale = 0.9f;
 constexpr float kSideColumn = 130;  // a side button and its margin
 constexpr float kSeatWidth = 160;   // the seats at both ends stand out of the table by half of this
 constexpr std::uint8_t kLogoOpacity = 60;
+// The lobby's gold word, shaded into the felt: pressed into the cloth, it reads as the table's own mark, and what
+// shows of it between and beside the board's cards is a shade of the felt, not gold letters.
+constexpr eng::Color3 kLogoFeltTint{0, 60, 45};
 constexpr float kMessageBadgeScale = 1.3f;
 constexpr eng::Color3 kWhite{255, 255, 255};
 constexpr eng::Color3 kRankColour{255, 209, 0};
@@ -147,6 +150,7 @@ void GamePlay::layOutTableTop() {
         logo->setPosition(at(table, 0.5f, 0.6f));
         logo->setScale(kLogoScale);
         // The lobby's gold word, faint here: the cards of the board are laid over it.
+        logo->setColor(kLogoFeltTint);
         logo->setOpacity(kLogoOpacity);
         table->addChild(logo, 0);
         gameLogo = logo;

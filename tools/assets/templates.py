@@ -66,7 +66,7 @@ def _label(w, h, cx, cy, p, default_size):
     """The optional title and glyph of buttons and tiles.
 
     A glyph beside a title stands at the left end; where the title, centred, would come too close to it, the two
-    are centred together instead.
+    are centred together instead. With align "start" the title starts a fixed step after the glyph.
     """
     out = ""
     size = p.get("font_size") or default_size
@@ -84,6 +84,10 @@ def _label(w, h, cx, cy, p, default_size):
                 ix = left + isz / 2
                 cx = left + isz + gap + tw / 2
             out += svg.glyph(ix, cy, p["icon"], isz, fill)
+            if p.get("align") == "start":
+                # Buttons stacked in a column: each title starts the same way after its icon.
+                kw = {"family": family, "fill": fill, "anchor": "start"}
+                return out + svg.centred_text(cx - w * 0.5 + h * 0.55 + isz / 2 + size * 0.6, cy, title, size, **kw)
         else:
             out += svg.glyph(cx, cy, p["icon"], isz, fill)
     if title:
@@ -97,7 +101,7 @@ def _label(w, h, cx, cy, p, default_size):
 
 
 @template("button", style="go", title="", font_size=None, text_colour=None, icon=None, icon_size=None,
-          radius=None, display=False, emoji=None, margin=0)
+          radius=None, display=False, emoji=None, margin=0, align="centre")
 def button(w, h, p):
     """A rounded gradient button with a soft top highlight and a subtle shadow.
 
