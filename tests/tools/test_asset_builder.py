@@ -222,6 +222,20 @@ class Shapes(Fixture):
         self.assertGreaterEqual(lowest_figure_row(self.draw(dict(recipe, bust=True))), 176)
 
 
+class Gradients(Fixture):
+    def test_a_dark_panel_under_its_shadow_steps_its_gradient_a_level_at_a_time(self):
+        # A filter in linear light keeps few of a dark colour's eight-bit steps: the panel came out in bands.
+        self.write("common/manifest.json", {"pictures": {"x.png": {"template": "panel", "size": [240, 480]}}})
+        self.assertEqual(self.build(), [])
+        rows = rgba_rows(os.path.join(self.out, "x.png"))
+        middle = len(rows[0]) // 8 * 4
+        column = [tuple(row[middle:middle + 4]) for row in rows[60:-60]]
+        self.assertTrue(all(c[3] == 255 for c in column))
+        steps = [max(abs(a - b) for a, b in zip(upper[:3], lower[:3])) for upper, lower in zip(column, column[1:])]
+        self.assertLessEqual(max(steps), 2, steps)
+        self.assertGreater(sum(steps), 10)  # and it is a gradient
+
+
 class Jpeg(Fixture):
     def test_a_drawn_picture_named_jpg_is_a_jpeg_of_its_size(self):
         self.write("common/manifest.json", {"pictures": {"bg.jpg": {"template": "backdrop", "size": [64, 32]}}})
