@@ -3,6 +3,7 @@
 #include "core/account/AvatarSelectionPopUp.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
+#include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/host/CppToAndroid.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/text/Label.h"
@@ -59,6 +60,7 @@ void AvatarCategorySelectionPopUp::createComponents() {
         description->setDimensions(kMessageBox);
         description->setOverflow(eng::Overflow::Shrink);
     }
+    CustomPopUpLayer::centreMessageWithoutTitle(box);
 }
 
 HostCommand AvatarCategorySelectionPopUp::cameraRequest(const std::string& mode, const std::string& type) {

@@ -32,6 +32,7 @@ constexpr const char* kFaceMask = "creator/editProfile/face profile.png";
 constexpr float kDragStart = 10;  // points from the touch's start before a filled slot follows the finger
 constexpr float kTapReach = 20;   // a release on an empty slot within this of the start adds a photo
 constexpr int kDraggedZ = 100, kRestingZ = 1, kBadgeZ = 1000;
+constexpr int kChooserZ = 10000;  // over the editor's title bar, which its dim darkens with the rest
 constexpr float kPhotoScale = 1.36f, kMaskScale = 0.9f;
 
 std::string record(const char* key) {
@@ -302,7 +303,7 @@ void EditSelfProfileLayer::openSelectCategoryPopUp(eng::Node*) {
     auto* chooser = AvatarCategorySelectionPopUp::create("Gallery");
     chooser->setAnchor({0, 0});
     chooser->setName(kChooserName);
-    addChild(chooser);
+    addChild(chooser, kChooserZ);
     // The editor may be narrower than the design; the chooser dims what the window shows and keeps its box centred.
     coverVisibleAreaAround(chooser, chooser->childByName("Canvas"));
 }

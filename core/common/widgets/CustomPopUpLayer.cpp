@@ -64,6 +64,14 @@ void CustomPopUpLayer::createComponents(const char* title, const char* message, 
     }
 }
 
+void CustomPopUpLayer::centreMessageWithoutTitle(eng::Node* box) {
+    auto* yes = box->child<eng::Button>("yesBtn");
+    auto* message = box->child<eng::Label>("descLbl");
+    if (!yes || !message) return;
+    const float buttonsTop = yes->position().y + yes->contentSize().height * (1 - yes->anchor().y);
+    message->setPositionY((buttonsTop + box->contentSize().height) / 2);
+}
+
 void CustomPopUpLayer::fillTexts(eng::Node* box, const std::string& title, const std::string& message) {
     if (auto* label = box->child<eng::Label>("exitLbl")) {
         label->setText(title);
@@ -76,6 +84,7 @@ void CustomPopUpLayer::fillTexts(eng::Node* box, const std::string& title, const
         label->setDimensions(kMessageBox);
         label->setOverflow(eng::Overflow::Shrink);
     }
+    if (title.empty()) centreMessageWithoutTitle(box);
 }
 
 void CustomPopUpLayer::removePopUp(eng::Node* sender) {

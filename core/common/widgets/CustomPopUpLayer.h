@@ -23,6 +23,9 @@ public:
     /// Sets the title ("exitLbl") and message ("descLbl") of a message box of the shared layout, each
     /// wrapped and shrunk to stay inside the box; a server's long title keeps to its place above the message.
     static void fillTexts(eng::Node* box, const std::string& title, const std::string& message);
+    /// In a message box of the shared layout whose title is empty, moves the message to the middle of the room
+    /// between the buttons and the box's top, so that no empty band stands above it where the title would be.
+    static void centreMessageWithoutTitle(eng::Node* box);
     /// Closes the popup that holds the tapped button: the fourth ancestor of "yesBtn" or "noBtn".
     static void removePopUp(eng::Node* sender);
 

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/common/Modal.h"
 #include "core/home/HomeScene.h"
 #include "core/home/RateUsPopUpLayer.h"
 #include "core/home/ScreenShotLayer.h"
 #include "core/home/SettingLayer.h"
 #include "core/table/GamePlay.h"
+#include "engine/render/ColorLayer.h"
 #include "engine/scene/Scene.h"
 #include "tests/core/bridge/BridgeFixture.h"
 #include "tests/support/Stage.h"
@@ -82,7 +84,7 @@ TEST(ScreenShot, EachButtonSendsItsActionAndThePopupWaitsForTheHost) {
 
 }  // namespace
 
-TEST(Settings, TheTouchBlockerIsClearYetTakesEveryTouch) {
+TEST(Settings, TheTouchBlockerIsTheOneDimAndTakesEveryTouch) {
     Stage stage;
     auto* scene = showScene<HomeScene>(HomeScene::kSceneName);
     bool reachedBelow = false;
@@ -94,7 +96,10 @@ TEST(Settings, TheTouchBlockerIsClearYetTakesEveryTouch) {
     scene->addChild(settings);
     stage.frames();
     ASSERT_FALSE(settings->children().empty());
-    EXPECT_EQ(settings->children().front()->opacity(), 0) << "the screen below stays as it is, not dimmed";
+    auto* blocker = dynamic_cast<eng::ColorLayer*>(settings->children().front().get());
+    ASSERT_NE(blocker, nullptr);
+    EXPECT_EQ(blocker->fromColor(), kModalDim) << "the screen below is dimmed as under every popup";
+    EXPECT_EQ(blocker->opacity(), 255);
     stage.tap(eng::Vec2{20, 20});
     stage.frames();
     EXPECT_FALSE(reachedBelow);
