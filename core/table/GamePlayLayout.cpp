@@ -29,9 +29,10 @@ constexpr float kTableScale = 0.9f;
 constexpr float kSideColumn = 130;  // a side button and its margin
 constexpr float kSeatWidth = 160;   // the seats at both ends stand out of the table by half of this
 constexpr std::uint8_t kLogoOpacity = 60;
-// The lobby's gold word, shaded into the felt: pressed into the cloth, it reads as the table's own mark, and what
-// shows of it between and beside the board's cards is a shade of the felt, not gold letters.
-constexpr eng::Color3 kLogoFeltTint{0, 60, 45};
+// The lobby's gold word, tinted to a shade a little darker than the felt: pressed into the cloth, it reads as the
+// table's own mark at any opacity the hand gives it, and what shows of it between and beside the board's cards is
+// a shade of the felt, not gold letters.
+constexpr eng::Color3 kLogoFeltTint{17, 145, 222};
 constexpr float kMessageBadgeScale = 1.3f;
 constexpr eng::Color3 kWhite{255, 255, 255};
 constexpr eng::Color3 kRankColour{255, 209, 0};
