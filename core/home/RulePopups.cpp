@@ -32,7 +32,7 @@ void closeOverHome(eng::Node* popup, eng::Node* blocker) {
     popup->removeFromParent();
 }
 
-eng::Node* addBlocker(eng::Node* popup, eng::Size size) {
+DisableLayer* addBlocker(eng::Node* popup, eng::Size size) {
     auto* blocker = DisableLayer::create(size, false, nullptr);
     blocker->setOpacity(0);
     popup->addChild(blocker);
@@ -295,7 +295,7 @@ bool T_TutorialLayer::init(int newOrigin, int newTab) {
     y = bg.height - 0.0333f * bg.height;
     if (newOrigin != 0) {
         y -= 0.0333f * bg.height;
-        blocker->setOpacity(150);
+        dimAsModal(blocker);
     } else if (auto* bar = eng::Sprite::create("home-title-bg.png")) {
         eng::Size barSize = bar->contentSize();
         bar->setPosition(bg.width / 2, y - barSize.height / 2);
