@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 #include <malloc.h>
+#include <time.h>
 
 namespace bench {
 
@@ -19,6 +20,14 @@ void print(const std::vector<Figure>& figures) {
     }
 }
 
+void writeSamples(std::ostream& out, const Samples& samples) {
+    for (const auto& [name, values] : samples) {
+        out << name;
+        for (double v : values) out << fmt::format(" {:.4f}", v);
+        out << '\n';
+    }
+}
+
 double percentile(std::vector<double> samples, double share) {
     if (samples.empty()) return 0;
     std::sort(samples.begin(), samples.end());
@@ -28,6 +37,18 @@ double percentile(std::vector<double> samples, double share) {
 
 double median(std::vector<double> samples) {
     return percentile(std::move(samples), 0.5);
+}
+
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+void busyWait(double milliseconds) {
+    const double until = threadMilliseconds() + milliseconds;
+    while (threadMilliseconds() < until) {
+    }
 }
 
 double residentMegabytes() {

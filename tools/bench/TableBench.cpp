@@ -1,4 +1,6 @@
 // At a live Hold'em table, filled to its nine chairs with house players, the own turns answered as a player would.
+#include <iostream>
+#include <memory>
 #include <random>
 #include <stdexcept>
 
@@ -26,14 +28,10 @@ using drive::Driver;
 using drive::Target;
 
 constexpr eng::Size kGlSize{1600, 720};
-constexpr int kGlFrames = 300;
 constexpr int kBareSprites = 200;
 constexpr int kBareLayers = 3;
-// Hands played before the growth is measured: the software GL's compiled drawing states and the font caches fill
-// over the first couple of hundred, to about 2 MB in all, and then grow no more (900 hands after 20 grew by less
-// than 300 did), so a shorter warm-up would count their filling as growth.
-constexpr int kWarmUpHands = 200;
-constexpr int kWarmUpTrips = 10;
+// Frames of each kind run before a served table says it is ready.
+constexpr int kServeWarmUpFrames = 20;
 // While hands are played for the growth, one frame in this many is drawn with GL, so that pictures uploaded and
 // never freed would show.
 constexpr int kDrawEvery = 30;
@@ -44,7 +42,9 @@ constexpr std::int64_t kPlayerWallet = 1'000'000'000;
 
 class FullTable {
 public:
-    FullTable() : app_({.seed = 5, .home = true}) {
+    /// slowdownMs: a busy wait in every frame's timed part, a known slowdown for checking a comparison.
+    FullTable(double slowdownMs, bool processorTime)
+        : app_({.seed = 5, .home = true}), slowdownMs_(slowdownMs), processorTime_(processorTime) {
         app_.wait(3);
         if (!drive::sitAtLiveHoldemTable(app_)) throw std::runtime_error("no buy-in came at the table");
         app_.wait(1);
@@ -69,8 +69,9 @@ public:
     /// With gl, the frame is drawn there, changed or not, and waited for until its pixels are there.
     double frame(eng::OffscreenContext* gl = nullptr) {
         auto& director = eng::Director::get();
-        Stopwatch watch;
+        FrameTimer watch(processorTime_);
         director.frame(Driver::kFrameSeconds);
+        if (slowdownMs_ > 0) busyWait(slowdownMs_);
         if (gl) {
             if (!director.lastFrameDrew()) director.drawNow();
             gl->finish();
@@ -138,6 +139,8 @@ private:
     Driver app_;
     srv::poker::HoldemTable* table_ = nullptr;
     srv::UserId own_ = 0;
+    double slowdownMs_ = 0;
+    bool processorTime_ = false;
     std::mt19937 roll_{11};
     std::vector<srv::UserId> guests_;
 };
@@ -155,8 +158,9 @@ std::vector<double> timedFrames(FullTable& table, int count) {
 /// The least a GL loop draws for a screen, full-screen layers and small sprites, one frame at a time.
 class BareGlLoop {
 public:
-    explicit BareGlLoop(eng::OffscreenContext& gl)
+    BareGlLoop(eng::OffscreenContext& gl, bool processorTime)
         : gl_(gl),
+          processorTime_(processorTime),
           view_({{0, 0}, eng::Director::get().visibleSize()}),
           texture_(eng::TextureCache::get().load("Add_Icon.png")) {
         std::mt19937 place(3);
@@ -168,7 +172,7 @@ public:
     /// Draws one frame; its time in milliseconds.
     double frame() {
         eng::GlRenderer& renderer = gl_.renderer();
-        Stopwatch watch;
+        FrameTimer watch(processorTime_);
         renderer.beginFrame(view_, kGlSize, {0, 0, 0, 255});
         for (int layer = 0; layer < kBareLayers; ++layer) {
             const eng::Vec2 corners[4] = {
@@ -187,6 +191,7 @@ public:
 
 private:
     eng::OffscreenContext& gl_;
+    bool processorTime_;
     eng::Rect view_;
     eng::Ref<eng::Texture> texture_;
     std::vector<eng::Vec2> origins_;
@@ -221,41 +226,71 @@ void tripToTheTable(Driver& app) {
     app.wait(1);
 }
 
-}  // namespace
+/// The frames drawn with GL, each table frame followed by a bare one, so that a machine growing busier or quieter
+/// weighs on both alike.
+struct GlFrames {
+    std::vector<double> drawn, bare;
+    std::size_t tableCalls = 0, bareCalls = 0;
+};
 
-void tableFigures(const Amounts& amounts, std::vector<Figure>& figures) {
-    FullTable table;
-    eng::Renderer& null = table.null();
-    auto& director = eng::Director::get();
-    director.setRenderer(&null);
-    table.playHands(2);
-    const std::vector<double> own = timedFrames(table, amounts.frames);
-    figures.push_back({"frame at a full table, app's own work (p99)", percentile(own, 0.99), 0.5, "ms",
-                       fmt::format("{} frames, {} seated, median {:.3f} ms", own.size(), table.seated(), median(own))});
+GlFrames timedGlFrames(FullTable& table, eng::OffscreenContext& gl, BareGlLoop& bareLoop, int count) {
+    GlFrames frames;
+    for (int i = 0; i < count; ++i) {
+        if (i % 60 == 0) table.fill();
+        frames.drawn.push_back(table.frame(&gl));
+        frames.tableCalls = gl.renderer().drawCalls();
+        frames.bare.push_back(bareLoop.frame());
+        frames.bareCalls = gl.renderer().drawCalls();
+    }
+    return frames;
+}
 
+std::unique_ptr<eng::OffscreenContext> glContext() {
     std::string why;
     auto gl = eng::OffscreenContext::create(int(kGlSize.width), int(kGlSize.height), &why);
     if (!gl) throw std::runtime_error("no GL context: " + why);
     gl->attachToDirector();
-    // A table frame and a bare one in turn, so that a machine growing busier or quieter weighs on both alike.
-    BareGlLoop bareLoop(*gl);
-    std::vector<double> drawn, bare;
-    std::size_t tableCalls = 0;
-    for (int i = 0; i < kGlFrames; ++i) {
-        if (i % 60 == 0) table.fill();
-        drawn.push_back(table.frame(gl.get()));
-        tableCalls = gl->renderer().drawCalls();
-        bare.push_back(bareLoop.frame());
+    return gl;
+}
+
+}  // namespace
+
+void tableFigures(const Amounts& amounts, TableParts parts, std::vector<Figure>& figures) {
+    FullTable table(amounts.slowdownMs, amounts.processorTime);
+    eng::Renderer& null = table.null();
+    auto& director = eng::Director::get();
+    director.setRenderer(&null);
+    table.playHands(2);
+    if (parts.frames) {
+        const std::vector<double> own = timedFrames(table, amounts.frames);
+        figures.push_back(
+            {"frame at a full table, app's own work (p99)", percentile(own, 0.99), 0.5, "ms",
+             fmt::format("{} frames, {} seated, median {:.3f} ms", own.size(), table.seated(), median(own))});
     }
-    figures.push_back({"the same frame drawn at 1600x720, times a bare GL loop", median(drawn) / median(bare), 1.1, "x",
-                       fmt::format("median {:.2f} ms against {:.2f} ms; {} draw calls against {}", median(drawn),
-                                   median(bare), tableCalls, gl->renderer().drawCalls())});
+
+    auto gl = glContext();
+    {
+        // Drawn for the memory figure too, which counts the pictures that drawing uploads.
+        BareGlLoop bareLoop(*gl, amounts.processorTime);
+        const GlFrames frames = timedGlFrames(table, *gl, bareLoop, amounts.glFrames);
+        if (parts.frames) {
+            figures.push_back(
+                {"the same frame drawn at 1600x720, times a bare GL loop", median(frames.drawn) / median(frames.bare),
+                 1.1, "x",
+                 fmt::format("median {:.2f} ms against {:.2f} ms; {} draw calls against {}", median(frames.drawn),
+                             median(frames.bare), frames.tableCalls, frames.bareCalls)});
+        }
+    }
+    if (!parts.growth) {
+        director.setRenderer(nullptr);
+        return;
+    }
     figures.push_back({"memory at the table, software GL included", residentMegabytes(), 250, "MB",
                        "the driver's process, which holds the server too"});
 
     // Growth over hands: measured after a warm-up, with one frame in kDrawEvery drawn.
     director.setRenderer(&null);
-    table.playHands(kWarmUpHands, gl.get());
+    table.playHands(amounts.warmUpHands, gl.get());
     const double beforeHands = heldMegabytes();
     table.playHands(amounts.hands, gl.get());
     figures.push_back({fmt::format("growth over {} hands", amounts.hands), heldMegabytes() - beforeHands, 1, "MB"});
@@ -266,11 +301,37 @@ void tableFigures(const Amounts& amounts, std::vector<Figure>& figures) {
     leaveTheTable(app);
     app.key(eng::Key::Back);
     app.wait(2);
-    for (int i = 0; i < kWarmUpTrips; ++i) tripToTheTable(app);
+    for (int i = 0; i < amounts.warmUpTrips; ++i) tripToTheTable(app);
     const double beforeTrips = heldMegabytes();
     for (int i = 0; i < amounts.trips; ++i) tripToTheTable(app);
     figures.push_back({fmt::format("growth over {} trips from home to table and back", amounts.trips),
                        heldMegabytes() - beforeTrips, 1, "MB"});
+    director.setRenderer(nullptr);
+}
+
+void serveTableFrames(const Amounts& amounts, std::istream& asks, std::ostream& answers) {
+    FullTable table(amounts.slowdownMs, amounts.processorTime);
+    auto& director = eng::Director::get();
+    director.setRenderer(&table.null());
+    table.playHands(2);
+    auto gl = glContext();
+    BareGlLoop bareLoop(*gl, amounts.processorTime);
+    // Untimed: the software GL compiles its drawing states and the pictures are uploaded in the first frames.
+    director.setRenderer(&table.null());
+    timedFrames(table, kServeWarmUpFrames);
+    director.setRenderer(&gl->renderer());
+    timedGlFrames(table, *gl, bareLoop, kServeWarmUpFrames);
+    answers << "ready" << std::endl;
+    std::string ask;
+    while (std::getline(asks, ask)) {
+        if (ask != "frames") throw std::runtime_error("asked for \"" + ask + "\" rather than frames");
+        director.setRenderer(&table.null());
+        const std::vector<double> own = timedFrames(table, amounts.frames);
+        director.setRenderer(&gl->renderer());
+        const GlFrames frames = timedGlFrames(table, *gl, bareLoop, amounts.glFrames);
+        writeSamples(answers, {{"own", own}, {"drawn", frames.drawn}, {"bare", frames.bare}});
+        answers << "done" << std::endl;
+    }
     director.setRenderer(nullptr);
 }
 
