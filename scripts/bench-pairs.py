@@ -43,6 +43,8 @@ FIGURES = [
     ("  the bare GL loop alone (median)", "ms", lambda s: percentile(s["bare"], 0.5)),
 ]
 KINDS = ("own", "drawn", "bare")
+# The figures of the app's own frames, reckoned over each frame's median across the rounds, and their shares.
+OWN_SHARES = {FIGURES[0][0]: 0.99, FIGURES[1][0]: 0.5}
 
 
 class Bench:
@@ -132,7 +134,7 @@ def table(args):
         i += 1
     if len(rounds_of) < 2:
         sys.exit("fewer than two rounds of pairs finished")
-    # Both builds play the same game, so a pair's two bursts are of the same moments of it: each figure is
+    # Both builds play the same game, so a pair's two bursts are of the same moments of it: the GL figures are
     # compared pair by pair, and the pairs' ratios summed up by their median.
     per_pair = [(pooled([b]), pooled([h])) for b, h in pairs]
     groups = list(rounds_of.values())
@@ -140,17 +142,39 @@ def table(args):
     # The bootstrap draws whole rounds, so that its interval holds what differs from one process to the next.
     draws = [[k for _ in groups for k in groups[roll.randrange(len(groups))]] for _ in range(BOOTSTRAP_ROUNDS)]
 
+    # The app's own frames: the same frame of the same burst is the same work in every round, so each frame's
+    # median over the rounds keeps the work and drops what the machine added to it in one round or another (a
+    # frame that lost its caches to another program); the share is reckoned over those medians. A share of a
+    # single burst's 1500 frames, its 15 slowest for the p99, moves by a tenth from one burst to the next.
+    whole = [g for g in groups if len(g) == len(groups[0])]
+
+    def own_profile(chosen, side, share):
+        medians = []
+        for position in range(len(whole[0])):
+            frames = zip(*(pairs[g[position]][side]["own"] for g in chosen))
+            medians.extend(statistics.median(f) for f in frames)
+        return percentile(sorted(medians), share)
+
+    roll = random.Random(2)
+    round_draws = [[whole[roll.randrange(len(whole))] for _ in whole] for _ in range(BOOTSTRAP_ROUNDS)]
+
     rows = [("figure", args.base_name, args.here_name, "difference", "ratio", "95 % interval", "pairs' IQR", "")]
     for name, unit, reckon in FIGURES:
         values = [(reckon(pb), reckon(ph)) for pb, ph in per_pair]
         ratios = [h / b for b, h in values]
-        ratio = statistics.median(ratios)
-        spread = sorted(statistics.median(ratios[k] for k in draw) for draw in draws)
+        quartiles = statistics.quantiles(ratios, n=4) if len(ratios) > 1 else [ratios[0]] * 3
+        share = OWN_SHARES.get(name)
+        if share is None:
+            ratio = statistics.median(ratios)
+            spread = sorted(statistics.median(ratios[k] for k in draw) for draw in draws)
+            b = statistics.median(v[0] for v in values)
+            h = statistics.median(v[1] for v in values)
+            difference = statistics.median(v[1] - v[0] for v in values)
+        else:
+            b, h = own_profile(whole, 0, share), own_profile(whole, 1, share)
+            ratio, difference = h / b, h - b
+            spread = sorted(own_profile(d, 1, share) / own_profile(d, 0, share) for d in round_draws)
         low, high = percentile(spread, 0.025), percentile(spread, 0.975)
-        quartiles = statistics.quantiles(ratios, n=4) if len(ratios) > 1 else [ratio] * 3
-        b = statistics.median(v[0] for v in values)
-        h = statistics.median(v[1] for v in values)
-        difference = statistics.median(v[1] - v[0] for v in values)
         if low <= 1 <= high:
             verdict = "no difference seen"
         else:
@@ -162,9 +186,9 @@ def table(args):
         print("  ".join([f"{r[0]:<{width[0]}}"] + [f"{r[c]:>{width[c]}}" for c in range(1, 7)] + [r[7]]).rstrip())
     frames = len(pairs[0][0]["own"]), len(pairs[0][0]["drawn"])
     print(f"{len(pairs)} pairs of bursts in {len(groups)} rounds of new processes, each burst of {frames[0]} frames without GL and {frames[1]} with it and as many "
-          f"of the bare loop, timed by processor time; each build's value and the difference are medians over the pairs, "
-          f"the ratio ({args.here_name} over {args.base_name}) the median of the pairs' ratios, its interval a "
-          f"bootstrap over the rounds")
+          f"of the bare loop, timed by processor time; the app's own work over each frame's median across the rounds, the "
+          f"GL figures as medians over the pairs and of the pairs' ratios; ratio is {args.here_name} over "
+          f"{args.base_name}, its interval a bootstrap over the rounds")
     loads = out / "loads.txt"
     if loads.exists():
         minute = [float(line.split()[0]) for line in loads.read_text().splitlines() if line.strip()]
