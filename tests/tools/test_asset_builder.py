@@ -263,6 +263,16 @@ class Sounds(Fixture):
                 self.assertGreater(peak, 0.05)  # audible
                 self.assertLess(peak, 0.55)  # at least 6 dB below full scale, even at full volume
 
+    def test_a_noisy_sound_is_the_same_bytes_in_every_build(self):
+        # Noise drawn afresh made two builds of one commit differ in their sounds.
+        written = []
+        for i in range(2):
+            path = os.path.join(self.out, f"flip-{i}.mp3")
+            sounds.synthesise(path, "flip")
+            with open(path, "rb") as f:
+                written.append(f.read())
+        self.assertEqual(written[0], written[1])
+
 
 class Errors(Fixture):
     CASES = [

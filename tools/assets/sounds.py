@@ -51,7 +51,10 @@ def known():
 
 
 def _sox(args, what):
-    done = subprocess.run(["sox"] + args, capture_output=True)
+    # Repeatable: the noise voices are drawn from a fixed seed, so that every build writes the same sounds. Drawn
+    # afresh, the noise made each build's sounds of other bytes, which the app then decoded at other costs: the
+    # slowest frames at the table took a tenth longer with one build's sounds than with another's.
+    done = subprocess.run(["sox", "-R"] + args, capture_output=True)
     if done.returncode != 0:
         first = (done.stderr.decode(errors="replace").strip().splitlines() or ["no message"])[0]
         raise RenderError(f"sox failed for {what}: {first}")
