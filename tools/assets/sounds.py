@@ -52,8 +52,7 @@ def known():
 
 def _sox(args, what):
     # Repeatable: the noise voices are drawn from a fixed seed, so that every build writes the same sounds. Drawn
-    # afresh, the noise made each build's sounds of other bytes, which the app then decoded at other costs: the
-    # slowest frames at the table took a tenth longer with one build's sounds than with another's.
+    # afresh, the noise gave two builds of one commit sounds of other bytes, the only assets in which they differed.
     done = subprocess.run(["sox", "-R"] + args, capture_output=True)
     if done.returncode != 0:
         first = (done.stderr.decode(errors="replace").strip().splitlines() or ["no message"])[0]
