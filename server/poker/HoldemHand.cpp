@@ -342,6 +342,9 @@ void HoldemHand::finish() {
         }
         award(result.payouts, winners, amount);
     }
+    // A hand always has a winner, though he may win nothing: the one player left in when everyone else put in
+    // only chips that go back, or no chips at all.
+    if (result.payouts.empty()) award(result.payouts, live, 0);
     for (const HandSeat& seat : inHand) {
         if (seat.totalBet > floor)
             result.returned.push_back({seat.chair, seat.user, seat.totalBet - floor, !seat.left});

@@ -185,12 +185,10 @@ std::vector<Record> HoldemTable::resultRecords(std::size_t boardBefore) const {
         }
         return record;
     };
-    for (const Payout& payout : result.payouts) {
-        if (payout.amount > 0) records.push_back(recordOf(*rules.seatAt(payout.chair), payout.amount));
-    }
+    // Winners first, a winner of nothing among them: the lone player left in a hand where nobody matched him.
+    for (const Payout& payout : result.payouts) records.push_back(recordOf(*rules.seatAt(payout.chair), payout.amount));
     for (const HandSeat& seat : rules.seats()) {
-        const bool won = std::any_of(result.payouts.begin(), result.payouts.end(),
-                                     [&](const Payout& p) { return p.chair == seat.chair && p.amount > 0; });
+        const bool won = std::ranges::any_of(result.payouts, [&](const Payout& p) { return p.chair == seat.chair; });
         if (!won) records.push_back(recordOf(seat, 0));
     }
     if (!records.empty()) {

@@ -164,6 +164,7 @@ TEST_F(Rules, ChipsThatNoPlayerStillInMatchedGoBackToTheFolderWhoPutThemIn) {
         std::vector<Step> steps;
         std::vector<std::int64_t> after;  // on the chairs, or in the wallet for one who stood up
         std::map<int, std::int64_t> returned;
+        int winner;  // the first payout's chair
     };
     const Case cases[] = {
         // The big blind (best hand) is all in for 1 and the button calls all in for 4: the small blind's fifth
@@ -173,14 +174,16 @@ TEST_F(Rules, ChipsThatNoPlayerStillInMatchedGoBackToTheFolderWhoPutThemIn) {
          {4, 1000, 1},
          {{1, Move::AllIn}, {2, Move::Fold}},
          {6, 996, 3},
-         {{2, 1}}},
+         {{2, 1}},
+         3},
         // The big blind is all in for 20 and everyone folds: he wins 20 of the small blind's 50.
         {"all fold to a short big blind",
          {50, 100},
          {1000, 1000, 20},
          {{1, Move::Fold}, {2, Move::Fold}},
          {1000, 980, 40},
-         {{2, 30}}},
+         {{2, 30}},
+         3},
         // The button raises to 1000 and stands up before the big blind answers: the big blind wins what he
         // matched, the button's wallet gets the rest.
         {"the raiser stands up",
@@ -188,7 +191,17 @@ TEST_F(Rules, ChipsThatNoPlayerStillInMatchedGoBackToTheFolderWhoPutThemIn) {
          {5000, 5000, 5000},
          {{1, Move::Raise, 1000}, {2, Move::Fold}, {1, Move::Fold, 0, true}},
          {4000 + 900, 4950, 5150},
-         {{1, 900}}},
+         {{1, 900}},
+         3},
+        // Both blinds stand up before the button acts: he put in nothing, so he wins nothing, yet he is the hand's
+        // winner; the blinds go back to their wallets.
+        {"both blinds stand up before the button acts",
+         {50, 100},
+         {1000, 1000, 1000},
+         {{2, Move::Fold, 0, true}, {3, Move::Fold, 0, true}},
+         {1000, 1000, 1000},
+         {{2, 50}, {3, 100}},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -219,6 +232,8 @@ TEST_F(Rules, ChipsThatNoPlayerStillInMatchedGoBackToTheFolderWhoPutThemIn) {
             EXPECT_EQ(seated ? seated->stack : wallets[chair], c.after[chair - 1]) << "chair " << chair;
         }
         for (const Payout& won : rules.result()->payouts) EXPECT_FALSE(rules.seatAt(won.chair)->folded) << won.chair;
+        ASSERT_FALSE(rules.result()->payouts.empty());
+        EXPECT_EQ(rules.result()->payouts.front().chair, c.winner);
     }
 }
 

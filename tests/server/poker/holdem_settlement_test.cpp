@@ -309,6 +309,11 @@ private:
         }
         std::ostringstream fault;
         if (received != put) fault << "the pots held " << put << " and paid out " << received << "\n";
+        // Every hand has a winner still in, though he may win nothing: the client ends the hand with him.
+        if (rules->result()->payouts.empty()) fault << "nobody won the hand\n";
+        for (const Payout& payout : rules->result()->payouts) {
+            if (rules->seatAt(payout.chair)->folded) fault << "chair " << payout.chair << " folded and won\n";
+        }
         auto reachable = [&](const Part& winner) {
             std::int64_t chips = 0;
             for (const Part& other : parts) chips += std::min(other.put, winner.put);

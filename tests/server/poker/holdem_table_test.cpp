@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "server/poker/HoldemTable.h"
@@ -338,6 +339,69 @@ TEST_F(HoldemTableTest, HousePlayersFillAPublicTableButLeaveAChairFree) {
     EXPECT_NE(table.seats().find(alice.user), nullptr);
     EXPECT_NE(table.seats().find(bob.user), nullptr);
     EXPECT_TRUE(lastRecord(alice, "stand-up"));
+}
+
+TEST_F(HoldemTableTest, BothBlindsStandingUpLeaveTheLastPlayerTheWinnerOfNothingAndTheTableDealsOn) {
+    // A private room, so that no house player takes a chair: three players, and the blinds leave before the
+    // button has acted.
+    Host& alice = connect();
+    send(alice, {{"funcName", "joinRoom"}, {"zoneName", "250"}, {"roomName", "PRIVATE_ROOM"}, {"chairCount", "5"}});
+    const auto joined = lastRecord(alice, "join-room");
+    ASSERT_TRUE(joined);
+    auto& table = dynamic_cast<HoldemTable&>(*backend.tables().table(joined->at("roomName")));
+    std::vector<Host*> players{&alice, &connect(), &connect()};
+    for (Host* host : players) {
+        if (host != &alice) send(*host, {{"funcName", "joinRoom"}, {"roomName", table.name()}});
+        send(*host, {{"funcName", "playerSitOnTable"}, {"chairId", std::to_string(table.seats().freeChairs().at(0))}});
+        send(*host, {{"funcName", "setPlayerTableLimit"}, {"userTableLimitMoney", "6000"}});
+    }
+    const std::int64_t chips = allChips();
+    // The button must not hold the lowest chair, so that the result's order of chairs cannot name him first by
+    // chance: hands are folded to the big blind until the button has moved on.
+    for (int i = 0; i < 3000; ++i) {
+        pass(100ms);
+        if (!table.hand().isRunning()) continue;
+        const int turn = *table.hand().turnChair();
+        if (table.hand().seats().size() == 3 && turn != table.hand().seats().front().chair &&
+            turn == table.hand().buttonChair())
+            break;
+        const UserId user = table.hand().seatAt(turn)->user;
+        send(**std::ranges::find(players, user, &Host::user), {{"funcName", "turnComplete"}, {"turnAction", "FOLD"}});
+    }
+    ASSERT_TRUE(table.hand().isRunning());
+    ASSERT_EQ(table.hand().seats().size(), 3U);
+    ASSERT_NE(*table.hand().turnChair(), table.hand().seats().front().chair);
+    const auto hostOn = [&](int chair) {
+        return *std::ranges::find(players, table.hand().seatAt(chair)->user, &Host::user);
+    };
+    Host& button = *hostOn(*table.hand().turnChair());
+    Host& small = *hostOn(table.hand().smallBlindChair());
+    Host& big = *hostOn(table.hand().bigBlindChair());
+    const int buttonChair = table.hand().seatOf(button.user)->chair;
+    const int ends = handEnds(button);
+    const std::int64_t stack = table.seats().find(button.user)->stack;
+    send(small, {{"funcName", "standUp"}});
+    send(big, {{"funcName", "standUp"}});
+    ASSERT_FALSE(table.hand().isRunning());
+    ASSERT_EQ(handEnds(button), ends + 1);
+    const auto& result =
+        std::get<RecordList>(*std::find_if(button.events.rbegin(), button.events.rend(), [](const Event& event) {
+            return std::holds_alternative<RecordList>(event);
+        })).records;
+    ASSERT_FALSE(result.empty());
+    EXPECT_EQ(result.front().at("winnerChairID"), std::to_string(buttonChair));
+    EXPECT_EQ(result.front().at("winningAmount"), "0");
+    EXPECT_EQ(result.front().at("userIsFolded"), "false");
+    EXPECT_EQ(table.seats().find(button.user)->stack, stack);
+    EXPECT_EQ(allChips(), chips);
+    // The blinds come back to the table: the next hand is dealt.
+    for (Host* host : {&small, &big}) {
+        send(*host, {{"funcName", "playerSitOnTable"}, {"chairId", std::to_string(table.seats().freeChairs().at(0))}});
+        send(*host, {{"funcName", "setPlayerTableLimit"}, {"userTableLimitMoney", "6000"}});
+    }
+    for (int i = 0; i < 600 && !table.hand().isRunning(); ++i) pass(100ms);
+    EXPECT_TRUE(table.hand().isRunning());
+    EXPECT_EQ(table.hand().seats().size(), 3U);
 }
 
 }  // namespace
