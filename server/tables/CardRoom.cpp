@@ -305,9 +305,9 @@ void CardRoom::seatHousePlayers() {
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [place, table] : order) {
         const RoomInfo& room = table->room();
-        const auto seated = static_cast<int>(table->seats().players().size());
-        // Keep a chair free for a newcomer.
-        if (seated >= kLivelySeats || table->seats().freeChairs().size() < 2) continue;
+        // Players with no chips, past their time for a first buy-in, make no table lively. Keep a chair free for a
+        // newcomer.
+        if (table->playersInPlay() >= kLivelySeats || table->seats().freeChairs().size() < 2) continue;
         if (!housed.contains(table) && housed.size() >= livelyTables) continue;
         for (UserId user : house) {
             if (tableOf(user)) continue;

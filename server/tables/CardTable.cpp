@@ -1,5 +1,6 @@
 #include "server/tables/CardTable.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <SQLiteCpp/Statement.h>
@@ -98,6 +99,7 @@ void CardTable::leave(const Player& player) {
 void CardTable::tick(Moment moment) {
     currentTime = moment;
     runDueSteps();
+    standUpUnansweredBuyIns();
     if (currentTime < holdUntil) return;
     tickGame(currentTime);
 }
@@ -128,6 +130,14 @@ void CardTable::takeChair(const Member& who, const Record& command) {
     offerBuyInLater(user);
 }
 
+int CardTable::playersInPlay() const {
+    return static_cast<int>(std::ranges::count_if(seating.players(), [this](const SeatedPlayer& seated) {
+        const auto due = firstBuyInDue.find(seated.user);
+        return seated.stack > 0 || pendingFor(seated.user) > 0 || hasChipsInHand(seated.user) ||
+               (due != firstBuyInDue.end() && due->second > currentTime);
+    }));
+}
+
 bool CardTable::awaitsFirstBuyIn() const {
     for (const auto& [user, due] : firstBuyInDue) {
         const SeatedPlayer* seated = seating.find(user);
@@ -148,6 +158,8 @@ void CardTable::offerBuyIn(UserId user) {
     const SeatedPlayer* seated = seating.find(user);
     const Member* who = member(user);
     if (!seated || !who || who->house) return;
+    if (seated->stack == 0 && pendingFor(user) == 0)
+        buyInAnswerDue.try_emplace(user, currentTime + kBuyInAnswerPatience);
     send(user, Record{{"cmd", "show-take-into-game"},
                       {"roomMinAmount", std::to_string(info.limits.least)},
                       {"roomMaxAmount", std::to_string(info.limits.most)},
@@ -199,6 +211,27 @@ void CardTable::applyPendingBuyIns() {
     auto waiting = std::move(pendingBuyIns);
     pendingBuyIns.clear();
     for (const auto& [user, amount] : waiting) bringToTable(user, amount);
+}
+
+void CardTable::standUpUnansweredBuyIns() {
+    for (auto due = buyInAnswerDue.begin(); due != buyInAnswerDue.end();) {
+        const UserId user = due->first;
+        const SeatedPlayer* seated = seating.find(user);
+        const Member* who = member(user);
+        if (!seated || !who || seated->stack > 0 || pendingFor(user) > 0) {
+            due = buyInAnswerDue.erase(due);  // he bought in, or left the chair
+            continue;
+        }
+        if (due->second > currentTime || hasChipsInHand(user)) {
+            ++due;
+            continue;
+        }
+        due = buyInAnswerDue.erase(due);
+        const Member standing = *who;
+        standUp(standing, false);
+        // His own client still shows him seated behind the offer: it is shown the table as it stands.
+        if (member(user)) send(user, snapshotFor(user));
+    }
 }
 
 void CardTable::standUp(const Member& who, bool leaving) {

@@ -69,6 +69,9 @@ public:
     bool seatHousePlayer(UserId user, std::int64_t buyIn);
     /// The same at a given chair.
     bool seatHousePlayerAt(UserId user, int chair, std::int64_t buyIn);
+    /// Seated players who play or are about to: with chips at the table or in the hand under way, with a buy-in on
+    /// its way, or sat down lately and still within the time for the first buy-in.
+    int playersInPlay() const;
     /// True while the user holds cards in the hand being dealt.
     bool holdsCards(UserId user) const { return isInHand(user); }
     /// A house player leaves the table, his chips back to his wallet; every member is told.
@@ -78,6 +81,10 @@ public:
     /// without him: his buy-in popup closes by itself at the second hand end, which quick house players would
     /// otherwise bring within seconds.
     static constexpr auto kFirstBuyInPatience = 45s;
+    /// A seated player with no chips who has not answered the buy-in offer within this time stands up, his chair
+    /// free for another: his client closes an unanswered offer at the second hand end, and a table that cannot
+    /// deal without him would never reach one.
+    static constexpr auto kBuyInAnswerPatience = 90s;
     /// After a snapshot the client ignores the hand's events for 3 s and then shows the old state.
     static constexpr auto kSnapshotHold = 4000ms;
     /// The longest table chat message, in characters; a longer one is cut.
@@ -142,6 +149,8 @@ private:
     void buyIn(const Member& member, const Record& command);
     void standUp(const Member& member, bool leaving);
     void answerSnapshot(const Member& member);
+    /// Stands up the players with no chips whose buy-in offer went unanswered for kBuyInAnswerPatience.
+    void standUpUnansweredBuyIns();
     /// Table chat, gifts and emoji: the sender is the connection's seat, never a chair the command names.
     void tableChat(const Member& member, const Record& command);
     void sendGift(const Member& member, const Record& command);
@@ -155,6 +164,8 @@ private:
     std::map<UserId, std::int64_t> pendingBuyIns;
     /// Players who sat down with no chips, and until when the next deal waits for their first buy-in.
     std::map<UserId, Moment> firstBuyInDue;
+    /// Seated players with no chips who were offered a buy-in, and until when they may answer it.
+    std::map<UserId, Moment> buyInAnswerDue;
     std::multimap<Moment, std::function<void()>> steps;
     Moment currentTime{};
     Moment holdUntil{};

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 #include <random>
 #include <set>
@@ -678,5 +679,48 @@ TEST_F(TeenPattiTableTest, BothVariantsOfferTheirOwnZonesAndDealAlike) {
     EXPECT_EQ(hukum.room().gameType, "TP_HUKUM");
 }
 
+// Three players take chairs and never answer the buy-in offer. Players with no chips make no table lively: house
+// players come and deal without them. And once the offer has gone unanswered for its time, each of them stands up,
+// his chair free for another, as his own client would have done at the second hand end.
+TEST_F(TeenPattiTableTest, PlayersWithNoChipsWhoNeverBuyInNeitherHoldUpTheTableNorKeepTheirChairs) {
+    std::vector<Host*> players{&connect(), &connect(), &connect()};
+    std::map<Host*, std::int64_t> wallets;
+    std::map<Host*, int> chairs;
+    auto& table = dynamic_cast<TeenPattiTable&>(takeChair(*players[0], "TP_CLASSIC", "250_teenpatti"));
+    for (Host* host : players) {
+        if (host != players[0]) {
+            ASSERT_EQ(&takeChair(*host, "TP_CLASSIC", "250_teenpatti"), &table);
+        }
+        wallets[host] = backend.ledger().balance(host->user);
+        chairs[host] = table.seats().find(host->user)->chair;
+    }
+    ASSERT_EQ(table.seats().players().size(), 3U);
+    bool dealt = false;
+    for (std::chrono::milliseconds left = CardTable::kBuyInAnswerPatience - 1s; left > 0ms; left -= 100ms) {
+        pass(100ms);
+        dealt = dealt || table.isRunning();
+    }
+    EXPECT_TRUE(dealt) << "house players came and played";
+    for (Host* host : players) {
+        EXPECT_TRUE(lastRecord(*host, "show-take-into-game")) << "offered";
+        EXPECT_NE(table.seats().find(host->user), nullptr) << "still within his time";
+    }
+    pass(2000ms);
+    for (Host* host : players) {
+        EXPECT_EQ(table.seats().find(host->user), nullptr);
+        EXPECT_TRUE(table.seats().isWatching(host->user)) << "he stays at the table, watching";
+        EXPECT_EQ(backend.ledger().balance(host->user), wallets[host]);
+        // His own client, which still shows him seated behind the offer, is shown the table as it stands.
+        const auto last = std::find_if(host->events.rbegin(), host->events.rend(),
+                                       [](const Event& event) { return std::holds_alternative<Snapshot>(event); });
+        ASSERT_NE(last, host->events.rend());
+        for (const Record& seat : std::get<Snapshot>(*last).users)
+            EXPECT_NE(seat.at("chairId"), std::to_string(chairs[host]));
+    }
+    for (int i = 0; i < 600 && !table.isRunning(); ++i) pass(100ms);
+    EXPECT_TRUE(table.isRunning()) << "the table deals on";
+}
+
 }  // namespace
+
 }  // namespace srv::testing
