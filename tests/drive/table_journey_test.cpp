@@ -215,3 +215,27 @@ TEST(TableJourney, AProfileOpenedFromASeatStaysInViewWhenATurnRecordCallsAnother
     EXPECT_TRUE(t->slidOutOverlay().empty());
     EXPECT_TRUE(app.check().empty());
 }
+
+// The one player left in a hand had put in nothing, so the result pays nobody: the table is still cleared for the
+// next hand, when a winner's payout would have cleared it.
+TEST(TableJourney, AResultThatPaysNobodyStillClearsTheTable) {
+    Driver app;
+    app.open("table-seated");
+    GamePlay* t = GamePlay::runningTable();
+    ASSERT_TRUE(t && t->ownPlayer());
+    ASSERT_FALSE(t->communityCards().empty());
+    ASSERT_GT(t->pot(), 0);
+    ASSERT_TRUE(t->ownPlayer()->firstCard());
+    app.event(fmt::format(R"({{"list":[{{"cmd":"game-over","winnerChairID":"{}","winningAmount":"0",)"
+                          R"("userIsFolded":"false","userIsPlaying":"true","showCards":"false","winnerHandCards":"",)"
+                          R"("winnerBestCards":"","winnerBestFiveCards":"","winningHandText":"","winnerHandType":"",)"
+                          R"("winnerUserName":"Asha","winningGameId":"t-1","gameOverCards":""}}]}})",
+                          t->ownPlayer()->serverChair()));
+    ASSERT_TRUE(app.waitUntil(8, [&] { return t->communityCards().empty() && !t->ownPlayer()->firstCard(); }));
+    EXPECT_EQ(t->pot(), 0);
+    // The next hand is dealt as any other.
+    app.event(R"({"cmd":"your-cards","usersList":"sample-player-1,sample-player-3","cards":"h_2,c_9"})");
+    ASSERT_TRUE(app.waitUntil(5, [&] { return t->ownPlayer()->firstCard() != nullptr; }));
+    EXPECT_EQ(t->ownPlayer()->holeCards(), "h_2,c_9");
+    EXPECT_TRUE(app.findings().empty());
+}

@@ -364,8 +364,17 @@ void GameOver::resetGamePlay() {
 
 void GameOver::showWinnerAnimation(int count, float baseDelay) {
     GamePlay* gamePlay = table();
-    if (!gamePlay || gameOverList.empty()) return;
+    if (!gamePlay) return;
     auto self = shared_from_this();
+    if (count == 0) {
+        // A hand that paid nobody (the one player left in had put in nothing) still ends: the betting round
+        // closes, and the table is cleared when a winner's payout would have cleared it.
+        endBettingRound(*gamePlay);
+        gamePlay->run(eng::sequence(eng::delay(kPlanSlack + kPayoutDelay + kResetAfter),
+                                    eng::call([self] { self->resetGamePlay(); })));
+        return;
+    }
+    if (gameOverList.empty()) return;
     float at = baseDelay;
     for (int i = 0; i < int(gameOverList.size()); ++i) {
         if (amountOf(gameOverList[std::size_t(i)]) == 0) continue;
