@@ -143,8 +143,7 @@ const std::vector<IntendedFinding>& intendedFindings() {
          "dims nothing",
          "the sign-up sheets and their access questions are clear layers over the sign-up scene's own backdrop", "*"},
         // The refer tab's caption, sum, code and share button; its "How it works" stays clear below the panel.
-        {"referral", "label \"*\" (*/referPanel/*) [*] lies under sprite \"referral/learn_more.png\"", kLearnMoreOver,
-         "*"},
+        {"referral", "(*/referPanel/*) [*] lies under sprite \"referral/learn_more.png\"", kLearnMoreOver, "*"},
         // The won amount's badge starts on the seat's foot and rises over its name to its top while it fades.
         {"table-seated", "and label \"+$",
          "the won amount rises from the seat's foot to its top for three seconds, "
@@ -167,6 +166,19 @@ const std::vector<IntendedFinding>& intendedFindings() {
         {"voice-listening", "(GAME_PLAY_SCENE) [*] * (GAME_PLAY_SCENE/VOICE_LAYER)",
          "for the seconds it records, the voice panel stands over the table's lower right corner: the lower right "
          "seat's balance, the call amount and the edge of the microphone, whose tap closes it",
+         "GAME_PLAY_SCENE"},
+        {"connecting",
+         "outside: picture sprite \"splashScreen/*.png\" (CONNECTION_SCENE) [*] is cut by the window's edge",
+         "the queen and the king stand half the visible origin's offset outside the visible edges, so that at 16:9 "
+         "the window's sides cut their outer edges as the animation's art is laid out",
+         "CONNECTION_SCENE"},
+        {"tp-hand-panel", "(*/LEFT_CARD_LAYER) [*] is cut by the window's edge",
+         "at 16:9 the hand-rankings panel slides in to 100 points left of the visible edge, its outer strip beyond "
+         "it; wider windows stop it 5 points beyond",
+         "*"},
+        {"table-showdown", "(GAME_PLAY_SCENE/PLAYER_SPRITE) [*] lies under sprite \"*ard*\" (GAME_PLAY_SCENE) [",
+         "a player's cards, shown at the showdown or held face down in Teen Patti, lie over his seat, across its "
+         "portrait",
          "GAME_PLAY_SCENE"},
         {"report-older", "picture sprite \"ReportUsers/user_main.png\" (*) [*] straddles the edge",
          "the older report dialog's portrait stands at 95 percent of its height, its upper half over the panel's "

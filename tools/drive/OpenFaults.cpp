@@ -5,7 +5,34 @@
 namespace drive {
 
 const std::vector<OpenFault>& openFaults() {
-    static const std::vector<OpenFault> faults{};
+    // Each popup's own dim, until every popup lays the one dim.
+    static const std::vector<OpenFault> faults{
+        {"HOME_SCENE", "modal: layer (HOME_SCENE) [*] dims the screen behind it only to x0.8",
+         "\"Leaving already?\" dims the home screen to four fifths"},
+        {"HOME_SCENE", "modal: layer (HOME_SCENE/EDIT_SELF_DETAILS_LAYER) [*] dims the screen behind it only to",
+         "the older profile editor dims the home screen to four fifths"},
+        {"*", "modal: layer (*/SearchPanel/nearByPanel) [*] dims the screen behind it only to",
+         "the people search's sort panel dims the search to three fifths"},
+        {"LOBBY_SCENE", "modal: layer (LOBBY_SCENE) [*] dims the screen behind it only to x0.6",
+         "the private table's information dims the lobby to three fifths"},
+        // Lists that reach past the border drawn in their panel.
+        {"SIGNUPSCENE",
+         "(SIGNUPSCENE/LOGIN_LAYER) [*] scrolls past the border of the panel sprite "
+         "\"term_of_service/privacy policy.png\"",
+         "the terms' and the privacy policy's text scrolls on below the panel's lower border"},
+        {"HOME_SCENE",
+         "(HOME_SCENE/SELF_DETAILS_LAYER) [*] scrolls past the border of the panel sprite "
+         "\"selfProfile/lowerBg.png\"",
+         "the older own profile's content runs past its panel's border"},
+        {"HOME_SCENE",
+         "(HOME_SCENE/EDIT_SELF_DETAILS_LAYER) [*] scrolls past the border of the panel sprite "
+         "\"EditProfileImg/main-bg.png\"",
+         "the older profile editor's rows run past its panel's border"},
+        {"GAME_PLAY_SCENE", "(GAME_PLAY_SCENE/GAMEPLAY_CHAT_LAYER/*) [*] scrolls past the border of the panel",
+         "the table chat's quick phrases run past the border of their bar"},
+        {"GAME_PLAY_SCENE", "(GAME_PLAY_SCENE/GAMEPLAY_CHAT_LAYER/*) [*] is cut by the window's edge",
+         "the table chat's quick phrases are cut by the window's side"},
+    };
     return faults;
 }
 
