@@ -571,6 +571,11 @@ private:
     // nothing but colour, is left alone.
     void checkCentred(const Seen& modal) {
         const eng::Rect& box = modal.box;
+        // A panel that a touch anywhere closes stands where it slides in, at a side, over a screen left live.
+        const auto& listeners = modal.node->touchListeners();
+        if (std::any_of(listeners.begin(), listeners.end(),
+                        [](const auto& listener) { return listener->enabled && listener->dismisses; }))
+            return;
         // Its content, or, for a blocker put first under its popup's content, what its parent draws after it.
         auto contentOf = [this](const eng::Node& holder, std::size_t after) {
             std::optional<eng::Rect> content;
@@ -834,9 +839,12 @@ private:
         if (text.box.size.width <= 0 || dynamic_cast<const eng::EditBox*>(cutters_[at])) return;
         const eng::Node* label = text.node;
         if (!label->parent()) return;
-        for (const eng::Node* up = label->parent(); up && up->parent(); up = up->parent()) {
+        const eng::Node* below = label;
+        for (const eng::Node* up = label->parent(); up && up->parent(); below = up, up = up->parent()) {
             if (dynamic_cast<const eng::ScrollView*>(up)) return;
             if (up == label->parent()) continue;  // the picture it stands on: the picture check's
+            // What it stands on hangs off the panel (a bubble beside it): that part's own picture holds it.
+            if (!within(below->worldBox(), up->worldBox())) return;
             const auto border = innerOf(*up);
             if (!border || !up->worldBox().contains(text.box.center())) continue;
             if (withinBorder(text.box, *border)) return;

@@ -176,10 +176,16 @@ const std::vector<IntendedFinding>& intendedFindings() {
          "at 16:9 the hand-rankings panel slides in to 100 points left of the visible edge, its outer strip beyond "
          "it; wider windows stop it 5 points beyond",
          "*"},
-        {"table-showdown", "(GAME_PLAY_SCENE/PLAYER_SPRITE) [*] lies under sprite \"*ard*\" (GAME_PLAY_SCENE) [",
+        {"table-showdown", "_SCENE/PLAYER_SPRITE) [*] lies under sprite \"*ard*\" (*_SCENE) [",
          "a player's cards, shown at the showdown or held face down in Teen Patti, lie over his seat, across its "
-         "portrait",
-         "GAME_PLAY_SCENE"},
+         "portrait, at the table and in the lesson alike",
+         "*"},
+        {"tutorial-raise",
+         "picture sprite \"tutorial-dealer.png\" (TUTORIAL_SCENE) [*] lies under sprite "
+         "\"chipsSlider/raisePanel.png\"",
+         "the lesson opens the raise panel flush with the window's right edge, as at the table, over the dealer who "
+         "stands there",
+         "TUTORIAL_SCENE"},
         {"report-older", "picture sprite \"ReportUsers/user_main.png\" (*) [*] straddles the edge",
          "the older report dialog's portrait stands at 95 percent of its height, its upper half over the panel's "
          "top, as a badge over the dialog"},
