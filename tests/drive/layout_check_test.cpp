@@ -85,6 +85,13 @@ eng::ColorLayer* modal(eng::Node* parent, eng::Size size) {
     return layer;
 }
 
+// Gives a list twice its height of content and scrolls it to the middle: its rows pass under its edges there.
+void scrolledHalfway(eng::ScrollView* list) {
+    const float height = list->contentSize().height;
+    list->setInnerContainerSize({list->contentSize().width, 2 * height});
+    list->setInnerContainerPosition({0, -height / 2});
+}
+
 struct Case {
     const char* what;
     std::function<void(eng::Scene*)> build;
@@ -338,6 +345,7 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
         {"a row of a list passing under a bar across the list's top edge",
          [](eng::Scene* s) {
              auto* list = eng::ScrollView::create({1000, 800});
+             scrolledHalfway(list);
              list->setPosition({700, 100});
              s->addChild(list);
              text(list, "Don't show my age", {500, 790});
@@ -348,6 +356,7 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
         {"a row of a list scrolled partly under a title bar, where the bar's title reaches it",
          [](eng::Scene* s) {
              auto* list = eng::ScrollView::create({1000, 800});
+             scrolledHalfway(list);
              list->setPosition({700, 100});
              s->addChild(list);
              text(list, "Hide my distance", {500, 780});
@@ -359,6 +368,7 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
         {"a row of a list partly under a title bar, with a title that stands below the bar on the row",
          [](eng::Scene* s) {
              auto* list = eng::ScrollView::create({1000, 800});
+             scrolledHalfway(list);
              list->setPosition({700, 100});
              s->addChild(list);
              text(list, "Hide my distance", {500, 780});
@@ -774,6 +784,27 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
              bar->setScaleY(0.1f);
          },
          "cut: label \"HANDS\""},
+        {"the last quick phrase of a list that cannot scroll, under the input bar laid over the list's foot",
+         [](eng::Scene* s) {
+             auto* list = eng::ScrollView::create({500, 900});
+             list->setPosition({100, 100});
+             s->addChild(list);
+             text(list, "Unlucky", {250, 20});
+             auto* bar = square(s, 1000, {500, 110});
+             bar->setScaleY(0.1f);
+         },
+         "cut: label \"Unlucky\""},
+        {"the same phrase in a list scrolled halfway, passing under the bar",
+         [](eng::Scene* s) {
+             auto* list = eng::ScrollView::create({500, 900});
+             scrolledHalfway(list);
+             list->setPosition({100, 100});
+             s->addChild(list);
+             text(list, "Unlucky", {250, 20});
+             auto* bar = square(s, 1000, {500, 110});
+             bar->setScaleY(0.1f);
+         },
+         nullptr},
         {"a modal layer that dims the screen behind it to four fifths",
          [](eng::Scene* s) {
              button(s, {210, 70}, {1600, 500});

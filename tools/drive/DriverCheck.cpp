@@ -156,6 +156,12 @@ const eng::ScrollView* listSwitchedOff(const eng::Node& node) {
     return nullptr;
 }
 
+// Whether the first touch anywhere closes node, a panel tapped away.
+bool dismisses(const eng::Node& node) {
+    return std::any_of(node.touchListeners().begin(), node.touchListeners().end(),
+                       [](const auto& listener) { return listener->enabled && listener->dismisses; });
+}
+
 bool isModal(const eng::Node& node) {
     if (!listening(node)) return false;
     return std::any_of(node.touchListeners().begin(), node.touchListeners().end(),
@@ -555,6 +561,7 @@ private:
     // A modal layer covers what it or the colour layers inside it (its dim, a blocker, drawn before or after the
     // layer's own colour) cover.
     void checkCovers(const Seen& modal) {
+        if (dismisses(*modal.node)) return;  // what it leaves uncovered is one tap from live, as it is beneath it
         eng::Rect cover = drawnBox(*modal.node);
         for (const Seen& inside : all_) {
             if (dynamic_cast<const eng::ColorLayer*>(inside.node) && isAncestor(*modal.node, *inside.node))
@@ -572,10 +579,7 @@ private:
     void checkCentred(const Seen& modal) {
         const eng::Rect& box = modal.box;
         // A panel that a touch anywhere closes stands where it slides in, at a side, over a screen left live.
-        const auto& listeners = modal.node->touchListeners();
-        if (std::any_of(listeners.begin(), listeners.end(),
-                        [](const auto& listener) { return listener->enabled && listener->dismisses; }))
-            return;
+        if (dismisses(*modal.node)) return;
         // Its content, or, for a blocker put first under its popup's content, what its parent draws after it.
         auto contentOf = [this](const eng::Node& holder, std::size_t after) {
             std::optional<eng::Rect> content;
@@ -789,28 +793,32 @@ private:
 
     static bool edgeOfList(const Seen& shown, const Seen& cover) { return edgeBarOf(shown, cover) != nullptr; }
 
-    // Whether a vertical list that scrolls stands at its start, showing the top of its content.
-    static bool atItsStart(const eng::ScrollView& list) {
+    // Whether a vertical list stands at the end of its content that a bar over that edge would hide: its start
+    // under a header, its end over a footer. A list that cannot scroll stands at both.
+    static bool atThatEnd(const eng::ScrollView& list, bool top) {
+        if (list.direction() != eng::ScrollView::Direction::Vertical) return false;
         const float start = list.contentSize().height - list.innerContainerSize().height;
-        return list.direction() == eng::ScrollView::Direction::Vertical && start < -kTolerance &&
-               std::abs(list.innerContainerPosition().y - start) <= kTolerance;
+        const float y = list.innerContainerPosition().y;
+        if (start >= -kTolerance) return true;
+        return top ? std::abs(y - start) <= kTolerance : std::abs(y) <= kTolerance;
     }
 
-    // A text that an opaque picture drawn later covers, wholly or in part. Under a header laid over a list's top
-    // edge the rows pass as they scroll, but the first row of a list at its start shows whole.
+    // A text that an opaque picture drawn later covers, wholly or in part. Under a header or a footer laid over a
+    // list's edge the rows pass as they scroll, but the first row of a list at its start shows whole, and so does
+    // the last at its end: a row that no scroll brings out from under the bar is never read.
     void checkHidden() {
         for (const Seen& text : texts_) {
             if (onHiddenCard(text)) continue;
             for (const Seen& cover : opaque_) {
                 if (cover.order <= text.order || !meetInView(text.box, cover.box) || popupOver(text, cover)) continue;
                 if (const eng::ScrollView* list = edgeBarOf(text, cover)) {
-                    const bool header = cover.box.minY() < list->worldBox().maxY() &&
-                                        cover.box.maxY() >= list->worldBox().maxY() - kTolerance;
-                    if (!header || !atItsStart(*list)) continue;
-                    lines_.push_back(fmt::format(
-                        "cut: {} {}, the first row of {} at its start, lies under its "
-                        "header {} {}",
-                        what(*text.node), boxText(text.box), what(*list), what(*cover.node), boxText(cover.box)));
+                    const eng::Rect window = list->worldBox();
+                    const bool header = cover.box.maxY() >= window.maxY() - kTolerance;
+                    if (!atThatEnd(*list, header)) continue;
+                    lines_.push_back(fmt::format("cut: {} {}, the {} row of {} at its {}, lies under its {} {} {}",
+                                                 what(*text.node), boxText(text.box), header ? "first" : "last",
+                                                 what(*list), header ? "start" : "end", header ? "header" : "footer",
+                                                 what(*cover.node), boxText(cover.box)));
                     break;
                 }
                 lines_.push_back(fmt::format("covered: {} {} lies under {} {}", what(*text.node), boxText(text.box),
