@@ -13,6 +13,7 @@
 #include "engine/render/Clip.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/NineSlice.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -846,7 +847,8 @@ private:
         const auto at = std::size_t(&text - texts_.data());
         if (text.box.size.width <= 0 || dynamic_cast<const eng::EditBox*>(cutters_[at])) return;
         const eng::Node* label = text.node;
-        if (!label->parent()) return;
+        // A count on a badge belongs to the badge, which may lie across its button's corner.
+        if (!label->parent() || isSmallPicture(*label->parent(), view_)) return;
         const eng::Node* below = label;
         for (const eng::Node* up = label->parent(); up && up->parent(); below = up, up = up->parent()) {
             if (dynamic_cast<const eng::ScrollView*>(up)) return;
@@ -903,11 +905,15 @@ private:
                 under(picture, false);
     }
 
-    // Whether a control draws no picture of its own: a clear tap area over what shows.
+    // Whether a button or a sprite draws no picture of its own: a clear tap area over what shows, a spacer.
     static bool drawsNothing(const eng::Node& node) {
-        const auto* button = dynamic_cast<const eng::Button*>(&node);
-        if (!button) return false;
-        const eng::Texture* texture = button->normalTexture();
+        const eng::Texture* texture = nullptr;
+        if (const auto* button = dynamic_cast<const eng::Button*>(&node))
+            texture = button->normalTexture();
+        else if (const auto* sprite = dynamic_cast<const eng::Sprite*>(&node))
+            texture = sprite->texture();
+        else
+            return false;
         return !texture || empty(texture->boundsAbove(12));
     }
 
@@ -1022,7 +1028,9 @@ private:
         for (const Seen& seen : all_) {
             const std::string kind = seen.node->describe().kind;
             const bool control = isControl(*seen.node);
-            if ((kind != "sprite" && kind != "nine-slice" && !control) || seen.node->displayedOpacity() == 0) continue;
+            if ((kind != "sprite" && kind != "nine-slice" && !control) || seen.node->displayedOpacity() == 0 ||
+                drawsNothing(*seen.node))
+                continue;
             const eng::Rect whole = seen.node->worldBox();
             if (whole.size.width >= kSpanShare * view_.size.width ||
                 whole.size.height >= kSpanShare * view_.size.height || within(whole, view_))

@@ -186,6 +186,10 @@ const std::vector<IntendedFinding>& intendedFindings() {
          "the lesson opens the raise panel flush with the window's right edge, as at the table, over the dealer who "
          "stands there",
          "TUTORIAL_SCENE"},
+        {"free-chips", "outside: picture nine-slice \"chatLayer/text_bubble.png\" (*/FREE_CHIPS_POPUP/*) [*] is cut by",
+         "while a reward is counted the balance bubble stands on the panel's left edge, half beside the panel; at "
+         "16:9 the window's side cuts its outer end for those three seconds",
+         "*"},
         {"report-older", "picture sprite \"ReportUsers/user_main.png\" (*) [*] straddles the edge",
          "the older report dialog's portrait stands at 95 percent of its height, its upper half over the panel's "
          "top, as a badge over the dialog"},

@@ -32,6 +32,8 @@ const std::vector<OpenFault>& openFaults() {
          "the table chat's quick phrases run past the border of their bar"},
         {"GAME_PLAY_SCENE", "(GAME_PLAY_SCENE/GAMEPLAY_CHAT_LAYER/*) [*] is cut by the window's edge",
          "the table chat's quick phrases are cut by the window's side"},
+        {"*", "outside: picture sprite \"referral/panel.png\" (*/CHIPS_SHOP_LAYER/ADD_REFERRAL_LAYER/*) [*] is cut by",
+         "the referral screen opened from the chips shop stands off the middle, cut by the window's side at 16:9"},
     };
     return faults;
 }
