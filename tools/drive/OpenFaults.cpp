@@ -16,10 +16,6 @@ const std::vector<OpenFault>& openFaults() {
         {"LOBBY_SCENE", "modal: layer (LOBBY_SCENE) [*] dims the screen behind it only to x0.6",
          "the private table's information dims the lobby to three fifths"},
         // Lists that reach past the border drawn in their panel.
-        {"SIGNUPSCENE",
-         "(SIGNUPSCENE/LOGIN_LAYER) [*] scrolls past the border of the panel sprite "
-         "\"term_of_service/privacy policy.png\"",
-         "the terms' and the privacy policy's text scrolls on below the panel's lower border"},
         {"HOME_SCENE",
          "(HOME_SCENE/SELF_DETAILS_LAYER) [*] scrolls past the border of the panel sprite "
          "\"selfProfile/lowerBg.png\"",
