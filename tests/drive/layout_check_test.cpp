@@ -887,7 +887,7 @@ TEST(LayoutCheck, ASampleThatNoLongerShowsWhatItIsNamedForIsAFinding) {
 }
 
 TEST(LayoutCheck, TheFindingsThatAreTheDesignStayAShortListOfNamedSamplesWithReasons) {
-    constexpr std::size_t kMostIntended = 26;
+    constexpr std::size_t kMostIntended = 23;
     EXPECT_LE(drive::intendedFindings().size(), kMostIntended) << "mend the layout instead";
     for (const auto& intended : drive::intendedFindings()) {
         EXPECT_NE(drive::findScreen(intended.sample), nullptr) << intended.sample;

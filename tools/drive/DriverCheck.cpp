@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "core/common/Modal.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/render/Clip.h"
@@ -284,9 +285,9 @@ bool readsMissingKey(const std::string& text) {
     return text.find("NOT_FOUND") != std::string::npos || text.find("$NOT") != std::string::npos;
 }
 
-// Every popup darkens the screen behind it alike: to half its brightness. A dim a little lighter (the popups' own
-// alpha of 120 of 255) still reads as that one dim.
-constexpr float kOneDim = 0.5f, kDimTolerance = 0.05f;
+// Every popup darkens the screen behind it alike, by the one dim: what shows through it, of the screen's brightness.
+// A dim a few levels lighter (an alpha of 120 of 255) still reads as that one dim.
+constexpr float kOneDim = 1 - float(kModalDim.a) / 255, kDimTolerance = 0.05f;
 
 // The alpha with which a colour layer or a picture darkens what lies behind it, 0 to 255.
 float dimmingOf(const eng::Node& node) {

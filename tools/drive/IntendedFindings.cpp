@@ -124,11 +124,8 @@ const std::vector<IntendedFinding>& intendedFindings() {
         // The conversation opens over home, the lobby and the table alike, and its menu with it.
         {"conversation-menu", "lies under nine-slice \"chatLayer/WhiteBackground.png\" (*PERSONAL_CHAT_LAYER/chatMenu)",
          "the menu drops down from its button over the newest messages, and the next touch outside it closes it", "*"},
-        // A colour layer of alpha 0 that swallows touches, and the blocked-users list that opens on it, the same.
-        {"settings", "layer (*/SETTING_LAYER*) [*] takes every touch but dims nothing behind it",
-         "the settings screen is a clear layer that holds every touch; its panel fills the middle of the screen", "*"},
-        // The table's menu drawer, the emoji picker, the blocked players and the location question: each a colour
-        // layer of alpha 0 that holds every touch while its panel is up.
+        // The table's menu drawer and the emoji picker: each a colour layer of alpha 0 that holds every touch while
+        // its panel is up.
         {"table-menu", "modal: layer (GAME_PLAY_SCENE/RIGHT_MENU_LAYER) [*] takes every touch but dims nothing",
          "the menu drawer slides in over a clear layer: the table stays in full view beside it, and a touch there "
          "closes the drawer",
@@ -136,12 +133,6 @@ const std::vector<IntendedFinding>& intendedFindings() {
         {"emoji-picker", "modal: layer (GAME_PLAY_SCENE/GAME_EMOJI_LAYER) [*] takes every touch but dims nothing",
          "the emoji picker opens over a clear layer, so the table stays in full view while an emoji is chosen",
          "GAME_PLAY_SCENE"},
-        {"blocked-list", "modal: layer (*/USER_BLOCK_LIST_LAYER) [*] takes every touch but dims nothing",
-         "the blocked players' list is a clear layer over the settings it opens from", "HOME_SCENE"},
-        {"signup-location-permission",
-         "modal: layer (SIGNUP_PANEL_SCENE/POKER_SELF_NAME*) [*] takes every touch but "
-         "dims nothing",
-         "the sign-up sheets and their access questions are clear layers over the sign-up scene's own backdrop", "*"},
         // The refer tab's caption, sum, code and share button; its "How it works" stays clear below the panel.
         {"referral", "(*/referPanel/*) [*] lies under sprite \"referral/learn_more.png\"", kLearnMoreOver, "*"},
         // The won amount's badge starts on the seat's foot and rises over its name to its top while it fades.

@@ -7,14 +7,8 @@ namespace drive {
 const std::vector<OpenFault>& openFaults() {
     // Each popup's own dim, until every popup lays the one dim.
     static const std::vector<OpenFault> faults{
-        {"HOME_SCENE", "modal: layer (HOME_SCENE) [*] dims the screen behind it only to x0.8",
-         "\"Leaving already?\" dims the home screen to four fifths"},
-        {"HOME_SCENE", "modal: layer (HOME_SCENE/EDIT_SELF_DETAILS_LAYER) [*] dims the screen behind it only to",
-         "the older profile editor dims the home screen to four fifths"},
         {"*", "modal: layer (*/SearchPanel/nearByPanel) [*] dims the screen behind it only to",
          "the people search's sort panel dims the search to three fifths"},
-        {"LOBBY_SCENE", "modal: layer (LOBBY_SCENE) [*] dims the screen behind it only to x0.6",
-         "the private table's information dims the lobby to three fifths"},
         // Lists that reach past the border drawn in their panel.
         {"HOME_SCENE",
          "(HOME_SCENE/SELF_DETAILS_LAYER) [*] scrolls past the border of the panel sprite "
