@@ -14,6 +14,9 @@ namespace {
 
 constexpr float kPanelDrop = 0.0058f;
 constexpr float kViewHeightShare = 0.85f;
+// Points by which the text stands above the panel's foot: clear of the frame and the bend of its corners, the text
+// scrolls away under the view's edge inside the frame rather than across it.
+constexpr float kFrameRoom = 28;
 constexpr float kTitleSize = 60;
 constexpr float kTitleHeightShare = 0.95f;
 constexpr float kTitleDrop = 15, kArrowDrop = 10;
@@ -51,7 +54,7 @@ void TextPageLayer::build(const Look& look) {
     view->setScrollBarColor({255, 255, 255});
     view->setScrollBarAutoHide(false);
     view->setClippingEnabled(true);
-    view->setPosition(look.viewXShare * box.width, 0);
+    view->setPosition(look.viewXShare * box.width, kFrameRoom);
     panel->addChild(view);
     fill(*view, box);
 

@@ -223,17 +223,23 @@ void ChipsShopLayer::drawChipsShop() {
     eng::ColorLayer* panel = packPanel.get();
     if (!panel || !shopBackground) return;
     const OfferDetailInfo* offer = activeOffer();
-    // The panel reaches past the visible area's right edge; the row ends at that edge, so that a card it cuts is
-    // cut by the row, which scrolls it into view.
+    // The panel reaches past the visible area's right edge. The row ends before that edge, after the last card
+    // that it shows whole at its start: the cards beyond come in from under the row's edge as it scrolls, and
+    // none is cut by the window's.
+    const float gap = 0.015f * shopBackground->contentSize().width;
     const float visibleWidth = eng::Director::get().visibleSize().width;
-    const eng::Size rowSize{std::min(panel->contentSize().width, (1 - kPackPanelLeft) * visibleWidth),
+    const float room = std::min(panel->contentSize().width, (1 - kPackPanelLeft) * visibleWidth);
+    float cardWidth = 0;
+    if (auto* sample = eng::Sprite::create("chipShop/chips_shop_ItemBg.png")) cardWidth = sample->contentSize().width;
+    const float advance = cardWidth + gap;
+    const float wholeCards = advance > 0 ? std::max(1.0f, std::floor((room + gap) / advance)) : 0;
+    const eng::Size rowSize{advance > 0 ? std::min(room, wholeCards * advance - gap) : room,
                             panel->contentSize().height};
     auto* row = eng::ScrollView::create(rowSize, eng::ScrollView::Direction::Horizontal);
     row->setBounceEnabled(false);
     row->setScrollBarEnabled(false);
     panel->addChild(row, 100);
 
-    const float gap = 0.015f * shopBackground->contentSize().width;
     float x = 0;
     for (int card = 0; card <= kPackCount; ++card) {
         addCard(row, x, card, offer);

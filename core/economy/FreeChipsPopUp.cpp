@@ -88,11 +88,13 @@ void FreeChipsPopUp::createComponents() {
     if (!bg) return;
     panel = bg;
 
-    // The balance bubble waits outside the panel's left edge until a reward is counted.
+    // The balance bubble waits outside the panel's left edge until a reward is counted, out of sight: there it
+    // would hang off the panel, and the window's side would cut it at 16:9.
     if (auto* bubble = eng::NineSlice::create("chatLayer/text_bubble.png")) {
         bubble->setContentSize({kBubbleWidth, 2 * bubble->contentSize().height});
         bubble->setColor(kBubbleColour);
         bubble->setPosition(-bg->contentSize().width, 0.9f * bg->contentSize().height);
+        bubble->setVisible(false);
         bg->addChild(bubble);
         balanceBubble = bubble;
         if (auto* icon = eng::Sprite::create("gameplayIcon/storeIcon.png")) {
@@ -173,11 +175,14 @@ void FreeChipsPopUp::performCoinAnimation(std::int64_t reward) {
 
     const float panelWidth = panel->contentSize().width, panelHeight = panel->contentSize().height;
     balanceBubble->stopActions();
+    balanceBubble->setVisible(true);
     balanceBubble->run(
         eng::sequence(eng::call([this] { isAnimating = true; }), eng::moveTo(kBubbleIn, {0, 0.9f * panelHeight})));
     balanceBubble->run(eng::sequence(eng::delay(kBubbleStay),
-                                     eng::moveTo(kBubbleOut, {-panelWidth, 0.9f * panelHeight}),
-                                     eng::call([this] { isAnimating = false; })));
+                                     eng::moveTo(kBubbleOut, {-panelWidth, 0.9f * panelHeight}), eng::call([this] {
+                                         isAnimating = false;
+                                         if (balanceBubble) balanceBubble->setVisible(false);
+                                     })));
     SoundFunctions::playEffectSound("Daily bonus claimed.mp3");
     isAnimating = true;
 

@@ -66,8 +66,11 @@ RaiseSliderLayer* RaiseSliderLayer::create(std::int64_t balance, std::int64_t mi
 bool RaiseSliderLayer::init(std::int64_t ownBalance, std::int64_t minimum, std::int64_t maximum) {
     setColors({0, 0, 0, 0}, {0, 0, 0, 0});
     setOpacity(0);
+    // Every touch that reaches the panel is its own, wherever it lands, and one outside its buttons closes it.
     eng::TouchListener listener;
     listener.swallow = true;
+    listener.everywhere = true;
+    listener.dismisses = true;
     eng::Handle<RaiseSliderLayer> self(this);
     listener.began = [self](const eng::Touch&) {
         if (self && !self->isTouchDisabled) self->closeRaiseSlider();

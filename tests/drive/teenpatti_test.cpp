@@ -16,6 +16,7 @@
 #include "server/teenpatti/TeenPattiTable.h"
 #include "tests/support/Environment.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/IntendedFindings.h"
 
 namespace {
 
@@ -207,7 +208,8 @@ TEST(TeenPatti, APackBeforeTheRebuiltTablesSeenMarkLeavesNoSeenOnTheThrownStack)
     EXPECT_TRUE(astrid && astrid->isVisible());
     const eng::Label* wei = table->playerOnChair(8)->seenBadgeLabel();
     EXPECT_FALSE(wei && wei->isVisible());
-    for (const std::string& finding : app.check()) ADD_FAILURE() << finding;
+    for (const std::string& finding : app.check())
+        if (!drive::intendedInScene(GamePlay::kSceneName, finding)) ADD_FAILURE() << finding;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/IntendedFindings.h"
 
 namespace {
 
@@ -179,7 +180,9 @@ TEST(WindowFit, TheLoaderGenderPanelHelpRankingsAndTheLessonsRaisePanelShowNothi
             SCOPED_TRACE(std::string(sample) + " at " + std::to_string(int(window.width)));
             Driver app({.size = window});
             app.open(sample);
-            for (const std::string& finding : app.check()) ADD_FAILURE() << finding;
+            // What the design lays so is named among the intended findings, with its reason.
+            for (const std::string& finding : app.check())
+                if (!drive::intendedFinding(sample, finding)) ADD_FAILURE() << finding;
         }
     }
 }

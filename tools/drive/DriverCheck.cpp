@@ -8,11 +8,14 @@
 
 #include <fmt/format.h>
 
+#include "core/common/Modal.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/render/Clip.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/NineSlice.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
@@ -155,6 +158,12 @@ const eng::ScrollView* listSwitchedOff(const eng::Node& node) {
     return nullptr;
 }
 
+// Whether the first touch anywhere closes node, a panel tapped away.
+bool dismisses(const eng::Node& node) {
+    return std::any_of(node.touchListeners().begin(), node.touchListeners().end(),
+                       [](const auto& listener) { return listener->enabled && listener->dismisses; });
+}
+
 bool isModal(const eng::Node& node) {
     if (!listening(node)) return false;
     return std::any_of(node.touchListeners().begin(), node.touchListeners().end(),
@@ -276,6 +285,10 @@ bool readsMissingKey(const std::string& text) {
     return text.find("NOT_FOUND") != std::string::npos || text.find("$NOT") != std::string::npos;
 }
 
+// Every popup darkens the screen behind it alike, by the one dim: what shows through it, of the screen's brightness.
+// A dim a few levels lighter (an alpha of 120 of 255) still reads as that one dim.
+constexpr float kOneDim = 1 - float(kModalDim.a) / 255, kDimTolerance = 0.05f;
+
 // The alpha with which a colour layer or a picture darkens what lies behind it, 0 to 255.
 float dimmingOf(const eng::Node& node) {
     if (const auto* layer = dynamic_cast<const eng::ColorLayer*>(&node))
@@ -305,10 +318,15 @@ public:
         for (const Seen& modal : modals_) checkDimsBehind(modal);
         for (const Seen& text : texts_) checkCutByClip(text);
         for (const Seen& text : texts_) checkWords(text);
+        for (const Seen& text : texts_) checkInPanel(text);
         checkBands();
         checkDims();
         checkOverlaps();
         checkHidden();
+        checkUnder();
+        checkWrappedUnder();
+        checkListsInBorder();
+        checkCutByWindow();
     }
 
     /// The first node that target names and whether a modal layer that does not hold it lies in front.
@@ -483,16 +501,30 @@ private:
         if (std::any_of(listeners.begin(), listeners.end(),
                         [](const auto& listener) { return listener->enabled && listener->dismisses; }))
             return;
+        // How far the screen behind is darkened: each dim over the visible area, of the layer, of what holds it
+        // or of its popup, lets through a share of what lies beneath.
         const eng::Node* popup = modal.node->parent();
-        for (const eng::Node* up = modal.node; up && up->parent(); up = up->parent())
-            if (dims(*up)) return;
+        float through = 1;
+        std::vector<const eng::Node*> counted;
+        auto count = [&](const eng::Node& node) {
+            if (!dims(node) || std::find(counted.begin(), counted.end(), &node) != counted.end()) return;
+            counted.push_back(&node);
+            through *= 1 - dimmingOf(node) / 255;
+        };
+        for (const eng::Node* up = modal.node; up && up->parent(); up = up->parent()) count(*up);
         for (const Seen& seen : all_) {
-            if ((isAncestor(*modal.node, *seen.node) || (popup && popup->parent() && isAncestor(*popup, *seen.node))) &&
-                dims(*seen.node))
-                return;
+            if (isAncestor(*modal.node, *seen.node) || (popup && popup->parent() && isAncestor(*popup, *seen.node)))
+                count(*seen.node);
         }
-        lines_.push_back(fmt::format("modal: {} {} takes every touch but dims nothing behind it", what(*modal.node),
-                                     boxText(modal.box)));
+        if (counted.empty()) {
+            lines_.push_back(fmt::format("modal: {} {} takes every touch but dims nothing behind it", what(*modal.node),
+                                         boxText(modal.box)));
+        } else if (through > kOneDim + kDimTolerance) {
+            lines_.push_back(
+                fmt::format("modal: {} {} dims the screen behind it only to x{:.2f}, less than the one "
+                            "dim of every popup, x{:.2f}",
+                            what(*modal.node), boxText(modal.box), through, kOneDim));
+        }
     }
 
     // A control or a small picture laid on a panel whose picture draws a border (a button on a popup, a portrait
@@ -531,6 +563,7 @@ private:
     // A modal layer covers what it or the colour layers inside it (its dim, a blocker, drawn before or after the
     // layer's own colour) cover.
     void checkCovers(const Seen& modal) {
+        if (dismisses(*modal.node)) return;  // what it leaves uncovered is one tap from live, as it is beneath it
         eng::Rect cover = drawnBox(*modal.node);
         for (const Seen& inside : all_) {
             if (dynamic_cast<const eng::ColorLayer*>(inside.node) && isAncestor(*modal.node, *inside.node))
@@ -547,6 +580,8 @@ private:
     // nothing but colour, is left alone.
     void checkCentred(const Seen& modal) {
         const eng::Rect& box = modal.box;
+        // A panel that a touch anywhere closes stands where it slides in, at a side, over a screen left live.
+        if (dismisses(*modal.node)) return;
         // Its content, or, for a blocker put first under its popup's content, what its parent draws after it.
         auto contentOf = [this](const eng::Node& holder, std::size_t after) {
             std::optional<eng::Rect> content;
@@ -743,29 +778,51 @@ private:
         });
     }
 
-    // Whether cover is a bar laid across the top or the bottom edge of the scroll view that carries text: a fixed
-    // header or footer under which the rows pass as they would under the list's own edge.
-    static bool edgeOfList(const Seen& text, const Seen& cover) {
+    // The list holding shown that cover lies across as a bar over its top or bottom edge: a fixed header or
+    // footer under which the rows pass as they would under the list's own edge. None when cover is no such bar.
+    static const eng::ScrollView* edgeBarOf(const Seen& shown, const Seen& cover) {
         const eng::ScrollView* list = nullptr;
-        for (const eng::Node* up = text.node->parent(); up && !list; up = up->parent())
+        for (const eng::Node* up = shown.node->parent(); up && !list; up = up->parent())
             list = dynamic_cast<const eng::ScrollView*>(up);
-        if (!list || isAncestor(*list, *cover.node)) return false;
+        if (!list || isAncestor(*list, *cover.node)) return nullptr;
         const eng::Rect view = list->worldBox();
         const eng::Rect& bar = cover.box;
         const bool across = bar.minX() <= view.minX() + kTolerance && bar.maxX() >= view.maxX() - kTolerance;
         const bool top = bar.maxY() >= view.maxY() - kTolerance && bar.minY() < view.maxY();
         const bool bottom = bar.minY() <= view.minY() + kTolerance && bar.maxY() > view.minY();
-        return across && (top || bottom);
+        return across && (top || bottom) ? list : nullptr;
     }
 
-    // A text that an opaque picture drawn later covers, wholly or in part.
+    static bool edgeOfList(const Seen& shown, const Seen& cover) { return edgeBarOf(shown, cover) != nullptr; }
+
+    // Whether a vertical list stands at the end of its content that a bar over that edge would hide: its start
+    // under a header, its end over a footer. A list that cannot scroll stands at both.
+    static bool atThatEnd(const eng::ScrollView& list, bool top) {
+        if (list.direction() != eng::ScrollView::Direction::Vertical) return false;
+        const float start = list.contentSize().height - list.innerContainerSize().height;
+        const float y = list.innerContainerPosition().y;
+        if (start >= -kTolerance) return true;
+        return top ? std::abs(y - start) <= kTolerance : std::abs(y) <= kTolerance;
+    }
+
+    // A text that an opaque picture drawn later covers, wholly or in part. Under a header or a footer laid over a
+    // list's edge the rows pass as they scroll, but the first row of a list at its start shows whole, and so does
+    // the last at its end: a row that no scroll brings out from under the bar is never read.
     void checkHidden() {
         for (const Seen& text : texts_) {
             if (onHiddenCard(text)) continue;
             for (const Seen& cover : opaque_) {
-                if (cover.order <= text.order || !meetInView(text.box, cover.box) || popupOver(text, cover) ||
-                    edgeOfList(text, cover))
-                    continue;
+                if (cover.order <= text.order || !meetInView(text.box, cover.box) || popupOver(text, cover)) continue;
+                if (const eng::ScrollView* list = edgeBarOf(text, cover)) {
+                    const eng::Rect window = list->worldBox();
+                    const bool header = cover.box.maxY() >= window.maxY() - kTolerance;
+                    if (!atThatEnd(*list, header)) continue;
+                    lines_.push_back(fmt::format("cut: {} {}, the {} row of {} at its {}, lies under its {} {} {}",
+                                                 what(*text.node), boxText(text.box), header ? "first" : "last",
+                                                 what(*list), header ? "start" : "end", header ? "header" : "footer",
+                                                 what(*cover.node), boxText(cover.box)));
+                    break;
+                }
                 lines_.push_back(fmt::format("covered: {} {} lies under {} {}", what(*text.node), boxText(text.box),
                                              what(*cover.node), boxText(cover.box)));
                 break;
@@ -782,6 +839,221 @@ private:
                        return cover.order > text.order && within(card.box, cover.box);
                    });
         });
+    }
+
+    // A text within a panel whose picture draws a border, further up than the picture it stands on (a button's
+    // title, a row's name on the panel that holds the row): it keeps within that border too, or the border cuts
+    // it as a player sees it. A list's rows stop at the list, whose window the list check holds to the border.
+    void checkInPanel(const Seen& text) {
+        const auto at = std::size_t(&text - texts_.data());
+        if (text.box.size.width <= 0 || dynamic_cast<const eng::EditBox*>(cutters_[at])) return;
+        const eng::Node* label = text.node;
+        // A count on a badge belongs to the badge, which may lie across its button's corner.
+        if (!label->parent() || isSmallPicture(*label->parent(), view_)) return;
+        const eng::Node* below = label;
+        for (const eng::Node* up = label->parent(); up && up->parent(); below = up, up = up->parent()) {
+            if (dynamic_cast<const eng::ScrollView*>(up)) return;
+            if (up == label->parent()) continue;  // the picture it stands on: the picture check's
+            // What it stands on hangs off the panel (a bubble beside it): that part's own picture holds it.
+            if (!within(below->worldBox(), up->worldBox())) return;
+            const auto border = innerOf(*up);
+            if (!border || !up->worldBox().contains(text.box.center())) continue;
+            if (withinBorder(text.box, *border)) return;
+            lines_.push_back(fmt::format("border: {} {} reaches the border drawn in its panel {}, within {}",
+                                         what(*label), boxText(text.box), what(*up), boxText(border->inner)));
+            return;
+        }
+    }
+
+    // The part of box that the opaque picture cover hides, as a share of box.
+    static float shareUnder(const eng::Rect& box, const eng::Rect& cover) {
+        const auto met = intersection(box, cover);
+        const float area = box.size.width * box.size.height;
+        return met && area > 0 ? met->size.width * met->size.height / area : 0;
+    }
+
+    // A control, or a small picture that marks something (a chosen tab's arrow, a seat's icon), that an opaque
+    // picture of the same screen drawn after it hides in part or whole: a panel, a card or a bar laid over it. A
+    // player sees a sliver of it, or taps what seems to be it and reaches the picture. A small picture under
+    // another small one is a stack (cards, chips) and is left alone; what a popup lays over the screen covers it
+    // by design.
+    void checkUnder() {
+        constexpr float kHiddenShare = 0.2f, kWhole = 0.99f;
+        auto under = [&](const Seen& shown, bool control) {
+            if (shown.node->displayedOpacity() == 0 || (control && drawsNothing(*shown.node))) return;
+            if (!control && cutAcross(shown)) return;
+            for (const Seen& cover : opaque_) {
+                if (cover.order <= shown.order || isAncestor(*shown.node, *cover.node) ||
+                    isAncestor(*cover.node, *shown.node) || !meetInView(shown.box, cover.box) ||
+                    popupOver(shown, cover) || edgeOfList(shown, cover) || within(cover.box, shown.box))
+                    continue;
+                const float share = shareUnder(shown.box, cover.box);
+                // A picture hidden whole shows nothing; a control hidden whole still takes the tap meant for
+                // the picture over it.
+                const bool stack = isSmallPicture(*cover.node, view_) && !control;
+                if (stack || share < kHiddenShare || (!control && share >= kWhole)) continue;
+                lines_.push_back(fmt::format("under: {} {} {} lies under {} {}, which hides {:.0f}% of it",
+                                             control ? "control" : "picture", what(*shown.node), boxText(shown.box),
+                                             what(*cover.node), boxText(cover.box), 100 * share));
+                return;
+            }
+        };
+        for (const Seen& control : controls_)
+            if (!takesNoTouch(*control.node)) under(control, true);
+        // A button's own picture is the button: the control's line speaks for it.
+        for (const Seen& picture : pictures_)
+            if (!picture.node->parent() || !isControl(*picture.node->parent()) || takesNoTouch(*picture.node->parent()))
+                under(picture, false);
+    }
+
+    // Whether a button or a sprite draws no picture of its own: a clear tap area over what shows, a spacer.
+    static bool drawsNothing(const eng::Node& node) {
+        const eng::Texture* texture = nullptr;
+        if (const auto* button = dynamic_cast<const eng::Button*>(&node))
+            texture = button->normalTexture();
+        else if (const auto* sprite = dynamic_cast<const eng::Sprite*>(&node))
+            texture = sprite->texture();
+        else
+            return false;
+        return !texture || empty(texture->boundsAbove(12));
+    }
+
+    // A marker that the list holding it cuts across the way it scrolls (a chosen tab's arrow under a strip of
+    // tabs cut at the strip's foot): no scroll ever brings the rest into view.
+    bool cutAcross(const Seen& shown) {
+        const eng::Node* cutter = nullptr;
+        bool clipped = false;
+        const eng::Rect whole = shown.node->worldBox();
+        const auto visible = clippedTo(*shown.node, whole, clipped, &cutter);
+        const auto* list = dynamic_cast<const eng::ScrollView*>(cutter);
+        if (!clipped || !list || !visible) return false;
+        const bool horizontal = list->direction() == eng::ScrollView::Direction::Horizontal;
+        const float cut =
+            horizontal ? whole.size.height - visible->size.height : whole.size.width - visible->size.width;
+        const float side = horizontal ? whole.size.height : whole.size.width;
+        if (cut <= kTolerance || cut < 0.2f * side) return false;
+        lines_.push_back(fmt::format("under: picture {} {} is cut across its list {} {}, which shows {} of it",
+                                     what(*shown.node), boxText(whole), what(*list), boxText(*list->clipArea()),
+                                     boxText(*visible)));
+        return true;
+    }
+
+    // A text of more than one line that a control drawn after it covers in part: its lower lines run under an
+    // input bar or a button, and no opaque picture need be there to hide them.
+    void checkWrappedUnder() {
+        for (const Seen& text : texts_) {
+            const auto* label = dynamic_cast<const eng::Label*>(text.node);
+            if (label->lineCount() < 2) continue;
+            for (const Seen& control : controls_) {
+                if (control.order <= text.order || isAncestor(*control.node, *text.node) ||
+                    !meetInView(text.box, control.box) || popupOver(text, control) || within(text.box, control.box))
+                    continue;
+                lines_.push_back(fmt::format("under: {} {} wraps to {} lines, which run under control {} {}",
+                                             what(*text.node), boxText(text.box), label->lineCount(),
+                                             what(*control.node), boxText(control.box)));
+                break;
+            }
+        }
+    }
+
+    // A list laid on a panel whose picture draws a border, with content that shows past the border: its window
+    // reaches over the border, and what scrolls there is cut flat on the border or beyond it.
+    void checkListsInBorder() {
+        for (const Seen& seen : all_) {
+            const auto* list = dynamic_cast<const eng::ScrollView*>(seen.node);
+            if (!list || !list->clipArea()) continue;
+            bool clipped = false;
+            const auto window = clippedTo(*list, *list->clipArea(), clipped);
+            if (!window) continue;
+            const eng::Node* panel = nullptr;
+            std::optional<Border> border;
+            for (const eng::Node* up = list->parent(); up && up->parent() && !border; up = up->parent()) {
+                border = innerOf(*up);
+                panel = up;
+                if (border && !up->worldBox().contains(window->center())) border.reset();
+            }
+            if (!border) border = borderUnder(seen, panel, *window);
+            if (!border || within(*window, border->inner)) continue;
+            // What of the list's content shows outside the border.
+            for (const Seen& inside : all_) {
+                if (!isAncestor(*list, *inside.node) || inside.node->displayedOpacity() == 0) continue;
+                const bool shows = readableLabel(*inside.node) || !empty(inside.node->opaqueArea());
+                if (!shows) continue;
+                bool cut = false;
+                const eng::Rect own = readableLabel(*inside.node)
+                                          ? inside.node->worldTransform().applyToRect(
+                                                dynamic_cast<const eng::Label&>(*inside.node).textBox())
+                                          : inside.node->worldBox();
+                const auto visible = clippedTo(*inside.node, own, cut);
+                if (!visible || withinBorder(*visible, *border)) continue;
+                lines_.push_back(fmt::format(
+                    "border: {} {} scrolls past the border of the panel {} that holds "
+                    "its list {}, within {}",
+                    what(*inside.node), boxText(*visible), what(*panel), boxText(*window), boxText(border->inner)));
+                break;
+            }
+        }
+    }
+
+    // The border of the picture drawn before the list among its parent's children under the list's middle: the
+    // panel the list is laid on. panel becomes that picture.
+    std::optional<Border> borderUnder(const Seen& list, const eng::Node*& panel, const eng::Rect& window) const {
+        std::optional<Border> border;
+        for (const Seen& seen : all_) {
+            if (seen.order >= list.order) break;
+            if (seen.node->parent() != list.node->parent() || !seen.box.contains(window.center())) continue;
+            if (auto found = innerOf(*seen.node)) {
+                border = found;
+                panel = seen.node;
+            }
+        }
+        return border;
+    }
+
+    // A picture or a control that the window's edge cuts, through the list that holds it where the list runs to
+    // the edge: a pack of a shop's row, an animation's frame, a raised card. What is as wide or as high as the
+    // window (a backdrop, a bar, the felt) may reach past it; what shows past the edge the view check speaks of.
+    // Whether a horizontal list holding node stands scrolled away from its start: a carousel turned to its middle.
+    static bool scrolledOn(const eng::Node& node) {
+        for (const eng::Node* up = node.parent(); up; up = up->parent()) {
+            const auto* list = dynamic_cast<const eng::ScrollView*>(up);
+            if (list && list->direction() == eng::ScrollView::Direction::Horizontal &&
+                std::abs(list->innerContainerPosition().x) > kTolerance)
+                return true;
+        }
+        return false;
+    }
+
+    void checkCutByWindow() {
+        constexpr float kSpanShare = 0.9f;
+        for (const Seen& seen : all_) {
+            const std::string kind = seen.node->describe().kind;
+            const bool control = isControl(*seen.node);
+            if ((kind != "sprite" && kind != "nine-slice" && !control) || seen.node->displayedOpacity() == 0 ||
+                drawsNothing(*seen.node))
+                continue;
+            const eng::Rect whole = seen.node->worldBox();
+            if (whole.size.width >= kSpanShare * view_.size.width ||
+                whole.size.height >= kSpanShare * view_.size.height || within(whole, view_))
+                continue;
+            bool clipped = false;
+            const auto shown = clippedTo(*seen.node, whole, clipped);
+            if (!shown || !intersection(*shown, view_)) continue;
+            // What shows past the edge, the view check speaks of when it is small or a control.
+            if (!within(*shown, view_) && (control || isSmallPicture(*seen.node, view_))) continue;
+            // A full page scrolls under the window's top and foot; only the sides cut what stands still.
+            const bool pastSide =
+                shown->minX() < view_.minX() - kTolerance || shown->maxX() > view_.maxX() + kTolerance;
+            if (!within(*shown, view_) && !pastSide) continue;
+            // Cut where the window ends by the list that holds it: what a list cuts inside the window scrolls
+            // under the list's edge, and so does what a row scrolled on from its start brings to the window's.
+            const bool atSide = std::abs(shown->minX() - view_.minX()) <= kTolerance ||
+                                std::abs(shown->maxX() - view_.maxX()) <= kTolerance;
+            if (within(*shown, view_) && (!atSide || scrolledOn(*seen.node))) continue;
+            lines_.push_back(fmt::format("outside: {} {} {} is cut by the window's edge {}",
+                                         control ? "control" : "picture", what(*seen.node), boxText(*shown),
+                                         boxText(view_)));
+        }
     }
 
     std::vector<std::string>& lines_;

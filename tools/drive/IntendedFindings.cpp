@@ -124,11 +124,8 @@ const std::vector<IntendedFinding>& intendedFindings() {
         // The conversation opens over home, the lobby and the table alike, and its menu with it.
         {"conversation-menu", "lies under nine-slice \"chatLayer/WhiteBackground.png\" (*PERSONAL_CHAT_LAYER/chatMenu)",
          "the menu drops down from its button over the newest messages, and the next touch outside it closes it", "*"},
-        // A colour layer of alpha 0 that swallows touches, and the blocked-users list that opens on it, the same.
-        {"settings", "layer (*/SETTING_LAYER*) [*] takes every touch but dims nothing behind it",
-         "the settings screen is a clear layer that holds every touch; its panel fills the middle of the screen", "*"},
-        // The table's menu drawer, the emoji picker, the blocked players and the location question: each a colour
-        // layer of alpha 0 that holds every touch while its panel is up.
+        // The table's menu drawer and the emoji picker: each a colour layer of alpha 0 that holds every touch while
+        // its panel is up.
         {"table-menu", "modal: layer (GAME_PLAY_SCENE/RIGHT_MENU_LAYER) [*] takes every touch but dims nothing",
          "the menu drawer slides in over a clear layer: the table stays in full view beside it, and a touch there "
          "closes the drawer",
@@ -136,15 +133,8 @@ const std::vector<IntendedFinding>& intendedFindings() {
         {"emoji-picker", "modal: layer (GAME_PLAY_SCENE/GAME_EMOJI_LAYER) [*] takes every touch but dims nothing",
          "the emoji picker opens over a clear layer, so the table stays in full view while an emoji is chosen",
          "GAME_PLAY_SCENE"},
-        {"blocked-list", "modal: layer (*/USER_BLOCK_LIST_LAYER) [*] takes every touch but dims nothing",
-         "the blocked players' list is a clear layer over the settings it opens from", "HOME_SCENE"},
-        {"signup-location-permission",
-         "modal: layer (SIGNUP_PANEL_SCENE/POKER_SELF_NAME*) [*] takes every touch but "
-         "dims nothing",
-         "the sign-up sheets and their access questions are clear layers over the sign-up scene's own backdrop", "*"},
         // The refer tab's caption, sum, code and share button; its "How it works" stays clear below the panel.
-        {"referral", "label \"*\" (*/referPanel/*) [*] lies under sprite \"referral/learn_more.png\"", kLearnMoreOver,
-         "*"},
+        {"referral", "(*/referPanel/*) [*] lies under sprite \"referral/learn_more.png\"", kLearnMoreOver, "*"},
         // The won amount's badge starts on the seat's foot and rises over its name to its top while it fades.
         {"table-seated", "and label \"+$",
          "the won amount rises from the seat's foot to its top for three seconds, "
@@ -168,6 +158,29 @@ const std::vector<IntendedFinding>& intendedFindings() {
          "for the seconds it records, the voice panel stands over the table's lower right corner: the lower right "
          "seat's balance, the call amount and the edge of the microphone, whose tap closes it",
          "GAME_PLAY_SCENE"},
+        {"connecting",
+         "outside: picture sprite \"splashScreen/*.png\" (CONNECTION_SCENE) [*] is cut by the window's edge",
+         "the queen and the king stand half the visible origin's offset outside the visible edges, so that at 16:9 "
+         "the window's sides cut their outer edges as the animation's art is laid out",
+         "CONNECTION_SCENE"},
+        {"tp-hand-panel", "(*/LEFT_CARD_LAYER) [*] is cut by the window's edge",
+         "at 16:9 the hand-rankings panel slides in to 100 points left of the visible edge, its outer strip beyond "
+         "it; wider windows stop it 5 points beyond",
+         "*"},
+        {"table-showdown", "_SCENE/PLAYER_SPRITE) [*] lies under sprite \"*ard*\" (*_SCENE) [",
+         "a player's cards, shown at the showdown or held face down in Teen Patti, lie over his seat, across its "
+         "portrait, at the table and in the lesson alike",
+         "*"},
+        {"tutorial-raise",
+         "picture sprite \"tutorial-dealer.png\" (TUTORIAL_SCENE) [*] lies under sprite "
+         "\"chipsSlider/raisePanel.png\"",
+         "the lesson opens the raise panel flush with the window's right edge, as at the table, over the dealer who "
+         "stands there",
+         "TUTORIAL_SCENE"},
+        {"free-chips", "outside: picture nine-slice \"chatLayer/text_bubble.png\" (*/FREE_CHIPS_POPUP/*) [*] is cut by",
+         "while a reward is counted the balance bubble stands on the panel's left edge, half beside the panel; at "
+         "16:9 the window's side cuts its outer end for those three seconds",
+         "*"},
         {"report-older", "picture sprite \"ReportUsers/user_main.png\" (*) [*] straddles the edge",
          "the older report dialog's portrait stands at 95 percent of its height, its upper half over the panel's "
          "top, as a badge over the dialog"},

@@ -238,7 +238,11 @@ void GiftLayer::showGiftCatItem(int categoryId) {
         if (!chosen) continue;
         auto* marker = eng::Sprite::create("red-arrow.png");
         marker->setName("red-arrow");
-        marker->setPosition(child->contentSize().width / 2, -marker->contentSize().height / 2);
+        // It hangs under the chosen cell, within the strip: the strip would cut what hung below its foot.
+        const float room = child->position().y - child->contentSize().height * child->anchor().y;
+        const float height = marker->contentSize().height;
+        if (room > 0 && room < height) marker->setScale(room / height);
+        marker->setPosition(child->contentSize().width / 2, -(room > 0 ? std::min(room, height) : height) / 2);
         child->addChild(marker);
     }
     if (eng::Node* old = panel->childByName("gift-slider")) old->removeFromParent();
