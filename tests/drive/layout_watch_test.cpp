@@ -1,10 +1,11 @@
 // The layout watch: the check on each settled frame of the app's own screens, as the journeys pass them. Every
-// journey of this program fails on what the watch finds.
+// journey of this program fails on what the watch finds (tests/support/drive/JourneyWatch.h).
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "core/home/HomeScene.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
+#include "tests/support/drive/JourneyWatch.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/IntendedFindings.h"
 
@@ -20,17 +22,7 @@ namespace {
 using drive::Driver;
 using drive::Target;
 
-void failTheTest(const std::string& finding) {
-    ADD_FAILURE() << "layout: " << finding;
-}
-
-const bool kJourneysWatched = (Driver::setFindingHandler(failTheTest), true);
-
-/// The findings of the watch go to the test's own eyes rather than failing it, while it lives.
-struct OwnFindings {
-    OwnFindings() { Driver::setFindingHandler(nullptr); }
-    ~OwnFindings() { Driver::setFindingHandler(failTheTest); }
-};
+using testsupport::OwnFindings;
 
 eng::Label* addText(const std::string& words, eng::Vec2 at, eng::Size box = {}) {
     auto* label = eng::Label::create(words, "Roboto-Regular.ttf", 40, box);
@@ -44,8 +36,19 @@ std::size_t findingsHolding(const Driver& app, const std::string& part) {
                                      [&](const std::string& line) { return line.find(part) != std::string::npos; }));
 }
 
+TEST(LayoutWatch, AFindingFailsTheTestThatMeetsIt) {
+    Driver app({.size = {1920, 1080}, .home = true});
+    app.wait(1);
+    EXPECT_NONFATAL_FAILURE(
+        {
+            addText("Three of a Kind", {1200, 500}, {120, 50});
+            app.wait(2);
+        },
+        "layout: 1920x1080, step ");
+}
+
 TEST(LayoutWatch, FindsAFaultOnceNamingTheStepTheSceneAndTheBox) {
-    ASSERT_TRUE(kJourneysWatched);
+    ASSERT_TRUE(testsupport::journeysWatched());
     OwnFindings own;
     Driver app({.size = {1920, 1080}, .home = true});
     app.wait(1);
