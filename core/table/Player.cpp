@@ -226,6 +226,8 @@ void Player::drawPositionRelatedItems(int index) {
         eng::Size box = firstHoleCard->boundingBox().size;
         if (isSelfPlayer) {
             firstHoleCard->setPosition(1.05f * w + 0.5f * box.width, 0.02f * h + 0.5f * box.height);
+        } else if (T_showsSeenStack(*this)) {
+            T_placeSeenStack(*this);
         } else {
             eng::Vec2 f = backCardFactors(positionIndex);
             firstHoleCard->setPosition(w * f.x, h * f.y - 0.5f * firstHoleCard->contentSize().height);
