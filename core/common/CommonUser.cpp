@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -54,9 +53,7 @@ bool Common::getUserIsBookMarked(const std::string& referralId) {
 }
 
 std::string Common::getUserFirstName(std::string& name) {
-    // A line break, tab or other control character ends the first name as a blank does: it is one line.
-    std::string first = oneLine(name);
-    first.resize(std::min(first.size(), first.find(' ')));
+    std::string first = name.substr(0, name.find(' '));
     auto codePoints = utf8ToCodePoints(first);
     if (!codePoints) {
         name.clear();

@@ -1,6 +1,3 @@
-#include <string>
-#include <vector>
-
 #include <gtest/gtest.h>
 
 #include "core/app/ProcessState.h"
@@ -22,24 +19,6 @@ TEST(CommonUsers, FirstNamesAreCutToTenCharacters) {
     std::string broken = "bad\xff";
     EXPECT_EQ(Common::getUserFirstName(broken), "");
     EXPECT_EQ(broken, "");
-}
-
-// A line break, tab or other control character in a name of the server's ends the first name as a blank does: a
-// first name is one line wherever it shows (a chat row's had stood on three lines over its neighbours).
-TEST(CommonUsers, AFirstNameEndsAtALineBreakOrAControlCharacter) {
-    struct Case {
-        std::string name, first;
-    };
-    for (Case c : std::vector<Case>{{"Ana\nMaria", "Ana"},
-                                    {"Lena\tKoch", "Lena"},
-                                    {"Wei\r\nChen", "Wei"},
-                                    {"Omar\u2028Haddad", "Omar"},
-                                    {"Zoe\x1b[2J", "Zoe"},
-                                    {"\n\r\t\x1b[2J", ""}}) {
-        std::string name = c.name;
-        EXPECT_EQ(Common::getUserFirstName(name), c.first) << c.name;
-        EXPECT_EQ(name, c.first);
-    }
 }
 
 TEST(CommonUsers, DescriptionsJoinWhatIsKnown) {
