@@ -429,3 +429,46 @@ TEST(ChatList, AConversationOpenedWithAProfileSaysWhenThePartnerWasLastAbout) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The labels under node that show a part of text.
+void labelsShowing(const eng::Node* node, const std::string& part, std::vector<const eng::Label*>& found) {
+    for (const auto& child : node->children()) {
+        if (auto* label = dynamic_cast<const eng::Label*>(child.get());
+            label && label->text().find(part) != std::string::npos)
+            found.push_back(label);
+        labelsShowing(child.get(), part, found);
+    }
+}
+
+}  // namespace
+
+// A name of the server's that holds line breaks and control characters keeps to one line in a chat row and in a row
+// of the friends to write to, as on a seat: it had stood on three lines, out of its row and over the last message.
+TEST(ChatList, ANameBrokenOverLinesIsOneLineInEveryRow) {
+    Stage stage;
+    apptest::FakeWeb web;
+    ApiFunctions::saveUserDetails(R"({"user_token":"me","friends":[]})");
+    auto* chat = ChatLayer::create(1, ChatLayer::kChatsTab);
+    stage.scene()->addChild(chat);
+    conversationsArrive(chat, web, stage,
+                        R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"users":[)"
+                        R"({"recpt_token":"a","name":"\n\r\t\u001b[2J","unread_count":"0","is_online":"0"},)"
+                        R"({"recpt_token":"b","name":"M\ne\ne\nr\na","unread_count":"0","is_online":"1"}]}})");
+    web.server->onPurpose("getUsersList", 200,
+                          R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":[)"
+                          R"({"user_token":"c","name":"Zoe\r\nLind","user_referral_id":"R1","is_online":"1"}]})");
+    chat->newChatIconClick();
+    stage.frames(1);
+    ASSERT_NE(chat->child<NewChatLayer>(NewChatLayer::kNodeName), nullptr);
+    for (const char* shown : {"[2J", "r a", "Zoe"}) {
+        std::vector<const eng::Label*> names;
+        labelsShowing(chat, shown, names);
+        EXPECT_FALSE(names.empty()) << shown;
+        for (const eng::Label* name : names) {
+            EXPECT_EQ(name->lineCount(), 1) << name->text();
+            EXPECT_EQ(name->text().find_first_of("\n\r\t\x1b"), std::string::npos) << name->text();
+        }
+    }
+}
