@@ -1,4 +1,5 @@
 #include <array>
+#include <limits>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -100,6 +101,36 @@ TEST(ChatList, AnIncomingMessageLandsInTheOpenConversationWithItsSenderOnly) {
     // Away from any chat panel nothing breaks.
     chat->removeLayer();
     std::make_shared<ShowPersonalChatMsg>()->showPersonalChatMsg({{"chatMsg", "x"}, {"senderReferralId", "a"}});
+    stage.frames(2);
+}
+
+// An unread count of the server's as large as a count can be stays there as messages arrive, in the badge's sum and
+// on a partner's row: a message past it had overflowed the sum.
+TEST(ChatList, AnUnreadCountAtItsLargestStaysThereAsMessagesArrive) {
+    Stage stage;
+    apptest::FakeWeb web;
+    showScene<GameTableSelectionScene>(GameTableSelectionScene::kSceneName);
+    auto* chat = ChatLayer::create(1, ChatLayer::kChatsTab);
+    stage.scene()->addChild(chat, 5, ChatLayer::kNodeName);
+    conversationsArrive(chat, web, stage,
+                        R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"users":[)"
+                        R"({"recpt_token":"a","name":"Maya","unread_count":"2147483647","is_online":"0"},)"
+                        R"({"recpt_token":"b","name":"Omar","unread_count":"0","is_online":"1"}]}})");
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    ASSERT_EQ(Common::totalUnreadChatCounter, kLargest);
+    // The list shows: the sender's row counts one more.
+    std::make_shared<ShowPersonalChatMsg>()->showPersonalChatMsg(
+        {{"cmd", "get-personal-chat-msg"}, {"chatMsg", "ping"}, {"senderReferralId", "a"}});
+    EXPECT_EQ(Common::totalUnreadChatCounter, kLargest);
+    EXPECT_EQ(chat->chatUsers().front().unread, kLargest);
+    // A conversation with another partner is open: only the sum moves.
+    web.server->onPurpose("getUserChat", 200,
+                          R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"chats":[]}})");
+    chat->openChatWith("b");
+    stage.frames(1);
+    std::make_shared<ShowPersonalChatMsg>()->showPersonalChatMsg(
+        {{"cmd", "get-personal-chat-msg"}, {"chatMsg", "ping"}, {"senderReferralId", "a"}});
+    EXPECT_EQ(Common::totalUnreadChatCounter, kLargest);
     stage.frames(2);
 }
 
