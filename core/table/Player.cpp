@@ -164,6 +164,10 @@ bool Player::init(int newChairId, const HostEventRecord& sitDownRecord) {
     addChild(nameText);
     nameLabel = nameText;
     auto* balanceText = seatLabel(moneyText(shownBalance), {0.5f * w, kBalanceLine * h});
+    // One line as wide as the name's, shrunk to fit: the largest balance in crores reads "$922337214464.0Cr".
+    balanceText->setDimensions({kNameWidth * w, 0.13f * h});
+    balanceText->setMaxLines(1);
+    balanceText->setOverflow(eng::Overflow::Shrink);
     addChild(balanceText);
     balanceLabel = balanceText;
 
