@@ -88,8 +88,9 @@ bool ChatFriendCard::init(const eng::Node& rowTemplate, const ChatUser& user,
     addPhoto(rowTemplate);
 
     std::string name = user.name;
-    auto* nameLabel =
-        chat::labelLike(rowTemplate.child<eng::Label>("name"), Common::descaped(Common::getUserFirstName(name)), kBold);
+    // One line, whatever breaks the server's name came with, as on a seat.
+    auto* nameLabel = chat::labelLike(rowTemplate.child<eng::Label>("name"),
+                                      Common::oneLine(Common::descaped(Common::getUserFirstName(name))), kBold);
     nameLabel->setName("Friend_name_tag");
     addChild(nameLabel, 2);
     const auto* messageModel = rowTemplate.child<eng::Label>("message");

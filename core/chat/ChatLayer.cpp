@@ -470,10 +470,11 @@ void ChatLayer::noteIncoming(const std::string& sender, const std::string& messa
         if (tab == kChatsTab) getUsersChatList();
         return;
     }
-    ++Common::totalUnreadChatCounter;
+    // The server's counts may already stand at the largest a count holds.
+    Common::totalUnreadChatCounter = chips::count(std::int64_t{Common::totalUnreadChatCounter} + 1);
     updateNotificationTag();
     // The data moves whatever the tab shows; rows are laid out only where they show.
-    ++user->unread;
+    user->unread = chips::count(std::int64_t{user->unread} + 1);
     user->message = message;
     user->messageAt = Common::now();
     std::rotate(users.begin(), user, user + 1);

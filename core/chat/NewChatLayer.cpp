@@ -219,8 +219,9 @@ void NewChatLayer::addRow(int index, float middle) {
         if (const auto request = maskedPhotoRequest(photo)) downloads.push_back(request);
     }
     std::string name = Common::descaped(record["name"].text());
-    auto* nameLabel =
-        chat::labelLike(model->child<eng::Label>("name"), Common::descaped(Common::getUserFirstName(name)), kBold);
+    // One line, whatever breaks the server's name came with, as on a seat.
+    auto* nameLabel = chat::labelLike(model->child<eng::Label>("name"),
+                                      Common::oneLine(Common::descaped(Common::getUserFirstName(name))), kBold);
     nameLabel->setPosition(origin + nameLabel->position());
     view->addChild(nameLabel, 2);
     const std::string status = statusText(record);

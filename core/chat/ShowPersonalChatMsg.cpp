@@ -7,6 +7,7 @@
 
 #include "core/chat/ChatFriendCard.h"
 #include "core/chat/ChatLayer.h"
+#include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/RunningScene.h"
 #include "core/home/HomeScene.h"
@@ -55,7 +56,8 @@ void ShowPersonalChatMsg::showPersonalChatMsg(HostEventRecord record) {
     }
     if (open) {
         // The list reloads when that conversation closes; until then only the badges move.
-        ++Common::totalUnreadChatCounter;
+        // The server's counts may already stand at the largest a count holds.
+        Common::totalUnreadChatCounter = chips::count(std::int64_t{Common::totalUnreadChatCounter} + 1);
         chat->updateNotificationTag();
         return;
     }

@@ -56,6 +56,12 @@ const StatusLook& lookOf(const std::string& status) {
     return kWaitingLook;
 }
 
+constexpr int kMostCountdown = 99 * 3600 + 59 * 60 + 59;  // 99:59:59
+
+std::string clockText(int seconds) {
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
 bool is(const eng::Json& option, const char* status) {
     return Common::checkStringMatch(option["status"].text(), status);
 }
@@ -316,7 +322,11 @@ void DailyBonusLayer::giveStatusLook(const eng::Json& option, eng::Node* cell, b
         bright();
     } else if (is(option, "COUNTDOWN")) {
         bright();
-        showDayText(caption, option["button_text"].text());
+        // The button shows two digits of hours: a longer time of the server's shows the most it holds and counts on
+        // from there.
+        const std::string given = option["button_text"].text();
+        const auto left = hostValue::clock(given);
+        showDayText(caption, left && *left > kMostCountdown ? clockText(kMostCountdown) : given);
         countdownButton = button;
         countdownLabel = caption;
         // The claim that the countdown unlocks is this cell's own day.
@@ -393,8 +403,7 @@ void DailyBonusLayer::updateTime(float) {
         unschedule("updateTime");
         return;
     }
-    const int t = *left - 1;
-    countdownLabel->setText(fmt::format("{:02}:{:02}:{:02}", t / 3600, t / 60 % 60, t % 60));
+    countdownLabel->setText(clockText(*left - 1));
 }
 
 void DailyBonusLayer::collectCoinAnimation(eng::Vec2 from, eng::Vec2 to) {

@@ -29,6 +29,7 @@ namespace {
 constexpr eng::Color3 kWhite{255, 255, 255};
 constexpr eng::Color4 kBlack{0, 0, 0, 255};
 constexpr eng::Color4 kChipsColour{254, 180, 23, 255};
+constexpr float kChipsGap = 8;           // points between the balance and the edit button
 constexpr float kNameLineShare = 0.25f;  // of the profile box: one line of the 32-point name
 constexpr std::uint8_t kCaptionOpacity = 200;
 constexpr eng::Size kTopPanelSize{544, 162};
@@ -340,17 +341,22 @@ void HomeScene::drawProfileBox(float left) {
     userNameLabel = name;
 
     const float b = bs.height * 0.875f - bs.height * 0.33f;
+    auto* editProfileBtn = makeButton("editProfile.png", [this](eng::Node* sender) { clickOnHomeLeftButtons(sender); });
+    editProfileBtn->setPosition(bs.width * 0.971988796f - editProfileBtn->contentSize().width,
+                                b - editProfileBtn->contentSize().height * 0.5f);
     auto* chips = makeWhiteLabel(chipsText(), "Roboto-Regular.ttf", 30);
-    chips->setDimensions({bs.width - n, bs.height * 0.4f});
+    // The amount keeps clear of the edit button on its right, on one line shrunk to fit: the largest balance in
+    // crores, "$922337214464.0Cr", is wider than the room there.
+    const float editLeft = editProfileBtn->position().x - 0.5f * editProfileBtn->contentSize().width;
+    chips->setDimensions({std::min(bs.width - n, editLeft - kChipsGap - n), bs.height * 0.4f});
     chips->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
+    chips->setMaxLines(1);
+    chips->setOverflow(eng::Overflow::Shrink);
     chips->setTextColor(kChipsColour);
     chips->setPosition(n + chips->contentSize().width * 0.5f, b - chips->contentSize().height * 0.5f);
     box->addChild(chips);
     userChipsLabel = chips;
 
-    auto* editProfileBtn = makeButton("editProfile.png", [this](eng::Node* sender) { clickOnHomeLeftButtons(sender); });
-    editProfileBtn->setPosition(bs.width * 0.971988796f - editProfileBtn->contentSize().width,
-                                b - editProfileBtn->contentSize().height * 0.5f);
     editProfileBtn->setTag(kTagProfile);
     editProfileBtn->setName(token);
     box->addChild(editProfileBtn);

@@ -164,6 +164,10 @@ bool Player::init(int newChairId, const HostEventRecord& sitDownRecord) {
     addChild(nameText);
     nameLabel = nameText;
     auto* balanceText = seatLabel(moneyText(shownBalance), {0.5f * w, kBalanceLine * h});
+    // One line as wide as the name's, shrunk to fit: the largest balance in crores reads "$922337214464.0Cr".
+    balanceText->setDimensions({kNameWidth * w, 0.13f * h});
+    balanceText->setMaxLines(1);
+    balanceText->setOverflow(eng::Overflow::Shrink);
     addChild(balanceText);
     balanceLabel = balanceText;
 
@@ -226,6 +230,8 @@ void Player::drawPositionRelatedItems(int index) {
         eng::Size box = firstHoleCard->boundingBox().size;
         if (isSelfPlayer) {
             firstHoleCard->setPosition(1.05f * w + 0.5f * box.width, 0.02f * h + 0.5f * box.height);
+        } else if (T_showsSeenStack(*this)) {
+            T_placeSeenStack(*this);
         } else {
             eng::Vec2 f = backCardFactors(positionIndex);
             firstHoleCard->setPosition(w * f.x, h * f.y - 0.5f * firstHoleCard->contentSize().height);

@@ -246,6 +246,21 @@ void T_Player::T_addSeenBadge(Player& seat, CustomCardSprite& stack) {
     seat.seenLabel = label;
 }
 
+bool T_Player::T_showsSeenStack(const Player& seat) {
+    const CustomCardSprite* stack = seat.firstHoleCard.get();
+    const eng::Node* badge = seat.seenCardsLayer.get();
+    // A badge left on a stack that a new deal replaced, or hidden by a pack, marks nothing.
+    return !seat.isSelfPlayer && stack && badge && badge->parent() == stack && badge->isVisible() &&
+           stack != seat.thrownStack.get();
+}
+
+void T_Player::T_placeSeenStack(Player& seat) {
+    CustomCardSprite* stack = seat.firstHoleCard.get();
+    if (!stack) return;
+    const eng::Size size = seat.contentSize();
+    stack->setPosition(0.5f * size.width, kSeenCardsBottom * size.height + 0.5f * stack->boundingBox().size.height);
+}
+
 void T_Player::T_removeSeenBadge(Player* player) {
     if (player->seenCardsLayer) player->seenCardsLayer->removeFromParent();
     if (player->seenLabel) player->seenLabel->removeFromParent();
@@ -261,8 +276,8 @@ void T_Player::T_callBackShowCards(HostEventRecord record, Player* player) {
         // gift button and its lines.
         if (!stack || stack == thrownStack.get()) return;
         T_removeSeenBadge(player);
-        stack->setPosition(0.5f * seat.width, kSeenCardsBottom * seat.height + 0.5f * stack->boundingBox().size.height);
         T_addSeenBadge(*player, *stack);
+        T_placeSeenStack(*player);
         return;
     }
     const std::string cards = hostValue::text(record, "cards");

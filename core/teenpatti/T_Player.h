@@ -51,6 +51,11 @@ public:
     void T_removeSideShowProgressBar();
     /// The SEEN badge leaves the seat.
     void T_removeSeenBadge(Player* player);
+    /// Whether another seat's stack shows the SEEN badge: it then stands over the portrait, not at the deal's place.
+    [[nodiscard]] static bool T_showsSeenStack(const Player& seat);
+    /// A seen stack over the seat's portrait, above the balance line and below the name: where the badge puts it,
+    /// and again wherever the seat is laid out anew.
+    static void T_placeSeenStack(Player& seat);
     void T_removeSparkBar();
     /// An empty hook, called just before the own face-up cards are built.
     void T_cardShowAnimation(Player*) {}

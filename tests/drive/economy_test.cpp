@@ -313,6 +313,33 @@ TEST(Economy, ALongReferralCodeStaysInsideItsBox) {
         EXPECT_EQ(finding.find("tavlin-escape"), std::string::npos) << finding;
 }
 
+// A countdown cell counts the server's time down on its button. A time beyond what the button shows, two digits of
+// hours, shows the most it holds and counts on from there; it had been cut short with dots and counted nothing.
+TEST(Economy, ADailyBonusCountdownBeyondItsTwoDigitsOfHoursShowsTheMostItHolds) {
+    struct Case {
+        const char* given;
+        const char* shown;
+        const char* aSecondLater;
+    };
+    for (const Case& c : {Case{"596523:14:07", "99:59:59", "99:59:58"}, Case{"100:00:00", "99:59:59", "99:59:58"},
+                          Case{"23:59:59", "23:59:59", "23:59:58"}}) {
+        Driver app({.home = true});
+        app.setReplyFilter(
+            [given = std::string(c.given)](const eng::HttpRequest& request, eng::HttpResponse& response) {
+                if (request.body.value_or("").find("purpose=getDailyBonusOptions") == std::string::npos) return;
+                auto reply = boost::json::parse(response.body);
+                auto& options = reply.at("result").at("daily_bonus_options").as_array();
+                options.back().as_object()["status"] = "COUNTDOWN";
+                options.back().as_object()["button_text"] = given;
+                response.body = boost::json::serialize(reply);
+            });
+        app.open("daily-bonus");
+        app.expect(Target::text(c.shown), 10);
+        app.expect(Target::text(c.aSecondLater), 2);
+        EXPECT_EQ(app.check(), std::vector<std::string>{}) << c.given;
+    }
+}
+
 // The server names each day and its button: a name of many digits or a long path shrinks to stay on the day's
 // bar and button rather than run over the next day (the layout watch fails the journey on a text off its picture).
 TEST(Economy, LongDayNamesAndButtonTextsStayOnTheirDailyBonusCells) {

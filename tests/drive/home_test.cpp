@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -194,6 +195,24 @@ TEST(Home, TheLiveBalanceCountsTableChipsAndKeepsWhatTheEventLeftOut) {
     EXPECT_EQ(stored("chips_amount"), "5000000250");
     EXPECT_EQ(stored("session_id"), "s-1");
     EXPECT_EQ(Common::getUserDefaultIntegerValue("po_online_player_count", 0), 9);
+}
+
+// The largest balance in either unit system stays one line on the profile box: in crores it reads
+// "$922337214464.0Cr", which had broken onto a second line below the box's picture.
+TEST(Home, TheLargestBalanceStaysOnOneLineOfTheProfileBoxInEitherUnits) {
+    for (int units : {1, 2}) {
+        SCOPED_TRACE(units == 1 ? "international units" : "Indian units");
+        Driver app({.home = true});
+        Common::setUserDefaultIntegerValue("curency_in", units);
+        app.event(R"({"cmd":"get-user-balance","userChips":"9223372036854775807","userTableChips":"0"})");
+        app.wait(1);
+        const eng::Label* chips = HomeScene::running()->chipsLabel();
+        ASSERT_TRUE(chips);
+        EXPECT_EQ(chips->text(),
+                  Common::convertNumberIntoNumberString(std::numeric_limits<std::int64_t>::max(), true, 1));
+        EXPECT_EQ(chips->lineCount(), 1) << chips->text();
+        for (const std::string& finding : app.check()) ADD_FAILURE() << finding;
+    }
 }
 
 TEST(Home, TheGameSwitchChangesTheArtAndIsStored) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include <boost/json.hpp>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
@@ -123,7 +124,9 @@ TEST(HostilePeer, TheAppNeitherCrashesNorWritesOutsideItsDataFolder) {
     auto before = listing(root, data);
     const WorkingIn here(work);
 
-    Driver app({.seed = 3, .dataDir = data.string(), .home = true});
+    const std::uint64_t seed = drive::freshSeed();
+    SCOPED_TRACE(fmt::format("seed {}: TAVLIN_SEED={} repeats it", seed, seed));
+    Driver app({.seed = seed, .dataDir = data.string(), .home = true});
     auto result = app.hostile(150);
     EXPECT_GE(result.mutations, 150);
     EXPECT_GT(result.replies, 0);

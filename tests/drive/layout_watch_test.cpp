@@ -57,7 +57,7 @@ TEST(LayoutWatch, FindsAFaultOnceNamingTheStepTheSceneAndTheBox) {
     ASSERT_EQ(findingsHolding(app, "overflow: label \"Three of a Kind\""), 1u);
     const std::string& line = *std::find_if(app.findings().begin(), app.findings().end(),
                                             [](const std::string& l) { return l.find("Three of a Kind") != l.npos; });
-    EXPECT_EQ(line.rfind("1920x1080, step ", 0), 0u) << line;
+    EXPECT_EQ(line.rfind("1920x1080, seed 1, step ", 0), 0u) << line;
     EXPECT_NE(line.find("(wait 2.0), scene \"" + std::string(HomeScene::kSceneName) +
                         "\": overflow: label \"Three of "
                         "a Kind\""),

@@ -48,17 +48,16 @@ eng::Scene* deadEnd() {
 
 }  // namespace
 
-// Short runs of the long form: from a first launch (sign-up and all) and from a signed-up player's home.
+// Short runs of the long form, on a seed drawn anew each time: from a first launch (sign-up and all) and from a
+// signed-up player's home.
 TEST(Monkey, RandomInputWithInterruptionsNeverBreaksTheApp) {
-    struct Case {
-        std::uint64_t seed;
-        bool home;
-    };
     constexpr int kInputs = 150;
-    for (Case c : {Case{1, false}, Case{2, true}}) {
-        Driver app({.seed = c.seed, .home = c.home});
+    const std::uint64_t seed = drive::freshSeed();
+    SCOPED_TRACE(fmt::format("seed {}: TAVLIN_SEED={} repeats it", seed, seed));
+    for (bool home : {false, true}) {
+        Driver app({.seed = seed, .home = home});
         Driver::MonkeyResult result;
-        EXPECT_NO_THROW(result = app.monkey(kInputs)) << "seed " << c.seed;
+        EXPECT_NO_THROW(result = app.monkey(kInputs)) << (home ? "from home" : "from a first launch");
         EXPECT_EQ(result.inputs, kInputs);
         EXPECT_GT(result.backgrounds + result.drops, 0) << "the interruptions are part of the run";
     }

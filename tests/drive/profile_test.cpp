@@ -1,4 +1,6 @@
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include <SQLiteCpp/Statement.h>
 #include <boost/json.hpp>
@@ -119,6 +121,24 @@ TEST(Profile, AHousePlayerAddedAsAFriendTakesItAtOnceAndTheProfileSaysSo) {
     // Friends may write to each other: Message opens the conversation.
     app.tap(Target::text("btnMessage"));
     app.expect(Target::text("chat_screen_text_box"));
+}
+
+// The longest captions of the action bar, a request to answer and a bookmark to delete, stay on one line inside the
+// panel and the window at every shape: "Accept Request" had reached past the window's edge at 16:9.
+TEST(Profile, TheActionBarsLongestCaptionsStayInsideThePanel) {
+    Driver app({.home = true});
+    app.setReplyFilter([](const eng::HttpRequest&, eng::HttpResponse& response) {
+        for (const auto& [from, to] : {std::pair{R"("friend_req":"0")", R"("friend_req":"2")"},
+                                       std::pair{R"("is_bookmarked":"0")", R"("is_bookmarked":"1")"}}) {
+            for (auto at = response.body.find(from); at != std::string::npos; at = response.body.find(from, at))
+                response.body.replace(at, std::string_view(from).size(), to);
+        }
+    });
+    openOtherProfile(app);
+    app.expect(Target::text("Accept Request"));
+    app.expect(Target::text("Delete BookMark"));
+    app.wait(1);
+    for (const std::string& finding : app.check()) ADD_FAILURE() << finding;
 }
 
 // The transfer opens over the profile in the middle of what the window shows, its close button inside it, at every

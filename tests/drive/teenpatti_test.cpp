@@ -213,3 +213,44 @@ TEST(TeenPatti, APackBeforeTheRebuiltTablesSeenMarkLeavesNoSeenOnTheThrownStack)
 }
 
 }  // namespace
+
+namespace {
+
+// Seats that have looked at their cards and staked: their SEEN cards stand over their portraits, and their names and
+// the "Chaal" of their turns stay in sight, where they sit and after the player takes another chair, which turns the
+// table round them (the seats lay out their places anew): a seen stack had gone back beside its seat, where it lay
+// over its own lines.
+TEST(TeenPatti, ASeenBadgeLeavesTheSeatsNameAndTurnInSightWhenTheTableTurns) {
+    Driver app;
+    app.open("tp-bar-seen");
+    GamePlay* table = GamePlay::runningTable();
+    ASSERT_TRUE(table && table->ownPlayer());
+    std::vector<eng::Handle<Player>> seen;
+    for (int chair = 2; chair <= 6; ++chair) {
+        const std::string name = "Player " + std::to_string(chair);
+        Player* seat = table->seatPlayer(
+            chair, {{"userMoney", "250000"}, {"userDisplayName", name}, {"userPublicToken", name}}, false);
+        ASSERT_TRUE(seat);
+        seat->T_showDistributeCards({}, seat);
+        seat->T_callBackShowCards({{"isRemoteUser", "true"}}, seat);
+        seat->updateTurnTextLabel("Chaal");
+        seen.emplace_back(seat);
+    }
+    const auto seenInSight = [&](const char* when) {
+        app.wait(1);
+        for (const std::string& finding : app.check()) ADD_FAILURE() << when << ": " << finding;
+        for (const auto& seat : seen) {
+            ASSERT_TRUE(seat && seat->seenBadgeLabel());
+            const eng::Vec2 badge = seat->seenBadgeLabel()->worldBox().center();
+            EXPECT_TRUE(seat->worldBox().contains(badge)) << when << ": chair " << seat->serverChair();
+        }
+    };
+    seenInSight("where they sat");
+
+    table->unseatPlayer(table->ownPlayer());
+    ASSERT_TRUE(
+        table->seatPlayer(8, {{"userMoney", "24000"}, {"userDisplayName", "Asha"}, {"userPublicToken", "Asha"}}, true));
+    seenInSight("once the table turned");
+}
+
+}  // namespace

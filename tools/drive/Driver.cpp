@@ -1,6 +1,7 @@
 #include "tools/drive/Driver.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -74,6 +75,17 @@ eng::Size defaultWindowSize() {
         throw DriverError(
             fmt::format("TAVLIN_DRIVE_SIZE: \"{}\" is not a window of a shape the app is laid out for", asked));
     return *size;
+}
+
+std::uint64_t freshSeed() {
+    const char* given = std::getenv("TAVLIN_SEED");
+    if (!given || !*given) return std::random_device()();  // 32 bits: enough to tell runs apart, short to type
+    std::uint64_t seed = 0;
+    const std::string_view text(given);
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (failure != std::errc{} || end != text.data() + text.size())
+        throw DriverError(fmt::format("TAVLIN_SEED: \"{}\" is no seed (a whole number)", given));
+    return seed;
 }
 
 std::string Target::describe() const {

@@ -62,6 +62,11 @@ struct Target {
 /// app is laid out for, else 2400x1080; so that a program's journeys run at another shape as a whole.
 eng::Size defaultWindowSize();
 
+/// A seed that no one chose, for a run that tries what nobody thought of: TAVLIN_SEED when it is set (so that a run
+/// that found a fault is repeated as it was), else one drawn from the system's entropy. Fails on a TAVLIN_SEED that
+/// is no whole number.
+std::uint64_t freshSeed();
+
 /// Which of a file's records a replay deals: every parts-th, from the part-th on (1-based), so that parts
 /// runs of one file share its records between them.
 struct ReplayShare {
@@ -138,7 +143,7 @@ public:
     [[nodiscard]] std::vector<std::string> check() const;
     /// What the layout watch found so far: on each frame once the actions that a step started have ended (what loops
     /// for longer aside) and the screen differs from the one checked last, check()'s findings beyond the intended
-    /// ones (IntendedFindings.h), each fault once, as "WxH, step N (what), scene "NAME": finding".
+    /// ones (IntendedFindings.h), each fault once, as "WxH, seed S, step N (what), scene "NAME": finding".
     [[nodiscard]] const std::vector<std::string>& findings() const;
     /// Told each finding of the watch as it is made, by every driver of this process; none by default.
     static void setFindingHandler(std::function<void(const std::string&)> handler);

@@ -118,8 +118,8 @@ void Driver::noteFinding(const std::string& finding) {
         ++w.open;
         return;
     }
-    std::string line = fmt::format("{:.0f}x{:.0f}, {}step {} ({}), scene \"{}\"{}: {}", s_->options.size.width,
-                                   s_->options.size.height, w.within, w.stepNumber, w.step, scene,
+    std::string line = fmt::format("{:.0f}x{:.0f}, seed {}, {}step {} ({}), scene \"{}\"{}: {}", s_->options.size.width,
+                                   s_->options.size.height, s_->options.seed, w.within, w.stepNumber, w.step, scene,
                                    onSample ? fmt::format(" (sample {})", w.sample->name) : "", finding);
     w.findings.push_back(line);
     if (findingHandler()) findingHandler()(line);

@@ -1,6 +1,10 @@
 // tavlin-drive: runs the app headless from a script of commands (see Driver.h), for developers.
+#include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -15,8 +19,18 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+constexpr const char* kFreshSeed = "fresh";
+
+std::optional<std::uint64_t> wholeNumber(std::string_view text) {
+    std::uint64_t number = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (failure != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
 struct Arguments {
     drive::Driver::Options options;
+    std::string seed;    // a number, "fresh" or empty (the default seed)
     std::string script;  // empty: standard input
     bool verbose = false;
 };
@@ -27,7 +41,12 @@ std::optional<Arguments> parse(int argc, char** argv, int* exitCode) {
     Arguments args;
     std::string size;
     app.add_flag("--home", args.options.home, "Start as a signed-up player on the home screen");
-    app.add_option("--seed", args.options.seed, "Seed of every random choice (the same seed gives the same run)");
+    app.add_option("--seed", args.seed,
+                   "Seed of every random choice (the same seed gives the same run), or \"fresh\": TAVLIN_SEED when "
+                   "set, else one drawn anew, printed first")
+        ->check([](const std::string& text) {
+            return text == kFreshSeed || wholeNumber(text) ? std::string() : std::string("expected N or fresh");
+        });
     app.add_option("--size", size, "Window size in pixels, e.g. 2400x1080")->check([](const std::string& text) {
         const auto parsed = desktop::parseWindowSize(text);
         if (!parsed) return std::string("expected WIDTHxHEIGHT");
@@ -50,6 +69,7 @@ std::optional<Arguments> parse(int argc, char** argv, int* exitCode) {
         return std::nullopt;
     }
     if (!size.empty()) args.options.size = *desktop::parseWindowSize(size);
+    if (!args.seed.empty() && args.seed != kFreshSeed) args.options.seed = *wholeNumber(args.seed);
     return args;
 }
 
@@ -64,6 +84,13 @@ int run(int argc, char** argv) {
         if (!args->script.empty()) {
             file.open(args->script);
             if (!file) throw drive::DriverError(fmt::format("cannot read {}", args->script));
+        }
+        if (args->seed == kFreshSeed) {
+            // First, so that a run that fails or hangs has told how to repeat it.
+            args->options.seed = drive::freshSeed();
+            fmt::print("seed {}: --seed {} (or TAVLIN_SEED={} with --seed fresh) repeats this run\n",
+                       args->options.seed, args->options.seed, args->options.seed);
+            std::fflush(stdout);
         }
         drive::Driver app(args->options);
         app.runScript(args->script.empty() ? std::cin : file, std::cout);

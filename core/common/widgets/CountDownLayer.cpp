@@ -1,5 +1,8 @@
 #include "core/common/widgets/CountDownLayer.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/common/Common.h"
 #include "core/common/OfferDetail.h"
 #include "engine/layout/Layout.h"
@@ -10,6 +13,9 @@ constexpr const char* kTickKey = "count-down";
 constexpr float kTickSeconds = 1.0f;
 constexpr std::int64_t kSecondsPerHour = 3600;
 constexpr std::int64_t kSecondsPerMinute = 60;
+// The most that the six boxes hold, two digits in the first: 999:59:59. The time comes from the server; a longer
+// one shows this until it has counted down below it.
+constexpr std::int64_t kMostShown = 999 * kSecondsPerHour + 59 * kSecondsPerMinute + 59;
 }  // namespace
 
 CountDownLayer* CountDownLayer::create(const std::string& timeText, const std::string& bannerType) {
@@ -54,9 +60,10 @@ void CountDownLayer::showTimerLabel() {
     if (auto* l = timePanel->child<eng::Label>("lbl_hours")) l->setText("HOUR");
     if (auto* l = timePanel->child<eng::Label>("lbl_minuts")) l->setText("MIN");
     if (auto* l = timePanel->child<eng::Label>("lbl_second")) l->setText("SEC");
-    std::int64_t hours = remaining / kSecondsPerHour;
-    std::int64_t minutes = (remaining % kSecondsPerHour) / kSecondsPerMinute;
-    std::int64_t seconds = (remaining % kSecondsPerHour) % kSecondsPerMinute;
+    const std::int64_t shown = std::clamp<std::int64_t>(remaining, 0, kMostShown);
+    std::int64_t hours = shown / kSecondsPerHour;
+    std::int64_t minutes = (shown % kSecondsPerHour) / kSecondsPerMinute;
+    std::int64_t seconds = (shown % kSecondsPerHour) % kSecondsPerMinute;
     setDigit("H1", hours / 10);
     setDigit("H2", hours % 10);
     setDigit("M1", minutes / 10);
@@ -67,7 +74,7 @@ void CountDownLayer::showTimerLabel() {
 
 void CountDownLayer::updateTime(float) {
     if (timeText.empty()) return;
-    --remaining;
+    if (remaining > std::numeric_limits<std::int64_t>::min()) --remaining;
     if (remaining <= 0) {
         if (timePanel) timePanel->setVisible(false);
         unschedule(kTickKey);

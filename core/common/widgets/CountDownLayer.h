@@ -1,7 +1,8 @@
 #pragma once
 // How long a promotional offer still runs, as hours, minutes and seconds in six digit boxes, counted
 // down once a second. The remaining time comes from the offer list and is written back to it, so a
-// later countdown for the same offer goes on where this one stopped.
+// later countdown for the same offer goes on where this one stopped. The boxes show at most 999:59:59 and never
+// less than zero, whatever time the server gave.
 
 #include <cstdint>
 #include <string>

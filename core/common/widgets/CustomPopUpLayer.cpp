@@ -1,5 +1,6 @@
 #include "core/common/widgets/CustomPopUpLayer.h"
 
+#include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -64,6 +65,25 @@ void CustomPopUpLayer::createComponents(const char* title, const char* message, 
     }
 }
 
+namespace {
+
+// More than a popup shows readably at any size: a longer text of the server's is cut to this many characters first.
+constexpr int kMostShown = 2000;
+
+/// The text, shrunk into its box; one that even the smallest size cannot hold is cut short with dots, at its own
+/// size, rather than stand over the popup and its buttons.
+void shrinkInto(eng::Label* label, const std::string& text, eng::Size box) {
+    label->setText(Common::getTextWithLength(text, kMostShown, true));
+    label->setDimensions(box);
+    label->setOverflow(eng::Overflow::Shrink);
+    const eng::Size shown = label->textBox().size;
+    if (shown.width <= box.width + 1 && shown.height <= box.height + 1) return;
+    label->setOverflow(eng::Overflow::Clamp);
+    Common::endInDots(label);
+}
+
+}  // namespace
+
 void CustomPopUpLayer::centreMessageWithoutTitle(eng::Node* box) {
     auto* yes = box->child<eng::Button>("yesBtn");
     auto* message = box->child<eng::Label>("descLbl");
@@ -73,16 +93,10 @@ void CustomPopUpLayer::centreMessageWithoutTitle(eng::Node* box) {
 }
 
 void CustomPopUpLayer::fillTexts(eng::Node* box, const std::string& title, const std::string& message) {
-    if (auto* label = box->child<eng::Label>("exitLbl")) {
-        label->setText(title);
-        label->setDimensions(kTitleBox);
-        label->setOverflow(eng::Overflow::Shrink);
-    }
+    if (auto* label = box->child<eng::Label>("exitLbl")) shrinkInto(label, title, kTitleBox);
     if (auto* label = box->child<eng::Label>("descLbl")) {
-        label->setText(message);
         label->setFont("arial.ttf");
-        label->setDimensions(kMessageBox);
-        label->setOverflow(eng::Overflow::Shrink);
+        shrinkInto(label, message, kMessageBox);
     }
     if (title.empty()) centreMessageWithoutTitle(box);
 }

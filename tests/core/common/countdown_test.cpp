@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "core/common/OfferDetail.h"
@@ -88,4 +90,40 @@ TEST(OfferCountdown, EmptyTextsOrNoOfferListGiveALayerThatNeverTicks) {
     stage.wait(2.0f);
     EXPECT_TRUE(unlisted->findPath("time_panel")->isVisible());
     EXPECT_EQ(unlisted->remainingSeconds(), 0);
+}
+
+// A time from the offer list is the server's: however large or small, the digits stay inside their boxes. The
+// count shows at most 999:59:59, the most that the six boxes hold ("99" in the first), and never below zero; it
+// still counts the time it was given.
+TEST(OfferCountdown, ATimeBeyondWhatTheBoxesHoldShowsTheMostTheyHold) {
+    struct Case {
+        std::int64_t seconds;
+        const char* shown;
+        const char* afterATick;
+    };
+    constexpr std::int64_t kMost = 999 * 3600 + 59 * 60 + 59;
+    for (const Case& c :
+         {Case{std::numeric_limits<std::int64_t>::max(), "99,9,5,9,5,9", "99,9,5,9,5,9"},
+          Case{922337203685477580, "99,9,5,9,5,9", "99,9,5,9,5,9"}, Case{kMost + 1, "99,9,5,9,5,9", "99,9,5,9,5,9"},
+          Case{kMost, "99,9,5,9,5,9", "99,9,5,9,5,8"}, Case{-5, "0,0,0,0,0,0", "0,0,0,0,0,0"},
+          Case{std::numeric_limits<std::int64_t>::min(), "0,0,0,0,0,0", "0,0,0,0,0,0"}}) {
+        SCOPED_TRACE(c.seconds);
+        Stage stage;
+        OfferDetail::offerDetail.reset();
+        offer("offer", c.seconds);
+        auto* layer = countdown(stage, "offer");
+        EXPECT_EQ(digits(layer), c.shown);
+        for (const char* box : {"H1", "H2", "M1", "M2", "S1", "S2"}) {
+            const auto* picture = layer->findPath(std::string("time_panel/") + box);
+            const auto* label = picture->child<eng::Label>("lbl");
+            const eng::Rect text = label->worldTransform().applyToRect(label->textBox());
+            EXPECT_GE(text.minX(), picture->worldBox().minX()) << box << " " << label->text();
+            EXPECT_LE(text.maxX(), picture->worldBox().maxX()) << box << " " << label->text();
+        }
+        stage.wait(1.05f);
+        EXPECT_EQ(digits(layer), c.afterATick);
+        if (c.seconds > 1) {
+            EXPECT_EQ(OfferDetail::offerDetail->front().remainingSeconds, c.seconds - 1);
+        }
+    }
 }

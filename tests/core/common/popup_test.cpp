@@ -1,5 +1,6 @@
 #include <functional>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,28 @@ TEST(MessagePopup, ALongMessageShrinksIntoItsBox) {
     auto* message = popup->find<eng::Label>("Canvas/MessagePopups/ExitPopup/descLbl");
     EXPECT_LT(message->renderedFontSize(), message->fontSize());
     EXPECT_EQ(message->dimensions(), (eng::Size{1100, 300}));
+}
+
+// A title or message of the server's too long for its box even at the smallest size it shrinks to is cut short with
+// dots inside its box (a message has room enough to shrink into): a title of seventy thousand letters had stood 1233
+// points tall over the popup and its buttons.
+TEST(MessagePopup, ATextTooLongToShrinkIntoItsBoxEndsInDotsInsideIt) {
+    for (const auto& [title, message] : {std::pair{std::string(70000, 'x'), std::string("Its message")},
+                                         std::pair{std::string("A title"), std::string(70000, 'w')}}) {
+        Stage stage;
+        Taps taps;
+        auto* popup = openPopup(1, taps, message.c_str(), title.c_str());
+        for (const char* name : {"exitLbl", "descLbl"}) {
+            auto* label = popup->find<eng::Label>(std::string("Canvas/MessagePopups/ExitPopup/") + name);
+            ASSERT_TRUE(label);
+            const eng::Rect shown = label->textBox();
+            EXPECT_LE(shown.size.height, label->dimensions().height + 1) << name;
+            EXPECT_LE(shown.size.width, label->dimensions().width + 1) << name;
+            if (std::string(name) == "exitLbl" && title.size() > 100) {
+                EXPECT_EQ(label->text().substr(label->text().size() - 3), "...");
+            }
+        }
+    }
 }
 
 TEST(MessagePopup, ALongTitleStaysInsideItsBoxAboveTheMessage) {

@@ -1,4 +1,5 @@
 #include <array>
+#include <limits>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -100,6 +101,36 @@ TEST(ChatList, AnIncomingMessageLandsInTheOpenConversationWithItsSenderOnly) {
     // Away from any chat panel nothing breaks.
     chat->removeLayer();
     std::make_shared<ShowPersonalChatMsg>()->showPersonalChatMsg({{"chatMsg", "x"}, {"senderReferralId", "a"}});
+    stage.frames(2);
+}
+
+// An unread count of the server's as large as a count can be stays there as messages arrive, in the badge's sum and
+// on a partner's row: a message past it had overflowed the sum.
+TEST(ChatList, AnUnreadCountAtItsLargestStaysThereAsMessagesArrive) {
+    Stage stage;
+    apptest::FakeWeb web;
+    showScene<GameTableSelectionScene>(GameTableSelectionScene::kSceneName);
+    auto* chat = ChatLayer::create(1, ChatLayer::kChatsTab);
+    stage.scene()->addChild(chat, 5, ChatLayer::kNodeName);
+    conversationsArrive(chat, web, stage,
+                        R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"users":[)"
+                        R"({"recpt_token":"a","name":"Maya","unread_count":"2147483647","is_online":"0"},)"
+                        R"({"recpt_token":"b","name":"Omar","unread_count":"0","is_online":"1"}]}})");
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    ASSERT_EQ(Common::totalUnreadChatCounter, kLargest);
+    // The list shows: the sender's row counts one more.
+    std::make_shared<ShowPersonalChatMsg>()->showPersonalChatMsg(
+        {{"cmd", "get-personal-chat-msg"}, {"chatMsg", "ping"}, {"senderReferralId", "a"}});
+    EXPECT_EQ(Common::totalUnreadChatCounter, kLargest);
+    EXPECT_EQ(chat->chatUsers().front().unread, kLargest);
+    // A conversation with another partner is open: only the sum moves.
+    web.server->onPurpose("getUserChat", 200,
+                          R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"chats":[]}})");
+    chat->openChatWith("b");
+    stage.frames(1);
+    std::make_shared<ShowPersonalChatMsg>()->showPersonalChatMsg(
+        {{"cmd", "get-personal-chat-msg"}, {"chatMsg", "ping"}, {"senderReferralId", "a"}});
+    EXPECT_EQ(Common::totalUnreadChatCounter, kLargest);
     stage.frames(2);
 }
 
@@ -429,3 +460,46 @@ TEST(ChatList, AConversationOpenedWithAProfileSaysWhenThePartnerWasLastAbout) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The labels under node that show a part of text.
+void labelsShowing(const eng::Node* node, const std::string& part, std::vector<const eng::Label*>& found) {
+    for (const auto& child : node->children()) {
+        if (auto* label = dynamic_cast<const eng::Label*>(child.get());
+            label && label->text().find(part) != std::string::npos)
+            found.push_back(label);
+        labelsShowing(child.get(), part, found);
+    }
+}
+
+}  // namespace
+
+// A name of the server's that holds line breaks and control characters keeps to one line in a chat row and in a row
+// of the friends to write to, as on a seat: it had stood on three lines, out of its row and over the last message.
+TEST(ChatList, ANameBrokenOverLinesIsOneLineInEveryRow) {
+    Stage stage;
+    apptest::FakeWeb web;
+    ApiFunctions::saveUserDetails(R"({"user_token":"me","friends":[]})");
+    auto* chat = ChatLayer::create(1, ChatLayer::kChatsTab);
+    stage.scene()->addChild(chat);
+    conversationsArrive(chat, web, stage,
+                        R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":{"users":[)"
+                        R"({"recpt_token":"a","name":"\n\r\t\u001b[2J","unread_count":"0","is_online":"0"},)"
+                        R"({"recpt_token":"b","name":"M\ne\ne\nr\na","unread_count":"0","is_online":"1"}]}})");
+    web.server->onPurpose("getUsersList", 200,
+                          R"({"status":1,"statusCode":200,"message":"","messageTitle":"","result":[)"
+                          R"({"user_token":"c","name":"Zoe\r\nLind","user_referral_id":"R1","is_online":"1"}]})");
+    chat->newChatIconClick();
+    stage.frames(1);
+    ASSERT_NE(chat->child<NewChatLayer>(NewChatLayer::kNodeName), nullptr);
+    for (const char* shown : {"[2J", "r a", "Zoe"}) {
+        std::vector<const eng::Label*> names;
+        labelsShowing(chat, shown, names);
+        EXPECT_FALSE(names.empty()) << shown;
+        for (const eng::Label* name : names) {
+            EXPECT_EQ(name->lineCount(), 1) << name->text();
+            EXPECT_EQ(name->text().find_first_of("\n\r\t\x1b"), std::string::npos) << name->text();
+        }
+    }
+}

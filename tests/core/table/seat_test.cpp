@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -86,6 +87,24 @@ TEST(Seat, TheNameLineShowsTheFirstWordOfAtMostTenCharactersWithoutBackslashes) 
         EXPECT_EQ(seatscreen::nameLine(seat), "Raise");
         seat->updateTurnTextLabel("");
         EXPECT_EQ(seatscreen::nameLine(seat), c.shown) << "the name comes back after a status";
+    }
+}
+
+// The largest balance stays one line inside the seat in either unit system: in crores it reads "$922337214464.0Cr",
+// which had run out of the seat's frame.
+TEST(Seat, TheLargestBalanceStaysOneLineInsideTheSeatInEitherUnits) {
+    for (int units : {1, 2}) {
+        SeatTable t;
+        Common::setUserDefaultIntegerValue("curency_in", units);
+        Player* seat = t.seat(2, 1, {{"userMoney", "9223372036854775807"}});
+        const eng::Label* line = seatscreen::balanceLineLabel(seat);
+        ASSERT_TRUE(line) << units;
+        EXPECT_EQ(line->text(),
+                  Common::convertNumberIntoNumberString(std::numeric_limits<std::int64_t>::max(), true, 1));
+        EXPECT_EQ(line->lineCount(), 1) << line->text();
+        const eng::Rect shown = line->worldTransform().applyToRect(line->textBox());
+        EXPECT_GE(shown.minX(), seat->worldBox().minX()) << line->text();
+        EXPECT_LE(shown.maxX(), seat->worldBox().maxX()) << line->text();
     }
 }
 
