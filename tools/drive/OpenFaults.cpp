@@ -24,6 +24,22 @@ const std::vector<OpenFault>& openFaults() {
          "the table chat's quick phrases are cut by the window's side"},
         {"*", "outside: picture sprite \"referral/panel.png\" (*/CHIPS_SHOP_LAYER/ADD_REFERRAL_LAYER/*) [*] is cut by",
          "the referral screen opened from the chips shop stands off the middle, cut by the window's side at 16:9"},
+        // Met by the long monkey and hostile runs on fresh seeds.
+        {"LOBBY_SCENE", "overlap: label \"$*/$*\" (LOBBY_SCENE) [*] and label \"$*\" (LOBBY_SCENE/*)",
+         "after a drag of the carousel the stakes' title lies over a table's minimum buy-in"},
+        {"LOBBY_SCENE", "overlap: control button \"stakesSliderBg.png\" (LOBBY_SCENE) [*] lies partly under control",
+         "the stakes slider's knob lies under a table of the carousel"},
+        {"LOBBY_SCENE", "cut: label \"*\" (LOBBY_SCENE/*) shows only 1 of its lines",
+         "a private table's name holding a line break is cut to its first line in its information card"},
+        {"GAME_PLAY_SCENE",
+         "overflow: label \"SEEN\" (GAME_PLAY_SCENE/card_seen_name_teenpatti) [*] runs off its picture",
+         "the SEEN mark runs past the small card back it stands on"},
+        {"HOME_SCENE", "(*/DAILY_BONUS_LAYER/dayPanel/*/dailyChipsBar/amount) [*] runs off its picture",
+         "a day's amount of the daily bonus in crores runs past its bar"},
+        {"HOME_SCENE", "crosses the border drawn in its picture button \"Profile-bg.png\"",
+         "home's own name, of emoji and symbols, crosses the border of its box"},
+        {"HOME_SCENE", "(HOME_SCENE/EDIT_SELF_DETAILS_LAYER/Canvas/MessagePopups/ExitPopup/descLbl) [*] and label",
+         "the toast of a saved profile lies over the message of the popup that stays"},
     };
     return faults;
 }

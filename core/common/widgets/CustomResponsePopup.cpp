@@ -48,7 +48,7 @@ void CustomResponsePopup::readRecord(const eng::Json& record) {
 
 void CustomResponsePopup::createComponents() {
     auto* blocker = DisableLayer::create(contentSize(), false, nullptr);
-    blocker->setOpacity(0);
+    dimAsModal(blocker);
     addChild(blocker);
 
     eng::Node* canvas = adoptCanvas(this, "creator/MessagePopups.ccreator");
