@@ -44,7 +44,7 @@ TEST(LayoutWatch, AFindingFailsTheTestThatMeetsIt) {
             addText("Three of a Kind", {1200, 500}, {120, 50});
             app.wait(2);
         },
-        "layout: 1920x1080, step ");
+        "layout: 1920x1080, seed ");
 }
 
 TEST(LayoutWatch, FindsAFaultOnceNamingTheStepTheSceneAndTheBox) {

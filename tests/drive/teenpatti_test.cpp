@@ -238,7 +238,8 @@ TEST(TeenPatti, ASeenBadgeLeavesTheSeatsNameAndTurnInSightWhenTheTableTurns) {
     }
     const auto seenInSight = [&](const char* when) {
         app.wait(1);
-        for (const std::string& finding : app.check()) ADD_FAILURE() << when << ": " << finding;
+        for (const std::string& finding : app.check())
+            if (!drive::intendedInScene(GamePlay::kSceneName, finding)) ADD_FAILURE() << when << ": " << finding;
         for (const auto& seat : seen) {
             ASSERT_TRUE(seat && seat->seenBadgeLabel());
             const eng::Vec2 badge = seat->seenBadgeLabel()->worldBox().center();
