@@ -35,11 +35,26 @@ FaceArea parseFaceArea(const std::string& text) {
     return face;
 }
 
+namespace {
+
+/// Moves the photo up or down as little as needs be for it to cover the frame's height, when it is as tall.
+FaceFit covering(FaceFit fit, float photoHeight, float frameHeight) {
+    const float tall = photoHeight * fit.scale;
+    if (tall < frameHeight) return fit;
+    const float bottom = fit.position.y - fit.anchor.y * tall;
+    if (bottom > 0) fit.position.y -= bottom;
+    if (bottom + tall < frameHeight) fit.position.y += frameHeight - (bottom + tall);
+    return fit;
+}
+
+}  // namespace
+
 FaceFit fitFace(const FaceArea& face, eng::Size photoSize, eng::Size frameSize) {
     const eng::Vec2 centre{frameSize.width / 2, frameSize.height / 2};
     if (photoSize.width <= 0 || photoSize.height <= 0) return {1, {0.5f, 0.5f}, centre};
-    // As wide as the frame; a face, with its margin, at most as tall as the frame.
-    float scale = frameSize.width / photoSize.width;
+    // Covering the whole frame, so that no edge of the photo shows inside its shape; a face, with its margin, at
+    // most as tall as the frame.
+    const float scale = std::max(frameSize.width / photoSize.width, frameSize.height / photoSize.height);
     const float slot = frameSize.height;
     if (!face.usable()) return {scale, {0.5f, 0.5f}, centre};
     const float h = photoSize.height;
@@ -50,7 +65,7 @@ FaceFit fitFace(const FaceArea& face, eng::Size photoSize, eng::Size frameSize) 
         return {slot / faceHeight, {0.5f, middle / h}, centre};
     }
     if ((h - middle) * scale < kLowFace * frameSize.height) {
-        return {scale, {0.5f, 1}, {frameSize.width / 2, frameSize.height}};
+        return covering({scale, {0.5f, 1}, {frameSize.width / 2, frameSize.height}}, h, slot);
     }
-    return {scale, {0.5f, middle / h}, {frameSize.width / 2, kFaceHeight * frameSize.height}};
+    return covering({scale, {0.5f, middle / h}, {frameSize.width / 2, kFaceHeight * frameSize.height}}, h, slot);
 }

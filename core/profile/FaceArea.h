@@ -21,6 +21,6 @@ struct FaceFit {
     eng::Vec2 position;  // in the frame
 };
 
-/// The photo's scale, anchor and place in a frame of frameSize: as wide as the frame, or so that the face
+/// The photo's scale, anchor and place in a frame of frameSize: just covering the frame, or so that the face
 /// with a margin fits the frame's height, and the face sits high in the frame.
 FaceFit fitFace(const FaceArea& face, eng::Size photoSize, eng::Size frameSize);

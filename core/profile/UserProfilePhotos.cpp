@@ -24,9 +24,11 @@
 namespace {
 
 constexpr const char* kFrame = "DegaultUserFullImg.png";
+// Drawn over the photo's edge: the clip's stencil cuts it without smoothing, and the ring's own edge is smooth.
+constexpr const char* kRing = "UserProfile/photoRing.png";
+constexpr float kRingWidth = 8;
 constexpr float kSlot = 870;
 constexpr float kDownloadSpacing = 0.05f;
-constexpr float kBlurGrowth = 0.7f;
 
 eng::ScrollView* photoStrip(eng::Node* canvas) {
     return canvas ? canvas->find<eng::ScrollView>("UserProfile/scroll/scrollview1") : nullptr;
@@ -58,6 +60,9 @@ void UserProfileLayer::addGalleryImages(const std::string& images, const std::st
         frame->setPosition({0, kSlot / 2 + kSlot * float(k)});
         strip->addChild(frame, n - k);
     }
+    // The placeholder stands for an empty strip; behind frames it would show as a second oval, off their centre.
+    if (eng::Node* placeholder = canvas->findPath("UserProfile/scroll/stripPlaceholder"))
+        placeholder->setVisible(n == 0);
     strip->setInnerContainerSize({strip->contentSize().width, kSlot * float(n)});
     strip->jumpToPercentVertical(0);
 }
@@ -90,18 +95,25 @@ void UserProfileLayer::showFacePhoto(eng::Sprite* frame, eng::Ref<eng::Texture> 
     const eng::Vec2 centre{frameSize.width / 2, frameSize.height / 2};
     auto* shape = eng::Sprite::create(kFrame);
     shape->setPosition(centre);
+    // The stencil's edge runs under the middle of the ring.
+    shape->setScale(1 - kRingWidth / frameSize.width, 1 - kRingWidth / frameSize.height);
     eng::Clip* clip = addStencilledPhoto(frame, shape, photo);
     if (!clip) return;
     const FaceFit fit = fitFace(face, photoSize, frameSize);
     photo->setAnchor(fit.anchor);
     photo->setPosition(fit.position);
     photo->setScale(fit.scale);
-    auto* blur = SpriteBlur::createWithTexture(texture, {{0, 0}, {200, 200}});
+    // Behind the photo, a blurred copy of all of it fills the frame wherever a shrunk photo leaves it bare.
+    auto* blur = SpriteBlur::createWithTexture(texture, {{0, 0}, photoSize});
     if (blur) {
-        blur->setPosition(photo->position());
-        blur->setScale(fit.scale + kBlurGrowth);
+        blur->setPosition(centre);
+        blur->setScale(std::max(frameSize.width / photoSize.width, frameSize.height / photoSize.height));
         clip->addChild(blur, photo->localZ() - 1);
         photo->setLocalZ(photo->localZ() + 1);
+    }
+    if (auto* ring = eng::Sprite::create(kRing)) {
+        ring->setPosition(centre);
+        frame->addChild(ring, 1);
     }
 }
 

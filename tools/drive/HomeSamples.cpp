@@ -95,10 +95,15 @@ eng::Scene* homeDisconnectedSample() {
 eng::Scene* notificationSample() {
     HomeScene* home = sampleHome();
     if (!home) return nullptr;
-    ShowNotification::showOn(home, {{"title", "Meera Iyer"},
+    // A table invitation whole, as the server pushes it: the invitation it leaves in the requests list has a name
+    // and a table to join.
+    ShowNotification::showOn(home, {{"title", "Meera INVITES"},
                                     {"text", "invites you to her table at $1K/$2K"},
                                     {"image", ""},
-                                    {"typeOfNotification", "INVITE_FRIEND_ON_TABLE"}});
+                                    {"typeOfNotification", "INVITE_FRIEND_ON_TABLE"},
+                                    {"friendName", "Meera"},
+                                    {"inviteFriendId", "TAV-51879"},
+                                    {"inviteFriendSessionId", "TAV-51879"}});
     return home;
 }
 

@@ -96,6 +96,8 @@ eng::Scene* friendRequestsSample() {
     auto* scene = lobbyBackdrop();
     asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene)] {
         if (!scene) return;
+        // The waiting request alone, whatever invitations samples shown before it stored.
+        Common::setUserDefaultStringValue("po_table_invites", "");
         const eng::Size visible = eng::Director::get().visibleSize();
         auto* list = FriendsRequestLayer::create({visible.width * 0.8f, visible.height * 0.8f}, 1);
         if (!list) return;

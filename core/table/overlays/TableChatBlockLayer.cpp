@@ -75,7 +75,22 @@ void TableChatBlockLayer::createComponents(GamePlay* newTable) {
         ++number;
         if (!isOwnSeat(player.get(), newTable)) addPhoto(player.get(), number);
     }
+    closeUpFrames();
     updateToggleStatus();
+}
+
+// The own seat keeps its number but has no frame: the shown frames move up into the places of the frames before
+// them, so that the row has no hole where the own seat's frame would stand.
+void TableChatBlockLayer::closeUpFrames() {
+    std::vector<eng::Vec2> places;
+    std::vector<eng::Node*> shown;
+    for (int k = 1; k <= kFrames; ++k) {
+        eng::Node* frame = root->childByName("photoFrame" + std::to_string(k));
+        if (!frame) continue;
+        places.push_back(frame->position());
+        if (frame->isVisible()) shown.push_back(frame);
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->setPosition(places[i]);
 }
 
 void TableChatBlockLayer::addPhoto(Player* player, int number) {

@@ -34,6 +34,7 @@ private:
     bool init();
     void createComponents(GamePlay* table);
     void addPhoto(Player* player, int number);
+    void closeUpFrames();
     void showLock(eng::Node* frame, bool muted);
     void setAll(bool muted);
 

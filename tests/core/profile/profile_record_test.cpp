@@ -93,19 +93,25 @@ TEST(FaceArea, ParsesPairsAndIgnoresWhatIsNotOne) {
     EXPECT_FALSE(parseFaceArea("y1:-4#y2:50").usable());
 }
 
-TEST(FaceArea, FitsThePhotoToTheFramesWidthWithTheFaceHighOrShrinksABigFace) {
+TEST(FaceArea, CoversTheFrameWithThePhotoWithTheFaceHighOrShrinksABigFace) {
     const eng::Size frame{780, 860};
     const FaceFit fit = fitFace(parseFaceArea("x1:10#y1:100#x2:300#y2:400"), {1560, 2000}, frame);
-    EXPECT_FLOAT_EQ(fit.scale, 0.5f);  // the photo as wide as the frame, not wider
+    EXPECT_FLOAT_EQ(fit.scale, 0.5f);  // a tall photo as wide as the frame, not wider
     EXPECT_FLOAT_EQ(fit.anchor.y, 275.0f / 2000);
-    EXPECT_FLOAT_EQ(fit.position.y, 0.6f * 860);
+    // Placed at 0.6 of the frame its foot would stand above the frame's: it is lowered to the frame's foot.
+    EXPECT_FLOAT_EQ(fit.position.y, 275.0f / 2000 * 1000);
     // A face with its margin taller than the frame is shrunk to the frame's height.
     const FaceFit big = fitFace(parseFaceArea("y1:0#y2:1000"), {780, 2000}, frame);
     EXPECT_FLOAT_EQ(big.scale, 860.0f / 1050);
     EXPECT_FLOAT_EQ(big.position.y, 430);
+    // A wide photo as tall as the frame: as wide as the frame it would leave bands of the frame above and below.
     const FaceFit none = fitFace(parseFaceArea(""), {2340, 2000}, frame);
-    EXPECT_FLOAT_EQ(none.scale, 780.0f / 2340);
+    EXPECT_FLOAT_EQ(none.scale, 860.0f / 2000);
     EXPECT_FLOAT_EQ(none.anchor.y, 0.5f);
+    const FaceFit wide = fitFace(parseFaceArea("x1:500#y1:100#x2:800#y2:300"), {1600, 900}, frame);
+    EXPECT_FLOAT_EQ(wide.scale, 860.0f / 900);
+    // Its face is raised only as far as the photo still covers the frame from its foot to its top.
+    EXPECT_FLOAT_EQ(wide.position.y - wide.anchor.y * 860, 0);
 }
 
 }  // namespace

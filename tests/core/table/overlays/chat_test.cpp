@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/common/Common.h"
@@ -22,6 +25,37 @@ int sentCount(const RecordingHost& host, const char* funcName) {
     for (const auto& each : host.sent)
         if (each.count("funcName") && each.at("funcName") == funcName) ++count;
     return count;
+}
+
+TEST(ChatBlock, TheOtherPlayersFramesStandInARowWithNoHoleWhereTheOwnSeatWouldBe) {
+    Stage stage;
+    auto* table = showTable();
+    // The places of the first three frames, as a panel over an empty table leaves them.
+    std::vector<eng::Vec2> places;
+    auto* empty = TableChatBlockLayer::create();
+    table->addChild(empty);
+    for (int k = 1; k <= 3; ++k) {
+        eng::Node* frame = empty->findPath("Canvas/BlockChat/photoFrame" + std::to_string(k));
+        ASSERT_TRUE(frame);
+        places.push_back(frame->position());
+    }
+    empty->removeFromParent();
+    seatOther(table, 1, "Maya");
+    seatOwnPlayer(table, 2, 500);
+    seatOther(table, 3, "Jonas");
+    seatOther(table, 4, "Kofi");
+    auto* panel = TableChatBlockLayer::create();
+    table->addChild(panel);
+    stage.frames();
+    // The own seat keeps its number: Jonas has frame 3 and Kofi frame 4, and they follow Maya's frame closely.
+    const char* shown[] = {"photoFrame1", "photoFrame3", "photoFrame4"};
+    for (int i = 0; i < 3; ++i) {
+        eng::Node* frame = panel->findPath(std::string("Canvas/BlockChat/") + shown[i]);
+        ASSERT_TRUE(frame && frame->isVisible()) << shown[i];
+        EXPECT_EQ(frame->position().x, places[i].x) << shown[i];
+        EXPECT_EQ(frame->position().y, places[i].y) << shown[i];
+    }
+    EXPECT_FALSE(panel->findPath("Canvas/BlockChat/photoFrame2")->isVisible());
 }
 
 }  // namespace
