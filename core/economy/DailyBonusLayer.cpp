@@ -31,7 +31,7 @@ constexpr float kClaimPatience = 20;  // seconds without a reply before a claim 
 constexpr float kPhotoSide = 128;
 constexpr int kBoardDays = 7;
 constexpr std::uint8_t kBrightCaption = 218;
-constexpr float kTextShare = 0.9f;  // of its bar's or button's width, that a day's title or caption may fill
+constexpr float kTextShare = 0.9f;  // of its bar's or button's width, that a day's title, amount or caption may fill
 constexpr eng::Color4 kDullCaption{141, 131, 131, 255};
 constexpr const char* kClaimSound = "Daily bonus claimed.mp3";
 
@@ -247,8 +247,11 @@ void DailyBonusLayer::drawCell(const eng::Json& option, eng::Node* cell, bool fi
             addDayGlow(icon, dayNumber);
         }
     }
-    if (auto* amount = cell->find<eng::Label>("dailyChipsBar/amount"))
+    if (auto* amount = cell->find<eng::Label>("dailyChipsBar/amount")) {
+        // One line shrunk onto its bar: the largest amount in crores, "$922337214464.0Cr", is wider than the bar.
+        if (firstDrawing) fitTo(amount, amount->parent());
         amount->setText(moneyText(option["amount"].text()));
+    }
     if (auto* caption = cell->child<eng::Label>("txtButton")) {
         if (firstDrawing) fitTo(caption, cell->child<eng::Node>("button"));
         showDayText(caption, option["button_text"].text());

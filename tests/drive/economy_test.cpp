@@ -1,5 +1,7 @@
 // Getting chips as a player would: a pack bought in the shop, a rewarded video watched, each credited by the
 // server exactly once and shown as the server counts it.
+#include <limits>
+
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
@@ -361,5 +363,28 @@ TEST(Economy, LongDayNamesAndButtonTextsStayOnTheirDailyBonusCells) {
         app.expect(Target::text("DAILY BONUS"), 10);
         app.wait(3);
         EXPECT_EQ(app.check(), std::vector<std::string>{}) << text;
+    }
+}
+
+// The largest amount a day can give, in either unit system, stays on one line of its bar: in crores it reads
+// "$922337214464.0Cr", which ran past the bar.
+TEST(Economy, TheLargestDailyBonusAmountStaysOnItsBarInEitherUnits) {
+    for (int units : {1, 2}) {
+        SCOPED_TRACE(units == 1 ? "international units" : "Indian units");
+        Driver app({.home = true});
+        Common::setUserDefaultIntegerValue("curency_in", units);
+        app.setReplyFilter([](const eng::HttpRequest& request, eng::HttpResponse& response) {
+            if (request.body.value_or("").find("purpose=getDailyBonusOptions") == std::string::npos) return;
+            auto reply = boost::json::parse(response.body);
+            for (auto& option : reply.at("result").at("daily_bonus_options").as_array())
+                option.as_object()["amount"] = "9223372036854775807";
+            response.body = boost::json::serialize(reply);
+        });
+        app.open("daily-bonus");
+        const std::string largest =
+            Common::convertNumberIntoNumberString(std::numeric_limits<std::int64_t>::max(), true, 1);
+        app.expect(Target::text(largest), 10);
+        app.wait(2);
+        for (const std::string& finding : app.check()) ADD_FAILURE() << finding;
     }
 }
