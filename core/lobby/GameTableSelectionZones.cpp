@@ -117,9 +117,10 @@ void GameTableSelectionScene::addZoneButton(eng::ListView* list, const HostEvent
     button->setTag(index);
     button->onClick([onClick](eng::Widget* sender) { onClick(sender); });
     // A stake's name is short ("$250K"); a longer one than any stake has is cut, and what is left shrinks to the
-    // button's width rather than run over its neighbours on the strip.
-    const std::string title =
-        Common::getTextWithLength(zoneTitle(hostValue::text(zone, "zoneDisplayName")), kZoneTitleChars, true);
+    // button's width rather than run over its neighbours on the strip. The server's line breaks and other control
+    // characters show as blanks on the button's one line.
+    const std::string title = Common::getTextWithLength(
+        Common::oneLine(zoneTitle(hostValue::text(zone, "zoneDisplayName"))), kZoneTitleChars, true);
     auto* label = Common::makeLabel(title.c_str(), "Roboto-Bold.ttf", 42, {width / 2, height / 2}, {255, 255, 255}, 1,
                                     false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
     label->setDimensions({kZoneTitleShare * width, height});

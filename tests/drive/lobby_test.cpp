@@ -110,11 +110,14 @@ TEST(LobbyJourney, TheStakeStripShowsItsNeighboursWholeAndTheInformationButtonSt
 }
 
 // A stake whose name is far longer than any stake's shows its name inside its own button, on the lobby's strip and
-// on the private table's, rather than across its neighbours; the watch would find it over them.
+// on the private table's, rather than across its neighbours; the watch would find it over them. A name holding line
+// breaks and other control characters shows on the button's one line whole: it had been cut to its first line.
 TEST(LobbyJourney, AStakeNameLongerThanAnyStakesStaysInsideItsButtonOnBothStrips) {
     for (eng::Size size : {eng::Size{1920, 1080}, eng::Size{2400, 1080}, eng::Size{2520, 1080}}) {
         Driver app({.size = size, .home = true});
-        // A stake with no tables of its own, last on the strips.
+        // Stakes with no tables of their own, last on the strips.
+        app.server().tables().open({"POKER", "BROKEN", " \t\x1b[2J\n5K\r\n", {1000, 20000}, 100, 0, 0},
+                                   [](srv::RoomInfo, srv::TableServices) { return nullptr; });
         app.server().tables().open({"POKER", "LONG", std::string(400, '9'), {1000, 20000}, 100, 0, 0},
                                    [](srv::RoomInfo, srv::TableServices) { return nullptr; });
         openLobby(app);
@@ -131,6 +134,7 @@ TEST(LobbyJourney, AStakeNameLongerThanAnyStakesStaysInsideItsButtonOnBothStrips
                 const eng::Rect words = title->worldTransform().applyToRect(title->textBox());
                 EXPECT_TRUE(within(words, button->worldBox())) << button->name() << " at " << size.width;
                 EXPECT_FALSE(title->cutShort()) << button->name() << " at " << size.width;
+                EXPECT_EQ(title->lineCount(), 1) << button->name() << " at " << size.width;
             }
         }
         const auto* last =
