@@ -331,19 +331,23 @@ void HomeScene::drawProfileBox(float left) {
     profilePicBtn = pic;
 
     const float n = bs.width * 0.2f + ps.width;
-    auto* name = makeWhiteLabel(firstName(), "Roboto-Medium.ttf", 32);
-    name->setAnchor({0, 0.5f});
-    name->setDimensions({bs.width * 0.55f, bs.height * kNameLineShare});
-    name->setAlignment(eng::HAlign::Left, eng::VAlign::Top);
-    name->setOverflow(eng::Overflow::Clamp);
-    name->setPosition(n, bs.height * 0.875f - name->contentSize().height * 0.5f + 5);
-    box->addChild(name);
-    userNameLabel = name;
-
     const float b = bs.height * 0.875f - bs.height * 0.33f;
     auto* editProfileBtn = makeButton("editProfile.png", [this](eng::Node* sender) { clickOnHomeLeftButtons(sender); });
     editProfileBtn->setPosition(bs.width * 0.971988796f - editProfileBtn->contentSize().width,
                                 b - editProfileBtn->contentSize().height * 0.5f);
+
+    // The name keeps to one line that ends no further right than the edit button below it, inside the box's border;
+    // one too long for it ends in "..." (updateUserNameHomePage).
+    const float editRight = editProfileBtn->position().x + 0.5f * editProfileBtn->contentSize().width;
+    auto* name = makeWhiteLabel(firstName(), "Roboto-Medium.ttf", 32);
+    name->setAnchor({0, 0.5f});
+    name->setDimensions({std::min(bs.width * 0.55f, editRight - n), bs.height * kNameLineShare});
+    name->setAlignment(eng::HAlign::Left, eng::VAlign::Top);
+    name->setMaxLines(1);
+    name->setOverflow(eng::Overflow::Clamp);
+    name->setPosition(n, bs.height * 0.875f - name->contentSize().height * 0.5f + 5);
+    box->addChild(name);
+    userNameLabel = name;
     auto* chips = makeWhiteLabel(chipsText(), "Roboto-Regular.ttf", 30);
     // The amount keeps clear of the edit button on its right, on one line shrunk to fit: the largest balance in
     // crores, "$922337214464.0Cr", is wider than the room there.
@@ -367,6 +371,7 @@ void HomeScene::updateUserNameHomePage() {
     std::string name = Common::descaped(firstName());
     if (Common::checkUserNameLength(name)) userNameLabel->setFontSize(32);
     userNameLabel->setText(name);
+    Common::endInDots(userNameLabel.get());
 }
 
 void HomeScene::updateProfileImage() {

@@ -629,3 +629,17 @@ TEST(Notification, AMessageOfManyLinesOrControlCharactersStaysInsideItsBubble) {
 }
 
 }  // namespace
+
+// Home's own name stays on its one line inside the profile box, whatever the player chose: a name of emoji,
+// symbols and digits broke onto a second line, cut off, whose first crossed the box's border.
+TEST(Home, TheOwnNameStaysOnOneLineInsideTheProfileBox) {
+    for (const char* name : {"😀🃏♠1000000", "😀😀😀😀😀😀😀😀😀😀😀😀😀😀", "Wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww"}) {
+        SCOPED_TRACE(name);
+        Driver app({.home = true});
+        app.wait(1);
+        ApiFunctions::updateUserDetails(name, "name", ApiFunctions::kTextMember);
+        HomeScene::running()->updateUserNameHomePage();
+        app.wait(1);
+        for (const std::string& finding : app.check()) ADD_FAILURE() << finding;
+    }
+}
