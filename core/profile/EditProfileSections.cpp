@@ -186,7 +186,8 @@ void EditSelfProfileLayer::saveDescBtnCall(eng::Node*) {
 }
 
 void EditSelfProfileLayer::onUserDescUpdateComplete(const eng::Json& result) {
-    Toast::displayToast("Profile Saved!", kToastSeconds, nullptr);
+    // The popup of the whole save, when it shows, says as much already and stays: the toast would lie over it.
+    if (!storedUpdatedPopup) Toast::displayToast("Profile Saved!", kToastSeconds, nullptr);
     ApiFunctions::updateUserDetails(hostValue::recordText(result, "about"), "about", ApiFunctions::kTextMember);
 }
 

@@ -245,7 +245,10 @@ void EditSelfProfileLayer::onBasicInfoUpdateComplete() {
         },
         nullptr, nullptr);
     popup->setBackEnableStatus(false);
+    // It says what "Profile Saved!" says, and stays: the toast gives way rather than lie over its message.
+    Toast::dismissShown(scene());
     addChild(popup, kPopupZ);
+    storedUpdatedPopup = popup;
 }
 
 void EditSelfProfileLayer::saveAndClose() {

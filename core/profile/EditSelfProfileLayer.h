@@ -215,6 +215,7 @@ private:
     ProfileEditValues storedPending;
     std::vector<UserOption> storedOptions;
     eng::Handle<eng::Node> blocker, canvas, storedSpecialPopup;
+    eng::Handle<eng::Node> storedUpdatedPopup;  ///< "Your profile has been updated.", while it shows
     eng::Handle<eng::ScrollView> scroll;
     eng::Handle<eng::Button> done, birthday, checkAge;
     eng::Handle<eng::Label> storedCounter, day, month, year, genderLabel, liveLabel, fromLabel;

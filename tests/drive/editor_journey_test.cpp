@@ -18,6 +18,7 @@
 #include "core/net/ApiFunctions.h"
 #include "core/profile/EditSelfProfileLayer.h"
 #include "core/profile/UserProfileLayer.h"
+#include "engine/io/Json.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -199,6 +200,31 @@ TEST(EditorJourney, AboutMesDoneSavesItOnItsOwn) {
     tapNode(app, findIn(about, [](eng::Node* n) { return dynamic_cast<eng::MenuItemLabel*>(n) != nullptr; }));
     app.expect(Target::text("Profile Saved!"), 2);
     EXPECT_NE(own("about").find("Night owl at the tables."), std::string::npos);
+}
+
+// The about-me's "Profile Saved!" and the whole save's popup answer one after the other, in either order: the popup,
+// which says as much and stays, takes the toast's place, and the two never lie on one another.
+TEST(EditorJourney, TheSavedToastGivesWayToTheProfileUpdatedPopup) {
+    for (bool toastFirst : {true, false}) {
+        SCOPED_TRACE(toastFirst ? "the toast first" : "the popup first");
+        Driver app(atHome());
+        openEditor(app);
+        ASSERT_TRUE(editor());
+        if (toastFirst) {
+            editor()->onUserDescUpdateComplete(eng::Json{});
+            app.wait(0.2);
+            ASSERT_TRUE(app.find(Target::text("Profile Saved!")));
+            editor()->onBasicInfoUpdateComplete();
+        } else {
+            editor()->onBasicInfoUpdateComplete();
+            app.wait(0.2);
+            editor()->onUserDescUpdateComplete(eng::Json{});
+        }
+        app.wait(0.5);
+        EXPECT_TRUE(app.find(Target::text("Your profile has been updated.")));
+        EXPECT_EQ(app.find(Target::text("Profile Saved!")), nullptr);
+        for (const std::string& finding : app.check()) ADD_FAILURE() << finding;
+    }
 }
 
 TEST(EditorJourney, TheSavedToastGoesWithTheEditorAndLeavesTheNextScreenClear) {

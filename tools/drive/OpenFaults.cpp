@@ -32,8 +32,6 @@ const std::vector<OpenFault>& openFaults() {
         {"GAME_PLAY_SCENE",
          "overflow: label \"SEEN\" (GAME_PLAY_SCENE/card_seen_name_teenpatti) [*] runs off its picture",
          "the SEEN mark runs past the small card back it stands on"},
-        {"HOME_SCENE", "(HOME_SCENE/EDIT_SELF_DETAILS_LAYER/Canvas/MessagePopups/ExitPopup/descLbl) [*] and label",
-         "the toast of a saved profile lies over the message of the popup that stays"},
     };
     return faults;
 }
