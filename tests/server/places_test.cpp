@@ -66,14 +66,14 @@ protected:
     }
 
     /// A people search for one player by his public id within the distance, with a place in the form as the app
-    /// sends one.
-    boost::json::object searchNear(const Account& who, const Account& sought, const std::string& distance,
-                                   Place probe) {
+    /// sends one; a page after the first reads on in the search before it.
+    boost::json::object searchNear(const Account& who, const Account& sought, const std::string& distance, Place probe,
+                                   int page = 1) {
         return call({{"purpose", "getUsersList"},
                      {"class_name", "Account"},
                      {"list_type", "search_user_list"},
                      {"user_token", who.token},
-                     {"page_index", "1"},
+                     {"page_index", std::to_string(page)},
                      {"per_page_items", "20"},
                      {"search_name_id", sought.publicId},
                      {"gender", "All"},
@@ -241,19 +241,7 @@ TEST_F(Places, MovingTheOwnPlaceAndSearchingAreBoundedPerAccount) {
         ASSERT_EQ(searchNear(mover, other, std::to_string(searched + 1), kOslo).at("status").as_int64(), 1) << searched;
     }
     EXPECT_TRUE(refusedForTooMany(searchNear(mover, other, "100", kOslo)));
-    const auto page2 = call({{"purpose", "getUsersList"},
-                             {"list_type", "search_user_list"},
-                             {"user_token", mover.token},
-                             {"page_index", "2"},
-                             {"per_page_items", "20"},
-                             {"search_name_id", other.publicId},
-                             {"gender", "All"},
-                             {"min_age", "18"},
-                             {"max_age", "90"},
-                             {"request_type", "by_current"},
-                             {"distance", std::to_string(kPeopleSearches.most)},
-                             {"country", "Norway"},
-                             {"sort_by", "near_by"}});
+    const auto page2 = searchNear(mover, other, std::to_string(kPeopleSearches.most), kOslo, 2);
     EXPECT_EQ(page2.at("status").as_int64(), 1) << "a later page of the last search reads what it found";
     clock.advance(kPeopleSearches.window);
     EXPECT_EQ(searchNear(mover, other, "100", kOslo).at("status").as_int64(), 1);
