@@ -144,8 +144,9 @@ expect "hello from omar" 20
 // Back home he takes a seat by Play Now and, once the table's loader has gone, buys in; the seats then turn to put
 // his at the bottom, and from an empty seat he invites her: she is the last of his online friends, who are listed as
 // they joined and come ten to a page, so he scrolls down until she shows. His turn may come meanwhile and move the list
-// out of the way until it is answered: at the table he checks or calls whenever it is his turn, until she has come and
-// gone again.
+// out of the way until it is answered: at the table he checks whenever it is his turn, or folds where he cannot, until
+// she has come and gone again. So his chips outlast the wait: with none left he would sit waiting for a buy-in and be
+// dealt no hand beside her.
 constexpr const char* kOmarInvites = R"(wait 3
 key back
 tap "poker_playNow.png"
@@ -157,13 +158,13 @@ expect-gone "BUY_IN_INFO_LAYER" 10
 wait 2
 tap "Add_Icon.png"
 expect "Invite" 10
-drag 500 250 500 850 until "Invite" beside "Lena" 90 tapping "gameplayIcon/call.png" "gameplayIcon/check.png"
-tap "Invite" beside "Lena" 60 tapping "gameplayIcon/call.png" "gameplayIcon/check.png"
-expect "Invited" beside "Lena" 30 tapping "gameplayIcon/call.png" "gameplayIcon/check.png"
+drag 500 250 500 850 until "Invite" beside "Lena" 90 tapping "gameplayIcon/check.png" "gameplayIcon/fold.png"
+tap "Invite" beside "Lena" 60 tapping "gameplayIcon/check.png" "gameplayIcon/fold.png"
+expect "Invited" beside "Lena" 30 tapping "gameplayIcon/check.png" "gameplayIcon/fold.png"
 key back
 expect-gone "INVITE FRIENDS" 10
-expect "Lena" 90 tapping "gameplayIcon/call.png" "gameplayIcon/check.png"
-expect-gone "Lena" 150 tapping "gameplayIcon/call.png" "gameplayIcon/check.png"
+expect "Lena" 90 tapping "gameplayIcon/check.png" "gameplayIcon/fold.png"
+expect-gone "Lena" 150 tapping "gameplayIcon/check.png" "gameplayIcon/fold.png"
 )";
 
 // His invitation comes as a banner; she opens her requests list, where it waits behind the welcome request in the
@@ -272,5 +273,13 @@ TEST_F(TwoDevices, AFriendFollowsTheInvitationToTheTableAndTheyPlayAHand) {
     // The server counts a hand for whoever it was dealt to, and notes who met whom there.
     EXPECT_EQ(countOf("SELECT COUNT(*) FROM recent_players r JOIN users a ON a.id = r.user_id JOIN users b ON "
                       "b.id = r.other_id WHERE (a.email = ?1 AND b.email = ?2) OR (a.email = ?2 AND b.email = ?1)"),
-              2);
+              2)
+        << "hands dealt: Omar "
+        << countOf(
+               "SELECT hands_played FROM stats s JOIN users u ON u.id = s.user_id "
+               "WHERE u.email = ?1 AND s.game = 'poker'")
+        << ", Lena "
+        << countOf(
+               "SELECT hands_played FROM stats s JOIN users u ON u.id = s.user_id WHERE u.email = ?2 AND "
+               "s.game = 'poker'");
 }
