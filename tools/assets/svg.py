@@ -17,6 +17,8 @@ PALETTE = {
     "backdrop": ("#34286b", "#0c0a1d"),
     "felt": ("#1aa07a", "#07503f"),
     "rail": ("#4a2c2a", "#1f1113"),
+    # A light card in the look's own hue, under a text that its screen draws dark.
+    "light": ("#f4f1ff", "#dcd6f7"),
 }
 TEXT = {"white": "#ffffff", "body": "#e4e0ff", "quiet": "#b9b2f0", "gold": "#ffd166", "dark": "#1d1b33",
         "ink": "#2a2140"}
