@@ -5,6 +5,7 @@
 #include "core/chat/ChatText.h"
 #include "core/common/Chips.h"
 #include "core/common/Common.h"
+#include "core/common/Palette.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/MaskedPhoto.h"
 #include "core/host/HostValues.h"
@@ -29,7 +30,7 @@ constexpr float kPhotoMaskScale = 0.35f;
 std::string preview(const std::string& message) {
     return Common::getTextWithLength(message, 15, true);
 }
-constexpr eng::Color3 kRed{255, 107, 139};
+constexpr eng::Color3 kRed = look::kStop;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "core/chat/ChatText.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
+#include "core/common/Palette.h"
 #include "core/common/UpperHooks.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/MaskedPhoto.h"
@@ -27,7 +28,7 @@ constexpr float kRowHeight = 138;
 constexpr float kRowGap = 12;
 constexpr const char* kRowPicture = "chatLayer/selectChatBg_new.png";
 constexpr const char* kPhotoMask = "chatLayer/face profile_new.png";
-constexpr eng::Color3 kRed{255, 107, 139};
+constexpr eng::Color3 kRed = look::kStop;
 
 // A shared text field named "new_chat_search_friend" filters the screen two levels above it, which it cannot see.
 [[maybe_unused]] const bool kSearchFriendsSet = [] {

@@ -4,6 +4,7 @@
 
 #include "core/chat/News_Gift_Panel.h"
 #include "core/common/Common.h"
+#include "core/common/Palette.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/economy/FreeChipsPanel.h"
 #include "engine/render/Sprite.h"
@@ -174,8 +175,8 @@ News_AppUpdate_panel* News_AppUpdate_panel::create(eng::Size size) {
     text->setAnchor({0.5f, 1});
     text->setPosition(box.width / 2, box.height * 0.95f);
     back->addChild(text);
-    auto* address = Common::makeLabel(kSupportAddress, kRegular, 44, {}, {255, 209, 102}, 1, false, false,
-                                      {0, 0, 0, 255}, {0, 0, 0, 255});
+    auto* address = Common::makeLabel(kSupportAddress, kRegular, 44, {}, look::kGold, 1, false, false, {0, 0, 0, 255},
+                                      {0, 0, 0, 255});
     address->setPosition(box.width / 2, text->position().y - text->contentSize().height - 40);
     back->addChild(address);
     return panel;

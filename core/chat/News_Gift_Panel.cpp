@@ -7,6 +7,7 @@
 #include "core/chat/ChatLayer.h"
 #include "core/chat/ChatText.h"
 #include "core/common/Common.h"
+#include "core/common/Palette.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/LoaderLayer.h"
@@ -32,9 +33,9 @@ constexpr float kFirstRowGap = 70;
 constexpr int kChatZ = 100;
 /// The shared Collect pictures are drawn for the referral rows' smaller scale.
 constexpr float kButtonScale = 1.5f;
-constexpr eng::Color3 kGold{255, 209, 102};
-constexpr eng::Color3 kBody{228, 224, 255};
-constexpr eng::Color3 kQuiet{185, 178, 240};
+using look::kBody;
+using look::kGold;
+using look::kQuiet;
 
 /// A row's texts: when it came, the chips or the game's gift, its sender or title, and a game gift's expiry.
 void addRowTexts(eng::Sprite* row, const TransferedListInfo& entry) {

@@ -13,6 +13,7 @@
 #include "core/common/ClockText.h"
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
+#include "core/common/Palette.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/CustomSprite.h"
@@ -453,7 +454,7 @@ void PersonalChatLayer::addChatMessage() {
     const eng::Size area = view->contentSize();
     view->setInnerContainerSize({area.width, std::max(area.height, drawnHeight + 20)});
     // The notice under the newest message, shown while the player blocks the friend.
-    auto* notice = chat::plainLabel("", kBold, 28, {255, 107, 139}, {area.width / 2, 30}, {0.5f, 0.5f});
+    auto* notice = chat::plainLabel("", kBold, 28, look::kStop, {area.width / 2, 30}, {0.5f, 0.5f});
     view->addChild(notice, 1);
     blockedNotice = notice;
     showBlockedNotice();

@@ -4,6 +4,7 @@
 
 #include "core/common/Common.h"
 #include "core/common/Modal.h"
+#include "core/common/Palette.h"
 #include "core/common/StencilledPhoto.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
@@ -117,7 +118,7 @@ void BlockUserList::showBlockList() {
         dateLabel->setDimensions({700, 70});
         dateLabel->setOverflow(eng::Overflow::Clamp);
         dateLabel->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
-        dateLabel->setTextColor({185, 178, 240, 255});
+        dateLabel->setTextColor(eng::Color4(look::kQuiet));
         row->addChild(dateLabel);
         auto* unblock = CustomButton::create(
             "BlockUsers/btlock_btn.png", "BlockUsers/btlock_btn.png", "BlockUsers/btlock_btn.png", "",

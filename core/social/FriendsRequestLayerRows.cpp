@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/common/Common.h"
+#include "core/common/Palette.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/MaskedPhoto.h"
 #include "core/social/FriendsRequestLayer.h"
@@ -52,9 +53,9 @@ constexpr std::uint8_t kQuietOpacity = 200;
 constexpr std::uint8_t kCollapsedTimeOpacity = 220;
 
 // The list lies on the chat panel's dark backdrop: light text throughout.
-constexpr eng::Color3 kNameColour{255, 255, 255};
-constexpr eng::Color3 kBodyColour{228, 224, 255};
-constexpr eng::Color3 kQuietColour{185, 178, 240};
+constexpr eng::Color3 kNameColour = look::kWhite;
+constexpr eng::Color3 kBodyColour = look::kBody;
+constexpr eng::Color3 kQuietColour = look::kQuiet;
 constexpr eng::Color3 kHeaderColour{255, 174, 0};
 constexpr eng::Color3 kEmptyColour{201, 201, 205};
 
