@@ -26,7 +26,7 @@ namespace {
 constexpr const char* kTabFont = "Roboto-Medium.ttf";
 constexpr float kTabSize = 70;
 constexpr float kOtherScale = 0.75f;
-// The chosen tab stays fully readable after a change, over the bar's light ground.
+// The chosen tab stays fully readable after a change: faded to 89 it would barely show on the bar.
 constexpr std::uint8_t kOtherOpacity = 150, kFirstLookOpacity = 200, kChosenOpacity = 255;
 constexpr eng::Color3 kChosen{167, 123, 28};
 constexpr eng::Color3 kOther{158, 140, 116};
