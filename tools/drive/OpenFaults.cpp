@@ -18,10 +18,6 @@ const std::vector<OpenFault>& openFaults() {
          "(HOME_SCENE/EDIT_SELF_DETAILS_LAYER) [*] scrolls past the border of the panel sprite "
          "\"EditProfileImg/main-bg.png\"",
          "the older profile editor's rows run past its panel's border"},
-        {"GAME_PLAY_SCENE", "(GAME_PLAY_SCENE/GAMEPLAY_CHAT_LAYER/*) [*] scrolls past the border of the panel",
-         "the table chat's quick phrases run past the border of their bar"},
-        {"GAME_PLAY_SCENE", "(GAME_PLAY_SCENE/GAMEPLAY_CHAT_LAYER/*) [*] is cut by the window's edge",
-         "the table chat's quick phrases are cut by the window's side"},
         {"*", "outside: picture sprite \"referral/panel.png\" (*/CHIPS_SHOP_LAYER/ADD_REFERRAL_LAYER/*) [*] is cut by",
          "the referral screen opened from the chips shop stands off the middle, cut by the window's side at 16:9"},
         // Met by the long monkey and hostile runs on fresh seeds.

@@ -15,7 +15,7 @@ class GamePlayChatLayer : public eng::ColorLayer {
 public:
     static constexpr const char* kNodeName = "GAMEPLAY_CHAT_LAYER";
     static constexpr const char* kTextBoxName = "game_play_chat_text_box";
-    /// size: the 1280 by 720 canvas; the table fits and centres the panel.
+    /// size: the 1280 by 720 canvas, widened to the window's shape; the table fits and centres the panel.
     static GamePlayChatLayer* create(eng::Size size);
 
     /// Hides the panel and pauses every listener in it; the sender is not read.
@@ -36,7 +36,7 @@ public:
 private:
     bool init(eng::Size size);
     void createComponents();
-    void createInputBar();
+    void createInputBar(const eng::Rect& sheet);
     void layOutLog();
 
     eng::Handle<eng::ScrollView> storedLog;

@@ -64,8 +64,9 @@ void UserMessagesLayer::addRows() {
         cell->setName(texts[i]);
         list->addChild(cell);
 
-        // A server's long text wraps and shrinks inside its row instead of running past the column.
+        // A server's long text shrinks on its one line inside its row instead of running past the column.
         auto* text = eng::Label::create(texts[i], "Arial", kTextSize, {row.width - 2 * kTextInset, row.height});
+        text->setMaxLines(1);
         text->setOverflow(eng::Overflow::Shrink);
         text->setTextColor({255, 255, 255, 255});
         text->setScaleX(row.width / width);

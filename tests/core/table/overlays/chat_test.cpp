@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "core/table/overlays/GamePlayChatLayer.h"
 #include "core/table/overlays/TableChatBlockLayer.h"
 #include "core/table/overlays/UserMessagesLayer.h"
+#include "engine/scene/Director.h"
 #include "tests/core/table/overlays/OverlayFixture.h"
 
 using namespace overlaytest;
@@ -26,6 +28,75 @@ int sentCount(const RecordingHost& host, const char* funcName) {
         if (each.count("funcName") && each.at("funcName") == funcName) ++count;
     return count;
 }
+
+/// The first node under root, itself included, that draws the picture file.
+eng::Node* drawing(eng::Node* root, std::string_view file) {
+    if (root->describe().picture == file) return root;
+    for (const auto& child : root->children())
+        if (eng::Node* found = drawing(child.get(), file)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(TableChat, AtEveryShapeThePanelSpansTheWindowAndNothingInItLiesUnderAnother) {
+    ShortMessageDetails::shortMessageDetails = std::vector<std::string>{
+        "Good luck!", "Nice hand!", "Well played!", "Hurry up, please!",    "Thank you!",
+        "Unlucky!",   "All in?",    "Let's go!",    "Good game, everyone!", "See you at the next table!"};
+    Stage stage;
+    auto& director = eng::Director::get();
+    for (const float width : {1920.0f, 2400.0f, 2520.0f}) {
+        SCOPED_TRACE(width);
+        director.setWindowSize({width, 1080});
+        auto* table = showTable();
+        auto* chat = openChat(table);
+        Common::setScreenDimension(chat);
+        Common::setScreenPosition(chat);
+        chat->addChatMessage({{"chatUserName", "Ada"},
+                              {"chatTime", "21:05"},
+                              {"chatMsg",
+                               "That river card was something else, I really did not see the straight "
+                               "coming on a board like that, not in a hundred hands"}});
+        stage.frames();
+        const eng::Rect view{director.visibleOrigin(), director.visibleSize()};
+        const eng::Rect panel = chat->worldBox();
+        EXPECT_NEAR(panel.minX(), view.minX(), 1);
+        EXPECT_NEAR(panel.maxX(), view.maxX(), 1);
+
+        UserMessagesLayer* column = nullptr;
+        for (const auto& child : chat->children())
+            if (auto* messages = dynamic_cast<UserMessagesLayer*>(child.get())) column = messages;
+        ASSERT_TRUE(column);
+        EXPECT_NEAR(column->worldBox().minX(), view.minX(), 1);
+        // Every ready-made text stands on one line, and all of them fit the column without a scroll.
+        const eng::ScrollView* rows = column->list();
+        EXPECT_LE(rows->innerContainer()->contentSize().height, rows->contentSize().height);
+        for (const auto& row : rows->innerContainer()->children())
+            for (const auto& text : row->children())
+                if (auto* label = dynamic_cast<eng::Label*>(text.get())) {
+                    EXPECT_EQ(label->lineCount(), 1) << label->text();
+                }
+
+        eng::Node* sheet = drawing(chat, "chat_logbg.png");
+        eng::Node* close = drawing(chat, "close.png");
+        eng::Node* bar = drawing(chat, "chat_whitebg.png");
+        ASSERT_TRUE(sheet && close && bar);
+        const eng::Rect log = chat->log()->worldBox(), shelf = sheet->worldBox();
+        // The log, its long line, the input bar and the close button stand on the sheet, beside the column, and
+        // none of them meets another.
+        for (const eng::Rect& part : {log, bar->worldBox(), close->worldBox()}) {
+            EXPECT_GE(part.minX(), column->worldBox().maxX());
+            EXPECT_TRUE(shelf.contains(part.origin) && shelf.contains({part.maxX(), part.maxY()}));
+        }
+        EXPECT_LT(chat->lines().back()->worldBox().maxX(), close->worldBox().minX());
+        EXPECT_LT(log.maxX(), close->worldBox().minX());
+        EXPECT_GT(log.minY(), bar->worldBox().maxY());
+        table->removeFromParent();
+        stage.frames();
+    }
+}
+
+namespace {
 
 TEST(ChatBlock, TheOtherPlayersFramesStandInARowWithNoHoleWhereTheOwnSeatWouldBe) {
     Stage stage;
