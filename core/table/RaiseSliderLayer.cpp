@@ -100,6 +100,12 @@ eng::Button* RaiseSliderLayer::buttonWithTag(int tag) const {
     return controls ? dynamic_cast<eng::Button*>(controls->childByTag(tag)) : nullptr;
 }
 
+float RaiseSliderLayer::panelHeight() const {
+    eng::Node* canvas = childByName("Canvas");
+    eng::Node* controls = canvas ? canvas->childByName("RaiseLayer") : nullptr;
+    return controls ? controls->contentSize().height : contentSize().height;
+}
+
 void RaiseSliderLayer::createComponents() {
     eng::Node* canvas = adoptCanvas(this, kLayoutFile);
     eng::Node* controls = canvas ? canvas->childByName("RaiseLayer") : nullptr;

@@ -51,6 +51,8 @@ public:
     [[nodiscard]] eng::Label* valueLabel() const { return storedValueLabel.get(); }
     [[nodiscard]] eng::Button* buttonWithTag(int tag) const;
     [[nodiscard]] bool isClosing() const { return storedIsClosing; }
+    /// The height of the panel that shows, in the layer's points: the layer itself covers the whole design.
+    [[nodiscard]] float panelHeight() const;
 
     std::int64_t minimumAmount = 0;
     std::int64_t maximumAmount = 0;

@@ -225,6 +225,7 @@ void TutorialScene::addBottomBar(float sideMargin) {
         dealer->setPosition(view.right - (view.wide ? kWideRightMargin : 0) + dx,
                             view.bottom + bar->contentSize().height + dy);
         background->addChild(dealer, 1);
+        storedDealer = dealer;
     }
 }
 

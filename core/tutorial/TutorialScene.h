@@ -114,8 +114,9 @@ private:
     void addBottomBar(float sideMargin);
     void addCornerButtons(float rightMargin);
     void addStrengthBox();
-    /// The raise panel's scale in the lesson: 1, or less where it would reach the bottom bar or the Exit button.
-    [[nodiscard]] float raiseSliderScale(float sliderHeight) const;
+    /// The raise panel's scale in the lesson: 1, or less where it would reach the Exit button or the dealer who
+    /// stands on the bottom bar beneath it.
+    [[nodiscard]] float raiseSliderScale(float panelHeight) const;
     void showStepText();
     /// Runs the timed part of a step on the scene itself, so that Back's stop cancels what is left of it.
     void runStepSequence(std::vector<eng::Action> steps);
@@ -144,6 +145,7 @@ private:
     eng::Handle<eng::Sprite> storedTable;
     eng::Handle<eng::Sprite> storedMessageBox;
     eng::Handle<eng::NineSlice> bottomBar;
+    eng::Handle<eng::Sprite> storedDealer;
     eng::Handle<CustomButton> storedExitButton;
     eng::Handle<CustomButton> storedPlayButton;
 };

@@ -380,7 +380,7 @@ void TutorialScene::showRaiseSlider() {
     slider->checkAllBtnsCall();
     slider->disableSliderTouch();
     slider->setAnchor({0, 0});
-    const float scale = raiseSliderScale(slider->contentSize().height);
+    const float scale = raiseSliderScale(slider->panelHeight());
     slider->setScale(scale);
     const eng::Size shown{scale * slider->contentSize().width, scale * slider->contentSize().height};
     float x = origin.x + visible.width - shown.width - margin + dx;
@@ -388,15 +388,18 @@ void TutorialScene::showRaiseSlider() {
     slider->run(eng::moveTo(kSlideSeconds, {x, y}));
 }
 
-float TutorialScene::raiseSliderScale(float sliderHeight) const {
-    // The table's raise panel is nearly as tall as the screen; the lesson's bottom bar and its Exit button stay
-    // clear of it, so it is drawn smaller about the middle of the visible area when it would reach either.
+float TutorialScene::raiseSliderScale(float panelHeight) const {
+    // The panel stands about the middle of the visible area at the right edge, above the dealer who stands there on
+    // the bottom bar: it is drawn smaller where it would reach the Exit button or the dealer's head, so that the
+    // dealer shows whole beneath it and nothing peeks out under its foot.
+    constexpr float kGap = 12;
     const eng::Vec2 origin = eng::Director::get().visibleOrigin();
     const float middle = origin.y + 0.5f * eng::Director::get().visibleSize().height;
-    float half = 0.5f * sliderHeight;
-    if (storedExitButton) half = std::min(half, storedExitButton->worldBox().minY() - middle);
-    if (bottomBar) half = std::min(half, middle - bottomBar->worldBox().maxY());
-    return sliderHeight > 0 ? std::clamp(2 * half / sliderHeight, 0.0f, 1.0f) : 1.0f;
+    float half = 0.5f * panelHeight;
+    if (storedExitButton) half = std::min(half, storedExitButton->worldBox().minY() - kGap - middle);
+    if (bottomBar) half = std::min(half, middle - kGap - bottomBar->worldBox().maxY());
+    if (storedDealer) half = std::min(half, middle - kGap - storedDealer->worldBox().maxY());
+    return panelHeight > 0 ? std::clamp(2 * half / panelHeight, 0.0f, 1.0f) : 1.0f;
 }
 
 void TutorialScene::moveRaiseSlider() {

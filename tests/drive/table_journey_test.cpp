@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -169,6 +171,45 @@ TEST(TableJourney, TheMenuDrawerEndsAtTheWindowsRightEdgeAtEveryShape) {
         app.wait(1);
         EXPECT_FALSE(app.find(Target::text("GameMenu"))) << size.width << "x" << size.height;
         EXPECT_FALSE(GamePlay::runningTable()->childByName(GiftLayer::kNodeName)) << size.width << "x" << size.height;
+    }
+}
+
+TEST(TableJourney, TheRaisePanelStandsClearOfTheMenuButtonTheTurnButtonsAndTheCallAmountAtEveryShape) {
+    for (eng::Size size : {eng::Size{1920, 1080}, eng::Size{2400, 1080}, eng::Size{2520, 1080}}) {
+        const std::string shape = fmt::format("{}x{}", size.width, size.height);
+        Driver app({.size = size, .home = true});
+        buyInByPlayNow(app);
+        ASSERT_TRUE(app.waitUntil(120, [&] {
+            if (shows(app, "OK")) app.tap(Target::text("OK"));
+            return ownTurnShows(app);
+        })) << shape;
+        app.wait(0.6);
+        app.tap(Target::text("gameplayIcon/raise.png"));
+        app.wait(1);
+        eng::Node* panel = app.find(Target::text("chipsSlider/raisePanel.png"));
+        ASSERT_TRUE(panel) << shape;
+        const eng::Rect box = panel->worldBox();
+        const eng::Director& director = eng::Director::get();
+        EXPECT_NEAR(box.maxX(), director.visibleOrigin().x + director.visibleSize().width, 1) << shape;
+        // What the panel would half hide: a sliver of the menu button above it, of the turn buttons under its
+        // foot, or of the amount to call beside it.
+        std::vector<std::pair<std::string, const eng::Node*>> clear;
+        for (const char* picture : {"gameplayIcon/menuIcon.png", "gameplayIcon/fold.png", "gameplayIcon/check.png",
+                                    "gameplayIcon/call.png", "gameplayIcon/raise.png"}) {
+            eng::Node* node = app.find(Target::text(picture));
+            ASSERT_TRUE(node) << picture << " " << shape;
+            clear.emplace_back(picture, node);
+            for (const auto& child : node->children())
+                if (screen::names(*child, "black-trans-textbg.png")) clear.emplace_back("the call amount", child.get());
+        }
+        for (const auto& [name, node] : clear) {
+            const eng::Rect other = node->worldBox();
+            const bool apart = other.maxX() <= box.minX() + 1 || other.minX() >= box.maxX() - 1 ||
+                               other.maxY() <= box.minY() + 1 || other.minY() >= box.maxY() - 1;
+            EXPECT_TRUE(apart) << shape << ": the panel " << box.origin.x << "," << box.origin.y << " "
+                               << box.size.width << "x" << box.size.height << " meets " << name << " at "
+                               << other.origin.x << "," << other.origin.y;
+        }
     }
 }
 

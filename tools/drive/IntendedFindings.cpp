@@ -171,12 +171,6 @@ const std::vector<IntendedFinding>& intendedFindings() {
          "a player's cards, shown at the showdown or held face down in Teen Patti, lie over his seat, across its "
          "portrait, at the table and in the lesson alike",
          "*"},
-        {"tutorial-raise",
-         "picture sprite \"tutorial-dealer.png\" (TUTORIAL_SCENE) [*] lies under sprite "
-         "\"chipsSlider/raisePanel.png\"",
-         "the lesson opens the raise panel flush with the window's right edge, as at the table, over the dealer who "
-         "stands there",
-         "TUTORIAL_SCENE"},
         {"free-chips", "outside: picture nine-slice \"chatLayer/text_bubble.png\" (*/FREE_CHIPS_POPUP/*) [*] is cut by",
          "while a reward is counted the balance bubble stands on the panel's left edge, half beside the panel; at "
          "16:9 the window's side cuts its outer end for those three seconds",
