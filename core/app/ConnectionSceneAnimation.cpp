@@ -1,6 +1,7 @@
 // The connecting scene's pictures: the splash art of a first start, then the queen and the king whose
 // hearts meet over the table, and the heart that fills while the app gets ready.
 
+#include <algorithm>
 #include <vector>
 
 #include "core/app/ConnectionScene.h"
@@ -130,12 +131,15 @@ void ConnectionScene::createComponents() {
     tableSprite->setPosition(size.width * 0.5f, size.height * 0.23f);
     background->addChild(tableSprite);
 
+    // Each card stands half the visible origin's offset from the design's edge: on a window wider than the design
+    // that is inside the window's side, on a narrower one beyond it, where the side would cut off the corner that
+    // holds the card's letter. There the card stands at the side itself.
     const float inset = (size.width - visible.width) * 0.5f;
     queen->setAnchor({0, 0});
-    queen->setPosition(inset - origin.x * 0.5f, 0);
+    queen->setPosition(std::max(inset - origin.x * 0.5f, origin.x), 0);
     background->addChild(queen);
     king->setAnchor({1, 0});
-    king->setPosition(inset + visible.width + origin.x * 0.5f, 0);
+    king->setPosition(std::min(inset + visible.width + origin.x * 0.5f, origin.x + visible.width), 0);
     background->addChild(king);
 
     // The queen's size serves for both hearts.

@@ -158,11 +158,6 @@ const std::vector<IntendedFinding>& intendedFindings() {
          "for the seconds it records, the voice panel stands over the table's lower right corner: the lower right "
          "seat's balance, the call amount and the edge of the microphone, whose tap closes it",
          "GAME_PLAY_SCENE"},
-        {"connecting",
-         "outside: picture sprite \"splashScreen/*.png\" (CONNECTION_SCENE) [*] is cut by the window's edge",
-         "the queen and the king stand half the visible origin's offset outside the visible edges, so that at 16:9 "
-         "the window's sides cut their outer edges as the animation's art is laid out",
-         "CONNECTION_SCENE"},
         {"tp-hand-panel", "(*/LEFT_CARD_LAYER) [*] is cut by the window's edge",
          "at 16:9 the hand-rankings panel slides in to 100 points left of the visible edge, its outer strip beyond "
          "it; wider windows stop it 5 points beyond",

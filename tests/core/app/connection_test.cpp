@@ -370,8 +370,9 @@ TEST_F(Connecting, TheQueenAndTheKingStandByTheWindowsCropAndTheTableKeepsItsSiz
         eng::Size window;
         float queenX, kingX;
     };
-    // A 16:9 window shows 1920 of the 2400 design points from x 240.
-    for (const Case& c : {Case{{2400, 1080}, 0, 2400}, Case{{1920, 1080}, 120, 2280}}) {
+    // A 21:9 window shows 2520 points from x -60, where the cards stand 30 points in from its sides; a 16:9 one
+    // shows 1920 from x 240, where half the origin's offset would put 120 points of each card beyond the side.
+    for (const Case& c : {Case{{2400, 1080}, 0, 2400}, Case{{2520, 1080}, -30, 2430}, Case{{1920, 1080}, 240, 2160}}) {
         eng::Director::get().setWindowSize(c.window);
         auto* scene = startLater();
         eng::Node* queen = nodeShowing(scene, "splashScreen/queen.png");
