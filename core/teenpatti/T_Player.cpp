@@ -1,5 +1,6 @@
 #include "core/teenpatti/T_Player.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/common/Chips.h"
@@ -242,6 +243,12 @@ void T_Player::T_addSeenBadge(Player& seat, CustomCardSprite& stack) {
     label->setAnchor({0.5f, 0.5f});
     label->setPosition(0.5f * stack.contentSize().width, 0.5f * stack.contentSize().height);
     label->setName(kSeenLabelName);
+    // The word keeps to the card it stands on: the Teen Patti stack holds it at about its size, and a smaller back (a
+    // Hold'em seat's, which a seen record marks all the same) takes it smaller.
+    const eng::Size word = label->textBox().size, card = stack.contentSize();
+    const float fit =
+        std::min({1.0f, card.width / std::max(1.0f, word.width), card.height / std::max(1.0f, word.height)});
+    if (fit < 1) label->setScale(fit);
     stack.addChild(label);
     seat.seenLabel = label;
 }

@@ -25,9 +25,6 @@ const std::vector<OpenFault>& openFaults() {
          "after a drag of the carousel the stakes' title lies over a table's minimum buy-in"},
         {"LOBBY_SCENE", "overlap: control button \"stakesSliderBg.png\" (LOBBY_SCENE) [*] lies partly under control",
          "the stakes slider's knob lies under a table of the carousel"},
-        {"GAME_PLAY_SCENE",
-         "overflow: label \"SEEN\" (GAME_PLAY_SCENE/card_seen_name_teenpatti) [*] runs off its picture",
-         "the SEEN mark runs past the small card back it stands on"},
     };
     return faults;
 }

@@ -363,6 +363,35 @@ std::vector<eng::Label*> seenTexts(const Player& seat) {
 
 }  // namespace
 
+// The word SEEN keeps to the card it stands on: the Teen Patti stack, and the smaller back of a seat dealt as at a
+// Hold'em table, which a seen record marks all the same.
+TEST_F(TeenPattiTable, TheWordSeenKeepsToTheCardItStandsOn) {
+    struct Case {
+        int dealtAs;  // the game type while the seat was dealt its back
+        const char* chair;
+    };
+    for (const Case& c : {Case{2, "3"}, Case{1, "5"}}) {
+        Player* holder = seat(std::stoi(c.chair), 5000, false, "Ravi");
+        Common::gameType = c.dealtAs;
+        holder->showDistributeCards({});
+        Common::gameType = 2;
+        AndroidToCpp::callFromAndroid({{"cmd", "see-cards"}, {"chairId", c.chair}, {"isRemoteUser", "true"}});
+        stage.wait(0.5f);
+        ASSERT_TRUE(holder->firstCard()) << c.dealtAs;
+        const eng::Rect card = holder->firstCard()->worldBox();
+        const auto seen = seenTexts(*holder);
+        ASSERT_EQ(seen.size(), 1U) << c.dealtAs;
+        const eng::Rect word = seen[0]->worldTransform().applyToRect(seen[0]->textBox());
+        EXPECT_GE(word.minX(), card.minX()) << "dealt as game " << c.dealtAs;
+        EXPECT_LE(word.maxX(), card.maxX()) << "dealt as game " << c.dealtAs;
+        EXPECT_GE(word.minY(), card.minY()) << "dealt as game " << c.dealtAs;
+        EXPECT_LE(word.maxY(), card.maxY()) << "dealt as game " << c.dealtAs;
+        if (c.dealtAs == 2) {
+            EXPECT_GT(seen[0]->scaleX(), 0.9f) << "the stack holds the word at about its own size";
+        }
+    }
+}
+
 // A pack throws the face-down stack away: a seen record that comes after it, live or the rebuilt table's, which marks
 // the seat half a second late, puts no SEEN on the thrown stack, where it turned over the seat's gift button and
 // lines. A seat that plays on keeps its SEEN on the seat.
