@@ -225,7 +225,7 @@ void ChipsShopLayer::drawChipsShop() {
     const OfferDetailInfo* offer = activeOffer();
     // The panel reaches past the visible area's right edge. The row ends before that edge, after the last card
     // that it shows whole at its start: the cards beyond come in from under the row's edge as it scrolls, and
-    // none is cut by the window's.
+    // none is cut by the window's. The row stands in the middle of the window, as far from either side.
     const float gap = 0.015f * shopBackground->contentSize().width;
     const float visibleWidth = eng::Director::get().visibleSize().width;
     const float room = std::min(panel->contentSize().width, (1 - kPackPanelLeft) * visibleWidth);
@@ -238,6 +238,7 @@ void ChipsShopLayer::drawChipsShop() {
     auto* row = eng::ScrollView::create(rowSize, eng::ScrollView::Direction::Horizontal);
     row->setBounceEnabled(false);
     row->setScrollBarEnabled(false);
+    row->setPosition(std::max(0.0f, (visibleWidth - rowSize.width) / 2 - kPackPanelLeft * visibleWidth), 0);
     panel->addChild(row, 100);
 
     float x = 0;
