@@ -266,6 +266,7 @@ void GameTableSelectionScene::addStakeBoxes() {
     notice->setPosition(0.5f * rake->contentSize().width, 0.55f * rake->contentSize().height);
     rake->addChild(notice);
     rakeBox = rake;
+    rakeLabel = notice;
 }
 
 eng::Sprite* GameTableSelectionScene::makeCountBadge(eng::Node* button, float fontSize, eng::Color4 textColour,

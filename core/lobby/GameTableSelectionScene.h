@@ -174,6 +174,7 @@ private:
     eng::Handle<eng::Sprite> buyInBox;
     eng::Handle<eng::Label> buyInLabel;
     eng::Handle<eng::Sprite> rakeBox;
+    eng::Handle<eng::Label> rakeLabel;
     eng::Handle<eng::Sprite> messageBadge;
     eng::Handle<eng::Label> messageBadgeLabel;
     eng::Handle<CustomButton> bookmarkButton, friendButton;

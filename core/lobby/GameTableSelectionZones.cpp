@@ -1,6 +1,8 @@
 // The stake zones: the catalogue of buy-in ranges, the zone slider with its arrows, the zone that comes
 // to rest, the Pro look, and asking for a zone's tables.
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/common/Common.h"
@@ -303,9 +305,20 @@ void GameTableSelectionScene::showRakeNotice() {
     rakeBox->setVisible(true);
     rakeBox->stopActions();
     rakeBox->setPosition(x, base + 15);
+    // The notice is a tab whose foot stays behind the stakes strip: its words stand in the middle of what shows
+    // above the strip once it has risen.
+    const float height = rakeBox->contentSize().height;
+    const float risen = base + 0.8f * height;
+    if (rakeLabel && zoneSliderBackground && zoneSliderBackground->parent() && backgroundSprite) {
+        const eng::Rect strip = zoneSliderBackground->boundingBox();
+        const float stripTop =
+            backgroundSprite->toLocal(zoneSliderBackground->parent()->toWorld({strip.midX(), strip.maxY()})).y;
+        const float hidden = std::clamp(stripTop - (risen - 0.5f * height), 0.0f, height);
+        rakeLabel->setPositionY((hidden + height) / 2);
+    }
     // Tucked back under the stakes strip, it is hidden there rather than left lying under it.
-    rakeBox->run(eng::sequence(eng::moveTo(kRakeRise, {x, base + 0.8f * rakeBox->contentSize().height}),
-                               eng::delay(kRakeShown), eng::moveTo(kRakeRise, {x, base + 15}), eng::hide()));
+    rakeBox->run(eng::sequence(eng::moveTo(kRakeRise, {x, risen}), eng::delay(kRakeShown),
+                               eng::moveTo(kRakeRise, {x, base + 15}), eng::hide()));
 }
 
 void GameTableSelectionScene::hideRakeNotice() {
