@@ -101,18 +101,21 @@ def _label(w, h, cx, cy, p, default_size):
 
 
 @template("button", style="go", title="", font_size=None, text_colour=None, icon=None, icon_size=None,
-          radius=None, display=False, emoji=None, margin=0, align="centre")
+          radius=None, display=False, emoji=None, margin=0, inset=0, align="centre")
 def button(w, h, p):
     """A rounded gradient button with a soft top highlight and a subtle shadow.
 
-    margin leaves that many clear pixels above and below, for a row that its list lays partly outside its clip.
+    margin leaves that many clear pixels above and below, for a row that its list lays partly outside its clip;
+    inset as many left and right, for a button that its screen sets against the window's side.
     """
     top, bottom = svg.gradient_pair(p["style"])
-    margin = p["margin"]
+    margin, inset = p["margin"], p["inset"]
     if not 0 <= margin < h / 4:
         raise TemplateError(f"button margin {margin} must lie in [0, {h / 4:g})")
+    if not 0 <= inset < w / 4:
+        raise TemplateError(f"button inset {inset} must lie in [0, {w / 4:g})")
     pad = _shadow_pad(h - 2 * margin)
-    bx, by, bw, bh = pad * 0.7, margin + pad * 0.4, w - pad * 1.4, h - 2 * margin - pad * 1.6
+    bx, by, bw, bh = inset + pad * 0.7, margin + pad * 0.4, w - 2 * inset - pad * 1.4, h - 2 * margin - pad * 1.6
     r = p["radius"] if p["radius"] is not None else min(bh * 0.26, bw / 2)
     defs = (svg.linear("fill", top, bottom) + svg.shadow_filter("sh", pad * 0.35, pad * 0.35, 0.5) +
             svg.linear("shine", "#fff", "#fff", stops=[(0, "#ffffff", 0.26), (0.48, "#ffffff", 0.06),
