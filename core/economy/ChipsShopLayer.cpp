@@ -348,7 +348,12 @@ void ChipsShopLayer::clickOnUserInvite(eng::Node* sender) {
     }
     if (sender->tag() != kInviteButtonTag) return;
     if (!runningHomeLobbyOrTable()) return;
-    if (auto* referral = Layer_ReferralCode::create()) addChild(referral, 1000);
+    if (auto* referral = Layer_ReferralCode::create()) {
+        // The shop stands at the visible origin; the referral screen is laid out from the scene's own, as when it
+        // opens on the scene itself, so that it stands in the middle of the window.
+        referral->setPosition(-position());
+        addChild(referral, 1000);
+    }
 }
 
 void ChipsShopLayer::removeLayer(eng::Node*) {

@@ -18,8 +18,6 @@ const std::vector<OpenFault>& openFaults() {
          "(HOME_SCENE/EDIT_SELF_DETAILS_LAYER) [*] scrolls past the border of the panel sprite "
          "\"EditProfileImg/main-bg.png\"",
          "the older profile editor's rows run past its panel's border"},
-        {"*", "outside: picture sprite \"referral/panel.png\" (*/CHIPS_SHOP_LAYER/ADD_REFERRAL_LAYER/*) [*] is cut by",
-         "the referral screen opened from the chips shop stands off the middle, cut by the window's side at 16:9"},
         // Met by the long monkey and hostile runs on fresh seeds.
         {"LOBBY_SCENE", "overlap: label \"$*/$*\" (LOBBY_SCENE) [*] and label \"$*\" (LOBBY_SCENE/*)",
          "after a drag of the carousel the stakes' title lies over a table's minimum buy-in"},
