@@ -19,6 +19,7 @@
 #include "core/table/GamePlay.h"
 #include "core/table/Player.h"
 #include "engine/io/Http.h"
+#include "engine/render/NineSlice.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -202,15 +203,23 @@ void SettingLayer::fitLayout() {
     const float width = contentSize().width > 0 ? contentSize().width : visible.width;
     const float s = std::min(1.0f, visible.width / width + 0.08f);
     // The layout is drawn for the design's whole height; on a screen that shows less of it, the
-    // canvas shrinks and the General list takes the height it frees.
+    // canvas shrinks and the General list takes the height it frees under the canvas. The panel reaches
+    // down into that band with it, so that the list stays inside the panel's border, and the list's top
+    // stays under the tabs.
     eng::Node* newCanvas = canvas;
     newCanvas->setScale(s);
     newCanvas->setPosition(newCanvas->position().x + (1 - s) * width * 0.5f,
                            newCanvas->position().y + (1 - s) * visible.height * 0.5f);
+    const float freed = s > 0 ? (1 - s) * visible.height * 0.5f / s : 0;  // in the canvas's points
+    if (freed <= 0) return;
     if (auto* scroll = mainPanel->find<eng::Node>("generalPanel/scroll")) {
-        const float d = (1 - s) * visible.height;
-        scroll->setContentSize({scroll->contentSize().width, scroll->contentSize().height + d});
-        scroll->setPositionY(scroll->position().y - d * 0.5f);
+        scroll->setContentSize({scroll->contentSize().width, scroll->contentSize().height + freed});
+        scroll->setPositionY(scroll->position().y - freed);
+    }
+    if (auto* panel = mainPanel->child<eng::NineSlice>("bg")) {
+        const eng::Size size = panel->contentSize();
+        panel->setPreferredSize({size.width, size.height + freed});
+        panel->setPositionY(panel->position().y - freed * 0.5f);
     }
 }
 
