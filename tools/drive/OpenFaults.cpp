@@ -19,8 +19,6 @@ const std::vector<OpenFault>& openFaults() {
          "\"EditProfileImg/main-bg.png\"",
          "the older profile editor's rows run past its panel's border"},
         // Met by the long monkey and hostile runs on fresh seeds.
-        {"LOBBY_SCENE", "overlap: label \"$*/$*\" (LOBBY_SCENE) [*] and label \"$*\" (LOBBY_SCENE/*)",
-         "after a drag of the carousel the stakes' title lies over a table's minimum buy-in"},
         {"LOBBY_SCENE", "overlap: control button \"stakesSliderBg.png\" (LOBBY_SCENE) [*] lies partly under control",
          "the stakes slider's knob lies under a table of the carousel"},
     };
