@@ -30,6 +30,7 @@ constexpr int kFrameZ = 1000;
 constexpr int kCountdownZ = 20;
 constexpr const char* kCountdownName = "offerCountdown";
 constexpr float kCountdownHeight = 0.65f;  // of the picture's height, from its bottom
+constexpr float kCountdownRoom = 24;       // points between the countdown and the banner's right side
 constexpr int kDotsZ = 2000;
 constexpr int kPresentationTag = 12001;
 constexpr float kTapSlop = 10;
@@ -37,12 +38,12 @@ constexpr float kStep = 0.2f;
 constexpr float kSlideEvery = 3.0f;
 constexpr const char* kOffersFolder = "up/uploads/special_offers/";
 
-/// The whole picture inside the banner, as large as it fits: banners are as wide as the middle of the
-/// screen, which changes with its shape.
+/// The picture fills the banner, centred in it: banners are as high as the offers' pictures and as wide as the
+/// middle of the screen, which changes with its shape, so that a narrower middle shows the middle of the picture.
 void fitInto(eng::Sprite* picture, eng::Size banner) {
     eng::Size own = picture->contentSize();
     if (own.width <= 0 || own.height <= 0) return;
-    picture->setScale(std::min(banner.width / own.width, banner.height / own.height));
+    picture->setScale(std::max(banner.width / own.width, banner.height / own.height));
 }
 
 /// An offer's countdown stands on its picture: at the same height on it, and shrunk with it when the banner's shape
@@ -61,8 +62,10 @@ void placeCountdown(eng::Node* banner, const eng::Sprite* picture, float shrink)
     countdown->setPlacedByCorner(false);
     countdown->setAnchor({0.5f, 0.5f});
     countdown->setScale(k);
-    countdown->setPosition(size.width * 0.5f + 0.5f * own.width * k,
-                           size.height * 0.5f + (kCountdownHeight - 0.5f) * shown + 0.5f * own.height * k);
+    // On a banner narrower than the picture it keeps clear of the banner's right side, which crops the picture.
+    const float x =
+        std::min(size.width * 0.5f + 0.5f * own.width * k, size.width - kCountdownRoom - 0.5f * own.width * k);
+    countdown->setPosition(x, size.height * 0.5f + (kCountdownHeight - 0.5f) * shown + 0.5f * own.height * k);
 }
 
 float distance(eng::Vec2 a, eng::Vec2 b) {

@@ -39,7 +39,6 @@ constexpr int kLogoZ = 10;
 constexpr int kLogoFrameZ = 200;
 constexpr int kBannerFrameZ = 1000;
 constexpr float kBannerClipCut = 50;  // the banner clip is this much lower than the banner area's own picture
-constexpr float kBannerRise = 32;     // each offer's banner is this much higher than the clip
 constexpr float kWideScreen = 1.8f;
 constexpr int kPlaceholderTag = 200;
 constexpr int kPlaceholderCount = 3;
@@ -234,21 +233,21 @@ void HomeScene::drawBanner() {
     auto* base = eng::Sprite::create("clipAdImage.png");
     auto* picture = eng::Sprite::create("ad_changed.jpg");
     const eng::Size image = picture->contentSize();
-    // The banner keeps the shape it has at the design's size, where the middle is as wide as this picture: a
-    // narrower middle (16:9) makes it lower, a wider one (21:9) leaves room beside it, so that the offers'
-    // pictures fill it at every shape.
+    // The banner is as high as its picture at every shape and as wide as the middle, up to the picture's width:
+    // a narrower middle (16:9) shows the middle of the picture, at its own size, and a wider one (21:9) leaves
+    // room beside it.
     const float width = std::min(middle, image.width);
     const float k = image.width > 0 ? width / image.width : 1;
-    const float clipHeight = (image.height - kBannerClipCut + kBannerRise) * k - kBannerRise;
+    const float clipHeight = image.height - kBannerClipCut;
     base->setContentSize(image);
-    base->setScale(k);
+    base->setScaleX(k);
     picture->setPosition(image.width * 0.5f, image.height * 0.5f);
+    picture->setScaleX(k > 0 ? 1 / k : 1);
     base->addChild(picture);
     bannerImage = picture;
 
     auto* mask = eng::NineSlice::create("clipAdImage.png");
-    mask->setPreferredSize(image);
-    mask->setScale(k);
+    mask->setPreferredSize({width, image.height});
     mask->setAnchor({0, 0});
     auto* clip = eng::Clip::create(mask);
     clip->setAlphaThreshold(0.05f);

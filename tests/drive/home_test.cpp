@@ -134,7 +134,8 @@ TEST(Home, TheTopButtonsWordsTheStripsAndTheBannerStayInsideWhatFramesThem) {
             ASSERT_NE(panel, panels.end()) << title;
             EXPECT_TRUE(holds(*panel, words[0], kInsidePanel)) << title << " at " << size.width;
         }
-        // Every offer's picture fills its banner's frame.
+        // Every offer's picture fills its banner's frame, centred on it: a frame narrower than the picture shows
+        // its middle.
         const auto frames = boxesOf(app, "picture", "frame_banner.png");
         int pictures = 0;
         for (const std::string& line : app.tree()) {
@@ -146,10 +147,10 @@ TEST(Home, TheTopButtonsWordsTheStripsAndTheBannerStayInsideWhatFramesThem) {
                                   {float(box.at(2).number()), float(box.at(3).number())}};
             ++pictures;
             const bool filled = std::any_of(frames.begin(), frames.end(), [&](const eng::Rect& frame) {
-                return std::abs(frame.minX() - shown.minX()) <= kTolerance &&
-                       std::abs(frame.maxX() - shown.maxX()) <= kTolerance &&
+                return std::abs(frame.midX() - shown.midX()) <= kTolerance &&
                        std::abs(frame.minY() - shown.minY()) <= kTolerance &&
-                       std::abs(frame.maxY() - shown.maxY()) <= kTolerance;
+                       std::abs(frame.maxY() - shown.maxY()) <= kTolerance &&
+                       shown.minX() <= frame.minX() + kTolerance && shown.maxX() >= frame.maxX() - kTolerance;
             });
             EXPECT_TRUE(filled) << line << " at " << size.width;
         }
