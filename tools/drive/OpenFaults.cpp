@@ -18,9 +18,6 @@ const std::vector<OpenFault>& openFaults() {
          "(HOME_SCENE/EDIT_SELF_DETAILS_LAYER) [*] scrolls past the border of the panel sprite "
          "\"EditProfileImg/main-bg.png\"",
          "the older profile editor's rows run past its panel's border"},
-        // Met by the long monkey and hostile runs on fresh seeds.
-        {"LOBBY_SCENE", "overlap: control button \"stakesSliderBg.png\" (LOBBY_SCENE) [*] lies partly under control",
-         "the stakes slider's knob lies under a table of the carousel"},
     };
     return faults;
 }
