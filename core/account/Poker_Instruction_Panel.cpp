@@ -73,6 +73,8 @@ void Poker_Instruction_Panel::createComponents() {
     eng::Size frameSize = frame->contentSize();
     auto* background = eng::Sprite::create("Sign_Up_panels/MainBg2.png");
     background->setPosition(size.width / 2, size.height / 2);
+    // The panel is fitted to the window's height: its backdrop reaches the window's sides beyond it.
+    background->setCoverVisibleArea(true);
     frame->addChild(background);
 
     auto* box = eng::Sprite::create("Sign_Up_panels/page_first_Box.png");

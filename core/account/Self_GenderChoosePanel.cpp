@@ -70,6 +70,8 @@ void Self_GenderChoosePanel::createComponents() {
     eng::Size size = contentSize();
     auto* newBackground = eng::Sprite::create("Sign_Up_panels/MainBg.png");
     newBackground->setPosition(size.width / 2, size.height / 2);
+    // The panel is fitted to the window's height: its backdrop reaches the window's sides beyond it.
+    newBackground->setCoverVisibleArea(true);
     addChild(newBackground);
     background = newBackground;
     eng::Size bg = newBackground->contentSize();
@@ -277,6 +279,7 @@ Self_GenderMoreOption* Self_GenderMoreOption::create() {
     layer->setName(Self_GenderChoosePanel::kNodeName);
     auto* background = eng::Sprite::create("Sign_Up_panels/MainBg.png");
     background->setPosition(layer->contentSize().width / 2, layer->contentSize().height / 2);
+    background->setCoverVisibleArea(true);
     layer->addChild(background);
     return layer;
 }

@@ -52,6 +52,7 @@ constexpr const char* kOlderBack = "EditProfileImg/edit-back-icon.png";
 constexpr const char* kOlderClose = "popupClose.png";
 constexpr const char* kOlderDone = "EditProfileImg/done.png";
 constexpr float kOlderBarExtra = 12;
+constexpr float kOlderBarInset = 40;
 constexpr float kOlderContentExtra = 200;
 constexpr float kOlderTitleSize = 36;
 constexpr float kOlderTopGap = 100;
@@ -176,6 +177,8 @@ void EditSelfProfileLayer::createComponents() {
     list->setScrollBarEnabled(true);
     list->setScrollBarAutoHide(false);
     list->setScrollBarColor({255, 255, 255});
+    // The list reaches past the panel's right side; its bar stands inside the panel's border, below the title's row.
+    list->setScrollBarPositionFromCorner({kOlderBarExtra + kOlderBarInset, kOlderTopGap});
     list->setPosition({0, 0});
     background->addChild(list);
     const float inner = 2 * smallHeight + 2 * largeHeight + kOlderContentExtra;
@@ -190,7 +193,11 @@ void EditSelfProfileLayer::createComponents() {
     closeButton->setPosition({0.95f * bg.width, rowCentre(closeButton)});
     background->addChild(closeButton, 1);
     auto* backButton = CustomButton::create(kOlderBack, kOlderBack, "", "", close, "", false);
-    backButton->setPosition({0.05f * bg.width, rowCentre(backButton)});
+    // As large as the close button: the shared back picture, drawn whole at a twentieth of the width in, would
+    // reach past the panel's left side.
+    if (const float width = backButton->contentSize().width; width > closeButton->contentSize().width)
+        backButton->setScale(closeButton->contentSize().width / width);
+    backButton->setPosition({0.05f * bg.width, rowCentre(closeButton)});
     background->addChild(backButton, 1);
     background->addChild(
         Common::makeLabel("Edit Info", "Roboto-Regular.ttf", kOlderTitleSize,

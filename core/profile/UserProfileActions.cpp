@@ -72,16 +72,14 @@ void UserProfileLayer::setupActionBar(eng::Node* profile) {
             button->onTap([this](eng::Widget* sender) { userActionClicked(sender); });
         }
     }
-    if (friendLabel) {
-        if (isFriend != 0)
-            friendLabel->setText("Delete Friend");
-        else if (friendRequestState == 0)
-            friendLabel->setText("Add Friend");
-        else if (friendRequestState == 1)
-            friendLabel->setText("Cancel Request");
-        else if (friendRequestState == 2)
-            friendLabel->setText("Accept Request");
-    }
+    if (isFriend != 0)
+        showFriendAction("Delete Friend", true);
+    else if (friendRequestState == 0)
+        showFriendAction("Add Friend", false);
+    else if (friendRequestState == 1)
+        showFriendAction("Cancel Request", false);
+    else if (friendRequestState == 2)
+        showFriendAction("Accept Request", false);
     if (bookmarkLabel && isBookmarked) bookmarkLabel->setText("Delete BookMark");
     if (isFriend == 0) {
         if (auto* message = buttons->child<eng::Button>("btnMessage")) {
@@ -91,6 +89,14 @@ void UserProfileLayer::setupActionBar(eng::Node* profile) {
         if (auto* label = buttons->child<eng::Node>("lblMessage")) label->setOpacity(kDimmed);
     }
     setupJoinButton(buttons);
+}
+
+void UserProfileLayer::showFriendAction(const char* label, bool removes) {
+    if (friendLabel) friendLabel->setText(label);
+    if (auto* button = dynamic_cast<eng::Button*>(friendButton.get())) {
+        const char* picture = removes ? "UserProfile/btnDeleteFriend.png" : "UserProfile/btnAddFriend.png";
+        button->loadPictures(picture, picture);
+    }
 }
 
 void UserProfileLayer::setupJoinButton(eng::Node* buttons) {
@@ -211,7 +217,7 @@ void UserProfileLayer::showUserFriendRequest() {
 void UserProfileLayer::onGetRequestCancelCompleted() {
     removeLoader();
     friendRequestState = 0;
-    if (friendLabel) friendLabel->setText("Add Friend");
+    showFriendAction("Add Friend", false);
 }
 
 // ---- conversation and join ----

@@ -219,10 +219,10 @@ void UserProfileLayer::updateUserBalance(const std::string& amount) {
 
 void UserProfileLayer::updateFriendStatus(int result) {
     if (result == 1) {
-        if (friendLabel) friendLabel->setText("Cancel Request");
+        showFriendAction("Cancel Request", false);
         friendRequestState = 1;
     } else if (result == 2) {
-        if (friendLabel) friendLabel->setText("Add Friend");
+        showFriendAction("Add Friend", false);
         isFriend = 0;
         friendRequestState = 0;
     }
@@ -231,8 +231,8 @@ void UserProfileLayer::updateFriendStatus(int result) {
 void UserProfileLayer::showAsFriend() {
     isFriend = 1;
     friendRequestState = 0;
+    showFriendAction("Delete Friend", true);
     if (!friendLabel) return;
-    friendLabel->setText("Delete Friend");
     eng::Node* buttons = friendLabel->parent();
     if (auto* message = buttons ? buttons->child<eng::Button>("btnMessage") : nullptr) {
         message->setEnabled(true);

@@ -99,6 +99,8 @@ private:
 
     // actions
     void setupActionBar(eng::Node* profile);
+    /// Shows the friend button's label and, under it, the picture of what a tap does: adding or removing a friend.
+    void showFriendAction(const char* label, bool removes);
     void setupJoinButton(eng::Node* buttons);
     [[nodiscard]] bool viewerBlocked() const;
     [[nodiscard]] bool blockedViewer() const;

@@ -165,7 +165,9 @@ Ref<Texture> TextureCache::find(const std::string& key) const {
 Ref<Texture> TextureCache::add(const std::string& key, Image image) {
     State& s = state();
     s.reportedMissing.erase(key);
-    return s.byKey[key] = Texture::fromImage(std::move(image), key);
+    auto texture = Texture::fromImage(std::move(image), key);
+    texture->mipmapped = true;
+    return s.byKey[key] = texture;
 }
 
 void TextureCache::remove(const std::string& key) {

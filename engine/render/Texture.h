@@ -42,8 +42,13 @@ public:
     unsigned gpuHandle = 0;
     unsigned gpuGeneration = 0;
     unsigned gpuContext = 0;
+    bool gpuMipmaps = false;  // whether the upload made the smaller copies
     [[nodiscard]] unsigned generation() const { return generation_; }
     bool linearFilter = true;
+    /// Sampled from the copy of itself, halved as often as needed, nearest the size it is drawn at: a picture
+    /// drawn at many sizes well below its own (a photo in a small portrait and in a profile's oval) stays smooth.
+    /// A copy is taken only below seven tenths of the picture's size, so one drawn near its own size shows as sharp.
+    bool mipmapped = false;
 
 private:
     Image image_;
@@ -59,6 +64,7 @@ public:
     /// Loads once and keeps it; null, reported once per name, when the picture does not exist or is broken.
     Ref<Texture> load(const std::string& file);
     [[nodiscard]] Ref<Texture> find(const std::string& key) const;
+    /// A picture handed over at run time (a download), which comes at the size its sender chose: it is mipmapped.
     Ref<Texture> add(const std::string& key, Image image);
     void remove(const std::string& key);
     /// Forgets every picture; live sprites keep theirs.

@@ -714,6 +714,34 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
              text(action, "Delete Friend", {180, 40});
          },
          "border: label \"Delete Friend\""},
+        {"an action's words in a column that stands beside the panel picture it is drawn on, reaching its border",
+         [](eng::Scene* s) {
+             auto* screen = eng::Node::create();
+             screen->setContentSize({2400, 1080});
+             s->addChild(screen);
+             auto* panel = eng::Sprite::create("Lobby/messageBoxBg.png");
+             panel->setPosition({1200, 540});
+             screen->addChild(panel);
+             auto* column = eng::Node::create();
+             column->setPosition({1200 + panel->contentSize().width / 2 - 125, 540});
+             screen->addChild(column);
+             text(column, "Delete Friend", {0, 0});
+         },
+         "border: label \"Delete Friend\""},
+        {"the same column well within the border of the panel beside it",
+         [](eng::Scene* s) {
+             auto* screen = eng::Node::create();
+             screen->setContentSize({2400, 1080});
+             s->addChild(screen);
+             auto* panel = eng::Sprite::create("Lobby/messageBoxBg.png");
+             panel->setPosition({1200, 540});
+             screen->addChild(panel);
+             auto* column = eng::Node::create();
+             column->setPosition({1200 + panel->contentSize().width / 2 - 300, 540});
+             screen->addChild(column);
+             text(column, "Delete Friend", {0, 0});
+         },
+         nullptr},
         {"the same words well within the panel's border",
          [](eng::Scene* s) {
              auto* panel = eng::Sprite::create("Lobby/messageBoxBg.png");

@@ -80,7 +80,22 @@ def data_uri(png_bytes):
     return "data:image/png;base64," + base64.b64encode(png_bytes).decode("ascii")
 
 
+# The colour emoji font holds bitmaps of one size, drawn at this many points; a larger emoji is that bitmap grown.
+EMOJI_STRIKE = 109
+
+
 def emoji_png(emoji, pixels):
     """A colour emoji about `pixels` tall, as PNG bytes."""
     # At 72 dpi a point is a pixel; the emoji's em box is a little taller than its ink.
-    return pango_png(emoji, f"Noto Color Emoji {max(8, int(pixels * 0.8))}")
+    points = max(8, int(pixels * 0.8))
+    if points <= EMOJI_STRIKE:
+        return pango_png(emoji, f"Noto Color Emoji {points}")
+    # Grown by Lanczos rather than by Pango's bilinear scaling, its edges stay crisp in a large portrait.
+    with tempfile.TemporaryDirectory() as tmp:
+        small, large = os.path.join(tmp, "s.png"), os.path.join(tmp, "l.png")
+        with open(small, "wb") as f:
+            f.write(pango_png(emoji, f"Noto Color Emoji {EMOJI_STRIKE}"))
+        _run(["convert", small, "-filter", "Lanczos", "-resize", f"{100 * points / EMOJI_STRIKE:.2f}%", large],
+             "a large emoji")
+        with open(large, "rb") as f:
+            return f.read()

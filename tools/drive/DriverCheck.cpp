@@ -856,13 +856,34 @@ private:
             if (up == label->parent()) continue;  // the picture it stands on: the picture check's
             // What it stands on hangs off the panel (a bubble beside it): that part's own picture holds it.
             if (!within(below->worldBox(), up->worldBox())) return;
-            const auto border = innerOf(*up);
-            if (!border || !up->worldBox().contains(text.box.center())) continue;
+            const eng::Node* panel = up;
+            auto border = innerOf(*up);
+            if (!border || !up->worldBox().contains(text.box.center())) {
+                // The panel may be drawn behind what holds the label, as an earlier child of the same parent: a
+                // screen's background picture beside its column of buttons. What covers the window is a screen of
+                // its own, laid over the pictures of the one below.
+                if (within(view_, below->worldBox())) continue;
+                panel = panelBehind(*up, *below, text.box.center());
+                border = panel ? innerOf(*panel) : std::nullopt;
+                if (!border) continue;
+            }
             if (withinBorder(text.box, *border)) return;
             lines_.push_back(fmt::format("border: {} {} reaches the border drawn in its panel {}, within {}",
-                                         what(*label), boxText(text.box), what(*up), boxText(border->inner)));
+                                         what(*label), boxText(text.box), what(*panel), boxText(border->inner)));
             return;
         }
+    }
+
+    // The last shown picture with a border among parent's children drawn before child that holds point.
+    static const eng::Node* panelBehind(const eng::Node& parent, const eng::Node& child, eng::Vec2 point) {
+        const eng::Node* found = nullptr;
+        for (const eng::Node* sibling : parent.sortedChildren()) {
+            if (sibling == &child) return found;
+            if (sibling->isVisible() && sibling->displayedOpacity() > 0 && sibling->worldBox().contains(point) &&
+                innerOf(*sibling))
+                found = sibling;
+        }
+        return nullptr;
     }
 
     // The part of box that the opaque picture cover hides, as a share of box.

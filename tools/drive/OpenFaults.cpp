@@ -5,10 +5,7 @@
 namespace drive {
 
 const std::vector<OpenFault>& openFaults() {
-    // Each popup's own dim, until every popup lays the one dim.
     static const std::vector<OpenFault> faults{
-        {"*", "modal: layer (*/SearchPanel/nearByPanel) [*] dims the screen behind it only to",
-         "the people search's sort panel dims the search to three fifths"},
         // Lists that reach past the border drawn in their panel.
         {"HOME_SCENE",
          "(HOME_SCENE/SELF_DETAILS_LAYER) [*] scrolls past the border of the panel sprite "

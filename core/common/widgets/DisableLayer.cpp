@@ -4,7 +4,7 @@
 
 DisableLayer* DisableLayer::create(eng::Size size, bool callOnTouch, Callback callback) {
     auto* blocker = make<DisableLayer>();
-    blocker->setColors({0, 0, 0, kDimAlpha}, {0, 0, 0, kDimAlpha});
+    blocker->setColors(kModalDim, kModalDim);
     blocker->setContentSize(size);
     std::function<void()> onEnded;
     if (callOnTouch && callback) onEnded = [blocker, callback = std::move(callback)] { callback(blocker); };

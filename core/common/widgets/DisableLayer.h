@@ -1,5 +1,5 @@
 #pragma once
-// The touch blocker behind panels and popups: a dimmed area that takes every touch reaching it and,
+// The touch blocker behind panels and popups: an area dimmed by the one dim that takes every touch reaching it and,
 // when asked, reports each completed touch to a callback at the next step.
 
 #include <functional>
@@ -21,6 +21,5 @@ public:
     void onEnter() override;
 
 private:
-    static constexpr std::uint8_t kDimAlpha = 100;
     bool coversVisibleArea = false;
 };

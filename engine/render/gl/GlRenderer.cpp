@@ -128,6 +128,8 @@ void GlRenderer::State::upload(Texture& t) {
                  GL_UNSIGNED_BYTE, image.rgba.empty() ? nullptr : data);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    t.gpuMipmaps = t.mipmapped && !image.rgba.empty();
+    if (t.gpuMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     t.gpuGeneration = t.generation();
     ++uploads;
 }
@@ -166,7 +168,9 @@ void GlRenderer::State::flush() {
     glBindTexture(GL_TEXTURE_2D, texture);
     // Set at every bind, since a picture may change its filter after it was uploaded.
     const GLint filter = batchTexture && !batchTexture->linearFilter ? GL_NEAREST : GL_LINEAR;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    const bool mipmapped = batchTexture && batchTexture->mipmapped && batchTexture->gpuMipmaps;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mipmapped && filter == GL_LINEAR ? GL_LINEAR_MIPMAP_NEAREST : filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glUseProgram(program->handle);
     glUniform4f(program->view, s.view.minX(), s.view.minY(), s.view.size.width, s.view.size.height);

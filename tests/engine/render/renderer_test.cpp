@@ -41,6 +41,28 @@ TEST_F(Drawing, SpritesSitByTheirCentreAndStretchToTheirContentSize) {
     EXPECT_TRUE(near(at(frame, 50, 52), kBlack));
 }
 
+// Columns one pixel wide, black and white by turns: drawn at a tenth of its size, a picture sampled from its
+// own pixels shows whichever column each screen pixel falls on; one sampled from its smaller copies shows grey.
+TEST_F(Drawing, ADownloadedPictureDrawnFarBelowItsSizeShowsTheAverageOfItsPixels) {
+    Image stripes = solid(128, 128, kBlack);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 1; x < 128; x += 2) paint(stripes, x, y, kWhite);
+    auto* root = Node::create();
+    auto* handed = square(root, TextureCache::get().add("remote://stripes", stripes), {50, 50});
+    handed->setContentSize({13, 13});
+    auto* built = square(root, Texture::fromImage(stripes), {150, 50});
+    built->setContentSize({13, 13});
+    Image frame = draw(*root);
+    int builtFar = 0;
+    for (int x = -5; x <= 5; ++x) {
+        EXPECT_TRUE(near(at(frame, 50 + x, 50), {128, 128, 128, 255}, 24)) << "at x " << 50 + x;
+        const Color4 c = at(frame, 150 + x, 50);
+        if (std::abs(int(c.r) - 128) > 24) ++builtFar;
+    }
+    EXPECT_GT(builtFar, 0) << "the picture drawn from its own pixels was grey too: the test shows nothing";
+    TextureCache::get().remove("remote://stripes");
+}
+
 TEST_F(Drawing, HalfTransparentPicturesBlendOverWhatIsBelow) {
     auto* root = Node::create();
     square(root, Texture::fromImage(solid(20, 20, kBlue)), {50, 50});
