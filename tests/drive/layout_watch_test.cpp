@@ -41,7 +41,7 @@ TEST(LayoutWatch, AFindingFailsTheTestThatMeetsIt) {
     app.wait(1);
     EXPECT_NONFATAL_FAILURE(
         {
-            addText("Three of a Kind", {1200, 500}, {120, 50});
+            addText("Three of a Kind", {960, 720}, {120, 50});
             app.wait(2);
         },
         "layout: 1920x1080, seed ");
@@ -52,7 +52,7 @@ TEST(LayoutWatch, FindsAFaultOnceNamingTheStepTheSceneAndTheBox) {
     OwnFindings own;
     Driver app({.size = {1920, 1080}, .home = true});
     app.wait(1);
-    addText("Three of a Kind", {1200, 500}, {120, 50});
+    addText("Three of a Kind", {960, 720}, {120, 50});
     app.wait(2);
     ASSERT_EQ(findingsHolding(app, "overflow: label \"Three of a Kind\""), 1u);
     const std::string& line = *std::find_if(app.findings().begin(), app.findings().end(),
@@ -133,13 +133,13 @@ TEST(LayoutWatch, LeavesATestsOwnSceneAndAnAppUnwatchedAlone) {
     {
         auto* scene = eng::Scene::create();
         Driver app({}, scene);
-        addText("Three of a Kind", {1200, 500}, {120, 50});
+        addText("Three of a Kind", {960, 720}, {120, 50});
         app.wait(1);
         EXPECT_TRUE(app.findings().empty());
         EXPECT_FALSE(app.check().empty());
     }
     Driver app({.home = true, .watchLayout = false});
-    addText("Three of a Kind", {1200, 500}, {120, 50});
+    addText("Three of a Kind", {960, 720}, {120, 50});
     app.wait(1);
     EXPECT_TRUE(app.findings().empty());
 }
