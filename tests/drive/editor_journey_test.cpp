@@ -227,6 +227,21 @@ TEST(EditorJourney, TheSavedToastGivesWayToTheProfileUpdatedPopup) {
     }
 }
 
+// "Profile Saved!" stands in the middle of the window over whichever row the editor has scrolled there; the watch
+// takes it as the toast it is, wherever the rows stand.
+TEST(EditorJourney, TheSavedToastStandsOverTheRowsWhereverTheyAreScrolled) {
+    Driver app({.size = {2520, 1080}, .home = true});
+    openEditor(app);
+    for (int drag = 0; drag < 5; ++drag) {
+        editor()->onUserDescUpdateComplete(eng::Json{});
+        app.wait(0.3);
+        ASSERT_TRUE(app.find(Target::text("Profile Saved!")));
+        app.wait(2);
+        app.drag({1200, 300}, {1200, 420});
+        app.wait(1.5);
+    }
+}
+
 TEST(EditorJourney, TheSavedToastGoesWithTheEditorAndLeavesTheNextScreenClear) {
     Driver app(atHome());
     openEditor(app);

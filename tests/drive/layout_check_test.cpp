@@ -915,7 +915,7 @@ TEST(LayoutCheck, ASampleThatNoLongerShowsWhatItIsNamedForIsAFinding) {
 }
 
 TEST(LayoutCheck, TheFindingsThatAreTheDesignStayAShortListOfNamedSamplesWithReasons) {
-    constexpr std::size_t kMostIntended = 23;
+    constexpr std::size_t kMostIntended = 24;
     EXPECT_LE(drive::intendedFindings().size(), kMostIntended) << "mend the layout instead";
     for (const auto& intended : drive::intendedFindings()) {
         EXPECT_NE(drive::findScreen(intended.sample), nullptr) << intended.sample;
@@ -953,6 +953,14 @@ TEST(LayoutCheck, TheFindingsThatAreTheDesignStayAShortListOfNamedSamplesWithRea
     std::string other = menu;
     other.replace(other.rfind("chatMenu"), 8, "giftPanel");
     EXPECT_EQ(drive::intendedInScene("LOBBY_SCENE", other), nullptr);
+    // The toast's words over a row of the screen are its design; the same row over another label is not.
+    const std::string toast =
+        "overlap: label \"Lisbon\" (HOME_SCENE/EDIT_SELF_DETAILS_LAYER/Canvas/editProfile/scrollview/Panel_location/"
+        "panel/lblCity) [1,2,3,4] and label \"Profile Saved!\" (HOME_SCENE/TOAST) [1,2,3,4]";
+    EXPECT_NE(drive::intendedInScene("HOME_SCENE", toast), nullptr);
+    std::string beside = toast;
+    beside.replace(beside.rfind("TOAST"), 5, "EDIT_SELF_DETAILS_LAYER/Canvas/title");
+    EXPECT_EQ(drive::intendedInScene("HOME_SCENE", beside), nullptr);
 }
 
 }  // namespace

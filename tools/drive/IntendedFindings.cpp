@@ -170,6 +170,12 @@ const std::vector<IntendedFinding>& intendedFindings() {
          "while a reward is counted the balance bubble stands on the panel's left edge, half beside the panel; at "
          "16:9 the window's side cuts its outer end for those three seconds",
          "*"},
+        // The toast's words on their dark box, over the row of the screen that stands in the middle (the profile
+        // editor's, whose saved about-me it confirms); the box lets a fifth of that row through.
+        {"toast", "overlap: label \"*\" (*) [*] and label \"*\" (*TOAST) [",
+         "for its two seconds the toast stands in the middle of the screen, above everything, its words on a dark "
+         "box over whatever row the screen shows there, as its screen is specified",
+         "*"},
         {"report-older", "picture sprite \"ReportUsers/user_main.png\" (*) [*] straddles the edge",
          "the older report dialog's portrait stands at 95 percent of its height, its upper half over the panel's "
          "top, as a badge over the dialog"},

@@ -14,6 +14,7 @@ void Toast::displayToast(const char* text, float seconds, eng::Node*) {
     // A new toast takes the place of one still showing, which would otherwise lie under it.
     dismissShown(scene);
     auto* toast = make<Toast>();
+    toast->setName(kNodeName);
     auto* label = Common::makeLabel(text ? text : "", "Roboto-Regular.ttf", kFontSize, {0, 0}, {255, 255, 255}, 1,
                                     false, false, {0, 0, 0, 255}, {0, 0, 0, 255});
     label->setAlignment(eng::HAlign::Left, eng::VAlign::Top);

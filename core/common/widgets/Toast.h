@@ -13,6 +13,7 @@ public:
     /// the screen the player goes to next must not open under its words.
     static void dismissShown(eng::Node* scene);
 
+    static constexpr const char* kNodeName = "TOAST";
     static constexpr int kToastZ = 9999;
     static constexpr float kFontSize = 40;
     static constexpr float kMargin = 40;  // on each side of the text
