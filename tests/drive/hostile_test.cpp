@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include "core/net/ApiFunctions.h"
 #include "core/table/ChipAmountLayer.h"
 #include "core/table/GamePlay.h"
 #include "core/table/Player.h"
@@ -162,6 +163,17 @@ TEST(HostilePeer, ADailyBonusDayThatIsNoDayNamesNoPicture) {
             response.body = boost::json::serialize(reply);
         });
         EXPECT_NO_THROW(app.open("daily-bonus")) << day;
+    }
+}
+
+// A hostile answer may leave the own record's token holding what no JSON text carries as it stands; the samples that
+// write the token into their records open all the same (the photo viewer's had read a record that was no JSON).
+TEST(HostilePeer, ASampleOpensWhateverTokenAHostileAnswerLeftStored) {
+    Driver app({.home = true});
+    for (const char* token : {"..\\..\\tavlin-escape.png", "\xff\xfe\xfd", "say \"hi\"", "a\nb"}) {
+        ApiFunctions::saveUserDetails(boost::json::serialize(boost::json::object{{"user_token", token}}));
+        ASSERT_EQ(ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember), token);
+        EXPECT_NO_THROW(app.open("gallery-viewer")) << token;
     }
 }
 
