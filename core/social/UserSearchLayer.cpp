@@ -575,10 +575,13 @@ void UserSearchLayer::shortByCall(eng::Node* item) {
         if (sort.mark) sort.mark->setVisible(true);
         if (sortLabel) sortLabel->setText(sort.text);
     }
-    if (nearbyPopup) {
-        if (eng::Node* dim = nearbyPopup->childByTag(kDimTag)) dim->removeFromParent();
-        nearbyPopup->setVisible(false);
-    }
+    closeSortPopup();
+}
+
+void UserSearchLayer::closeSortPopup() {
+    if (!nearbyPopup) return;
+    if (eng::Node* dim = nearbyPopup->childByTag(kDimTag)) dim->removeFromParent();
+    nearbyPopup->setVisible(false);
 }
 
 bool UserSearchLayer::placeForNearby(bool warn) {
@@ -638,10 +641,16 @@ void UserSearchLayer::flyPanel(bool open, std::function<void()> then) {
     eng::Vec2 to = panelHome;
     if (!open && filterButton && filterButton->parent() && panel->parent())
         to = panel->parent()->toLocal(filterButton->parent()->toWorld(filterButton->position()));
+    // The sort popup stands on the panel and goes with it, one opened on the way too: its dim would hold every
+    // touch over a panel shrunk to nothing.
+    if (!open) closeSortPopup();
     panel->stopActions();
     panel->run(eng::sequence(eng::spawn(eng::moveTo(kFly, to), open ? eng::fadeIn(kFly) : eng::fadeOut(kFly),
                                         eng::scaleTo(kFly, open ? 1.f : 0.f)),
-                             eng::call(std::move(then))));
+                             eng::call([this, open, then = std::move(then)] {
+                                 if (!open) closeSortPopup();
+                                 if (then) then();
+                             })));
 }
 
 void UserSearchLayer::toggleFilterPanel() {

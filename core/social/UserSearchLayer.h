@@ -62,6 +62,8 @@ public:
     void onApply();
     void onNearbyChoice();
     void openSortPopup();
+    /// Hides the sort popup and takes away its dim.
+    void closeSortPopup();
     void chooseMapSource();
     void chooseCurrentSource();
     void onDistanceEvent(eng::Slider* slider, eng::SliderEvent event);

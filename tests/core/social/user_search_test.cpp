@@ -3,6 +3,7 @@
 
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
+#include "core/common/widgets/DisableLayer.h"
 #include "core/net/ApiFunctions.h"
 #include "core/social/FriendsLayer.h"
 #include "core/social/UserSearchLayer.h"
@@ -244,6 +245,30 @@ TEST_F(UserSearchTest, AgeThumbsTakeTouchesOnlyWhileTheFiltersShow) {
     friends->setVisible(false);  // another screen over the app
     drag(search->upperAgeThumb(), -200);
     EXPECT_EQ(search->maxAge(), "55+");
+}
+
+// The sort popup stands on the filter panel: closing the panel closes it, one opened during the panel's flight too,
+// for its dim would otherwise hold every touch over a panel shrunk to nothing.
+TEST_F(UserSearchTest, TheSortPopupGoesWithTheFilterPanel) {
+    eng::Node* sort = search->filterPanel()->childByName("nearByPanel");
+    ASSERT_TRUE(sort);
+    for (const float openedAfter : {-1.f, 0.1f}) {
+        SCOPED_TRACE(openedAfter < 0 ? "opened before the panel closes" : "opened while it flies away");
+        if (openedAfter < 0) search->openSortPopup();
+        search->toggleFilterPanel();
+        if (openedAfter >= 0) {
+            run(openedAfter);
+            search->openSortPopup();
+        }
+        run(0.5f);
+        ASSERT_FALSE(search->isFilterPanelOpen());
+        EXPECT_FALSE(sort->isVisible());
+        for (const auto& child : sort->children())
+            EXPECT_EQ(dynamic_cast<DisableLayer*>(child.get()), nullptr) << "its dim stays";
+        search->toggleFilterPanel();
+        run(0.5f);
+        ASSERT_TRUE(search->isFilterPanelOpen());
+    }
 }
 
 TEST_F(UserSearchTest, ADevicePlaceIsSentWithTheStoredHideFlags) {
