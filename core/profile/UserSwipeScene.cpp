@@ -130,6 +130,9 @@ bool UserSwipeScene::touchBegan(UserSelectionLayer* card, const eng::Touch& touc
     eng::Node* parent = card->parent();
     if (!parent || !card->boundingBox().contains(parent->toLocal(touch.location))) return false;
     if (stack.empty() || card->tag() != stack.back()->getLayerId()) return false;
+    // A card still springing back or flying off ends that move first: the end of the spring would hand its control
+    // back in the middle of this touch, whose end then left the card wherever the touch had dragged it.
+    if (card->runningActions() > 0) return false;
     const auto found =
         std::find_if(stack.begin(), stack.end(), [&](const auto& info) { return info->getLayerId() == card->tag(); });
     current = *found;

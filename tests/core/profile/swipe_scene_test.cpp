@@ -100,6 +100,29 @@ TEST_F(Swipe, AShortOrUprightDragLeavesTheStack) {
     }
 }
 
+// A card still springing back or flying off when the next touch takes it: wherever that touch ends, the card comes
+// to rest in the stack, upright at its own tilt, and its control answers again.
+TEST_F(Swipe, ADragWhileTheCardStillMovesLeavesItAtRest) {
+    build(3);
+    auto& director = eng::Director::get();
+    for (const float first : {1300.f, 1500.f}) {  // springs back, flies off
+        SCOPED_TRACE(first);
+        drag({{first, 540}});
+        director.touchBegan(0, director.designToWindow(kGrab));
+        stage.frames();
+        director.touchMoved(0, director.designToWindow({1380, 540}));
+        stage.frames();
+        stage.wait(UserSwipeScene::kFlyOffTime + 0.1f);  // the first move ends meanwhile
+        director.touchEnded(0, director.designToWindow({1380, 540}));
+        stage.wait(UserSwipeScene::kFlyOffTime + 0.1f);
+        for (const auto& card : scene->cards()) {
+            EXPECT_EQ(card->getUserSelectionLayer()->position(), kRest) << card->getLayerId();
+            EXPECT_FLOAT_EQ(card->getUserSelectionLayer()->rotation(), card->getLayerRotate()) << card->getLayerId();
+        }
+        for (const eng::Button* control : controls) EXPECT_TRUE(control->isEnabled());
+    }
+}
+
 TEST_F(Swipe, ALoneCardStaysPutAndItsControlStaysOff) {
     build(1);
     drag({{1300, 540}, {1600, 540}});
