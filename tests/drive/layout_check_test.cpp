@@ -915,7 +915,7 @@ TEST(LayoutCheck, ASampleThatNoLongerShowsWhatItIsNamedForIsAFinding) {
 }
 
 TEST(LayoutCheck, TheFindingsThatAreTheDesignStayAShortListOfNamedSamplesWithReasons) {
-    constexpr std::size_t kMostIntended = 24;
+    constexpr std::size_t kMostIntended = 23;
     EXPECT_LE(drive::intendedFindings().size(), kMostIntended) << "mend the layout instead";
     for (const auto& intended : drive::intendedFindings()) {
         EXPECT_NE(drive::findScreen(intended.sample), nullptr) << intended.sample;
@@ -953,6 +953,15 @@ TEST(LayoutCheck, TheFindingsThatAreTheDesignStayAShortListOfNamedSamplesWithRea
     std::string other = menu;
     other.replace(other.rfind("chatMenu"), 8, "giftPanel");
     EXPECT_EQ(drive::intendedInScene("LOBBY_SCENE", other), nullptr);
+    // The recording voice panel over the lower right seat's portrait is its design; the panel's own parts over that
+    // portrait are not.
+    const std::string portrait =
+        "under: control button \"DegaultUserImg.png\" (GAME_PLAY_SCENE/PLAYER_SPRITE) [1,2,3,4] lies under sprite "
+        "\"audio_chat_bg.png\" (GAME_PLAY_SCENE/VOICE_LAYER) [1,2,3,4], which hides 21% of it";
+    EXPECT_NE(drive::intendedInScene("GAME_PLAY_SCENE", portrait), nullptr);
+    std::string part = portrait;
+    part.replace(part.find("audio_chat_bg"), 13, "audio_cancel_icn");
+    EXPECT_EQ(drive::intendedInScene("GAME_PLAY_SCENE", part), nullptr);
     // The toast's words over a row of the screen are its design; the same row over another label is not.
     const std::string toast =
         "overlap: label \"Lisbon\" (HOME_SCENE/EDIT_SELF_DETAILS_LAYER/Canvas/editProfile/scrollview/Panel_location/"

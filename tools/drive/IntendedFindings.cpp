@@ -158,6 +158,10 @@ const std::vector<IntendedFinding>& intendedFindings() {
          "for the seconds it records, the voice panel stands over the table's lower right corner: the lower right "
          "seat's balance, the call amount and the edge of the microphone, whose tap closes it",
          "GAME_PLAY_SCENE"},
+        {"voice-listening",
+         "(GAME_PLAY_SCENE/PLAYER_SPRITE) [*] lies under sprite \"audio_chat_bg.png\" (GAME_PLAY_SCENE/VOICE_LAYER)",
+         "at 2400 the recording voice panel's lower edge lies over the top of the lower right seat's portrait too",
+         "GAME_PLAY_SCENE"},
         {"tp-hand-panel", "(*/LEFT_CARD_LAYER) [*] is cut by the window's edge",
          "at 16:9 the hand-rankings panel slides in to 100 points left of the visible edge, its outer strip beyond "
          "it; wider windows stop it 5 points beyond",
