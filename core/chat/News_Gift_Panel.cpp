@@ -37,7 +37,14 @@ using look::kBody;
 using look::kGold;
 using look::kQuiet;
 
-/// A row's texts: when it came, the chips or the game's gift, its sender or title, and a game gift's expiry.
+/// A text of the server's on one line of the room it has, ending in dots where it is longer.
+eng::Label* keptToLine(eng::Label* label, float room) {
+    Common::showOnOneLine(label, label->text(), room);
+    return label;
+}
+
+/// A row's texts: when it came, the chips or the game's gift, its sender or title, and a game gift's expiry. The
+/// title, the sender and the expiry end half the row from where they start, short of the Collect or chat button.
 void addRowTexts(eng::Sprite* row, const TransferedListInfo& entry) {
     const eng::Size box = row->contentSize();
     const float w = box.width, h = box.height;
@@ -52,11 +59,15 @@ void addRowTexts(eng::Sprite* row, const TransferedListInfo& entry) {
         user ? fmt::format("{} chips", Common::convertNumberIntoNumberString(entry.getGiftChipsAmount(), true, 1))
              : std::string("A gift from the Tavlin!");
     row->addChild(chat::plainLabel(headline, kBold, 52, kGold, {0.25f * w, 0.7f * h}));
-    row->addChild(chat::plainLabel(
-        user ? fmt::format("Gift from {} recieved", Common::getUserFirstName(first)) : entry.getGiftTitle(), kRegular,
-        34, kBody, {0.25f * w, 0.4f * h}));
+    const float room = 0.5f * w;
+    row->addChild(
+        keptToLine(chat::plainLabel(user ? fmt::format("Gift from {} recieved", Common::getUserFirstName(first))
+                                         : entry.getGiftTitle(),
+                                    kRegular, 34, kBody, {0.25f * w, 0.4f * h}),
+                   room));
     if (!user)
-        row->addChild(chat::plainLabel(entry.getGiftGetExpiryTime(), kRegular, 30, kQuiet, {0.25f * w, 0.2f * h}));
+        row->addChild(keptToLine(
+            chat::plainLabel(entry.getGiftGetExpiryTime(), kRegular, 30, kQuiet, {0.25f * w, 0.2f * h}), room));
 }
 
 /// The greyed "Collected" button of a friend's gift already taken.

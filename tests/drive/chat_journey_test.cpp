@@ -229,6 +229,31 @@ TEST(ChatJourney, ARequestsLongOrBrokenTextsStayOneLineOnTheirRow) {
     EXPECT_EQ(homeFaults(app), std::vector<std::string>{});
 }
 
+// A gift's title, expiry and sender are the server's words: however long, each keeps to its line of the row, clear
+// of the Collect and chat buttons beside it.
+TEST(ChatJourney, AGiftsLongTextsKeepToTheirLineBesideItsButtons) {
+    const std::string word(400, '[');
+    Driver app({.home = true});
+    app.setReplyFilter([word](const eng::HttpRequest& request, eng::HttpResponse& response) {
+        if (request.body.value_or("").find("purpose=getTransferChipsList") == std::string::npos) return;
+        auto reply = boost::json::parse(response.body);
+        auto& result = reply.at("result").as_object();
+        for (auto& gift : result["collection_list"].as_array()) {
+            gift.as_object()["collection_title"] = word;
+            gift.as_object()["expire_in"] = "in " + word;
+        }
+        for (auto& gift : result["transfered_list"].as_array()) gift.as_object()["name"] = word;
+        response.body = boost::json::serialize(reply);
+    });
+    app.tap(Target::text("chat-btn.png"));
+    app.tap(Target::text("NEWS"));
+    app.expect(Target::text("Free Chips"));
+    app.tap(Target::text("Gifts"));
+    app.expect(Target::text("Collect"));
+    app.wait(1);
+    EXPECT_EQ(homeFaults(app), std::vector<std::string>{});
+}
+
 // A count beyond what a badge holds says "99+", as the other badges do, inside its circle.
 TEST(ChatJourney, TheTabBadgesOfAHugeCountSayNinetyNinePlus) {
     Driver app({.home = true});
