@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
 #include "tools/drive/Driver.h"
+#include "tools/screen/ScreenReader.h"
 
 namespace {
 
@@ -254,6 +255,31 @@ TEST(Driver, NeverFindsHiddenOrOffScreenNodes) {
         EXPECT_EQ(failureOf([&] { app.tap(Target::text(name)); }),
                   std::string("nothing visible is called \"") + name + "\"");
     }
+}
+
+// The one walk of the shown tree that finding, the checks, the monkey and the hostile sights share: from any node,
+// in drawing order, and nothing of what is hidden.
+TEST(Driver, WalksWhatShowsBelowANodeInDrawingOrder) {
+    auto* scene = eng::Scene::create();
+    addShown(scene, "beside", {{0, 0}, {10, 10}});
+    auto* panel = addShown(scene, "panel", {{100, 100}, {400, 400}});
+    addShown(panel, "front", {{10, 10}, {50, 50}}, {"shown", {}, {}}, 1);
+    addShown(panel, "back", {{10, 10}, {50, 50}}, {"shown", {}, {}}, -1);
+    auto* closed = addShown(panel, "closed", {{10, 10}, {50, 50}});
+    closed->setVisible(false);
+    addShown(closed, "inside", {{10, 10}, {50, 50}});
+    Driver app(halfSize(), scene);
+
+    const auto walked = [](eng::Node& root) {
+        std::vector<std::string> names;
+        screen::forEachShown(root, [&](eng::Node& node) { names.push_back(node.name()); });
+        return names;
+    };
+    EXPECT_EQ(walked(*panel), (std::vector<std::string>{"back", "panel", "front"}));
+    EXPECT_TRUE(walked(*closed).empty());
+    std::vector<std::string> all;
+    screen::forEachShown([&](eng::Node& node) { all.push_back(node.name()); });
+    EXPECT_EQ(all, (std::vector<std::string>{scene->name(), "beside", "back", "panel", "front"}));
 }
 
 TEST(Driver, TapsAndDragsAtDesignPoints) {

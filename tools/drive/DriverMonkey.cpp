@@ -54,12 +54,6 @@ bool tappable(const eng::Node& node) {
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
 
-void forEachShown(eng::Node& node, const std::function<void(eng::Node&)>& visit) {
-    if (!node.isVisible()) return;
-    visit(node);
-    for (eng::Node* child : node.sortedChildren()) forEachShown(*child, visit);
-}
-
 std::vector<eng::Node*> shownTargets() {
     std::vector<eng::Node*> targets;
     if (eng::Scene* scene = eng::Director::get().runningScene()) {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <functional>
 
 #include <fmt/format.h>
 
@@ -13,6 +12,7 @@
 #include "core/table/Player.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "tools/screen/ScreenReader.h"
 
 namespace drive {
 namespace {
@@ -31,12 +31,6 @@ std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(kBlanks);
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-void forEachShown(eng::Node& node, const std::function<void(eng::Node&)>& visit) {
-    if (!node.isVisible()) return;
-    visit(node);
-    for (const auto& child : node.children()) forEachShown(*child, visit);
 }
 
 using Places = std::array<eng::Vec2, kPlaces>;
@@ -71,7 +65,7 @@ std::optional<std::string> textOutsideWindow(eng::Node& seat, const char* what) 
     auto& director = eng::Director::get();
     const eng::Rect window{director.visibleOrigin(), director.visibleSize()};
     std::optional<std::string> found;
-    forEachShown(seat, [&](eng::Node& node) {
+    screen::forEachShown(seat, [&](eng::Node& node) {
         if (found) return;
         const auto said = node.describe();
         if (said.kind != "label" || trimmed(said.text).empty()) return;
@@ -118,7 +112,7 @@ bool inChipPile(const eng::Node& node) {
 /// server's title, shown as it came.
 std::optional<std::string> negativeAmountShown(eng::Scene& scene) {
     std::optional<std::string> found;
-    forEachShown(scene, [&](eng::Node& node) {
+    screen::forEachShown(scene, [&](eng::Node& node) {
         if (found) return;
         // What the player typed is his; what the app writes is checked.
         const auto said = node.describe();

@@ -11,15 +11,6 @@
 namespace screen {
 namespace {
 
-void forEachShown(eng::Node& node, const std::function<void(eng::Node&)>& visit) {
-    if (!node.isVisible()) return;
-    auto children = node.sortedChildren();
-    auto front = children.begin();
-    for (; front != children.end() && (*front)->localZ() < 0; ++front) forEachShown(**front, visit);
-    visit(node);
-    for (; front != children.end(); ++front) forEachShown(**front, visit);
-}
-
 std::string_view baseName(std::string_view path) {
     auto slash = path.rfind('/');
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
@@ -79,6 +70,15 @@ bool holds(const eng::Node& within, const eng::Node* node) {
 }
 
 }  // namespace
+
+void forEachShown(eng::Node& root, const std::function<void(eng::Node&)>& visit) {
+    if (!root.isVisible()) return;
+    auto children = root.sortedChildren();
+    auto front = children.begin();
+    for (; front != children.end() && (*front)->localZ() < 0; ++front) forEachShown(**front, visit);
+    visit(root);
+    for (; front != children.end(); ++front) forEachShown(**front, visit);
+}
 
 void forEachShown(const std::function<void(eng::Node&)>& visit) {
     if (eng::Scene* scene = eng::Director::get().runningScene()) forEachShown(*scene, visit);

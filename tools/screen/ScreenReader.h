@@ -14,6 +14,11 @@ namespace screen {
 /// Calls visit for every node of the running scene that is shown, in drawing order, so that later nodes lie in front.
 void forEachShown(const std::function<void(eng::Node&)>& visit);
 
+/// As forEachShown, for root and the nodes below it: the children with negative z before their parent, the rest after
+/// it, each by z and then by the order they were added; nothing of a hidden node, root included. The one walk of the
+/// shown tree that the driver, its checks and the tests share.
+void forEachShown(eng::Node& root, const std::function<void(eng::Node&)>& visit);
+
 /// Whether a player would call node label: its node name, its text (blanks around it aside), or its picture's file
 /// name with or without its folders.
 [[nodiscard]] bool names(const eng::Node& node, std::string_view label);
