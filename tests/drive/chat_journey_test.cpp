@@ -9,6 +9,7 @@
 #include "core/chat/ChatLayer.h"
 #include "core/chat/News_Gift_Panel.h"
 #include "core/common/Common.h"
+#include "core/home/HomeScene.h"
 #include "core/home/NotificationLayer.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Http.h"
@@ -197,7 +198,7 @@ namespace {
 std::vector<std::string> homeFaults(const Driver& app) {
     std::vector<std::string> faults;
     for (const std::string& finding : app.check())
-        if (!drive::intendedInScene("HOME_SCENE", finding)) faults.push_back(finding);
+        if (!drive::intendedInScene(HomeScene::kSceneName, finding)) faults.push_back(finding);
     return faults;
 }
 

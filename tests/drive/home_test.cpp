@@ -624,7 +624,7 @@ TEST(Notification, AMessageOfManyLinesOrControlCharactersStaysInsideItsBubble) {
         ASSERT_TRUE(app.find(Target::text("NOTIFICATION_LAYER"))) << text;
         std::vector<std::string> faults;  // the banner lies over the home's profile row by design
         for (const std::string& finding : app.check())
-            if (!drive::intendedInScene("HOME_SCENE", finding)) faults.push_back(finding);
+            if (!drive::intendedInScene(HomeScene::kSceneName, finding)) faults.push_back(finding);
         EXPECT_EQ(faults, std::vector<std::string>{}) << text;
     }
 }

@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
+#include "core/table/GamePlay.h"
 #include "engine/io/Http.h"
 #include "engine/scene/Node.h"
 #include "server/Backend.h"
@@ -85,7 +86,7 @@ TEST(InviteJourney, AFriendsBrokenNameIsOneLineOnItsInvitationRow) {
     ASSERT_TRUE(app.find(Target::text("Invite")));
     std::vector<std::string> faults;
     for (const std::string& finding : app.check())
-        if (!drive::intendedInScene("GAME_PLAY_SCENE", finding)) faults.push_back(finding);
+        if (!drive::intendedInScene(GamePlay::kSceneName, finding)) faults.push_back(finding);
     EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_EQ(app.findings(), std::vector<std::string>{});
 }

@@ -4,6 +4,13 @@
 #include <cctype>
 #include <string>
 
+#include <fmt/format.h>
+
+#include "core/account/UserSignUpPanels.h"
+#include "core/profile/UserSwipeScene.h"
+#include "core/table/GamePlay.h"
+#include "core/tutorial/TutorialScene.h"
+
 namespace drive {
 
 bool findingHolds(std::string_view finding, std::string_view pattern) {
@@ -114,7 +121,7 @@ const std::vector<IntendedFinding>& intendedFindings() {
          "during an offer the struck plain amount hangs on the lower edge of the pack's plate, under the offer's "
          "amount",
          "*"},
-        {"user-swipe", "lies under layer (USER_SWIPE_SCENE/USER_SELECTION_LAYER)",
+        {"user-swipe", fmt::format("lies under layer ({}/USER_SELECTION_LAYER)", UserSwipeScene::kSceneName),
          "the cards of the stack lie on one another: a card's words show once the cards above it are swiped away"},
         // The banner's bubble, its picture frame and its text, over the profile row it slides down onto.
         {"notification", "under nine-slice \"chatLayer/text_bubble.png\" (*NOTIFICATION_LAYER)", kBannerOver, "*"},
@@ -126,42 +133,45 @@ const std::vector<IntendedFinding>& intendedFindings() {
          "the menu drops down from its button over the newest messages, and the next touch outside it closes it", "*"},
         // The table's menu drawer and the emoji picker: each a colour layer of alpha 0 that holds every touch while
         // its panel is up.
-        {"table-menu", "modal: layer (GAME_PLAY_SCENE/RIGHT_MENU_LAYER) [*] takes every touch but dims nothing",
+        {"table-menu",
+         fmt::format("modal: layer ({}/RIGHT_MENU_LAYER) [*] takes every touch but dims nothing", GamePlay::kSceneName),
          "the menu drawer slides in over a clear layer: the table stays in full view beside it, and a touch there "
          "closes the drawer",
-         "GAME_PLAY_SCENE"},
-        {"emoji-picker", "modal: layer (GAME_PLAY_SCENE/GAME_EMOJI_LAYER) [*] takes every touch but dims nothing",
+         GamePlay::kSceneName},
+        {"emoji-picker",
+         fmt::format("modal: layer ({}/GAME_EMOJI_LAYER) [*] takes every touch but dims nothing", GamePlay::kSceneName),
          "the emoji picker opens over a clear layer, so the table stays in full view while an emoji is chosen",
-         "GAME_PLAY_SCENE"},
+         GamePlay::kSceneName},
         // The refer tab's caption, sum, code and share button; its "How it works" stays clear below the panel.
         {"referral", "(*/referPanel/*) [*] lies under sprite \"referral/learn_more.png\"", kLearnMoreOver, "*"},
         // The won amount's badge starts on the seat's foot and rises over its name to its top while it fades.
         {"table-seated", "and label \"+$",
          "the won amount rises from the seat's foot to its top for three seconds, "
          "fading over five, over the seat's name and move",
-         "GAME_PLAY_SCENE"},
-        {"tutorial", "outside: picture sprite \"finger.png\" (TUTORIAL_SCENE)",
+         GamePlay::kSceneName},
+        {"tutorial", fmt::format("outside: picture sprite \"finger.png\" ({})", TutorialScene::kSceneName),
          "between its demonstrations the pointing finger waits below the table's bottom edge, hidden under the "
          "button row",
-         "TUTORIAL_SCENE"},
+         TutorialScene::kSceneName},
         {"signup-rules", "and label \"........",
          "the rule of dots stands 25 points under the heading: its line reaches into the heading's, its dots sit at "
          "the line's foot",
-         "SIGNUP_PANEL_SCENE"},
+         UserSignUpPanels::kSceneName},
         // The closes of the rating, screenshot, hand history, leaderboard, lesson, avatar, referral, store and
         // option popups, which journeys meet over any scene.
         {"rate-us", "overflow: control button \"*lose.png\" (*) [*] straddles the edge of the panel", kCloseOnCorner,
          "*"},
         // The recorder's place, 90 points from the right edge and a tenth of the table's height up, is over the
         // action bar, the foot of the seat at the lower right and the edge of the table's microphone.
-        {"voice-listening", "(GAME_PLAY_SCENE) [*] * (GAME_PLAY_SCENE/VOICE_LAYER)",
+        {"voice-listening", fmt::format("({0}) [*] * ({0}/VOICE_LAYER)", GamePlay::kSceneName),
          "for the seconds it records, the voice panel stands over the table's lower right corner: the lower right "
          "seat's balance, the call amount and the edge of the microphone, whose tap closes it",
-         "GAME_PLAY_SCENE"},
+         GamePlay::kSceneName},
         {"voice-listening",
-         "(GAME_PLAY_SCENE/PLAYER_SPRITE) [*] lies under sprite \"audio_chat_bg.png\" (GAME_PLAY_SCENE/VOICE_LAYER)",
+         fmt::format("({0}/PLAYER_SPRITE) [*] lies under sprite \"audio_chat_bg.png\" ({0}/VOICE_LAYER)",
+                     GamePlay::kSceneName),
          "at 2400 the recording voice panel's lower edge lies over the top of the lower right seat's portrait too",
-         "GAME_PLAY_SCENE"},
+         GamePlay::kSceneName},
         {"tp-hand-panel", "(*/LEFT_CARD_LAYER) [*] is cut by the window's edge",
          "at 16:9 the hand-rankings panel slides in to 100 points left of the visible edge, its outer strip beyond "
          "it; wider windows stop it 5 points beyond",

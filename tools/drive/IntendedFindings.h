@@ -10,10 +10,10 @@ namespace drive {
 
 struct IntendedFinding {
     std::string_view sample;  // the catalogue's name of the screen
-    std::string_view
-        finding;  // a part of the finding's line, without coordinates, that sizes leave alone; '*' is any text
+    std::string finding;  // a part of the finding's line, without coordinates, that sizes leave alone; '*' is any text
     std::string_view reason;
-    /// The scene in which a journey meets it too, as the sample shows it ("*": any); none for the sample's alone.
+    /// The scene in which a journey meets it too, by the scene's own name constant ("*": any); none for the sample's
+    /// alone.
     std::string_view scene = {};
 };
 

@@ -1,5 +1,8 @@
 #include "tools/drive/OpenFaults.h"
 
+#include <fmt/format.h>
+
+#include "core/home/HomeScene.h"
 #include "tools/drive/IntendedFindings.h"
 
 namespace drive {
@@ -7,13 +10,15 @@ namespace drive {
 const std::vector<OpenFault>& openFaults() {
     static const std::vector<OpenFault> faults{
         // Lists that reach past the border drawn in their panel.
-        {"HOME_SCENE",
-         "(HOME_SCENE/SELF_DETAILS_LAYER) [*] scrolls past the border of the panel sprite "
-         "\"selfProfile/lowerBg.png\"",
+        {HomeScene::kSceneName,
+         fmt::format("({}/SELF_DETAILS_LAYER) [*] scrolls past the border of the panel sprite "
+                     "\"selfProfile/lowerBg.png\"",
+                     HomeScene::kSceneName),
          "the older own profile's content runs past its panel's border"},
-        {"HOME_SCENE",
-         "(HOME_SCENE/EDIT_SELF_DETAILS_LAYER) [*] scrolls past the border of the panel sprite "
-         "\"EditProfileImg/main-bg.png\"",
+        {HomeScene::kSceneName,
+         fmt::format("({}/EDIT_SELF_DETAILS_LAYER) [*] scrolls past the border of the panel sprite "
+                     "\"EditProfileImg/main-bg.png\"",
+                     HomeScene::kSceneName),
          "the older profile editor's rows run past its panel's border"},
     };
     return faults;

@@ -3,15 +3,16 @@
 // each of these is wrong on the screen: it is named here so that the journeys, the monkey and the hostile peer
 // fail on any other finding while it is mended, and the runs count it apart. A mend takes its entry out.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace drive {
 
 struct OpenFault {
-    std::string_view scene;    // the scene that shows it, as the running scene is named; "*" for any
-    std::string_view finding;  // a part of the finding's line without coordinates; '*' is any text
-    std::string_view fault;    // what a player sees, in a few words
+    std::string_view scene;  // the scene that shows it, by the scene's own name constant; "*" for any
+    std::string finding;     // a part of the finding's line without coordinates; '*' is any text
+    std::string_view fault;  // what a player sees, in a few words
 };
 
 const std::vector<OpenFault>& openFaults();
