@@ -85,11 +85,19 @@ eng::ColorLayer* modal(eng::Node* parent, eng::Size size) {
     return layer;
 }
 
-// Gives a list twice its height of content and scrolls it to the middle: its rows pass under its edges there.
-void scrolledHalfway(eng::ScrollView* list) {
-    const float height = list->contentSize().height;
-    list->setInnerContainerSize({list->contentSize().width, 2 * height});
-    list->setInnerContainerPosition({0, -height / 2});
+// How much a list holds: no more than shows, or twice its height seen from its start or scrolled to its middle,
+// where its rows pass under its edges.
+enum class Scroll { None, AtStart, Halfway };
+
+// A list of the given size with its lower left corner at `at`. What is added to it through a plain node lies on the
+// list itself, in the list's own points; its content is its inner container.
+eng::ScrollView* list(eng::Node* parent, eng::Size size, eng::Vec2 at, Scroll scroll = Scroll::None) {
+    auto* made = eng::ScrollView::create(size);
+    if (scroll != Scroll::None) made->setInnerContainerSize({size.width, 2 * size.height});
+    if (scroll == Scroll::Halfway) made->setInnerContainerPosition({0, -size.height / 2});
+    made->setPosition(at);
+    parent->addChild(made);
+    return made;
 }
 
 struct Case {
@@ -156,10 +164,7 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
          nullptr},
         {"a text that a scroll view cuts at its edge",
          [](eng::Scene* s) {
-             auto* list = eng::ScrollView::create({400, 300});
-             list->setPosition({0, 400});
-             s->addChild(list);
-             text(list, "A row half scrolled away", {200, 0});
+             text(list(s, {400, 300}, {0, 400}), "A row half scrolled away", {200, 0});
          },
          nullptr},
         {"a modal layer narrower than the visible area",
@@ -344,78 +349,52 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
          "overlap: label \"Please wait for the next hand\""},
         {"a row of a list passing under a bar across the list's top edge",
          [](eng::Scene* s) {
-             auto* list = eng::ScrollView::create({1000, 800});
-             scrolledHalfway(list);
-             list->setPosition({700, 100});
-             s->addChild(list);
-             text(list, "Don't show my age", {500, 790});
-             auto* bar = square(s, 1000, {1200, 950});
-             bar->setScaleY(0.2f);
+             text(list(s, {1000, 800}, {700, 100}, Scroll::Halfway), "Don't show my age", {500, 790});
+             square(s, 1000, {1200, 950})->setScaleY(0.2f);
          },
          nullptr},
         {"a row of a list scrolled partly under a title bar, where the bar's title reaches it",
          [](eng::Scene* s) {
-             auto* list = eng::ScrollView::create({1000, 800});
-             scrolledHalfway(list);
-             list->setPosition({700, 100});
-             s->addChild(list);
-             text(list, "Hide my distance", {500, 780});
-             auto* bar = square(s, 1000, {1200, 960});
-             bar->setScaleY(0.2f);
+             text(list(s, {1000, 800}, {700, 100}, Scroll::Halfway), "Hide my distance", {500, 780});
+             square(s, 1000, {1200, 960})->setScaleY(0.2f);
              text(s, "Edit Profile", {1200, 900});
          },
          nullptr},
         {"a row of a list partly under a title bar, with a title that stands below the bar on the row",
          [](eng::Scene* s) {
-             auto* list = eng::ScrollView::create({1000, 800});
-             scrolledHalfway(list);
-             list->setPosition({700, 100});
-             s->addChild(list);
-             text(list, "Hide my distance", {500, 780});
-             auto* bar = square(s, 1000, {1200, 985});
-             bar->setScaleY(0.2f);
+             text(list(s, {1000, 800}, {700, 100}, Scroll::Halfway), "Hide my distance", {500, 780});
+             square(s, 1000, {1200, 985})->setScaleY(0.2f);
              text(s, "Edit Profile", {1200, 880});
          },
          "overlap: label \"Hide my distance\""},
         {"a row of a list under a picture over the list's middle",
          [](eng::Scene* s) {
-             auto* list = eng::ScrollView::create({1000, 800});
-             list->setPosition({700, 100});
-             s->addChild(list);
-             text(list, "Don't show my age", {500, 400});
-             auto* badge = square(s, 1000, {1200, 500});
-             badge->setScaleY(0.2f);
+             text(list(s, {1000, 800}, {700, 100}), "Don't show my age", {500, 400});
+             square(s, 1000, {1200, 500})->setScaleY(0.2f);
          },
          "covered: label \"Don't show my age\""},
         {"a list switched off for touches under a panel laid over it, with the panel's field over a row's button",
          [](eng::Scene* s) {
-             auto* list = eng::ScrollView::create({1000, 800});
-             list->setPosition({700, 100});
-             list->setTouchEnabled(false);
-             s->addChild(list);
-             text(list, "Aarav, 30", {500, 400});
-             button(list, {200, 200}, {500, 300});
+             auto* rows = list(s, {1000, 800}, {700, 100});
+             rows->setTouchEnabled(false);
+             text(rows, "Aarav, 30", {500, 400});
+             button(rows, {200, 200}, {500, 300});
              square(s, 900, {1200, 500});
              button(s, {400, 90}, {1200, 420});
          },
          nullptr},
         {"the same list taking touches, its row's button under the panel's field",
          [](eng::Scene* s) {
-             auto* list = eng::ScrollView::create({1000, 800});
-             list->setPosition({700, 100});
-             s->addChild(list);
-             button(list, {200, 200}, {500, 300});
+             button(list(s, {1000, 800}, {700, 100}), {200, 200}, {500, 300});
              square(s, 900, {1200, 500});
              button(s, {400, 90}, {1200, 420});
          },
          "overlap: control button"},
         {"two buttons of a panel that run into each other over a list switched off for touches",
          [](eng::Scene* s) {
-             auto* list = eng::ScrollView::create({1000, 800});
-             list->setPosition({700, 100});
-             list->setTouchEnabled(false);
-             s->addChild(list);
-             button(list, {200, 200}, {500, 300});
+             auto* rows = list(s, {1000, 800}, {700, 100});
+             rows->setTouchEnabled(false);
+             button(rows, {200, 200}, {500, 300});
              square(s, 900, {1200, 500});
              button(s, {210, 70}, {1100, 700});
              button(s, {64, 64}, {1220, 700});
@@ -595,23 +574,17 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
          "cut: label \"$1K/$2K stakes\""},
         {"the top row of a list at its start, cut by the list's top edge",
          [](eng::Scene* s) {
-             auto* list = eng::ScrollView::create({400, 300});
-             list->setInnerContainerSize({400, 900});
-             list->setPosition({1000, 400});
-             s->addChild(list);
-             list->addChild(eng::Label::create("Blocked: Meera", "Roboto-Regular.ttf", 40));
-             list->children().back()->setPosition({200, 900});
+             auto* rows = list(s, {400, 300}, {1000, 400});
+             rows->setInnerContainerSize({400, 900});
+             text(rows->innerContainer(), "Blocked: Meera", {200, 900});
          },
          "cut: label \"Blocked: Meera\""},
         {"a row of a list scrolled on, passing under the list's top edge",
          [](eng::Scene* s) {
-             auto* list = eng::ScrollView::create({400, 300});
-             list->setInnerContainerSize({400, 900});
-             list->setInnerContainerPosition({0, -300});
-             list->setPosition({1000, 400});
-             s->addChild(list);
-             list->addChild(eng::Label::create("Blocked: Meera", "Roboto-Regular.ttf", 40));
-             list->children().back()->setPosition({200, 900});
+             auto* rows = list(s, {400, 300}, {1000, 400});
+             rows->setInnerContainerSize({400, 900});
+             rows->setInnerContainerPosition({0, -300});
+             text(rows->innerContainer(), "Blocked: Meera", {200, 900});
          },
          nullptr},
         {"a table of a carousel that the list's edge cuts to a strip, under a corner button drawn after it",
@@ -758,10 +731,7 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
              auto* panel = eng::Sprite::create("Lobby/messageBoxBg.png");
              panel->setPosition({1200, 540});
              s->addChild(panel);
-             auto* list = eng::ScrollView::create({900, 500});
-             list->setPosition({100, -10});
-             panel->addChild(list);
-             text(list, "Terms of service", {450, 20});
+             text(list(panel, {900, 500}, {100, -10}), "Terms of service", {450, 20});
          },
          "border: label \"Terms of service\""},
         {"a list within the panel's border",
@@ -769,10 +739,7 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
              auto* panel = eng::Sprite::create("Lobby/messageBoxBg.png");
              panel->setPosition({1200, 540});
              s->addChild(panel);
-             auto* list = eng::ScrollView::create({800, 360});
-             list->setPosition({150, 80});
-             panel->addChild(list);
-             text(list, "Terms of service", {400, 60});
+             text(list(panel, {800, 360}, {150, 80}), "Terms of service", {400, 60});
          },
          nullptr},
         {"the last pack of a shop's row, which ends at the window's edge, cut there at the row's start",
@@ -802,35 +769,20 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
          {1920, 1080}},
         {"the first row of a list at its start under the header laid over the list's top",
          [](eng::Scene* s) {
-             auto* list = eng::ScrollView::create({1000, 600});
-             list->setInnerContainerSize({1000, 1200});
-             list->setPosition({700, 100});
-             s->addChild(list);
-             list->addChild(eng::Label::create("HANDS", "Roboto-Regular.ttf", 40));
-             list->children().back()->setPosition({500, 1170});
-             auto* bar = square(s, 1000, {1200, 720});
-             bar->setScaleY(0.1f);
+             text(list(s, {1000, 600}, {700, 100}, Scroll::AtStart)->innerContainer(), "HANDS", {500, 1170});
+             square(s, 1000, {1200, 720})->setScaleY(0.1f);
          },
          "cut: label \"HANDS\""},
         {"the last quick phrase of a list that cannot scroll, under the input bar laid over the list's foot",
          [](eng::Scene* s) {
-             auto* list = eng::ScrollView::create({500, 900});
-             list->setPosition({100, 100});
-             s->addChild(list);
-             text(list, "Unlucky", {250, 20});
-             auto* bar = square(s, 1000, {500, 110});
-             bar->setScaleY(0.1f);
+             text(list(s, {500, 900}, {100, 100}), "Unlucky", {250, 20});
+             square(s, 1000, {500, 110})->setScaleY(0.1f);
          },
          "cut: label \"Unlucky\""},
         {"the same phrase in a list scrolled halfway, passing under the bar",
          [](eng::Scene* s) {
-             auto* list = eng::ScrollView::create({500, 900});
-             scrolledHalfway(list);
-             list->setPosition({100, 100});
-             s->addChild(list);
-             text(list, "Unlucky", {250, 20});
-             auto* bar = square(s, 1000, {500, 110});
-             bar->setScaleY(0.1f);
+             text(list(s, {500, 900}, {100, 100}, Scroll::Halfway), "Unlucky", {250, 20});
+             square(s, 1000, {500, 110})->setScaleY(0.1f);
          },
          nullptr},
         {"a modal layer that dims the screen behind it to four fifths",
