@@ -8,6 +8,7 @@
 #include "core/chat/News_Gift_Panel.h"
 #include "core/common/Chips.h"
 #include "core/common/Common.h"
+#include "core/common/MessageBadge.h"
 #include "core/common/Modal.h"
 #include "core/common/RunningScene.h"
 #include "core/common/UpperHooks.h"
@@ -258,7 +259,7 @@ void ChatLayer::updateNotificationTag() {
             count->setDimensions({kBadgeInside * circle.width, kBadgeInside * circle.height});
             count->setMaxLines(1);
             count->setOverflow(eng::Overflow::Shrink);
-            count->setText(counts[i] > 0 ? HomeScene::badgeText(counts[i]) : std::string());
+            count->setText(counts[i] > 0 ? badgeText(counts[i]) : std::string());
         }
     }
 }

@@ -25,6 +25,8 @@ struct UpperHooks {
     /// The server answered a change of the own photos as the host answers an upload: the router stores the
     /// photo and gallery ("profile#gallery") with their face areas and redraws the screens that show them (app/).
     std::function<void(const std::string& images, const std::string& faceAreas)> ownPhotosChanged;
+    /// Redraws the messages badge of scene when it is one that shows it: home, the lobby or the table (home/).
+    std::function<void(eng::Node* scene)> redrawMessageBadge;
 };
 
 /// The one set of hooks, made on first use so that a folder may set its hook from a static initialiser.

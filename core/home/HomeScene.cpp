@@ -6,8 +6,10 @@
 #include "core/chat/ChatLayer.h"
 #include "core/chat/News_Gift_Panel.h"
 #include "core/common/Common.h"
+#include "core/common/MessageBadge.h"
 #include "core/common/Modal.h"
 #include "core/common/RunningScene.h"
+#include "core/common/UpperHooks.h"
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/common/widgets/DisableLayer.h"
 #include "core/common/widgets/LoaderLayer.h"
@@ -83,16 +85,20 @@ bool asHomeLobbyOrTable(eng::Node* scene, Use use) {
     if (auto* table = dynamic_cast<GamePlay*>(scene)) return use(table), true;
     return false;
 }
+
+// The messages badge is redrawn from below the scenes that show it (core/common/MessageBadge.h).
+[[maybe_unused]] const bool kBadgeHookSet = [] {
+    upperHooks().redrawMessageBadge = [](eng::Node* scene) {
+        asHomeLobbyOrTable(scene, [](auto* shown) { shown->updateUnreadChatCounter(); });
+    };
+    return true;
+}();
 }  // namespace
 
 eng::Scene* runningHomeLobbyOrTable() {
     eng::Scene* running = nullptr;
     asHomeLobbyOrTable(eng::Director::get().runningScene(), [&running](eng::Scene* scene) { running = scene; });
     return running;
-}
-
-void redrawMessageBadgeOf(eng::Node* scene) {
-    asHomeLobbyOrTable(scene, [](auto* shown) { shown->updateUnreadChatCounter(); });
 }
 
 bool HomeScene::init() {

@@ -34,8 +34,6 @@ struct OfferDetailInfo;
 /// moves and over which the messages, the shop and the profiles open; null otherwise.
 eng::Scene* runningHomeLobbyOrTable();
 
-/// Redraws the unread-messages badge of scene when it is the home, the lobby or the table; else nothing.
-void redrawMessageBadgeOf(eng::Node* scene);
 
 class HomeScene : public eng::Scene {
 public:
@@ -173,8 +171,6 @@ public:
     /// The Messages badge, hidden while nothing waits.
     [[nodiscard]] eng::Node* messagesBadge() const { return chatCounterBg.get(); }
     [[nodiscard]] eng::Node* newsBadge() const { return newsCounterBg.get(); }
-    /// "%d" of the total, or "99+" above 99.
-    static std::string badgeText(int total);
 
 private:
     struct StripForm;

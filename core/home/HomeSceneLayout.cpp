@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "core/common/Chips.h"
 #include "core/common/Common.h"
+#include "core/common/MessageBadge.h"
 #include "core/common/OfferDetail.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/common/widgets/CustomPageView.h"
@@ -534,18 +534,13 @@ void HomeScene::updateUnreadChatCounter() {
     int pending = NotificationCalculator::totalPandingCount;
     int unread = UnreadChatMessageCalculator::totalunreadChatCount;
     bool none = pending < 1 && unread < 1;
-    std::string text = badgeText(chips::count(chips::add(pending, unread)));
+    std::string text = badgeText(messageBadgeCount());
     for (auto [badge, label] : {std::pair{newsCounterBg.get(), newsCounterLabel.get()},
                                 std::pair{chatCounterBg.get(), chatCounterLabel.get()}}) {
         if (!badge) continue;
         badge->setVisible(!none);
         if (!none && label) label->setText(text);
     }
-}
-
-std::string HomeScene::badgeText(int total) {
-    constexpr int kMostShown = 99;
-    return total > kMostShown ? std::to_string(kMostShown) + "+" : std::to_string(total);
 }
 
 void HomeScene::callNewsCounter(eng::Node* sender) {

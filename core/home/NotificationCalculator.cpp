@@ -1,8 +1,8 @@
 #include "core/home/NotificationCalculator.h"
 
 #include "core/common/Common.h"
+#include "core/common/MessageBadge.h"
 #include "core/common/RunningScene.h"
-#include "core/home/HomeScene.h"
 #include "core/net/ApiFunctions.h"
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"

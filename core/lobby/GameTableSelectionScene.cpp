@@ -3,10 +3,8 @@
 
 #include "core/lobby/GameTableSelectionScene.h"
 
-#include <fmt/format.h>
-
-#include "core/common/Chips.h"
 #include "core/common/Common.h"
+#include "core/common/MessageBadge.h"
 #include "core/common/Modal.h"
 #include "core/common/RunningScene.h"
 #include "core/common/widgets/CustomButton.h"
@@ -43,7 +41,6 @@ constexpr int kQuickMenuZ = 200;
 constexpr int kFriendsZ = 100;
 constexpr int kProfileZ = 10000;
 constexpr int kStoreZ = 1000;
-constexpr int kMaxBadgeCount = 99;
 
 constexpr int kBackTag = 6;
 constexpr int kMessagesTag = 7;
@@ -397,10 +394,6 @@ void GameTableSelectionScene::showOnlineBookMarkBadge() {
     }
 }
 
-std::string GameTableSelectionScene::badgeText(std::int64_t count) {
-    return count > kMaxBadgeCount ? fmt::format("{}+", kMaxBadgeCount) : std::to_string(count);
-}
-
 void GameTableSelectionScene::updateUnreadChatCounter() {
     const int pending = Common::totalNotifications;
     const int unread = Common::totalUnreadChatCounter;
@@ -409,7 +402,7 @@ void GameTableSelectionScene::updateUnreadChatCounter() {
         messageBadge->setVisible(false);
         return;
     }
-    messageBadgeLabel->setText(badgeText(chips::add(pending, unread)));
+    messageBadgeLabel->setText(badgeText(messageBadgeCount()));
     messageBadge->setVisible(true);
 }
 

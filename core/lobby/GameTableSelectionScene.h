@@ -46,8 +46,6 @@ public:
     void showOnlineBookMarkBadge();
     /// The pending notifications plus unread chats on the messages button.
     void updateUnreadChatCounter();
-    /// What a count badge shows: the count up to 99, then "99+".
-    static std::string badgeText(std::int64_t count);
 
     // ---- zones and the stake slider ----
     void callMethodToGetLobbies(float dt);

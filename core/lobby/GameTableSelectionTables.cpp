@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/common/Common.h"
+#include "core/common/MessageBadge.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/host/HostRecords.h"
 #include "core/host/HostValues.h"
@@ -39,7 +40,7 @@ void showCount(eng::Sprite* badge, eng::Label* label, const std::string& count) 
     if (!badge || !label) return;
     const std::int64_t online = hostValue::integer(count).value_or(0);
     badge->setVisible(online >= 1);
-    if (online >= 1) label->setText(GameTableSelectionScene::badgeText(online));
+    if (online >= 1) label->setText(badgeText(online));
 }
 
 /// Keeps the table record and the first seat record of each chair: a chair holds one player, and a later record

@@ -12,6 +12,7 @@
 #include <stdlib.h>
 
 #include "core/common/Common.h"
+#include "core/common/MessageBadge.h"
 #include "core/common/OfferDetail.h"
 #include "core/economy/ChipsShopLayer.h"
 #include "core/economy/DailyBonusLayer.h"
@@ -317,7 +318,7 @@ TEST(HomeBadge, CountsUpTo99AndThenSays99Plus) {
         const char* text;
     };
     for (const Case& c : {Case{1, "1"}, Case{9, "9"}, Case{99, "99"}, Case{100, "99+"}, Case{250, "99+"}})
-        EXPECT_EQ(HomeScene::badgeText(c.total), c.text) << c.total;
+        EXPECT_EQ(badgeText(c.total), c.text) << c.total;
 }
 
 }  // namespace

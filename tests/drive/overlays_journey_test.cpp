@@ -9,6 +9,7 @@
 #include "core/chat/ChatLayer.h"
 #include "core/chat/PersonalChatLayer.h"
 #include "core/common/Common.h"
+#include "core/common/MessageBadge.h"
 #include "core/lobby/GameTableSelectionScene.h"
 #include "core/net/ApiFunctions.h"
 #include "core/profile/UserProfileLayer.h"
@@ -148,7 +149,7 @@ TEST(OverlaysJourney, TheQuickMenuColumnCountsWhatWaitsOnItsMessagesIcon) {
     for (const Place& place : places) {
         Driver app({.home = true});
         // A newcomer finds a friend request waiting.
-        ASSERT_TRUE(app.waitUntil(10, [] { return MoreIconsLayer::badgeCount() > 0; })) << place.where;
+        ASSERT_TRUE(app.waitUntil(10, [] { return messageBadgeCount() > 0; })) << place.where;
         place.openColumn(app);
         app.expect(Target::text("more-icon3.png"), 2);
         app.wait(1);  // the icons settle, and the layout watch looks at the open column over the screen
@@ -157,7 +158,7 @@ TEST(OverlaysJourney, TheQuickMenuColumnCountsWhatWaitsOnItsMessagesIcon) {
         ASSERT_FALSE(badge->children().empty()) << place.where;
         auto* count = dynamic_cast<eng::Label*>(badge->children().front().get());
         ASSERT_TRUE(count) << place.where;
-        EXPECT_EQ(std::string(count->text()), MoreIconsLayer::badgeText(MoreIconsLayer::badgeCount())) << place.where;
+        EXPECT_EQ(std::string(count->text()), badgeText(messageBadgeCount())) << place.where;
     }
 }
 

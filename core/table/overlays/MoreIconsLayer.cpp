@@ -1,12 +1,9 @@
 #include "core/table/overlays/MoreIconsLayer.h"
 
 #include "core/chat/ChatLayer.h"
-#include "core/common/Chips.h"
 #include "core/common/Common.h"
+#include "core/common/MessageBadge.h"
 #include "core/common/Modal.h"
-#include "core/home/HomeScene.h"
-#include "core/home/NotificationCalculator.h"
-#include "core/home/UnreadChatMessageCalculator.h"
 #include "core/social/FriendsLayer.h"
 #include "engine/action/Action.h"
 #include "engine/scene/Director.h"
@@ -16,7 +13,6 @@ namespace {
 constexpr int kToggleZ = 100, kScreenZ = 10000;
 constexpr float kIconScale = 1.5f, kBadgeScale = 1.3f;
 constexpr float kOvershoot = 10, kSettleSeconds = 0.2f, kStagger = 0.02f;
-constexpr int kMostShown = 99;
 
 // The icons are drawn half as large again as their picture: the column spaces them by what shows.
 float shownHeight(const eng::Node* icon) {
@@ -24,15 +20,6 @@ float shownHeight(const eng::Node* icon) {
 }
 
 }  // namespace
-
-int MoreIconsLayer::badgeCount() {
-    return chips::count(
-        chips::add(NotificationCalculator::totalPandingCount, UnreadChatMessageCalculator::totalunreadChatCount));
-}
-
-std::string MoreIconsLayer::badgeText(int count) {
-    return count > kMostShown ? std::to_string(kMostShown) + "+" : std::to_string(count);
-}
 
 MoreIconsLayer* MoreIconsLayer::create(int mode, eng::Vec2 position) {
     auto* column = make<MoreIconsLayer>();
@@ -96,7 +83,7 @@ void MoreIconsLayer::addCounterLabel() {
     label->setAnchor({0.5f, 0.5f});
     label->setPosition(badge->contentSize().width / 2, badge->contentSize().height / 2);
     badge->addChild(label);
-    const int count = badgeCount();
+    const int count = messageBadgeCount();
     label->setText(badgeText(count));
     badge->setVisible(count > 0);
     storedBadge = badge;
@@ -133,7 +120,7 @@ void MoreIconsLayer::showMainWadge() {
 }
 
 void MoreIconsLayer::showCallerBadge() {
-    if (badgeCount() <= 0) return;
+    if (messageBadgeCount() <= 0) return;
     // The column is a child of the scene that opened it, in the mode of that scene.
     redrawMessageBadgeOf(parent());
 }
@@ -155,8 +142,7 @@ void MoreIconsLayer::menuItemClick(eng::Node* sender) {
 
 void MoreIconsLayer::openMessages(eng::Node* over) {
     // The requests tab first while only friend requests wait.
-    const bool onlyRequests =
-        NotificationCalculator::totalPandingCount > 0 && UnreadChatMessageCalculator::totalunreadChatCount == 0;
+    const bool onlyRequests = Common::totalNotifications > 0 && Common::totalUnreadChatCounter == 0;
     auto* chat =
         ChatLayer::create(mode == kTable ? 3 : 4, onlyRequests ? ChatLayer::kRequestsTab : ChatLayer::kChatsTab);
     if (!chat) return;

@@ -26,9 +26,6 @@ public:
     /// The icons: closes, then opens the messages or the friends screen over the caller.
     void menuItemClick(eng::Node* sender);
 
-    /// Pending requests and invitations plus unread chats; its badge text, "99+" above 99.
-    static int badgeCount();
-    static std::string badgeText(int count);
     [[nodiscard]] eng::Button* icon(int tag) const;
     [[nodiscard]] eng::Sprite* badge() const { return storedBadge.get(); }
     [[nodiscard]] bool isOpen() const { return open; }

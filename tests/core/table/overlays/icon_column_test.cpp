@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/common/Common.h"
+#include "core/common/MessageBadge.h"
 #include "core/home/NotificationCalculator.h"
 #include "core/home/UnreadChatMessageCalculator.h"
 #include "core/table/overlays/MoreIconsLayer.h"
@@ -50,7 +51,7 @@ TEST(IconColumn, TheBadgeReadsTheCountsThatTheChatScreensMove) {
     auto* count = dynamic_cast<eng::Label*>(column->badge()->children().front().get());
     ASSERT_TRUE(count);
     EXPECT_EQ(std::string(count->text()), "5");
-    EXPECT_EQ(MoreIconsLayer::badgeCount(), Common::totalNotifications + Common::totalUnreadChatCounter);
+    EXPECT_EQ(messageBadgeCount(), Common::totalNotifications + Common::totalUnreadChatCounter);
 }
 
 TEST(IconColumn, ATouchOutsideOrAnIconSlidesTheIconsBackAndRemovesTheColumn) {
