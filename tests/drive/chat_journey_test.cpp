@@ -90,7 +90,7 @@ TEST(ChatJourney, MessageOnAProfileOpensTheConversationAndAHousePlayerAnswersLiv
 
 TEST(ChatJourney, TheNewChatPickerStartsAConversationAndAnAnswerRaisesTheBannerOnTheList) {
     Driver app({.home = true});
-    app.tap(Target::text("chat-btn.png"));
+    app.tap(Target::picture("chat-btn.png"));
     app.expect(Target::text("NEW CHAT"));
     app.tap(Target::text("NEW CHAT"));
     const auto friends = eng::Json::parse(ApiFunctions::getUserDetails("friends", ApiFunctions::kArrayMember));
@@ -124,7 +124,7 @@ TEST(ChatJourney, TheNewChatPickerStartsAConversationAndAnAnswerRaisesTheBannerO
 
 TEST(ChatJourney, TheNewcomersGiftIsCollectedOnceFromTheNewsTab) {
     Driver app({.home = true});
-    app.tap(Target::text("chat-btn.png"));
+    app.tap(Target::picture("chat-btn.png"));
     app.tap(Target::text("NEWS"));
     app.expect(Target::text("Free Chips"));
     app.tap(Target::text("Gifts"));
@@ -140,7 +140,7 @@ TEST(ChatJourney, TheNewcomersGiftIsCollectedOnceFromTheNewsTab) {
     EXPECT_GT(chips(), before);
     EXPECT_EQ(app.find(Target::text("Collect")), nullptr);
     // The house friend's transfer offers its conversation.
-    app.tap(Target::text("giftPanel/chatIcon.png"));
+    app.tap(Target::picture("giftPanel/chatIcon.png"));
     ASSERT_TRUE(app.waitUntil(5, [] { return conversation() != nullptr; }));
 }
 
@@ -150,7 +150,7 @@ namespace {
 
 TEST(ChatJourney, BlockFromTheMenuStopsSendingUntilUnblockedAndClearChatEmptiesForGood) {
     Driver app({.home = true});
-    app.tap(Target::text("chat-btn.png"));
+    app.tap(Target::picture("chat-btn.png"));
     app.tap(Target::text("NEW CHAT"));
     const auto friends = eng::Json::parse(ApiFunctions::getUserDetails("friends", ApiFunctions::kArrayMember));
     ASSERT_TRUE(friends && friends->size() > 0);

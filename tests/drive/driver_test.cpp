@@ -101,6 +101,21 @@ TEST(Driver, TapsTheCentreOfANodeNamedByTextNameOrPicture) {
     }
 }
 
+TEST(Driver, APictureTargetNamesAPictureAloneWithOrWithoutItsFolders) {
+    auto* scene = eng::Scene::create();
+    auto* chip = addShown(scene, "chip", {{1000, 700}, {80, 80}}, {"sprite", {}, "lobby/chip.png"});
+    auto* caption = addShown(scene, "caption", {{100, 100}, {200, 100}}, {"label", "chip.png", {}});
+    auto* named = addShown(scene, "close.png", {{600, 300}, {100, 100}});
+    Driver app(halfSize(), scene);
+
+    EXPECT_EQ(app.find(Target::picture("chip.png")), chip);
+    EXPECT_EQ(app.find(Target::picture("lobby/chip.png")), chip);
+    EXPECT_EQ(app.find(Target::text("chip.png")), caption);  // the front one of what the text names
+    EXPECT_EQ(app.find(Target::text("close.png")), named);
+    EXPECT_EQ(app.find(Target::picture("close.png")), nullptr);
+    EXPECT_EQ(app.find(Target::picture("chip")), nullptr);
+}
+
 TEST(Driver, TapsTheFrontmostOfNodesWithTheSameText) {
     auto* scene = eng::Scene::create();
     addShown(scene, "top", {{800, 100}, {100, 100}}, {"label", "OK", {}}, 5);

@@ -83,7 +83,7 @@ TEST(Economy, OnceTheOffersCountdownHasRunOutTheShopShowsWhatTheServerCredits) {
 
     // The offer's banner takes turns with the referral one: a tap on the other opens the referral popup.
     for (int tries = 0; tries < 6 && !ChipsShopLayer::isLayerOpen; ++tries) {
-        app.tap(Target::text("http://127.0.0.1:47800/up/uploads/special_offers/double-chips.png"));
+        app.tap(Target::picture("http://127.0.0.1:47800/up/uploads/special_offers/double-chips.png"));
         app.wait(1);
         if (!ChipsShopLayer::isLayerOpen) app.key(eng::Key::Back);
     }
@@ -130,7 +130,7 @@ TEST(Economy, AHugeBalanceAndRewardStayOnTheFreeChipsBubbleAndPanel) {
     });
     app.event(std::string(R"({"cmd":"get-user-balance","userChips":")") + kHuge + R"(","userTableChips":"0"})");
     app.wait(1);
-    app.tap(Target::text("poker_FreeChips.png"));
+    app.tap(Target::picture("poker_FreeChips.png"));
     app.expect(Target::text("WATCH VIDEO"), 5);
     app.tap(Target::text("WATCH VIDEO"));
     app.expect(Target::text(std::string("You Earned ") + kHuge + " Chips!"), 10);
@@ -261,7 +261,7 @@ TEST(Economy, ABrokePlayerAtTheTableIsOfferedTheCasinosBonusAndTakingItBuysIn) {
     Driver::Options options;
     options.home = true;
     Driver app(options);
-    app.tap(Target::text("poker_playNow.png"));
+    app.tap(Target::picture("poker_playNow.png"));
     app.expectScene(GamePlay::kSceneName, 10);
     app.expect(Target::text("PLAY"), 30);
     app.key(eng::Key::Back);  // leaves the buy-in unanswered

@@ -76,9 +76,9 @@ void tapNode(Driver& app, eng::Node* node) {
 
 void openEditor(Driver& app) {
     app.wait(1);
-    app.tap(Target::text("Profile-bg.png"));
-    app.expect(Target::text("UserProfile/btnEdit.png"));
-    app.tap(Target::text("UserProfile/btnEdit.png"));
+    app.tap(Target::picture("Profile-bg.png"));
+    app.expect(Target::picture("UserProfile/btnEdit.png"));
+    app.tap(Target::picture("UserProfile/btnEdit.png"));
     app.expect(Target::text("btnRotate"), 5);
     app.wait(0.5);
     ASSERT_TRUE(editor());
@@ -113,7 +113,7 @@ eng::Rect buttonBox(const Driver& app, const std::string& named) {
 
 // A device card's two buttons stand in one size, as far from the card's middle on either side.
 void expectAnEvenPair(const Driver& app, const std::string& left, const std::string& right) {
-    const eng::Node* card = app.find(Target::text("reset_popup_box.png"));
+    const eng::Node* card = app.find(Target::picture("reset_popup_box.png"));
     ASSERT_TRUE(card);
     const eng::Rect first = buttonBox(app, left), second = buttonBox(app, right);
     ASSERT_GT(first.size.width, 0) << left;
@@ -165,7 +165,7 @@ TEST(EditorJourney, TheSavedDetailsShowOnTheRebuiltProfileAndAfterARestart) {
     Driver again(restart);
     again.expectScene(HomeScene::kSceneName, 60);
     again.wait(1);
-    again.tap(Target::text("Profile-bg.png"));
+    again.tap(Target::picture("Profile-bg.png"));
     again.expect(Target::text(line));
     EXPECT_EQ(own("job_title"), "Dealer");
 }
@@ -256,7 +256,7 @@ TEST(EditorJourney, TheSavedToastGoesWithTheEditorAndLeavesTheNextScreenClear) {
     // would find the two on one another.
     ASSERT_TRUE(OfferDetail::offerDetail);
     const auto& offers = *OfferDetail::offerDetail;
-    eng::Node* frame = app.find(Target::text("frame_banner.png"));
+    eng::Node* frame = app.find(Target::picture("frame_banner.png"));
     ASSERT_TRUE(frame);
     const eng::Vec2 middle = frame->worldBox().center();
     for (std::size_t k = 0; k < offers.size() && offers.back().bannerType != "referrals"; ++k) {

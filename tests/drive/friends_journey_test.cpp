@@ -50,7 +50,7 @@ TEST(FriendsJourney, FortyFiveFriendsScrollToTheEndAndEachTabShowsItsOwnList) {
     ASSERT_TRUE(own);
     makeFriends(app.server(), *own, kFriends);
     app.wait(1);
-    app.tap(Target::text("friends.png"));
+    app.tap(Target::picture("friends.png"));
     app.expect(Target::text("Bookmarks"));
     app.wait(1);
     FriendsLayer* screen = friendsScreen();
@@ -80,7 +80,7 @@ TEST(FriendsJourney, FortyFiveFriendsScrollToTheEndAndEachTabShowsItsOwnList) {
     app.key(eng::Key::Back);
     app.wait(1);
     EXPECT_FALSE(friendsScreen());
-    app.expect(Target::text("poker_playNow.png"));
+    app.expect(Target::picture("poker_playNow.png"));
 }
 
 }  // namespace

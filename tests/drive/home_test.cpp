@@ -60,7 +60,7 @@ std::optional<float> centreXOf(const Driver& app, const std::string& picture) {
 TEST(Home, TheLogoStandsAtTheMiddleOfTheSceneOnEveryScreen) {
     for (eng::Size size : {eng::Size{1920, 1080}, eng::Size{2400, 1080}, eng::Size{2520, 1080}}) {
         Driver app({.size = size, .home = true});
-        app.expect(Target::text("tavlin text.png"));
+        app.expect(Target::picture("tavlin text.png"));
         auto x = centreXOf(app, "tavlin text.png");
         ASSERT_TRUE(x) << size.width;
         // Half the scene's width, and the 10 points by which the backdrop stands right of its carrier.
@@ -220,13 +220,13 @@ TEST(Home, TheLargestBalanceStaysOnOneLineOfTheProfileBoxInEitherUnits) {
 TEST(Home, TheGameSwitchChangesTheArtAndIsStored) {
     Driver app({.home = true});
     ASSERT_TRUE(showsPicture(app, "poker_playNow.png"));
-    app.tap(Target::text("selectedGamePoker.png"));
+    app.tap(Target::picture("selectedGamePoker.png"));
     app.wait(0.2);
     EXPECT_EQ(Common::gameType, 2);
     EXPECT_EQ(Common::getUserDefaultIntegerValue("po_game_selected", 0), 2);
     for (const char* picture : {"teen_playNow.png", "teen_lobby.png", "teen_FreeChips.png"})
         EXPECT_TRUE(showsPicture(app, picture)) << picture;
-    app.tap(Target::text("selectedGameTeenPatti.png"));
+    app.tap(Target::picture("selectedGameTeenPatti.png"));
     app.wait(0.2);
     EXPECT_EQ(Common::gameType, 1);
     EXPECT_TRUE(showsPicture(app, "poker_playNow.png"));
@@ -234,7 +234,7 @@ TEST(Home, TheGameSwitchChangesTheArtAndIsStored) {
 
 TEST(Home, TheLobbyButtonOpensTheLobbyOfTheSelectedGame) {
     Driver app({.home = true});
-    app.tap(Target::text("poker_lobby.png"));
+    app.tap(Target::picture("poker_lobby.png"));
     EXPECT_TRUE(HomeScene::running()->isLobbyRequested);
     EXPECT_TRUE(HomeScene::running()->loaderNode());
     app.expectScene(GameTableSelectionScene::kSceneName, 5);
@@ -265,8 +265,8 @@ TEST(Home, AnUnreachableServerOffersRetryOnceAtATime) {
 
 TEST(Home, WithTeenPattiSelectedTheLobbyButtonOpensItsChooser) {
     Driver app({.home = true});
-    app.tap(Target::text("selectedGamePoker.png"));
-    app.tap(Target::text("teen_lobby.png"));
+    app.tap(Target::picture("selectedGamePoker.png"));
+    app.tap(Target::picture("teen_lobby.png"));
     app.wait(1);
     auto* scene = eng::Director::get().runningScene();
     ASSERT_TRUE(scene);
@@ -277,7 +277,7 @@ TEST(Home, WithTeenPattiSelectedTheLobbyButtonOpensItsChooser) {
 TEST(Home, TheFirstPlayNowGoesToTheSmallestStakesAndAsksForAChair) {
     Driver app({.home = true});
     ASSERT_EQ(Common::getUserDefaultStringValue("pd_is_show_game_play_popup", "false"), "false");
-    app.tap(Target::text("poker_playNow.png"));
+    app.tap(Target::picture("poker_playNow.png"));
     EXPECT_TRUE(Common::isSitDirectChair);
     EXPECT_EQ(Common::getUserDefaultStringValue("pd_is_show_game_play_popup", "false"), "true");
 }
@@ -339,7 +339,7 @@ struct DeviceFolder {
 };
 
 void openSettings(Driver& app) {
-    app.tap(Target::text("setting-btn.png"));
+    app.tap(Target::picture("setting-btn.png"));
     app.expect(Target::text("Accounts"), 1);
 }
 
@@ -443,11 +443,11 @@ TEST(Settings, PokerRulesOpensTheRulesAndBackReturnsToTheSettings) {
 TEST(Settings, ClosingRestoresTheHomeContent) {
     Driver app({.home = true});
     openSettings(app);
-    EXPECT_FALSE(app.find(Target::text("poker_playNow.png")));
-    app.tap(Target::text("setting_close.png"));
+    EXPECT_FALSE(app.find(Target::picture("poker_playNow.png")));
+    app.tap(Target::picture("setting_close.png"));
     app.wait(0.2);
     EXPECT_FALSE(app.find(Target::text("Accounts")));
-    EXPECT_TRUE(app.find(Target::text("poker_playNow.png")));
+    EXPECT_TRUE(app.find(Target::picture("poker_playNow.png")));
 }
 
 // A layer that closes onto another full-screen layer leaves the home content hidden under that one.
@@ -457,16 +457,16 @@ TEST(Settings, TheTeenPattiRulesCloseOntoTheSettingsWithTheHomeContentStillHidde
     app.tap(Target::text("General"));
     app.dragUntil({1200, 300}, {1200, 800}, Target::text("Teen Patti rules"), 10);
     app.tap(Target::text("Teen Patti rules"));
-    app.expect(Target::text("teenPatti_Tutorial/text1.png"), 1);
+    app.expect(Target::picture("teenPatti_Tutorial/text1.png"), 1);
     app.key(eng::Key::Back);
     app.wait(0.2);
-    EXPECT_FALSE(app.find(Target::text("teenPatti_Tutorial/text1.png")));
+    EXPECT_FALSE(app.find(Target::picture("teenPatti_Tutorial/text1.png")));
     EXPECT_TRUE(app.find(Target::text("Teen Patti rules")));
-    EXPECT_FALSE(app.find(Target::text("poker_playNow.png")));
+    EXPECT_FALSE(app.find(Target::picture("poker_playNow.png")));
     EXPECT_FALSE(app.find(Target::text("Players Online")));
-    app.tap(Target::text("setting_close.png"));
+    app.tap(Target::picture("setting_close.png"));
     app.wait(0.2);
-    EXPECT_TRUE(app.find(Target::text("poker_playNow.png")));
+    EXPECT_TRUE(app.find(Target::picture("poker_playNow.png")));
 }
 
 TEST(Settings, BackFromTheSettingsOverADailyBonusLeavesTheHomeContentHidden) {
@@ -480,12 +480,12 @@ TEST(Settings, BackFromTheSettingsOverADailyBonusLeavesTheHomeContentHidden) {
     app.wait(0.2);
     EXPECT_FALSE(app.find(Target::text("Accounts")));
     ASSERT_TRUE(app.find(Target::text("DAILY_BONUS_LAYER")));
-    EXPECT_FALSE(app.find(Target::text("poker_playNow.png")));
+    EXPECT_FALSE(app.find(Target::picture("poker_playNow.png")));
     EXPECT_FALSE(app.find(Target::text("Players Online")));
     app.key(eng::Key::Back);
     app.wait(0.2);
     EXPECT_FALSE(app.find(Target::text("DAILY_BONUS_LAYER")));
-    EXPECT_TRUE(app.find(Target::text("poker_playNow.png")));
+    EXPECT_TRUE(app.find(Target::picture("poker_playNow.png")));
 }
 
 }  // namespace
@@ -571,7 +571,7 @@ TEST(OffersBanner, DraggingTheFrontOfferAwayLightsTheNextDotAndATapActsByItsKind
     app.wait(3.0 * count + 2);  // the presentation has slid through every banner once
     EXPECT_EQ(HomeScene::running()->frontBannerDot(), count);
     const int leaving = offers.back().index;
-    eng::Node* frame = app.find(Target::text("frame_banner.png"));
+    eng::Node* frame = app.find(Target::picture("frame_banner.png"));
     ASSERT_TRUE(frame);
     const eng::Vec2 middle = frame->worldBox().center();  // the banners stand one on another
     app.drag({middle.x + 300, middle.y}, {middle.x - 300, middle.y});
@@ -598,7 +598,7 @@ TEST(Settings, CopyPutsTheOwnIdOnTheClipboard) {
     ASSERT_FALSE(id.empty());
     openSettings(app);
     app.expect(Target::text(id), 1);
-    app.tap(Target::text("creator/Setting/copy_btn.png"));
+    app.tap(Target::picture("creator/Setting/copy_btn.png"));
     app.wait(0.2);
     EXPECT_EQ(eng::Director::get().platform().clipboardText(), id);
 }

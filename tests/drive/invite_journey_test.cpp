@@ -24,12 +24,12 @@ const srv::CardTable* tableOf(srv::Backend& server, srv::UserId user) {
 
 // Takes a seat by Play Now, buys in, and opens the invitation list from an empty seat.
 void openInvitationsAtATable(Driver& app) {
-    app.tap(Target::text("poker_playNow.png"));
+    app.tap(Target::picture("poker_playNow.png"));
     app.expect(Target::text("btnPlay"), 20);
     app.tap(Target::text("btnPlay"));
     app.wait(4);
-    app.expect(Target::text("Add_Icon.png"), 20);
-    app.tap(Target::text("Add_Icon.png"));
+    app.expect(Target::picture("Add_Icon.png"), 20);
+    app.tap(Target::picture("Add_Icon.png"));
     app.expect(Target::text("INVITE FRIENDS"), 10);
     app.wait(3);
 }

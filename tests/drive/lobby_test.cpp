@@ -25,7 +25,7 @@ constexpr float kTableY = 600;
 /// The lobby from home's Lobby button, with the zones and the first zone's tables shown.
 void openLobby(Driver& app) {
     app.wait(1);
-    app.tap(Target::text("poker_lobby.png"));
+    app.tap(Target::picture("poker_lobby.png"));
     app.expectScene(GameTableSelectionScene::kSceneName, 10);
     app.wait(2);
 }
@@ -86,7 +86,7 @@ TEST(LobbyJourney, TheStakeStripShowsItsNeighboursWholeAndTheInformationButtonSt
             ++whole;
         }
         EXPECT_GE(whole, 2) << "the middle stake and its neighbour, at " << size.width;
-        eng::Node* info = app.find(Target::text("stakesSliderBg.png"));
+        eng::Node* info = app.find(Target::picture("stakesSliderBg.png"));
         ASSERT_TRUE(info) << size.width;
         const eng::Rect i = info->worldBox();
         EXPECT_GE(i.minY(), slider->parent()->worldBox().maxY() - 2) << "above the strip, at " << size.width;
@@ -121,7 +121,7 @@ TEST(LobbyJourney, AStakeNameLongerThanAnyStakesStaysInsideItsButtonOnBothStrips
         app.server().tables().open({"POKER", "LONG", std::string(400, '9'), {1000, 20000}, 100, 0, 0},
                                    [](srv::RoomInfo, srv::TableServices) { return nullptr; });
         openLobby(app);
-        app.tap(Target::text("creator/createPrivateTable/icon.png"));
+        app.tap(Target::picture("creator/createPrivateTable/icon.png"));
         app.wait(5);
         for (eng::ListView* slider : {GameTableSelectionScene::running()->zoneSlider(),
                                       GameTableSelectionScene::running()->privateStakeSlider()}) {
@@ -240,7 +240,7 @@ TEST(LobbyJourney, FromHomeToATableAtTheChosenStakeAndBackOnIt) {
     EXPECT_GT(table, 1);
     const std::string room = GameTableSelectionScene::running()->roomInDetail();
 
-    app.tap(Target::text("LobbyScreen/new/play button.png"));
+    app.tap(Target::picture("LobbyScreen/new/play button.png"));
     app.expectScene(GamePlay::kSceneName, 10);
     app.wait(3);
     const srv::CardTable* at = ownTable(app);
@@ -258,7 +258,7 @@ TEST(LobbyJourney, FromHomeToATableAtTheChosenStakeAndBackOnIt) {
 TEST(LobbyJourney, APrivateTableAtTheStakeTheArrowsChoseWithNineSeats) {
     Driver app({.home = true});
     openLobby(app);
-    app.tap(Target::text("creator/createPrivateTable/icon.png"));
+    app.tap(Target::picture("creator/createPrivateTable/icon.png"));
     app.wait(5);  // a first run also shows what private tables are, then closes it
     tapRightArrow(app, GameTableSelectionScene::running()->privateStakeSlider());
     app.wait(1.5);

@@ -80,7 +80,7 @@ TEST(LogSecrets, AWholeJourneysLogHoldsNoTokenPasswordPrivateMessageOrHoleCard) 
             if (record.at("chatType") != "send") secrets.emplace_back("private message", record.at("chatMsg"));
         chat->removeFromParent();
 
-        app.tap(Target::text("poker_playNow.png"));
+        app.tap(Target::picture("poker_playNow.png"));
         app.expectScene(GamePlay::kSceneName, 10);
         app.expect(Target::text("PLAY"), 30);
         app.tap(Target::text("PLAY"));
@@ -95,9 +95,9 @@ TEST(LogSecrets, AWholeJourneysLogHoldsNoTokenPasswordPrivateMessageOrHoleCard) 
         ASSERT_NE(dealt, std::string::npos);
         // Folded, the cards are never shown: wherever this hand's log holds them, it leaked them. (Other hands
         // deal the same cards openly.)
-        ASSERT_TRUE(app.waitUntil(90, [&] { return app.find(Target::text("gameplayIcon/fold.png")) != nullptr; }));
+        ASSERT_TRUE(app.waitUntil(90, [&] { return app.find(Target::picture("gameplayIcon/fold.png")) != nullptr; }));
         app.wait(0.6);
-        app.tap(Target::text("gameplayIcon/fold.png"));
+        app.tap(Target::picture("gameplayIcon/fold.png"));
         ASSERT_TRUE(app.waitUntil(90, [&] { return log.text.find("game-over", dealt) != std::string::npos; }));
         app.wait(5);
         std::size_t nextDeal = log.text.find("your-cards", log.text.find("game-over", dealt));

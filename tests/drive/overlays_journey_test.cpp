@@ -36,7 +36,7 @@ bool shows(const Driver& app, const char* text) {
 
 /// Play Now, PLAY in the buy-in popup, OK to the note; then waits until the seat holds the chips.
 Player* seatedWithChips(Driver& app) {
-    app.tap(Target::text("poker_playNow.png"));
+    app.tap(Target::picture("poker_playNow.png"));
     app.expectScene(GamePlay::kSceneName, 10);
     app.expect(Target::text("PLAY"), 30);
     app.tap(Target::text("PLAY"));
@@ -64,7 +64,7 @@ TEST(OverlaysJourney, TypedAndReadyMadeChatReachTheSeatAndTheLog) {
     Driver app({.home = true});
     Player* own = seatedWithChips(app);
     ASSERT_TRUE(own);
-    app.tap(Target::text("gameplayIcon/chatIcon.png"));
+    app.tap(Target::picture("gameplayIcon/chatIcon.png"));
     app.wait(0.3);
     GamePlayChatLayer* chat = GamePlay::runningTable()->chatPanel();
     ASSERT_TRUE(chat && chat->isVisible());
@@ -77,7 +77,7 @@ TEST(OverlaysJourney, TypedAndReadyMadeChatReachTheSeatAndTheLog) {
     EXPECT_FALSE(chat->isVisible());
     EXPECT_TRUE(shows(app, "hello table"));  // the bubble at the own seat
 
-    app.tap(Target::text("gameplayIcon/chatIcon.png"));
+    app.tap(Target::picture("gameplayIcon/chatIcon.png"));
     app.wait(0.3);
     app.tap(Target::text("Nice hand!"));
     ASSERT_TRUE(app.waitUntil(3, [&] { return chat->lines().size() == 2; }));
@@ -111,16 +111,16 @@ TEST(OverlaysJourney, AGiftForAllCostsItsPriceForEverySeatAndTheHistoryThenTheLo
     EXPECT_GE(serverSeats, seats);
     EXPECT_EQ(server.ledger().balance(user), before - 30 * serverSeats);
 
-    app.tap(Target::text("gameplayIcon/menuIcon.png"));
+    app.tap(Target::picture("gameplayIcon/menuIcon.png"));
     app.wait(0.7);
-    app.tap(Target::text("creator/GameMenu/history.png"));
+    app.tap(Target::picture("creator/GameMenu/history.png"));
     ASSERT_TRUE(GamePlay::runningTable()->childByName(HandHistoryLayer::kNodeName));
     app.key(eng::Key::Back);
     app.wait(0.7);
     EXPECT_FALSE(GamePlay::runningTable()->childByName(HandHistoryLayer::kNodeName));
-    if (!shows(app, "creator/GameMenu/lobby.png")) app.tap(Target::text("gameplayIcon/menuIcon.png"));
+    if (!shows(app, "creator/GameMenu/lobby.png")) app.tap(Target::picture("gameplayIcon/menuIcon.png"));
     app.wait(0.7);
-    app.tap(Target::text("creator/GameMenu/lobby.png"));
+    app.tap(Target::picture("creator/GameMenu/lobby.png"));
     app.expectScene(GameTableSelectionScene::kSceneName, 5);
     app.wait(5);
     app.expectScene(GameTableSelectionScene::kSceneName, 1);
@@ -132,18 +132,18 @@ TEST(OverlaysJourney, TheQuickMenuColumnCountsWhatWaitsOnItsMessagesIcon) {
         std::function<void(Driver&)> openColumn;
     };
     const Place places[] = {
-        {"home", [](Driver& app) { app.tap(Target::text("newsDots.png")); }},
+        {"home", [](Driver& app) { app.tap(Target::picture("newsDots.png")); }},
         {"lobby",
          [](Driver& app) {
-             app.tap(Target::text("poker_lobby.png"));
+             app.tap(Target::picture("poker_lobby.png"));
              app.expectScene(GameTableSelectionScene::kSceneName, 10);
              app.wait(1);
-             app.tap(Target::text("LobbyScreen/new/left upper butten 2.png"));
+             app.tap(Target::picture("LobbyScreen/new/left upper butten 2.png"));
          }},
         {"table",
          [](Driver& app) {
              ASSERT_TRUE(seatedWithChips(app));
-             app.tap(Target::text("gameplayIcon/newsIcon.png"));
+             app.tap(Target::picture("gameplayIcon/newsIcon.png"));
          }},
     };
     for (const Place& place : places) {
@@ -151,9 +151,9 @@ TEST(OverlaysJourney, TheQuickMenuColumnCountsWhatWaitsOnItsMessagesIcon) {
         // A newcomer finds a friend request waiting.
         ASSERT_TRUE(app.waitUntil(10, [] { return messageBadgeCount() > 0; })) << place.where;
         place.openColumn(app);
-        app.expect(Target::text("more-icon3.png"), 2);
+        app.expect(Target::picture("more-icon3.png"), 2);
         app.wait(1);  // the icons settle, and the layout watch looks at the open column over the screen
-        eng::Node* badge = app.find(Target::text("chat/number_bg2.png"));
+        eng::Node* badge = app.find(Target::picture("chat/number_bg2.png"));
         ASSERT_TRUE(badge) << place.where;
         ASSERT_FALSE(badge->children().empty()) << place.where;
         auto* count = dynamic_cast<eng::Label*>(badge->children().front().get());
@@ -168,7 +168,7 @@ TEST(OverlaysJourney, TheVoicePanelStepsAsideForTheGiftStoreAndTheInvitationsWhi
     Driver app({.home = true});
     ASSERT_TRUE(seatedWithChips(app));
     GamePlay* table = GamePlay::runningTable();
-    app.tap(Target::text("gameplayIcon/mic.png"));
+    app.tap(Target::picture("gameplayIcon/mic.png"));
     app.wait(0.5);
     const eng::Node* voice = table->childByName(GamePlay::kVoiceLayerName);
     ASSERT_TRUE(voice);
@@ -199,10 +199,10 @@ TEST(OverlaysJourney, AConversationFromTheTablesMessagesMakesWayForTheOwnTurnWit
     Driver app({.home = true});
     ASSERT_TRUE(seatedWithChips(app));
     GamePlay* table = GamePlay::runningTable();
-    app.tap(Target::text("gameplayIcon/newsIcon.png"));
-    app.expect(Target::text("more-icon3.png"), 2);
+    app.tap(Target::picture("gameplayIcon/newsIcon.png"));
+    app.expect(Target::picture("more-icon3.png"), 2);
     app.wait(1);
-    app.tap(Target::text("more-icon3.png"));
+    app.tap(Target::picture("more-icon3.png"));
     app.expect(Target::text("CHATS"), 3);
     app.tap(Target::text("CHATS"));
     app.expect(Target::text("NEW CHAT"), 3);
@@ -236,7 +236,7 @@ TEST(OverlaysJourney, AGiftOpenInTheStoreMakesWayForTheOwnTurnWithTheStoreAndIsB
     Driver app({.home = true});
     ASSERT_TRUE(seatedWithChips(app));
     GamePlay* table = GamePlay::runningTable();
-    app.tap(Target::text("gift-icon.png"));
+    app.tap(Target::picture("gift-icon.png"));
     app.wait(0.5);
     eng::Node* store = table->childByName(GiftLayer::kNodeName);
     ASSERT_TRUE(store);

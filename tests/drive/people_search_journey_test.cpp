@@ -25,7 +25,7 @@ TEST(PeopleSearchJourney, FiltersApplyPagesAndAFoundProfileOpens) {
     options.home = true;
     Driver app(options);
     app.wait(1);
-    app.tap(Target::text("friends.png"));
+    app.tap(Target::picture("friends.png"));
     app.tap(Target::text("Search"));
     app.expect(Target::text("btnAply"));
     ASSERT_TRUE(searchPanel());
@@ -84,7 +84,7 @@ TEST(PeopleSearchJourney, FiltersOpenedWhileTheResultsArriveKeepThemOutOfTouch) 
     options.home = true;
     Driver app(options);
     app.wait(1);
-    app.tap(Target::text("Search-btn.png"));
+    app.tap(Target::picture("Search-btn.png"));
     app.expect(Target::text("btnAply"));
     app.tap(Target::text("btnAply"));
     app.wait(0.3);

@@ -29,8 +29,8 @@ void openEditor(Driver& app) {
     const std::string ownBox = ApiFunctions::getUserDetails("user_token", ApiFunctions::kTextMember);
     app.expect(Target::text(ownBox));
     app.tap(Target::text(ownBox));
-    app.expect(Target::text("UserProfile/btnEdit.png"));
-    app.tap(Target::text("UserProfile/btnEdit.png"));
+    app.expect(Target::picture("UserProfile/btnEdit.png"));
+    app.tap(Target::picture("UserProfile/btnEdit.png"));
     app.expect(Target::text("img1"));
 }
 

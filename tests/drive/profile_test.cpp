@@ -100,12 +100,12 @@ TEST(Profile, AnOwnRecordWhosePopupRecordIsNoObjectClosesTheProfileUnderNoPopup)
                         R"("response":-9223372036854775808,"result":{"user_token":")" +
                         own + R"("}})";
     });
-    app.tap(Target::text("Profile-bg.png"));
+    app.tap(Target::picture("Profile-bg.png"));
     app.wait(2);
     EXPECT_FALSE(profile());
     EXPECT_FALSE(app.find(Target::text("ExitPopup"))) << app.onScreen();
     app.setReplyFilter(nullptr);
-    app.tap(Target::text("setting-btn.png"));
+    app.tap(Target::picture("setting-btn.png"));
     app.expect(Target::text("Accounts"), 1);
 }
 
@@ -198,7 +198,7 @@ TEST(Profile, ABlockedPlayerIsListedInTheSettingsUntilUnblockedThere) {
     app.key(eng::Key::Back);
     app.wait(0.5);
     ASSERT_FALSE(profile());
-    app.tap(Target::text("setting-btn.png"));
+    app.tap(Target::picture("setting-btn.png"));
     app.expect(Target::text("Accounts"), 1);
     app.tap(Target::text("General"));
     app.drag({1200, 300}, {1200, 900});
@@ -247,32 +247,32 @@ TEST(Profile, APhotoOfTheOwnProfileOpensTheViewerAndItsArrowsPage) {
     write.bind(2, ApiFunctions::getUserDetails("user_referral_id", ApiFunctions::kTextMember));
     ASSERT_EQ(write.exec(), 1);
 
-    app.tap(Target::text("Profile-bg.png"));
-    app.expect(Target::text("UserProfile/btnEdit.png"));
+    app.tap(Target::picture("Profile-bg.png"));
+    app.expect(Target::picture("UserProfile/btnEdit.png"));
     ASSERT_TRUE(profile() && profile()->isSelfProfile());
     app.wait(1);
     // The first photo fills the top of the strip; the next ones lie below it, partly out of view.
     app.tap(Target::at(550, 600));
     // The arrows show once every photo has arrived.
-    app.expect(Target::text("gallery-rht-arrow.png"), 5);
+    app.expect(Target::picture("gallery-rht-arrow.png"), 5);
     auto* viewer = childNamed<GallerySliderLayer>(eng::Director::get().runningScene(), GallerySliderLayer::kNodeName);
     ASSERT_TRUE(viewer);
     EXPECT_EQ(viewer->urls().size(), 3u);
     EXPECT_EQ(viewer->pageView()->currentPageIndex(), 0);
     for (int page : {1, 2}) {
-        app.tap(Target::text("gallery-rht-arrow.png"));
+        app.tap(Target::picture("gallery-rht-arrow.png"));
         app.wait(0.5);
         EXPECT_EQ(viewer->pageView()->currentPageIndex(), page);
     }
     // On the last page the right arrow is dimmed and does nothing.
-    app.tap(Target::text("Dis_gallery-rht-arrow.png"));
+    app.tap(Target::picture("Dis_gallery-rht-arrow.png"));
     app.wait(0.5);
     EXPECT_EQ(viewer->pageView()->currentPageIndex(), 2);
-    app.tap(Target::text("gallery-lft-arrow.png"));
+    app.tap(Target::picture("gallery-lft-arrow.png"));
     app.wait(0.5);
     EXPECT_EQ(viewer->pageView()->currentPageIndex(), 1);
 
-    app.tap(Target::text("close.png"));
+    app.tap(Target::picture("close.png"));
     app.wait(0.5);
     EXPECT_FALSE(childNamed(eng::Director::get().runningScene(), GallerySliderLayer::kNodeName));
     EXPECT_TRUE(profile());
@@ -423,7 +423,7 @@ TEST(ProfilePopups, UpdateInfoShowsTheServersWordOnceTheGenderIsSaved) {
 TEST(ProfilePopups, ADefaultAvatarBecomesAPhotoTheServerServes) {
     Driver app({.home = true});
     app.open("avatar-picker");
-    app.tap(Target::text("avt_3.png"));
+    app.tap(Target::picture("avt_3.png"));
     app.wait(2);
     const std::string address = ApiFunctions::getUserDetails("profile_image", ApiFunctions::kTextMember);
     ASSERT_TRUE(address.ends_with("/up/uploads/avatars/avt_3.png")) << address;
@@ -436,7 +436,7 @@ TEST(ProfilePopups, ADefaultAvatarBecomesAPhotoTheServerServes) {
 // at its first row.
 TEST(Profile, ABlockedListReplyReplacesTheRowsOfTheOneBeforeAndOpensAtTheFirstRow) {
     Driver app({.home = true});
-    app.tap(Target::text("setting-btn.png"));
+    app.tap(Target::picture("setting-btn.png"));
     app.expect(Target::text("Accounts"), 1);
     eng::Node* settings = eng::Director::get().runningScene()->childByName("SETTING_LAYER");
     ASSERT_TRUE(settings);

@@ -18,7 +18,7 @@ TEST(TableScreenshot, TheCameraButtonWritesThePictureAndShowsItInItsPopup) {
     gl->attachToDirector();
     GamePlay* table = GamePlay::runningTable();
     ASSERT_NE(table, nullptr);
-    app.tap(drive::Target::text("screen-ic.png"));  // the camera beside the store
+    app.tap(drive::Target::picture("screen-ic.png"));  // the camera beside the store
     app.wait(0.5);
     eng::Node* popup = table->childByName("SCREENSHOT_LAYER");
     ASSERT_NE(popup, nullptr);

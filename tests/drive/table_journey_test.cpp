@@ -35,7 +35,7 @@ bool ownTurnShows(const Driver& app) {
 
 /// Play Now, then PLAY in the buy-in popup, and OK to the note that the chips come with the next hand.
 void buyInByPlayNow(Driver& app) {
-    app.tap(Target::text("poker_playNow.png"));
+    app.tap(Target::picture("poker_playNow.png"));
     app.expectScene(GamePlay::kSceneName, 10);
     app.expect(Target::text("PLAY"), 30);
     app.tap(Target::text("PLAY"));
@@ -45,7 +45,7 @@ void buyInByPlayNow(Driver& app) {
 
 /// Calls, or checks where nothing is to call.
 void callOrCheck(Driver& app) {
-    app.tap(Target::text(shows(app, "gameplayIcon/call.png") ? "gameplayIcon/call.png" : "gameplayIcon/check.png"));
+    app.tap(Target::picture(shows(app, "gameplayIcon/call.png") ? "gameplayIcon/call.png" : "gameplayIcon/check.png"));
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ TEST(TableJourney, TheHandRankingsPanelMakesWayForTheOwnTurnAndComesBack) {
     app.wait(0.6);
     callOrCheck(app);
     ASSERT_TRUE(app.waitUntil(1, [&] { return !ownTurnShows(app); }));
-    app.tap(Target::text("gameplayIcon/hands.png"));
+    app.tap(Target::picture("gameplayIcon/hands.png"));
     app.wait(0.3);
     ASSERT_NE(t->childByName(GamePlay::kHandRankingsName), nullptr);
     ASSERT_TRUE(app.waitUntil(90, ownTurn));
@@ -145,7 +145,7 @@ TEST(TableJourney, TheMenuDrawerEndsAtTheWindowsRightEdgeAtEveryShape) {
             app.waitUntil(20, [] { return GamePlay::runningTable() && GamePlay::runningTable()->ownPlayer(); }));
         app.wait(1);
         if (shows(app, "OK")) app.tap(Target::text("OK"));
-        app.tap(Target::text("gameplayIcon/menuIcon.png"));
+        app.tap(Target::picture("gameplayIcon/menuIcon.png"));
         app.wait(1);
         eng::Node* drawer = app.find(Target::text("GameMenu"));
         ASSERT_TRUE(drawer) << size.width << "x" << size.height;
@@ -167,7 +167,7 @@ TEST(TableJourney, TheMenuDrawerEndsAtTheWindowsRightEdgeAtEveryShape) {
         }
         // The table's own buttons beside the drawer take no touch: a tap on a seat's gift button closes the
         // drawer and opens no gift store over it.
-        app.tap(Target::text("gift-icon.png"));
+        app.tap(Target::picture("gift-icon.png"));
         app.wait(1);
         EXPECT_FALSE(app.find(Target::text("GameMenu"))) << size.width << "x" << size.height;
         EXPECT_FALSE(GamePlay::runningTable()->childByName(GiftLayer::kNodeName)) << size.width << "x" << size.height;
@@ -226,7 +226,7 @@ TEST(TableJourney, BackUnderTheConnectingLoaderOpensTheMenuOverItAsAWayOut) {
     app.key(eng::Key::Back);
     app.wait(0.5);
     // Its buttons take the touch, not the loader under it.
-    app.tap(Target::text("creator/GameMenu/lobby.png"));
+    app.tap(Target::picture("creator/GameMenu/lobby.png"));
     app.expectScene(GameTableSelectionScene::kSceneName, 5);
 }
 

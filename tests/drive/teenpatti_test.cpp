@@ -44,13 +44,13 @@ std::int64_t allChips(Driver& app) {
 /// Home, Teen Patti, the variant, the lobby's PLAY and the buy-in: seated at a table of the variant.
 void sitAtTeenPatti(Driver& app, const char* variant) {
     app.wait(1);
-    app.tap(Target::text("selectedGamePoker.png"));
-    app.tap(Target::text("teen_lobby.png"));
+    app.tap(Target::picture("selectedGamePoker.png"));
+    app.tap(Target::picture("teen_lobby.png"));
     app.expect(Target::text(variant), 5);
     app.tap(Target::text(variant));
     app.expectScene(GameTableSelectionScene::kSceneName, 10);
     app.wait(3);
-    app.tap(Target::text("LobbyScreen/new/play button.png"));
+    app.tap(Target::picture("LobbyScreen/new/play button.png"));
     app.expectScene(GamePlay::kSceneName, 10);
     app.expect(Target::text("PLAY"), 15);
     app.tap(Target::text("PLAY"));
@@ -70,14 +70,14 @@ bool tapOwnButton(Driver& app, unsigned roll) {
     };
     for (const auto& pair : kChoices) {
         for (const char* picture : pair) {
-            if (!app.find(Target::text(picture))) continue;
-            if (roll % 3 == 0 && app.find(Target::text(pair[1]))) picture = pair[1];
-            app.tap(Target::text(picture));
+            if (!app.find(Target::picture(picture))) continue;
+            if (roll % 3 == 0 && app.find(Target::picture(pair[1]))) picture = pair[1];
+            app.tap(Target::picture(picture));
             return true;
         }
     }
-    if (app.find(Target::text("gameplayIcon/TPbutton/pack.png")) && roll % 9 == 0) {
-        app.tap(Target::text("gameplayIcon/TPbutton/pack.png"));
+    if (app.find(Target::picture("gameplayIcon/TPbutton/pack.png")) && roll % 9 == 0) {
+        app.tap(Target::picture("gameplayIcon/TPbutton/pack.png"));
         return true;
     }
     return false;
@@ -145,8 +145,8 @@ TEST(TeenPatti, BackFromTheBackgroundMidHandTheTableIsRebuiltAsTheServerHasIt) {
     for (int i = 0; i < 400 && !(table->isRunning() && table->hand()->player(table->seats().find(user)->chair)); ++i)
         app.wait(0.25);
     ASSERT_TRUE(table->isRunning());
-    if (app.find(Target::text("gameplayIcon/TPbutton/seeCard.png")))
-        app.tap(Target::text("gameplayIcon/TPbutton/seeCard.png"));
+    if (app.find(Target::picture("gameplayIcon/TPbutton/seeCard.png")))
+        app.tap(Target::picture("gameplayIcon/TPbutton/seeCard.png"));
     app.wait(0.5);
     eng::Handle<Player> before(GamePlay::runningTable()->ownPlayer());
     app.background();

@@ -19,7 +19,7 @@ TEST(HelpJourney, TheTeenPattiRulesOfTheSettingsScrollAndBackClosesOnlyThem) {
     Driver::Options options;
     options.home = true;
     Driver app(options);
-    app.tap(Target::text("setting-btn.png"));
+    app.tap(Target::picture("setting-btn.png"));
     app.expect(Target::text("Accounts"), 1);
     app.tap(Target::text("General"));
     for (int i = 0; i < 2; ++i) {
@@ -27,9 +27,9 @@ TEST(HelpJourney, TheTeenPattiRulesOfTheSettingsScrollAndBackClosesOnlyThem) {
         app.wait(1);
     }
     app.tap(Target::text("btnTeenPattiRules"));
-    app.expect(Target::text("teenPatti_Tutorial/text1.png"), 1);
+    app.expect(Target::picture("teenPatti_Tutorial/text1.png"), 1);
     auto* view =
-        dynamic_cast<eng::ScrollView*>(app.find(Target::text("teenPatti_Tutorial/text1.png"))->parent()->parent());
+        dynamic_cast<eng::ScrollView*>(app.find(Target::picture("teenPatti_Tutorial/text1.png"))->parent()->parent());
     ASSERT_TRUE(view);
     float before = view->innerContainerPosition().y;
     app.drag({1200, 300}, {1200, 900});
@@ -37,7 +37,7 @@ TEST(HelpJourney, TheTeenPattiRulesOfTheSettingsScrollAndBackClosesOnlyThem) {
     EXPECT_NE(view->innerContainerPosition().y, before) << "the pictures scroll";
     app.key(eng::Key::Back);
     app.wait(0.5);
-    EXPECT_FALSE(app.find(Target::text("teenPatti_Tutorial/text1.png")));
+    EXPECT_FALSE(app.find(Target::picture("teenPatti_Tutorial/text1.png")));
     app.expect(Target::text("General"), 1);  // the settings screen stays
 }
 
@@ -57,7 +57,7 @@ TEST(HelpJourney, TheLessonByNextEndsOnHomeByPlay) {
             EXPECT_EQ(lesson->seat(0)->tableChips(), 350);
         }
     }
-    app.tap(Target::text("tutorial-play-btn.png"));
+    app.tap(Target::picture("tutorial-play-btn.png"));
     app.expectScene(HomeScene::kSceneName, 5);
     EXPECT_EQ(eng::Director::get().sceneDepth(), 1u);
 }
@@ -65,7 +65,7 @@ TEST(HelpJourney, TheLessonByNextEndsOnHomeByPlay) {
 TEST(HelpJourney, ThePokerRulesOpenOnRevealingHandAndEachTabSwapsThePicture) {
     Driver app(Driver::Options{});
     app.open("poker-rules");
-    app.expect(Target::text("Tavlin_tutorial/scrollRule_5.png"), 1);
+    app.expect(Target::picture("Tavlin_tutorial/scrollRule_5.png"), 1);
     const char* tabs[] = {"HANDS", "BETS", "ACTIONS", "ROUNDS", "REVEALING HAND"};
     for (int i = 0; i < 5; ++i) {
         app.tap(Target::text(tabs[i]));

@@ -76,9 +76,9 @@ TEST(WindowFit, TheProfileEditorCoversTheWindowWithBackAndDoneInView) {
         SCOPED_TRACE(window.width);
         Driver app({.size = window, .home = true});
         app.wait(2);
-        app.tap(Target::text("Profile-bg.png"));
-        app.expect(Target::text("UserProfile/btnEdit.png"));
-        app.tap(Target::text("UserProfile/btnEdit.png"));
+        app.tap(Target::picture("Profile-bg.png"));
+        app.expect(Target::picture("UserProfile/btnEdit.png"));
+        app.tap(Target::picture("UserProfile/btnEdit.png"));
         app.expect(Target::text("btnRotate"));
         auto* editor = named<EditSelfProfileLayer>(app, EditSelfProfileLayer::kNodeName);
         expectCoversTheWindow(editor);
@@ -102,7 +102,7 @@ TEST(WindowFit, TheHomeRetryLoaderCoversTheWindowWithItsSpinnerInTheMiddle) {
         app.tap(Target::text("Retry"));
         auto* loader = named<LoaderLayer>(app, LoaderLayer::kNodeName);
         expectCoversTheWindow(loader);
-        auto* spinner = app.find(Target::text("loader.png"));
+        auto* spinner = app.find(Target::picture("loader.png"));
         ASSERT_TRUE(spinner);
         EXPECT_NEAR(spinner->worldBox().midX(), visibleArea().midX(), kSlack);
         EXPECT_NEAR(spinner->worldBox().midY(), visibleArea().midY(), kSlack);
@@ -117,7 +117,7 @@ TEST(WindowFit, TheScreenshotPopupDimsTheWholeWindowAndItsTitleKeepsOffTheCardsE
         app.expect(Target::text(ScreenShotLayer::kLayerName), 1);  // the capture waits for the hand to be drawn
         auto* popup = named<ScreenShotLayer>(app, ScreenShotLayer::kLayerName);
         expectCoversTheWindow(popup);
-        auto* card = app.find(Target::text("rate-us-bg.png"));
+        auto* card = app.find(Target::picture("rate-us-bg.png"));
         auto* title = dynamic_cast<eng::Label*>(app.find(Target::text("Screenshot saved.Choose your action.")));
         ASSERT_TRUE(card && title);
         expectInside(card->worldBox(), visibleArea());
@@ -145,7 +145,7 @@ TEST(WindowFit, TheGenderChoicesStandUnderTheirQuestionAndContinueInsideTheFrame
         Driver app({.size = window});
         app.open("signup-gender");
         auto* question = app.find(Target::text("I am a"));
-        auto* frame = app.find(Target::text("Sign_Up_panels/page_first_Box.png"));
+        auto* frame = app.find(Target::picture("Sign_Up_panels/page_first_Box.png"));
         ASSERT_TRUE(question && frame);
         for (const char* choice : {"Female", "Male", "More"}) {
             auto* label = app.find(Target::text(choice));

@@ -215,7 +215,7 @@ void leaveTheTable(Driver& app) {
 
 /// Home, Play Now, the buy-in closed, the table's menu, Exit to Lobby, and back home.
 void tripToTheTable(Driver& app) {
-    app.tap(Target::text("poker_playNow.png"));
+    app.tap(Target::picture("poker_playNow.png"));
     app.expect(Target::text("btnPlay"), 30);
     app.key(eng::Key::Back);
     app.wait(0.5);

@@ -39,7 +39,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// What a command aims at: a visible text, a node name or a picture's file name; or a point in design points.
+/// What a command aims at: a visible text, a node name or a picture's file name (picture: that alone, with or without
+/// its folders); or a point in design points.
 /// With `beside`, the one of that name in the row of a visible "beside" (the Invite on Lena's row): of those that
 /// share the smallest enclosing node with it, the nearest. Such a row counts as shown, and is tapped, once it
 /// stands still.
@@ -47,8 +48,10 @@ struct Target {
     std::string label;
     std::optional<eng::Vec2> point;
     std::string beside;
+    bool pictureOnly = false;
 
     static Target text(std::string label) { return {std::move(label), std::nullopt, {}}; }
+    static Target picture(std::string file) { return {std::move(file), std::nullopt, {}, true}; }
     static Target at(float x, float y) { return {{}, eng::Vec2{x, y}, {}}; }
     [[nodiscard]] Target besides(std::string anchor) const {
         Target scoped = *this;

@@ -21,7 +21,8 @@ eng::Vec2 centreOf(const eng::Node& node) {
 }
 
 eng::Node* Driver::find(const Target& target) const {
-    return screen::find(target.label, target.beside);
+    return screen::find(target.label, target.beside,
+                        target.pictureOnly ? screen::Naming::Picture : screen::Naming::Any);
 }
 
 bool Driver::listAt(eng::Vec2 point) const {

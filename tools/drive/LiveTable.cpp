@@ -23,7 +23,7 @@ void tapNode(Driver& app, const eng::Node* node) {
 }  // namespace
 
 bool sitAtLiveHoldemTable(Driver& app, double seconds) {
-    app.tap(Target::text("poker_playNow.png"));
+    app.tap(Target::picture("poker_playNow.png"));
     // Play Now seats the player at once or shows the lobby first; the buy-in comes at the chair.
     for (int poll = 0; poll * kPollSeconds < seconds; ++poll) {
         app.wait(kPollSeconds);
@@ -31,8 +31,8 @@ bool sitAtLiveHoldemTable(Driver& app, double seconds) {
             app.tap(Target::text("btnPlay"));
             return true;
         }
-        if (app.find(Target::text("LobbyScreen/new/play button.png")))
-            app.tap(Target::text("LobbyScreen/new/play button.png"));
+        if (app.find(Target::picture("LobbyScreen/new/play button.png")))
+            app.tap(Target::picture("LobbyScreen/new/play button.png"));
     }
     return false;
 }

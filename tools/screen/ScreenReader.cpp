@@ -84,21 +84,21 @@ void forEachShown(const std::function<void(eng::Node&)>& visit) {
     if (eng::Scene* scene = eng::Director::get().runningScene()) forEachShown(*scene, visit);
 }
 
-bool names(const eng::Node& node, std::string_view label) {
-    if (node.name() == label) return true;
+bool names(const eng::Node& node, std::string_view label, Naming naming) {
+    if (naming == Naming::Any && node.name() == label) return true;
     auto said = node.describe();
-    if (!said.text.empty() && (said.text == label || trimmed(said.text) == label)) return true;
+    if (naming == Naming::Any && !said.text.empty() && (said.text == label || trimmed(said.text) == label)) return true;
     return !said.picture.empty() && (said.picture == label || baseName(said.picture) == label);
 }
 
-eng::Node* find(std::string_view label, std::string_view beside) {
+eng::Node* find(std::string_view label, std::string_view beside, Naming naming) {
     eng::Node* found = nullptr;
     eng::Rect view = visibleRect();
     std::vector<eng::Node*> anchors;
     std::vector<eng::Node*> named;
     forEachShown([&](eng::Node& node) {
         if (!node.worldBox().intersects(view)) return;
-        if (names(node, label)) {
+        if (names(node, label, naming)) {
             found = &node;
             named.push_back(&node);
         }
