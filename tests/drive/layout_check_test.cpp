@@ -1,4 +1,5 @@
 // The driver's layout check on small scenes, each with one fault or its sound twin.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -78,8 +79,9 @@ eng::Button* button(eng::Node* parent, eng::Size size, eng::Vec2 at) {
     return made;
 }
 
-eng::ColorLayer* modal(eng::Node* parent, eng::Size size) {
-    auto* layer = eng::ColorLayer::create({0, 0, 0, 160}, size);
+// A layer that takes every touch, dimming what lies behind it by dim (of 255).
+eng::ColorLayer* modal(eng::Node* parent, eng::Size size, std::uint8_t dim = 160) {
+    auto* layer = eng::ColorLayer::create({0, 0, 0, dim}, size);
     layer->addTouchListener(eng::TouchListener::claimingEverything());
     parent->addChild(layer);
     return layer;
@@ -96,6 +98,21 @@ eng::ScrollView* list(eng::Node* parent, eng::Size size, eng::Vec2 at, Scroll sc
     if (scroll != Scroll::None) made->setInnerContainerSize({size.width, 2 * size.height});
     if (scroll == Scroll::Halfway) made->setInnerContainerPosition({0, -size.height / 2});
     made->setPosition(at);
+    parent->addChild(made);
+    return made;
+}
+
+// A layer over the whole design that takes every touch and dims nothing.
+eng::ColorLayer* clearBlocker(eng::Node* parent) {
+    return modal(parent, {2400, 1080}, 0);
+}
+
+// The lobby's carousel of tables: a list across the window, scrolled a table on from its start.
+eng::ScrollView* carousel(eng::Node* parent) {
+    auto* made = eng::ScrollView::create({2400, 620}, eng::ScrollView::Direction::Horizontal);
+    made->setInnerContainerSize({4000, 620});
+    made->setInnerContainerPosition({-1000, 0});
+    made->setPosition({0, 316});
     parent->addChild(made);
     return made;
 }
@@ -484,17 +501,12 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
         {"a transparent layer that takes every touch over the buttons of the screen",
          [](eng::Scene* s) {
              button(s, {210, 70}, {1600, 500});
-             auto* blocker = eng::ColorLayer::create({0, 0, 0, 0}, {2400, 1080});
-             blocker->addTouchListener(eng::TouchListener::claimingEverything());
-             s->addChild(blocker);
+             clearBlocker(s);
          },
          "modal: layer"},
         {"a screen's own transparent layer that takes every touch over nothing that answers one",
          [](eng::Scene* s) {
-             auto* screen = eng::ColorLayer::create({0, 0, 0, 0}, {2400, 1080});
-             screen->addTouchListener(eng::TouchListener::claimingEverything());
-             s->addChild(screen);
-             button(screen, {210, 70}, {1600, 500});
+             button(clearBlocker(s), {210, 70}, {1600, 500});
          },
          nullptr},
         {"a transparent panel over the buttons of the screen that the first touch anywhere closes",
@@ -511,20 +523,14 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
          [](eng::Scene* s) {
              button(s, {210, 70}, {1600, 200});
              button(square(modal(s, {2400, 1080}), 600, {1200, 540}), {210, 70}, {300, 100});
-             auto* front = eng::ColorLayer::create({0, 0, 0, 0}, {2400, 1080});
-             front->addTouchListener(eng::TouchListener::claimingEverything());
-             s->addChild(front);
-             square(front, 600, {1200, 540});
+             square(clearBlocker(s), 600, {1200, 540});
          },
          nullptr},
         {"a transparent popup over a dimmed one, whose button shows beside its box",
          [](eng::Scene* s) {
              button(s, {210, 70}, {1600, 200});
              button(square(modal(s, {2400, 1080}), 600, {1200, 540}), {210, 70}, {300, 100});
-             auto* front = eng::ColorLayer::create({0, 0, 0, 0}, {2400, 1080});
-             front->addTouchListener(eng::TouchListener::claimingEverything());
-             s->addChild(front);
-             square(front, 400, {1200, 640});
+             square(clearBlocker(s), 400, {1200, 640});
          },
          "modal: layer"},
         {"a transparent blocker whose popup draws a dim under it",
@@ -533,9 +539,7 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
              auto* popup = eng::Node::create();
              s->addChild(popup);
              popup->addChild(eng::ColorLayer::create({0, 0, 0, 160}, {2400, 1080}));
-             auto* blocker = eng::ColorLayer::create({0, 0, 0, 0}, {2400, 1080});
-             blocker->addTouchListener(eng::TouchListener::claimingEverything());
-             popup->addChild(blocker);
+             clearBlocker(popup);
          },
          nullptr},
         {"a text that reads a missing key",
@@ -589,23 +593,13 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
          nullptr},
         {"a table of a carousel that the list's edge cuts to a strip, under a corner button drawn after it",
          [](eng::Scene* s) {
-             auto* list = eng::ScrollView::create({2400, 620}, eng::ScrollView::Direction::Horizontal);
-             list->setInnerContainerSize({4000, 620});
-             list->setInnerContainerPosition({-1000, 0});
-             list->setPosition({0, 316});
-             s->addChild(list);
-             button(list->innerContainer(), {1190, 620}, {597, 310});
+             button(carousel(s)->innerContainer(), {1190, 620}, {597, 310});
              button(s, {130, 130}, {174, 975});
          },
          nullptr},
         {"a finger's button of a carousel, cut by the list's edge, under a corner button drawn after it",
          [](eng::Scene* s) {
-             auto* list = eng::ScrollView::create({2400, 620}, eng::ScrollView::Direction::Horizontal);
-             list->setInnerContainerSize({4000, 620});
-             list->setInnerContainerPosition({-1000, 0});
-             list->setPosition({0, 316});
-             s->addChild(list);
-             button(list->innerContainer(), {150, 150}, {1150, 584});
+             button(carousel(s)->innerContainer(), {150, 150}, {1150, 584});
              button(s, {130, 130}, {174, 975});
          },
          "overlap: control button"},
