@@ -50,13 +50,38 @@ void say(Driver& app, const std::string& text) {
     app.tap(Target::text("SEND"));
 }
 
+/// A member of the own profile's first friend ("user_token", "name"); empty when there is no friend.
+std::string firstFriend(const char* member) {
+    const auto friends = eng::Json::parse(ApiFunctions::getUserDetails("friends", ApiFunctions::kArrayMember));
+    return friends && friends->size() > 0 ? friends->at(0)[member].text() : std::string();
+}
+
+/// Opens home's messages, picks the first friend in the new chat picker and waits for the conversation's history;
+/// the friend's token, or empty when that fails.
+std::string chatWithTheFirstFriend(Driver& app) {
+    app.tap(Target::picture("chat-btn.png"));
+    app.expect(Target::text("NEW CHAT"));
+    app.tap(Target::text("NEW CHAT"));
+    std::string token = firstFriend("user_token");
+    if (token.empty()) {
+        ADD_FAILURE() << "the player has no friend to pick";
+        return {};
+    }
+    app.expect(Target::text(token));
+    app.tap(Target::text(token));
+    if (!app.waitUntil(5, [] { return conversation() && conversation()->historyLoaded(); })) {
+        ADD_FAILURE() << "the conversation's history did not come";
+        return {};
+    }
+    return token;
+}
+
 TEST(ChatJourney, MessageOnAProfileOpensTheConversationAndAHousePlayerAnswersLive) {
     Driver app({.home = true});
     app.wait(1);
     // A friend's profile: Message is for friends.
-    const auto friends = eng::Json::parse(ApiFunctions::getUserDetails("friends", ApiFunctions::kArrayMember));
-    ASSERT_TRUE(friends && friends->size() > 0);
-    const std::string token = friends->at(0)["user_token"].text();
+    const std::string token = firstFriend("user_token");
+    ASSERT_FALSE(token.empty());
     app.tap(Target::text(token));
     app.expect(Target::text("btnMessage"));
     app.tap(Target::text("btnMessage"));
@@ -90,15 +115,8 @@ TEST(ChatJourney, MessageOnAProfileOpensTheConversationAndAHousePlayerAnswersLiv
 
 TEST(ChatJourney, TheNewChatPickerStartsAConversationAndAnAnswerRaisesTheBannerOnTheList) {
     Driver app({.home = true});
-    app.tap(Target::picture("chat-btn.png"));
-    app.expect(Target::text("NEW CHAT"));
-    app.tap(Target::text("NEW CHAT"));
-    const auto friends = eng::Json::parse(ApiFunctions::getUserDetails("friends", ApiFunctions::kArrayMember));
-    ASSERT_TRUE(friends && friends->size() > 0);
-    const std::string token = friends->at(0)["user_token"].text();
-    app.expect(Target::text(token));
-    app.tap(Target::text(token));
-    ASSERT_TRUE(app.waitUntil(5, [] { return conversation() && conversation()->historyLoaded(); }));
+    const std::string token = chatWithTheFirstFriend(app);
+    ASSERT_FALSE(token.empty());
     EXPECT_EQ(conversation()->friendToken(), token);
 
     say(app, "a game tonight?");
@@ -150,14 +168,7 @@ namespace {
 
 TEST(ChatJourney, BlockFromTheMenuStopsSendingUntilUnblockedAndClearChatEmptiesForGood) {
     Driver app({.home = true});
-    app.tap(Target::picture("chat-btn.png"));
-    app.tap(Target::text("NEW CHAT"));
-    const auto friends = eng::Json::parse(ApiFunctions::getUserDetails("friends", ApiFunctions::kArrayMember));
-    ASSERT_TRUE(friends && friends->size() > 0);
-    const std::string token = friends->at(0)["user_token"].text();
-    app.expect(Target::text(token));
-    app.tap(Target::text(token));
-    ASSERT_TRUE(app.waitUntil(5, [] { return conversation() && conversation()->historyLoaded(); }));
+    ASSERT_FALSE(chatWithTheFirstFriend(app).empty());
     say(app, "first word");
     ASSERT_TRUE(app.waitUntil(5, [] { return received(conversation()) == 1; }));
 
@@ -167,7 +178,7 @@ TEST(ChatJourney, BlockFromTheMenuStopsSendingUntilUnblockedAndClearChatEmptiesF
     // The server's word on the block shows until the player takes it away.
     app.expect(Target::text("You will no longer see this player."), 2);
     app.tap(Target::text("OK"));
-    std::string name = friends->at(0)["name"].text();
+    std::string name = firstFriend("name");
     app.expect(Target::text(Common::getUserFirstName(name) + " is Blocked"), 2);
     const std::size_t before = conversation()->records().size();
     say(app, "while blocked");

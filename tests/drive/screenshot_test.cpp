@@ -1,5 +1,6 @@
 // The table's screen capture: the screen drawn into a picture file, then the popup that shows it.
 #include <filesystem>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,30 @@
 #include "engine/scene/Scene.h"
 #include "tools/drive/Driver.h"
 
-TEST(TableScreenshot, TheCameraButtonWritesThePictureAndShowsItInItsPopup) {
+namespace {
+
+// A seated table that draws, as the capture needs; skipped where no drawing context can be made.
+class TableScreenshot : public testing::Test {
+protected:
+    void SetUp() override {
+        app.open("table-seated");
+        // The driver draws only for its own pictures; the window of the app always has its renderer.
+        gl = eng::OffscreenContext::create(2400, 1080);
+        if (!gl) GTEST_SKIP() << "no drawing context here";
+        gl->attachToDirector();
+        table = GamePlay::runningTable();
+        ASSERT_NE(table, nullptr);
+    }
+    void TearDown() override { eng::Director::get().setRenderer(nullptr); }
+
     drive::Driver app;
-    app.open("table-seated");
-    // The driver draws only for its own pictures; the window of the app always has its renderer.
-    auto gl = eng::OffscreenContext::create(2400, 1080);
-    if (!gl) GTEST_SKIP() << "no drawing context here";
-    gl->attachToDirector();
-    GamePlay* table = GamePlay::runningTable();
-    ASSERT_NE(table, nullptr);
+    std::unique_ptr<eng::OffscreenContext> gl;
+    GamePlay* table = nullptr;
+};
+
+}  // namespace
+
+TEST_F(TableScreenshot, TheCameraButtonWritesThePictureAndShowsItInItsPopup) {
     app.tap(drive::Target::picture("screen-ic.png"));  // the camera beside the store
     app.wait(0.5);
     eng::Node* popup = table->childByName("SCREENSHOT_LAYER");
@@ -27,19 +43,10 @@ TEST(TableScreenshot, TheCameraButtonWritesThePictureAndShowsItInItsPopup) {
         written = written || entry.path().filename().string().starts_with("screenshot_");
     }
     EXPECT_TRUE(written);
-    eng::Director::get().setRenderer(nullptr);
 }
 
 // Each action of the popup is answered by the host, which closes the popup: the album's with its note.
-TEST(TableScreenshot, AddToAlbumKeepsThePictureAndSaysSoAndEmailOpensAMessage) {
-    drive::Driver app;
-    app.open("table-seated");
-    auto gl = eng::OffscreenContext::create(2400, 1080);
-    if (!gl) GTEST_SKIP() << "no drawing context here";
-    gl->attachToDirector();
-    GamePlay* table = GamePlay::runningTable();
-    ASSERT_NE(table, nullptr);
-
+TEST_F(TableScreenshot, AddToAlbumKeepsThePictureAndSaysSoAndEmailOpensAMessage) {
     table->captureScreen();
     app.expect(drive::Target::text("Add to album"), 1);
     app.tap(drive::Target::text("Add to album"));
@@ -55,5 +62,4 @@ TEST(TableScreenshot, AddToAlbumKeepsThePictureAndSaysSoAndEmailOpensAMessage) {
     ASSERT_FALSE(app.openedUrls().empty());
     EXPECT_TRUE(app.openedUrls().back().starts_with("mailto:"));
     EXPECT_FALSE(app.showsText("Your photo has been saved."));
-    eng::Director::get().setRenderer(nullptr);
 }
