@@ -119,8 +119,8 @@ TEST(Profile, AHousePlayerAddedAsAFriendTakesItAtOnceAndTheProfileSaysSo) {
     app.expect(Target::text("Delete Friend"));
     EXPECT_FALSE(app.find(Target::text("Cancel Request")));
     // The button under the words shows what a tap now does: remove the friend.
-    EXPECT_TRUE(app.find(Target::text("UserProfile/btnDeleteFriend.png")));
-    EXPECT_FALSE(app.find(Target::text("UserProfile/btnAddFriend.png")));
+    EXPECT_TRUE(app.find(Target::picture("UserProfile/btnDeleteFriend.png")));
+    EXPECT_FALSE(app.find(Target::picture("UserProfile/btnAddFriend.png")));
     // Friends may write to each other: Message opens the conversation.
     app.tap(Target::text("btnMessage"));
     app.expect(Target::text("chat_screen_text_box"));

@@ -184,9 +184,9 @@ TEST(TableJourney, TheRaisePanelStandsClearOfTheMenuButtonTheTurnButtonsAndTheCa
             return ownTurnShows(app);
         })) << shape;
         app.wait(0.6);
-        app.tap(Target::text("gameplayIcon/raise.png"));
+        app.tap(Target::picture("gameplayIcon/raise.png"));
         app.wait(1);
-        eng::Node* panel = app.find(Target::text("chipsSlider/raisePanel.png"));
+        eng::Node* panel = app.find(Target::picture("chipsSlider/raisePanel.png"));
         ASSERT_TRUE(panel) << shape;
         const eng::Rect box = panel->worldBox();
         const eng::Director& director = eng::Director::get();
