@@ -19,7 +19,7 @@
 #include "engine/ui/EditBox.h"
 #include "server/Backend.h"
 #include "tools/drive/Driver.h"
-#include "tools/drive/IntendedFindings.h"
+#include "tools/drive/check/IntendedFindings.h"
 
 namespace {
 

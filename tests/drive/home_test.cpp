@@ -28,7 +28,7 @@
 #include "server/Backend.h"
 #include "server/store/Users.h"
 #include "tools/drive/Driver.h"
-#include "tools/drive/IntendedFindings.h"
+#include "tools/drive/check/IntendedFindings.h"
 
 namespace {
 

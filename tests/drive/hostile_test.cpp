@@ -18,8 +18,8 @@
 #include "engine/text/Label.h"
 #include "tests/support/TempData.h"
 #include "tools/drive/Driver.h"
-#include "tools/drive/HostileSights.h"
 #include "tools/drive/Mutator.h"
+#include "tools/drive/check/HostileSights.h"
 
 namespace {
 

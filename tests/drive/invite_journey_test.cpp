@@ -8,7 +8,7 @@
 #include "engine/scene/Node.h"
 #include "server/Backend.h"
 #include "tools/drive/Driver.h"
-#include "tools/drive/IntendedFindings.h"
+#include "tools/drive/check/IntendedFindings.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ScrollView.h"
 #include "tools/drive/Driver.h"
-#include "tools/drive/IntendedFindings.h"
-#include "tools/drive/ScreenCatalogue.h"
+#include "tools/drive/check/IntendedFindings.h"
+#include "tools/drive/samples/ScreenCatalogue.h"
 
 namespace {
 

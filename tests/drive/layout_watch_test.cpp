@@ -15,7 +15,7 @@
 #include "engine/text/Label.h"
 #include "tests/support/drive/JourneyWatch.h"
 #include "tools/drive/Driver.h"
-#include "tools/drive/IntendedFindings.h"
+#include "tools/drive/check/IntendedFindings.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "server/teenpatti/TeenPattiTable.h"
 #include "tests/support/Environment.h"
 #include "tools/drive/Driver.h"
-#include "tools/drive/IntendedFindings.h"
+#include "tools/drive/check/IntendedFindings.h"
 
 namespace {
 

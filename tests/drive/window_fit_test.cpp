@@ -16,7 +16,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "tools/drive/Driver.h"
-#include "tools/drive/IntendedFindings.h"
+#include "tools/drive/check/IntendedFindings.h"
 
 namespace {
 

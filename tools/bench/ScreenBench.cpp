@@ -10,7 +10,7 @@
 #include "tools/bench/Benches.h"
 #include "tools/bench/NullRenderer.h"
 #include "tools/drive/Driver.h"
-#include "tools/drive/ScreenCatalogue.h"
+#include "tools/drive/samples/ScreenCatalogue.h"
 
 namespace bench {
 namespace {

@@ -15,9 +15,9 @@
 #include "engine/scene/Scene.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/DriverState.h"
-#include "tools/drive/HostileSights.h"
 #include "tools/drive/Mutator.h"
-#include "tools/drive/ScreenCatalogue.h"
+#include "tools/drive/check/HostileSights.h"
+#include "tools/drive/samples/ScreenCatalogue.h"
 
 namespace drive {
 namespace {

@@ -13,11 +13,11 @@
 #include "engine/scene/Scene.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/DriverState.h"
-#include "tools/drive/EconomySamples.h"
-#include "tools/drive/IntendedFindings.h"
-#include "tools/drive/OpenFaults.h"
-#include "tools/drive/SampleScenes.h"
-#include "tools/drive/ScreenCatalogue.h"
+#include "tools/drive/check/IntendedFindings.h"
+#include "tools/drive/check/OpenFaults.h"
+#include "tools/drive/samples/EconomySamples.h"
+#include "tools/drive/samples/SampleScenes.h"
+#include "tools/drive/samples/ScreenCatalogue.h"
 #include "wire/Wire.h"
 
 namespace drive {

@@ -1,4 +1,4 @@
-#include "tools/drive/TutorialSamples.h"
+#include "tools/drive/samples/TutorialSamples.h"
 
 #include "core/common/Common.h"
 #include "core/home/RulePopups.h"
@@ -7,8 +7,8 @@
 #include "core/tutorial/TutorialScene.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
-#include "tools/drive/GamePlaySamples.h"
-#include "tools/drive/SampleScenes.h"
+#include "tools/drive/samples/GamePlaySamples.h"
+#include "tools/drive/samples/SampleScenes.h"
 
 namespace drive {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/drive/SeatSamples.h"
+#include "tools/drive/samples/SeatSamples.h"
 
 #include <string>
 
@@ -7,8 +7,8 @@
 #include "core/table/GamePlay.h"
 #include "core/table/Player.h"
 #include "engine/io/Files.h"
-#include "tools/drive/GamePlaySamples.h"
-#include "tools/drive/SampleScenes.h"
+#include "tools/drive/samples/GamePlaySamples.h"
+#include "tools/drive/samples/SampleScenes.h"
 
 namespace drive {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/drive/OverlaySamples.h"
+#include "tools/drive/samples/OverlaySamples.h"
 
 #include "catalogue/Emoji.h"
 #include "core/common/Common.h"
@@ -22,8 +22,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "tools/drive/GamePlaySamples.h"
-#include "tools/drive/SampleScenes.h"
+#include "tools/drive/samples/GamePlaySamples.h"
+#include "tools/drive/samples/SampleScenes.h"
 
 namespace drive {
 namespace {

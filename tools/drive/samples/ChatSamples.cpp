@@ -1,4 +1,4 @@
-#include "tools/drive/ChatSamples.h"
+#include "tools/drive/samples/ChatSamples.h"
 
 #include <fmt/format.h>
 
@@ -13,8 +13,8 @@
 #include "engine/io/Json.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "tools/drive/EconomySamples.h"
-#include "tools/drive/SampleScenes.h"
+#include "tools/drive/samples/EconomySamples.h"
+#include "tools/drive/samples/SampleScenes.h"
 
 namespace drive {
 

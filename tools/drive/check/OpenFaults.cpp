@@ -1,9 +1,9 @@
-#include "tools/drive/OpenFaults.h"
+#include "tools/drive/check/OpenFaults.h"
 
 #include <fmt/format.h>
 
 #include "core/home/HomeScene.h"
-#include "tools/drive/IntendedFindings.h"
+#include "tools/drive/check/IntendedFindings.h"
 
 namespace drive {
 

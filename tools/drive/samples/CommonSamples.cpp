@@ -1,4 +1,4 @@
-#include "tools/drive/CommonSamples.h"
+#include "tools/drive/samples/CommonSamples.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
-#include "tools/drive/SampleScenes.h"
+#include "tools/drive/samples/SampleScenes.h"
 
 namespace drive {
 namespace {

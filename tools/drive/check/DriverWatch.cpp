@@ -10,9 +10,9 @@
 #include "engine/scene/Scene.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/DriverState.h"
-#include "tools/drive/IntendedFindings.h"
-#include "tools/drive/OpenFaults.h"
-#include "tools/drive/ScreenCatalogue.h"
+#include "tools/drive/check/IntendedFindings.h"
+#include "tools/drive/check/OpenFaults.h"
+#include "tools/drive/samples/ScreenCatalogue.h"
 
 namespace drive {
 namespace {

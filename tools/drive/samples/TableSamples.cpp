@@ -1,4 +1,4 @@
-#include "tools/drive/TableSamples.h"
+#include "tools/drive/samples/TableSamples.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "tools/drive/SampleScenes.h"
+#include "tools/drive/samples/SampleScenes.h"
 
 namespace drive {
 namespace {

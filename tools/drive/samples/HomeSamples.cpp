@@ -1,4 +1,4 @@
-#include "tools/drive/HomeSamples.h"
+#include "tools/drive/samples/HomeSamples.h"
 
 #include <string>
 
@@ -13,8 +13,8 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Scene.h"
 #include "tools/drive/DriverState.h"
-#include "tools/drive/GamePlaySamples.h"
-#include "tools/drive/SampleScenes.h"
+#include "tools/drive/samples/GamePlaySamples.h"
+#include "tools/drive/samples/SampleScenes.h"
 
 namespace drive {
 namespace {

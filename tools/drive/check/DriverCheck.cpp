@@ -28,7 +28,7 @@
 #include "engine/ui/Widget.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/DriverState.h"
-#include "tools/drive/ScreenCatalogue.h"
+#include "tools/drive/samples/ScreenCatalogue.h"
 
 namespace drive {
 namespace {

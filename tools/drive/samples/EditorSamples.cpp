@@ -1,4 +1,4 @@
-#include "tools/drive/EditorSamples.h"
+#include "tools/drive/samples/EditorSamples.h"
 
 #include <string>
 
@@ -13,7 +13,7 @@
 #include "engine/action/Action.h"
 #include "engine/scene/Scene.h"
 #include "server/Config.h"
-#include "tools/drive/SampleScenes.h"
+#include "tools/drive/samples/SampleScenes.h"
 
 namespace drive {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/drive/GamePlaySamples.h"
+#include "tools/drive/samples/GamePlaySamples.h"
 
 #include <algorithm>
 #include <memory>

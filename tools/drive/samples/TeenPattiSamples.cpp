@@ -1,4 +1,4 @@
-#include "tools/drive/TeenPattiSamples.h"
+#include "tools/drive/samples/TeenPattiSamples.h"
 
 #include <memory>
 
@@ -14,8 +14,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
-#include "tools/drive/GamePlaySamples.h"
-#include "tools/drive/SampleScenes.h"
+#include "tools/drive/samples/GamePlaySamples.h"
+#include "tools/drive/samples/SampleScenes.h"
 
 namespace drive {
 namespace {

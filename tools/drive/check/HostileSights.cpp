@@ -1,4 +1,4 @@
-#include "tools/drive/HostileSights.h"
+#include "tools/drive/check/HostileSights.h"
 
 #include <array>
 #include <cmath>

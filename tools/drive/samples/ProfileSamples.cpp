@@ -1,4 +1,4 @@
-#include "tools/drive/ProfileSamples.h"
+#include "tools/drive/samples/ProfileSamples.h"
 
 #include <functional>
 #include <string>
@@ -27,7 +27,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "server/Config.h"
-#include "tools/drive/SampleScenes.h"
+#include "tools/drive/samples/SampleScenes.h"
 
 namespace drive {
 namespace {

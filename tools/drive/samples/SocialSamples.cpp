@@ -1,4 +1,4 @@
-#include "tools/drive/SocialSamples.h"
+#include "tools/drive/samples/SocialSamples.h"
 
 #include <array>
 #include <ctime>
@@ -27,8 +27,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EditBox.h"
-#include "tools/drive/EconomySamples.h"
-#include "tools/drive/SampleScenes.h"
+#include "tools/drive/samples/EconomySamples.h"
+#include "tools/drive/samples/SampleScenes.h"
 
 namespace drive {
 

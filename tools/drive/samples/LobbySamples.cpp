@@ -1,4 +1,4 @@
-#include "tools/drive/LobbySamples.h"
+#include "tools/drive/samples/LobbySamples.h"
 
 #include <iterator>
 #include <string>
@@ -11,7 +11,7 @@
 #include "core/net/ApiFunctions.h"
 #include "engine/action/Action.h"
 #include "server/Config.h"
-#include "tools/drive/SampleScenes.h"
+#include "tools/drive/samples/SampleScenes.h"
 
 namespace drive {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/drive/SampleScenes.h"
+#include "tools/drive/samples/SampleScenes.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "tools/drive/AccountSamples.h"
+#include "tools/drive/samples/AccountSamples.h"
 
 #include "core/account/AvatarCategorySelectionPopUp.h"
 #include "core/account/AvatarSelectionPopUp.h"
@@ -14,7 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
-#include "tools/drive/SampleScenes.h"
+#include "tools/drive/samples/SampleScenes.h"
 
 namespace drive {
 namespace {

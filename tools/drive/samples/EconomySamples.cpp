@@ -1,4 +1,4 @@
-#include "tools/drive/EconomySamples.h"
+#include "tools/drive/samples/EconomySamples.h"
 
 #include <fmt/format.h>
 
@@ -20,7 +20,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "server/Config.h"
-#include "tools/drive/SampleScenes.h"
+#include "tools/drive/samples/SampleScenes.h"
 
 namespace drive {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/drive/BarSamples.h"
+#include "tools/drive/samples/BarSamples.h"
 
 #include "core/common/widgets/CustomCheckBox.h"
 #include "core/table/GamePlayButtonsLayer.h"
@@ -8,7 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "tools/drive/SampleScenes.h"
+#include "tools/drive/samples/SampleScenes.h"
 
 namespace drive {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/drive/IntendedFindings.h"
+#include "tools/drive/check/IntendedFindings.h"
 
 #include <algorithm>
 #include <cctype>

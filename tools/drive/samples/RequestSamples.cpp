@@ -1,4 +1,4 @@
-#include "tools/drive/RequestSamples.h"
+#include "tools/drive/samples/RequestSamples.h"
 
 #include <vector>
 
@@ -12,7 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
-#include "tools/drive/EconomySamples.h"
+#include "tools/drive/samples/EconomySamples.h"
 
 namespace drive {
 
