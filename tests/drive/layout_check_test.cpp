@@ -117,6 +117,27 @@ eng::ScrollView* carousel(eng::Node* parent) {
     return made;
 }
 
+// The framed panel of a popup, 1100x520 with a gold border drawn in its picture, at the design's middle.
+eng::Sprite* framedPanel(eng::Node* parent) {
+    auto* panel = eng::Sprite::create("Lobby/messageBoxBg.png");
+    panel->setPosition({1200, 540});
+    parent->addChild(panel);
+    return panel;
+}
+
+// A screen of the design's size holding the framed panel and, beside it, a column of actions whose "Delete Friend"
+// stands inset points in from the panel's right edge: drawn on the panel, though not held by it.
+void columnBesidePanel(eng::Scene* s, float inset) {
+    auto* screen = eng::Node::create();
+    screen->setContentSize({2400, 1080});
+    s->addChild(screen);
+    const float panelRight = 1200 + framedPanel(screen)->contentSize().width / 2;
+    auto* column = eng::Node::create();
+    column->setPosition({panelRight - inset, 540});
+    screen->addChild(column);
+    text(column, "Delete Friend", {0, 0});
+}
+
 struct Case {
     const char* what;
     std::function<void(eng::Scene*)> build;
@@ -672,9 +693,7 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
          nullptr},
         {"an action's words on a row, reaching the border drawn in the panel that holds the row",
          [](eng::Scene* s) {
-             auto* panel = eng::Sprite::create("Lobby/messageBoxBg.png");
-             panel->setPosition({1200, 540});
-             s->addChild(panel);
+             auto* panel = framedPanel(s);
              auto* action = eng::Node::create();
              action->setPosition({800, 220});
              panel->addChild(action);
@@ -682,38 +701,12 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
          },
          "border: label \"Delete Friend\""},
         {"an action's words in a column that stands beside the panel picture it is drawn on, reaching its border",
-         [](eng::Scene* s) {
-             auto* screen = eng::Node::create();
-             screen->setContentSize({2400, 1080});
-             s->addChild(screen);
-             auto* panel = eng::Sprite::create("Lobby/messageBoxBg.png");
-             panel->setPosition({1200, 540});
-             screen->addChild(panel);
-             auto* column = eng::Node::create();
-             column->setPosition({1200 + panel->contentSize().width / 2 - 125, 540});
-             screen->addChild(column);
-             text(column, "Delete Friend", {0, 0});
-         },
-         "border: label \"Delete Friend\""},
+         [](eng::Scene* s) { columnBesidePanel(s, 125); }, "border: label \"Delete Friend\""},
         {"the same column well within the border of the panel beside it",
-         [](eng::Scene* s) {
-             auto* screen = eng::Node::create();
-             screen->setContentSize({2400, 1080});
-             s->addChild(screen);
-             auto* panel = eng::Sprite::create("Lobby/messageBoxBg.png");
-             panel->setPosition({1200, 540});
-             screen->addChild(panel);
-             auto* column = eng::Node::create();
-             column->setPosition({1200 + panel->contentSize().width / 2 - 300, 540});
-             screen->addChild(column);
-             text(column, "Delete Friend", {0, 0});
-         },
-         nullptr},
+         [](eng::Scene* s) { columnBesidePanel(s, 300); }, nullptr},
         {"the same words well within the panel's border",
          [](eng::Scene* s) {
-             auto* panel = eng::Sprite::create("Lobby/messageBoxBg.png");
-             panel->setPosition({1200, 540});
-             s->addChild(panel);
+             auto* panel = framedPanel(s);
              auto* action = eng::Node::create();
              action->setPosition({600, 220});
              panel->addChild(action);
@@ -722,18 +715,12 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
          nullptr},
         {"a list on a framed panel whose window runs past the panel's border, with a row there",
          [](eng::Scene* s) {
-             auto* panel = eng::Sprite::create("Lobby/messageBoxBg.png");
-             panel->setPosition({1200, 540});
-             s->addChild(panel);
-             text(list(panel, {900, 500}, {100, -10}), "Terms of service", {450, 20});
+             text(list(framedPanel(s), {900, 500}, {100, -10}), "Terms of service", {450, 20});
          },
          "border: label \"Terms of service\""},
         {"a list within the panel's border",
          [](eng::Scene* s) {
-             auto* panel = eng::Sprite::create("Lobby/messageBoxBg.png");
-             panel->setPosition({1200, 540});
-             s->addChild(panel);
-             text(list(panel, {800, 360}, {150, 80}), "Terms of service", {400, 60});
+             text(list(framedPanel(s), {800, 360}, {150, 80}), "Terms of service", {400, 60});
          },
          nullptr},
         {"the last pack of a shop's row, which ends at the window's edge, cut there at the row's start",
