@@ -257,7 +257,7 @@ TEST(ChatJourney, AGiftsLongTextsKeepToTheirLineBesideItsButtons) {
         for (auto& gift : result["transfered_list"].as_array()) gift.as_object()["name"] = word;
         response.body = boost::json::serialize(reply);
     });
-    app.tap(Target::text("chat-btn.png"));
+    app.tap(Target::picture("chat-btn.png"));
     app.tap(Target::text("NEWS"));
     app.expect(Target::text("Free Chips"));
     app.tap(Target::text("Gifts"));
