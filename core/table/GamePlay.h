@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "core/host/HostRecords.h"
 #include "core/table/Chair.h"
 #include "core/table/Player.h"
+#include "core/table/TableBuyIn.h"
+#include "core/table/TableSeating.h"
 #include "core/teenpatti/T_GamePlay.h"
 #include "engine/base/Geometry.h"
 #include "engine/input/Input.h"
@@ -66,16 +69,6 @@ public:
     void initializeVariables();
     /// Backdrop, table, logo, dealer, pot, buttons, action bar and banners; schedules the join.
     void setLayout();
-    /// One empty chair at a seat position 1 to 9; markInvite shows its invite look while the own user sits.
-    void addChair(int chairId, int position, bool markInvite);
-    /// The empty chairs of a fresh table: all nine positions, or 1, 3, 5, 6 and 8 at five chairs.
-    void addTableChairs();
-    /// The screen position 1 to 9 of a server chair, the own seat at 1 and the five-chair remap applied.
-    static int seatPositionForChair(int chairId, int ownChairId, int roomChairCount);
-    /// seatPositionForChair for this table.
-    [[nodiscard]] int seatPositionOf(int chairId) const;
-    /// Where the seat of a screen position 1 to 9 stands on the table picture.
-    [[nodiscard]] eng::Vec2 seatPlace(int position) const;
     /// 90 points on views wider than 1.8 (width over height), else 0: the inset of the side button columns.
     static float sideInset();
     /// The back key opens the table menu (over the connection loader too), unless a blocker that takes every touch
@@ -155,54 +148,10 @@ public:
     void callJoinRoomAndroidMethod();
     /// Shows the connecting loader and asks the host for the table anew; the argument is not used.
     void callGetGameCurrentState(float seconds);
-    /// Stands the own player up, who stays as a watcher; nothing while only watching.
-    void removePlayerFromGame();
     /// Leaves the table ("leaveRoom") for the home screen.
     void openHomeScene();
     /// The close control of the extra-free-chips offer: leaves for the home screen.
     void clickOnCrossButton(eng::Node* sender);
-
-    // ---- buy-in and automatic re-buy ----
-    /// "show-take-into-game": the buy-in popup after 5 s (asked by the server) or at once (asked by the user).
-    void openTakeIntoGamePopUp(HostEventRecord record);
-    /// Sends "setPlayerTableLimit" with the amount and the automatic re-buy choice.
-    void autoMaxMoneyAdd(std::int64_t amount);
-    /// The extra-free-chips request while offers are left, else "Not Enough Chips".
-    void showNotEnoughPopup();
-    /// The extra-free-chips reply's "result": shows the offer.
-    void onCompleteGetNewUserFreeChipsCompleted(const eng::Json& result);
-    /// The offer's take button: buys in with the offered chips.
-    void usergetExtraFreeChips();
-    /// As usergetExtraFreeChips; no control is connected to it.
-    void getNewUserFreeChips(eng::Node* sender);
-    /// openTakeIntoGamePopUp, after 2 s when "delayEnable" is "true"; nothing routes an event to it.
-    void callBackTakeIntoGamePopup(HostEventRecord record);
-    /// The own user asked for the buy-in (own avatar tap): the next prompt opens at once as a repeat buy-in.
-    [[nodiscard]] bool buyInRequested() const { return isBuyInRequested; }
-    void requestBuyIn() { isBuyInRequested = true; }
-    /// A buy-in prompt is scheduled or open; further prompts are ignored meanwhile.
-    [[nodiscard]] bool buyInPending() const { return isBuyInPending; }
-    /// A buy-in prompt is scheduled: further prompts are ignored until it is answered.
-    void beginBuyInPrompt() { isBuyInPending = true; }
-    /// The prompt was answered or declined: the next one is heard.
-    void endBuyInPrompt() { isBuyInPending = false; }
-    /// The buy-in closed: neither a request nor a prompt is left.
-    void endBuyIn();
-    /// Hands ended in a row with a buy-in, no-chips or free-chips screen left unanswered.
-    [[nodiscard]] int idleBuyInHands() const { return idleBuyInHandCount; }
-    /// Counts a hand that ended with such a screen unanswered: true, the count starting again, on the second.
-    bool countIdleBuyInHand();
-    void clearIdleBuyInHands() { idleBuyInHandCount = 0; }
-    /// Own turns in a row that timed out.
-    [[nodiscard]] int missedTurns() const { return missedTurnCount; }
-    /// An own turn timed out: the second in a row stands the own player up.
-    void missTurn();
-    /// The own user acted in time.
-    void clearMissedTurns() { missedTurnCount = 0; }
-    /// The buy-in popup, the "Not Enough Chips" popup and the extra-free-chips offer while they show.
-    [[nodiscard]] eng::Node* buyInPopup() const;
-    [[nodiscard]] eng::Node* notEnoughChipsPopup() const { return storedNotEnoughChipsPopup.get(); }
-    [[nodiscard]] eng::Node* extraFreeChipsOffer() const { return extraFreeChipsLayer.get(); }
 
     // ---- dealing, community cards and hand strength ----
     /// "your-cards": face-down cards fly to the listed seats; the own seat shows its two cards.
@@ -230,60 +179,19 @@ public:
     /// The "Not a player" popup with one of the two refusals.
     static void showNotAPlayerPopup(const std::string& message);
 
-    // ---- the seats ----
-    /// The own seat; null while the player only watches.
-    [[nodiscard]] Player* ownPlayer() const { return storedOwnPlayer.get(); }
-    /// Sets or clears the own seat; isOwnPlayerSeated follows it. Leaving the seat ends a pending buy-in and
-    /// brings back an overlay slid away for the own turn.
-    void setOwnPlayer(Player* player);
-    /// The seat of a server chair, or null.
-    [[nodiscard]] Player* playerOnChair(int chairId) const;
-    /// The own user has a seat at this table.
-    [[nodiscard]] bool isOwnPlayerSeated() const { return ownPlayer() != nullptr; }
-    /// The own seat's server chair; 1 while only watching, kept when the own player leaves.
-    [[nodiscard]] int ownChairId() const { return storedOwnChairId; }
-    /// The own user sat down at chairId: the screen positions of every chair count from it.
-    void setOwnChairId(int chairId) { storedOwnChairId = chairId; }
-    /// Every occupied seat, in the order the players sat down; the list holds a reference to each.
-    [[nodiscard]] const std::vector<eng::Ref<Player>>& seatedPlayers() const { return storedSeatedPlayers; }
-    /// Every free chair; the list holds a reference to each.
-    [[nodiscard]] const std::vector<eng::Ref<Chair>>& emptyChairs() const { return storedEmptyChairs; }
-    /// The community cards laid this hand, in the order they were laid.
-    [[nodiscard]] const std::vector<eng::Ref<CustomCardSprite>>& communityCards() const { return storedCommunityCards; }
-    /// A player takes the empty chair chairId: the seat is made from record, stands where that chair stood, lies on
-    /// the table among its seats, and the chair goes. The own seat (own) is marked, becomes ownPlayer and shows its
-    /// gift, and the table turns round it: the other empty chairs first, every seat after (gliding once the own
-    /// player stood up from the menu). Another's seat lays out its parts for its place. Null, seating no one, when
-    /// no empty chair has that number, the seat cannot be made, or the table was never laid out.
-    Player* seatPlayer(int chairId, const HostEventRecord& record, bool own);
-    /// seatPlayer for a table that was never laid out (no felt, no chairs), as the overlays are shown and tested
-    /// over: the seat is made from record, lies on the scene itself at no place, and the table counts it among its
-    /// seats; the own seat is marked, becomes ownPlayer and shows its gift. unseatPlayer takes it off again. Null,
-    /// seating no one, on a table that was laid out.
-    Player* seatOnBareTable(int chairId, const HostEventRecord& record, bool own);
-    /// The seat leaves the table at once: its chat bubble and node go, the table no longer counts it, and its chair
-    /// comes back empty as putBackChair says (the own seat clears the own player and turns every chair back into a
-    /// sit-down chair).
-    void unseatPlayer(Player* seat);
-    /// The player on chairId leaves with his leave animation, his chips on the table collected; the table stops
-    /// counting him at once and his chair comes back empty as putBackChair says. isRemote only chooses whether his
-    /// cards fly away; the own seat is the own player's, whatever the record says. Nothing when no seat is on that
-    /// chair.
-    void seePlayerOff(int chairId, bool isRemote);
-    /// The chair of a seat that left comes back empty when it is 1 to 9, at its position by the seat rule: the own
-    /// player's (wasOwn) at position 1 without the invite mark, after every other chair turned back into a
-    /// sit-down chair; another's with the invite mark.
-    void putBackChair(int chairId, bool wasOwn);
-    /// A community card leaves the table and the list.
-    void removeCommunityCard(CustomCardSprite* card);
-    /// A player sat on this empty chair: it leaves the table and the free chairs.
-    void removeEmptyChair(Chair* chair);
+    // ---- the parts: each holds its own state, and the table hands it out ----
+    /// Who sits where: the seats, the empty chairs and the own seat.
+    [[nodiscard]] TableSeating& seats() const { return *seatsPart; }
+    /// The own seat's buy-in and the screens of it left unanswered.
+    [[nodiscard]] TableBuyIn& buyIn() const { return *buyInPart; }
     /// Every seat, empty chair and community card leaves the table and its lists, and the won piles beside
     /// them go out of sight, before a snapshot builds the table anew.
     void clearSeatsChairsAndCards();
-    /// Set by the table menu's stand-up, cleared only at set-up: seats glide instead of jumping.
-    [[nodiscard]] bool isStoodUpFromMenu() const { return storedStoodUpFromMenu; }
-    void standUpFromMenu() { storedStoodUpFromMenu = true; }
+
+    /// The community cards laid this hand, in the order they were laid.
+    [[nodiscard]] const std::vector<eng::Ref<CustomCardSprite>>& communityCards() const { return storedCommunityCards; }
+    /// A community card leaves the table and the list.
+    void removeCommunityCard(CustomCardSprite* card);
     /// The running table scene, or null: the lookup of every late step, event and reply.
     static GamePlay* runningTable();
 
@@ -325,9 +233,6 @@ public:
     void hidePotFrame();
     /// The own turn buttons go back to their resting state.
     void resetActionButtons();
-    /// The casino's extra free chips offers left to the own user.
-    [[nodiscard]] int extraFreeChipsOffersLeft() const { return extraFreeChipsLeft; }
-
     // ---- what the hand's events do on the felt and the action bar ----
     /// The table was laid out: it has its felt, and the chairs, seats and cards lie on it.
     [[nodiscard]] bool hasFelt() const { return static_cast<bool>(tableSprite); }
@@ -377,8 +282,6 @@ protected:
     void layOutBottomButtons(const ViewEdges& view);
     void layOutHandStrengthBanner();
     void layOutChatButtons(const ViewEdges& view);
-    /// The buy-in step after the wait: "Not Enough Chips", the automatic re-buy or the popup of the type.
-    void takeIntoGameStep(const HostEventRecord& record, int type);
     void dealOwnCards(Player& seat, const std::string& cards, const HostEventRecord& record, float flight);
     void flyCardToSeat(Player& seat, const HostEventRecord& record);
     /// One community card at a board slot, hidden until its turn to flip comes; false, laying nothing, for a
@@ -390,22 +293,11 @@ protected:
     void openEmojiPicker();
     /// The banner shows ownHandText, sized round it; hidden while it is empty.
     void showHandStrengthBanner();
-    /// The own user sits down at ownChair: every other empty chair moves to its place counted from there and
-    /// offers the invite instead of the sit-down.
-    void turnChairsRound(int ownChair);
-    /// seat becomes the own one, and no other seat is drawn as the own any longer.
-    void ownSeatMoves(Player* seat);
-    /// Every seat goes (or glides) to its place counted from the own chair and lays out its parts there.
-    void turnSeatsRound();
-
-    eng::Handle<Player> storedOwnPlayer;
-    eng::Handle<eng::Node> storedNotEnoughChipsPopup;
-    eng::Handle<eng::Node> extraFreeChipsLayer;
 
 private:
     // ---- the table's state (all set by initializeVariables unless said otherwise) ----
-    int chairCount = 9;
-    int seatPositionCount = 9;
+    std::unique_ptr<TableSeating> seatsPart = std::make_unique<TableSeating>(*this);
+    std::unique_ptr<TableBuyIn> buyInPart = std::make_unique<TableBuyIn>(*this);
 
     eng::Handle<eng::Sprite> backgroundSprite;
     eng::Handle<eng::Sprite> tableSprite;
@@ -431,21 +323,11 @@ private:
     /// Node name of the overlay slid away during the own turn; empty when none.
     std::string slidOutLayerName;
     eng::Handle<eng::Sprite> sideShowBanner;
-    std::int64_t extraFreeChipsAmount = 0;
-    int extraFreeChipsLeft = 0;
     std::int64_t potAmount = 0;
     /// Never reset by set-up, so a new pot counts from the last one.
     std::int64_t shownPotAmount = 0;
     int ownHandType = 0;
     std::string ownHandText;
-    bool isBuyInRequested = false;
-    bool isBuyInPending = false;
-    int idleBuyInHandCount = 0;
-    int missedTurnCount = 0;
-    int storedOwnChairId = 1;
-    bool storedStoodUpFromMenu = false;
-    std::vector<eng::Ref<Player>> storedSeatedPlayers;
-    std::vector<eng::Ref<Chair>> storedEmptyChairs;
     std::vector<eng::Ref<CustomCardSprite>> storedCommunityCards;
     /// The last won pile laid for each chair, while it lives.
     std::map<int, eng::Handle<ChipAmountLayer>> wonPiles;

@@ -87,9 +87,9 @@ void GamePlay::callBackDistributeCards(HostEventRecord record) {
         Common::checkStringMatch(hostValue::text(record, "animationDuration"), kNotFound) ? kOwnFlightSeconds : 0;
     std::string cards = record.count("cards") ? record.at("cards") : "";
     // A copy: a seat may leave the list while its card is dealt.
-    std::vector<eng::Ref<Player>> seats = storedSeatedPlayers;
-    Player* own = ownPlayer();
-    for (const auto& seat : seats) {
+    std::vector<eng::Ref<Player>> dealt = seats().seatedPlayers();
+    Player* own = seats().ownPlayer();
+    for (const auto& seat : dealt) {
         if (seat.get() == own) {
             seat->setDealtIn(!cards.empty() || isListed(dealtTo, seat->publicId()));
             if (!cards.empty()) dealOwnCards(*seat, cards, record, ownFlight);
@@ -118,7 +118,7 @@ void GamePlay::flyCardToSeat(Player& seat, const HostEventRecord& record) {
     CustomCardSprite* card = layCardToDeal();
     if (!card) return;
     card->setScale(kFlyingCardScale);
-    int position = seatPositionForChair(seat.serverChair(), storedOwnChairId, kNoRemap);
+    int position = TableSeating::seatPositionForChair(seat.serverChair(), seats().ownChairId(), kNoRemap);
     eng::Vec2 to = dealtCardDestination(position, seatSpot(seat), seat.contentSize(), card->contentSize().height);
     card->run(eng::sequence(eng::moveTo(kFlightSeconds, to), eng::call([seat = eng::Handle<Player>(&seat), record] {
                                 if (seat) seat->showDistributeCards(record);

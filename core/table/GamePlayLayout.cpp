@@ -36,9 +36,7 @@ constexpr eng::Color3 kLogoFeltTint{17, 145, 222};
 constexpr float kMessageBadgeScale = 1.3f;
 constexpr eng::Color3 kWhite{255, 255, 255};
 constexpr eng::Color3 kRankColour{255, 209, 0};
-constexpr int kFiveChairRoom = 5;
 constexpr float kPotChipShare = 0.8f;
-constexpr int kChairZ = 0;
 // The table picture's size, used to place what sits on it while a theme picture is still missing.
 constexpr eng::Size kTablePictureSize{1900, 760};
 
@@ -131,7 +129,7 @@ void GamePlay::setLayout() {
 
     layOutTableTop();
     layOutPotDisplay();
-    addTableChairs();
+    seats().addTableChairs();
     layOutTopButtons(view);
     if (auto* bar = GamePlayButtonsLayer::create()) {
         backdrop->addChild(bar, 1);
@@ -291,25 +289,4 @@ void GamePlay::layOutChatButtons(const ViewEdges& view) {
     if (Common::getUserDefaultIntegerValue("po_voicerecogition", 0) == 0) return;
     if (auto* mic = addTableButton("gameplayIcon/mic.png", kMicTag, backdrop, 2))
         mic->setPosition(chat->position().x, chat->position().y - 1.5f * mic->contentSize().height);
-}
-
-void GamePlay::addTableChairs() {
-    for (int position = 1; position <= seatPositionCount; ++position) {
-        bool unusedAtFive = position == 2 || position == 4 || position == 7 || position == 9;
-        if (chairCount == kFiveChairRoom && unusedAtFive) continue;
-        addChair(position, position, false);
-    }
-}
-
-void GamePlay::addChair(int chairId, int position, bool markInvite) {
-    if (!tableSprite) return;
-    auto* chair = Chair::create(chairId, position);
-    if (!chair) return;
-    eng::Size table = tableSprite->contentSize();
-    chair->setPosition(table.width * Common::getChairLeftPositionFactor(position - 1),
-                       table.height * Common::getChairTopPositionFactor(position - 1));
-    // On the table picture, not behind it: the chairs at the ends of the table stand on its rail.
-    tableSprite->addChild(chair, kChairZ);
-    if (markInvite && ownPlayer()) chair->updateSitIcon();
-    storedEmptyChairs.emplace_back(chair);
 }

@@ -74,7 +74,7 @@ void GamePlay::openChatLayer() {
 }
 
 void GamePlay::showRightMenuLayer() {
-    auto* menu = RightMenuLayer::create(isOwnPlayerSeated(), ownPlayer());
+    auto* menu = RightMenuLayer::create(seats().isOwnPlayerSeated(), seats().ownPlayer());
     if (!menu) return;
     auto& director = eng::Director::get();
     eng::Vec2 origin = director.visibleOrigin();

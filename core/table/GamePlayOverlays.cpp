@@ -108,7 +108,7 @@ void GamePlay::openQuickMenu(eng::Node* sender) {
 }
 
 void GamePlay::openEmojiPicker() {
-    Player* own = ownPlayer();
+    Player* own = seats().ownPlayer();
     if (!own) {
         showNotAPlayerPopup(kChatRefusal);
         return;
@@ -125,7 +125,7 @@ void GamePlay::showNotAPlayerPopup(const std::string& message) {
 }
 
 void GamePlay::showChatLayer() {
-    if (!ownPlayer()) {
+    if (!seats().ownPlayer()) {
         showNotAPlayerPopup(kChatRefusal);
         return;
     }
@@ -139,7 +139,7 @@ void GamePlay::showChatLayer() {
 }
 
 void GamePlay::showAudioLayer() {
-    if (!ownPlayer()) {
+    if (!seats().ownPlayer()) {
         showNotAPlayerPopup(kChatRefusal);
         return;
     }
@@ -160,7 +160,7 @@ void GamePlay::showAudioLayer() {
 }
 
 void GamePlay::showGiftLayer(int receiverChairId, const std::string& firstCategoryId) {
-    if (!ownPlayer()) {
+    if (!seats().ownPlayer()) {
         showNotAPlayerPopup(kGiftRefusal);
         return;
     }
@@ -175,7 +175,7 @@ void GamePlay::showGiftLayer(int receiverChairId, const std::string& firstCatego
 void GamePlay::callBackShowChatMessage(HostEventRecord record) {
     int chair = hostValue::chair(record, "chatUserChairId").value_or(0);
     std::string message = hostValue::text(record, "chatMsg");
-    if (Player* seat = playerOnChair(chair)) {
+    if (Player* seat = seats().playerOnChair(chair)) {
         if (seat->getPlayerChatStatus()) return;  // his chat is blocked
         seat->showChatMessage(message);
     }

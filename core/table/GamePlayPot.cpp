@@ -101,7 +101,7 @@ void GamePlay::showHighlighCards(const std::string& bestCards, int handType, boo
     if (static_cast<unsigned>(handType) < 2) return;
     setOwnHand(handType);
     for (const auto& card : storedCommunityCards) markCard(card.get(), bestCards, isGameOver, topFiveCards);
-    if (Player* own = ownPlayer()) {
+    if (Player* own = seats().ownPlayer()) {
         markCard(own->firstCard(), bestCards, isGameOver, topFiveCards);
         markCard(own->secondCard(), bestCards, isGameOver, topFiveCards);
     }

@@ -55,7 +55,7 @@ void Player::myTurnStart(HostEventRecord record) {
         if (Common::checkStringMatch(hostValue::text(record, "prevTurnType"), "FIRST_MOVE")) gameStart(record);
     } else {
         // Only the own seat's turn makes way: a record that calls another seat the own one slides nothing away.
-        if (table && table->ownPlayer() == this) table->moveOutCurrentPopUpLayer();
+        if (table && table->seats().ownPlayer() == this) table->moveOutCurrentPopUpLayer();
         SoundFunctions::playEffectSound("My turn bell.mp3");
         if (darkOverlay) darkOverlay->setVisible(false);
         if (firstHoleCard) {
@@ -72,7 +72,7 @@ void Player::myTurnStart(HostEventRecord record) {
 
 void Player::gameStart(HostEventRecord record) {
     auto* table = GamePlay::runningTable();
-    Player* own = table ? table->ownPlayer() : nullptr;
+    Player* own = table ? table->seats().ownPlayer() : nullptr;
     if (!own) return;
     // Actions are chosen ahead only in a hand the own seat plays; the Teen Patti bar keeps its own rule.
     if (!own->isDealtIn && !Common::isThisGameType(2)) return;
@@ -135,7 +135,7 @@ void Player::playerTurnTimerCompleted(HostEventRecord record) {
     myTurnComplete({{"isRemoteUser", "false"}, {"turnAction", TurnAction::textOf(autoTurnActionCode)}});
     auto* table = GamePlay::runningTable();
     if (!table) return;
-    table->missTurn();
+    table->seats().missTurn();
 }
 
 void Player::showCallAmountWithAnimation(int code, std::int64_t, std::int64_t roundTotal, std::int64_t newBalance) {

@@ -93,7 +93,7 @@ void T_Player::T_myTurnStart(HostEventRecord record, Player* player) {
         return;
     }
     // Only the own seat's turn makes way: a record that calls another seat the own one slides nothing away.
-    if (GamePlay* table = GamePlay::runningTable(); table && table->ownPlayer() == player)
+    if (GamePlay* table = GamePlay::runningTable(); table && table->seats().ownPlayer() == player)
         table->moveOutCurrentPopUpLayer();
     SoundFunctions::playEffectSound("My turn bell.mp3");
     if (player->darkOverlay) player->darkOverlay->setVisible(false);

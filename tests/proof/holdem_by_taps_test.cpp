@@ -77,10 +77,10 @@ TEST(HoldemByTaps, TwoHundredHandsKeepTheOwnBalanceAndThePotOnScreenEqualToTheSe
             GamePlay* table = GamePlay::runningTable();
             const srv::SeatedPlayer* seated = serverTable->seats().find(own);
             ASSERT_NE(seated, nullptr) << "still seated after hand " << hands;
-            ASSERT_TRUE(table && table->ownPlayer()) << "after hand " << hands;
-            shownBalance = table->ownPlayer()->shownChips();
+            ASSERT_TRUE(table && table->seats().ownPlayer()) << "after hand " << hands;
+            shownBalance = table->seats().ownPlayer()->shownChips();
             serverStack = seated->stack;
-            heldBalance = table->ownPlayer()->tableChips();
+            heldBalance = table->seats().ownPlayer()->tableChips();
         }
         wasRunning = serverTable->hand().isRunning();
     }

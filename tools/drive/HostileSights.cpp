@@ -86,7 +86,7 @@ std::optional<std::string> seatOffItsPlaces(const GamePlay& table) {
     if (!table.tablePicture()) return std::nullopt;
     const Places seatPlaces = places(table, Common::getPlayerLeftPositionFactor, Common::getPlayerTopPositionFactor);
     const Places chairPlaces = places(table, Common::getChairLeftPositionFactor, Common::getChairTopPositionFactor);
-    for (const auto& seat : table.seatedPlayers()) {
+    for (const auto& seat : table.seats().seatedPlayers()) {
         if (!seat || seat->parent() != table.tablePicture()) continue;
         const std::string what = fmt::format("the seat of chair {}", seat->serverChair());
         // (0, 0) is a seat that was placed without a home to glide back to.
@@ -96,7 +96,7 @@ std::optional<std::string> seatOffItsPlaces(const GamePlay& table) {
             return fmt::format("{} stands at {}, which is none of the nine places", what, where(seat->position()));
         if (auto text = textOutsideWindow(*seat, what.c_str())) return text;
     }
-    for (const auto& chair : table.emptyChairs()) {
+    for (const auto& chair : table.seats().emptyChairs()) {
         if (!chair || chair->parent() != table.tablePicture() || !chair->isVisible()) continue;
         const std::string what = fmt::format("the empty chair {}", chair->chairId());
         if (chair->screenPosition() < 1 || chair->screenPosition() > kPlaces)

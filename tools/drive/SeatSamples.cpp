@@ -24,7 +24,7 @@ Player* seatAt(GamePlay* table, const SampleSeat& s) {
     HostEventRecord record{{"userMoney", s.money}, {"userDisplayName", s.name}, {"userPublicToken", s.name}};
     if (std::string(s.extra) == "friend") record["is_friend"] = "1";
     if (std::string(s.extra) == "bookmark") record["bookmarkedList"] = "sample-own-id";
-    return table->seatPlayer(s.index + 1, record, s.index == 0);
+    return table->seats().seatPlayer(s.index + 1, record, s.index == 0);
 }
 
 /// Puts a served emoji skeleton where the start-up download keeps it.
@@ -80,10 +80,10 @@ eng::Scene* seatsSample() {
     table->scheduleOnce(
         "SeatSamples::bubbles",
         [table] {
-            if (table->seatedPlayers().size() < 9) return;
-            table->seatedPlayers()[1]->showChatMessage("Nice hand!");
-            table->seatedPlayers()[5]->showChatMessage("Anyone up for another round after this one?");
-            table->seatedPlayers()[8]->playEmojiAnimation("love", "girl");
+            if (table->seats().seatedPlayers().size() < 9) return;
+            table->seats().seatedPlayers()[1]->showChatMessage("Nice hand!");
+            table->seats().seatedPlayers()[5]->showChatMessage("Anyone up for another round after this one?");
+            table->seats().seatedPlayers()[8]->playEmojiAnimation("love", "girl");
         },
         0);
     return table;

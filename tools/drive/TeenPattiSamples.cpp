@@ -40,7 +40,7 @@ GamePlay* teenPattiTable() {
 Player* seatAt(GamePlay* table, int index, const char* name, std::int64_t balance) {
     HostEventRecord record{
         {"userMoney", std::to_string(balance)}, {"userDisplayName", name}, {"userPublicToken", name}};
-    Player* seat = table->seatPlayer(index + 1, record, index == 0);
+    Player* seat = table->seats().seatPlayer(index + 1, record, index == 0);
     if (seat && seat->dimLayer()) seat->dimLayer()->setVisible(false);
     return seat;
 }

@@ -164,7 +164,7 @@ void AndroidToCpp::playerSitOutCallBack(HostEventRecord record) {
 }
 
 void AndroidToCpp::showTakeIntoGamePopUp(HostEventRecord record) {
-    if (GamePlay* table = GamePlay::runningTable()) table->openTakeIntoGamePopUp(std::move(record));
+    if (GamePlay* table = GamePlay::runningTable()) table->buyIn().openTakeIntoGamePopUp(std::move(record));
 }
 
 void AndroidToCpp::callBackUpdatePlayerTableAmount(HostEventRecord record) {

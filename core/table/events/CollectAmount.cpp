@@ -26,7 +26,7 @@ void CollectAmount::collectAmount(HostEventRecord record) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     // A copy: collecting never changes the list, but a seat may go while its chips fly.
-    std::vector<eng::Ref<Player>> seats = table->seatedPlayers();
+    std::vector<eng::Ref<Player>> seats = table->seats().seatedPlayers();
     for (const auto& seat : seats) collectPlayerAmountOnTable(seat.get(), true);
     isChipSoundPlayed = false;
 }

@@ -203,9 +203,9 @@ void GameOver::gameOver(HostEventRecords records) {
 }
 
 void GameOver::highlightOwnWin(GamePlay& gamePlay) {
-    for (const auto& seat : gamePlay.seatedPlayers()) seat->cancelVibration();
+    for (const auto& seat : gamePlay.seats().seatedPlayers()) seat->cancelVibration();
     for (const auto& record : gameOverList) {
-        const Player* seat = gamePlay.playerOnChair(hostValue::chair(record, "winnerChairID").value_or(0));
+        const Player* seat = gamePlay.seats().playerOnChair(hostValue::chair(record, "winnerChairID").value_or(0));
         if (seat && seat->isOwnSeat() && amountOf(record) >= 1)
             gamePlay.showHighlighCards(hostValue::text(record, "winnerBestCards"), handTypeOf(record), false, "");
     }
@@ -222,7 +222,7 @@ void GameOver::showOtherPlayerCards() {
         bool inShowdown =
             hostValue::text(record, "userIsFolded") == "false" && hostValue::text(record, "userIsPlaying") == "true";
         if (!inShowdown || !hostValue::flag(record, "showCards") || cards.size() != 2) continue;
-        Player* seat = gamePlay->playerOnChair(chair);
+        Player* seat = gamePlay->seats().playerOnChair(chair);
         if (!seat) continue;
         if (seat->isOwnSeat()) {
             seat->updateTurnTextLabel(hostValue::text(record, "winningHandText"));
@@ -283,7 +283,7 @@ void GameOver::collectPlayerCard() {
         if (amount == 0) continue;
         int chair = hostValue::chair(record, "winnerChairID").value_or(0);
         std::vector<std::string> cards = Common::splitString(hostValue::text(record, "winnerHandCards"), ',');
-        Player* seat = gamePlay->playerOnChair(chair);
+        Player* seat = gamePlay->seats().playerOnChair(chair);
         if (!seat) {
             auto same =
                 std::find_if(departed.begin(), departed.end(), [chair](const Departed& d) { return d.chair == chair; });
@@ -307,9 +307,9 @@ void GameOver::collectPlayerCard() {
 
 void GameOver::payDepartedWinner(GamePlay& gamePlay, int recordIndex, int chair, std::int64_t amount) {
     if (chair < 1 || chair > 9) return;
-    int position = gamePlay.seatPositionOf(chair);
+    int position = gamePlay.seats().seatPositionOf(chair);
     auto self = shared_from_this();
-    for (const auto& empty : gamePlay.emptyChairs()) {
+    for (const auto& empty : gamePlay.seats().emptyChairs()) {
         if (empty->screenPosition() != position) continue;
         if (recordIndex == lastWinnerIndex) {
             gamePlay.playTableAmountGameWinAnimation(kPayoutDelay);
@@ -340,7 +340,7 @@ void GameOver::removeHighCardPreWinner(int recordIndex) {
     const HostEventRecord& record = gameOverList[std::size_t(recordIndex)];
     if (amountOf(record) == 0) return;
     int chair = hostValue::chair(record, "winnerChairID").value_or(0);
-    if (Player* seat = gamePlay->playerOnChair(chair)) {
+    if (Player* seat = gamePlay->seats().playerOnChair(chair)) {
         if (seat->isOwnSeat()) {
             if (seat->firstCard() && seat->secondCard()) {
                 seat->firstCard()->setBorder(false);
@@ -452,7 +452,7 @@ void GameOver::showGameOverPlayerAnimation(int recordIndex, int count) {
                       static_cast<long long>(amount), bestCards.c_str(), handText.c_str(), bestFive.c_str(), handType);
     if (amount == 0) return;
     bool logBestFive = false;
-    if (const eng::Ref<Player> seat = gamePlay->playerOnChair(chair))
+    if (const eng::Ref<Player> seat = gamePlay->seats().playerOnChair(chair))
         logBestFive = presentWinner(*gamePlay, *seat, record, recordIndex, count);
     std::string logged = logBestFive || hostValue::flag(record, "showCards") ? bestFive : "";
     appendHandHistory(hostValue::text(record, "winningGameId"), logged, hostValue::text(record, "winnerUserName"),
@@ -516,7 +516,7 @@ bool GameOver::presentWinner(GamePlay& table, Player& seat, const HostEventRecor
 }
 
 void GameOver::endBettingRound(GamePlay& gamePlay) {
-    for (const auto& seat : gamePlay.seatedPlayers()) {
+    for (const auto& seat : gamePlay.seats().seatedPlayers()) {
         seat->stopTurnAnimation();
         if (!seat->isOwnSeat() && seat->firstCard()) seat->firstCard()->setVisible(false);
         if (seat->betPile()) seat->betPile()->setVisible(false);

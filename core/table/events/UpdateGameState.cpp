@@ -24,7 +24,7 @@ constexpr std::array<const char*, 7> kTurnKeys{"isShowRaiseBtn",      "isShowChe
 
 void resetTable(GamePlay& table) {
     eng::TextureCache::get().clear();  // live sprites keep their pictures
-    for (const auto& seat : table.seatedPlayers()) {
+    for (const auto& seat : table.seats().seatedPlayers()) {
         seat->stopActions();
         seat->removeChatMessage();
     }
@@ -32,7 +32,7 @@ void resetTable(GamePlay& table) {
     table.clearSeatsChairsAndCards();
     table.initializeVariables();
     table.hideHandName();
-    table.addTableChairs();
+    table.seats().addTableChairs();
 }
 
 /// The public tokens of the other players still in the hand, each followed by a comma.
@@ -138,7 +138,7 @@ void UpdateGameState::applyTableRecord(GamePlay& table, const HostEventRecords& 
     }
 
     std::int64_t roundBets = 0;
-    std::vector<eng::Ref<Player>> seats = table.seatedPlayers();
+    std::vector<eng::Ref<Player>> seats = table.seats().seatedPlayers();
     for (const auto& seat : seats) {
         // Paired by chair: a record that seated nobody must not shift balances onto other seats.
         const HostEventRecord* user = userOnChair(users, seat->serverChair());

@@ -55,7 +55,7 @@ void T_CollectAmount::T_collectAmount(HostEventRecord) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     TisCollectSoundPlay = false;
-    for (const auto& seat : std::vector<eng::Ref<Player>>(table->seatedPlayers()))
+    for (const auto& seat : std::vector<eng::Ref<Player>>(table->seats().seatedPlayers()))
         T_collectPlayerAmountOnTable(seat.get(), true, kWholeTableDelay);
     TisCollectSoundPlay = false;
 }

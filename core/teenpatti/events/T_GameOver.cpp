@@ -66,8 +66,8 @@ void T_GameOver::T_gameOver(HostEventRecords list) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     T_gamePlaySceneObj = table;
-    for (const auto& seat : std::vector<eng::Ref<Player>>(table->seatedPlayers())) seat->stopTurnAnimation();
-    for (const auto& seat : std::vector<eng::Ref<Player>>(table->seatedPlayers())) {
+    for (const auto& seat : std::vector<eng::Ref<Player>>(table->seats().seatedPlayers())) seat->stopTurnAnimation();
+    for (const auto& seat : std::vector<eng::Ref<Player>>(table->seats().seatedPlayers())) {
         if (seat->isOwnSeat() || !seat->firstCard()) continue;
         seat->T_removeSeenBadge(seat.get());
         seat->firstCard()->setVisible(false);
@@ -106,7 +106,7 @@ void T_GameOver::T_showGameOverPlayerCards(int index) {
     const bool threeCards = codes.size() == 3 && std::ranges::all_of(codes, [](const std::string& c) {
                                 return CustomCardSprite::isCardCode(c);
                             });
-    Player* seat = table->playerOnChair(chair);
+    Player* seat = table->seats().playerOnChair(chair);
     if (!seat) return;
     if (seat->isOwnSeat() && !seat->isBlind()) {
         if (amount > 0) T_raiseOwnCards(seat, best);

@@ -29,7 +29,7 @@ void clearTable(GamePlay& table) {
     table.clearSeatsChairsAndCards();
     table.initializeVariables();
     table.hideHandName();
-    table.addTableChairs();
+    table.seats().addTableChairs();
 }
 
 std::string dealList(const HostEventRecords& users) {
@@ -131,7 +131,7 @@ void T_UpdateGameState::T_updateGameState(HostEventRecords users, HostEventRecor
         if (sideShowWaits) askForSideShow(state);
         const int requester = hostValue::chair(state, "requesterChairID").value_or(0);
         std::int64_t roundTotal = 0;
-        for (const auto& seatRef : std::vector<eng::Ref<Player>>(table->seatedPlayers())) {
+        for (const auto& seatRef : std::vector<eng::Ref<Player>>(table->seats().seatedPlayers())) {
             Player& seat = *seatRef;
             const HostEventRecord* user = recordOf(seat, users);
             if (!user) continue;

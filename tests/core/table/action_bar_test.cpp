@@ -29,7 +29,7 @@ struct BarTable {
         eng::Director::get().replaceScene(table);
         stage.frames(1);
         bar = table->actionButtons();
-        own = table->seatPlayer(1, {{"userMoney", "10000"}}, true);
+        own = table->seats().seatPlayer(1, {{"userMoney", "10000"}}, true);
         stage.frames(1);
     }
 

@@ -43,7 +43,7 @@ struct TableFixture {
     }
 
     Player* seat(int chair, bool own = false, const std::string& token = "") {
-        return table->seatPlayer(chair, {{"userPublicToken", token}, {"userMoney", "5000"}}, own);
+        return table->seats().seatPlayer(chair, {{"userPublicToken", token}, {"userMoney", "5000"}}, own);
     }
 
     int sentCount(const std::string& funcName) const {
@@ -84,7 +84,7 @@ TEST(TableScene, ChairsMapToScreenPositionsAroundTheOwnSeat) {
     } cases[] = {{4, 4, 9, 1}, {3, 4, 9, 9}, {5, 4, 9, 2}, {7, 1, 9, 7}, {2, 1, 5, 3},
                  {4, 1, 5, 5}, {7, 1, 5, 6}, {9, 1, 5, 8}, {1, 3, 9, 8}, {6, 1, 5, 6}};
     for (const Case& c : cases)
-        EXPECT_EQ(GamePlay::seatPositionForChair(c.chair, c.own, c.chairs), c.position)
+        EXPECT_EQ(TableSeating::seatPositionForChair(c.chair, c.own, c.chairs), c.position)
             << "chair " << c.chair << " own " << c.own << " of " << c.chairs;
 }
 
@@ -92,7 +92,7 @@ TEST(TableScene, AFreshTableOffersEveryChairOfItsRoom) {
     for (int chairs : {9, 5}) {
         TableFixture f(chairs);
         std::vector<int> positions;
-        for (const auto& chair : f.table->emptyChairs()) positions.push_back(chair->screenPosition());
+        for (const auto& chair : f.table->seats().emptyChairs()) positions.push_back(chair->screenPosition());
         std::vector<int> expected =
             chairs == 5 ? std::vector<int>{1, 3, 5, 6, 8} : std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9};
         EXPECT_EQ(positions, expected);
@@ -299,7 +299,7 @@ TEST(TableScene, TheDealFliesCardsToListedSeatsAndShowsTheOwnAtOnceFromASnapshot
     EXPECT_EQ(own->holeCards(), "h_14,c_13");
     EXPECT_EQ(f.table->tablePicture()->childCount(), before + 1);  // one card in the air, to Ravi only
     // The seat leaves while its card flies: the card lands on nothing and goes.
-    f.table->unseatPlayer(listed);
+    f.table->seats().unseatPlayer(listed);
     f.stage.wait(0.5f);
     // The seat gave its place back to its empty chair.
     EXPECT_EQ(f.table->tablePicture()->childCount(), before);
@@ -320,19 +320,19 @@ TEST(TableScene, AWatcherSeesCardsFlyToEveryListedSeat) {
 TEST(TableScene, ABuyInAskedByTheServerWaitsFiveSecondsOneAskedByTheUserOpensAtOnce) {
     TableFixture f;
     f.seat(3, true);
-    f.table->openTakeIntoGamePopUp(buyInRequest());
+    f.table->buyIn().openTakeIntoGamePopUp(buyInRequest());
     f.stage.wait(4.8f);
     EXPECT_EQ(f.named(GamePlay::kBuyInPopupName), nullptr);
     f.stage.wait(0.4f);
     auto* popup = dynamic_cast<TransferChipsPopUpLayer*>(f.named(GamePlay::kBuyInPopupName));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->popupType(), TransferChipsPopUpLayer::kFirstBuyIn);
-    EXPECT_TRUE(f.table->buyInPending());
+    EXPECT_TRUE(f.table->buyIn().pending());
 
     // A second request while it shows only retypes it.
-    f.table->requestBuyIn();
-    f.table->openTakeIntoGamePopUp(buyInRequest());
-    f.table->endBuyIn();
+    f.table->buyIn().request();
+    f.table->buyIn().openTakeIntoGamePopUp(buyInRequest());
+    f.table->buyIn().end();
     f.stage.frames(3);
     EXPECT_EQ(popup->popupType(), TransferChipsPopUpLayer::kRepeatBuyIn);
     int popups = 0;
@@ -343,8 +343,8 @@ TEST(TableScene, ABuyInAskedByTheServerWaitsFiveSecondsOneAskedByTheUserOpensAtO
     popup->closePopup();
     f.stage.wait(5.5f);
     EXPECT_EQ(f.named(GamePlay::kBuyInPopupName), nullptr);
-    f.table->requestBuyIn();
-    f.table->openTakeIntoGamePopUp(buyInRequest());
+    f.table->buyIn().request();
+    f.table->buyIn().openTakeIntoGamePopUp(buyInRequest());
     f.stage.frames(2);
     auto* repeat = dynamic_cast<TransferChipsPopUpLayer*>(f.named(GamePlay::kBuyInPopupName));
     ASSERT_NE(repeat, nullptr);
@@ -356,9 +356,9 @@ TEST(TableScene, AutomaticReBuyBringsTheRoomMaximumWithoutAPopup) {
     f.seat(3, true);
     Common::setUserDefaultStringValue("po_take_into_game_check_box", "true");
     // Two requests close together bring the chips once.
-    f.table->openTakeIntoGamePopUp(buyInRequest());
+    f.table->buyIn().openTakeIntoGamePopUp(buyInRequest());
     f.stage.wait(1);
-    f.table->openTakeIntoGamePopUp(buyInRequest());
+    f.table->buyIn().openTakeIntoGamePopUp(buyInRequest());
     f.stage.wait(5.2f);
     EXPECT_EQ(f.sentCount("setPlayerTableLimit"), 1);
     EXPECT_EQ(f.named(GamePlay::kBuyInPopupName), nullptr);
@@ -366,29 +366,29 @@ TEST(TableScene, AutomaticReBuyBringsTheRoomMaximumWithoutAPopup) {
     EXPECT_EQ(*f.host.last("setPlayerTableLimit"),
               (HostCommand{
                   {"funcName", "setPlayerTableLimit"}, {"userTableLimitMoney", "50000"}, {"autoBuyOption", "true"}}));
-    EXPECT_FALSE(f.table->buyInPending());
+    EXPECT_FALSE(f.table->buyIn().pending());
     EXPECT_EQ(Common::getUserDefaultStringValue("po_take_into_game_check", ""), "true");
 }
 
 TEST(TableScene, NoChipsAtAllShowsNotEnoughChipsAndLeavingTheSeatEndsThePendingBuyIn) {
     TableFixture f;
     Player* own = f.seat(3, true);
-    ASSERT_EQ(f.table->extraFreeChipsOffersLeft(), 0);
-    f.table->openTakeIntoGamePopUp(buyInRequest("0", "0"));
+    ASSERT_EQ(f.table->buyIn().extraFreeChipsOffersLeft(), 0);
+    f.table->buyIn().openTakeIntoGamePopUp(buyInRequest("0", "0"));
     f.stage.wait(5.2f);
-    EXPECT_NE(f.table->notEnoughChipsPopup(), nullptr);
+    EXPECT_NE(f.table->buyIn().notEnoughChipsPopup(), nullptr);
     EXPECT_TRUE(sceneShows("Not Enough Chips"));
-    EXPECT_TRUE(f.table->buyInPending());
+    EXPECT_TRUE(f.table->buyIn().pending());
 
     // A request that comes while watching is ignored, before and after the wait.
-    f.table->setOwnPlayer(nullptr);
-    EXPECT_FALSE(f.table->buyInPending());
-    f.table->openTakeIntoGamePopUp(buyInRequest());
+    f.table->seats().setOwnPlayer(nullptr);
+    EXPECT_FALSE(f.table->buyIn().pending());
+    f.table->buyIn().openTakeIntoGamePopUp(buyInRequest());
     f.stage.wait(5.2f);
     EXPECT_EQ(f.named(GamePlay::kBuyInPopupName), nullptr);
 
-    f.table->setOwnPlayer(own);
-    f.table->openTakeIntoGamePopUp(buyInRequest());
+    f.table->seats().setOwnPlayer(own);
+    f.table->buyIn().openTakeIntoGamePopUp(buyInRequest());
     f.stage.wait(5.2f);
     EXPECT_NE(f.named(GamePlay::kBuyInPopupName), nullptr);
 }
@@ -410,14 +410,14 @@ TEST(TableScene, ALostCasinoBonusReplyLetsTheNextBuyInOpen) {
     eng::Http::get().setTransport(transport);
     eng::Http::get().setSynchronous(true);
     Common::setUserDefaultStringValue("po_php_api_base_url", "http://game.test/api");
-    ASSERT_EQ(f.table->extraFreeChipsOffersLeft(), 2);
+    ASSERT_EQ(f.table->buyIn().extraFreeChipsOffersLeft(), 2);
 
-    f.table->openTakeIntoGamePopUp(buyInRequest("0", "0"));
+    f.table->buyIn().openTakeIntoGamePopUp(buyInRequest("0", "0"));
     f.stage.wait(5.2f);
     EXPECT_EQ(transport->bonusAsked, 1) << "the casino's chips were asked for";
-    EXPECT_FALSE(f.table->buyInPending());
+    EXPECT_FALSE(f.table->buyIn().pending());
 
-    f.table->openTakeIntoGamePopUp(buyInRequest());
+    f.table->buyIn().openTakeIntoGamePopUp(buyInRequest());
     f.stage.wait(5.2f);
     EXPECT_NE(f.named(GamePlay::kBuyInPopupName), nullptr);
     eng::Http::get().shutdown();
@@ -428,19 +428,19 @@ TEST(TableScene, ALostCasinoBonusReplyLetsTheNextBuyInOpen) {
 TEST(TableScene, DecliningTheCasinosBonusByBackLetsTheNextBuyInOpen) {
     TableFixture f;
     f.seat(3, true);
-    f.table->beginBuyInPrompt();  // the bonus answers a buy-in request
-    f.table->onCompleteGetNewUserFreeChipsCompleted(
+    f.table->buyIn().beginPrompt();  // the bonus answers a buy-in request
+    f.table->buyIn().onCompleteGetNewUserFreeChipsCompleted(
         *eng::Json::parse(R"({"benefit_amount":"50000","remaining_counts":"4"})"));
     f.stage.frames(2);
-    ASSERT_NE(f.table->extraFreeChipsOffer(), nullptr);
+    ASSERT_NE(f.table->buyIn().extraFreeChipsOffer(), nullptr);
     EXPECT_TRUE(sceneShows("5/5 BONUS FROM THE CASINO"));
 
     f.stage.key(eng::Key::Back);
     f.stage.frames(2);
-    EXPECT_EQ(f.table->extraFreeChipsOffer(), nullptr);
-    EXPECT_FALSE(f.table->buyInPending());
+    EXPECT_EQ(f.table->buyIn().extraFreeChipsOffer(), nullptr);
+    EXPECT_FALSE(f.table->buyIn().pending());
     EXPECT_EQ(f.sentCount("setPlayerTableLimit"), 0) << "declined, the bonus buys nothing in";
-    f.table->openTakeIntoGamePopUp(buyInRequest());
+    f.table->buyIn().openTakeIntoGamePopUp(buyInRequest());
     f.stage.wait(5.2f);
     EXPECT_NE(f.named(GamePlay::kBuyInPopupName), nullptr);
 }
@@ -508,7 +508,7 @@ TEST(TableScene, StandingUpMidTurnBringsTheSlidOverlayBack) {
     f.table->addChild(store, 0, "STORE_LAYER");
     f.table->moveOutCurrentPopUpLayer();
     f.stage.wait(0.5f);
-    f.table->setOwnPlayer(nullptr);
+    f.table->seats().setOwnPlayer(nullptr);
     f.stage.wait(0.5f);
     EXPECT_FALSE(store->listenersPaused());
     EXPECT_LT(store->position().y, 1080);
@@ -602,7 +602,7 @@ TEST(TableScene, ASideShowBannerReplacesTheLastAndAnAnswerFadesAway) {
 TEST(TableScene, LeavingWhileWatchingTellsTheServerAndStandingUpDoesNothing) {
     TableFixture f;
     f.host.sent.clear();
-    f.table->removePlayerFromGame();
+    f.table->seats().standOwnPlayerUp();
     EXPECT_TRUE(f.host.sent.empty());
     f.table->removeRaiseSliderLayer();  // none open: nothing
     f.table->openHomeScene();

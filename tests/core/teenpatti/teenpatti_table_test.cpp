@@ -68,13 +68,13 @@ TEST_F(TeenPattiTable, ATurnChangeMakesOnlyAnOwnSeatSeatedAndIgnoresATurnTimeTha
         Common::TURN_TIME = 30;
         T_TurnChange().T_turnChange({{"prevTurnType", "FIRST_MOVE"}, {"gameTurnTime", time}, {"turn_chairId", "2"}});
         EXPECT_EQ(Common::TURN_TIME, 30) << '"' << time << '"';
-        EXPECT_FALSE(table->isOwnPlayerSeated()) << "a watcher";
+        EXPECT_FALSE(table->seats().isOwnPlayerSeated()) << "a watcher";
     }
     T_TurnChange().T_turnChange({{"prevTurnType", "FIRST_MOVE"}, {"gameTurnTime", "25"}});
     EXPECT_EQ(Common::TURN_TIME, 25);
     seat(4, 5'000, true);
     T_TurnChange().T_turnChange({{"prevTurnType", "FIRST_MOVE"}});
-    EXPECT_TRUE(table->isOwnPlayerSeated());
+    EXPECT_TRUE(table->seats().isOwnPlayerSeated());
 }
 
 TEST_F(TeenPattiTable, TheBootComesOffEveryPayingSeatIntoThePot) {
@@ -138,10 +138,11 @@ TEST_F(TeenPattiTable, ACardFlyingToASeatThatLeftLandsNowhere) {
     seat(1, 5'000, true);
     Player* gone = seat(2, 5'000);
     table->T_callBackDistributeCards({{"usersList", "token-2"}}, table);
-    table->unseatPlayer(gone);
+    table->seats().unseatPlayer(gone);
     stage.wait(0.5f);  // the flight ends after the seat is destroyed
-    ASSERT_EQ(seatscreen::cards(table->ownPlayer()), std::vector<std::string>{"back"}) << "the own cards, unseen";
-    EXPECT_TRUE(table->ownPlayer()->isBlind());
+    ASSERT_EQ(seatscreen::cards(table->seats().ownPlayer()), std::vector<std::string>{"back"})
+        << "the own cards, unseen";
+    EXPECT_TRUE(table->seats().ownPlayer()->isBlind());
 }
 
 TEST_F(TeenPattiTable, ASplitPotIsPaidFromWhatIsLeftAndEndsEmpty) {
@@ -217,7 +218,7 @@ TEST_F(TeenPattiTable, ASideShowAskedOfTheOwnSeatIsAnsweredOrDeclinesItself) {
                                          {"prevUserTurnAmount", "500"},
                                          {"prevUserMoneyBalance", "4500"}},
                                         true);
-    EXPECT_EQ(table->playerOnChair(2)->tableChips(), 4'500);
+    EXPECT_EQ(table->seats().playerOnChair(2)->tableChips(), 4'500);
     EXPECT_EQ(table->pot(), 500);
     ASSERT_TRUE(seatscreen::sideShowRing(own)) << "the countdown of the answer runs";
     ASSERT_TRUE(barButton(kAccept) && barButton(kDecline));
@@ -328,7 +329,7 @@ TEST_F(TeenPattiTable, EverySeatsCardsStayOffItsGiftButtonAndLaidOpenInsideItsFr
     std::make_shared<T_GameOver>()->T_gameOver(shown);
     stage.wait(2.2f);
     for (int chair = 1; chair <= 8; ++chair) {
-        Player* other = table->playerOnChair(chair);
+        Player* other = table->seats().playerOnChair(chair);
         eng::Node* fan = other->childByTag(Player::kShownCardsTag);
         ASSERT_TRUE(fan) << "chair " << chair;
         EXPECT_TRUE(inside(shownBox(*fan), other->worldBox())) << "cards laid open past the frame at place " << chair;
@@ -420,7 +421,7 @@ TEST_F(TeenPattiTable, ASeatThatPackedShowsNoSeenWhicheverSeenRecordComesAfter) 
         if (!c.seenInSnapshot)
             AndroidToCpp::callFromAndroid({{"cmd", "see-cards"}, {"chairId", "3"}, {"isRemoteUser", "true"}});
         stage.wait(1.0f);
-        Player* ravi = table->playerOnChair(3);
+        Player* ravi = table->seats().playerOnChair(3);
         ASSERT_TRUE(ravi && ravi->firstCard() && ravi->giftButton()) << c.what;
         const auto seen = seenTexts(*ravi);
         EXPECT_EQ(seen.size(), c.packs ? 0U : 1U) << c.what;
