@@ -54,8 +54,7 @@ bool GamePlay::init() {
 void GamePlay::initializeVariables() {
     // The menu's stand-up is kept for the visit: a snapshot's reset must not make later seats jump.
     seats().reset(Common::roomChairCount);
-    potAmount = 0;
-    raiseCount = 0;
+    pot().reset();
     ownHandType = 0;
     ownHandText.clear();
     buyIn().reset();

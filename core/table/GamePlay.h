@@ -15,6 +15,7 @@
 #include "core/table/Chair.h"
 #include "core/table/Player.h"
 #include "core/table/TableBuyIn.h"
+#include "core/table/TablePot.h"
 #include "core/table/TableSeating.h"
 #include "core/teenpatti/T_GamePlay.h"
 #include "engine/base/Geometry.h"
@@ -81,13 +82,6 @@ public:
     void menuItemClick(eng::Node* sender);
 
     // ---- the pot and the card highlights ----
-    /// The chips in the pot, the target of the pot counter.
-    [[nodiscard]] std::int64_t pot() const { return potAmount; }
-    /// What the pot label shows; never reset by set-up, so a new pot counts from the last one.
-    [[nodiscard]] std::int64_t shownPot() const { return shownPotAmount; }
-    /// A raise: the next bet chips show the next picture, after the last the first again.
-    void countRaise();
-    void resetRaiseCount() { raiseCount = 0; }
     /// The own hand's type, 1 High Card to kHandTypes; 0 is none.
     [[nodiscard]] int ownHandRank() const { return ownHandType; }
     /// The own hand's name the banner shows; empty while there is none.
@@ -96,14 +90,6 @@ public:
     void setOwnHand(int handType);
     /// A new hand: the pot and the own hand go to 0, the rank badge and the banner hide, the rank label shows "0".
     void clearHandMarks();
-    /// Adds to the pot; the label is left alone.
-    void updateTableAmount(std::int64_t amount);
-    /// Sets the pot, shows the display from 1 chip on, and counts the label toward it every frame.
-    void playAnimationOfTableAmount(std::int64_t total);
-    /// One step of the pot counter.
-    void updateTableCounter(float dt);
-    /// After delay seconds the pot display fades out at once.
-    void playTableAmountGameWinAnimation(float delay);
     /// Borders the cards of bestCards; at game over darkens those outside topFiveCards; names the hand.
     void showHighlighCards(const std::string& bestCards, int handType, bool isGameOver,
                            const std::string& topFiveCards);
@@ -184,6 +170,8 @@ public:
     [[nodiscard]] TableSeating& seats() const { return *seatsPart; }
     /// The own seat's buy-in and the screens of it left unanswered.
     [[nodiscard]] TableBuyIn& buyIn() const { return *buyInPart; }
+    /// The pot, its frame and counter, and the bet chips' picture.
+    [[nodiscard]] TablePot& pot() const { return *potPart; }
     /// Every seat, empty chair and community card leaves the table and its lists, and the won piles beside
     /// them go out of sight, before a snapshot builds the table anew.
     void clearSeatsChairsAndCards();
@@ -206,11 +194,6 @@ public:
     [[nodiscard]] eng::Sprite* tablePicture() const { return tableSprite.get(); }
     /// The own user's turn buttons and pre-action boxes.
     [[nodiscard]] GamePlayButtonsLayer* actionButtons() const;
-    /// The pot's frame, hidden while the pot is empty, and the label in it that counts toward the pot.
-    [[nodiscard]] eng::Sprite* potFrame() const { return potDisplay.get(); }
-    [[nodiscard]] eng::Label* potCounter() const { return potLabel.get(); }
-    /// The picture index 0 to 8 of bet chips; advanced by raises, 0 at each street and at game over.
-    [[nodiscard]] int betChipPicture() const { return raiseCount; }
     /// The news button's badge of pending requests and unread chats.
     [[nodiscard]] eng::Sprite* newsBadge() const { return messageBadge.get(); }
     /// The button the emoji picker opens from and closes back to.
@@ -229,8 +212,6 @@ public:
     void showRankBadge(int handType);
     /// Teen Patti names a hand on the banner over the table, sized round the text; an empty text hides it.
     void T_showHandName(const std::string& text);
-    /// The pot's frame hides at once, its amount kept.
-    void hidePotFrame();
     /// The own turn buttons go back to their resting state.
     void resetActionButtons();
     // ---- what the hand's events do on the felt and the action bar ----
@@ -240,9 +221,6 @@ public:
     bool layOnFelt(eng::Node* node, int z = 0);
     /// A face-down card at the felt's middle, where the dealer deals from; null without a felt.
     CustomCardSprite* layCardToDeal();
-    /// Where chips meet the pot, in the felt's coordinates: left of the pot frame's middle; none without a felt or
-    /// a pot frame.
-    [[nodiscard]] std::optional<eng::Vec2> potChipPoint() const;
     /// Lays a won pile bound for chairId on the felt at z, as layOnFelt does. A pile of an earlier result still
     /// shown for that chair goes out of sight: it keeps its steps (the payout, the chips, its removal) but no two
     /// won amounts stand on one another.
@@ -277,7 +255,6 @@ protected:
     static ViewEdges viewEdges();
     CustomButton* addTableButton(const char* picture, int tag, eng::Node* parent, int z);
     void layOutTableTop();
-    void layOutPotDisplay();
     void layOutTopButtons(const ViewEdges& view);
     void layOutBottomButtons(const ViewEdges& view);
     void layOutHandStrengthBanner();
@@ -298,16 +275,12 @@ private:
     // ---- the table's state (all set by initializeVariables unless said otherwise) ----
     std::unique_ptr<TableSeating> seatsPart = std::make_unique<TableSeating>(*this);
     std::unique_ptr<TableBuyIn> buyInPart = std::make_unique<TableBuyIn>(*this);
+    std::unique_ptr<TablePot> potPart = std::make_unique<TablePot>(*this);
 
     eng::Handle<eng::Sprite> backgroundSprite;
     eng::Handle<eng::Sprite> tableSprite;
     eng::Handle<eng::Sprite> gameLogo;
     eng::Handle<GamePlayButtonsLayer> actionBar;
-    eng::Handle<eng::Sprite> potDisplay;
-    eng::Handle<eng::Sprite> potChipIcon;
-    eng::Handle<eng::Label> potLabel;
-    /// Picture index 0 to 8 of bet chips; advanced by raises, 0 at each street and at game over.
-    int raiseCount = 0;
     eng::Handle<CustomButton> handRankingsButton;
     eng::Handle<eng::Sprite> handRankBadge;
     eng::Handle<eng::Label> handRankLabel;
@@ -323,9 +296,6 @@ private:
     /// Node name of the overlay slid away during the own turn; empty when none.
     std::string slidOutLayerName;
     eng::Handle<eng::Sprite> sideShowBanner;
-    std::int64_t potAmount = 0;
-    /// Never reset by set-up, so a new pot counts from the last one.
-    std::int64_t shownPotAmount = 0;
     int ownHandType = 0;
     std::string ownHandText;
     std::vector<eng::Ref<CustomCardSprite>> storedCommunityCards;

@@ -137,7 +137,7 @@ std::size_t GamePlay::callBackShowTableCards(HostEventRecord record) {
     if (Common::checkStringMatch(batch, kNotFound) || codes.empty()) return 0;
     // A board holds five cards; a batch that would lay more is one no real table deals, and is read as none.
     if (firstSlot + std::ranges::count_if(codes, CustomCardSprite::isCardCode) > kBoardCards) return 0;
-    raiseCount = 0;
+    pot().resetRaiseCount();
     // A malformed or blank code lays no card and takes no slot: the cards that are well formed fill the board.
     std::size_t laid = 0;
     for (const auto& code : codes)

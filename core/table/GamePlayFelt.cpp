@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr float kPotChipX = 0.2f;  // of the pot frame's width, from its left edge
 constexpr float kChipFlight = 0.15f;
 constexpr float kChipFade = 0.19f;
 
@@ -53,12 +52,6 @@ CustomCardSprite* GamePlay::layCardToDeal() {
     card->setPosition(0.5f * felt.width, 0.5f * felt.height);
     tableSprite->addChild(card);
     return card;
-}
-
-std::optional<eng::Vec2> GamePlay::potChipPoint() const {
-    if (!tableSprite || !potDisplay) return std::nullopt;
-    const float width = potDisplay->contentSize().width;
-    return eng::Vec2{potDisplay->position().x - 0.5f * width + kPotChipX * width, potDisplay->position().y};
 }
 
 void GamePlay::flyChip(const char* picture, eng::Vec2 from, eng::Vec2 to, float wait, int z) {

@@ -1,4 +1,4 @@
-// The table scene's layout: backdrop, table, logo, dealer, pot display, the button columns, the action bar,
+// The table scene's layout: backdrop, table, logo, dealer, the button columns, the action bar,
 // the banners and the empty chairs.
 #include <algorithm>
 
@@ -36,7 +36,6 @@ constexpr eng::Color3 kLogoFeltTint{17, 145, 222};
 constexpr float kMessageBadgeScale = 1.3f;
 constexpr eng::Color3 kWhite{255, 255, 255};
 constexpr eng::Color3 kRankColour{255, 209, 0};
-constexpr float kPotChipShare = 0.8f;
 // The table picture's size, used to place what sits on it while a theme picture is still missing.
 constexpr eng::Size kTablePictureSize{1900, 760};
 
@@ -128,7 +127,7 @@ void GamePlay::setLayout() {
     tableSprite = table;
 
     layOutTableTop();
-    layOutPotDisplay();
+    pot().layOut(tableSprite.get());
     seats().addTableChairs();
     layOutTopButtons(view);
     if (auto* bar = GamePlayButtonsLayer::create()) {
@@ -161,30 +160,6 @@ void GamePlay::layOutTableTop() {
         dealer->setPosition(at(table, 0.5f, 1.1f));
         table->addChild(dealer, 1);
     }
-}
-
-void GamePlay::layOutPotDisplay() {
-    auto* display = eng::Sprite::create("black-trans-textbg.png");
-    if (!display) return;
-    display->setPosition(at(tableSprite.get(), 0.5f, 0.8f));
-    display->setOpacity(0);
-    display->setCascadeOpacity(true);
-    tableSprite->addChild(display, 2);
-    potDisplay = display;
-    if (auto* chip = eng::Sprite::create("chips-blue.png")) {
-        chip->setPosition(at(display, 0.2f, 0.5f));
-        // The chip picture is drawn for bet piles; in the pot's frame it keeps within the frame's height.
-        float fit = kPotChipShare * display->contentSize().height / std::max(1.0f, chip->contentSize().height);
-        if (fit < 1) chip->setScale(fit);
-        display->addChild(chip);
-        potChipIcon = chip;
-    }
-    eng::Size box = display->contentSize();
-    auto* label = plainLabel(Common::addCurrency("0"), "Roboto-Regular.ttf", 34, kWhite);
-    label->setDimensions({0.6f * box.width, box.height});
-    label->setPosition(0.32f * box.width + 0.5f * label->contentSize().width, 0.5f * box.height);
-    display->addChild(label);
-    potLabel = label;
 }
 
 void GamePlay::layOutTopButtons(const ViewEdges& view) {

@@ -1,8 +1,6 @@
-// The pot that counts toward its total, the own and the winner's card highlights, the hand-rankings panel
+// The own and the winner's card highlights, the hand-rankings panel
 // and the flip of a community card.
 
-#include "core/common/AmountCounter.h"
-#include "core/common/Chips.h"
 #include "core/common/Common.h"
 #include "core/common/SoundFunctions.h"
 #include "core/table/GamePlay.h"
@@ -16,9 +14,6 @@
 
 namespace {
 
-constexpr int kLastRaiseImage = 7;  // the raise count cycles 0 to 8
-
-constexpr const char* kPotCounterKey = "potCounter";
 constexpr float kPanelSlideSeconds = 0.2f;
 constexpr float kWideAspect = 1.8f;
 constexpr float kWidePanelGap = -5;
@@ -45,39 +40,9 @@ void GamePlay::setOwnHand(int handType) {
 void GamePlay::clearHandMarks() {
     if (handRankBadge) handRankBadge->setVisible(false);
     if (handRankLabel) handRankLabel->setText("0");
-    potAmount = 0;
+    pot().clearAmount();
     ownHandType = 0;
     if (handStrengthBanner) handStrengthBanner->setVisible(false);
-}
-
-void GamePlay::countRaise() {
-    raiseCount = raiseCount > kLastRaiseImage ? 0 : raiseCount + 1;
-}
-
-void GamePlay::updateTableAmount(std::int64_t amount) {
-    potAmount = chips::add(potAmount, amount);
-}
-
-void GamePlay::playAnimationOfTableAmount(std::int64_t total) {
-    potAmount = total;
-    if (potDisplay) potDisplay->setOpacity(total >= 1 ? 255 : 0);
-    unschedule(kPotCounterKey);
-    schedule(kPotCounterKey, [this](float dt) { updateTableCounter(dt); });
-}
-
-void GamePlay::updateTableCounter(float) {
-    if (potAmount < 0) unschedule(kPotCounterKey);
-    if (potAmount == shownPotAmount) {
-        unschedule(kPotCounterKey);
-        return;
-    }
-    shownPotAmount = AmountCounter::next(shownPotAmount, potAmount);
-    if (potLabel) potLabel->setText(Common::convertNumberIntoNumberString(shownPotAmount, true, 0));
-}
-
-void GamePlay::playTableAmountGameWinAnimation(float seconds) {
-    if (!potDisplay) return;
-    potDisplay->run(eng::sequence(eng::delay(seconds), eng::fadeOut(0)));
 }
 
 void GamePlay::showHandStrengthBanner() {
@@ -163,10 +128,6 @@ void GamePlay::dimLogo(bool dimmed) {
 void GamePlay::hideHandName() {
     if (handStrengthBanner) handStrengthBanner->setVisible(false);
     if (handRankBadge) handRankBadge->setVisible(false);
-}
-
-void GamePlay::hidePotFrame() {
-    if (potDisplay) potDisplay->setOpacity(0);
 }
 
 void GamePlay::resetActionButtons() {

@@ -141,7 +141,7 @@ void Player::playerTurnTimerCompleted(HostEventRecord record) {
 void Player::showCallAmountWithAnimation(int code, std::int64_t, std::int64_t roundTotal, std::int64_t newBalance) {
     if (TurnAction::putsChipsIn(code)) {
         if (code == TurnAction::kRaise)
-            if (auto* table = GamePlay::runningTable()) table->countRaise();
+            if (auto* table = GamePlay::runningTable()) table->pot().countRaise();
         if (betChipPile) {
             betChipPile->setVisible(true);
             betChipPile->playChipSpriteMoveAnimation({0.5f * contentSize().width, 0.08f * contentSize().height});

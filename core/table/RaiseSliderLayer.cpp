@@ -201,7 +201,7 @@ GamePlay* RaiseSliderLayer::table() const {
 
 std::int64_t RaiseSliderLayer::tablePot() const {
     GamePlay* gamePlay = table();
-    return gamePlay ? gamePlay->pot() : 0;
+    return gamePlay ? gamePlay->pot().amount() : 0;
 }
 
 bool RaiseSliderLayer::isPotAmountUsable(std::int64_t amount) const {

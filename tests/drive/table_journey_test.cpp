@@ -80,9 +80,9 @@ TEST(TableJourney, PlayNowBuysInSeatsTheUserAtTheBottomAndDealsAHand) {
     });
     ASSERT_TRUE(flop);
     EXPECT_GE(actions, 1);
-    EXPECT_EQ(t->potFrame()->opacity(), 255);
+    EXPECT_EQ(t->pot().frame()->opacity(), 255);
     app.wait(3);
-    EXPECT_EQ(t->potCounter()->text(), Common::convertNumberIntoNumberString(t->pot(), true));
+    EXPECT_EQ(t->pot().counter()->text(), Common::convertNumberIntoNumberString(t->pot().amount(), true));
     for (const auto& card : t->communityCards()) EXPECT_TRUE(CustomCardSprite::isCardCode(card->cardCode()));
 }
 
@@ -269,7 +269,7 @@ TEST(TableJourney, AResultThatPaysNobodyStillClearsTheTable) {
     GamePlay* t = GamePlay::runningTable();
     ASSERT_TRUE(t && t->seats().ownPlayer());
     ASSERT_FALSE(t->communityCards().empty());
-    ASSERT_GT(t->pot(), 0);
+    ASSERT_GT(t->pot().amount(), 0);
     ASSERT_TRUE(t->seats().ownPlayer()->firstCard());
     app.event(fmt::format(R"({{"list":[{{"cmd":"game-over","winnerChairID":"{}","winningAmount":"0",)"
                           R"("userIsFolded":"false","userIsPlaying":"true","showCards":"false","winnerHandCards":"",)"
@@ -277,7 +277,7 @@ TEST(TableJourney, AResultThatPaysNobodyStillClearsTheTable) {
                           R"("winnerUserName":"Asha","winningGameId":"t-1","gameOverCards":""}}]}})",
                           t->seats().ownPlayer()->serverChair()));
     ASSERT_TRUE(app.waitUntil(8, [&] { return t->communityCards().empty() && !t->seats().ownPlayer()->firstCard(); }));
-    EXPECT_EQ(t->pot(), 0);
+    EXPECT_EQ(t->pot().amount(), 0);
     // The next hand is dealt as any other.
     app.event(R"({"cmd":"your-cards","usersList":"sample-player-1,sample-player-3","cards":"h_2,c_9"})");
     ASSERT_TRUE(app.waitUntil(5, [&] { return t->seats().ownPlayer()->firstCard() != nullptr; }));

@@ -106,7 +106,7 @@ TEST(TeenPatti, HandsPlayedByTapsShowTheServersBalanceAndPotAndNeverMakeOrLoseAC
         // The pot on screen is compared once the server's has kept still for a step, so that no event is on its way.
         const std::int64_t pot = table->isRunning() ? table->hand()->pot() : -1;
         if (pot >= 0 && pot == potBefore && table->hand()->lastMove()) {
-            EXPECT_EQ(shown->pot(), pot) << "in hand " << hands + 1;
+            EXPECT_EQ(shown->pot().amount(), pot) << "in hand " << hands + 1;
         }
         potBefore = pot;
         if (table->isRunning() && tapOwnButton(app, roll++ * 7919)) {
@@ -158,7 +158,7 @@ TEST(TeenPatti, BackFromTheBackgroundMidHandTheTableIsRebuiltAsTheServerHasIt) {
     EXPECT_FALSE(before) << "the seats were made anew from the snapshot";
     ASSERT_TRUE(table->isRunning()) << "the hand went on meanwhile and is still under way";
     EXPECT_EQ(shown->seats().seatedPlayers().size(), table->seats().players().size());
-    EXPECT_EQ(shown->pot(), table->hand()->pot());
+    EXPECT_EQ(shown->pot().amount(), table->hand()->pot());
     for (const srv::SeatedPlayer& seated : table->seats().players()) {
         Player* seat = shown->seats().playerOnChair(seated.chair);
         ASSERT_TRUE(seat) << "chair " << seated.chair;

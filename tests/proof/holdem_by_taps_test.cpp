@@ -66,7 +66,7 @@ TEST(HoldemByTaps, TwoHundredHandsKeepTheOwnBalanceAndThePotOnScreenEqualToTheSe
             app.wait(0.2);
             GamePlay* table = GamePlay::runningTable();
             ASSERT_NE(table, nullptr);
-            EXPECT_EQ(table->pot(), pot) << "hand " << hands;
+            EXPECT_EQ(table->pot().amount(), pot) << "hand " << hands;
             EXPECT_EQ(allChips(server), chips) << "hand " << hands;
             std::set<std::int64_t> stacks;
             for (const srv::SeatedPlayer& each : serverTable->seats().players()) stacks.insert(each.stack);

@@ -93,7 +93,7 @@ eng::Scene* seatedTableSample() {
     table->callBackShowTableCards({{"tableCards", "s_14,h_10,d_13"}, {"tableCardPos", "1"}});
     table->callBackShowTableCards(
         {{"tableCards", "c_7"}, {"tableCardPos", "2"}, {"bestType", "3"}, {"bestCards", "h_14,c_13,s_14,d_13"}});
-    table->playAnimationOfTableAmount(12400);
+    table->pot().playAnimationOfTableAmount(12400);
     awaitOthersTurn(*table);
     return table;
 }
@@ -149,7 +149,7 @@ eng::Scene* fullTableSample() {
         player->updatePlayerTableRoundAmount(true, bets[(player->serverChair() - 1) % 9]);
         player->updateTurnTextLabel(player->serverChair() % 2 == 0 ? "Raise" : "Call");
     }
-    table->playAnimationOfTableAmount(12400);
+    table->pot().playAnimationOfTableAmount(12400);
     awaitOthersTurn(*table);
     return table;
 }

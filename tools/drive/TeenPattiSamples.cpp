@@ -83,7 +83,7 @@ eng::Scene* teenPattiTableSample() {
     meera->updateTurnTextLabel("Chaal");
     karim->updateTurnTextLabel("Blind");
     ines->T_setPlayerFold(false, ines);
-    table->playAnimationOfTableAmount(6'500);
+    table->pot().playAnimationOfTableAmount(6'500);
     table->showSideShowMessage("Meera has requested a sideshow", 1);
     meera->T_showSparkLoader({{"timerVal", "8"}}, meera, false);
     own->T_showSideShowLoader({{"timerVal", "8"}}, own, false);
@@ -142,7 +142,7 @@ eng::Scene* teenPattiShowdownSample() {
     Player* own = seatAt(table, 0, "Asha", 20'000);
     Player* karim = seatAt(table, 4, "Karim", 18'500);
     for (Player* seat : {own, karim}) seat->T_showDistributeCards({}, seat);
-    table->playAnimationOfTableAmount(4'000);
+    table->pot().playAnimationOfTableAmount(4'000);
     // The showdown runs on the table's clock from its first frame.
     table->scheduleOnce(
         "TeenPattiSamples::showdown",

@@ -144,7 +144,7 @@ ChipAmountLayer* wonPile(GamePlay& table, int chairId, eng::Size holder, int pos
     if (!pile || !table.hasFelt()) return nullptr;
     if (pile->chipSprite()) pile->chipSprite()->setScale(1.0f);
     pile->updateText(Common::convertNumberIntoNumberString(amount, false, 0));
-    pile->setPosition(table.potChipPoint().value_or(eng::Vec2{}));
+    pile->setPosition(table.pot().chipPoint().value_or(eng::Vec2{}));
     table.layWonPile(pile, chairId, kPileZ);
     return pile;
 }
@@ -312,7 +312,7 @@ void GameOver::payDepartedWinner(GamePlay& gamePlay, int recordIndex, int chair,
     for (const auto& empty : gamePlay.seats().emptyChairs()) {
         if (empty->screenPosition() != position) continue;
         if (recordIndex == lastWinnerIndex) {
-            gamePlay.playTableAmountGameWinAnimation(kPayoutDelay);
+            gamePlay.pot().playTableAmountGameWinAnimation(kPayoutDelay);
             gamePlay.run(
                 eng::sequence(eng::delay(kPayoutDelay + kResetAfter), eng::call([self] { self->resetGamePlay(); })));
         }
@@ -393,7 +393,7 @@ void GameOver::showWinnerAnimation(int count, float baseDelay) {
 void GameOver::playCoinAmountAnimation(Player* seat, float delay, std::int64_t amount, int recordIndex, int) {
     GamePlay* gamePlay = table();
     if (!gamePlay || !seat) return;
-    if (recordIndex == lastWinnerIndex) gamePlay->playTableAmountGameWinAnimation(kPayoutDelay);
+    if (recordIndex == lastWinnerIndex) gamePlay->pot().playTableAmountGameWinAnimation(kPayoutDelay);
     ChipAmountLayer* pile = wonPile(*gamePlay, seat->serverChair(), seat->contentSize(), seat->screenPlace(), amount);
     if (!pile) return;
     Landing landing = kSeatLanding[landingIndex(seat->screenPlace())];
@@ -438,7 +438,7 @@ void GameOver::playWinSound() {
 void GameOver::showGameOverPlayerAnimation(int recordIndex, int count) {
     GamePlay* gamePlay = table();
     if (!gamePlay || recordIndex < 0 || recordIndex >= int(gameOverList.size())) return;
-    gamePlay->resetRaiseCount();
+    gamePlay->pot().resetRaiseCount();
     if (recordIndex == firstWinnerIndex) endBettingRound(*gamePlay);
 
     const HostEventRecord& record = gameOverList[std::size_t(recordIndex)];
@@ -499,12 +499,12 @@ bool GameOver::presentWinner(GamePlay& table, Player& seat, const HostEventRecor
         markSeatCard(*secondCard, cards[1], bestCards, bestFive);
     }
     playCoinAmountAnimation(&seat, kPayoutDelay, amount, recordIndex, count);
-    std::int64_t potAfter = chips::left(table.pot(), amount);
+    std::int64_t potAfter = chips::left(table.pot().amount(), amount);
     eng::Handle<GamePlay> heldTable(&table);
     table.run(eng::sequence(eng::delay(kPayoutDelay), eng::call([self, heldTable, potAfter] {
                                 if (!self->table()) return;
                                 self->playWinSound();
-                                heldTable->playAnimationOfTableAmount(potAfter);
+                                heldTable->pot().playAnimationOfTableAmount(potAfter);
                             })));
     if (recordIndex == lastWinnerIndex) {
         if (winnerCount > 1)

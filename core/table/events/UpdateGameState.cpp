@@ -159,7 +159,7 @@ void UpdateGameState::applyTableRecord(GamePlay& table, const HostEventRecords& 
         }
     }
     if (inHand)
-        table.playAnimationOfTableAmount(
+        table.pot().playAnimationOfTableAmount(
             std::max<std::int64_t>(0, hostValue::chips(extra, "tableAmount").value_or(0) - roundBets));
 }
 

@@ -33,17 +33,17 @@ void T_CollectAmount::T_collectPlayerAmountOnTable(Player* seat, bool, float del
     const eng::Vec2 chipPoint = pile->getChipSpritePositionWithPlayer();
     const eng::Vec2 from{seat->position().x - 0.5f * seatSize.width + chipPoint.x,
                          seat->position().y - 0.5f * seatSize.height + chipPoint.y};
-    const eng::Vec2 to = table->potChipPoint().value_or(eng::Vec2{});
+    const eng::Vec2 to = table->pot().chipPoint().value_or(eng::Vec2{});
     for (const char* image : kChipImages) {
         table->flyChip(image, from, to, t);
         t += kChipGap;
     }
-    table->updateTableAmount(seat->roundBet());
+    table->pot().add(seat->roundBet());
     seat->setRoundBet(0);
     // The pot shows its total when the chips arrive: by then later stakes may have added to it.
     eng::Handle<GamePlay> shown(table);
     table->run(eng::sequence(eng::delay(t), eng::call([shown] {
-                                 if (shown) shown->playAnimationOfTableAmount(shown->pot());
+                                 if (shown) shown->pot().playAnimationOfTableAmount(shown->pot().amount());
                              })));
     pile->run(eng::sequence(eng::delay(t), eng::callOn([](eng::Node& node) {
                                 if (auto* layer = dynamic_cast<ChipAmountLayer*>(&node))

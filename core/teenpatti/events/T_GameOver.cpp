@@ -170,18 +170,18 @@ void T_GameOver::T_payWinner(GamePlay* table, Player* seat, std::int64_t amount,
     GameOver::showWinningCardAnimation(*seat, nextDelay);
     const float duration = T_playCoinAmountAnimation(seat, nextDelay, amount);
     // Several winners share the pot: each takes his part of what is left.
-    const std::int64_t remainder = chips::left(potLeft.value_or(table->pot()), amount);
+    const std::int64_t remainder = chips::left(potLeft.value_or(table->pot().amount()), amount);
     potLeft = remainder;
     Common::printCall("DEBUGG::GAME OVER::%lld,%lld,%lld", static_cast<long long>(remainder),
-                      static_cast<long long>(table->pot()), static_cast<long long>(amount));
+                      static_cast<long long>(table->pot().amount()), static_cast<long long>(amount));
     const float delay = nextDelay;
     auto self = shared_from_this();
     eng::Handle<GamePlay> shown(table);
     table->run(eng::sequence(eng::delay(delay), eng::call([self, shown, remainder, delay] {
                                  self->T_playWinSound();
                                  if (!shown) return;
-                                 shown->playAnimationOfTableAmount(remainder);
-                                 shown->playTableAmountGameWinAnimation(delay);
+                                 shown->pot().playAnimationOfTableAmount(remainder);
+                                 shown->pot().playTableAmountGameWinAnimation(delay);
                              })));
     nextDelay = static_cast<float>(static_cast<double>(nextDelay) + (duration + kAfterCoins));
 }
@@ -189,7 +189,7 @@ void T_GameOver::T_payWinner(GamePlay* table, Player* seat, std::int64_t amount,
 float T_GameOver::T_playCoinAmountAnimation(Player* seat, float delay, std::int64_t amount) {
     GamePlay* table = T_gamePlaySceneObj.get();
     float last = delay;
-    if (const std::optional<eng::Vec2> pot = table ? table->potChipPoint() : std::nullopt) {
+    if (const std::optional<eng::Vec2> pot = table ? table->pot().chipPoint() : std::nullopt) {
         const eng::Vec2 from = *pot;
         const eng::Size size = seat->contentSize();
         const eng::Vec2 to{seat->position().x - size.width * 0.5f + size.width * 0.8f,

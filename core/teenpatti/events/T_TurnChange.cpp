@@ -100,7 +100,7 @@ void T_TurnChange::T_resetGamePlay(HostEventRecord record) {
     if (!table) return;
     for (const auto& seat : seatsOf(*table)) seat->T_resetPlayerToStartNewGame(record, seat.get());
     table->clearHandMarks();
-    table->hidePotFrame();
+    table->pot().hideFrame();
     // A banner of the last hand never stays into the next.
     table->removeSideShowMessage();
 }

@@ -149,7 +149,7 @@ void T_UpdateGameState::T_updateGameState(HostEventRecords users, HostEventRecor
             }
         }
         if (running)
-            table->playAnimationOfTableAmount(
+            table->pot().playAnimationOfTableAmount(
                 std::max<std::int64_t>(0, hostValue::chips(state, "tableAmount").value_or(0) - roundTotal));
         eng::Handle<GamePlay> later(table);
         table->run(eng::sequence(eng::delay(kLoaderDelay), eng::call([later] {

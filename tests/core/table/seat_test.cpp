@@ -344,9 +344,9 @@ TEST(Seat, OwnActionsSendExactlyTheTurnRecord) {
 TEST(Seat, ARaiseCyclesTheChipPictureAndFliesIntoThePile) {
     SeatTable t;
     Player* seat = t.seat(3, 2, {{"userMoney", "1000"}});
-    for (int raise = 0; raise < 8; ++raise) t.table->countRaise();
+    for (int raise = 0; raise < 8; ++raise) t.table->pot().countRaise();
     seat->showCallAmountWithAnimation(305, 0, 200, 800);
-    EXPECT_EQ(t.table->betChipPicture(), 0);
+    EXPECT_EQ(t.table->pot().betChipPicture(), 0);
     ASSERT_TRUE(seatscreen::pile(seat));
     EXPECT_EQ(seatscreen::pile(seat)->targetAmount(), 200);
     EXPECT_EQ(seat->tableChips(), 800);
@@ -354,7 +354,7 @@ TEST(Seat, ARaiseCyclesTheChipPictureAndFliesIntoThePile) {
     EXPECT_EQ(seatscreen::pileText(seat), "200");
     EXPECT_EQ(seatscreen::balanceLine(seat), "$800");
     seat->showCallAmountWithAnimation(305, 0, 400, 600);
-    EXPECT_EQ(t.table->betChipPicture(), 1);
+    EXPECT_EQ(t.table->pot().betChipPicture(), 1);
 }
 
 TEST(Seat, AnotherSeatsActionKeepsOrHidesItsPile) {

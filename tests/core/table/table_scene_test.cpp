@@ -191,30 +191,30 @@ TEST(TableScene, BackOpensTheMenuOverTheConnectionLoaderAndNoneUnderABlocker) {
 
 TEST(TableScene, ThePotCountsTowardItsTotalWithoutOvershooting) {
     TableFixture f;
-    f.table->playAnimationOfTableAmount(1234);
-    EXPECT_EQ(f.table->potFrame()->opacity(), 255);
+    f.table->pot().playAnimationOfTableAmount(1234);
+    EXPECT_EQ(f.table->pot().frame()->opacity(), 255);
     int frames = 0;
-    while (f.table->shownPot() != 1234 && frames < 100) {
+    while (f.table->pot().shown() != 1234 && frames < 100) {
         f.stage.frames(1);
         ++frames;
-        ASSERT_LE(f.table->shownPot(), 1234);
+        ASSERT_LE(f.table->pot().shown(), 1234);
     }
     EXPECT_EQ(frames, 38);
-    EXPECT_TRUE(f.stage.showsIn(f.table->potFrame(), Common::convertNumberIntoNumberString(1234, true)));
+    EXPECT_TRUE(f.stage.showsIn(f.table->pot().frame(), Common::convertNumberIntoNumberString(1234, true)));
 
-    f.table->playAnimationOfTableAmount(0);
-    EXPECT_EQ(f.table->potFrame()->opacity(), 0);
+    f.table->pot().playAnimationOfTableAmount(0);
+    EXPECT_EQ(f.table->pot().frame()->opacity(), 0);
     f.stage.frames(60);
-    EXPECT_EQ(f.table->shownPot(), 0);
+    EXPECT_EQ(f.table->pot().shown(), 0);
 }
 
 TEST(TableScene, CommunityCardsTakeTheirSlotsAndOnlyNewStreetsRefreshTheHand) {
     Common::setUserDefaultIntegerValue("po_showhint", 1);
     TableFixture f;
-    for (int raise = 0; raise < 4; ++raise) f.table->countRaise();
-    ASSERT_EQ(f.table->betChipPicture(), 4);
+    for (int raise = 0; raise < 4; ++raise) f.table->pot().countRaise();
+    ASSERT_EQ(f.table->pot().betChipPicture(), 4);
     f.table->callBackShowTableCards({{"tableCards", "s_14,h_10,d_13"}, {"tableCardPos", "1"}, {"bestType", "0"}});
-    EXPECT_EQ(f.table->betChipPicture(), 0);
+    EXPECT_EQ(f.table->pot().betChipPicture(), 0);
     f.table->callBackShowTableCards({{"tableCards", "c_5"}, {"tableCardPos", "0"}, {"bestType", "3"}});
     EXPECT_EQ(f.table->ownHandRank(), 0);  // position 0 lays the card only
     EXPECT_EQ(shownHandName(f.stage), 0);

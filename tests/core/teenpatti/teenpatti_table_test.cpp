@@ -84,7 +84,7 @@ TEST_F(TeenPattiTable, TheBootComesOffEveryPayingSeatIntoThePot) {
     T_TurnChange().T_turnChange({{"prevTurnType", "FIRST_MOVE"}, {"bootAmount", "250"}, {"bootPlayerChairIds", "1,2"}});
     EXPECT_EQ(a->tableChips(), 4'750);
     EXPECT_EQ(b->tableChips(), 6'750);
-    EXPECT_EQ(table->pot(), 500);
+    EXPECT_EQ(table->pot().amount(), 500);
     EXPECT_TRUE(seatscreen::dimmed(broke));
     EXPECT_EQ(seatscreen::nameLine(broke), "Sat Out");
     stage.wait(3);
@@ -100,7 +100,7 @@ TEST_F(TeenPattiTable, ThePotShowsItsTotalWhenQuickStakesLand) {
     // The boot's short delay lands this one first; the first stake's later step must not write its older total.
     b->T_showCallAmountWithAnimation(kChaal, 500, 500, 4'500, b, 0.002f, 0);
     stage.wait(1.0f);
-    EXPECT_EQ(table->pot(), 750);
+    EXPECT_EQ(table->pot().amount(), 750);
 }
 
 TEST_F(TeenPattiTable, TheOwnCardsShowOnlyWellFormedCodesThatCame) {
@@ -148,7 +148,7 @@ TEST_F(TeenPattiTable, ACardFlyingToASeatThatLeftLandsNowhere) {
 TEST_F(TeenPattiTable, ASplitPotIsPaidFromWhatIsLeftAndEndsEmpty) {
     Player* a = seat(1, 1'000, true);
     Player* b = seat(2, 1'000);
-    table->playAnimationOfTableAmount(1'001);
+    table->pot().playAnimationOfTableAmount(1'001);
     ASSERT_TRUE(a->isBlind());
     std::make_shared<T_GameOver>()->T_gameOver({{{"winnerChairID", "1"},
                                                  {"winningAmount", "501"},
@@ -159,7 +159,7 @@ TEST_F(TeenPattiTable, ASplitPotIsPaidFromWhatIsLeftAndEndsEmpty) {
                                                  {"winnerHandCards", "s_14,c_14,d_2"},
                                                  {"winningGameId", "g1"}}});
     stage.wait(4.0f);
-    EXPECT_EQ(table->pot(), 0);
+    EXPECT_EQ(table->pot().amount(), 0);
     EXPECT_EQ(a->tableChips(), 1'501);
     EXPECT_EQ(b->tableChips(), 1'500);
     const std::string history = Common::getUserDefaultStringValue("po_hand_history", "");
@@ -219,7 +219,7 @@ TEST_F(TeenPattiTable, ASideShowAskedOfTheOwnSeatIsAnsweredOrDeclinesItself) {
                                          {"prevUserMoneyBalance", "4500"}},
                                         true);
     EXPECT_EQ(table->seats().playerOnChair(2)->tableChips(), 4'500);
-    EXPECT_EQ(table->pot(), 500);
+    EXPECT_EQ(table->pot().amount(), 500);
     ASSERT_TRUE(seatscreen::sideShowRing(own)) << "the countdown of the answer runs";
     ASSERT_TRUE(barButton(kAccept) && barButton(kDecline));
     stage.tap(barButton(kAccept));
