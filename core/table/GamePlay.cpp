@@ -89,7 +89,7 @@ void GamePlay::onExit() {
 
 void GamePlay::clearSeatsChairsAndCards() {
     // Won piles lie beside seats and chairs of the table laid before; the next may stand a seat there.
-    hideWonPiles();
+    felt().hideWonPiles();
     seats().clear();
     for (const auto& card : storedCommunityCards) card->removeFromParent();
     storedCommunityCards.clear();

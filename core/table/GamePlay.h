@@ -15,6 +15,7 @@
 #include "core/table/Chair.h"
 #include "core/table/Player.h"
 #include "core/table/TableBuyIn.h"
+#include "core/table/TableFelt.h"
 #include "core/table/TablePot.h"
 #include "core/table/TableSeating.h"
 #include "core/teenpatti/T_GamePlay.h"
@@ -172,6 +173,8 @@ public:
     [[nodiscard]] TableBuyIn& buyIn() const { return *buyInPart; }
     /// The pot, its frame and counter, and the bet chips' picture.
     [[nodiscard]] TablePot& pot() const { return *potPart; }
+    /// The backdrop and the table picture, what lies on them, and the action bar.
+    [[nodiscard]] TableFelt& felt() const { return *feltPart; }
     /// Every seat, empty chair and community card leaves the table and its lists, and the won piles beside
     /// them go out of sight, before a snapshot builds the table anew.
     void clearSeatsChairsAndCards();
@@ -188,12 +191,6 @@ public:
 
     // ---- what the table shows: its nodes, for the overlays that open from them and for the tests and tools that
     // look at them; the hand's events ask the table through the operations below ----
-    /// The backdrop that fills the view; the table picture, the buttons and the action bar lie on it.
-    [[nodiscard]] eng::Sprite* backdrop() const { return backgroundSprite.get(); }
-    /// The table picture: seats, chairs, cards, bet piles and flying chips lie on it.
-    [[nodiscard]] eng::Sprite* tablePicture() const { return tableSprite.get(); }
-    /// The own user's turn buttons and pre-action boxes.
-    [[nodiscard]] GamePlayButtonsLayer* actionButtons() const;
     /// The news button's badge of pending requests and unread chats.
     [[nodiscard]] eng::Sprite* newsBadge() const { return messageBadge.get(); }
     /// The button the emoji picker opens from and closes back to.
@@ -204,46 +201,12 @@ public:
     [[nodiscard]] const std::string& slidOutOverlay() const { return slidOutLayerName; }
     /// A new hand, or a new state of the table: the side-show banner goes.
     void removeSideShowMessage();
-    /// A hand is played: the game's word on the table dims in half a second. dimLogo(false) brings it back.
-    void dimLogo(bool dimmed);
     /// The own hand's name banner and its rank badge hide, the own hand kept.
     void hideHandName();
     /// The badge on the hand-rankings button shows the own hand's rank handType.
     void showRankBadge(int handType);
     /// Teen Patti names a hand on the banner over the table, sized round the text; an empty text hides it.
     void T_showHandName(const std::string& text);
-    /// The own turn buttons go back to their resting state.
-    void resetActionButtons();
-    // ---- what the hand's events do on the felt and the action bar ----
-    /// The table was laid out: it has its felt, and the chairs, seats and cards lie on it.
-    [[nodiscard]] bool hasFelt() const { return static_cast<bool>(tableSprite); }
-    /// Lays node on the felt at z, in the felt's coordinates; false, leaving node alone, without a felt.
-    bool layOnFelt(eng::Node* node, int z = 0);
-    /// A face-down card at the felt's middle, where the dealer deals from; null without a felt.
-    CustomCardSprite* layCardToDeal();
-    /// Lays a won pile bound for chairId on the felt at z, as layOnFelt does. A pile of an earlier result still
-    /// shown for that chair goes out of sight: it keeps its steps (the payout, the chips, its removal) but no two
-    /// won amounts stand on one another.
-    bool layWonPile(ChipAmountLayer* pile, int chairId, int z);
-    /// The won pile still shown for chairId goes out of sight, keeping its steps: a seat now stands where it lies.
-    void hideWonPile(int chairId);
-    /// A new hand begins: every won pile still shown goes out of sight, keeping its steps, so that none stands on
-    /// the new blinds.
-    void hideWonPiles();
-    /// One chip of picture flies over the felt: it shows at from after wait seconds, flies to to in 0.15 s while
-    /// fading out in 0.19 s, and goes. Nothing without a felt.
-    void flyChip(const char* picture, eng::Vec2 from, eng::Vec2 to, float wait, int z = 0);
-    /// The action bar offers its mode (kCheckBoxMode, kTurnMode, kTextMode) for the turn in record; a text bar
-    /// shows text.
-    void offerTurnButtons(int mode, const HostEventRecord& record, const std::string& text = "");
-    /// The Teen Patti action bar offers its mode (T_GamePlayButtonsLayer's) for the turn in record.
-    void T_offerTurnButtons(int mode, const HostEventRecord& record, const std::string& text = "");
-    /// The action bar offers nothing to tap.
-    void clearTurnButtons();
-    /// The own turn is answered with the action code, as by the bar's own button.
-    void answerOwnTurn(int code);
-    /// The Teen Patti bar hears that the own side-show request was declined.
-    void T_sideShowDeclined();
 
 protected:
     /// The visible area and its edges, the side columns inset on wide views.
@@ -254,7 +217,6 @@ protected:
     };
     static ViewEdges viewEdges();
     CustomButton* addTableButton(const char* picture, int tag, eng::Node* parent, int z);
-    void layOutTableTop();
     void layOutTopButtons(const ViewEdges& view);
     void layOutBottomButtons(const ViewEdges& view);
     void layOutHandStrengthBanner();
@@ -276,11 +238,8 @@ private:
     std::unique_ptr<TableSeating> seatsPart = std::make_unique<TableSeating>(*this);
     std::unique_ptr<TableBuyIn> buyInPart = std::make_unique<TableBuyIn>(*this);
     std::unique_ptr<TablePot> potPart = std::make_unique<TablePot>(*this);
+    std::unique_ptr<TableFelt> feltPart = std::make_unique<TableFelt>(*this);
 
-    eng::Handle<eng::Sprite> backgroundSprite;
-    eng::Handle<eng::Sprite> tableSprite;
-    eng::Handle<eng::Sprite> gameLogo;
-    eng::Handle<GamePlayButtonsLayer> actionBar;
     eng::Handle<CustomButton> handRankingsButton;
     eng::Handle<eng::Sprite> handRankBadge;
     eng::Handle<eng::Label> handRankLabel;
@@ -299,6 +258,4 @@ private:
     int ownHandType = 0;
     std::string ownHandText;
     std::vector<eng::Ref<CustomCardSprite>> storedCommunityCards;
-    /// The last won pile laid for each chair, while it lives.
-    std::map<int, eng::Handle<ChipAmountLayer>> wonPiles;
 };

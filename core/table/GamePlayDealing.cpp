@@ -115,7 +115,7 @@ void GamePlay::dealOwnCards(Player& seat, const std::string& cards, const HostEv
 }
 
 void GamePlay::flyCardToSeat(Player& seat, const HostEventRecord& record) {
-    CustomCardSprite* card = layCardToDeal();
+    CustomCardSprite* card = felt().layCardToDeal();
     if (!card) return;
     card->setScale(kFlyingCardScale);
     int position = TableSeating::seatPositionForChair(seat.serverChair(), seats().ownChairId(), kNoRemap);
@@ -149,17 +149,17 @@ std::size_t GamePlay::callBackShowTableCards(HostEventRecord record) {
 }
 
 bool GamePlay::layCommunityCard(const std::string& code, int slot, std::size_t order) {
-    if (!tableSprite || code.empty()) return false;
+    if (!felt().laid() || code.empty()) return false;
     auto* card = CustomCardSprite::create(code, false);
     if (!card) return false;
     float height = card->contentSize().height;
     if (height > 0) card->setScale(kCommunityCardHeight / height);
-    eng::Size table = tableSprite->contentSize();
+    eng::Size table = felt().picture()->contentSize();
     eng::Size shown{card->contentSize().width * card->scaleX(), height * card->scaleY()};
     card->setPosition(kBoardLeft * table.width + static_cast<float>(slot) * shown.width,
                       kBoardBottom * table.height + 0.5f * shown.height);
     card->setVisible(false);
-    tableSprite->addChild(card);
+    felt().picture()->addChild(card);
     eng::Handle<CustomCardSprite> handle(card);
     card->run(eng::sequence(eng::delay(static_cast<float>(order) * kRevealGapSeconds),
                             eng::call([this, handle] { showGameCardAnimation(handle.get()); })));

@@ -1,5 +1,5 @@
-// The table scene's layout: backdrop, table, logo, dealer, the button columns, the action bar,
-// the banners and the empty chairs.
+// The table scene's layout: the felt, the pot and the empty chairs first, then the button columns, the action bar
+// and the banners.
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -20,47 +20,18 @@ constexpr float kWideInset = 90;
 constexpr float kEdgeGap = 30;
 constexpr float kColumnFactor = 0.7f;  // of a button's width, from the side edge to its centre
 constexpr std::uint8_t kQuietButtonOpacity = 150;
-constexpr float kActionBarRaise = 25;
-constexpr int kBackdropPicture = 10;
-constexpr int kTablePicture = 11;
-constexpr int kDealerChairPicture = 0;
-constexpr float kLogoScale = 1.5f;
-constexpr float kTableScale = 0.9f;
-constexpr float kSideColumn = 130;  // a side button and its margin
-constexpr float kSeatWidth = 160;   // the seats at both ends stand out of the table by half of this
-constexpr std::uint8_t kLogoOpacity = 60;
-// The lobby's gold word, tinted to a shade a little darker than the felt: pressed into the cloth, it reads as the
-// table's own mark at any opacity the hand gives it, and what shows of it between and beside the board's cards is
-// a shade of the felt, not gold letters.
-constexpr eng::Color3 kLogoFeltTint{17, 145, 222};
 constexpr float kMessageBadgeScale = 1.3f;
 constexpr eng::Color3 kWhite{255, 255, 255};
 constexpr eng::Color3 kRankColour{255, 209, 0};
-// The table picture's size, used to place what sits on it while a theme picture is still missing.
-constexpr eng::Size kTablePictureSize{1900, 760};
 
 eng::Vec2 at(const eng::Node* node, float fx, float fy) {
     return {fx * node->contentSize().width, fy * node->contentSize().height};
-}
-
-/// A downloaded theme picture, or an empty sprite of the expected size while the download has not brought it.
-eng::Sprite* themeSprite(int kind, eng::Size expected) {
-    if (auto* sprite = Common::getSavedImageSprite(kind)) return sprite;
-    auto* empty = eng::Sprite::createEmpty();
-    empty->setContentSize(expected);
-    return empty;
 }
 
 eng::Label* plainLabel(const std::string& text, const char* font, float size, eng::Color3 colour) {
     auto* label = Common::makeLabel(text.c_str(), font, size, {}, colour, 0, false, false, {}, {});
     label->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
     return label;
-}
-
-const char* logoPicture() {
-    if (!Common::isThisGameType(2)) return "LobbyScreen/textTavlin.png";
-    std::string kind = Common::getUserDefaultStringValue("GAME_TYPE", "TP_CLASSIC");
-    return Common::checkStringMatch(kind, "TP_CLASSIC") ? "LobbyScreen/textTeenpatti.png" : "LobbyScreen/textHukum.png";
 }
 
 }  // namespace
@@ -91,10 +62,6 @@ CustomButton* GamePlay::addTableButton(const char* picture, int tag, eng::Node* 
     return button;
 }
 
-GamePlayButtonsLayer* GamePlay::actionButtons() const {
-    return actionBar.get();
-}
-
 CustomButton* GamePlay::emojiPickerButton() const {
     return emojiButton.get();
 }
@@ -108,33 +75,11 @@ void GamePlay::setLayout() {
     Common::setUserDefaultStringValue("po_hand_history", "");
     ViewEdges view = viewEdges();
 
-    auto* backdrop = themeSprite(kBackdropPicture, eng::Director::get().designSize());
-    backdrop->setPosition(view.origin.x + 0.5f * view.size.width, view.origin.y + 0.5f * view.size.height);
-    backdrop->setCoverVisibleArea(true);
-    addChild(backdrop, 0);
-    backgroundSprite = backdrop;
-    if (auto* shadow = eng::Sprite::create(Common::getSelectedTheme() + "/table-shadow.png")) {
-        shadow->setPosition(at(backdrop, 0.5f, 0.5f));
-        backdrop->addChild(shadow, 0);
-    }
-    auto* table = themeSprite(kTablePicture, kTablePictureSize);
-    table->setPosition(at(backdrop, 0.5f, 0.49f));
-    // The table and all that sits on it shrink to leave the top seats inside the view and, on narrower views,
-    // the side seats clear of the button columns.
-    float reach = table->contentSize().width + kSeatWidth;
-    table->setScale(std::min(kTableScale, (view.size.width - 2 * kSideColumn) / std::max(1.0f, reach)));
-    backdrop->addChild(table, 0);
-    tableSprite = table;
-
-    layOutTableTop();
-    pot().layOut(tableSprite.get());
+    felt().layOut();
+    pot().layOut(felt().picture());
     seats().addTableChairs();
     layOutTopButtons(view);
-    if (auto* bar = GamePlayButtonsLayer::create()) {
-        backdrop->addChild(bar, 1);
-        bar->setPosition(bar->position() + eng::Vec2{0, kActionBarRaise});
-        actionBar = bar;
-    }
+    felt().layOutActionBar();
     layOutBottomButtons(view);
     layOutHandStrengthBanner();
     layOutChatButtons(view);
@@ -142,28 +87,8 @@ void GamePlay::setLayout() {
         kJoinScheduleKey, [this] { callJoinRoom(0); }, 0);
 }
 
-void GamePlay::layOutTableTop() {
-    eng::Sprite* table = tableSprite.get();
-    if (auto* logo = eng::Sprite::create(logoPicture())) {
-        logo->setPosition(at(table, 0.5f, 0.6f));
-        logo->setScale(kLogoScale);
-        // The lobby's gold word, faint here: the cards of the board are laid over it.
-        logo->setColor(kLogoFeltTint);
-        logo->setOpacity(kLogoOpacity);
-        table->addChild(logo, 0);
-        gameLogo = logo;
-    }
-    auto* chair = themeSprite(kDealerChairPicture, {});
-    chair->setPosition(at(table, 0.5f, 0.98f));
-    table->addChild(chair, -1);
-    if (auto* dealer = eng::Sprite::create(Common::getSelectedTheme() + "/Dealer.png")) {
-        dealer->setPosition(at(table, 0.5f, 1.1f));
-        table->addChild(dealer, 1);
-    }
-}
-
 void GamePlay::layOutTopButtons(const ViewEdges& view) {
-    eng::Node* backdrop = backgroundSprite.get();
+    eng::Node* backdrop = felt().backdrop();
     if (auto* news = addTableButton("gameplayIcon/newsIcon.png", kNewsTag, backdrop, 0)) {
         eng::Size size = news->contentSize();
         news->setPosition(view.left + kColumnFactor * size.width, view.top - 0.5f * size.height - kEdgeGap);
@@ -203,7 +128,7 @@ void GamePlay::layOutTopButtons(const ViewEdges& view) {
 }
 
 void GamePlay::layOutBottomButtons(const ViewEdges& view) {
-    eng::Node* backdrop = backgroundSprite.get();
+    eng::Node* backdrop = felt().backdrop();
     bool narrowTeenPatti = Common::isThisGameType(2) && !(sideInset() > 0);
     float storeX = storeButton ? storeButton->position().x : view.left;
     float rowY = view.bottom + kEdgeGap;
@@ -245,9 +170,9 @@ void GamePlay::layOutBottomButtons(const ViewEdges& view) {
 void GamePlay::layOutHandStrengthBanner() {
     auto* banner = eng::Sprite::create("black-trans-textbg.png");
     if (!banner) return;
-    banner->setPosition(at(tableSprite.get(), 0.5f, 0.42f));
+    banner->setPosition(at(felt().picture(), 0.5f, 0.42f));
     banner->setVisible(false);
-    tableSprite->addChild(banner, 0);
+    felt().picture()->addChild(banner, 0);
     handStrengthBanner = banner;
     auto* label = plainLabel(ownHandText, "Roboto-Regular.ttf", 30, kWhite);
     label->setPosition(at(banner, 0.5f, 0.5f));
@@ -256,7 +181,7 @@ void GamePlay::layOutHandStrengthBanner() {
 }
 
 void GamePlay::layOutChatButtons(const ViewEdges& view) {
-    eng::Node* backdrop = backgroundSprite.get();
+    eng::Node* backdrop = felt().backdrop();
     auto* chat = addTableButton("gameplayIcon/chatIcon.png", kChatTag, backdrop, 2);
     if (!chat) return;
     eng::Size size = chat->contentSize();

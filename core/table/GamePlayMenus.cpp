@@ -80,7 +80,7 @@ void GamePlay::showRightMenuLayer() {
     eng::Vec2 origin = director.visibleOrigin();
     eng::Size visible = director.visibleSize();
     menu->setPlacedByCorner(true);
-    menu->setPosition(backgroundSprite ? backgroundSprite->contentSize().width : origin.x + visible.width, 0);
+    menu->setPosition(felt().backdrop() ? felt().backdrop()->contentSize().width : origin.x + visible.width, 0);
     addChild(menu, kRightMenuZ, RightMenuLayer::kNodeName);
     float height = menu->boundingBox().size.height;
     float width = menu->scaleX() * menu->contentSize().width;
@@ -105,7 +105,7 @@ void GamePlay::removeGameConnectionLoader() {
 void GamePlay::removeRaiseSliderLayer() {
     eng::Node* slider = childByName(kRaiseSliderName);
     if (!slider) return;
-    float away = backgroundSprite ? backgroundSprite->contentSize().width : eng::Director::get().designSize().width;
+    float away = felt().backdrop() ? felt().backdrop()->contentSize().width : eng::Director::get().designSize().width;
     // Renamed at once, so that a second close or a new slider does not find the leaving one.
     slider->setName("");
     slider->pauseListeners(true);
@@ -120,10 +120,10 @@ void GamePlay::removeSideShowMessage() {
 void GamePlay::showSideShowMessage(const std::string& text, int type) {
     if (sideShowBanner) sideShowBanner->stopActions();
     removeSideShowMessage();
-    if (!tableSprite) return;
+    if (!felt().laid()) return;
     auto* banner = eng::Sprite::create("slideShowImg.png");
     if (!banner) return;
-    eng::Size table = tableSprite->contentSize();
+    eng::Size table = felt().picture()->contentSize();
     banner->setPosition(0.5f * table.width, 0.46f * table.height);
     // At its own height the banner would lie over the own hand's name, which may show at any time while it stays.
     if (handStrengthBanner) {
@@ -131,7 +131,7 @@ void GamePlay::showSideShowMessage(const std::string& text, int type) {
             handStrengthBanner->boundingBox().maxY() + kSideShowClearance + 0.5f * banner->boundingBox().size.height;
         banner->setPositionY(std::max(banner->position().y, clear));
     }
-    tableSprite->addChild(banner);
+    felt().picture()->addChild(banner);
     sideShowBanner = banner;
     auto* label =
         Common::makeLabel(text.c_str(), "Roboto-Medium.ttf", 48, {}, {255, 255, 255}, 0, false, false, {}, {});

@@ -151,7 +151,7 @@ void GamePlay::showAudioLayer() {
     if (!voice) return;
     auto& director = eng::Director::get();
     // Low over the table's right corner, by the table picture's height: over the action bar while it records.
-    float tableHeight = tableSprite ? tableSprite->contentSize().height : director.visibleSize().height;
+    float tableHeight = felt().picture() ? felt().picture()->contentSize().height : director.visibleSize().height;
     voice->setPlacedByCorner(true);
     voice->setPosition(
         director.visibleOrigin().x + director.visibleSize().width - kVoiceRightGap - voice->contentSize().width,
@@ -198,7 +198,7 @@ void GamePlay::moveOutCurrentPopUpLayer() {
     if (!overlay) return;
     slidOutLayerName = std::string(name);
     if (name == kHandRankingsName) {
-        float away = backgroundSprite ? backgroundSprite->contentSize().width : overlay->contentSize().width;
+        float away = felt().backdrop() ? felt().backdrop()->contentSize().width : overlay->contentSize().width;
         overlay->setName("");  // leaving: a panel opened meanwhile is not this one
         overlay->run(eng::sequence(eng::moveTo(kOverlaySlideSeconds, {-away, 0}), eng::removeSelf()));
         return;

@@ -4,7 +4,6 @@
 #include "core/common/Common.h"
 #include "core/common/SoundFunctions.h"
 #include "core/table/GamePlay.h"
-#include "core/table/GamePlayButtonsLayer.h"
 #include "core/table/LeftCardLayer.h"
 #include "core/teenpatti/T_LeftCardLayer.h"
 #include "engine/action/Action.h"
@@ -20,8 +19,6 @@ constexpr float kWidePanelGap = -5;
 constexpr float kNarrowPanelGap = -100;
 constexpr float kCommunityCardHeight = 170;
 constexpr float kFlipSeconds = 0.2f;
-constexpr float kLogoFadeSeconds = 0.5f;
-constexpr std::uint8_t kDimmedLogo = 125;
 constexpr int kPanelZ = 0;
 
 void markCard(CustomCardSprite* card, const std::string& bestCards, bool isGameOver, const std::string& topFive) {
@@ -100,7 +97,7 @@ void GamePlay::showLeftCardLayer() {
     auto& director = eng::Director::get();
     eng::Vec2 origin = director.visibleOrigin();
     eng::Size visible = director.visibleSize();
-    float backdropWidth = backgroundSprite ? backgroundSprite->contentSize().width : visible.width;
+    float backdropWidth = felt().backdrop() ? felt().backdrop()->contentSize().width : visible.width;
     float gap = visible.width / visible.height > kWideAspect ? kWidePanelGap : kNarrowPanelGap;
     panel->setPlacedByCorner(true);
     panel->setPosition(-backdropWidth, 0);
@@ -121,15 +118,28 @@ void GamePlay::showGameCardAnimation(CustomCardSprite* card) {
     if (height > 0) card->run(eng::scaleTo(kFlipSeconds, kCommunityCardHeight / height, scaleY));
 }
 
-void GamePlay::dimLogo(bool dimmed) {
-    if (gameLogo) gameLogo->run(eng::fadeTo(kLogoFadeSeconds, dimmed ? kDimmedLogo : 255));
+void GamePlay::showRankBadge(int handType) {
+    if (handRankLabel) handRankLabel->setText(std::to_string(handType));
+    if (handRankBadge) handRankBadge->setVisible(true);
+}
+
+void GamePlay::T_showHandName(const std::string& text) {
+    if (!handStrengthBanner) return;
+    if (Common::checkStringMatch(text, "")) {
+        handStrengthBanner->setVisible(false);
+        return;
+    }
+    if (!handStrengthLabel) return;
+    handStrengthLabel->setText(text);
+    const eng::Size was = handStrengthBanner->contentSize();
+    const eng::Size words = handStrengthLabel->contentSize();
+    handStrengthBanner->setContentSize({words.width + 0.5f * was.width, words.height + 0.2f * was.height});
+    handStrengthLabel->setPosition(0.5f * handStrengthBanner->contentSize().width,
+                                   0.5f * handStrengthBanner->contentSize().height);
+    handStrengthBanner->setVisible(true);
 }
 
 void GamePlay::hideHandName() {
     if (handStrengthBanner) handStrengthBanner->setVisible(false);
     if (handRankBadge) handRankBadge->setVisible(false);
-}
-
-void GamePlay::resetActionButtons() {
-    if (GamePlayButtonsLayer* bar = actionButtons()) bar->resetButtons();
 }

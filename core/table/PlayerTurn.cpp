@@ -24,7 +24,7 @@ bool isRemote(const HostEventRecord& record) {
 }
 
 void offerTurnButtons(int mode, const HostEventRecord& record) {
-    if (auto* table = GamePlay::runningTable()) table->offerTurnButtons(mode, record);
+    if (auto* table = GamePlay::runningTable()) table->felt().offerTurnButtons(mode, record);
 }
 
 void playActionSound(int code) {
@@ -76,7 +76,7 @@ void Player::gameStart(HostEventRecord record) {
     if (!own) return;
     // Actions are chosen ahead only in a hand the own seat plays; the Teen Patti bar keeps its own rule.
     if (!own->isDealtIn && !Common::isThisGameType(2)) return;
-    table->offerTurnButtons(GamePlayButtonsLayer::kCheckBoxMode, record);
+    table->felt().offerTurnButtons(GamePlayButtonsLayer::kCheckBoxMode, record);
 }
 
 void Player::myTurnComplete(HostEventRecord record) {

@@ -333,7 +333,7 @@ void RaiseSliderLayer::finishWith(std::int64_t amount) {
     Common::turnAmount = amount;
     GamePlay* gamePlay = table();
     // The lesson shows the panel without a table; then nothing is sent.
-    if (gamePlay) gamePlay->answerOwnTurn(TurnAction::kRaise);
+    if (gamePlay) gamePlay->felt().answerOwnTurn(TurnAction::kRaise);
     closeRaiseSlider();
 }
 

@@ -86,7 +86,7 @@ void TablePot::hideFrame() {
 }
 
 std::optional<eng::Vec2> TablePot::chipPoint() const {
-    if (!scene.hasFelt() || !potDisplay) return std::nullopt;
+    if (!scene.felt().laid() || !potDisplay) return std::nullopt;
     const float width = potDisplay->contentSize().width;
     return eng::Vec2{potDisplay->position().x - 0.5f * width + kPotChipX * width, potDisplay->position().y};
 }

@@ -61,7 +61,7 @@ int TableSeating::seatPositionOf(int chairId) const {
 }
 
 eng::Vec2 TableSeating::seatPlace(int position) const {
-    eng::Sprite* felt = scene.tablePicture();
+    eng::Sprite* felt = scene.felt().picture();
     eng::Size size = felt ? felt->contentSize() : eng::Size{};
     int index = std::clamp(position, 1, kSeatPositions) - 1;
     return {size.width * Common::getPlayerLeftPositionFactor(index),
@@ -77,7 +77,7 @@ void TableSeating::addTableChairs() {
 }
 
 void TableSeating::addChair(int chairId, int position, bool markInvite) {
-    eng::Sprite* felt = scene.tablePicture();
+    eng::Sprite* felt = scene.felt().picture();
     if (!felt) return;
     auto* chair = Chair::create(chairId, position);
     if (!chair) return;
@@ -120,7 +120,7 @@ void TableSeating::missTurn() {
 }
 
 Player* TableSeating::seatPlayer(int chairId, const HostEventRecord& record, bool own) {
-    eng::Sprite* felt = scene.tablePicture();
+    eng::Sprite* felt = scene.felt().picture();
     if (!felt) return nullptr;
     // Only a chair the room lays and nobody holds takes a seat: one the room lacks would turn the chairs round a
     // place the seat rule never puts the own seat at, and two of them would then stand at one place.
@@ -139,7 +139,7 @@ Player* TableSeating::seatPlayer(int chairId, const HostEventRecord& record, boo
     taken->setVisible(false);
     removeEmptyChair(taken.get());
     // A pile paid to the chair while it stood empty would lie under the new seat's frame.
-    scene.hideWonPile(chairId);
+    scene.felt().hideWonPile(chairId);
     if (own) {
         ownSeatMoves(seat);
     } else {
@@ -153,7 +153,7 @@ Player* TableSeating::seatPlayer(int chairId, const HostEventRecord& record, boo
 }
 
 Player* TableSeating::seatOnBareTable(int chairId, const HostEventRecord& record, bool own) {
-    if (scene.hasFelt()) return nullptr;
+    if (scene.felt().laid()) return nullptr;
     Player* seat = Player::create(chairId, record);
     if (!seat) return nullptr;
     scene.addChild(seat);
@@ -206,7 +206,7 @@ void TableSeating::putBackChair(int chairId, bool wasOwn) {
 }
 
 void TableSeating::turnChairsRound(int ownChair) {
-    const eng::Sprite* felt = scene.tablePicture();
+    const eng::Sprite* felt = scene.felt().picture();
     const eng::Size size = felt ? felt->contentSize() : eng::Size{};
     for (const auto& empty : storedEmptyChairs) {
         if (empty->chairId() == ownChair) continue;
@@ -222,7 +222,7 @@ void TableSeating::turnChairsRound(int ownChair) {
 // A glide still under way is dropped first: moves add up, so it would carry the seat past its new place.
 void TableSeating::turnSeatsRound() {
     // Won piles lie where the seats stood: they no longer mark the seats that glide away.
-    scene.hideWonPiles();
+    scene.felt().hideWonPiles();
     for (const auto& seat : storedSeatedPlayers) {
         const int position = seatPositionOf(seat->serverChair());
         const eng::Vec2 target = seatPlace(position);

@@ -24,7 +24,7 @@ void T_GamePlay::T_callBackDistributeCards(HostEventRecord record, GamePlay* tab
     const std::vector<std::string> dealt = Common::splitString(hostValue::text(record, "usersList"), ',');
     const bool atOnce = TeenPattiRecord::has(record, "animationDuration");
     float flight = atOnce ? 0 : kFirstFlight;
-    if (!table->hasFelt()) return;
+    if (!table->felt().laid()) return;
     for (const auto& seatRef : std::vector<eng::Ref<Player>>(table->seats().seatedPlayers())) {
         Player* seat = seatRef.get();
         bool isDealt = seat->isOwnSeat();
@@ -33,7 +33,7 @@ void T_GamePlay::T_callBackDistributeCards(HostEventRecord record, GamePlay* tab
         const eng::Vec2 origin = seat->home().x != 0 ? seat->home() : seat->position();
         int index = seat->serverChair() - table->seats().ownChairId() + 1;
         if (index <= 0) index += 9;
-        CustomCardSprite* card = table->layCardToDeal();
+        CustomCardSprite* card = table->felt().layCardToDeal();
         if (!card) continue;
         card->setScale(kDealtScale);
         const eng::Size size = seat->contentSize();

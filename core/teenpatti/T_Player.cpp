@@ -48,7 +48,7 @@ constexpr std::array<eng::Vec2, 9> kThrowOffsets{
     {{0, 0}, {30, 80}, {100, 20}, {100, -20}, {20, -80}, {-20, -80}, {-30, -80}, {-100, 20}, {-30, 80}}};
 
 void offerTurnButtons(int mode, const HostEventRecord& record) {
-    if (GamePlay* table = GamePlay::runningTable()) table->T_offerTurnButtons(mode, record);
+    if (GamePlay* table = GamePlay::runningTable()) table->felt().T_offerTurnButtons(mode, record);
 }
 
 void sendCommand(const char* name, HostCommand record) {
@@ -399,7 +399,7 @@ void T_Player::T_showSideShowLoader(HostEventRecord record, Player* player, bool
 }
 
 void T_Player::T_stopSideShowAnimation(Player*) {
-    if (GamePlay* table = GamePlay::runningTable()) table->T_sideShowDeclined();
+    if (GamePlay* table = GamePlay::runningTable()) table->felt().T_sideShowDeclined();
     T_removeSideShowProgressBar();
 }
 

@@ -40,7 +40,7 @@ Player* seat(GamePlay& table, const SampleSeat& s, bool own) {
 
 // While another seat's turn runs, the bar of a player dealt into the hand offers the choices made in advance.
 void awaitOthersTurn(GamePlay& table) {
-    if (GamePlayButtonsLayer* bar = table.actionButtons())
+    if (GamePlayButtonsLayer* bar = table.felt().actionBar())
         bar->updateButtons(GamePlayButtonsLayer::kCheckBoxMode, {}, "");
 }
 

@@ -42,7 +42,7 @@ void forEachShown(eng::Node& node, const std::function<void(eng::Node&)>& visit)
 using Places = std::array<eng::Vec2, kPlaces>;
 
 Places places(const GamePlay& table, float (*left)(int), float (*top)(int)) {
-    const eng::Size size = table.tablePicture() ? table.tablePicture()->contentSize() : eng::Size{};
+    const eng::Size size = table.felt().picture() ? table.felt().picture()->contentSize() : eng::Size{};
     Places at{};
     for (int i = 0; i < kPlaces; ++i) at[std::size_t(i)] = {size.width * left(i), size.height * top(i)};
     return at;
@@ -83,11 +83,11 @@ std::optional<std::string> textOutsideWindow(eng::Node& seat, const char* what) 
 }
 
 std::optional<std::string> seatOffItsPlaces(const GamePlay& table) {
-    if (!table.tablePicture()) return std::nullopt;
+    if (!table.felt().picture()) return std::nullopt;
     const Places seatPlaces = places(table, Common::getPlayerLeftPositionFactor, Common::getPlayerTopPositionFactor);
     const Places chairPlaces = places(table, Common::getChairLeftPositionFactor, Common::getChairTopPositionFactor);
     for (const auto& seat : table.seats().seatedPlayers()) {
-        if (!seat || seat->parent() != table.tablePicture()) continue;
+        if (!seat || seat->parent() != table.felt().picture()) continue;
         const std::string what = fmt::format("the seat of chair {}", seat->serverChair());
         // (0, 0) is a seat that was placed without a home to glide back to.
         if (seat->home() != eng::Vec2{0, 0} && !atOneOf(seatPlaces, seat->home()))
@@ -97,7 +97,7 @@ std::optional<std::string> seatOffItsPlaces(const GamePlay& table) {
         if (auto text = textOutsideWindow(*seat, what.c_str())) return text;
     }
     for (const auto& chair : table.seats().emptyChairs()) {
-        if (!chair || chair->parent() != table.tablePicture() || !chair->isVisible()) continue;
+        if (!chair || chair->parent() != table.felt().picture() || !chair->isVisible()) continue;
         const std::string what = fmt::format("the empty chair {}", chair->chairId());
         if (chair->screenPosition() < 1 || chair->screenPosition() > kPlaces)
             return fmt::format("{} names place {}", what, chair->screenPosition());

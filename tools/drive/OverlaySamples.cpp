@@ -48,8 +48,8 @@ void seatHiddenPlayers(GamePlay* table, const std::vector<std::string>& names, i
         const HostEventRecord record{{"userDisplayName", names[i]}, {"userMoney", "5000"}};
         const int chair = static_cast<int>(i) + 1;
         const bool own = static_cast<int>(i) == ownIndex;
-        Player* player = table->hasFelt() ? table->seats().seatPlayer(chair, record, own)
-                                          : table->seats().seatOnBareTable(chair, record, own);
+        Player* player = table->felt().laid() ? table->seats().seatPlayer(chair, record, own)
+                                              : table->seats().seatOnBareTable(chair, record, own);
         if (player) player->setVisible(false);
     }
 }

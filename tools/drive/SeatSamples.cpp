@@ -44,7 +44,7 @@ eng::Scene* seatsSample() {
     Common::setUserDefaultIntegerValue("po_displaygifts", 1);
     ApiFunctions::saveUserDetails(R"({"user_token":")" + signedInToken() + R"(","user_referral_id":"sample-own-id"})");
     GamePlay* table = quietTable(9);
-    if (!table || !table->hasFelt()) return table;
+    if (!table || !table->felt().laid()) return table;
     const SampleSeat seats[] = {
         {0, "Asha", "48200", ""},       {1, "Meera Rao", "9500", "bookmark"},
         {2, "Karim", "21000", ""},      {3, "Olu", "33000", ""},

@@ -57,7 +57,7 @@ eng::Scene* barSample(int mode, const HostEventRecord& record, std::int64_t bala
         // The sample is not the running scene yet: the hand's name is put up here.
         table->T_callBackShowHandStrengthLayer(cards, table);
     }
-    table->actionButtons()->T_updateButtons(mode, record, "");
+    table->felt().actionBar()->T_updateButtons(mode, record, "");
     return table;
 }
 
@@ -87,7 +87,7 @@ eng::Scene* teenPattiTableSample() {
     table->showSideShowMessage("Meera has requested a sideshow", 1);
     meera->T_showSparkLoader({{"timerVal", "8"}}, meera, false);
     own->T_showSideShowLoader({{"timerVal", "8"}}, own, false);
-    table->actionButtons()->T_updateButtons(3, {{"requesterChairID", "3"}}, "");
+    table->felt().actionBar()->T_updateButtons(3, {{"requesterChairID", "3"}}, "");
     return table;
 }
 
@@ -112,7 +112,7 @@ eng::Scene* teenPattiSeenBarSample() {
                                                         24'000, true));
     if (!table) return nullptr;
     // The plus button is tapped: the doubled stake.
-    for (const auto& child : table->actionButtons()->children()) {
+    for (const auto& child : table->felt().actionBar()->children()) {
         if (auto* sprite = dynamic_cast<eng::Sprite*>(child.get()); sprite && sprite->tag() == 302) {
             sprite->setTag(304);
             for (const auto& plate : sprite->children())

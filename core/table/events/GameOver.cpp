@@ -141,11 +141,11 @@ std::string clockText() {
 ChipAmountLayer* wonPile(GamePlay& table, int chairId, eng::Size holder, int positionIndex, std::int64_t amount) {
     auto* pile = ChipAmountLayer::create({0.6f * holder.width, 0.15f * holder.height}, "chips-blue.png",
                                          int(landingIndex(positionIndex)));
-    if (!pile || !table.hasFelt()) return nullptr;
+    if (!pile || !table.felt().laid()) return nullptr;
     if (pile->chipSprite()) pile->chipSprite()->setScale(1.0f);
     pile->updateText(Common::convertNumberIntoNumberString(amount, false, 0));
     pile->setPosition(table.pot().chipPoint().value_or(eng::Vec2{}));
-    table.layWonPile(pile, chairId, kPileZ);
+    table.felt().layWonPile(pile, chairId, kPileZ);
     return pile;
 }
 
@@ -358,7 +358,7 @@ void GameOver::removeHighCardPreWinner(int recordIndex) {
 void GameOver::resetGamePlay() {
     GamePlay* gamePlay = table();
     if (!gamePlay) return;
-    gamePlay->dimLogo(false);
+    gamePlay->felt().dimLogo(false);
     TurnChange().resetGamePlay({{"prevTurnType", "GAME OVER"}});
 }
 
@@ -521,7 +521,7 @@ void GameOver::endBettingRound(GamePlay& gamePlay) {
         if (!seat->isOwnSeat() && seat->firstCard()) seat->firstCard()->setVisible(false);
         if (seat->betPile()) seat->betPile()->setVisible(false);
     }
-    gamePlay.resetActionButtons();
+    gamePlay.felt().resetActionButtons();
 }
 
 void GameOver::markSeatCard(CustomCardSprite& card, const std::string& code, const std::string& bestCards,

@@ -58,7 +58,7 @@ void SendGift::sendGift(HostEventRecord record) {
     int flipped = hostValue::integer(record, "giftIsFlipped") == 1 ? 1 : 0;
 
     Player* from = table->seats().playerOnChair(sender);
-    if (!from || !from->giftButton() || !table->hasFelt()) return;
+    if (!from || !from->giftButton() || !table->felt().laid()) return;
 
     for (const auto& seat : table->seats().seatedPlayers()) {
         if (receiver != kEveryone && seat->serverChair() != receiver) continue;
@@ -76,7 +76,7 @@ void SendGift::sendGift(HostEventRecord record) {
             bool mirrorSide = seat->screenPlace() == 0 || seat->screenPlace() >= 5;
             if (mirrorSide && flipped == 1) flying->setScaleX(-flying->scaleX());
             flying->setPosition(giftIconPoint(*from));
-            table->layOnFelt(flying, kFlyingZ);
+            table->felt().lay(flying, kFlyingZ);
             flying->run(eng::sequence(eng::moveTo(kFlightSeconds, giftIconPoint(*seat)), eng::removeSelf()));
         }
         seat->run(eng::sequence(eng::delay(kFlightSeconds), eng::call([held] {

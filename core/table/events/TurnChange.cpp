@@ -21,7 +21,7 @@ constexpr float kCardFoldSeconds = 0.2f;
 void TurnChange::turnChange(HostEventRecord record) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
-    table->dimLogo(true);
+    table->felt().dimLogo(true);
 
     int turnChair = hostValue::chair(record, "turn_chairId").value_or(0);
     int prevChair = hostValue::chair(record, "prevTurnChairId").value_or(0);
@@ -31,7 +31,7 @@ void TurnChange::turnChange(HostEventRecord record) {
     if (auto length = hostValue::turnLength(record, "gameTurnTime")) Common::TURN_TIME = *length;
 
     if (Common::checkStringMatch(prevTurnType, "FIRST_MOVE")) {
-        table->hideWonPiles();
+        table->felt().hideWonPiles();
         resetGamePlay(record);
         setPlayerTableAmountAndCheckZero();
         setBlindAndAnteAmount(record);

@@ -149,11 +149,11 @@ void UpdateGameState::applyTableRecord(GamePlay& table, const HostEventRecords& 
             bool isRemote = hostValue::text(*user, "isRemoteUser") == "true";
             if (inHand) seat->updateTimer(turnTimer, isRemote, barRecord);
             if (isRemote)
-                table.offerTurnButtons(
+                table.felt().offerTurnButtons(
                     ownPlaying ? GamePlayButtonsLayer::kCheckBoxMode : GamePlayButtonsLayer::kTextMode, barRecord,
                     ownPlaying ? "" : GamePlayButtonsLayer::kWaitText);
             else
-                table.offerTurnButtons(GamePlayButtonsLayer::kTurnMode, barRecord);
+                table.felt().offerTurnButtons(GamePlayButtonsLayer::kTurnMode, barRecord);
         } else if (seat->serverChair() == prevChair) {
             seat->updateTurnTextLabel(hostValue::text(extra, "prevTurnText"));
         }

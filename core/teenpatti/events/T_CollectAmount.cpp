@@ -21,7 +21,7 @@ constexpr std::array kChipImages{"chips-blue.png", "chips-green.png", "chips-red
 
 void T_CollectAmount::T_collectPlayerAmountOnTable(Player* seat, bool, float delay) {
     GamePlay* table = GamePlay::runningTable();
-    if (!seat || !table || !table->hasFelt()) return;
+    if (!seat || !table || !table->felt().laid()) return;
     ChipAmountLayer* pile = seat->betPile();
     if (!pile || !pile->isVisible()) return;
     if (!TisCollectSoundPlay) {
@@ -35,7 +35,7 @@ void T_CollectAmount::T_collectPlayerAmountOnTable(Player* seat, bool, float del
                          seat->position().y - 0.5f * seatSize.height + chipPoint.y};
     const eng::Vec2 to = table->pot().chipPoint().value_or(eng::Vec2{});
     for (const char* image : kChipImages) {
-        table->flyChip(image, from, to, t);
+        table->felt().flyChip(image, from, to, t);
         t += kChipGap;
     }
     table->pot().add(seat->roundBet());

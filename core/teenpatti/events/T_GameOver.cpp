@@ -72,7 +72,7 @@ void T_GameOver::T_gameOver(HostEventRecords list) {
         seat->T_removeSeenBadge(seat.get());
         seat->firstCard()->setVisible(false);
     }
-    table->resetActionButtons();
+    table->felt().resetActionButtons();
     auto self = shared_from_this();
     float gaps = 0;
     int paid = 0;
@@ -196,7 +196,7 @@ float T_GameOver::T_playCoinAmountAnimation(Player* seat, float delay, std::int6
                            seat->position().y - size.height * 0.5f + size.height * 0.25f};
         float wait = delay;
         for (int k = 0; k < kCoins; ++k) {
-            table->flyChip(kCoinImages[static_cast<std::size_t>(k) % kCoinImages.size()], from, to, wait);
+            table->felt().flyChip(kCoinImages[static_cast<std::size_t>(k) % kCoinImages.size()], from, to, wait);
             wait += kCoinGap;
         }
         last = wait;
@@ -225,7 +225,7 @@ void T_GameOver::T_removeGameOverCards(CustomCardSprite* card) {
 void T_GameOver::T_resetGamePlay() {
     GamePlay* table = T_gamePlaySceneObj.get();
     if (!table) return;
-    table->dimLogo(false);
+    table->felt().dimLogo(false);
     T_TurnChange().T_resetGamePlay({{"prevTurnType", "GAME OVER"}});
 }
 

@@ -51,7 +51,7 @@ void T_PlayerSideShow::T_playerSideShow(HostEventRecord record, bool live) {
     if (!asked) return;
     if (asked->isOwnSeat()) {
         asked->T_showSideShowLoader(record, asked.get(), true);
-        table->T_offerTurnButtons(T_GamePlayButtonsLayer::kSideShowAnswerMode, record);
+        table->felt().T_offerTurnButtons(T_GamePlayButtonsLayer::kSideShowAnswerMode, record);
     } else {
         asked->T_showSparkLoader(record, asked.get(), false);
     }

@@ -49,7 +49,7 @@ void showSideShowOutcome(GamePlay& table, const HostEventRecord& record) {
 void T_TurnChange::T_turnChange(HostEventRecord record) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
-    table->dimLogo(true);
+    table->felt().dimLogo(true);
     applyTurnTime(record);
     if (matches(record, "prevTurnType", "FIRST_MOVE")) {
         T_setPlayerTableAmountAndCheckZero();

@@ -94,11 +94,11 @@ void askForSideShow(const HostEventRecord& state) {
 /// otherwise the waiting text.
 void showTurnOnBar(GamePlay& table, bool remoteTurn, bool ownPlaying, const HostEventRecord& bar) {
     if (!remoteTurn) {
-        table.T_offerTurnButtons(T_GamePlayButtonsLayer::kTurnMode, bar);
+        table.felt().T_offerTurnButtons(T_GamePlayButtonsLayer::kTurnMode, bar);
     } else if (ownPlaying) {
-        table.T_offerTurnButtons(T_GamePlayButtonsLayer::kWaitingMode, bar);
+        table.felt().T_offerTurnButtons(T_GamePlayButtonsLayer::kWaitingMode, bar);
     } else {
-        table.T_offerTurnButtons(T_GamePlayButtonsLayer::kMessageMode, bar, kWaitText);
+        table.felt().T_offerTurnButtons(T_GamePlayButtonsLayer::kMessageMode, bar, kWaitText);
     }
 }
 

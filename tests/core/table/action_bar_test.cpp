@@ -28,7 +28,7 @@ struct BarTable {
         table = GamePlay::createScene();
         eng::Director::get().replaceScene(table);
         stage.frames(1);
-        bar = table->actionButtons();
+        bar = table->felt().actionBar();
         own = table->seats().seatPlayer(1, {{"userMoney", "10000"}}, true);
         stage.frames(1);
     }

@@ -115,7 +115,7 @@ TEST(ChipPile, AFlyingChipUsesTheTablesRaiseCountAndLandsInThePile) {
     // The flying chip is the table's one sprite child beside its backdrop.
     eng::Node* flying = nullptr;
     for (const auto& child : table->children())
-        if (auto* sprite = dynamic_cast<eng::Sprite*>(child.get()); sprite && child.get() != table->backdrop())
+        if (auto* sprite = dynamic_cast<eng::Sprite*>(child.get()); sprite && child.get() != table->felt().backdrop())
             flying = sprite;
     ASSERT_NE(flying, nullptr);
     EXPECT_EQ(static_cast<eng::Sprite*>(flying)->file(), "chipsNumbers/chips3.png");

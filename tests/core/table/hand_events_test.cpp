@@ -67,7 +67,7 @@ struct HandTable {
     /// The amounts of the won piles on the felt that show.
     std::vector<std::string> shownWonPiles() const {
         std::vector<std::string> shown;
-        for (const auto& child : table->tablePicture()->children()) {
+        for (const auto& child : table->felt().picture()->children()) {
             auto* pile = dynamic_cast<ChipAmountLayer*>(child.get());
             if (pile && pile->isVisible() && pile->amountLabel()) shown.emplace_back(pile->amountLabel()->text());
         }
@@ -534,7 +534,7 @@ TEST(HandEvents, AResultThatListsALoserFirstStillEndsTheRoundPaysAndResets) {
     HandTable t;
     t.sit(3, "me", "5000", true);
     t.sit(5, "lena", "4000");
-    t.table->actionButtons()->updateButtons(GamePlayButtonsLayer::kCheckBoxMode, {}, "");
+    t.table->felt().actionBar()->updateButtons(GamePlayButtonsLayer::kCheckBoxMode, {}, "");
     ASSERT_TRUE(t.stage.shows(kCallAnyBox));
     HostEventRecords result{
         {{"cmd", "game-over"}, {"winnerChairID", "3"}, {"winningAmount", "0"}, {"userIsFolded", "true"}},

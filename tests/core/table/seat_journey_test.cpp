@@ -94,8 +94,8 @@ TEST(SeatJourney, AnActionBetweenTwoTimeOutsKeepsTheSeat) {
     t.stage.wait(Common::TURN_TIME + 0.5f);
     t.ownTurn(false);
     t.stage.wait(1);
-    ASSERT_TRUE(t.table->actionButtons());
-    t.table->actionButtons()->callPlayerTurnCompleteMethod(306, true);
+    ASSERT_TRUE(t.table->felt().actionBar());
+    t.table->felt().actionBar()->callPlayerTurnCompleteMethod(306, true);
     EXPECT_EQ(t.host.last("turnComplete")->at("turnAction"), "CALL");
     EXPECT_EQ(t.table->seats().missedTurns(), 0);
     t.ownTurn(false);
@@ -107,14 +107,14 @@ TEST(SeatJourney, AnActionBetweenTwoTimeOutsKeepsTheSeat) {
 
 TEST(SeatJourney, StandingUpBlanksTheBarUntilAHandsEndShowsTheWaitAgain) {
     SeatedTable t;
-    ASSERT_TRUE(t.table->actionButtons());
-    t.table->actionButtons()->resetButtons();
+    ASSERT_TRUE(t.table->felt().actionBar());
+    t.table->felt().actionBar()->resetButtons();
     EXPECT_TRUE(sceneShows(GamePlayButtonsLayer::kWaitText)) << "a seat not yet dealt in waits for the next deal";
     t.table->seats().standOwnPlayerUp();
     t.stage.wait(0.5f);
     ASSERT_FALSE(t.table->seats().ownPlayer());
     EXPECT_FALSE(sceneShows(GamePlayButtonsLayer::kWaitText)) << "standing up leaves the bar blank";
-    t.table->actionButtons()->resetButtons();
+    t.table->felt().actionBar()->resetButtons();
     EXPECT_TRUE(sceneShows(GamePlayButtonsLayer::kWaitText)) << "a hand's end shows the wait to a watcher too";
 }
 

@@ -524,7 +524,7 @@ TEST(Seat, TheChatBubbleSizeFollowsTheMessageLength) {
         eng::NineSlice* bubble = t.bubbleShowing(shown);
         ASSERT_TRUE(bubble) << c.message.size();
         EXPECT_EQ(bubble->contentSize(), c.size) << c.message.size();
-        EXPECT_EQ(bubble->parent(), t.table->tablePicture());
+        EXPECT_EQ(bubble->parent(), t.table->felt().picture());
     }
     auto* label = dynamic_cast<eng::Label*>(t.stage.find(std::string(77, 'a') + "..."));
     ASSERT_TRUE(label) << "a long message is cut to 77 characters";

@@ -224,7 +224,7 @@ TEST(TableScene, CommunityCardsTakeTheirSlotsAndOnlyNewStreetsRefreshTheHand) {
 
     const auto& cards = f.table->communityCards();
     float width = cards[0]->contentSize().width * cards[0]->scaleX();
-    float left = 0.33f * f.table->tablePicture()->contentSize().width;
+    float left = 0.33f * f.table->felt().picture()->contentSize().width;
     EXPECT_NEAR(cards[0]->position().x, left, 0.5f);
     EXPECT_NEAR(cards[3]->position().x, left, 0.5f);              // position 0 starts at slot 0
     EXPECT_NEAR(cards[4]->position().x, left + 4 * width, 0.5f);  // the river's slot: bad codes take none
@@ -294,24 +294,24 @@ TEST(TableScene, TheDealFliesCardsToListedSeatsAndShowsTheOwnAtOnceFromASnapshot
     Player* own = f.seat(3, true, "me");
     Player* listed = f.seat(5, false, "ravi");
     f.seat(7, false, "lena");
-    std::size_t before = f.table->tablePicture()->childCount();
+    std::size_t before = f.table->felt().picture()->childCount();
     f.table->callBackDistributeCards({{"usersList", "RAVI"}, {"cards", "h_14,c_13"}, {"animationDuration", "0"}});
     EXPECT_EQ(own->holeCards(), "h_14,c_13");
-    EXPECT_EQ(f.table->tablePicture()->childCount(), before + 1);  // one card in the air, to Ravi only
+    EXPECT_EQ(f.table->felt().picture()->childCount(), before + 1);  // one card in the air, to Ravi only
     // The seat leaves while its card flies: the card lands on nothing and goes.
     f.table->seats().unseatPlayer(listed);
     f.stage.wait(0.5f);
     // The seat gave its place back to its empty chair.
-    EXPECT_EQ(f.table->tablePicture()->childCount(), before);
+    EXPECT_EQ(f.table->felt().picture()->childCount(), before);
 }
 
 TEST(TableScene, AWatcherSeesCardsFlyToEveryListedSeat) {
     TableFixture f;
     f.seat(1, false, "a");
     f.seat(4, false, "b");
-    std::size_t before = f.table->tablePicture()->childCount();
+    std::size_t before = f.table->felt().picture()->childCount();
     f.table->callBackDistributeCards({{"usersList", "a,b"}, {"cards", ""}});
-    EXPECT_EQ(f.table->tablePicture()->childCount(), before + 2);
+    EXPECT_EQ(f.table->felt().picture()->childCount(), before + 2);
     eng::Vec2 to = GamePlay::dealtCardDestination(1, {100, 100}, {200, 300}, 180);
     EXPECT_FLOAT_EQ(to.x, 100 - 100 + 1.25f * 200);
     EXPECT_FLOAT_EQ(to.y, 100 - 90 - 150 + 0.4f * 300);

@@ -42,7 +42,7 @@ protected:
         return found;
     }
     [[nodiscard]] eng::Sprite* barButton(int tag) const {
-        return dynamic_cast<eng::Sprite*>(table->actionButtons()->childByTag(tag));
+        return dynamic_cast<eng::Sprite*>(table->felt().actionBar()->childByTag(tag));
     }
 
     Stage stage;

@@ -171,7 +171,8 @@ TEST_F(TeenPattiTable, ASplitPotIsPaidFromWhatIsLeftAndEndsEmpty) {
 
 TEST_F(TeenPattiTable, AHiddenSeeCardsButtonTakesNoSecondTap) {
     Player* own = seat(1, 5'000, true);
-    table->actionButtons()->T_updateButtons(T_GamePlayButtonsLayer::kWaitingMode, {{"isShowSeeCardsBtn", "true"}}, "");
+    table->felt().actionBar()->T_updateButtons(T_GamePlayButtonsLayer::kWaitingMode, {{"isShowSeeCardsBtn", "true"}},
+                                               "");
     eng::Sprite* see = barButton(kSeeCards);
     ASSERT_TRUE(see && see->isVisible());
     const eng::Vec2 at = see->toWorld({0.5f * see->contentSize().width, 0.5f * see->contentSize().height});
@@ -190,20 +191,20 @@ TEST_F(TeenPattiTable, TheTurnBarOffersTheStakeTheBalanceAllows) {
     };
     for (const Case& c : {Case{800, true}, Case{499, false}}) {
         own->updatePlayerTableBalance(c.balance);
-        table->actionButtons()->T_updateButtons(T_GamePlayButtonsLayer::kTurnMode,
-                                                {{"isMyTurn", "true"},
-                                                 {"isRemoteUser", "false"},
-                                                 {"callAmount", "500"},
-                                                 {"isShowSeeCardsBtn", "true"},
-                                                 {"isShowSideShowBtn", "true"},
-                                                 {"isUserShowEnable", "true"}},
-                                                "");
+        table->felt().actionBar()->T_updateButtons(T_GamePlayButtonsLayer::kTurnMode,
+                                                   {{"isMyTurn", "true"},
+                                                    {"isRemoteUser", "false"},
+                                                    {"callAmount", "500"},
+                                                    {"isShowSeeCardsBtn", "true"},
+                                                    {"isShowSideShowBtn", "true"},
+                                                    {"isUserShowEnable", "true"}},
+                                                   "");
         EXPECT_EQ(barButton(kChaal)->isVisible(), c.chaal) << c.balance;
         EXPECT_TRUE(barButton(kShow)) << "Show in the side-show slot";
         EXPECT_EQ(Common::turnAmount, 500);
     }
-    table->actionButtons()->T_updateButtons(T_GamePlayButtonsLayer::kTurnMode,
-                                            {{"isMyTurn", "true"}, {"isRemoteUser", "true"}}, "");
+    table->felt().actionBar()->T_updateButtons(T_GamePlayButtonsLayer::kTurnMode,
+                                               {{"isMyTurn", "true"}, {"isRemoteUser", "true"}}, "");
     EXPECT_FALSE(barButton(kChaal)->isVisible());
     EXPECT_FALSE(barButton(kPack)->isVisible());
 }
