@@ -55,8 +55,7 @@ void GamePlay::initializeVariables() {
     // The menu's stand-up is kept for the visit: a snapshot's reset must not make later seats jump.
     seats().reset(Common::roomChairCount);
     pot().reset();
-    ownHandType = 0;
-    ownHandText.clear();
+    board().reset();
     buyIn().reset();
     // No side-show banner outlives the state it belonged to.
     removeSideShowMessage();
@@ -91,16 +90,5 @@ void GamePlay::clearSeatsChairsAndCards() {
     // Won piles lie beside seats and chairs of the table laid before; the next may stand a seat there.
     felt().hideWonPiles();
     seats().clear();
-    for (const auto& card : storedCommunityCards) card->removeFromParent();
-    storedCommunityCards.clear();
-}
-
-void GamePlay::removeCommunityCard(CustomCardSprite* card) {
-    if (!card) return;
-    auto found = std::find_if(storedCommunityCards.begin(), storedCommunityCards.end(),
-                              [card](const eng::Ref<CustomCardSprite>& held) { return held.get() == card; });
-    if (found == storedCommunityCards.end()) return;
-    eng::Ref<CustomCardSprite> keep = *found;
-    storedCommunityCards.erase(found);
-    card->removeFromParent();
+    board().clear();
 }

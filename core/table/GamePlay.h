@@ -14,6 +14,7 @@
 #include "core/host/HostRecords.h"
 #include "core/table/Chair.h"
 #include "core/table/Player.h"
+#include "core/table/TableBoard.h"
 #include "core/table/TableBuyIn.h"
 #include "core/table/TableFelt.h"
 #include "core/table/TablePot.h"
@@ -83,25 +84,8 @@ public:
     void menuItemClick(eng::Node* sender);
 
     // ---- the pot and the card highlights ----
-    /// The own hand's type, 1 High Card to kHandTypes; 0 is none.
-    [[nodiscard]] int ownHandRank() const { return ownHandType; }
-    /// The own hand's name the banner shows; empty while there is none.
-    [[nodiscard]] const std::string& ownHandName() const { return ownHandText; }
-    /// The own hand is of handType, and named for it.
-    void setOwnHand(int handType);
-    /// A new hand: the pot and the own hand go to 0, the rank badge and the banner hide, the rank label shows "0".
-    void clearHandMarks();
-    /// Borders the cards of bestCards; at game over darkens those outside topFiveCards; names the hand.
-    void showHighlighCards(const std::string& bestCards, int handType, bool isGameOver,
-                           const std::string& topFiveCards);
-    /// Takes the border off the community cards in the list.
-    void removePreWinnerHighCard(const std::string& cards);
-    /// A simpler highlight for a winner's hand; nothing in the game calls it.
-    void showWinnerHighLightCard(const std::string& cards, int handType);
     /// Slides the hand-rankings panel in from the left, the own hand's row preselected.
     void showLeftCardLayer();
-    /// Turns a placed community card face up: sound, visible, open from zero width in 0.2 s.
-    void showGameCardAnimation(CustomCardSprite* card);
 
     // ---- menus, badges and loaders ----
     void openStoreLayer();
@@ -141,15 +125,6 @@ public:
     void clickOnCrossButton(eng::Node* sender);
 
     // ---- dealing, community cards and hand strength ----
-    /// "your-cards": face-down cards fly to the listed seats; the own seat shows its two cards.
-    void callBackDistributeCards(HostEventRecord record);
-    /// Lays newly revealed or showdown community cards, collects the round's bets at a new street and
-    /// refreshes the own hand strength. Returns the number of cards laid: none for a batch it refuses.
-    std::size_t callBackShowTableCards(HostEventRecord record);
-    /// "bestType" and "bestCards": the own hand's name, rank badge and card borders.
-    void callBackShowHandStrengthLayer(HostEventRecord record);
-    /// Where a dealt face-down card lands beside a seat at (seatX, seatY) of size seat, in table coordinates.
-    static eng::Vec2 dealtCardDestination(int position, eng::Vec2 seatPosition, eng::Size seat, float cardHeight);
 
     // ---- table chat and overlay sliding ----
     void showChatLayer();
@@ -175,14 +150,12 @@ public:
     [[nodiscard]] TablePot& pot() const { return *potPart; }
     /// The backdrop and the table picture, what lies on them, and the action bar.
     [[nodiscard]] TableFelt& felt() const { return *feltPart; }
+    /// The dealt and community cards, and the own hand they make.
+    [[nodiscard]] TableBoard& board() const { return *boardPart; }
     /// Every seat, empty chair and community card leaves the table and its lists, and the won piles beside
     /// them go out of sight, before a snapshot builds the table anew.
     void clearSeatsChairsAndCards();
 
-    /// The community cards laid this hand, in the order they were laid.
-    [[nodiscard]] const std::vector<eng::Ref<CustomCardSprite>>& communityCards() const { return storedCommunityCards; }
-    /// A community card leaves the table and the list.
-    void removeCommunityCard(CustomCardSprite* card);
     /// The running table scene, or null: the lookup of every late step, event and reply.
     static GamePlay* runningTable();
 
@@ -201,12 +174,6 @@ public:
     [[nodiscard]] const std::string& slidOutOverlay() const { return slidOutLayerName; }
     /// A new hand, or a new state of the table: the side-show banner goes.
     void removeSideShowMessage();
-    /// The own hand's name banner and its rank badge hide, the own hand kept.
-    void hideHandName();
-    /// The badge on the hand-rankings button shows the own hand's rank handType.
-    void showRankBadge(int handType);
-    /// Teen Patti names a hand on the banner over the table, sized round the text; an empty text hides it.
-    void T_showHandName(const std::string& text);
 
 protected:
     /// The visible area and its edges, the side columns inset on wide views.
@@ -219,19 +186,11 @@ protected:
     CustomButton* addTableButton(const char* picture, int tag, eng::Node* parent, int z);
     void layOutTopButtons(const ViewEdges& view);
     void layOutBottomButtons(const ViewEdges& view);
-    void layOutHandStrengthBanner();
     void layOutChatButtons(const ViewEdges& view);
-    void dealOwnCards(Player& seat, const std::string& cards, const HostEventRecord& record, float flight);
-    void flyCardToSeat(Player& seat, const HostEventRecord& record);
-    /// One community card at a board slot, hidden until its turn to flip comes; false, laying nothing, for a
-    /// code that is not a card.
-    bool layCommunityCard(const std::string& code, int slot, std::size_t order);
     /// The news button: the quick-menu column at the button, its badge hidden.
     void openQuickMenu(eng::Node* sender);
     /// The emoji picker for the own seat; "Not a player" while watching.
     void openEmojiPicker();
-    /// The banner shows ownHandText, sized round it; hidden while it is empty.
-    void showHandStrengthBanner();
 
 private:
     // ---- the table's state (all set by initializeVariables unless said otherwise) ----
@@ -239,12 +198,9 @@ private:
     std::unique_ptr<TableBuyIn> buyInPart = std::make_unique<TableBuyIn>(*this);
     std::unique_ptr<TablePot> potPart = std::make_unique<TablePot>(*this);
     std::unique_ptr<TableFelt> feltPart = std::make_unique<TableFelt>(*this);
+    std::unique_ptr<TableBoard> boardPart = std::make_unique<TableBoard>(*this);
 
     eng::Handle<CustomButton> handRankingsButton;
-    eng::Handle<eng::Sprite> handRankBadge;
-    eng::Handle<eng::Label> handRankLabel;
-    eng::Handle<eng::Sprite> handStrengthBanner;
-    eng::Handle<eng::Label> handStrengthLabel;
     eng::Handle<CustomButton> newsButton;
     eng::Handle<CustomButton> storeButton;
     eng::Handle<eng::Sprite> messageBadge;
@@ -255,7 +211,4 @@ private:
     /// Node name of the overlay slid away during the own turn; empty when none.
     std::string slidOutLayerName;
     eng::Handle<eng::Sprite> sideShowBanner;
-    int ownHandType = 0;
-    std::string ownHandText;
-    std::vector<eng::Ref<CustomCardSprite>> storedCommunityCards;
 };

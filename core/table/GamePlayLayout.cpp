@@ -81,7 +81,7 @@ void GamePlay::setLayout() {
     layOutTopButtons(view);
     felt().layOutActionBar();
     layOutBottomButtons(view);
-    layOutHandStrengthBanner();
+    board().layOutHandBanner(felt().picture());
     layOutChatButtons(view);
     scheduleOnce(
         kJoinScheduleKey, [this] { callJoinRoom(0); }, 0);
@@ -137,16 +137,7 @@ void GamePlay::layOutBottomButtons(const ViewEdges& view) {
         hands->setPosition(view.left + kColumnFactor * size.width, view.bottom + 0.5f * size.height + kEdgeGap);
         rowY = hands->position().y;
         handRankingsButton = hands;
-        if (auto* badge = eng::Sprite::create("gameplayIcon/handsBorder.png")) {
-            badge->setPosition(at(hands, 0.5f, 0.5f));
-            badge->setVisible(false);
-            hands->addChild(badge, 1);
-            handRankBadge = badge;
-            auto* rank = plainLabel(fmt::format("{}", ownHandType), "Roboto-Bold.ttf", 40, kRankColour);
-            rank->setPosition(at(badge, 0.5f, 0.5f));
-            badge->addChild(rank);
-            handRankLabel = rank;
-        }
+        board().layOutRankBadge(hands);
     }
     auto* emoji = addTableButton("Emoji/smileEmoji.png", kEmojiTag, backdrop, 2);
     if (emoji) {
@@ -165,19 +156,6 @@ void GamePlay::layOutBottomButtons(const ViewEdges& view) {
     }
     block->setPosition(storeX + 0.5f * size.width, rowY);
     if (emoji) emoji->setPosition(block->position().x + emoji->contentSize().width + 0.78f * size.width, rowY);
-}
-
-void GamePlay::layOutHandStrengthBanner() {
-    auto* banner = eng::Sprite::create("black-trans-textbg.png");
-    if (!banner) return;
-    banner->setPosition(at(felt().picture(), 0.5f, 0.42f));
-    banner->setVisible(false);
-    felt().picture()->addChild(banner, 0);
-    handStrengthBanner = banner;
-    auto* label = plainLabel(ownHandText, "Roboto-Regular.ttf", 30, kWhite);
-    label->setPosition(at(banner, 0.5f, 0.5f));
-    banner->addChild(label);
-    handStrengthLabel = label;
 }
 
 void GamePlay::layOutChatButtons(const ViewEdges& view) {

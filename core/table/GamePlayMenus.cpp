@@ -126,9 +126,9 @@ void GamePlay::showSideShowMessage(const std::string& text, int type) {
     eng::Size table = felt().picture()->contentSize();
     banner->setPosition(0.5f * table.width, 0.46f * table.height);
     // At its own height the banner would lie over the own hand's name, which may show at any time while it stays.
-    if (handStrengthBanner) {
+    if (const eng::Sprite* handName = board().handBanner()) {
         const float clear =
-            handStrengthBanner->boundingBox().maxY() + kSideShowClearance + 0.5f * banner->boundingBox().size.height;
+            handName->boundingBox().maxY() + kSideShowClearance + 0.5f * banner->boundingBox().size.height;
         banner->setPositionY(std::max(banner->position().y, clear));
     }
     felt().picture()->addChild(banner);

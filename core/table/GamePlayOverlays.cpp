@@ -1,5 +1,5 @@
-// The top and bottom buttons, table chat, voice chat and the gift shop, and the overlay that slides out of
-// the way of the own turn and back after it.
+// The top and bottom buttons, table chat, voice chat, the gift shop and the hand-rankings panel, and the overlay
+// that slides out of the way of the own turn and back after it.
 #include <array>
 #include <cstdlib>
 #include <string_view>
@@ -10,6 +10,7 @@
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/host/HostValues.h"
 #include "core/table/GamePlay.h"
+#include "core/table/LeftCardLayer.h"
 #include "core/table/overlays/GamePlayChatLayer.h"
 #include "core/table/overlays/GamePlayVoiceLayer.h"
 #include "core/table/overlays/Game_Emoji_Layer.h"
@@ -17,12 +18,18 @@
 #include "core/table/overlays/MoreIconsLayer.h"
 #include "core/table/overlays/TableChatBlockLayer.h"
 #include "core/table/overlays/TransferChipsPopUpLayer.h"
+#include "core/teenpatti/T_LeftCardLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 
 namespace {
 
 constexpr float kOverlaySlideSeconds = 0.4f;
+constexpr float kPanelSlideSeconds = 0.2f;
+constexpr float kWideAspect = 1.8f;
+constexpr float kWidePanelGap = -5;
+constexpr float kNarrowPanelGap = -100;
+constexpr int kPanelZ = 0;
 constexpr float kOutOfViewHeights = 1.9f;  // of the visible height: straight up out of view
 constexpr float kVoiceRightGap = 90;
 constexpr float kVoiceHeightFactor = 0.1f;
@@ -225,4 +232,23 @@ void GamePlay::moveInCurrentPopUpLayer() {
     overlay->pauseListeners(false);
     overlay->stopActions();
     overlay->run(eng::moveTo(kOverlaySlideSeconds, centredInView(*overlay)));
+}
+
+void GamePlay::showLeftCardLayer() {
+    eng::Node* panel = Common::isThisGameType(2)
+                           ? static_cast<eng::Node*>(T_LeftCardLayer::create(board().ownHandRank()))
+                           : LeftCardLayer::create(board().ownHandRank());
+    if (!panel) return;
+    auto& director = eng::Director::get();
+    eng::Vec2 origin = director.visibleOrigin();
+    eng::Size visible = director.visibleSize();
+    float backdropWidth = felt().backdrop() ? felt().backdrop()->contentSize().width : visible.width;
+    float gap = visible.width / visible.height > kWideAspect ? kWidePanelGap : kNarrowPanelGap;
+    panel->setPlacedByCorner(true);
+    panel->setPosition(-backdropWidth, 0);
+    addChild(panel, kPanelZ, LeftCardLayer::kLayerName);
+    // The panel takes every touch, to close on it: from where it stops it reaches the visible right edge.
+    panel->setContentSize({visible.width - gap, panel->contentSize().height});
+    float height = panel->boundingBox().size.height;
+    panel->run(eng::moveTo(kPanelSlideSeconds, {origin.x + gap, origin.y + 0.5f * (visible.height - height)}));
 }

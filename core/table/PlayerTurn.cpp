@@ -67,7 +67,7 @@ void Player::myTurnStart(HostEventRecord record) {
         }
         offerTurnButtons(GamePlayButtonsLayer::kTurnMode, record);
     }
-    if (table) table->callBackShowTableCards(record);
+    if (table) table->board().callBackShowTableCards(record);
 }
 
 void Player::gameStart(HostEventRecord record) {

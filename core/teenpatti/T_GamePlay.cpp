@@ -60,7 +60,7 @@ void T_GamePlay::T_callBackShowHandStrengthLayer(HostEventRecord record, GamePla
 
 void T_GamePlay::T_showHighlighCards(const std::string& bestCards, int handType, bool greyRest,
                                      const std::string& topCards, GamePlay* table) {
-    table->setOwnHand(handType);
+    table->board().setOwnHand(handType);
     Player* own = table->seats().ownPlayer();
     if (own && own->firstCard()) {
         CustomCardSprite* first = own->firstCard();
@@ -72,6 +72,6 @@ void T_GamePlay::T_showHighlighCards(const std::string& bestCards, int handType,
             if (greyRest) card->showHideBlackLayer(!Common::checkCardIsWinningCard(topCards, card->cardCode()));
         }
     }
-    table->T_showHandName(table->ownHandName());
-    if (!greyRest) table->showRankBadge(handType);
+    table->board().T_showHandName(table->board().ownHandName());
+    if (!greyRest) table->board().showRankBadge(handType);
 }

@@ -76,14 +76,14 @@ TEST(TableJourney, PlayNowBuysInSeatsTheUserAtTheBottomAndDealsAHand) {
             ++actions;
             app.wait(0.3);
         }
-        return t->communityCards().size() >= 3;
+        return t->board().communityCards().size() >= 3;
     });
     ASSERT_TRUE(flop);
     EXPECT_GE(actions, 1);
     EXPECT_EQ(t->pot().frame()->opacity(), 255);
     app.wait(3);
     EXPECT_EQ(t->pot().counter()->text(), Common::convertNumberIntoNumberString(t->pot().amount(), true));
-    for (const auto& card : t->communityCards()) EXPECT_TRUE(CustomCardSprite::isCardCode(card->cardCode()));
+    for (const auto& card : t->board().communityCards()) EXPECT_TRUE(CustomCardSprite::isCardCode(card->cardCode()));
 }
 
 TEST(TableJourney, TheHandRankingsPanelMakesWayForTheOwnTurnAndComesBack) {
@@ -268,7 +268,7 @@ TEST(TableJourney, AResultThatPaysNobodyStillClearsTheTable) {
     app.open("table-seated");
     GamePlay* t = GamePlay::runningTable();
     ASSERT_TRUE(t && t->seats().ownPlayer());
-    ASSERT_FALSE(t->communityCards().empty());
+    ASSERT_FALSE(t->board().communityCards().empty());
     ASSERT_GT(t->pot().amount(), 0);
     ASSERT_TRUE(t->seats().ownPlayer()->firstCard());
     app.event(fmt::format(R"({{"list":[{{"cmd":"game-over","winnerChairID":"{}","winningAmount":"0",)"
@@ -276,7 +276,8 @@ TEST(TableJourney, AResultThatPaysNobodyStillClearsTheTable) {
                           R"("winnerBestCards":"","winnerBestFiveCards":"","winningHandText":"","winnerHandType":"",)"
                           R"("winnerUserName":"Asha","winningGameId":"t-1","gameOverCards":""}}]}})",
                           t->seats().ownPlayer()->serverChair()));
-    ASSERT_TRUE(app.waitUntil(8, [&] { return t->communityCards().empty() && !t->seats().ownPlayer()->firstCard(); }));
+    ASSERT_TRUE(
+        app.waitUntil(8, [&] { return t->board().communityCards().empty() && !t->seats().ownPlayer()->firstCard(); }));
     EXPECT_EQ(t->pot().amount(), 0);
     // The next hand is dealt as any other.
     app.event(R"({"cmd":"your-cards","usersList":"sample-player-1,sample-player-3","cards":"h_2,c_9"})");

@@ -88,10 +88,10 @@ eng::Scene* seatedTableSample() {
     }
     std::string dealtTo;
     for (const auto& token : tokens) dealtTo += (dealtTo.empty() ? "" : ",") + token;
-    table->callBackDistributeCards(
+    table->board().callBackDistributeCards(
         {{"usersList", dealtTo}, {"cards", "h_14,c_13"}, {"animationDuration", "0"}, {"bestType", "1"}});
-    table->callBackShowTableCards({{"tableCards", "s_14,h_10,d_13"}, {"tableCardPos", "1"}});
-    table->callBackShowTableCards(
+    table->board().callBackShowTableCards({{"tableCards", "s_14,h_10,d_13"}, {"tableCardPos", "1"}});
+    table->board().callBackShowTableCards(
         {{"tableCards", "c_7"}, {"tableCardPos", "2"}, {"bestType", "3"}, {"bestCards", "h_14,c_13,s_14,d_13"}});
     table->pot().playAnimationOfTableAmount(12400);
     awaitOthersTurn(*table);
@@ -141,7 +141,7 @@ eng::Scene* fullTableSample() {
         seat(*table, s, s.chair == 1);
         dealtTo += (dealtTo.empty() ? "" : ",") + tokenOf(s.chair);
     }
-    table->callBackDistributeCards(
+    table->board().callBackDistributeCards(
         {{"usersList", dealtTo}, {"cards", "h_14,c_13"}, {"animationDuration", "0"}, {"bestType", "1"}});
     // Every seat has bet this round, the widest amounts at the edge seats.
     const std::int64_t bets[] = {500, 1250000, 2500, 500, 125000, 40, 2500, 3400000, 500};

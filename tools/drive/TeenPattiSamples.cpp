@@ -131,7 +131,7 @@ eng::Scene* teenPattiSideShowBarSample() {
 eng::Scene* teenPattiHandPanelSample() {
     GamePlay* table = teenPattiTable();
     if (!table) return nullptr;
-    table->setOwnHand(2);
+    table->board().setOwnHand(2);
     table->showLeftCardLayer();
     return table;
 }

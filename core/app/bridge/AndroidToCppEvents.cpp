@@ -140,7 +140,7 @@ void AndroidToCpp::showPlayerCardCallBack(HostEventRecord record) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     Common::printCall("DEBUGG::your-cards");
-    table->callBackDistributeCards(std::move(record));
+    table->board().callBackDistributeCards(std::move(record));
 }
 
 void AndroidToCpp::showChatMessage(HostEventRecord record) {

@@ -190,7 +190,7 @@ void GameOver::gameOver(HostEventRecords records) {
     std::string boardCards = gameOverList.empty() ? kNotFound : hostValue::text(gameOverList.front(), "gameOverCards");
     if (!Common::checkStringMatch(boardCards, kNotFound) && !boardCards.empty()) {
         // Only the cards laid take time: a batch refused whole delays the payout no more than none.
-        const std::size_t laid = gamePlay->callBackShowTableCards({{"gameOverCards", boardCards}});
+        const std::size_t laid = gamePlay->board().callBackShowTableCards({{"gameOverCards", boardCards}});
         step += kStepPerRevealedCard * float(laid);
         highlightOwnWin(*gamePlay);
     }
@@ -207,7 +207,8 @@ void GameOver::highlightOwnWin(GamePlay& gamePlay) {
     for (const auto& record : gameOverList) {
         const Player* seat = gamePlay.seats().playerOnChair(hostValue::chair(record, "winnerChairID").value_or(0));
         if (seat && seat->isOwnSeat() && amountOf(record) >= 1)
-            gamePlay.showHighlighCards(hostValue::text(record, "winnerBestCards"), handTypeOf(record), false, "");
+            gamePlay.board().showHighlighCards(hostValue::text(record, "winnerBestCards"), handTypeOf(record), false,
+                                               "");
     }
 }
 
@@ -352,7 +353,7 @@ void GameOver::removeHighCardPreWinner(int recordIndex) {
                 second->setBorder(false);
         }
     }
-    gamePlay->removePreWinnerHighCard(hostValue::text(record, "winnerBestCards"));
+    gamePlay->board().removePreWinnerHighCard(hostValue::text(record, "winnerBestCards"));
 }
 
 void GameOver::resetGamePlay() {
@@ -474,7 +475,7 @@ bool GameOver::presentWinner(GamePlay& table, Player& seat, const HostEventRecor
     CustomCardSprite* secondCard = nullptr;
     if (seat.isOwnSeat()) {
         seat.updateTurnTextLabel(handText);
-        table.showHighlighCards(bestCards, handType, true, bestFive);
+        table.board().showHighlighCards(bestCards, handType, true, bestFive);
         std::vector<std::string> own = Common::splitString(seat.holeCards(), ',');
         if (own.size() >= 2) cards.assign(own.begin(), own.begin() + 2);
         logBestFive = true;
@@ -486,7 +487,7 @@ bool GameOver::presentWinner(GamePlay& table, Player& seat, const HostEventRecor
         }
     } else if (hostValue::flag(record, "showCards") && cards.size() == 2) {
         seat.updateTurnTextLabel(handText);
-        table.showHighlighCards(bestCards, handType, true, bestFive);
+        table.board().showHighlighCards(bestCards, handType, true, bestFive);
         firstCard = dynamic_cast<CustomCardSprite*>(seat.childByTag(kShownCardTag));
         if (firstCard) {
             secondCard = dynamic_cast<CustomCardSprite*>(firstCard->childByTag(kShownSecondCardTag));

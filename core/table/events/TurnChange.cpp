@@ -63,14 +63,14 @@ void TurnChange::resetGamePlay(const HostEventRecord& record) {
     playCardFoldAnimation(0);
     std::vector<eng::Ref<Player>> seats = table->seats().seatedPlayers();
     for (const auto& seat : seats) seat->resetPlayerToStartNewGame(record);
-    table->clearHandMarks();
+    table->board().clearHandMarks();
 }
 
 void TurnChange::playCardFoldAnimation(float delay) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     float wait = delay;
-    for (const auto& card : table->communityCards()) {
+    for (const auto& card : table->board().communityCards()) {
         eng::Handle<CustomCardSprite> held(card.get());
         card->run(eng::sequence(eng::delay(wait), eng::scaleTo(kCardFoldSeconds, 0, card->scaleY()), eng::call([held] {
                                     if (held) TurnChange().removeGameCardVector(held.get());
@@ -82,7 +82,7 @@ void TurnChange::playCardFoldAnimation(float delay) {
 void TurnChange::removeGameCardVector(CustomCardSprite* card) {
     GamePlay* table = GamePlay::runningTable();
     if (!table || !card) return;
-    table->removeCommunityCard(card);
+    table->board().removeCommunityCard(card);
 }
 
 void TurnChange::setPlayerTableAmountAndCheckZero() {

@@ -28,10 +28,10 @@ void resetTable(GamePlay& table) {
         seat->stopActions();
         seat->removeChatMessage();
     }
-    for (const auto& card : table.communityCards()) card->stopActions();
+    for (const auto& card : table.board().communityCards()) card->stopActions();
     table.clearSeatsChairsAndCards();
     table.initializeVariables();
-    table.hideHandName();
+    table.board().hideHandName();
     table.seats().addTableChairs();
 }
 
@@ -109,9 +109,9 @@ void UpdateGameState::applyTableRecord(GamePlay& table, const HostEventRecords& 
                                        bool ownPlaying) {
     bool inHand = hostValue::flag(extra, "gameStatus");
     if (inHand)
-        table.callBackDistributeCards({{"cards", hostValue::text(extra, "cards")},
-                                       {"animationDuration", "0"},
-                                       {"usersList", dealtTokens(users)}});
+        table.board().callBackDistributeCards({{"cards", hostValue::text(extra, "cards")},
+                                               {"animationDuration", "0"},
+                                               {"usersList", dealtTokens(users)}});
 
     std::string board = hostValue::text(extra, "tableCards");
     if (inHand && !board.empty() && !Common::checkStringMatch(board, kNotFound)) {
@@ -122,7 +122,7 @@ void UpdateGameState::applyTableRecord(GamePlay& table, const HostEventRecords& 
                                     {"animationDuration", "0"}};
         eng::Handle<GamePlay> held(&table);
         table.run(eng::sequence(eng::delay(kBoardDelay), eng::call([held, boardRecord] {
-                                    if (held) held->callBackShowTableCards(boardRecord);
+                                    if (held) held->board().callBackShowTableCards(boardRecord);
                                 })));
     }
 

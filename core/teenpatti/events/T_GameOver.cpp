@@ -166,7 +166,7 @@ void T_GameOver::T_payWinner(GamePlay* table, Player* seat, std::int64_t amount,
     Common::printCall("DEBUGG::GAME OVER ::%lld,,%s,,%s", static_cast<long long>(amount), handText.c_str(),
                       seat->getPlayerName().c_str());
     seat->updateTurnTextLabel(Common::checkStringMatch(handText, kNotFound) ? "" : handText);
-    table->T_showHandName(Common::checkStringMatch(handText, kNotFound) ? "" : handText);
+    table->board().T_showHandName(Common::checkStringMatch(handText, kNotFound) ? "" : handText);
     GameOver::showWinningCardAnimation(*seat, nextDelay);
     const float duration = T_playCoinAmountAnimation(seat, nextDelay, amount);
     // Several winners share the pot: each takes his part of what is left.

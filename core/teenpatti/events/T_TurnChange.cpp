@@ -99,7 +99,7 @@ void T_TurnChange::T_resetGamePlay(HostEventRecord record) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     for (const auto& seat : seatsOf(*table)) seat->T_resetPlayerToStartNewGame(record, seat.get());
-    table->clearHandMarks();
+    table->board().clearHandMarks();
     table->pot().hideFrame();
     // A banner of the last hand never stays into the next.
     table->removeSideShowMessage();

@@ -28,7 +28,7 @@ constexpr const char* kOwnTurnKeys[] = {"isMyTurn",          "isShowPackBtn",   
 void clearTable(GamePlay& table) {
     table.clearSeatsChairsAndCards();
     table.initializeVariables();
-    table.hideHandName();
+    table.board().hideHandName();
     table.seats().addTableChairs();
 }
 

@@ -213,16 +213,17 @@ TEST(TableScene, CommunityCardsTakeTheirSlotsAndOnlyNewStreetsRefreshTheHand) {
     TableFixture f;
     for (int raise = 0; raise < 4; ++raise) f.table->pot().countRaise();
     ASSERT_EQ(f.table->pot().betChipPicture(), 4);
-    f.table->callBackShowTableCards({{"tableCards", "s_14,h_10,d_13"}, {"tableCardPos", "1"}, {"bestType", "0"}});
+    f.table->board().callBackShowTableCards(
+        {{"tableCards", "s_14,h_10,d_13"}, {"tableCardPos", "1"}, {"bestType", "0"}});
     EXPECT_EQ(f.table->pot().betChipPicture(), 0);
-    f.table->callBackShowTableCards({{"tableCards", "c_5"}, {"tableCardPos", "0"}, {"bestType", "3"}});
-    EXPECT_EQ(f.table->ownHandRank(), 0);  // position 0 lays the card only
+    f.table->board().callBackShowTableCards({{"tableCards", "c_5"}, {"tableCardPos", "0"}, {"bestType", "3"}});
+    EXPECT_EQ(f.table->board().ownHandRank(), 0);  // position 0 lays the card only
     EXPECT_EQ(shownHandName(f.stage), 0);
-    f.table->callBackShowTableCards({{"tableCardPos", "2"}, {"bestType", "3"}});
-    f.table->callBackShowTableCards({{"tableCards", "x_99,c_7,blank"}, {"tableCardPos", "3"}});
-    ASSERT_EQ(f.table->communityCards().size(), 5u);
+    f.table->board().callBackShowTableCards({{"tableCardPos", "2"}, {"bestType", "3"}});
+    f.table->board().callBackShowTableCards({{"tableCards", "x_99,c_7,blank"}, {"tableCardPos", "3"}});
+    ASSERT_EQ(f.table->board().communityCards().size(), 5u);
 
-    const auto& cards = f.table->communityCards();
+    const auto& cards = f.table->board().communityCards();
     float width = cards[0]->contentSize().width * cards[0]->scaleX();
     float left = 0.33f * f.table->felt().picture()->contentSize().width;
     EXPECT_NEAR(cards[0]->position().x, left, 0.5f);
@@ -233,7 +234,7 @@ TEST(TableScene, CommunityCardsTakeTheirSlotsAndOnlyNewStreetsRefreshTheHand) {
     EXPECT_TRUE(cards[2]->isVisible());
     EXPECT_NEAR(cards[2]->scaleX() * cards[2]->contentSize().height, 170, 1);
 
-    f.table->callBackShowTableCards(
+    f.table->board().callBackShowTableCards(
         {{"tableCards", "d_2"}, {"tableCardPos", "2"}, {"bestType", "3"}, {"bestCards", "S_14,d_13,h_10"}});
     EXPECT_EQ(shownHandName(f.stage), 3) << "the banner names the own hand";
     ASSERT_TRUE(shownRankBadge(f.stage));
@@ -245,21 +246,21 @@ TEST(TableScene, CommunityCardsTakeTheirSlotsAndOnlyNewStreetsRefreshTheHand) {
 TEST(TableScene, ABatchOrHandTypeNoBoardHoldsReadsAsAMissingKey) {
     Common::setUserDefaultIntegerValue("po_showhint", 1);
     TableFixture f;
-    f.table->callBackShowTableCards({{"tableCards", "s_14,h_10,d_13"}, {"tableCardPos", "1"}});
+    f.table->board().callBackShowTableCards({{"tableCards", "s_14,h_10,d_13"}, {"tableCardPos", "1"}});
     std::string sixty = "c_2";
     for (int i = 1; i < 60; ++i) sixty += ",c_2";
-    f.table->callBackShowTableCards({{"gameOverCards", sixty}});
-    f.table->callBackShowTableCards({{"tableCards", "c_3,c_4,c_5"}, {"tableCardPos", "3"}});
-    EXPECT_EQ(f.table->communityCards().size(), 3u);
+    f.table->board().callBackShowTableCards({{"gameOverCards", sixty}});
+    f.table->board().callBackShowTableCards({{"tableCards", "c_3,c_4,c_5"}, {"tableCardPos", "3"}});
+    EXPECT_EQ(f.table->board().communityCards().size(), 3u);
 
     // 99999999999 cut to an int is 1215752191, no hand type at all.
-    f.table->callBackShowTableCards(
+    f.table->board().callBackShowTableCards(
         {{"tableCards", "d_2"}, {"tableCardPos", "2"}, {"bestType", "99999999999"}, {"bestCards", "s_14"}});
-    EXPECT_EQ(f.table->communityCards().size(), 4u);
-    EXPECT_EQ(f.table->ownHandRank(), 0);
+    EXPECT_EQ(f.table->board().communityCards().size(), 4u);
+    EXPECT_EQ(f.table->board().ownHandRank(), 0);
     EXPECT_EQ(shownHandName(f.stage), 0);
-    f.table->callBackShowTableCards({{"tableCards", "d_3"}, {"tableCardPos", "3"}, {"bestType", "10"}});
-    EXPECT_EQ(f.table->ownHandRank(), 0);
+    f.table->board().callBackShowTableCards({{"tableCards", "d_3"}, {"tableCardPos", "3"}, {"bestType", "10"}});
+    EXPECT_EQ(f.table->board().ownHandRank(), 0);
     EXPECT_EQ(shownHandName(f.stage), 0);
     EXPECT_FALSE(shownRankBadge(f.stage));
 }
@@ -267,26 +268,27 @@ TEST(TableScene, ABatchOrHandTypeNoBoardHoldsReadsAsAMissingKey) {
 TEST(TableScene, ShowdownCardsFollowTheBoardAndHighCardsMarkNothing) {
     Common::setUserDefaultIntegerValue("po_showhint", 1);
     TableFixture f;
-    f.table->callBackShowTableCards({{"tableCards", "s_14,h_10,d_13"}, {"tableCardPos", "1"}});
-    f.table->callBackShowTableCards({{"gameOverCards", "c_2,c_3"}, {"tableCards", "h_2"}, {"tableCardPos", "2"}});
-    ASSERT_EQ(f.table->communityCards().size(), 5u);
-    EXPECT_EQ(f.table->communityCards()[3]->cardCode(), "c_2");
+    f.table->board().callBackShowTableCards({{"tableCards", "s_14,h_10,d_13"}, {"tableCardPos", "1"}});
+    f.table->board().callBackShowTableCards(
+        {{"gameOverCards", "c_2,c_3"}, {"tableCards", "h_2"}, {"tableCardPos", "2"}});
+    ASSERT_EQ(f.table->board().communityCards().size(), 5u);
+    EXPECT_EQ(f.table->board().communityCards()[3]->cardCode(), "c_2");
 
-    f.table->showHighlighCards("s_14", 1, false, "");
-    EXPECT_EQ(f.table->ownHandRank(), 0);
+    f.table->board().showHighlighCards("s_14", 1, false, "");
+    EXPECT_EQ(f.table->board().ownHandRank(), 0);
     EXPECT_EQ(shownHandName(f.stage), 0);
-    f.table->showHighlighCards("s_14", 1, true, "");
+    f.table->board().showHighlighCards("s_14", 1, true, "");
     EXPECT_EQ(shownHandName(f.stage), 1) << "a high card is named at the end only";
-    EXPECT_FALSE(f.table->communityCards()[0]->cardBorder()->isVisible());
+    EXPECT_FALSE(f.table->board().communityCards()[0]->cardBorder()->isVisible());
     EXPECT_FALSE(shownRankBadge(f.stage));
 
-    f.table->showHighlighCards("s_14,d_13", 2, true, "s_14,h_10,d_13,c_2,c_3");
-    EXPECT_TRUE(f.table->communityCards()[0]->cardBorder()->isVisible());
-    EXPECT_FALSE(f.table->communityCards()[0]->blackLayer()->isVisible());
+    f.table->board().showHighlighCards("s_14,d_13", 2, true, "s_14,h_10,d_13,c_2,c_3");
+    EXPECT_TRUE(f.table->board().communityCards()[0]->cardBorder()->isVisible());
+    EXPECT_FALSE(f.table->board().communityCards()[0]->blackLayer()->isVisible());
     EXPECT_FALSE(shownRankBadge(f.stage));  // the badge keeps its value from play
-    f.table->removePreWinnerHighCard("s_14");
-    EXPECT_FALSE(f.table->communityCards()[0]->cardBorder()->isVisible());
-    EXPECT_TRUE(f.table->communityCards()[2]->cardBorder()->isVisible());
+    f.table->board().removePreWinnerHighCard("s_14");
+    EXPECT_FALSE(f.table->board().communityCards()[0]->cardBorder()->isVisible());
+    EXPECT_TRUE(f.table->board().communityCards()[2]->cardBorder()->isVisible());
 }
 
 TEST(TableScene, TheDealFliesCardsToListedSeatsAndShowsTheOwnAtOnceFromASnapshot) {
@@ -295,7 +297,8 @@ TEST(TableScene, TheDealFliesCardsToListedSeatsAndShowsTheOwnAtOnceFromASnapshot
     Player* listed = f.seat(5, false, "ravi");
     f.seat(7, false, "lena");
     std::size_t before = f.table->felt().picture()->childCount();
-    f.table->callBackDistributeCards({{"usersList", "RAVI"}, {"cards", "h_14,c_13"}, {"animationDuration", "0"}});
+    f.table->board().callBackDistributeCards(
+        {{"usersList", "RAVI"}, {"cards", "h_14,c_13"}, {"animationDuration", "0"}});
     EXPECT_EQ(own->holeCards(), "h_14,c_13");
     EXPECT_EQ(f.table->felt().picture()->childCount(), before + 1);  // one card in the air, to Ravi only
     // The seat leaves while its card flies: the card lands on nothing and goes.
@@ -310,9 +313,9 @@ TEST(TableScene, AWatcherSeesCardsFlyToEveryListedSeat) {
     f.seat(1, false, "a");
     f.seat(4, false, "b");
     std::size_t before = f.table->felt().picture()->childCount();
-    f.table->callBackDistributeCards({{"usersList", "a,b"}, {"cards", ""}});
+    f.table->board().callBackDistributeCards({{"usersList", "a,b"}, {"cards", ""}});
     EXPECT_EQ(f.table->felt().picture()->childCount(), before + 2);
-    eng::Vec2 to = GamePlay::dealtCardDestination(1, {100, 100}, {200, 300}, 180);
+    eng::Vec2 to = TableBoard::dealtCardDestination(1, {100, 100}, {200, 300}, 180);
     EXPECT_FLOAT_EQ(to.x, 100 - 100 + 1.25f * 200);
     EXPECT_FLOAT_EQ(to.y, 100 - 90 - 150 + 0.4f * 300);
 }
