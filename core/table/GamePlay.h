@@ -1,7 +1,8 @@
 #pragma once
-// The table scene shared by both games: layout, seats and empty chairs, joining and leaving, the buy-in,
-// dealing and community cards, the pot and hand highlights, table chat and the overlays over the table.
-// Teen Patti work is handed to the T_GamePlay base whenever the game type is 2.
+// The table scene shared by both games: its life, joining and leaving, and the buttons and overlays over the
+// table. What the table holds lives in its parts, which it owns and hands out: the seats (seats()), the buy-in
+// (buyIn()), the pot (pot()), the felt and the action bar (felt()), the cards and the own hand (board()) and the
+// chat (chat()). Teen Patti work is handed to the T_GamePlay base whenever the game type is 2.
 
 #include <cstdint>
 #include <map>
@@ -16,6 +17,7 @@
 #include "core/table/Player.h"
 #include "core/table/TableBoard.h"
 #include "core/table/TableBuyIn.h"
+#include "core/table/TableChat.h"
 #include "core/table/TableFelt.h"
 #include "core/table/TablePot.h"
 #include "core/table/TableSeating.h"
@@ -62,84 +64,26 @@ public:
         kEmojiTag = 109,
     };
 
-    // ---- the scene: creation, layout, chairs, keys and touches ----
+    // ---- the scene's life: creation, set-up, layout, keys and touches ----
     /// A new table scene that joins the table the process-wide table values describe; null when it cannot be
     /// made. The caller replaces the running scene with it.
     static GamePlay* createScene();
     /// Listeners, name, analytics, set-up and layout, then the badge recount after 0.05 s.
     bool init();
-    /// The set-up values of a table entry; the chat panel is kept.
+    /// The set-up values of a table entry, every part's among them; the chat panel is kept.
     void initializeVariables();
-    /// Backdrop, table, logo, dealer, pot, buttons, action bar and banners; schedules the join.
+    /// Felt, pot, chairs, buttons, action bar and banners; schedules the join.
     void setLayout();
-    /// 90 points on views wider than 1.8 (width over height), else 0: the inset of the side button columns.
-    static float sideInset();
     /// The back key opens the table menu (over the connection loader too), unless a blocker that takes every touch
     /// stands over the table; other keys are ignored.
     void onKeyReleased(eng::KeyEvent& event);
     /// The scene claims and swallows every touch that reaches it, and does nothing with it.
     bool onTouchBegan(const eng::Touch& touch);
     void onTouchEnded(const eng::Touch& touch);
-    /// The top and bottom buttons, by tag.
-    void menuItemClick(eng::Node* sender);
-
-    // ---- the pot and the card highlights ----
-    /// Slides the hand-rankings panel in from the left, the own hand's row preselected.
-    void showLeftCardLayer();
-
-    // ---- menus, badges and loaders ----
-    void openStoreLayer();
-    /// Starts both badge recounts; they end in updateUnreadChatCounter.
-    void updateNotificationCounter();
-    /// The news button's badge: pending requests plus unread chats, "99+" above 99, hidden at none.
-    void updateUnreadChatCounter();
-    /// Builds the hidden table chat panel once; chatLayer is never cleared afterwards.
-    void openChatLayer();
-    /// Slides the table menu in from the right.
-    void showRightMenuLayer();
-    /// The touch-swallowing "Connecting..." loader at z 10000, replacing an earlier one.
-    void showGameConnectionLoader();
-    void removeGameConnectionLoader();
-    /// Slides the raise slider out to the right and removes it; nothing when none is open.
-    void removeRaiseSliderLayer();
-    /// Teen Patti side-show banner: type 1 request (stays), 2 accepted and 3 declined (fade out in 2 s).
-    void showSideShowMessage(const std::string& text, int type);
-    /// Asks for the quick-chat texts while the process has none.
-    void getShortMessages();
-    /// The end of a screen capture: the screenshot popup with the picture, nothing on failure.
-    void afterCaptured(bool succeeded, const std::string& path);
-    /// Draws the screen into "screenshot_N.png" in the writable folder once this frame is over, then
-    /// afterCaptured.
-    void captureScreen();
-
-    // ---- joining, resynchronising and leaving ----
-    /// The frame after the layout: "joinRoom", then the hidden chat panel. The argument is not used.
-    void callJoinRoom(float seconds);
-    /// Clears the two buy-in choices and sends "joinRoom".
-    void callJoinRoomAndroidMethod();
-    /// Shows the connecting loader and asks the host for the table anew; the argument is not used.
-    void callGetGameCurrentState(float seconds);
-    /// Leaves the table ("leaveRoom") for the home screen.
-    void openHomeScene();
-    /// The close control of the extra-free-chips offer: leaves for the home screen.
-    void clickOnCrossButton(eng::Node* sender);
-
-    // ---- dealing, community cards and hand strength ----
-
-    // ---- table chat and overlay sliding ----
-    void showChatLayer();
-    /// Toggles the voice chat.
-    void showAudioLayer();
-    /// The gift shop for a seat; refused while only watching.
-    void showGiftLayer(int receiverChairId, const std::string& firstCategoryId);
-    /// "get-table-chat-msg": a bubble at the sender's seat and a line in the chat log, unless blocked.
-    void callBackShowChatMessage(HostEventRecord record);
-    /// The own turn starts: the first open overlay of the list slides out of view and takes no touches.
-    void moveOutCurrentPopUpLayer();
-    /// The own turn ends (or the seat is left): the overlay slid away comes back.
-    void moveInCurrentPopUpLayer();
-    /// The "Not a player" popup with one of the two refusals.
-    static void showNotAPlayerPopup(const std::string& message);
+    /// A table that ends during a snapshot rebuild leaves no reconnect flag behind.
+    void onExit() override;
+    /// The running table scene, or null: the lookup of every late step, event and reply.
+    static GamePlay* runningTable();
 
     // ---- the parts: each holds its own state, and the table hands it out ----
     /// Who sits where: the seats, the empty chairs and the own seat.
@@ -152,28 +96,62 @@ public:
     [[nodiscard]] TableFelt& felt() const { return *feltPart; }
     /// The dealt and community cards, and the own hand they make.
     [[nodiscard]] TableBoard& board() const { return *boardPart; }
+    /// The chat panel, the bubbles at the seats and the voice chat.
+    [[nodiscard]] TableChat& chat() const { return *chatPart; }
     /// Every seat, empty chair and community card leaves the table and its lists, and the won piles beside
     /// them go out of sight, before a snapshot builds the table anew.
     void clearSeatsChairsAndCards();
 
-    /// The running table scene, or null: the lookup of every late step, event and reply.
-    static GamePlay* runningTable();
+    // ---- joining, resynchronising and leaving ----
+    /// Shows the connecting loader and asks the host for the table anew; the argument is not used.
+    void callGetGameCurrentState(float seconds);
+    /// Leaves the table ("leaveRoom") for the home screen.
+    void openHomeScene();
+    /// The close control of the extra-free-chips offer: leaves for the home screen.
+    void clickOnCrossButton(eng::Node* sender);
 
-    /// A table that ends during a snapshot rebuild leaves no reconnect flag behind.
-    void onExit() override;
-
-    // ---- what the table shows: its nodes, for the overlays that open from them and for the tests and tools that
-    // look at them; the hand's events ask the table through the operations below ----
+    // ---- the buttons, menus, badges and loaders over the table ----
+    /// The top and bottom buttons, by tag.
+    void menuItemClick(eng::Node* sender);
+    void openStoreLayer();
+    /// Slides the table menu in from the right.
+    void showRightMenuLayer();
+    /// Slides the hand-rankings panel in from the left, the own hand's row preselected.
+    void showLeftCardLayer();
+    /// The gift shop for a seat; refused while only watching.
+    void showGiftLayer(int receiverChairId, const std::string& firstCategoryId);
+    /// The "Not a player" popup with one of the two refusals.
+    static void showNotAPlayerPopup(const std::string& message);
+    /// Starts both badge recounts; they end in updateUnreadChatCounter.
+    void updateNotificationCounter();
+    /// The news button's badge: pending requests plus unread chats, "99+" above 99, hidden at none.
+    void updateUnreadChatCounter();
     /// The news button's badge of pending requests and unread chats.
     [[nodiscard]] eng::Sprite* newsBadge() const { return messageBadge.get(); }
     /// The button the emoji picker opens from and closes back to.
     [[nodiscard]] CustomButton* emojiPickerButton() const;
-    /// The table chat panel, made hidden on the frame after the layout; null before.
-    [[nodiscard]] GamePlayChatLayer* chatPanel() const;
-    /// Node name of the overlay slid away during the own turn; empty when none.
-    [[nodiscard]] const std::string& slidOutOverlay() const { return slidOutLayerName; }
+    /// The touch-swallowing "Connecting..." loader at z 10000, replacing an earlier one.
+    void showGameConnectionLoader();
+    void removeGameConnectionLoader();
+    /// Slides the raise slider out to the right and removes it; nothing when none is open.
+    void removeRaiseSliderLayer();
+    /// Teen Patti side-show banner: type 1 request (stays), 2 accepted and 3 declined (fade out in 2 s).
+    void showSideShowMessage(const std::string& text, int type);
     /// A new hand, or a new state of the table: the side-show banner goes.
     void removeSideShowMessage();
+    /// Draws the screen into "screenshot_N.png" in the writable folder once this frame is over, then
+    /// afterCaptured.
+    void captureScreen();
+    /// The end of a screen capture: the screenshot popup with the picture, nothing on failure.
+    void afterCaptured(bool succeeded, const std::string& path);
+
+    // ---- the overlay that makes way for the own turn ----
+    /// The own turn starts: the first open overlay of the list slides out of view and takes no touches.
+    void moveOutCurrentPopUpLayer();
+    /// The own turn ends (or the seat is left): the overlay slid away comes back.
+    void moveInCurrentPopUpLayer();
+    /// Node name of the overlay slid away during the own turn; empty when none.
+    [[nodiscard]] const std::string& slidOutOverlay() const { return slidOutLayerName; }
 
 protected:
     /// The visible area and its edges, the side columns inset on wide views.
@@ -191,14 +169,19 @@ protected:
     void openQuickMenu(eng::Node* sender);
     /// The emoji picker for the own seat; "Not a player" while watching.
     void openEmojiPicker();
+    /// The frame after the layout: "joinRoom", then the hidden chat panel. The argument is not used.
+    void callJoinRoom(float seconds);
+    /// Clears the two buy-in choices and sends "joinRoom".
+    void callJoinRoomAndroidMethod();
 
 private:
-    // ---- the table's state (all set by initializeVariables unless said otherwise) ----
+    // ---- the parts, then the scene's own nodes ----
     std::unique_ptr<TableSeating> seatsPart = std::make_unique<TableSeating>(*this);
     std::unique_ptr<TableBuyIn> buyInPart = std::make_unique<TableBuyIn>(*this);
     std::unique_ptr<TablePot> potPart = std::make_unique<TablePot>(*this);
     std::unique_ptr<TableFelt> feltPart = std::make_unique<TableFelt>(*this);
     std::unique_ptr<TableBoard> boardPart = std::make_unique<TableBoard>(*this);
+    std::unique_ptr<TableChat> chatPart = std::make_unique<TableChat>(*this);
 
     eng::Handle<CustomButton> handRankingsButton;
     eng::Handle<CustomButton> newsButton;
@@ -206,8 +189,6 @@ private:
     eng::Handle<eng::Sprite> messageBadge;
     eng::Handle<eng::Label> messageBadgeLabel;
     eng::Handle<CustomButton> emojiButton;
-    /// Made hidden on the frame after the layout; never cleared, so the chat log outlives snapshots.
-    eng::Handle<GamePlayChatLayer> chatLayer;
     /// Node name of the overlay slid away during the own turn; empty when none.
     std::string slidOutLayerName;
     eng::Handle<eng::Sprite> sideShowBanner;

@@ -105,7 +105,7 @@ void GamePlayButtonsLayer::resetButtons() {
 
 float GamePlayButtonsLayer::rightAnchor() {
     auto& director = eng::Director::get();
-    return director.visibleOrigin().x + director.visibleSize().width - kRightMargin - GamePlay::sideInset();
+    return director.visibleOrigin().x + director.visibleSize().width - kRightMargin - TableFelt::sideInset();
 }
 
 eng::Node* GamePlayButtonsLayer::itemWithTag(int tag) const {

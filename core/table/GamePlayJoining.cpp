@@ -18,7 +18,7 @@ std::string profileText(const char* key) {
 
 void GamePlay::callJoinRoom(float) {
     callJoinRoomAndroidMethod();
-    openChatLayer();
+    chat().openChatLayer();
 }
 
 void GamePlay::callJoinRoomAndroidMethod() {

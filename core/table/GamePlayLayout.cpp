@@ -8,15 +8,12 @@
 #include "core/common/widgets/CustomButton.h"
 #include "core/table/GamePlay.h"
 #include "core/table/GamePlayButtonsLayer.h"
-#include "core/table/overlays/GamePlayChatLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 
 namespace {
 
-constexpr float kWideAspect = 1.8f;
-constexpr float kWideInset = 90;
 constexpr float kEdgeGap = 30;
 constexpr float kColumnFactor = 0.7f;  // of a button's width, from the side edge to its centre
 constexpr std::uint8_t kQuietButtonOpacity = 150;
@@ -39,17 +36,12 @@ eng::Label* plainLabel(const std::string& text, const char* font, float size, en
 GamePlay::ViewEdges GamePlay::viewEdges() {
     auto& director = eng::Director::get();
     ViewEdges v{director.visibleOrigin(), director.visibleSize()};
-    float inset = sideInset();
+    float inset = TableFelt::sideInset();
     v.left = v.origin.x + inset;
     v.right = v.origin.x + v.size.width - inset;
     v.top = v.origin.y + v.size.height;
     v.bottom = v.origin.y;
     return v;
-}
-
-float GamePlay::sideInset() {
-    eng::Size visible = eng::Director::get().visibleSize();
-    return visible.height > 0 && visible.width / visible.height > kWideAspect ? kWideInset : 0;
 }
 
 CustomButton* GamePlay::addTableButton(const char* picture, int tag, eng::Node* parent, int z) {
@@ -66,12 +58,8 @@ CustomButton* GamePlay::emojiPickerButton() const {
     return emojiButton.get();
 }
 
-GamePlayChatLayer* GamePlay::chatPanel() const {
-    return chatLayer.get();
-}
-
 void GamePlay::setLayout() {
-    getShortMessages();
+    chat().getShortMessages();
     Common::setUserDefaultStringValue("po_hand_history", "");
     ViewEdges view = viewEdges();
 
@@ -129,7 +117,7 @@ void GamePlay::layOutTopButtons(const ViewEdges& view) {
 
 void GamePlay::layOutBottomButtons(const ViewEdges& view) {
     eng::Node* backdrop = felt().backdrop();
-    bool narrowTeenPatti = Common::isThisGameType(2) && !(sideInset() > 0);
+    bool narrowTeenPatti = Common::isThisGameType(2) && !(TableFelt::sideInset() > 0);
     float storeX = storeButton ? storeButton->position().x : view.left;
     float rowY = view.bottom + kEdgeGap;
     if (auto* hands = addTableButton("gameplayIcon/hands.png", kHandRankingsTag, backdrop, 2)) {

@@ -1,5 +1,5 @@
-// What opens or refreshes over the table: the chips shop, the table menu, the chat panel, the news badge,
-// the connecting loader, the raise slider's exit, the side-show banner, the quick-chat texts, the screenshot.
+// What opens or refreshes over the table: the chips shop, the table menu, the news badge, the connecting
+// loader, the raise slider's exit, the side-show banner, the screenshot.
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -12,9 +12,7 @@
 #include "core/home/NotificationCalculator.h"
 #include "core/home/ScreenShotLayer.h"
 #include "core/home/UnreadChatMessageCalculator.h"
-#include "core/net/ShortMessageDetails.h"
 #include "core/table/GamePlay.h"
-#include "core/table/overlays/GamePlayChatLayer.h"
 #include "core/table/overlays/MoreIconsLayer.h"
 #include "core/table/overlays/RightMenuLayer.h"
 #include "engine/io/Files.h"
@@ -26,7 +24,6 @@
 namespace {
 
 constexpr long long kShopValue = 20000000;
-constexpr int kChatPanelZ = 100;
 // Over the table's panels and the gift store, which it would otherwise open behind; what the menu opens is added
 // later at the same height and so stands over it.
 constexpr int kRightMenuZ = 10000;
@@ -59,18 +56,6 @@ void GamePlay::updateUnreadChatCounter() {
     if (messageBadgeLabel)
         messageBadgeLabel->setText(count > kBadgeMost ? fmt::format("{}+", kBadgeMost) : fmt::format("{}", count));
     messageBadge->setVisible(true);
-}
-
-void GamePlay::openChatLayer() {
-    if (chatLayer) return;
-    auto* panel = GamePlayChatLayer::create({Common::dimension_width, Common::dimension_height});
-    if (!panel) return;
-    chatLayer = panel;
-    Common::setScreenDimension(panel);
-    panel->setPlacedByCorner(true);
-    Common::setScreenPosition(panel);
-    addChild(panel, kChatPanelZ, GamePlayChatLayer::kNodeName);
-    panel->removeLayer(nullptr);
 }
 
 void GamePlay::showRightMenuLayer() {
@@ -144,10 +129,6 @@ void GamePlay::showSideShowMessage(const std::string& text, int type) {
     label->setTextColor(type == kSideShowAccepted ? eng::Color4{0, 255, 0, 200} : eng::Color4{255, 255, 0, 255});
     banner->setCascadeOpacity(true);
     banner->run(eng::sequence(eng::fadeOut(kSideShowFadeSeconds), eng::removeSelf()));
-}
-
-void GamePlay::getShortMessages() {
-    ShortMessageDetails::getShortMessages();
 }
 
 void GamePlay::captureScreen() {

@@ -11,8 +11,6 @@
 #include "core/host/HostValues.h"
 #include "core/table/GamePlay.h"
 #include "core/table/LeftCardLayer.h"
-#include "core/table/overlays/GamePlayChatLayer.h"
-#include "core/table/overlays/GamePlayVoiceLayer.h"
 #include "core/table/overlays/Game_Emoji_Layer.h"
 #include "core/table/overlays/GiftLayer.h"
 #include "core/table/overlays/MoreIconsLayer.h"
@@ -31,8 +29,6 @@ constexpr float kWidePanelGap = -5;
 constexpr float kNarrowPanelGap = -100;
 constexpr int kPanelZ = 0;
 constexpr float kOutOfViewHeights = 1.9f;  // of the visible height: straight up out of view
-constexpr float kVoiceRightGap = 90;
-constexpr float kVoiceHeightFactor = 0.1f;
 constexpr int kGiftZ = 10000;
 constexpr const char* kChatRefusal = "You have to sit at this table to send chat message.";
 constexpr const char* kGiftRefusal = "You have to sit at this table to send gifts.";
@@ -89,13 +85,13 @@ void GamePlay::menuItemClick(eng::Node* sender) {
             showLeftCardLayer();
             break;
         case kChatTag:
-            showChatLayer();
+            chat().showChatLayer();
             break;
         case kBlockChatTag:
             if (auto* panel = TableChatBlockLayer::create()) addAtCorner(this, panel, 0);
             break;
         case kMicTag:
-            showAudioLayer();
+            chat().showAudioLayer();
             break;
         case kEmojiTag:
             openEmojiPicker();
@@ -131,41 +127,6 @@ void GamePlay::showNotAPlayerPopup(const std::string& message) {
     Common::showLayerOnScene(popup);
 }
 
-void GamePlay::showChatLayer() {
-    if (!seats().ownPlayer()) {
-        showNotAPlayerPopup(kChatRefusal);
-        return;
-    }
-    if (!chatLayer) openChatLayer();
-    GamePlayChatLayer* panel = chatLayer.get();
-    if (!panel) return;
-    panel->setVisible(true);
-    panel->pauseListeners(false);
-    panel->showChatLayer();
-    panel->setPosition(centredInView(*panel));
-}
-
-void GamePlay::showAudioLayer() {
-    if (!seats().ownPlayer()) {
-        showNotAPlayerPopup(kChatRefusal);
-        return;
-    }
-    if (eng::Node* voice = childByName(kVoiceLayerName)) {
-        voice->removeFromParent();
-        return;
-    }
-    auto* voice = GamePlayVoiceLayer::create();
-    if (!voice) return;
-    auto& director = eng::Director::get();
-    // Low over the table's right corner, by the table picture's height: over the action bar while it records.
-    float tableHeight = felt().picture() ? felt().picture()->contentSize().height : director.visibleSize().height;
-    voice->setPlacedByCorner(true);
-    voice->setPosition(
-        director.visibleOrigin().x + director.visibleSize().width - kVoiceRightGap - voice->contentSize().width,
-        kVoiceHeightFactor * tableHeight);
-    addChild(voice, Common::kAboveEverything, kVoiceLayerName);
-}
-
 void GamePlay::showGiftLayer(int receiverChairId, const std::string& firstCategoryId) {
     if (!seats().ownPlayer()) {
         showNotAPlayerPopup(kGiftRefusal);
@@ -177,16 +138,6 @@ void GamePlay::showGiftLayer(int receiverChairId, const std::string& firstCatego
     shop->setPlacedByCorner(true);
     Common::setScreenDimension(shop);
     Common::setScreenPosition(shop);
-}
-
-void GamePlay::callBackShowChatMessage(HostEventRecord record) {
-    int chair = hostValue::chair(record, "chatUserChairId").value_or(0);
-    std::string message = hostValue::text(record, "chatMsg");
-    if (Player* seat = seats().playerOnChair(chair)) {
-        if (seat->getPlayerChatStatus()) return;  // his chat is blocked
-        seat->showChatMessage(message);
-    }
-    if (chatLayer) chatLayer->addChatMessage(record);
 }
 
 void GamePlay::moveOutCurrentPopUpLayer() {

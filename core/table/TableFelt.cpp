@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr float kWideAspect = 1.8f;
+constexpr float kWideInset = 90;
 constexpr int kBackdropPicture = 10;
 constexpr int kTablePicture = 11;
 constexpr int kDealerChairPicture = 0;
@@ -52,6 +54,11 @@ const char* logoPicture() {
 }
 
 }  // namespace
+
+float TableFelt::sideInset() {
+    eng::Size visible = eng::Director::get().visibleSize();
+    return visible.height > 0 && visible.width / visible.height > kWideAspect ? kWideInset : 0;
+}
 
 void TableFelt::layOut() {
     auto& director = eng::Director::get();

@@ -27,6 +27,8 @@ public:
     /// The action bar on the backdrop.
     void layOutActionBar();
 
+    /// 90 points on views wider than 1.8 (width over height), else 0: the inset of the side button columns.
+    static float sideInset();
     /// The table was laid out: it has its felt, and the chairs, seats and cards lie on it.
     [[nodiscard]] bool laid() const { return static_cast<bool>(tableSprite); }
     /// The backdrop that fills the view; the table picture, the buttons and the action bar lie on it.

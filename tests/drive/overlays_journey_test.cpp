@@ -65,7 +65,7 @@ TEST(OverlaysJourney, TypedAndReadyMadeChatReachTheSeatAndTheLog) {
     ASSERT_TRUE(own);
     app.tap(Target::text("gameplayIcon/chatIcon.png"));
     app.wait(0.3);
-    GamePlayChatLayer* chat = GamePlay::runningTable()->chatPanel();
+    GamePlayChatLayer* chat = GamePlay::runningTable()->chat().panel();
     ASSERT_TRUE(chat && chat->isVisible());
     const eng::Vec2 box = chat->textBox()->worldBox().center();
     app.tap(Target::at(box.x, box.y));

@@ -144,7 +144,7 @@ void AndroidToCpp::showPlayerCardCallBack(HostEventRecord record) {
 }
 
 void AndroidToCpp::showChatMessage(HostEventRecord record) {
-    if (GamePlay* table = GamePlay::runningTable()) table->callBackShowChatMessage(std::move(record));
+    if (GamePlay* table = GamePlay::runningTable()) table->chat().callBackShowChatMessage(std::move(record));
 }
 
 void AndroidToCpp::showPersonalChatMessage(HostEventRecord record) {

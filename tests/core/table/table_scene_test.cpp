@@ -128,8 +128,8 @@ TEST(TableScene, EnteringSendsOneJoinTheFrameAfterTheLayout) {
     EXPECT_EQ(joins, 1);
     EXPECT_EQ(Common::getUserDefaultStringValue("po_take_into_game_check_box", ""), "false");
     EXPECT_EQ(Common::getUserDefaultStringValue("po_hand_history", "x"), "");
-    ASSERT_TRUE(table->chatPanel());
-    EXPECT_FALSE(table->chatPanel()->isVisible());
+    ASSERT_TRUE(table->chat().panel());
+    EXPECT_FALSE(table->chat().panel()->isVisible());
 }
 
 TEST(TableScene, AResynchronisationShowsOneLoaderAndAsksTheHost) {
@@ -523,19 +523,19 @@ TEST(TableScene, TableChatReachesTheLogUnlessTheSenderIsBlocked) {
     Player* blocked = f.seat(5);
     blocked->updateTableChatStatus(true);
     f.seat(6);
-    ASSERT_TRUE(f.table->chatPanel());
+    ASSERT_TRUE(f.table->chat().panel());
     auto message = [](const char* chair) {
         return HostEventRecord{
             {"chatUserName", "Ravi"}, {"chatTime", "10:02"}, {"chatMsg", "hi"}, {"chatUserChairId", chair}};
     };
-    std::size_t lines = f.table->chatPanel()->lines().size();
-    f.table->callBackShowChatMessage(message("5"));
-    EXPECT_EQ(f.table->chatPanel()->lines().size(), lines);
-    f.table->callBackShowChatMessage(message("6"));
-    f.table->callBackShowChatMessage(message("2"));  // a watcher: no seat, still logged
-    f.table->callBackShowChatMessage({{"chatMsg", "no chair"}});
-    EXPECT_EQ(f.table->chatPanel()->lines().size(), lines + 3);
-    EXPECT_EQ(f.table->chatPanel()->lines()[lines]->text(), "Ravi: [10:02] hi");
+    std::size_t lines = f.table->chat().panel()->lines().size();
+    f.table->chat().callBackShowChatMessage(message("5"));
+    EXPECT_EQ(f.table->chat().panel()->lines().size(), lines);
+    f.table->chat().callBackShowChatMessage(message("6"));
+    f.table->chat().callBackShowChatMessage(message("2"));  // a watcher: no seat, still logged
+    f.table->chat().callBackShowChatMessage({{"chatMsg", "no chair"}});
+    EXPECT_EQ(f.table->chat().panel()->lines().size(), lines + 3);
+    EXPECT_EQ(f.table->chat().panel()->lines()[lines]->text(), "Ravi: [10:02] hi");
 }
 
 TEST(TableScene, AWatcherIsRefusedChatEmojiAndGifts) {
@@ -543,8 +543,8 @@ TEST(TableScene, AWatcherIsRefusedChatEmojiAndGifts) {
         std::function<void(GamePlay&)> act;
         const char* message;
     } cases[] = {
-        {[](GamePlay& t) { t.showChatLayer(); }, "You have to sit at this table to send chat message."},
-        {[](GamePlay& t) { t.showAudioLayer(); }, "You have to sit at this table to send chat message."},
+        {[](GamePlay& t) { t.chat().showChatLayer(); }, "You have to sit at this table to send chat message."},
+        {[](GamePlay& t) { t.chat().showAudioLayer(); }, "You have to sit at this table to send chat message."},
         {[](GamePlay& t) { t.menuItemClick(t.emojiPickerButton()); },
          "You have to sit at this table to send chat message."},
         {[](GamePlay& t) { t.showGiftLayer(4, "1"); }, "You have to sit at this table to send gifts."},
@@ -555,7 +555,7 @@ TEST(TableScene, AWatcherIsRefusedChatEmojiAndGifts) {
         f.stage.frames(1);
         EXPECT_TRUE(sceneShows("Not a player"));
         EXPECT_TRUE(sceneShows(c.message));
-        EXPECT_FALSE(f.table->chatPanel() && f.table->chatPanel()->isVisible());
+        EXPECT_FALSE(f.table->chat().panel() && f.table->chat().panel()->isVisible());
         EXPECT_EQ(f.named("VOICE_LAYER"), nullptr);
         EXPECT_EQ(f.named("GIFT_LAYER"), nullptr);
     }
@@ -564,10 +564,10 @@ TEST(TableScene, AWatcherIsRefusedChatEmojiAndGifts) {
 TEST(TableScene, TheVoiceButtonTogglesVoiceChatForASeatedUser) {
     TableFixture f;
     f.seat(3, true);
-    f.table->showAudioLayer();
+    f.table->chat().showAudioLayer();
     f.stage.frames(1);
     EXPECT_NE(f.named("VOICE_LAYER"), nullptr);
-    f.table->showAudioLayer();
+    f.table->chat().showAudioLayer();
     f.stage.frames(1);
     EXPECT_EQ(f.named("VOICE_LAYER"), nullptr);
 }
