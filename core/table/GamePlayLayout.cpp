@@ -2,8 +2,6 @@
 // and the banners.
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/table/GamePlay.h"
@@ -19,7 +17,6 @@ constexpr float kColumnFactor = 0.7f;  // of a button's width, from the side edg
 constexpr std::uint8_t kQuietButtonOpacity = 150;
 constexpr float kMessageBadgeScale = 1.3f;
 constexpr eng::Color3 kWhite{255, 255, 255};
-constexpr eng::Color3 kRankColour{255, 209, 0};
 
 eng::Vec2 at(const eng::Node* node, float fx, float fy) {
     return {fx * node->contentSize().width, fy * node->contentSize().height};

@@ -7,12 +7,17 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "core/common/Common.h"
 #include "core/common/SoundFunctions.h"
 #include "core/host/HostRecords.h"
 #include "core/host/HostValues.h"
 #include "core/table/GamePlay.h"
 #include "core/table/events/CollectAmount.h"
+#include "engine/action/Action.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
 
 namespace {
 
