@@ -33,7 +33,7 @@ void ExtraFreeChipsLayer::createComponents() {
     if (!banner) return;
     if (GamePlay* table = GamePlay::runningTable()) {
         if (auto* title = banner->child<eng::Label>("title1")) {
-            title->setText(fmt::format("{}/5 BONUS FROM THE CASINO", table->extraFreeChipsOffersLeft() + 1));
+            title->setText(fmt::format("{}/5 BONUS FROM THE CASINO", table->buyIn().extraFreeChipsOffersLeft() + 1));
         }
     }
     for (eng::Node* parentOfButton : {banner, moreChips}) {
@@ -51,12 +51,12 @@ void ExtraFreeChipsLayer::clickOnButtons(eng::Node* sender) {
     if (sender->name() == "button")
         table->clickOnCrossButton(sender);
     else if (sender->name() == "btnMoreChips")
-        table->usergetExtraFreeChips();
+        table->buyIn().usergetExtraFreeChips();
 }
 
 void ExtraFreeChipsLayer::removeLayer(eng::Node*) {
     // Declined, the offer ends the buy-in it answered, so that the table's next request is heard. The
     // table's handle to the popup reads null from here on.
-    if (GamePlay* table = GamePlay::runningTable()) table->endBuyInPrompt();
+    if (GamePlay* table = GamePlay::runningTable()) table->buyIn().endPrompt();
     removeFromParent();
 }

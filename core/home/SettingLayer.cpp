@@ -280,7 +280,7 @@ void SettingLayer::toggleBtnGeneralChanged(eng::Node* sender) {
         if (auto* widget = dynamic_cast<eng::Widget*>(hints.get())) widget->setEnabled(on);
     } else if (button->tag() == kGiftTag) {
         if (auto* table = GamePlay::runningTable())
-            for (const auto& player : table->seatedPlayers())
+            for (const auto& player : table->seats().seatedPlayers())
                 if (player) player->isShowGiftIcon();
     }
 }

@@ -171,7 +171,7 @@ void FriendsRequestLayer::tablePlayClick(eng::Node* sender) {
     auto* join = dynamic_cast<CustomButton*>(sender);
     if (!join) return;
     auto* table = GamePlay::runningTable();
-    if (table && table->ownPlayer()) {
+    if (table && table->seats().ownPlayer()) {
         showOneButtonPopup("You can't join table, you are already playing.");
         return;
     }

@@ -31,7 +31,7 @@ ChipAmountLayer* ChipAmountLayer::create(eng::Size size, const std::string& chip
 int ChipAmountLayer::chipImageIndex() {
     auto* table = GamePlay::runningTable();
     if (!table) return kChipPictureOffTable;
-    const int picture = table->betChipPicture();
+    const int picture = table->pot().betChipPicture();
     return picture >= 0 && picture < kChipPictureCount ? picture : kChipPictureOffTable;
 }
 

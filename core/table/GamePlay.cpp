@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kSeatPositions = 9;
-constexpr int kFiveChairRoom = 5;
 constexpr float kBadgeRecountDelay = 0.05f;
 constexpr const char* kBadgeRecountKey = "badgeRecount";
 
@@ -46,8 +44,6 @@ bool GamePlay::init() {
     setName(kSceneName);
     CppToAndroid::setFireBaseScreen("GamePlay", "GamePlay");
     Common::setUserDefaultStringValue("po_player_gift_icon", "");
-    // Set by the menu's stand-up and kept for the visit: a snapshot's reset must not make later seats jump.
-    storedStoodUpFromMenu = false;
     initializeVariables();
     setLayout();
     scheduleOnce(
@@ -56,55 +52,15 @@ bool GamePlay::init() {
 }
 
 void GamePlay::initializeVariables() {
-    chairCount = Common::roomChairCount;
-    seatPositionCount = kSeatPositions;
-    storedOwnChairId = 1;
-    setOwnPlayer(nullptr);
-    potAmount = 0;
-    raiseCount = 0;
-    ownHandType = 0;
-    ownHandText.clear();
-    isBuyInRequested = false;
-    isBuyInPending = false;
-    idleBuyInHandCount = 0;
-    missedTurnCount = 0;
-    extraFreeChipsLeft =
-        hostValue::count(ApiFunctions::getUserDetails("startup_benefit", 4), std::numeric_limits<int>::max())
-            .value_or(0);
+    // The menu's stand-up is kept for the visit: a snapshot's reset must not make later seats jump.
+    seats().reset(Common::roomChairCount);
+    pot().reset();
+    board().reset();
+    buyIn().reset();
     // No side-show banner outlives the state it belonged to.
     removeSideShowMessage();
     // The chat panel stays: a snapshot runs this again and must not lose the chat log.
     Common::setUserDefaultIntegerValue("po_delear_chat_status", 1);
-}
-
-int GamePlay::seatPositionForChair(int chairId, int ownChair, int roomChairCount) {
-    int position = chairId - ownChair + 1;
-    if (position <= 0) position += kSeatPositions;
-    if (roomChairCount != kFiveChairRoom) return position;
-    switch (position) {
-        case 2:
-            return 3;
-        case 4:
-            return 5;
-        case 7:
-            return 6;
-        case 9:
-            return 8;
-        default:
-            return position;
-    }
-}
-
-int GamePlay::seatPositionOf(int chairId) const {
-    // The room the table laid its chairs for, not whichever another screen chose since.
-    return seatPositionForChair(chairId, storedOwnChairId, chairCount);
-}
-
-eng::Vec2 GamePlay::seatPlace(int position) const {
-    eng::Size table = tableSprite ? tableSprite->contentSize() : eng::Size{};
-    int index = std::clamp(position, 1, kSeatPositions) - 1;
-    return {table.width * Common::getPlayerLeftPositionFactor(index),
-            table.height * Common::getPlayerTopPositionFactor(index)};
 }
 
 void GamePlay::onKeyReleased(eng::KeyEvent& event) {
@@ -121,32 +77,6 @@ bool GamePlay::onTouchBegan(const eng::Touch&) {
 
 void GamePlay::onTouchEnded(const eng::Touch&) {}
 
-void GamePlay::setOwnPlayer(Player* player) {
-    bool leavesSeat = storedOwnPlayer && !player;
-    storedOwnPlayer = player;
-    if (!leavesSeat) return;
-    // Nothing of the seat's turn or buy-in may outlive it: a pending buy-in would block every later one,
-    // and an overlay slid away for the turn would stay out of view without touches.
-    isBuyInPending = false;
-    moveInCurrentPopUpLayer();
-    slidOutLayerName.clear();
-}
-
-Player* GamePlay::playerOnChair(int chairId) const {
-    auto seat = std::find_if(storedSeatedPlayers.begin(), storedSeatedPlayers.end(),
-                             [chairId](const eng::Ref<Player>& p) { return p && p->serverChair() == chairId; });
-    return seat == storedSeatedPlayers.end() ? nullptr : seat->get();
-}
-
-void GamePlay::missTurn() {
-    if (missedTurnCount < 1) {
-        ++missedTurnCount;
-        return;
-    }
-    missedTurnCount = 0;
-    removePlayerFromGame();
-}
-
 GamePlay* GamePlay::runningTable() {
     return runningSceneAs<GamePlay>(kSceneName);
 }
@@ -154,4 +84,11 @@ GamePlay* GamePlay::runningTable() {
 void GamePlay::onExit() {
     Common::isReconnectCall = false;
     T_GamePlay::onExit();
+}
+
+void GamePlay::clearSeatsChairsAndCards() {
+    // Won piles lie beside seats and chairs of the table laid before; the next may stand a seat there.
+    felt().hideWonPiles();
+    seats().clear();
+    board().clear();
 }

@@ -1,10 +1,12 @@
 #pragma once
-// The table scene shared by both games: layout, seats and empty chairs, joining and leaving, the buy-in,
-// dealing and community cards, the pot and hand highlights, table chat and the overlays over the table.
-// Teen Patti work is handed to the T_GamePlay base whenever the game type is 2.
+// The table scene shared by both games: its life, joining and leaving, and the buttons and overlays over the
+// table. What the table holds lives in its parts, which it owns and hands out: the seats (seats()), the buy-in
+// (buyIn()), the pot (pot()), the felt and the action bar (felt()), the cards and the own hand (board()) and the
+// chat (chat()). Teen Patti work is handed to the T_GamePlay base whenever the game type is 2.
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,12 @@
 #include "core/host/HostRecords.h"
 #include "core/table/Chair.h"
 #include "core/table/Player.h"
+#include "core/table/TableBoard.h"
+#include "core/table/TableBuyIn.h"
+#include "core/table/TableChat.h"
+#include "core/table/TableFelt.h"
+#include "core/table/TablePot.h"
+#include "core/table/TableSeating.h"
 #include "core/teenpatti/T_GamePlay.h"
 #include "engine/base/Geometry.h"
 #include "engine/input/Input.h"
@@ -56,83 +64,72 @@ public:
         kEmojiTag = 109,
     };
 
-    // ---- the scene: creation, layout, chairs, keys and touches ----
+    // ---- the scene's life: creation, set-up, layout, keys and touches ----
     /// A new table scene that joins the table the process-wide table values describe; null when it cannot be
     /// made. The caller replaces the running scene with it.
     static GamePlay* createScene();
     /// Listeners, name, analytics, set-up and layout, then the badge recount after 0.05 s.
     bool init();
-    /// The set-up values of a table entry; the chat panel is kept.
+    /// The set-up values of a table entry, every part's among them; the chat panel is kept.
     void initializeVariables();
-    /// Backdrop, table, logo, dealer, pot, buttons, action bar and banners; schedules the join.
+    /// Felt, pot, chairs, buttons, action bar and banners; schedules the join.
     void setLayout();
-    /// One empty chair at a seat position 1 to 9; markInvite shows its invite look while the own user sits.
-    void addChair(int chairId, int position, bool markInvite);
-    /// The empty chairs of a fresh table: all nine positions, or 1, 3, 5, 6 and 8 at five chairs.
-    void addTableChairs();
-    /// The screen position 1 to 9 of a server chair, the own seat at 1 and the five-chair remap applied.
-    static int seatPositionForChair(int chairId, int ownChairId, int roomChairCount);
-    /// seatPositionForChair for this table.
-    [[nodiscard]] int seatPositionOf(int chairId) const;
-    /// Where the seat of a screen position 1 to 9 stands on the table picture.
-    [[nodiscard]] eng::Vec2 seatPlace(int position) const;
-    /// 90 points on views wider than 1.8 (width over height), else 0: the inset of the side button columns.
-    static float sideInset();
     /// The back key opens the table menu (over the connection loader too), unless a blocker that takes every touch
     /// stands over the table; other keys are ignored.
     void onKeyReleased(eng::KeyEvent& event);
     /// The scene claims and swallows every touch that reaches it, and does nothing with it.
     bool onTouchBegan(const eng::Touch& touch);
     void onTouchEnded(const eng::Touch& touch);
+    /// A table that ends during a snapshot rebuild leaves no reconnect flag behind.
+    void onExit() override;
+    /// The running table scene, or null: the lookup of every late step, event and reply.
+    static GamePlay* runningTable();
+
+    // ---- the parts: each holds its own state, and the table hands it out ----
+    /// Who sits where: the seats, the empty chairs and the own seat.
+    [[nodiscard]] TableSeating& seats() const { return *seatsPart; }
+    /// The own seat's buy-in and the screens of it left unanswered.
+    [[nodiscard]] TableBuyIn& buyIn() const { return *buyInPart; }
+    /// The pot, its frame and counter, and the bet chips' picture.
+    [[nodiscard]] TablePot& pot() const { return *potPart; }
+    /// The backdrop and the table picture, what lies on them, and the action bar.
+    [[nodiscard]] TableFelt& felt() const { return *feltPart; }
+    /// The dealt and community cards, and the own hand they make.
+    [[nodiscard]] TableBoard& board() const { return *boardPart; }
+    /// The chat panel, the bubbles at the seats and the voice chat.
+    [[nodiscard]] TableChat& chat() const { return *chatPart; }
+    /// Every seat, empty chair and community card leaves the table and its lists, and the won piles beside
+    /// them go out of sight, before a snapshot builds the table anew.
+    void clearSeatsChairsAndCards();
+
+    // ---- joining, resynchronising and leaving ----
+    /// Shows the connecting loader and asks the host for the table anew; the argument is not used.
+    void callGetGameCurrentState(float seconds);
+    /// Leaves the table ("leaveRoom") for the home screen.
+    void openHomeScene();
+    /// The close control of the extra-free-chips offer: leaves for the home screen.
+    void clickOnCrossButton(eng::Node* sender);
+
+    // ---- the buttons, menus, badges and loaders over the table ----
     /// The top and bottom buttons, by tag.
     void menuItemClick(eng::Node* sender);
-
-    // ---- the pot and the card highlights ----
-    /// The chips in the pot, the target of the pot counter.
-    [[nodiscard]] std::int64_t pot() const { return potAmount; }
-    /// What the pot label shows; never reset by set-up, so a new pot counts from the last one.
-    [[nodiscard]] std::int64_t shownPot() const { return shownPotAmount; }
-    /// A raise: the next bet chips show the next picture, after the last the first again.
-    void countRaise();
-    void resetRaiseCount() { raiseCount = 0; }
-    /// The own hand's type, 1 High Card to kHandTypes; 0 is none.
-    [[nodiscard]] int ownHandRank() const { return ownHandType; }
-    /// The own hand's name the banner shows; empty while there is none.
-    [[nodiscard]] const std::string& ownHandName() const { return ownHandText; }
-    /// The own hand is of handType, and named for it.
-    void setOwnHand(int handType);
-    /// A new hand: the pot and the own hand go to 0, the rank badge and the banner hide, the rank label shows "0".
-    void clearHandMarks();
-    /// Adds to the pot; the label is left alone.
-    void updateTableAmount(std::int64_t amount);
-    /// Sets the pot, shows the display from 1 chip on, and counts the label toward it every frame.
-    void playAnimationOfTableAmount(std::int64_t total);
-    /// One step of the pot counter.
-    void updateTableCounter(float dt);
-    /// After delay seconds the pot display fades out at once.
-    void playTableAmountGameWinAnimation(float delay);
-    /// Borders the cards of bestCards; at game over darkens those outside topFiveCards; names the hand.
-    void showHighlighCards(const std::string& bestCards, int handType, bool isGameOver,
-                           const std::string& topFiveCards);
-    /// Takes the border off the community cards in the list.
-    void removePreWinnerHighCard(const std::string& cards);
-    /// A simpler highlight for a winner's hand; nothing in the game calls it.
-    void showWinnerHighLightCard(const std::string& cards, int handType);
+    void openStoreLayer();
+    /// Slides the table menu in from the right.
+    void showRightMenuLayer();
     /// Slides the hand-rankings panel in from the left, the own hand's row preselected.
     void showLeftCardLayer();
-    /// Turns a placed community card face up: sound, visible, open from zero width in 0.2 s.
-    void showGameCardAnimation(CustomCardSprite* card);
-
-    // ---- menus, badges and loaders ----
-    void openStoreLayer();
+    /// The gift shop for a seat; refused while only watching.
+    void showGiftLayer(int receiverChairId, const std::string& firstCategoryId);
+    /// The "Not a player" popup with one of the two refusals.
+    static void showNotAPlayerPopup(const std::string& message);
     /// Starts both badge recounts; they end in updateUnreadChatCounter.
     void updateNotificationCounter();
     /// The news button's badge: pending requests plus unread chats, "99+" above 99, hidden at none.
     void updateUnreadChatCounter();
-    /// Builds the hidden table chat panel once; chatLayer is never cleared afterwards.
-    void openChatLayer();
-    /// Slides the table menu in from the right.
-    void showRightMenuLayer();
+    /// The news button's badge of pending requests and unread chats.
+    [[nodiscard]] eng::Sprite* newsBadge() const { return messageBadge.get(); }
+    /// The button the emoji picker opens from and closes back to.
+    [[nodiscard]] CustomButton* emojiPickerButton() const;
     /// The touch-swallowing "Connecting..." loader at z 10000, replacing an earlier one.
     void showGameConnectionLoader();
     void removeGameConnectionLoader();
@@ -140,227 +137,21 @@ public:
     void removeRaiseSliderLayer();
     /// Teen Patti side-show banner: type 1 request (stays), 2 accepted and 3 declined (fade out in 2 s).
     void showSideShowMessage(const std::string& text, int type);
-    /// Asks for the quick-chat texts while the process has none.
-    void getShortMessages();
-    /// The end of a screen capture: the screenshot popup with the picture, nothing on failure.
-    void afterCaptured(bool succeeded, const std::string& path);
+    /// A new hand, or a new state of the table: the side-show banner goes.
+    void removeSideShowMessage();
     /// Draws the screen into "screenshot_N.png" in the writable folder once this frame is over, then
     /// afterCaptured.
     void captureScreen();
+    /// The end of a screen capture: the screenshot popup with the picture, nothing on failure.
+    void afterCaptured(bool succeeded, const std::string& path);
 
-    // ---- joining, resynchronising and leaving ----
-    /// The frame after the layout: "joinRoom", then the hidden chat panel. The argument is not used.
-    void callJoinRoom(float seconds);
-    /// Clears the two buy-in choices and sends "joinRoom".
-    void callJoinRoomAndroidMethod();
-    /// Shows the connecting loader and asks the host for the table anew; the argument is not used.
-    void callGetGameCurrentState(float seconds);
-    /// Stands the own player up, who stays as a watcher; nothing while only watching.
-    void removePlayerFromGame();
-    /// Leaves the table ("leaveRoom") for the home screen.
-    void openHomeScene();
-    /// The close control of the extra-free-chips offer: leaves for the home screen.
-    void clickOnCrossButton(eng::Node* sender);
-
-    // ---- buy-in and automatic re-buy ----
-    /// "show-take-into-game": the buy-in popup after 5 s (asked by the server) or at once (asked by the user).
-    void openTakeIntoGamePopUp(HostEventRecord record);
-    /// Sends "setPlayerTableLimit" with the amount and the automatic re-buy choice.
-    void autoMaxMoneyAdd(std::int64_t amount);
-    /// The extra-free-chips request while offers are left, else "Not Enough Chips".
-    void showNotEnoughPopup();
-    /// The extra-free-chips reply's "result": shows the offer.
-    void onCompleteGetNewUserFreeChipsCompleted(const eng::Json& result);
-    /// The offer's take button: buys in with the offered chips.
-    void usergetExtraFreeChips();
-    /// As usergetExtraFreeChips; no control is connected to it.
-    void getNewUserFreeChips(eng::Node* sender);
-    /// openTakeIntoGamePopUp, after 2 s when "delayEnable" is "true"; nothing routes an event to it.
-    void callBackTakeIntoGamePopup(HostEventRecord record);
-    /// The own user asked for the buy-in (own avatar tap): the next prompt opens at once as a repeat buy-in.
-    [[nodiscard]] bool buyInRequested() const { return isBuyInRequested; }
-    void requestBuyIn() { isBuyInRequested = true; }
-    /// A buy-in prompt is scheduled or open; further prompts are ignored meanwhile.
-    [[nodiscard]] bool buyInPending() const { return isBuyInPending; }
-    /// A buy-in prompt is scheduled: further prompts are ignored until it is answered.
-    void beginBuyInPrompt() { isBuyInPending = true; }
-    /// The prompt was answered or declined: the next one is heard.
-    void endBuyInPrompt() { isBuyInPending = false; }
-    /// The buy-in closed: neither a request nor a prompt is left.
-    void endBuyIn();
-    /// Hands ended in a row with a buy-in, no-chips or free-chips screen left unanswered.
-    [[nodiscard]] int idleBuyInHands() const { return idleBuyInHandCount; }
-    /// Counts a hand that ended with such a screen unanswered: true, the count starting again, on the second.
-    bool countIdleBuyInHand();
-    void clearIdleBuyInHands() { idleBuyInHandCount = 0; }
-    /// Own turns in a row that timed out.
-    [[nodiscard]] int missedTurns() const { return missedTurnCount; }
-    /// An own turn timed out: the second in a row stands the own player up.
-    void missTurn();
-    /// The own user acted in time.
-    void clearMissedTurns() { missedTurnCount = 0; }
-    /// The buy-in popup, the "Not Enough Chips" popup and the extra-free-chips offer while they show.
-    [[nodiscard]] eng::Node* buyInPopup() const;
-    [[nodiscard]] eng::Node* notEnoughChipsPopup() const { return storedNotEnoughChipsPopup.get(); }
-    [[nodiscard]] eng::Node* extraFreeChipsOffer() const { return extraFreeChipsLayer.get(); }
-
-    // ---- dealing, community cards and hand strength ----
-    /// "your-cards": face-down cards fly to the listed seats; the own seat shows its two cards.
-    void callBackDistributeCards(HostEventRecord record);
-    /// Lays newly revealed or showdown community cards, collects the round's bets at a new street and
-    /// refreshes the own hand strength. Returns the number of cards laid: none for a batch it refuses.
-    std::size_t callBackShowTableCards(HostEventRecord record);
-    /// "bestType" and "bestCards": the own hand's name, rank badge and card borders.
-    void callBackShowHandStrengthLayer(HostEventRecord record);
-    /// Where a dealt face-down card lands beside a seat at (seatX, seatY) of size seat, in table coordinates.
-    static eng::Vec2 dealtCardDestination(int position, eng::Vec2 seatPosition, eng::Size seat, float cardHeight);
-
-    // ---- table chat and overlay sliding ----
-    void showChatLayer();
-    /// Toggles the voice chat.
-    void showAudioLayer();
-    /// The gift shop for a seat; refused while only watching.
-    void showGiftLayer(int receiverChairId, const std::string& firstCategoryId);
-    /// "get-table-chat-msg": a bubble at the sender's seat and a line in the chat log, unless blocked.
-    void callBackShowChatMessage(HostEventRecord record);
+    // ---- the overlay that makes way for the own turn ----
     /// The own turn starts: the first open overlay of the list slides out of view and takes no touches.
     void moveOutCurrentPopUpLayer();
     /// The own turn ends (or the seat is left): the overlay slid away comes back.
     void moveInCurrentPopUpLayer();
-    /// The "Not a player" popup with one of the two refusals.
-    static void showNotAPlayerPopup(const std::string& message);
-
-    // ---- the seats ----
-    /// The own seat; null while the player only watches.
-    [[nodiscard]] Player* ownPlayer() const { return storedOwnPlayer.get(); }
-    /// Sets or clears the own seat; isOwnPlayerSeated follows it. Leaving the seat ends a pending buy-in and
-    /// brings back an overlay slid away for the own turn.
-    void setOwnPlayer(Player* player);
-    /// The seat of a server chair, or null.
-    [[nodiscard]] Player* playerOnChair(int chairId) const;
-    /// The own user has a seat at this table.
-    [[nodiscard]] bool isOwnPlayerSeated() const { return ownPlayer() != nullptr; }
-    /// The own seat's server chair; 1 while only watching, kept when the own player leaves.
-    [[nodiscard]] int ownChairId() const { return storedOwnChairId; }
-    /// The own user sat down at chairId: the screen positions of every chair count from it.
-    void setOwnChairId(int chairId) { storedOwnChairId = chairId; }
-    /// Every occupied seat, in the order the players sat down; the list holds a reference to each.
-    [[nodiscard]] const std::vector<eng::Ref<Player>>& seatedPlayers() const { return storedSeatedPlayers; }
-    /// Every free chair; the list holds a reference to each.
-    [[nodiscard]] const std::vector<eng::Ref<Chair>>& emptyChairs() const { return storedEmptyChairs; }
-    /// The community cards laid this hand, in the order they were laid.
-    [[nodiscard]] const std::vector<eng::Ref<CustomCardSprite>>& communityCards() const { return storedCommunityCards; }
-    /// A player takes the empty chair chairId: the seat is made from record, stands where that chair stood, lies on
-    /// the table among its seats, and the chair goes. The own seat (own) is marked, becomes ownPlayer and shows its
-    /// gift, and the table turns round it: the other empty chairs first, every seat after (gliding once the own
-    /// player stood up from the menu). Another's seat lays out its parts for its place. Null, seating no one, when
-    /// no empty chair has that number, the seat cannot be made, or the table was never laid out.
-    Player* seatPlayer(int chairId, const HostEventRecord& record, bool own);
-    /// seatPlayer for a table that was never laid out (no felt, no chairs), as the overlays are shown and tested
-    /// over: the seat is made from record, lies on the scene itself at no place, and the table counts it among its
-    /// seats; the own seat is marked, becomes ownPlayer and shows its gift. unseatPlayer takes it off again. Null,
-    /// seating no one, on a table that was laid out.
-    Player* seatOnBareTable(int chairId, const HostEventRecord& record, bool own);
-    /// The seat leaves the table at once: its chat bubble and node go, the table no longer counts it, and its chair
-    /// comes back empty as putBackChair says (the own seat clears the own player and turns every chair back into a
-    /// sit-down chair).
-    void unseatPlayer(Player* seat);
-    /// The player on chairId leaves with his leave animation, his chips on the table collected; the table stops
-    /// counting him at once and his chair comes back empty as putBackChair says. isRemote only chooses whether his
-    /// cards fly away; the own seat is the own player's, whatever the record says. Nothing when no seat is on that
-    /// chair.
-    void seePlayerOff(int chairId, bool isRemote);
-    /// The chair of a seat that left comes back empty when it is 1 to 9, at its position by the seat rule: the own
-    /// player's (wasOwn) at position 1 without the invite mark, after every other chair turned back into a
-    /// sit-down chair; another's with the invite mark.
-    void putBackChair(int chairId, bool wasOwn);
-    /// A community card leaves the table and the list.
-    void removeCommunityCard(CustomCardSprite* card);
-    /// A player sat on this empty chair: it leaves the table and the free chairs.
-    void removeEmptyChair(Chair* chair);
-    /// Every seat, empty chair and community card leaves the table and its lists, and the won piles beside
-    /// them go out of sight, before a snapshot builds the table anew.
-    void clearSeatsChairsAndCards();
-    /// Set by the table menu's stand-up, cleared only at set-up: seats glide instead of jumping.
-    [[nodiscard]] bool isStoodUpFromMenu() const { return storedStoodUpFromMenu; }
-    void standUpFromMenu() { storedStoodUpFromMenu = true; }
-    /// The running table scene, or null: the lookup of every late step, event and reply.
-    static GamePlay* runningTable();
-
-    /// A table that ends during a snapshot rebuild leaves no reconnect flag behind.
-    void onExit() override;
-
-    // ---- what the table shows: its nodes, for the overlays that open from them and for the tests and tools that
-    // look at them; the hand's events ask the table through the operations below ----
-    /// The backdrop that fills the view; the table picture, the buttons and the action bar lie on it.
-    [[nodiscard]] eng::Sprite* backdrop() const { return backgroundSprite.get(); }
-    /// The table picture: seats, chairs, cards, bet piles and flying chips lie on it.
-    [[nodiscard]] eng::Sprite* tablePicture() const { return tableSprite.get(); }
-    /// The own user's turn buttons and pre-action boxes.
-    [[nodiscard]] GamePlayButtonsLayer* actionButtons() const;
-    /// The pot's frame, hidden while the pot is empty, and the label in it that counts toward the pot.
-    [[nodiscard]] eng::Sprite* potFrame() const { return potDisplay.get(); }
-    [[nodiscard]] eng::Label* potCounter() const { return potLabel.get(); }
-    /// The picture index 0 to 8 of bet chips; advanced by raises, 0 at each street and at game over.
-    [[nodiscard]] int betChipPicture() const { return raiseCount; }
-    /// The news button's badge of pending requests and unread chats.
-    [[nodiscard]] eng::Sprite* newsBadge() const { return messageBadge.get(); }
-    /// The button the emoji picker opens from and closes back to.
-    [[nodiscard]] CustomButton* emojiPickerButton() const;
-    /// The table chat panel, made hidden on the frame after the layout; null before.
-    [[nodiscard]] GamePlayChatLayer* chatPanel() const;
     /// Node name of the overlay slid away during the own turn; empty when none.
     [[nodiscard]] const std::string& slidOutOverlay() const { return slidOutLayerName; }
-    /// A new hand, or a new state of the table: the side-show banner goes.
-    void removeSideShowMessage();
-    /// A hand is played: the game's word on the table dims in half a second. dimLogo(false) brings it back.
-    void dimLogo(bool dimmed);
-    /// The own hand's name banner and its rank badge hide, the own hand kept.
-    void hideHandName();
-    /// The badge on the hand-rankings button shows the own hand's rank handType.
-    void showRankBadge(int handType);
-    /// Teen Patti names a hand on the banner over the table, sized round the text; an empty text hides it.
-    void T_showHandName(const std::string& text);
-    /// The pot's frame hides at once, its amount kept.
-    void hidePotFrame();
-    /// The own turn buttons go back to their resting state.
-    void resetActionButtons();
-    /// The casino's extra free chips offers left to the own user.
-    [[nodiscard]] int extraFreeChipsOffersLeft() const { return extraFreeChipsLeft; }
-
-    // ---- what the hand's events do on the felt and the action bar ----
-    /// The table was laid out: it has its felt, and the chairs, seats and cards lie on it.
-    [[nodiscard]] bool hasFelt() const { return static_cast<bool>(tableSprite); }
-    /// Lays node on the felt at z, in the felt's coordinates; false, leaving node alone, without a felt.
-    bool layOnFelt(eng::Node* node, int z = 0);
-    /// A face-down card at the felt's middle, where the dealer deals from; null without a felt.
-    CustomCardSprite* layCardToDeal();
-    /// Where chips meet the pot, in the felt's coordinates: left of the pot frame's middle; none without a felt or
-    /// a pot frame.
-    [[nodiscard]] std::optional<eng::Vec2> potChipPoint() const;
-    /// Lays a won pile bound for chairId on the felt at z, as layOnFelt does. A pile of an earlier result still
-    /// shown for that chair goes out of sight: it keeps its steps (the payout, the chips, its removal) but no two
-    /// won amounts stand on one another.
-    bool layWonPile(ChipAmountLayer* pile, int chairId, int z);
-    /// The won pile still shown for chairId goes out of sight, keeping its steps: a seat now stands where it lies.
-    void hideWonPile(int chairId);
-    /// A new hand begins: every won pile still shown goes out of sight, keeping its steps, so that none stands on
-    /// the new blinds.
-    void hideWonPiles();
-    /// One chip of picture flies over the felt: it shows at from after wait seconds, flies to to in 0.15 s while
-    /// fading out in 0.19 s, and goes. Nothing without a felt.
-    void flyChip(const char* picture, eng::Vec2 from, eng::Vec2 to, float wait, int z = 0);
-    /// The action bar offers its mode (kCheckBoxMode, kTurnMode, kTextMode) for the turn in record; a text bar
-    /// shows text.
-    void offerTurnButtons(int mode, const HostEventRecord& record, const std::string& text = "");
-    /// The Teen Patti action bar offers its mode (T_GamePlayButtonsLayer's) for the turn in record.
-    void T_offerTurnButtons(int mode, const HostEventRecord& record, const std::string& text = "");
-    /// The action bar offers nothing to tap.
-    void clearTurnButtons();
-    /// The own turn is answered with the action code, as by the bar's own button.
-    void answerOwnTurn(int code);
-    /// The Teen Patti bar hears that the own side-show request was declined.
-    void T_sideShowDeclined();
 
 protected:
     /// The visible area and its edges, the side columns inset on wide views.
@@ -371,82 +162,34 @@ protected:
     };
     static ViewEdges viewEdges();
     CustomButton* addTableButton(const char* picture, int tag, eng::Node* parent, int z);
-    void layOutTableTop();
-    void layOutPotDisplay();
     void layOutTopButtons(const ViewEdges& view);
     void layOutBottomButtons(const ViewEdges& view);
-    void layOutHandStrengthBanner();
     void layOutChatButtons(const ViewEdges& view);
-    /// The buy-in step after the wait: "Not Enough Chips", the automatic re-buy or the popup of the type.
-    void takeIntoGameStep(const HostEventRecord& record, int type);
-    void dealOwnCards(Player& seat, const std::string& cards, const HostEventRecord& record, float flight);
-    void flyCardToSeat(Player& seat, const HostEventRecord& record);
-    /// One community card at a board slot, hidden until its turn to flip comes; false, laying nothing, for a
-    /// code that is not a card.
-    bool layCommunityCard(const std::string& code, int slot, std::size_t order);
     /// The news button: the quick-menu column at the button, its badge hidden.
     void openQuickMenu(eng::Node* sender);
     /// The emoji picker for the own seat; "Not a player" while watching.
     void openEmojiPicker();
-    /// The banner shows ownHandText, sized round it; hidden while it is empty.
-    void showHandStrengthBanner();
-    /// The own user sits down at ownChair: every other empty chair moves to its place counted from there and
-    /// offers the invite instead of the sit-down.
-    void turnChairsRound(int ownChair);
-    /// seat becomes the own one, and no other seat is drawn as the own any longer.
-    void ownSeatMoves(Player* seat);
-    /// Every seat goes (or glides) to its place counted from the own chair and lays out its parts there.
-    void turnSeatsRound();
-
-    eng::Handle<Player> storedOwnPlayer;
-    eng::Handle<eng::Node> storedNotEnoughChipsPopup;
-    eng::Handle<eng::Node> extraFreeChipsLayer;
+    /// The frame after the layout: "joinRoom", then the hidden chat panel. The argument is not used.
+    void callJoinRoom(float seconds);
+    /// Clears the two buy-in choices and sends "joinRoom".
+    void callJoinRoomAndroidMethod();
 
 private:
-    // ---- the table's state (all set by initializeVariables unless said otherwise) ----
-    int chairCount = 9;
-    int seatPositionCount = 9;
+    // ---- the parts, then the scene's own nodes ----
+    std::unique_ptr<TableSeating> seatsPart = std::make_unique<TableSeating>(*this);
+    std::unique_ptr<TableBuyIn> buyInPart = std::make_unique<TableBuyIn>(*this);
+    std::unique_ptr<TablePot> potPart = std::make_unique<TablePot>(*this);
+    std::unique_ptr<TableFelt> feltPart = std::make_unique<TableFelt>(*this);
+    std::unique_ptr<TableBoard> boardPart = std::make_unique<TableBoard>(*this);
+    std::unique_ptr<TableChat> chatPart = std::make_unique<TableChat>(*this);
 
-    eng::Handle<eng::Sprite> backgroundSprite;
-    eng::Handle<eng::Sprite> tableSprite;
-    eng::Handle<eng::Sprite> gameLogo;
-    eng::Handle<GamePlayButtonsLayer> actionBar;
-    eng::Handle<eng::Sprite> potDisplay;
-    eng::Handle<eng::Sprite> potChipIcon;
-    eng::Handle<eng::Label> potLabel;
-    /// Picture index 0 to 8 of bet chips; advanced by raises, 0 at each street and at game over.
-    int raiseCount = 0;
     eng::Handle<CustomButton> handRankingsButton;
-    eng::Handle<eng::Sprite> handRankBadge;
-    eng::Handle<eng::Label> handRankLabel;
-    eng::Handle<eng::Sprite> handStrengthBanner;
-    eng::Handle<eng::Label> handStrengthLabel;
     eng::Handle<CustomButton> newsButton;
     eng::Handle<CustomButton> storeButton;
     eng::Handle<eng::Sprite> messageBadge;
     eng::Handle<eng::Label> messageBadgeLabel;
     eng::Handle<CustomButton> emojiButton;
-    /// Made hidden on the frame after the layout; never cleared, so the chat log outlives snapshots.
-    eng::Handle<GamePlayChatLayer> chatLayer;
     /// Node name of the overlay slid away during the own turn; empty when none.
     std::string slidOutLayerName;
     eng::Handle<eng::Sprite> sideShowBanner;
-    std::int64_t extraFreeChipsAmount = 0;
-    int extraFreeChipsLeft = 0;
-    std::int64_t potAmount = 0;
-    /// Never reset by set-up, so a new pot counts from the last one.
-    std::int64_t shownPotAmount = 0;
-    int ownHandType = 0;
-    std::string ownHandText;
-    bool isBuyInRequested = false;
-    bool isBuyInPending = false;
-    int idleBuyInHandCount = 0;
-    int missedTurnCount = 0;
-    int storedOwnChairId = 1;
-    bool storedStoodUpFromMenu = false;
-    std::vector<eng::Ref<Player>> storedSeatedPlayers;
-    std::vector<eng::Ref<Chair>> storedEmptyChairs;
-    std::vector<eng::Ref<CustomCardSprite>> storedCommunityCards;
-    /// The last won pile laid for each chair, while it lives.
-    std::map<int, eng::Handle<ChipAmountLayer>> wonPiles;
 };

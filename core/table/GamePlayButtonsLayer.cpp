@@ -105,7 +105,7 @@ void GamePlayButtonsLayer::resetButtons() {
 
 float GamePlayButtonsLayer::rightAnchor() {
     auto& director = eng::Director::get();
-    return director.visibleOrigin().x + director.visibleSize().width - kRightMargin - GamePlay::sideInset();
+    return director.visibleOrigin().x + director.visibleSize().width - kRightMargin - TableFelt::sideInset();
 }
 
 eng::Node* GamePlayButtonsLayer::itemWithTag(int tag) const {
@@ -312,12 +312,12 @@ void GamePlayButtonsLayer::callCheckBoxAcion(int code) {
 void GamePlayButtonsLayer::callPlayerTurnCompleteMethod(int code, bool) {
     GamePlay* gamePlay = GamePlay::runningTable();
     if (!gamePlay) return;
-    gamePlay->clearMissedTurns();
+    gamePlay->seats().clearMissedTurns();
     selectedActionCode = 0;
     // A double tap, or a tap while the raise panel slides out, must not send a second action this turn.
     if (isTurnHandled) return;
     HostEventRecord record{{"isRemoteUser", "false"}, {"turnAction", TurnAction::textOf(code)}};
-    Player* own = gamePlay->ownPlayer();
+    Player* own = gamePlay->seats().ownPlayer();
     if (!own) return;
     isTurnHandled = true;
     own->myTurnComplete(std::move(record));
@@ -328,7 +328,7 @@ void GamePlayButtonsLayer::openRaiseSlider(eng::Node* raiseButton) {
     std::int64_t minimum = !range.empty() ? hostValue::chips(range[0]).value_or(0) : 0;
     std::int64_t maximum = range.size() > 1 ? hostValue::chips(range[1]).value_or(0) : 0;
     GamePlay* gamePlay = GamePlay::runningTable();
-    std::int64_t balance = gamePlay && gamePlay->ownPlayer() ? gamePlay->ownPlayer()->tableChips() : 0;
+    std::int64_t balance = gamePlay && gamePlay->seats().ownPlayer() ? gamePlay->seats().ownPlayer()->tableChips() : 0;
     auto* slider = RaiseSliderLayer::create(balance, minimum, maximum);
     eng::Scene* scene = gamePlay ? static_cast<eng::Scene*>(gamePlay) : eng::Director::get().runningScene();
     if (!slider || !scene) return;

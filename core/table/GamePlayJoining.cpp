@@ -18,7 +18,7 @@ std::string profileText(const char* key) {
 
 void GamePlay::callJoinRoom(float) {
     callJoinRoomAndroidMethod();
-    openChatLayer();
+    chat().openChatLayer();
 }
 
 void GamePlay::callJoinRoomAndroidMethod() {
@@ -47,12 +47,8 @@ void GamePlay::callGetGameCurrentState(float) {
     CppToAndroid::callAndroidMethod("getConnectionStatus", {{"funcName", "getConnectionStatus"}});
 }
 
-void GamePlay::removePlayerFromGame() {
-    if (Player* own = ownPlayer()) own->removePlayer("standUp");
-}
-
 void GamePlay::openHomeScene() {
-    if (Player* own = ownPlayer())
+    if (Player* own = seats().ownPlayer())
         own->removePlayer("leaveRoom");
     else
         CppToAndroid::callAndroidMethod("leaveRoom", {{"funcName", "leaveRoom"}});

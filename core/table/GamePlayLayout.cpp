@@ -1,57 +1,25 @@
-// The table scene's layout: backdrop, table, logo, dealer, pot display, the button columns, the action bar,
-// the banners and the empty chairs.
+// The table scene's layout: the felt, the pot and the empty chairs first, then the button columns, the action bar
+// and the banners.
 #include <algorithm>
-
-#include <fmt/format.h>
 
 #include "core/common/Common.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/table/GamePlay.h"
 #include "core/table/GamePlayButtonsLayer.h"
-#include "core/table/overlays/GamePlayChatLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 
 namespace {
 
-constexpr float kWideAspect = 1.8f;
-constexpr float kWideInset = 90;
 constexpr float kEdgeGap = 30;
 constexpr float kColumnFactor = 0.7f;  // of a button's width, from the side edge to its centre
 constexpr std::uint8_t kQuietButtonOpacity = 150;
-constexpr float kActionBarRaise = 25;
-constexpr int kBackdropPicture = 10;
-constexpr int kTablePicture = 11;
-constexpr int kDealerChairPicture = 0;
-constexpr float kLogoScale = 1.5f;
-constexpr float kTableScale = 0.9f;
-constexpr float kSideColumn = 130;  // a side button and its margin
-constexpr float kSeatWidth = 160;   // the seats at both ends stand out of the table by half of this
-constexpr std::uint8_t kLogoOpacity = 60;
-// The lobby's gold word, tinted to a shade a little darker than the felt: pressed into the cloth, it reads as the
-// table's own mark at any opacity the hand gives it, and what shows of it between and beside the board's cards is
-// a shade of the felt, not gold letters.
-constexpr eng::Color3 kLogoFeltTint{17, 145, 222};
 constexpr float kMessageBadgeScale = 1.3f;
 constexpr eng::Color3 kWhite{255, 255, 255};
-constexpr eng::Color3 kRankColour{255, 209, 0};
-constexpr int kFiveChairRoom = 5;
-constexpr float kPotChipShare = 0.8f;
-constexpr int kChairZ = 0;
-// The table picture's size, used to place what sits on it while a theme picture is still missing.
-constexpr eng::Size kTablePictureSize{1900, 760};
 
 eng::Vec2 at(const eng::Node* node, float fx, float fy) {
     return {fx * node->contentSize().width, fy * node->contentSize().height};
-}
-
-/// A downloaded theme picture, or an empty sprite of the expected size while the download has not brought it.
-eng::Sprite* themeSprite(int kind, eng::Size expected) {
-    if (auto* sprite = Common::getSavedImageSprite(kind)) return sprite;
-    auto* empty = eng::Sprite::createEmpty();
-    empty->setContentSize(expected);
-    return empty;
 }
 
 eng::Label* plainLabel(const std::string& text, const char* font, float size, eng::Color3 colour) {
@@ -60,28 +28,17 @@ eng::Label* plainLabel(const std::string& text, const char* font, float size, en
     return label;
 }
 
-const char* logoPicture() {
-    if (!Common::isThisGameType(2)) return "LobbyScreen/textTavlin.png";
-    std::string kind = Common::getUserDefaultStringValue("GAME_TYPE", "TP_CLASSIC");
-    return Common::checkStringMatch(kind, "TP_CLASSIC") ? "LobbyScreen/textTeenpatti.png" : "LobbyScreen/textHukum.png";
-}
-
 }  // namespace
 
 GamePlay::ViewEdges GamePlay::viewEdges() {
     auto& director = eng::Director::get();
     ViewEdges v{director.visibleOrigin(), director.visibleSize()};
-    float inset = sideInset();
+    float inset = TableFelt::sideInset();
     v.left = v.origin.x + inset;
     v.right = v.origin.x + v.size.width - inset;
     v.top = v.origin.y + v.size.height;
     v.bottom = v.origin.y;
     return v;
-}
-
-float GamePlay::sideInset() {
-    eng::Size visible = eng::Director::get().visibleSize();
-    return visible.height > 0 && visible.width / visible.height > kWideAspect ? kWideInset : 0;
 }
 
 CustomButton* GamePlay::addTableButton(const char* picture, int tag, eng::Node* parent, int z) {
@@ -94,103 +51,29 @@ CustomButton* GamePlay::addTableButton(const char* picture, int tag, eng::Node* 
     return button;
 }
 
-GamePlayButtonsLayer* GamePlay::actionButtons() const {
-    return actionBar.get();
-}
-
 CustomButton* GamePlay::emojiPickerButton() const {
     return emojiButton.get();
 }
 
-GamePlayChatLayer* GamePlay::chatPanel() const {
-    return chatLayer.get();
-}
-
 void GamePlay::setLayout() {
-    getShortMessages();
+    chat().getShortMessages();
     Common::setUserDefaultStringValue("po_hand_history", "");
     ViewEdges view = viewEdges();
 
-    auto* backdrop = themeSprite(kBackdropPicture, eng::Director::get().designSize());
-    backdrop->setPosition(view.origin.x + 0.5f * view.size.width, view.origin.y + 0.5f * view.size.height);
-    backdrop->setCoverVisibleArea(true);
-    addChild(backdrop, 0);
-    backgroundSprite = backdrop;
-    if (auto* shadow = eng::Sprite::create(Common::getSelectedTheme() + "/table-shadow.png")) {
-        shadow->setPosition(at(backdrop, 0.5f, 0.5f));
-        backdrop->addChild(shadow, 0);
-    }
-    auto* table = themeSprite(kTablePicture, kTablePictureSize);
-    table->setPosition(at(backdrop, 0.5f, 0.49f));
-    // The table and all that sits on it shrink to leave the top seats inside the view and, on narrower views,
-    // the side seats clear of the button columns.
-    float reach = table->contentSize().width + kSeatWidth;
-    table->setScale(std::min(kTableScale, (view.size.width - 2 * kSideColumn) / std::max(1.0f, reach)));
-    backdrop->addChild(table, 0);
-    tableSprite = table;
-
-    layOutTableTop();
-    layOutPotDisplay();
-    addTableChairs();
+    felt().layOut();
+    pot().layOut(felt().picture());
+    seats().addTableChairs();
     layOutTopButtons(view);
-    if (auto* bar = GamePlayButtonsLayer::create()) {
-        backdrop->addChild(bar, 1);
-        bar->setPosition(bar->position() + eng::Vec2{0, kActionBarRaise});
-        actionBar = bar;
-    }
+    felt().layOutActionBar();
     layOutBottomButtons(view);
-    layOutHandStrengthBanner();
+    board().layOutHandBanner(felt().picture());
     layOutChatButtons(view);
     scheduleOnce(
         kJoinScheduleKey, [this] { callJoinRoom(0); }, 0);
 }
 
-void GamePlay::layOutTableTop() {
-    eng::Sprite* table = tableSprite.get();
-    if (auto* logo = eng::Sprite::create(logoPicture())) {
-        logo->setPosition(at(table, 0.5f, 0.6f));
-        logo->setScale(kLogoScale);
-        // The lobby's gold word, faint here: the cards of the board are laid over it.
-        logo->setColor(kLogoFeltTint);
-        logo->setOpacity(kLogoOpacity);
-        table->addChild(logo, 0);
-        gameLogo = logo;
-    }
-    auto* chair = themeSprite(kDealerChairPicture, {});
-    chair->setPosition(at(table, 0.5f, 0.98f));
-    table->addChild(chair, -1);
-    if (auto* dealer = eng::Sprite::create(Common::getSelectedTheme() + "/Dealer.png")) {
-        dealer->setPosition(at(table, 0.5f, 1.1f));
-        table->addChild(dealer, 1);
-    }
-}
-
-void GamePlay::layOutPotDisplay() {
-    auto* display = eng::Sprite::create("black-trans-textbg.png");
-    if (!display) return;
-    display->setPosition(at(tableSprite.get(), 0.5f, 0.8f));
-    display->setOpacity(0);
-    display->setCascadeOpacity(true);
-    tableSprite->addChild(display, 2);
-    potDisplay = display;
-    if (auto* chip = eng::Sprite::create("chips-blue.png")) {
-        chip->setPosition(at(display, 0.2f, 0.5f));
-        // The chip picture is drawn for bet piles; in the pot's frame it keeps within the frame's height.
-        float fit = kPotChipShare * display->contentSize().height / std::max(1.0f, chip->contentSize().height);
-        if (fit < 1) chip->setScale(fit);
-        display->addChild(chip);
-        potChipIcon = chip;
-    }
-    eng::Size box = display->contentSize();
-    auto* label = plainLabel(Common::addCurrency("0"), "Roboto-Regular.ttf", 34, kWhite);
-    label->setDimensions({0.6f * box.width, box.height});
-    label->setPosition(0.32f * box.width + 0.5f * label->contentSize().width, 0.5f * box.height);
-    display->addChild(label);
-    potLabel = label;
-}
-
 void GamePlay::layOutTopButtons(const ViewEdges& view) {
-    eng::Node* backdrop = backgroundSprite.get();
+    eng::Node* backdrop = felt().backdrop();
     if (auto* news = addTableButton("gameplayIcon/newsIcon.png", kNewsTag, backdrop, 0)) {
         eng::Size size = news->contentSize();
         news->setPosition(view.left + kColumnFactor * size.width, view.top - 0.5f * size.height - kEdgeGap);
@@ -230,8 +113,8 @@ void GamePlay::layOutTopButtons(const ViewEdges& view) {
 }
 
 void GamePlay::layOutBottomButtons(const ViewEdges& view) {
-    eng::Node* backdrop = backgroundSprite.get();
-    bool narrowTeenPatti = Common::isThisGameType(2) && !(sideInset() > 0);
+    eng::Node* backdrop = felt().backdrop();
+    bool narrowTeenPatti = Common::isThisGameType(2) && !(TableFelt::sideInset() > 0);
     float storeX = storeButton ? storeButton->position().x : view.left;
     float rowY = view.bottom + kEdgeGap;
     if (auto* hands = addTableButton("gameplayIcon/hands.png", kHandRankingsTag, backdrop, 2)) {
@@ -239,16 +122,7 @@ void GamePlay::layOutBottomButtons(const ViewEdges& view) {
         hands->setPosition(view.left + kColumnFactor * size.width, view.bottom + 0.5f * size.height + kEdgeGap);
         rowY = hands->position().y;
         handRankingsButton = hands;
-        if (auto* badge = eng::Sprite::create("gameplayIcon/handsBorder.png")) {
-            badge->setPosition(at(hands, 0.5f, 0.5f));
-            badge->setVisible(false);
-            hands->addChild(badge, 1);
-            handRankBadge = badge;
-            auto* rank = plainLabel(fmt::format("{}", ownHandType), "Roboto-Bold.ttf", 40, kRankColour);
-            rank->setPosition(at(badge, 0.5f, 0.5f));
-            badge->addChild(rank);
-            handRankLabel = rank;
-        }
+        board().layOutRankBadge(hands);
     }
     auto* emoji = addTableButton("Emoji/smileEmoji.png", kEmojiTag, backdrop, 2);
     if (emoji) {
@@ -269,21 +143,8 @@ void GamePlay::layOutBottomButtons(const ViewEdges& view) {
     if (emoji) emoji->setPosition(block->position().x + emoji->contentSize().width + 0.78f * size.width, rowY);
 }
 
-void GamePlay::layOutHandStrengthBanner() {
-    auto* banner = eng::Sprite::create("black-trans-textbg.png");
-    if (!banner) return;
-    banner->setPosition(at(tableSprite.get(), 0.5f, 0.42f));
-    banner->setVisible(false);
-    tableSprite->addChild(banner, 0);
-    handStrengthBanner = banner;
-    auto* label = plainLabel(ownHandText, "Roboto-Regular.ttf", 30, kWhite);
-    label->setPosition(at(banner, 0.5f, 0.5f));
-    banner->addChild(label);
-    handStrengthLabel = label;
-}
-
 void GamePlay::layOutChatButtons(const ViewEdges& view) {
-    eng::Node* backdrop = backgroundSprite.get();
+    eng::Node* backdrop = felt().backdrop();
     auto* chat = addTableButton("gameplayIcon/chatIcon.png", kChatTag, backdrop, 2);
     if (!chat) return;
     eng::Size size = chat->contentSize();
@@ -291,25 +152,4 @@ void GamePlay::layOutChatButtons(const ViewEdges& view) {
     if (Common::getUserDefaultIntegerValue("po_voicerecogition", 0) == 0) return;
     if (auto* mic = addTableButton("gameplayIcon/mic.png", kMicTag, backdrop, 2))
         mic->setPosition(chat->position().x, chat->position().y - 1.5f * mic->contentSize().height);
-}
-
-void GamePlay::addTableChairs() {
-    for (int position = 1; position <= seatPositionCount; ++position) {
-        bool unusedAtFive = position == 2 || position == 4 || position == 7 || position == 9;
-        if (chairCount == kFiveChairRoom && unusedAtFive) continue;
-        addChair(position, position, false);
-    }
-}
-
-void GamePlay::addChair(int chairId, int position, bool markInvite) {
-    if (!tableSprite) return;
-    auto* chair = Chair::create(chairId, position);
-    if (!chair) return;
-    eng::Size table = tableSprite->contentSize();
-    chair->setPosition(table.width * Common::getChairLeftPositionFactor(position - 1),
-                       table.height * Common::getChairTopPositionFactor(position - 1));
-    // On the table picture, not behind it: the chairs at the ends of the table stand on its rail.
-    tableSprite->addChild(chair, kChairZ);
-    if (markInvite && ownPlayer()) chair->updateSitIcon();
-    storedEmptyChairs.emplace_back(chair);
 }

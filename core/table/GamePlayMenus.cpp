@@ -1,5 +1,5 @@
-// What opens or refreshes over the table: the chips shop, the table menu, the chat panel, the news badge,
-// the connecting loader, the raise slider's exit, the side-show banner, the quick-chat texts, the screenshot.
+// What opens or refreshes over the table: the chips shop, the table menu, the news badge, the connecting
+// loader, the raise slider's exit, the side-show banner, the screenshot.
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -12,9 +12,7 @@
 #include "core/home/NotificationCalculator.h"
 #include "core/home/ScreenShotLayer.h"
 #include "core/home/UnreadChatMessageCalculator.h"
-#include "core/net/ShortMessageDetails.h"
 #include "core/table/GamePlay.h"
-#include "core/table/overlays/GamePlayChatLayer.h"
 #include "core/table/overlays/MoreIconsLayer.h"
 #include "core/table/overlays/RightMenuLayer.h"
 #include "engine/io/Files.h"
@@ -26,7 +24,6 @@
 namespace {
 
 constexpr long long kShopValue = 20000000;
-constexpr int kChatPanelZ = 100;
 // Over the table's panels and the gift store, which it would otherwise open behind; what the menu opens is added
 // later at the same height and so stands over it.
 constexpr int kRightMenuZ = 10000;
@@ -61,26 +58,14 @@ void GamePlay::updateUnreadChatCounter() {
     messageBadge->setVisible(true);
 }
 
-void GamePlay::openChatLayer() {
-    if (chatLayer) return;
-    auto* panel = GamePlayChatLayer::create({Common::dimension_width, Common::dimension_height});
-    if (!panel) return;
-    chatLayer = panel;
-    Common::setScreenDimension(panel);
-    panel->setPlacedByCorner(true);
-    Common::setScreenPosition(panel);
-    addChild(panel, kChatPanelZ, GamePlayChatLayer::kNodeName);
-    panel->removeLayer(nullptr);
-}
-
 void GamePlay::showRightMenuLayer() {
-    auto* menu = RightMenuLayer::create(isOwnPlayerSeated(), ownPlayer());
+    auto* menu = RightMenuLayer::create(seats().isOwnPlayerSeated(), seats().ownPlayer());
     if (!menu) return;
     auto& director = eng::Director::get();
     eng::Vec2 origin = director.visibleOrigin();
     eng::Size visible = director.visibleSize();
     menu->setPlacedByCorner(true);
-    menu->setPosition(backgroundSprite ? backgroundSprite->contentSize().width : origin.x + visible.width, 0);
+    menu->setPosition(felt().backdrop() ? felt().backdrop()->contentSize().width : origin.x + visible.width, 0);
     addChild(menu, kRightMenuZ, RightMenuLayer::kNodeName);
     float height = menu->boundingBox().size.height;
     float width = menu->scaleX() * menu->contentSize().width;
@@ -105,7 +90,7 @@ void GamePlay::removeGameConnectionLoader() {
 void GamePlay::removeRaiseSliderLayer() {
     eng::Node* slider = childByName(kRaiseSliderName);
     if (!slider) return;
-    float away = backgroundSprite ? backgroundSprite->contentSize().width : eng::Director::get().designSize().width;
+    float away = felt().backdrop() ? felt().backdrop()->contentSize().width : eng::Director::get().designSize().width;
     // Renamed at once, so that a second close or a new slider does not find the leaving one.
     slider->setName("");
     slider->pauseListeners(true);
@@ -120,18 +105,18 @@ void GamePlay::removeSideShowMessage() {
 void GamePlay::showSideShowMessage(const std::string& text, int type) {
     if (sideShowBanner) sideShowBanner->stopActions();
     removeSideShowMessage();
-    if (!tableSprite) return;
+    if (!felt().laid()) return;
     auto* banner = eng::Sprite::create("slideShowImg.png");
     if (!banner) return;
-    eng::Size table = tableSprite->contentSize();
+    eng::Size table = felt().picture()->contentSize();
     banner->setPosition(0.5f * table.width, 0.46f * table.height);
     // At its own height the banner would lie over the own hand's name, which may show at any time while it stays.
-    if (handStrengthBanner) {
+    if (const eng::Sprite* handName = board().handBanner()) {
         const float clear =
-            handStrengthBanner->boundingBox().maxY() + kSideShowClearance + 0.5f * banner->boundingBox().size.height;
+            handName->boundingBox().maxY() + kSideShowClearance + 0.5f * banner->boundingBox().size.height;
         banner->setPositionY(std::max(banner->position().y, clear));
     }
-    tableSprite->addChild(banner);
+    felt().picture()->addChild(banner);
     sideShowBanner = banner;
     auto* label =
         Common::makeLabel(text.c_str(), "Roboto-Medium.ttf", 48, {}, {255, 255, 255}, 0, false, false, {}, {});
@@ -144,10 +129,6 @@ void GamePlay::showSideShowMessage(const std::string& text, int type) {
     label->setTextColor(type == kSideShowAccepted ? eng::Color4{0, 255, 0, 200} : eng::Color4{255, 255, 0, 255});
     banner->setCascadeOpacity(true);
     banner->run(eng::sequence(eng::fadeOut(kSideShowFadeSeconds), eng::removeSelf()));
-}
-
-void GamePlay::getShortMessages() {
-    ShortMessageDetails::getShortMessages();
 }
 
 void GamePlay::captureScreen() {

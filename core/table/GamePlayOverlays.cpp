@@ -1,5 +1,5 @@
-// The top and bottom buttons, table chat, voice chat and the gift shop, and the overlay that slides out of
-// the way of the own turn and back after it.
+// The top and bottom buttons, table chat, voice chat, the gift shop and the hand-rankings panel, and the overlay
+// that slides out of the way of the own turn and back after it.
 #include <array>
 #include <cstdlib>
 #include <string_view>
@@ -10,22 +10,25 @@
 #include "core/common/widgets/CustomPopUpLayer.h"
 #include "core/host/HostValues.h"
 #include "core/table/GamePlay.h"
-#include "core/table/overlays/GamePlayChatLayer.h"
-#include "core/table/overlays/GamePlayVoiceLayer.h"
+#include "core/table/LeftCardLayer.h"
 #include "core/table/overlays/Game_Emoji_Layer.h"
 #include "core/table/overlays/GiftLayer.h"
 #include "core/table/overlays/MoreIconsLayer.h"
 #include "core/table/overlays/TableChatBlockLayer.h"
 #include "core/table/overlays/TransferChipsPopUpLayer.h"
+#include "core/teenpatti/T_LeftCardLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 
 namespace {
 
 constexpr float kOverlaySlideSeconds = 0.4f;
+constexpr float kPanelSlideSeconds = 0.2f;
+constexpr float kWideAspect = 1.8f;
+constexpr float kWidePanelGap = -5;
+constexpr float kNarrowPanelGap = -100;
+constexpr int kPanelZ = 0;
 constexpr float kOutOfViewHeights = 1.9f;  // of the visible height: straight up out of view
-constexpr float kVoiceRightGap = 90;
-constexpr float kVoiceHeightFactor = 0.1f;
 constexpr int kGiftZ = 10000;
 constexpr const char* kChatRefusal = "You have to sit at this table to send chat message.";
 constexpr const char* kGiftRefusal = "You have to sit at this table to send gifts.";
@@ -82,13 +85,13 @@ void GamePlay::menuItemClick(eng::Node* sender) {
             showLeftCardLayer();
             break;
         case kChatTag:
-            showChatLayer();
+            chat().showChatLayer();
             break;
         case kBlockChatTag:
             if (auto* panel = TableChatBlockLayer::create()) addAtCorner(this, panel, 0);
             break;
         case kMicTag:
-            showAudioLayer();
+            chat().showAudioLayer();
             break;
         case kEmojiTag:
             openEmojiPicker();
@@ -108,7 +111,7 @@ void GamePlay::openQuickMenu(eng::Node* sender) {
 }
 
 void GamePlay::openEmojiPicker() {
-    Player* own = ownPlayer();
+    Player* own = seats().ownPlayer();
     if (!own) {
         showNotAPlayerPopup(kChatRefusal);
         return;
@@ -124,43 +127,8 @@ void GamePlay::showNotAPlayerPopup(const std::string& message) {
     Common::showLayerOnScene(popup);
 }
 
-void GamePlay::showChatLayer() {
-    if (!ownPlayer()) {
-        showNotAPlayerPopup(kChatRefusal);
-        return;
-    }
-    if (!chatLayer) openChatLayer();
-    GamePlayChatLayer* panel = chatLayer.get();
-    if (!panel) return;
-    panel->setVisible(true);
-    panel->pauseListeners(false);
-    panel->showChatLayer();
-    panel->setPosition(centredInView(*panel));
-}
-
-void GamePlay::showAudioLayer() {
-    if (!ownPlayer()) {
-        showNotAPlayerPopup(kChatRefusal);
-        return;
-    }
-    if (eng::Node* voice = childByName(kVoiceLayerName)) {
-        voice->removeFromParent();
-        return;
-    }
-    auto* voice = GamePlayVoiceLayer::create();
-    if (!voice) return;
-    auto& director = eng::Director::get();
-    // Low over the table's right corner, by the table picture's height: over the action bar while it records.
-    float tableHeight = tableSprite ? tableSprite->contentSize().height : director.visibleSize().height;
-    voice->setPlacedByCorner(true);
-    voice->setPosition(
-        director.visibleOrigin().x + director.visibleSize().width - kVoiceRightGap - voice->contentSize().width,
-        kVoiceHeightFactor * tableHeight);
-    addChild(voice, Common::kAboveEverything, kVoiceLayerName);
-}
-
 void GamePlay::showGiftLayer(int receiverChairId, const std::string& firstCategoryId) {
-    if (!ownPlayer()) {
+    if (!seats().ownPlayer()) {
         showNotAPlayerPopup(kGiftRefusal);
         return;
     }
@@ -170,16 +138,6 @@ void GamePlay::showGiftLayer(int receiverChairId, const std::string& firstCatego
     shop->setPlacedByCorner(true);
     Common::setScreenDimension(shop);
     Common::setScreenPosition(shop);
-}
-
-void GamePlay::callBackShowChatMessage(HostEventRecord record) {
-    int chair = hostValue::chair(record, "chatUserChairId").value_or(0);
-    std::string message = hostValue::text(record, "chatMsg");
-    if (Player* seat = playerOnChair(chair)) {
-        if (seat->getPlayerChatStatus()) return;  // his chat is blocked
-        seat->showChatMessage(message);
-    }
-    if (chatLayer) chatLayer->addChatMessage(record);
 }
 
 void GamePlay::moveOutCurrentPopUpLayer() {
@@ -198,7 +156,7 @@ void GamePlay::moveOutCurrentPopUpLayer() {
     if (!overlay) return;
     slidOutLayerName = std::string(name);
     if (name == kHandRankingsName) {
-        float away = backgroundSprite ? backgroundSprite->contentSize().width : overlay->contentSize().width;
+        float away = felt().backdrop() ? felt().backdrop()->contentSize().width : overlay->contentSize().width;
         overlay->setName("");  // leaving: a panel opened meanwhile is not this one
         overlay->run(eng::sequence(eng::moveTo(kOverlaySlideSeconds, {-away, 0}), eng::removeSelf()));
         return;
@@ -225,4 +183,23 @@ void GamePlay::moveInCurrentPopUpLayer() {
     overlay->pauseListeners(false);
     overlay->stopActions();
     overlay->run(eng::moveTo(kOverlaySlideSeconds, centredInView(*overlay)));
+}
+
+void GamePlay::showLeftCardLayer() {
+    eng::Node* panel = Common::isThisGameType(2)
+                           ? static_cast<eng::Node*>(T_LeftCardLayer::create(board().ownHandRank()))
+                           : LeftCardLayer::create(board().ownHandRank());
+    if (!panel) return;
+    auto& director = eng::Director::get();
+    eng::Vec2 origin = director.visibleOrigin();
+    eng::Size visible = director.visibleSize();
+    float backdropWidth = felt().backdrop() ? felt().backdrop()->contentSize().width : visible.width;
+    float gap = visible.width / visible.height > kWideAspect ? kWidePanelGap : kNarrowPanelGap;
+    panel->setPlacedByCorner(true);
+    panel->setPosition(-backdropWidth, 0);
+    addChild(panel, kPanelZ, LeftCardLayer::kLayerName);
+    // The panel takes every touch, to close on it: from where it stops it reaches the visible right edge.
+    panel->setContentSize({visible.width - gap, panel->contentSize().height});
+    float height = panel->boundingBox().size.height;
+    panel->run(eng::moveTo(kPanelSlideSeconds, {origin.x + gap, origin.y + 0.5f * (visible.height - height)}));
 }

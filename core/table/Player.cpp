@@ -344,7 +344,7 @@ void Player::clickOnPic(eng::Node*) {
     if (isSelfPlayer) {
         CppToAndroid::callUserGetBalance(true);
         if (!table) return;
-        table->requestBuyIn();
+        table->buyIn().request();
         CppToAndroid::callAndroidMethod("getTakeIntoGameDetails", {{"funcName", "getTakeIntoGameDetails"}});
         return;
     }

@@ -124,8 +124,8 @@ void Player::removePlayer(const std::string& funcName) {
     command["chairId"] = std::to_string(chairId);
     command["isRemoteUser"] = "false";
     PlayerDisconnected().playerDisconnected(command);
-    // Freeing the own seat has brought back an overlay slid away for its turn (GamePlay::setOwnPlayer). A seat
+    // Freeing the own seat has brought back an overlay slid away for its turn (TableSeating::setOwnPlayer). A seat
     // left before it was ever dealt in clears the bar too: a watcher waits for no next hand.
     table = GamePlay::runningTable();
-    if (table) table->clearTurnButtons();
+    if (table) table->felt().clearTurnButtons();
 }

@@ -140,14 +140,14 @@ void Player::showChatMessage(const std::string& message) {
     if (isChatBlocked) return;
     removeChatMessage();
     auto* table = GamePlay::runningTable();
-    if (!table || !table->hasFelt()) return;
+    if (!table || !table->felt().laid()) return;
     auto* bubble = eng::NineSlice::create(kBubblePicture);
     if (!bubble) return;
     const std::string text = Common::getTextWithLength(message, kMessageChars, true);
     eng::Size natural = bubble->contentSize();
     const float w = natural.width + 130;
     const float h = natural.height;
-    table->layOnFelt(bubble, kBubbleZ);
+    table->felt().lay(bubble, kBubbleZ);
     chatBubble = bubble;
 
     auto* tail = eng::Sprite::create(kTailPicture);

@@ -24,7 +24,7 @@ bool isRemote(const HostEventRecord& record) {
 }
 
 void offerTurnButtons(int mode, const HostEventRecord& record) {
-    if (auto* table = GamePlay::runningTable()) table->offerTurnButtons(mode, record);
+    if (auto* table = GamePlay::runningTable()) table->felt().offerTurnButtons(mode, record);
 }
 
 void playActionSound(int code) {
@@ -55,7 +55,7 @@ void Player::myTurnStart(HostEventRecord record) {
         if (Common::checkStringMatch(hostValue::text(record, "prevTurnType"), "FIRST_MOVE")) gameStart(record);
     } else {
         // Only the own seat's turn makes way: a record that calls another seat the own one slides nothing away.
-        if (table && table->ownPlayer() == this) table->moveOutCurrentPopUpLayer();
+        if (table && table->seats().ownPlayer() == this) table->moveOutCurrentPopUpLayer();
         SoundFunctions::playEffectSound("My turn bell.mp3");
         if (darkOverlay) darkOverlay->setVisible(false);
         if (firstHoleCard) {
@@ -67,16 +67,16 @@ void Player::myTurnStart(HostEventRecord record) {
         }
         offerTurnButtons(GamePlayButtonsLayer::kTurnMode, record);
     }
-    if (table) table->callBackShowTableCards(record);
+    if (table) table->board().callBackShowTableCards(record);
 }
 
 void Player::gameStart(HostEventRecord record) {
     auto* table = GamePlay::runningTable();
-    Player* own = table ? table->ownPlayer() : nullptr;
+    Player* own = table ? table->seats().ownPlayer() : nullptr;
     if (!own) return;
     // Actions are chosen ahead only in a hand the own seat plays; the Teen Patti bar keeps its own rule.
     if (!own->isDealtIn && !Common::isThisGameType(2)) return;
-    table->offerTurnButtons(GamePlayButtonsLayer::kCheckBoxMode, record);
+    table->felt().offerTurnButtons(GamePlayButtonsLayer::kCheckBoxMode, record);
 }
 
 void Player::myTurnComplete(HostEventRecord record) {
@@ -135,13 +135,13 @@ void Player::playerTurnTimerCompleted(HostEventRecord record) {
     myTurnComplete({{"isRemoteUser", "false"}, {"turnAction", TurnAction::textOf(autoTurnActionCode)}});
     auto* table = GamePlay::runningTable();
     if (!table) return;
-    table->missTurn();
+    table->seats().missTurn();
 }
 
 void Player::showCallAmountWithAnimation(int code, std::int64_t, std::int64_t roundTotal, std::int64_t newBalance) {
     if (TurnAction::putsChipsIn(code)) {
         if (code == TurnAction::kRaise)
-            if (auto* table = GamePlay::runningTable()) table->countRaise();
+            if (auto* table = GamePlay::runningTable()) table->pot().countRaise();
         if (betChipPile) {
             betChipPile->setVisible(true);
             betChipPile->playChipSpriteMoveAnimation({0.5f * contentSize().width, 0.08f * contentSize().height});

@@ -112,7 +112,7 @@ void Player::hidePlayersTimer() {
         return;
     }
     // A copy: a seat may leave the list while the rings stop.
-    std::vector<eng::Ref<Player>> seats = table->seatedPlayers();
+    std::vector<eng::Ref<Player>> seats = table->seats().seatedPlayers();
     for (const auto& seat : seats) seat->stopTurnAnimation();
     stopTurnAnimation();
 }

@@ -201,7 +201,7 @@ GamePlay* RaiseSliderLayer::table() const {
 
 std::int64_t RaiseSliderLayer::tablePot() const {
     GamePlay* gamePlay = table();
-    return gamePlay ? gamePlay->pot() : 0;
+    return gamePlay ? gamePlay->pot().amount() : 0;
 }
 
 bool RaiseSliderLayer::isPotAmountUsable(std::int64_t amount) const {
@@ -333,7 +333,7 @@ void RaiseSliderLayer::finishWith(std::int64_t amount) {
     Common::turnAmount = amount;
     GamePlay* gamePlay = table();
     // The lesson shows the panel without a table; then nothing is sent.
-    if (gamePlay) gamePlay->answerOwnTurn(TurnAction::kRaise);
+    if (gamePlay) gamePlay->felt().answerOwnTurn(TurnAction::kRaise);
     closeRaiseSlider();
 }
 

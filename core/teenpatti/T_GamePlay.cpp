@@ -24,16 +24,16 @@ void T_GamePlay::T_callBackDistributeCards(HostEventRecord record, GamePlay* tab
     const std::vector<std::string> dealt = Common::splitString(hostValue::text(record, "usersList"), ',');
     const bool atOnce = TeenPattiRecord::has(record, "animationDuration");
     float flight = atOnce ? 0 : kFirstFlight;
-    if (!table->hasFelt()) return;
-    for (const auto& seatRef : std::vector<eng::Ref<Player>>(table->seatedPlayers())) {
+    if (!table->felt().laid()) return;
+    for (const auto& seatRef : std::vector<eng::Ref<Player>>(table->seats().seatedPlayers())) {
         Player* seat = seatRef.get();
         bool isDealt = seat->isOwnSeat();
         for (const std::string& token : dealt) isDealt = isDealt || Common::checkStringMatch(token, seat->publicId());
         if (!isDealt) continue;
         const eng::Vec2 origin = seat->home().x != 0 ? seat->home() : seat->position();
-        int index = seat->serverChair() - table->ownChairId() + 1;
+        int index = seat->serverChair() - table->seats().ownChairId() + 1;
         if (index <= 0) index += 9;
-        CustomCardSprite* card = table->layCardToDeal();
+        CustomCardSprite* card = table->felt().layCardToDeal();
         if (!card) continue;
         card->setScale(kDealtScale);
         const eng::Size size = seat->contentSize();
@@ -60,8 +60,8 @@ void T_GamePlay::T_callBackShowHandStrengthLayer(HostEventRecord record, GamePla
 
 void T_GamePlay::T_showHighlighCards(const std::string& bestCards, int handType, bool greyRest,
                                      const std::string& topCards, GamePlay* table) {
-    table->setOwnHand(handType);
-    Player* own = table->ownPlayer();
+    table->board().setOwnHand(handType);
+    Player* own = table->seats().ownPlayer();
     if (own && own->firstCard()) {
         CustomCardSprite* first = own->firstCard();
         const std::array<CustomCardSprite*, 3> cards{
@@ -72,6 +72,6 @@ void T_GamePlay::T_showHighlighCards(const std::string& bestCards, int handType,
             if (greyRest) card->showHideBlackLayer(!Common::checkCardIsWinningCard(topCards, card->cardCode()));
         }
     }
-    table->T_showHandName(table->ownHandName());
-    if (!greyRest) table->showRankBadge(handType);
+    table->board().T_showHandName(table->board().ownHandName());
+    if (!greyRest) table->board().showRankBadge(handType);
 }

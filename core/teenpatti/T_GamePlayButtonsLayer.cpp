@@ -102,7 +102,7 @@ eng::Label* amountLabel(const std::string& text) {
 /// The own player cannot call more than his chips at the table, nor double what he cannot pay twice.
 void capToOwnBalance(Build& build) {
     GamePlay* table = GamePlay::runningTable();
-    if (Player* own = table ? table->ownPlayer() : nullptr; own && own->isOwnSeat()) {
+    if (Player* own = table ? table->seats().ownPlayer() : nullptr; own && own->isOwnSeat()) {
         Common::printCall("DEBUGG::BUTTON AMOUNT CHECK ::%lld,%lld", static_cast<long long>(own->tableChips()),
                           static_cast<long long>(build.amount));
         if (build.amount > own->tableChips()) build.chaal = "false";
@@ -319,15 +319,15 @@ void T_GamePlayButtonsLayer::T_callPlayerTurnCompleteMethod(int code, bool) {
     }
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
-    table->clearMissedTurns();
-    if (Player* own = table->ownPlayer()) own->T_myTurnComplete(std::move(record), own);
+    table->seats().clearMissedTurns();
+    if (Player* own = table->seats().ownPlayer()) own->T_myTurnComplete(std::move(record), own);
 }
 
 void T_GamePlayButtonsLayer::T_resetSideShowButtons(int code, bool keepBar) {
     const std::string word = labelOf(code);
     Common::printCall("DEBUGG::SIDE SHOW RESET ::%d,%d,%s", code, keepBar ? 1 : 0, word.c_str());
     GamePlay* table = GamePlay::runningTable();
-    Player* own = table ? table->ownPlayer() : nullptr;
+    Player* own = table ? table->seats().ownPlayer() : nullptr;
     if (own) own->updateTurnTextLabel(word);
     if (!keepBar) T_showTurnButtons(kMessageMode, {}, "");
     if (own) own->T_removeSideShowProgressBar();

@@ -48,7 +48,7 @@ constexpr std::array<eng::Vec2, 9> kThrowOffsets{
     {{0, 0}, {30, 80}, {100, 20}, {100, -20}, {20, -80}, {-20, -80}, {-30, -80}, {-100, 20}, {-30, 80}}};
 
 void offerTurnButtons(int mode, const HostEventRecord& record) {
-    if (GamePlay* table = GamePlay::runningTable()) table->T_offerTurnButtons(mode, record);
+    if (GamePlay* table = GamePlay::runningTable()) table->felt().T_offerTurnButtons(mode, record);
 }
 
 void sendCommand(const char* name, HostCommand record) {
@@ -93,7 +93,7 @@ void T_Player::T_myTurnStart(HostEventRecord record, Player* player) {
         return;
     }
     // Only the own seat's turn makes way: a record that calls another seat the own one slides nothing away.
-    if (GamePlay* table = GamePlay::runningTable(); table && table->ownPlayer() == player)
+    if (GamePlay* table = GamePlay::runningTable(); table && table->seats().ownPlayer() == player)
         table->moveOutCurrentPopUpLayer();
     SoundFunctions::playEffectSound("My turn bell.mp3");
     if (player->darkOverlay) player->darkOverlay->setVisible(false);
@@ -399,7 +399,7 @@ void T_Player::T_showSideShowLoader(HostEventRecord record, Player* player, bool
 }
 
 void T_Player::T_stopSideShowAnimation(Player*) {
-    if (GamePlay* table = GamePlay::runningTable()) table->T_sideShowDeclined();
+    if (GamePlay* table = GamePlay::runningTable()) table->felt().T_sideShowDeclined();
     T_removeSideShowProgressBar();
 }
 

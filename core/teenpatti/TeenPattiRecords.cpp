@@ -19,7 +19,7 @@ bool isRemote(const HostEventRecord& record) {
 }
 
 Player* seatOf(const GamePlay& table, const HostEventRecord& record, const std::string& key) {
-    return table.playerOnChair(hostValue::chair(record, key).value_or(0));
+    return table.seats().playerOnChair(hostValue::chair(record, key).value_or(0));
 }
 
 void applyTurnTime(const HostEventRecord& record) {

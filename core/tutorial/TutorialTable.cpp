@@ -265,7 +265,7 @@ void TutorialScene::callBackDistributeCards(const HostEventRecord& deal) {
             card = CustomCardSprite::create("", false);
             if (!card) continue;
             int p = seat->serverChair() <= 0 ? seat->serverChair() + 9 : seat->serverChair();
-            target = GamePlay::dealtCardDestination(std::clamp(p, 1, 9), home, seatSize, card->contentSize().height);
+            target = TableBoard::dealtCardDestination(std::clamp(p, 1, 9), home, seatSize, card->contentSize().height);
         }
         card->setScale(kDealtScale);
         card->setPosition(centre);

@@ -239,9 +239,9 @@ TEST(HostileSights, ATableShowsNoAmountBelowZeroAndNoSeatOffItsNinePlaces) {
         app.open("table-full");
         GamePlay* table = GamePlay::runningTable();
         ASSERT_TRUE(table);
-        ASSERT_FALSE(table->seatedPlayers().empty());
+        ASSERT_FALSE(table->seats().seatedPlayers().empty());
         app.wait(2);
-        Player& seat = *table->seatedPlayers().back();
+        Player& seat = *table->seats().seatedPlayers().back();
         ASSERT_TRUE(seat.betPile());
         c.spoil(*table, seat);
         auto wrong = wrongSight();

@@ -87,10 +87,10 @@ TEST(LogSecrets, AWholeJourneysLogHoldsNoTokenPasswordPrivateMessageOrHoleCard) 
         app.wait(0.5);
         if (app.find(Target::text("OK"))) app.tap(Target::text("OK"));
         ASSERT_TRUE(app.waitUntil(60, [] {
-            return GamePlay::runningTable() && GamePlay::runningTable()->ownPlayer() &&
-                   GamePlay::runningTable()->ownPlayer()->firstCard();
+            return GamePlay::runningTable() && GamePlay::runningTable()->seats().ownPlayer() &&
+                   GamePlay::runningTable()->seats().ownPlayer()->firstCard();
         }));
-        holeCards = GamePlay::runningTable()->ownPlayer()->holeCards();
+        holeCards = GamePlay::runningTable()->seats().ownPlayer()->holeCards();
         std::size_t dealt = log.text.rfind("your-cards");
         ASSERT_NE(dealt, std::string::npos);
         // Folded, the cards are never shown: wherever this hand's log holds them, it leaked them. (Other hands

@@ -43,10 +43,10 @@ Player* seatedWithChips(Driver& app) {
     app.expect(Target::text("Your chips balance will be updated in next round."), 2);
     app.tap(Target::text("OK"));
     EXPECT_TRUE(app.waitUntil(20, [] {
-        return GamePlay::runningTable() && GamePlay::runningTable()->ownPlayer() &&
-               GamePlay::runningTable()->ownPlayer()->tableChips() > 0;
+        return GamePlay::runningTable() && GamePlay::runningTable()->seats().ownPlayer() &&
+               GamePlay::runningTable()->seats().ownPlayer()->tableChips() > 0;
     }));
-    return GamePlay::runningTable() ? GamePlay::runningTable()->ownPlayer() : nullptr;
+    return GamePlay::runningTable() ? GamePlay::runningTable()->seats().ownPlayer() : nullptr;
 }
 
 /// Whether the colour of a layer that covers the window stands anywhere over what the window shows.
@@ -66,7 +66,7 @@ TEST(OverlaysJourney, TypedAndReadyMadeChatReachTheSeatAndTheLog) {
     ASSERT_TRUE(own);
     app.tap(Target::picture("gameplayIcon/chatIcon.png"));
     app.wait(0.3);
-    GamePlayChatLayer* chat = GamePlay::runningTable()->chatPanel();
+    GamePlayChatLayer* chat = GamePlay::runningTable()->chat().panel();
     ASSERT_TRUE(chat && chat->isVisible());
     const eng::Vec2 box = chat->textBox()->worldBox().center();
     app.tap(Target::at(box.x, box.y));
@@ -94,7 +94,7 @@ TEST(OverlaysJourney, AGiftForAllCostsItsPriceForEverySeatAndTheHistoryThenTheLo
     GamePlay::runningTable()->showGiftLayer(own->serverChair(), "0");
     app.wait(0.3);
     ASSERT_TRUE(GamePlay::runningTable()->childByName(GiftLayer::kNodeName));
-    const auto seats = static_cast<std::int64_t>(GamePlay::runningTable()->seatedPlayers().size());
+    const auto seats = static_cast<std::int64_t>(GamePlay::runningTable()->seats().seatedPlayers().size());
     app.tap(Target::text("$30"));
     app.wait(0.3);
     const std::string forAll = "For all:$" + std::to_string(30 * seats);
@@ -102,8 +102,9 @@ TEST(OverlaysJourney, AGiftForAllCostsItsPriceForEverySeatAndTheHistoryThenTheLo
     EXPECT_FALSE(GamePlay::runningTable()->childByName(GiftLayer::kNodeName));
     // Every seat shows the coffee once the server has charged the wallet.
     ASSERT_TRUE(app.waitUntil(
-        3, [] { return GamePlay::runningTable()->seatedPlayers().front()->giftPicture() == "Drinks/1.png"; }));
-    for (const auto& seat : GamePlay::runningTable()->seatedPlayers()) EXPECT_EQ(seat->giftPicture(), "Drinks/1.png");
+        3, [] { return GamePlay::runningTable()->seats().seatedPlayers().front()->giftPicture() == "Drinks/1.png"; }));
+    for (const auto& seat : GamePlay::runningTable()->seats().seatedPlayers())
+        EXPECT_EQ(seat->giftPicture(), "Drinks/1.png");
     // The server charges for the seats it holds, which may include a player whose seat is still on its way.
     const auto* held = server.tables().table(Common::roomName);
     ASSERT_TRUE(held);
@@ -261,7 +262,7 @@ TEST(OverlaysJourney, AGiftOpenInTheStoreMakesWayForTheOwnTurnWithTheStoreAndIsB
     EXPECT_GE(box.minY(), director.visibleOrigin().y - 1);
     EXPECT_LE(box.maxY(), director.visibleOrigin().y + height + 1);
     ASSERT_TRUE(popupOpen());
-    const auto seats = static_cast<std::int64_t>(table->seatedPlayers().size());
+    const auto seats = static_cast<std::int64_t>(table->seats().seatedPlayers().size());
     app.tap(Target::text("For all:$" + std::to_string(30 * seats)));
     EXPECT_FALSE(table->childByName(GiftLayer::kNodeName));
 }
@@ -274,7 +275,7 @@ TEST(OverlaysJourney, AFriendRequestAnsweredOverAProfileMakesWayForTheOwnTurnWit
     GamePlay* table = GamePlay::runningTable();
     const Player* other = nullptr;
     ASSERT_TRUE(app.waitUntil(20, [&] {
-        for (const auto& seat : table->seatedPlayers())
+        for (const auto& seat : table->seats().seatedPlayers())
             if (!seat->isOwnSeat()) other = seat.get();
         return other != nullptr;
     }));

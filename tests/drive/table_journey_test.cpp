@@ -53,14 +53,15 @@ void callOrCheck(Driver& app) {
 TEST(TableJourney, PlayNowBuysInSeatsTheUserAtTheBottomAndDealsAHand) {
     Driver app({.home = true});
     buyInByPlayNow(app);
-    ASSERT_TRUE(app.waitUntil(20, [] { return GamePlay::runningTable() && GamePlay::runningTable()->ownPlayer(); }));
+    ASSERT_TRUE(
+        app.waitUntil(20, [] { return GamePlay::runningTable() && GamePlay::runningTable()->seats().ownPlayer(); }));
 
     GamePlay* t = GamePlay::runningTable();
-    Player* own = t->ownPlayer();
-    EXPECT_TRUE(t->isOwnPlayerSeated());
-    EXPECT_EQ(t->seatPositionOf(own->serverChair()), 1);
-    ASSERT_TRUE(app.waitUntil(6, [&] { return std::abs(own->position().x - t->seatPlace(1).x) < 1; }));
-    EXPECT_NEAR(own->position().y, t->seatPlace(1).y, 1);
+    Player* own = t->seats().ownPlayer();
+    EXPECT_TRUE(t->seats().isOwnPlayerSeated());
+    EXPECT_EQ(t->seats().seatPositionOf(own->serverChair()), 1);
+    ASSERT_TRUE(app.waitUntil(6, [&] { return std::abs(own->position().x - t->seats().seatPlace(1).x) < 1; }));
+    EXPECT_NEAR(own->position().y, t->seats().seatPlace(1).y, 1);
     EXPECT_EQ(t->childByName(GamePlay::kLoaderName), nullptr);
 
     ASSERT_TRUE(app.waitUntil(40, [&] { return bool(own->firstCard()); }));
@@ -75,20 +76,21 @@ TEST(TableJourney, PlayNowBuysInSeatsTheUserAtTheBottomAndDealsAHand) {
             ++actions;
             app.wait(0.3);
         }
-        return t->communityCards().size() >= 3;
+        return t->board().communityCards().size() >= 3;
     });
     ASSERT_TRUE(flop);
     EXPECT_GE(actions, 1);
-    EXPECT_EQ(t->potFrame()->opacity(), 255);
+    EXPECT_EQ(t->pot().frame()->opacity(), 255);
     app.wait(3);
-    EXPECT_EQ(t->potCounter()->text(), Common::convertNumberIntoNumberString(t->pot(), true));
-    for (const auto& card : t->communityCards()) EXPECT_TRUE(CustomCardSprite::isCardCode(card->cardCode()));
+    EXPECT_EQ(t->pot().counter()->text(), Common::convertNumberIntoNumberString(t->pot().amount(), true));
+    for (const auto& card : t->board().communityCards()) EXPECT_TRUE(CustomCardSprite::isCardCode(card->cardCode()));
 }
 
 TEST(TableJourney, TheHandRankingsPanelMakesWayForTheOwnTurnAndComesBack) {
     Driver app({.home = true});
     buyInByPlayNow(app);
-    ASSERT_TRUE(app.waitUntil(20, [] { return GamePlay::runningTable() && GamePlay::runningTable()->ownPlayer(); }));
+    ASSERT_TRUE(
+        app.waitUntil(20, [] { return GamePlay::runningTable() && GamePlay::runningTable()->seats().ownPlayer(); }));
     GamePlay* t = GamePlay::runningTable();
     // Right after an own action, open the panel; at the next own turn it leaves, and after the action it returns.
     auto ownTurn = [&] { return ownTurnShows(app); };
@@ -141,8 +143,8 @@ TEST(TableJourney, TheMenuDrawerEndsAtTheWindowsRightEdgeAtEveryShape) {
     for (eng::Size size : {eng::Size{1920, 1080}, eng::Size{2400, 1080}, eng::Size{2520, 1080}}) {
         Driver app({.size = size, .home = true});
         buyInByPlayNow(app);
-        ASSERT_TRUE(
-            app.waitUntil(20, [] { return GamePlay::runningTable() && GamePlay::runningTable()->ownPlayer(); }));
+        ASSERT_TRUE(app.waitUntil(
+            20, [] { return GamePlay::runningTable() && GamePlay::runningTable()->seats().ownPlayer(); }));
         app.wait(1);
         if (shows(app, "OK")) app.tap(Target::text("OK"));
         app.tap(Target::picture("gameplayIcon/menuIcon.png"));
@@ -216,7 +218,8 @@ TEST(TableJourney, TheRaisePanelStandsClearOfTheMenuButtonTheTurnButtonsAndTheCa
 TEST(TableJourney, BackUnderTheConnectingLoaderOpensTheMenuOverItAsAWayOut) {
     Driver app({.home = true});
     buyInByPlayNow(app);
-    ASSERT_TRUE(app.waitUntil(20, [] { return GamePlay::runningTable() && GamePlay::runningTable()->ownPlayer(); }));
+    ASSERT_TRUE(
+        app.waitUntil(20, [] { return GamePlay::runningTable() && GamePlay::runningTable()->seats().ownPlayer(); }));
     app.wait(1);
     if (shows(app, "OK")) app.tap(Target::text("OK"));
     app.background();
@@ -235,12 +238,13 @@ TEST(TableJourney, BackUnderTheConnectingLoaderOpensTheMenuOverItAsAWayOut) {
 TEST(TableJourney, AProfileOpenedFromASeatStaysInViewWhenATurnRecordCallsAnotherSeatTheOwn) {
     Driver app({.home = true});
     buyInByPlayNow(app);
-    ASSERT_TRUE(app.waitUntil(20, [] { return GamePlay::runningTable() && GamePlay::runningTable()->ownPlayer(); }));
+    ASSERT_TRUE(
+        app.waitUntil(20, [] { return GamePlay::runningTable() && GamePlay::runningTable()->seats().ownPlayer(); }));
     GamePlay* t = GamePlay::runningTable();
     const Player* other = nullptr;
     ASSERT_TRUE(app.waitUntil(20, [&] {
-        for (const auto& seat : t->seatedPlayers())
-            if (seat.get() != t->ownPlayer()) other = seat.get();
+        for (const auto& seat : t->seats().seatedPlayers())
+            if (seat.get() != t->seats().ownPlayer()) other = seat.get();
         return other != nullptr;
     }));
     const eng::Rect avatar = other->avatarButton()->worldBox();
@@ -263,20 +267,21 @@ TEST(TableJourney, AResultThatPaysNobodyStillClearsTheTable) {
     Driver app;
     app.open("table-seated");
     GamePlay* t = GamePlay::runningTable();
-    ASSERT_TRUE(t && t->ownPlayer());
-    ASSERT_FALSE(t->communityCards().empty());
-    ASSERT_GT(t->pot(), 0);
-    ASSERT_TRUE(t->ownPlayer()->firstCard());
+    ASSERT_TRUE(t && t->seats().ownPlayer());
+    ASSERT_FALSE(t->board().communityCards().empty());
+    ASSERT_GT(t->pot().amount(), 0);
+    ASSERT_TRUE(t->seats().ownPlayer()->firstCard());
     app.event(fmt::format(R"({{"list":[{{"cmd":"game-over","winnerChairID":"{}","winningAmount":"0",)"
                           R"("userIsFolded":"false","userIsPlaying":"true","showCards":"false","winnerHandCards":"",)"
                           R"("winnerBestCards":"","winnerBestFiveCards":"","winningHandText":"","winnerHandType":"",)"
                           R"("winnerUserName":"Asha","winningGameId":"t-1","gameOverCards":""}}]}})",
-                          t->ownPlayer()->serverChair()));
-    ASSERT_TRUE(app.waitUntil(8, [&] { return t->communityCards().empty() && !t->ownPlayer()->firstCard(); }));
-    EXPECT_EQ(t->pot(), 0);
+                          t->seats().ownPlayer()->serverChair()));
+    ASSERT_TRUE(
+        app.waitUntil(8, [&] { return t->board().communityCards().empty() && !t->seats().ownPlayer()->firstCard(); }));
+    EXPECT_EQ(t->pot().amount(), 0);
     // The next hand is dealt as any other.
     app.event(R"({"cmd":"your-cards","usersList":"sample-player-1,sample-player-3","cards":"h_2,c_9"})");
-    ASSERT_TRUE(app.waitUntil(5, [&] { return t->ownPlayer()->firstCard() != nullptr; }));
-    EXPECT_EQ(t->ownPlayer()->holeCards(), "h_2,c_9");
+    ASSERT_TRUE(app.waitUntil(5, [&] { return t->seats().ownPlayer()->firstCard() != nullptr; }));
+    EXPECT_EQ(t->seats().ownPlayer()->holeCards(), "h_2,c_9");
     EXPECT_TRUE(app.findings().empty());
 }

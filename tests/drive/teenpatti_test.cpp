@@ -106,7 +106,7 @@ TEST(TeenPatti, HandsPlayedByTapsShowTheServersBalanceAndPotAndNeverMakeOrLoseAC
         // The pot on screen is compared once the server's has kept still for a step, so that no event is on its way.
         const std::int64_t pot = table->isRunning() ? table->hand()->pot() : -1;
         if (pot >= 0 && pot == potBefore && table->hand()->lastMove()) {
-            EXPECT_EQ(shown->pot(), pot) << "in hand " << hands + 1;
+            EXPECT_EQ(shown->pot().amount(), pot) << "in hand " << hands + 1;
         }
         potBefore = pot;
         if (table->isRunning() && tapOwnButton(app, roll++ * 7919)) {
@@ -121,7 +121,7 @@ TEST(TeenPatti, HandsPlayedByTapsShowTheServersBalanceAndPotAndNeverMakeOrLoseAC
             // The result is shown entry by entry; then the own balance on screen is the server's.
             app.wait(2.0);
             const srv::SeatedPlayer* seated = table->seats().find(user);
-            Player* own = shown->ownPlayer();
+            Player* own = shown->seats().ownPlayer();
             if (seated && own) {
                 EXPECT_EQ(own->tableChips(), seated->stack) << "after hand " << hands;
             }
@@ -148,7 +148,7 @@ TEST(TeenPatti, BackFromTheBackgroundMidHandTheTableIsRebuiltAsTheServerHasIt) {
     if (app.find(Target::picture("gameplayIcon/TPbutton/seeCard.png")))
         app.tap(Target::picture("gameplayIcon/TPbutton/seeCard.png"));
     app.wait(0.5);
-    eng::Handle<Player> before(GamePlay::runningTable()->ownPlayer());
+    eng::Handle<Player> before(GamePlay::runningTable()->seats().ownPlayer());
     app.background();
     app.wait(4);
     app.foreground();
@@ -157,10 +157,10 @@ TEST(TeenPatti, BackFromTheBackgroundMidHandTheTableIsRebuiltAsTheServerHasIt) {
     ASSERT_TRUE(shown);
     EXPECT_FALSE(before) << "the seats were made anew from the snapshot";
     ASSERT_TRUE(table->isRunning()) << "the hand went on meanwhile and is still under way";
-    EXPECT_EQ(shown->seatedPlayers().size(), table->seats().players().size());
-    EXPECT_EQ(shown->pot(), table->hand()->pot());
+    EXPECT_EQ(shown->seats().seatedPlayers().size(), table->seats().players().size());
+    EXPECT_EQ(shown->pot().amount(), table->hand()->pot());
     for (const srv::SeatedPlayer& seated : table->seats().players()) {
-        Player* seat = shown->playerOnChair(seated.chair);
+        Player* seat = shown->seats().playerOnChair(seated.chair);
         ASSERT_TRUE(seat) << "chair " << seated.chair;
         EXPECT_EQ(seat->tableChips(), seated.stack) << "chair " << seated.chair;
         const auto* player = table->hand()->player(seated.chair);
@@ -170,7 +170,7 @@ TEST(TeenPatti, BackFromTheBackgroundMidHandTheTableIsRebuiltAsTheServerHasIt) {
     }
     const auto* own = table->hand()->player(table->seats().find(user)->chair);
     if (own && own->seen) {
-        EXPECT_FALSE(shown->ownPlayer()->isBlind());
+        EXPECT_FALSE(shown->seats().ownPlayer()->isBlind());
     }
 }
 
@@ -203,10 +203,10 @@ TEST(TeenPatti, APackBeforeTheRebuiltTablesSeenMarkLeavesNoSeenOnTheThrownStack)
               R"("prevTurnType":"FOLD","turnAction":"FOLD","prevUserMoneyBalance":"605000","turn_chairId":"2"})");
     app.wait(2);
     GamePlay* table = GamePlay::runningTable();
-    ASSERT_TRUE(table && table->playerOnChair(2) && table->playerOnChair(8));
-    const eng::Label* astrid = table->playerOnChair(2)->seenBadgeLabel();
+    ASSERT_TRUE(table && table->seats().playerOnChair(2) && table->seats().playerOnChair(8));
+    const eng::Label* astrid = table->seats().playerOnChair(2)->seenBadgeLabel();
     EXPECT_TRUE(astrid && astrid->isVisible());
-    const eng::Label* wei = table->playerOnChair(8)->seenBadgeLabel();
+    const eng::Label* wei = table->seats().playerOnChair(8)->seenBadgeLabel();
     EXPECT_FALSE(wei && wei->isVisible());
     for (const std::string& finding : app.check())
         if (!drive::intendedInScene(GamePlay::kSceneName, finding)) ADD_FAILURE() << finding;
@@ -224,11 +224,11 @@ TEST(TeenPatti, ASeenBadgeLeavesTheSeatsNameAndTurnInSightWhenTheTableTurns) {
     Driver app;
     app.open("tp-bar-seen");
     GamePlay* table = GamePlay::runningTable();
-    ASSERT_TRUE(table && table->ownPlayer());
+    ASSERT_TRUE(table && table->seats().ownPlayer());
     std::vector<eng::Handle<Player>> seen;
     for (int chair = 2; chair <= 6; ++chair) {
         const std::string name = "Player " + std::to_string(chair);
-        Player* seat = table->seatPlayer(
+        Player* seat = table->seats().seatPlayer(
             chair, {{"userMoney", "250000"}, {"userDisplayName", name}, {"userPublicToken", name}}, false);
         ASSERT_TRUE(seat);
         seat->T_showDistributeCards({}, seat);
@@ -248,9 +248,9 @@ TEST(TeenPatti, ASeenBadgeLeavesTheSeatsNameAndTurnInSightWhenTheTableTurns) {
     };
     seenInSight("where they sat");
 
-    table->unseatPlayer(table->ownPlayer());
-    ASSERT_TRUE(
-        table->seatPlayer(8, {{"userMoney", "24000"}, {"userDisplayName", "Asha"}, {"userPublicToken", "Asha"}}, true));
+    table->seats().unseatPlayer(table->seats().ownPlayer());
+    ASSERT_TRUE(table->seats().seatPlayer(
+        8, {{"userMoney", "24000"}, {"userDisplayName", "Asha"}, {"userPublicToken", "Asha"}}, true));
     seenInSight("once the table turned");
 }
 

@@ -66,7 +66,7 @@ TEST(HoldemByTaps, TwoHundredHandsKeepTheOwnBalanceAndThePotOnScreenEqualToTheSe
             app.wait(0.2);
             GamePlay* table = GamePlay::runningTable();
             ASSERT_NE(table, nullptr);
-            EXPECT_EQ(table->pot(), pot) << "hand " << hands;
+            EXPECT_EQ(table->pot().amount(), pot) << "hand " << hands;
             EXPECT_EQ(allChips(server), chips) << "hand " << hands;
             std::set<std::int64_t> stacks;
             for (const srv::SeatedPlayer& each : serverTable->seats().players()) stacks.insert(each.stack);
@@ -77,10 +77,10 @@ TEST(HoldemByTaps, TwoHundredHandsKeepTheOwnBalanceAndThePotOnScreenEqualToTheSe
             GamePlay* table = GamePlay::runningTable();
             const srv::SeatedPlayer* seated = serverTable->seats().find(own);
             ASSERT_NE(seated, nullptr) << "still seated after hand " << hands;
-            ASSERT_TRUE(table && table->ownPlayer()) << "after hand " << hands;
-            shownBalance = table->ownPlayer()->shownChips();
+            ASSERT_TRUE(table && table->seats().ownPlayer()) << "after hand " << hands;
+            shownBalance = table->seats().ownPlayer()->shownChips();
             serverStack = seated->stack;
-            heldBalance = table->ownPlayer()->tableChips();
+            heldBalance = table->seats().ownPlayer()->tableChips();
         }
         wasRunning = serverTable->hand().isRunning();
     }

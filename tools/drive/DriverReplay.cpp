@@ -59,7 +59,7 @@ std::vector<std::string> differences(const srv::poker::RecordedHand& hand) {
     std::vector<std::string> found;
     for (std::size_t i = 0; i < hand.finalStacks.size(); ++i) {
         int chair = int(i + 1);
-        Player* seat = table->playerOnChair(chair);
+        Player* seat = table->seats().playerOnChair(chair);
         if (!seat) {
             found.push_back(fmt::format("chair {} has no seat", chair));
         } else if (seat->tableChips() != hand.finalStacks[i]) {

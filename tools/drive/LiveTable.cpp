@@ -39,7 +39,7 @@ bool sitAtLiveHoldemTable(Driver& app, double seconds) {
 
 bool answerOwnTurn(Driver& app, std::mt19937& roll) {
     GamePlay* table = GamePlay::runningTable();
-    GamePlayButtonsLayer* bar = table ? table->actionButtons() : nullptr;
+    GamePlayButtonsLayer* bar = table ? table->felt().actionBar() : nullptr;
     if (!bar || bar->hasActedThisTurn() || !bar->itemWithTag(TurnAction::kRaise)) return false;
     auto offered = [bar](int tag) {
         eng::Node* item = bar->itemWithTag(tag);

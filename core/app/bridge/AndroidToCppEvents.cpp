@@ -140,11 +140,11 @@ void AndroidToCpp::showPlayerCardCallBack(HostEventRecord record) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     Common::printCall("DEBUGG::your-cards");
-    table->callBackDistributeCards(std::move(record));
+    table->board().callBackDistributeCards(std::move(record));
 }
 
 void AndroidToCpp::showChatMessage(HostEventRecord record) {
-    if (GamePlay* table = GamePlay::runningTable()) table->callBackShowChatMessage(std::move(record));
+    if (GamePlay* table = GamePlay::runningTable()) table->chat().callBackShowChatMessage(std::move(record));
 }
 
 void AndroidToCpp::showPersonalChatMessage(HostEventRecord record) {
@@ -164,7 +164,7 @@ void AndroidToCpp::playerSitOutCallBack(HostEventRecord record) {
 }
 
 void AndroidToCpp::showTakeIntoGamePopUp(HostEventRecord record) {
-    if (GamePlay* table = GamePlay::runningTable()) table->openTakeIntoGamePopUp(std::move(record));
+    if (GamePlay* table = GamePlay::runningTable()) table->buyIn().openTakeIntoGamePopUp(std::move(record));
 }
 
 void AndroidToCpp::callBackUpdatePlayerTableAmount(HostEventRecord record) {

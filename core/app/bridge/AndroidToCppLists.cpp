@@ -20,22 +20,22 @@ constexpr int kTeenPatti = 2;
 
 /// A seat that was lost (stood up for missed turns, say) has no chips on the table.
 std::int64_t ownTableChips(const GamePlay& table) {
-    return table.ownPlayer() ? table.ownPlayer()->tableChips() : 0;
+    return table.seats().ownPlayer() ? table.seats().ownPlayer()->tableChips() : 0;
 }
 
 void countHandEndOnTable(GamePlay& table) {
     if (auto* amount = childNamed<TransferChipsPopUpLayer>(&table, "TRANSFER_CHIPS_LAYER")) {
         bool stuck = amount->popupType() == TransferChipsPopUpLayer::kFirstBuyIn || ownTableChips(table) <= 0;
         if (!stuck)
-            table.clearIdleBuyInHands();
-        else if (table.countIdleBuyInHand())
+            table.buyIn().clearIdleHands();
+        else if (table.buyIn().countIdleHand())
             amount->clickOnCloseBtn(nullptr);
-    } else if (table.notEnoughChipsPopup()) {
-        if (table.countIdleBuyInHand()) table.removePlayerFromGame();
-    } else if (table.extraFreeChipsOffer()) {
-        if (table.countIdleBuyInHand()) table.openHomeScene();
+    } else if (table.buyIn().notEnoughChipsPopup()) {
+        if (table.buyIn().countIdleHand()) table.seats().standOwnPlayerUp();
+    } else if (table.buyIn().extraFreeChipsOffer()) {
+        if (table.buyIn().countIdleHand()) table.openHomeScene();
     } else {
-        table.clearIdleBuyInHands();
+        table.buyIn().clearIdleHands();
     }
 }
 

@@ -26,7 +26,7 @@ void CollectAmount::collectAmount(HostEventRecord record) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     // A copy: collecting never changes the list, but a seat may go while its chips fly.
-    std::vector<eng::Ref<Player>> seats = table->seatedPlayers();
+    std::vector<eng::Ref<Player>> seats = table->seats().seatedPlayers();
     for (const auto& seat : seats) collectPlayerAmountOnTable(seat.get(), true);
     isChipSoundPlayed = false;
 }
@@ -49,10 +49,10 @@ void CollectAmount::collectPlayerAmountOnTable(Player* seat, bool allSeats) {
     }
     eng::Vec2 chip = pile->getChipSpritePositionWithPlayer();
     eng::Vec2 start = hand::seatPoint(*seat, {0, 0}) + chip;
-    hand::streamChips(*table, start, table->potChipPoint().value_or(eng::Vec2{}), kFirstChipDelay, kChipsPerPile, 0);
-    table->updateTableAmount(seat->roundBet());
+    hand::streamChips(*table, start, table->pot().chipPoint().value_or(eng::Vec2{}), kFirstChipDelay, kChipsPerPile, 0);
+    table->pot().add(seat->roundBet());
     seat->setRoundBet(0);
-    table->playAnimationOfTableAmount(table->pot());
+    table->pot().playAnimationOfTableAmount(table->pot().amount());
     pile->run(eng::sequence(eng::delay(kPileHidesAfter), eng::callOn([](eng::Node& node) {
                                 static_cast<ChipAmountLayer&>(node).setChipLayerVisible(false);
                             })));

@@ -141,11 +141,11 @@ std::string clockText() {
 ChipAmountLayer* wonPile(GamePlay& table, int chairId, eng::Size holder, int positionIndex, std::int64_t amount) {
     auto* pile = ChipAmountLayer::create({0.6f * holder.width, 0.15f * holder.height}, "chips-blue.png",
                                          int(landingIndex(positionIndex)));
-    if (!pile || !table.hasFelt()) return nullptr;
+    if (!pile || !table.felt().laid()) return nullptr;
     if (pile->chipSprite()) pile->chipSprite()->setScale(1.0f);
     pile->updateText(Common::convertNumberIntoNumberString(amount, false, 0));
-    pile->setPosition(table.potChipPoint().value_or(eng::Vec2{}));
-    table.layWonPile(pile, chairId, kPileZ);
+    pile->setPosition(table.pot().chipPoint().value_or(eng::Vec2{}));
+    table.felt().layWonPile(pile, chairId, kPileZ);
     return pile;
 }
 
@@ -190,7 +190,7 @@ void GameOver::gameOver(HostEventRecords records) {
     std::string boardCards = gameOverList.empty() ? kNotFound : hostValue::text(gameOverList.front(), "gameOverCards");
     if (!Common::checkStringMatch(boardCards, kNotFound) && !boardCards.empty()) {
         // Only the cards laid take time: a batch refused whole delays the payout no more than none.
-        const std::size_t laid = gamePlay->callBackShowTableCards({{"gameOverCards", boardCards}});
+        const std::size_t laid = gamePlay->board().callBackShowTableCards({{"gameOverCards", boardCards}});
         step += kStepPerRevealedCard * float(laid);
         highlightOwnWin(*gamePlay);
     }
@@ -203,11 +203,12 @@ void GameOver::gameOver(HostEventRecords records) {
 }
 
 void GameOver::highlightOwnWin(GamePlay& gamePlay) {
-    for (const auto& seat : gamePlay.seatedPlayers()) seat->cancelVibration();
+    for (const auto& seat : gamePlay.seats().seatedPlayers()) seat->cancelVibration();
     for (const auto& record : gameOverList) {
-        const Player* seat = gamePlay.playerOnChair(hostValue::chair(record, "winnerChairID").value_or(0));
+        const Player* seat = gamePlay.seats().playerOnChair(hostValue::chair(record, "winnerChairID").value_or(0));
         if (seat && seat->isOwnSeat() && amountOf(record) >= 1)
-            gamePlay.showHighlighCards(hostValue::text(record, "winnerBestCards"), handTypeOf(record), false, "");
+            gamePlay.board().showHighlighCards(hostValue::text(record, "winnerBestCards"), handTypeOf(record), false,
+                                               "");
     }
 }
 
@@ -222,7 +223,7 @@ void GameOver::showOtherPlayerCards() {
         bool inShowdown =
             hostValue::text(record, "userIsFolded") == "false" && hostValue::text(record, "userIsPlaying") == "true";
         if (!inShowdown || !hostValue::flag(record, "showCards") || cards.size() != 2) continue;
-        Player* seat = gamePlay->playerOnChair(chair);
+        Player* seat = gamePlay->seats().playerOnChair(chair);
         if (!seat) continue;
         if (seat->isOwnSeat()) {
             seat->updateTurnTextLabel(hostValue::text(record, "winningHandText"));
@@ -283,7 +284,7 @@ void GameOver::collectPlayerCard() {
         if (amount == 0) continue;
         int chair = hostValue::chair(record, "winnerChairID").value_or(0);
         std::vector<std::string> cards = Common::splitString(hostValue::text(record, "winnerHandCards"), ',');
-        Player* seat = gamePlay->playerOnChair(chair);
+        Player* seat = gamePlay->seats().playerOnChair(chair);
         if (!seat) {
             auto same =
                 std::find_if(departed.begin(), departed.end(), [chair](const Departed& d) { return d.chair == chair; });
@@ -307,12 +308,12 @@ void GameOver::collectPlayerCard() {
 
 void GameOver::payDepartedWinner(GamePlay& gamePlay, int recordIndex, int chair, std::int64_t amount) {
     if (chair < 1 || chair > 9) return;
-    int position = gamePlay.seatPositionOf(chair);
+    int position = gamePlay.seats().seatPositionOf(chair);
     auto self = shared_from_this();
-    for (const auto& empty : gamePlay.emptyChairs()) {
+    for (const auto& empty : gamePlay.seats().emptyChairs()) {
         if (empty->screenPosition() != position) continue;
         if (recordIndex == lastWinnerIndex) {
-            gamePlay.playTableAmountGameWinAnimation(kPayoutDelay);
+            gamePlay.pot().playTableAmountGameWinAnimation(kPayoutDelay);
             gamePlay.run(
                 eng::sequence(eng::delay(kPayoutDelay + kResetAfter), eng::call([self] { self->resetGamePlay(); })));
         }
@@ -340,7 +341,7 @@ void GameOver::removeHighCardPreWinner(int recordIndex) {
     const HostEventRecord& record = gameOverList[std::size_t(recordIndex)];
     if (amountOf(record) == 0) return;
     int chair = hostValue::chair(record, "winnerChairID").value_or(0);
-    if (Player* seat = gamePlay->playerOnChair(chair)) {
+    if (Player* seat = gamePlay->seats().playerOnChair(chair)) {
         if (seat->isOwnSeat()) {
             if (seat->firstCard() && seat->secondCard()) {
                 seat->firstCard()->setBorder(false);
@@ -352,13 +353,13 @@ void GameOver::removeHighCardPreWinner(int recordIndex) {
                 second->setBorder(false);
         }
     }
-    gamePlay->removePreWinnerHighCard(hostValue::text(record, "winnerBestCards"));
+    gamePlay->board().removePreWinnerHighCard(hostValue::text(record, "winnerBestCards"));
 }
 
 void GameOver::resetGamePlay() {
     GamePlay* gamePlay = table();
     if (!gamePlay) return;
-    gamePlay->dimLogo(false);
+    gamePlay->felt().dimLogo(false);
     TurnChange().resetGamePlay({{"prevTurnType", "GAME OVER"}});
 }
 
@@ -393,7 +394,7 @@ void GameOver::showWinnerAnimation(int count, float baseDelay) {
 void GameOver::playCoinAmountAnimation(Player* seat, float delay, std::int64_t amount, int recordIndex, int) {
     GamePlay* gamePlay = table();
     if (!gamePlay || !seat) return;
-    if (recordIndex == lastWinnerIndex) gamePlay->playTableAmountGameWinAnimation(kPayoutDelay);
+    if (recordIndex == lastWinnerIndex) gamePlay->pot().playTableAmountGameWinAnimation(kPayoutDelay);
     ChipAmountLayer* pile = wonPile(*gamePlay, seat->serverChair(), seat->contentSize(), seat->screenPlace(), amount);
     if (!pile) return;
     Landing landing = kSeatLanding[landingIndex(seat->screenPlace())];
@@ -438,7 +439,7 @@ void GameOver::playWinSound() {
 void GameOver::showGameOverPlayerAnimation(int recordIndex, int count) {
     GamePlay* gamePlay = table();
     if (!gamePlay || recordIndex < 0 || recordIndex >= int(gameOverList.size())) return;
-    gamePlay->resetRaiseCount();
+    gamePlay->pot().resetRaiseCount();
     if (recordIndex == firstWinnerIndex) endBettingRound(*gamePlay);
 
     const HostEventRecord& record = gameOverList[std::size_t(recordIndex)];
@@ -452,7 +453,7 @@ void GameOver::showGameOverPlayerAnimation(int recordIndex, int count) {
                       static_cast<long long>(amount), bestCards.c_str(), handText.c_str(), bestFive.c_str(), handType);
     if (amount == 0) return;
     bool logBestFive = false;
-    if (const eng::Ref<Player> seat = gamePlay->playerOnChair(chair))
+    if (const eng::Ref<Player> seat = gamePlay->seats().playerOnChair(chair))
         logBestFive = presentWinner(*gamePlay, *seat, record, recordIndex, count);
     std::string logged = logBestFive || hostValue::flag(record, "showCards") ? bestFive : "";
     appendHandHistory(hostValue::text(record, "winningGameId"), logged, hostValue::text(record, "winnerUserName"),
@@ -474,7 +475,7 @@ bool GameOver::presentWinner(GamePlay& table, Player& seat, const HostEventRecor
     CustomCardSprite* secondCard = nullptr;
     if (seat.isOwnSeat()) {
         seat.updateTurnTextLabel(handText);
-        table.showHighlighCards(bestCards, handType, true, bestFive);
+        table.board().showHighlighCards(bestCards, handType, true, bestFive);
         std::vector<std::string> own = Common::splitString(seat.holeCards(), ',');
         if (own.size() >= 2) cards.assign(own.begin(), own.begin() + 2);
         logBestFive = true;
@@ -486,7 +487,7 @@ bool GameOver::presentWinner(GamePlay& table, Player& seat, const HostEventRecor
         }
     } else if (hostValue::flag(record, "showCards") && cards.size() == 2) {
         seat.updateTurnTextLabel(handText);
-        table.showHighlighCards(bestCards, handType, true, bestFive);
+        table.board().showHighlighCards(bestCards, handType, true, bestFive);
         firstCard = dynamic_cast<CustomCardSprite*>(seat.childByTag(kShownCardTag));
         if (firstCard) {
             secondCard = dynamic_cast<CustomCardSprite*>(firstCard->childByTag(kShownSecondCardTag));
@@ -499,12 +500,12 @@ bool GameOver::presentWinner(GamePlay& table, Player& seat, const HostEventRecor
         markSeatCard(*secondCard, cards[1], bestCards, bestFive);
     }
     playCoinAmountAnimation(&seat, kPayoutDelay, amount, recordIndex, count);
-    std::int64_t potAfter = chips::left(table.pot(), amount);
+    std::int64_t potAfter = chips::left(table.pot().amount(), amount);
     eng::Handle<GamePlay> heldTable(&table);
     table.run(eng::sequence(eng::delay(kPayoutDelay), eng::call([self, heldTable, potAfter] {
                                 if (!self->table()) return;
                                 self->playWinSound();
-                                heldTable->playAnimationOfTableAmount(potAfter);
+                                heldTable->pot().playAnimationOfTableAmount(potAfter);
                             })));
     if (recordIndex == lastWinnerIndex) {
         if (winnerCount > 1)
@@ -516,12 +517,12 @@ bool GameOver::presentWinner(GamePlay& table, Player& seat, const HostEventRecor
 }
 
 void GameOver::endBettingRound(GamePlay& gamePlay) {
-    for (const auto& seat : gamePlay.seatedPlayers()) {
+    for (const auto& seat : gamePlay.seats().seatedPlayers()) {
         seat->stopTurnAnimation();
         if (!seat->isOwnSeat() && seat->firstCard()) seat->firstCard()->setVisible(false);
         if (seat->betPile()) seat->betPile()->setVisible(false);
     }
-    gamePlay.resetActionButtons();
+    gamePlay.felt().resetActionButtons();
 }
 
 void GameOver::markSeatCard(CustomCardSprite& card, const std::string& code, const std::string& bestCards,

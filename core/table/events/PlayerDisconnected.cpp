@@ -15,5 +15,5 @@ void PlayerDisconnected::playerDisconnected(HostEventRecord record) {
     }
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
-    table->seePlayerOff(hostValue::chair(record, "chairId").value_or(0), isRemote);
+    table->seats().seePlayerOff(hostValue::chair(record, "chairId").value_or(0), isRemote);
 }

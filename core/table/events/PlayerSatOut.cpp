@@ -8,5 +8,5 @@ void PlayerSatOut::playerSatOut(HostEventRecord record) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     int chair = hostValue::chair(record, "chairId").value_or(0);
-    if (Player* seat = table->playerOnChair(chair)) seat->callBackPlayerSitOut(true);
+    if (Player* seat = table->seats().playerOnChair(chair)) seat->callBackPlayerSitOut(true);
 }

@@ -30,12 +30,12 @@ void PlayerSit::playerSit(HostEventRecord record) {
     bool isRemote = Common::getBoolFromString(hostValue::text(record, "isRemoteUser"));
     std::string token = hostValue::text(record, "userPublicToken");
 
-    std::vector<eng::Ref<Player>> seats = table->seatedPlayers();
+    std::vector<eng::Ref<Player>> seats = table->seats().seatedPlayers();
     for (const auto& seat : seats)
         if (seat->serverChair() == chair || Common::checkStringMatch(seat->publicId(), token))
-            table->unseatPlayer(seat.get());
+            table->seats().unseatPlayer(seat.get());
     // No empty chair carries a number outside the room, and the chairs are not turned round one.
     if (!roomChair) return;
 
-    table->seatPlayer(chair, record, !isRemote);
+    table->seats().seatPlayer(chair, record, !isRemote);
 }

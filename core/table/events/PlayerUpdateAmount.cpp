@@ -30,10 +30,10 @@ void PlayerUpdateAmount::playAnimationAndSetValues(const HostEventRecord& record
     // Both amounts lie within the ledger's range, so their difference cannot overflow.
     std::int64_t difference = newAmount - hostValue::chips(record, "oldTableAmount").value_or(0);
     int chair = hostValue::chair(record, "chairId").value_or(0);
-    Player* seat = table->playerOnChair(chair);
+    Player* seat = table->seats().playerOnChair(chair);
     if (!seat) return;
     seat->updatePlayerTableBalance(newAmount);
     // Chips brought to the own seat left the wallet: the own record follows the server's balance.
-    if (seat == table->ownPlayer()) CppToAndroid::callUserGetBalance(true);
+    if (seat == table->seats().ownPlayer()) CppToAndroid::callUserGetBalance(true);
     seat->showStackChange(difference);
 }

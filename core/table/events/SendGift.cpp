@@ -47,7 +47,7 @@ void SendGift::sendGift(HostEventRecord record) {
     }
     int sender = hostValue::chair(record, "senderChairId").value_or(0);
     // The server has charged the own wallet: the own record follows its balance, whether gifts show or not.
-    if (const Player* own = table->ownPlayer(); own && own->serverChair() == sender)
+    if (const Player* own = table->seats().ownPlayer(); own && own->serverChair() == sender)
         CppToAndroid::callUserGetBalance(true);
     if (Common::getUserDefaultIntegerValue("po_displaygifts", 0) == 0) return;
     int receiver = receiverOf(record);
@@ -57,10 +57,10 @@ void SendGift::sendGift(HostEventRecord record) {
     std::string itemId = hostValue::text(record, "giftItemId");
     int flipped = hostValue::integer(record, "giftIsFlipped") == 1 ? 1 : 0;
 
-    Player* from = table->playerOnChair(sender);
-    if (!from || !from->giftButton() || !table->hasFelt()) return;
+    Player* from = table->seats().playerOnChair(sender);
+    if (!from || !from->giftButton() || !table->felt().laid()) return;
 
-    for (const auto& seat : table->seatedPlayers()) {
+    for (const auto& seat : table->seats().seatedPlayers()) {
         if (receiver != kEveryone && seat->serverChair() != receiver) continue;
         seat->setGiftImageName(picture, categoryId, itemId, flipped);
         eng::Handle<Player> held(seat.get());
@@ -76,7 +76,7 @@ void SendGift::sendGift(HostEventRecord record) {
             bool mirrorSide = seat->screenPlace() == 0 || seat->screenPlace() >= 5;
             if (mirrorSide && flipped == 1) flying->setScaleX(-flying->scaleX());
             flying->setPosition(giftIconPoint(*from));
-            table->layOnFelt(flying, kFlyingZ);
+            table->felt().lay(flying, kFlyingZ);
             flying->run(eng::sequence(eng::moveTo(kFlightSeconds, giftIconPoint(*seat)), eng::removeSelf()));
         }
         seat->run(eng::sequence(eng::delay(kFlightSeconds), eng::call([held] {

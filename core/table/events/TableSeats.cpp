@@ -25,10 +25,10 @@ eng::Vec2 seatPoint(const eng::Node& seat, eng::Vec2 fractions) {
 }
 
 void streamChips(GamePlay& table, eng::Vec2 start, eng::Vec2 target, float delay, int count, int z) {
-    if (!table.hasFelt()) return;
+    if (!table.felt().laid()) return;
     for (int k = 0; k < count; ++k)
-        table.flyChip(kStreamChips[std::size_t(k) % kStreamChips.size()], start, target,
-                      delay + kChipSpacing * float(k), z);
+        table.felt().flyChip(kStreamChips[std::size_t(k) % kStreamChips.size()], start, target,
+                             delay + kChipSpacing * float(k), z);
 }
 
 }  // namespace hand

@@ -21,7 +21,7 @@ constexpr float kCardFoldSeconds = 0.2f;
 void TurnChange::turnChange(HostEventRecord record) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
-    table->dimLogo(true);
+    table->felt().dimLogo(true);
 
     int turnChair = hostValue::chair(record, "turn_chairId").value_or(0);
     int prevChair = hostValue::chair(record, "prevTurnChairId").value_or(0);
@@ -31,16 +31,16 @@ void TurnChange::turnChange(HostEventRecord record) {
     if (auto length = hostValue::turnLength(record, "gameTurnTime")) Common::TURN_TIME = *length;
 
     if (Common::checkStringMatch(prevTurnType, "FIRST_MOVE")) {
-        table->hideWonPiles();
+        table->felt().hideWonPiles();
         resetGamePlay(record);
         setPlayerTableAmountAndCheckZero();
         setBlindAndAnteAmount(record);
-    } else if (Player* prev = table->playerOnChair(prevChair)) {
+    } else if (Player* prev = table->seats().playerOnChair(prevChair)) {
         prev->completeRemoteUserTurn(record);
     }
     // A panel slid away for the own turn comes back once the turn passed on from the own seat, acted or not.
-    Player* next = table->playerOnChair(turnChair);
-    if (Player* own = table->ownPlayer(); own && own->serverChair() == prevChair && next != own)
+    Player* next = table->seats().playerOnChair(turnChair);
+    if (Player* own = table->seats().ownPlayer(); own && own->serverChair() == prevChair && next != own)
         table->moveInCurrentPopUpLayer();
     if (hostValue::has(record, "isLastUser")) return;
     if (next) next->myTurnStart(record);
@@ -48,12 +48,12 @@ void TurnChange::turnChange(HostEventRecord record) {
 
 void TurnChange::freeSeatsNotIn(GamePlay& table, const std::string& userList) {
     std::vector<std::string> tokens = Common::splitString(userList, ',');
-    std::vector<eng::Ref<Player>> seats = table.seatedPlayers();
+    std::vector<eng::Ref<Player>> seats = table.seats().seatedPlayers();
     for (const auto& seat : seats) {
         bool listed = std::any_of(tokens.begin(), tokens.end(), [&](const std::string& token) {
             return !token.empty() && Common::checkStringMatch(token, seat->publicId());
         });
-        if (!listed) table.unseatPlayer(seat.get());
+        if (!listed) table.seats().unseatPlayer(seat.get());
     }
 }
 
@@ -61,16 +61,16 @@ void TurnChange::resetGamePlay(const HostEventRecord& record) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     playCardFoldAnimation(0);
-    std::vector<eng::Ref<Player>> seats = table->seatedPlayers();
+    std::vector<eng::Ref<Player>> seats = table->seats().seatedPlayers();
     for (const auto& seat : seats) seat->resetPlayerToStartNewGame(record);
-    table->clearHandMarks();
+    table->board().clearHandMarks();
 }
 
 void TurnChange::playCardFoldAnimation(float delay) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     float wait = delay;
-    for (const auto& card : table->communityCards()) {
+    for (const auto& card : table->board().communityCards()) {
         eng::Handle<CustomCardSprite> held(card.get());
         card->run(eng::sequence(eng::delay(wait), eng::scaleTo(kCardFoldSeconds, 0, card->scaleY()), eng::call([held] {
                                     if (held) TurnChange().removeGameCardVector(held.get());
@@ -82,13 +82,13 @@ void TurnChange::playCardFoldAnimation(float delay) {
 void TurnChange::removeGameCardVector(CustomCardSprite* card) {
     GamePlay* table = GamePlay::runningTable();
     if (!table || !card) return;
-    table->removeCommunityCard(card);
+    table->board().removeCommunityCard(card);
 }
 
 void TurnChange::setPlayerTableAmountAndCheckZero() {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
-    for (const auto& seat : table->seatedPlayers()) {
+    for (const auto& seat : table->seats().seatedPlayers()) {
         if (seat->dimLayer()) seat->dimLayer()->setVisible(false);
         if (seat->tableChips() == 0) {
             if (seat->dimLayer()) seat->dimLayer()->setVisible(true);
@@ -111,9 +111,9 @@ void TurnChange::setBlindAndAnteAmount(const HostEventRecord& record) {
         seat.setRoundBet(amount);
         seat.showCallAmountWithAnimation(TurnAction::kCall, amount, amount, chips::left(seat.tableChips(), amount));
     };
-    if (Player* seat = table->playerOnChair(bigChair)) post(*seat, "Big blind", big);
-    if (Player* seat = table->playerOnChair(smallChair)) post(*seat, "Small blind", small);
+    if (Player* seat = table->seats().playerOnChair(bigChair)) post(*seat, "Big blind", big);
+    if (Player* seat = table->seats().playerOnChair(smallChair)) post(*seat, "Small blind", small);
     for (const std::string& chair : anteChairs) {
-        if (Player* seat = table->playerOnChair(hostValue::chair(chair).value_or(0))) post(*seat, "Ante", ante);
+        if (Player* seat = table->seats().playerOnChair(hostValue::chair(chair).value_or(0))) post(*seat, "Ante", ante);
     }
 }

@@ -24,15 +24,15 @@ constexpr std::array<const char*, 7> kTurnKeys{"isShowRaiseBtn",      "isShowChe
 
 void resetTable(GamePlay& table) {
     eng::TextureCache::get().clear();  // live sprites keep their pictures
-    for (const auto& seat : table.seatedPlayers()) {
+    for (const auto& seat : table.seats().seatedPlayers()) {
         seat->stopActions();
         seat->removeChatMessage();
     }
-    for (const auto& card : table.communityCards()) card->stopActions();
+    for (const auto& card : table.board().communityCards()) card->stopActions();
     table.clearSeatsChairsAndCards();
     table.initializeVariables();
-    table.hideHandName();
-    table.addTableChairs();
+    table.board().hideHandName();
+    table.seats().addTableChairs();
 }
 
 /// The public tokens of the other players still in the hand, each followed by a comma.
@@ -109,9 +109,9 @@ void UpdateGameState::applyTableRecord(GamePlay& table, const HostEventRecords& 
                                        bool ownPlaying) {
     bool inHand = hostValue::flag(extra, "gameStatus");
     if (inHand)
-        table.callBackDistributeCards({{"cards", hostValue::text(extra, "cards")},
-                                       {"animationDuration", "0"},
-                                       {"usersList", dealtTokens(users)}});
+        table.board().callBackDistributeCards({{"cards", hostValue::text(extra, "cards")},
+                                               {"animationDuration", "0"},
+                                               {"usersList", dealtTokens(users)}});
 
     std::string board = hostValue::text(extra, "tableCards");
     if (inHand && !board.empty() && !Common::checkStringMatch(board, kNotFound)) {
@@ -122,7 +122,7 @@ void UpdateGameState::applyTableRecord(GamePlay& table, const HostEventRecords& 
                                     {"animationDuration", "0"}};
         eng::Handle<GamePlay> held(&table);
         table.run(eng::sequence(eng::delay(kBoardDelay), eng::call([held, boardRecord] {
-                                    if (held) held->callBackShowTableCards(boardRecord);
+                                    if (held) held->board().callBackShowTableCards(boardRecord);
                                 })));
     }
 
@@ -138,7 +138,7 @@ void UpdateGameState::applyTableRecord(GamePlay& table, const HostEventRecords& 
     }
 
     std::int64_t roundBets = 0;
-    std::vector<eng::Ref<Player>> seats = table.seatedPlayers();
+    std::vector<eng::Ref<Player>> seats = table.seats().seatedPlayers();
     for (const auto& seat : seats) {
         // Paired by chair: a record that seated nobody must not shift balances onto other seats.
         const HostEventRecord* user = userOnChair(users, seat->serverChair());
@@ -149,17 +149,17 @@ void UpdateGameState::applyTableRecord(GamePlay& table, const HostEventRecords& 
             bool isRemote = hostValue::text(*user, "isRemoteUser") == "true";
             if (inHand) seat->updateTimer(turnTimer, isRemote, barRecord);
             if (isRemote)
-                table.offerTurnButtons(
+                table.felt().offerTurnButtons(
                     ownPlaying ? GamePlayButtonsLayer::kCheckBoxMode : GamePlayButtonsLayer::kTextMode, barRecord,
                     ownPlaying ? "" : GamePlayButtonsLayer::kWaitText);
             else
-                table.offerTurnButtons(GamePlayButtonsLayer::kTurnMode, barRecord);
+                table.felt().offerTurnButtons(GamePlayButtonsLayer::kTurnMode, barRecord);
         } else if (seat->serverChair() == prevChair) {
             seat->updateTurnTextLabel(hostValue::text(extra, "prevTurnText"));
         }
     }
     if (inHand)
-        table.playAnimationOfTableAmount(
+        table.pot().playAnimationOfTableAmount(
             std::max<std::int64_t>(0, hostValue::chips(extra, "tableAmount").value_or(0) - roundBets));
 }
 

@@ -103,7 +103,7 @@ void EmojiLayer::clickOnEmojiIcons(eng::Node* sender) {
 }
 
 void EmojiLayer::clickOnTakeGameIcon(eng::Node* sender) {
-    if (auto* table = dynamic_cast<GamePlay*>(parent())) table->requestBuyIn();
+    if (auto* table = dynamic_cast<GamePlay*>(parent())) table->buyIn().request();
     CppToAndroid::callAndroidMethod("getTakeIntoGameDetails", {{"funcName", "getTakeIntoGameDetails"}});
     removeLayer(sender);
 }

@@ -41,7 +41,7 @@ bool GiftItemDetailsLayer::init(int newItemId, int newCategoryId, bool newAtTabl
 
 int GiftItemDetailsLayer::seatCount() {
     auto* table = GamePlay::runningTable();
-    return table ? static_cast<int>(table->seatedPlayers().size()) : 1;
+    return table ? static_cast<int>(table->seats().seatedPlayers().size()) : 1;
 }
 
 void GiftItemDetailsLayer::createComponents() {

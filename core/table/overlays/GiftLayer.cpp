@@ -207,10 +207,10 @@ void GiftLayer::showItemDetails(eng::Node* node) {
 void GiftLayer::sendGift(bool forAll, const std::string& giftIconName, int itemId, int categoryId, int flipped) {
     auto* table = GamePlay::runningTable();
     if (!table) return;
-    if (storedAtTable && table->ownPlayer()) {
+    if (storedAtTable && table->seats().ownPlayer()) {
         CppToAndroid::callAndroidMethod("sendGift",
                                         {{"funcName", "sendGift"},
-                                         {"senderChairId", std::to_string(table->ownPlayer()->serverChair())},
+                                         {"senderChairId", std::to_string(table->seats().ownPlayer()->serverChair())},
                                          {"receiveChairId", forAll ? "-1" : std::to_string(storedReceiverChair)},
                                          {"giftIconName", giftIconName},
                                          {"giftCategoryId", std::to_string(categoryId)},

@@ -125,7 +125,7 @@ void RightMenuLayer::addAboveTable(eng::Node* node) {
 
 void RightMenuLayer::standUp() {
     if (!seated || !ownPlayer) return;
-    if (auto* table = GamePlay::runningTable()) table->standUpFromMenu();
+    if (auto* table = GamePlay::runningTable()) table->seats().standUpFromMenu();
     ownPlayer->removePlayer("standUp");
 }
 

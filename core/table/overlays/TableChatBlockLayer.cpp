@@ -25,7 +25,7 @@ void showSwitch(eng::Button* button, bool on) {
 }
 
 bool isOwnSeat(const Player* player, const GamePlay* table) {
-    return player && player == table->ownPlayer();
+    return player && player == table->seats().ownPlayer();
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ void TableChatBlockLayer::createComponents(GamePlay* newTable) {
         if (eng::Node* frame = root->childByName("photoFrame" + std::to_string(k))) frame->setVisible(false);
 
     int number = 0;
-    for (const auto& player : newTable->seatedPlayers()) {
+    for (const auto& player : newTable->seats().seatedPlayers()) {
         ++number;
         if (!isOwnSeat(player.get(), newTable)) addPhoto(player.get(), number);
     }
@@ -142,7 +142,7 @@ void TableChatBlockLayer::updateBlockChatStatus(eng::Node* photo) {
 bool TableChatBlockLayer::everyoneMuted() const {
     if (Common::getUserDefaultIntegerValue(kDealerKey, 0) != 0) return false;
     if (!table) return true;
-    for (const auto& player : table->seatedPlayers())
+    for (const auto& player : table->seats().seatedPlayers())
         if (!isOwnSeat(player.get(), table.get()) && !player->getPlayerChatStatus()) return false;
     return true;
 }
@@ -158,7 +158,7 @@ void TableChatBlockLayer::toggleChatBlockStatus(eng::Node* sender) {
 void TableChatBlockLayer::setAll(bool muted) {
     Common::setUserDefaultIntegerValue(kDealerKey, muted ? 0 : 1);
     if (table) {
-        for (const auto& player : table->seatedPlayers())
+        for (const auto& player : table->seats().seatedPlayers())
             if (!isOwnSeat(player.get(), table.get())) player->updateTableChatStatus(muted);
     }
     for (auto& each : photos) showLock(each.frame.get(), muted);

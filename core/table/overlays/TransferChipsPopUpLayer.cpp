@@ -288,7 +288,7 @@ void TransferChipsPopUpLayer::onTransferChipsRequestCompleted(const eng::Json& r
 }
 
 void TransferChipsPopUpLayer::clearTableBuyInFlags() {
-    if (auto* table = GamePlay::runningTable()) table->endBuyIn();
+    if (auto* table = GamePlay::runningTable()) table->buyIn().end();
 }
 
 void TransferChipsPopUpLayer::clickOnCloseBtn(eng::Node*) {
@@ -296,7 +296,7 @@ void TransferChipsPopUpLayer::clickOnCloseBtn(eng::Node*) {
     if (storedPopupType != kTransfer) {
         clearTableBuyInFlags();
         auto* table = GamePlay::runningTable();
-        if (Player* own = table ? table->ownPlayer() : nullptr) {
+        if (Player* own = table ? table->seats().ownPlayer() : nullptr) {
             if (storedPopupType == kFirstBuyIn || own->tableChips() < 1) own->removePlayer("standUp");
         }
     }

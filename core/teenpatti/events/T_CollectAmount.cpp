@@ -21,7 +21,7 @@ constexpr std::array kChipImages{"chips-blue.png", "chips-green.png", "chips-red
 
 void T_CollectAmount::T_collectPlayerAmountOnTable(Player* seat, bool, float delay) {
     GamePlay* table = GamePlay::runningTable();
-    if (!seat || !table || !table->hasFelt()) return;
+    if (!seat || !table || !table->felt().laid()) return;
     ChipAmountLayer* pile = seat->betPile();
     if (!pile || !pile->isVisible()) return;
     if (!TisCollectSoundPlay) {
@@ -33,17 +33,17 @@ void T_CollectAmount::T_collectPlayerAmountOnTable(Player* seat, bool, float del
     const eng::Vec2 chipPoint = pile->getChipSpritePositionWithPlayer();
     const eng::Vec2 from{seat->position().x - 0.5f * seatSize.width + chipPoint.x,
                          seat->position().y - 0.5f * seatSize.height + chipPoint.y};
-    const eng::Vec2 to = table->potChipPoint().value_or(eng::Vec2{});
+    const eng::Vec2 to = table->pot().chipPoint().value_or(eng::Vec2{});
     for (const char* image : kChipImages) {
-        table->flyChip(image, from, to, t);
+        table->felt().flyChip(image, from, to, t);
         t += kChipGap;
     }
-    table->updateTableAmount(seat->roundBet());
+    table->pot().add(seat->roundBet());
     seat->setRoundBet(0);
     // The pot shows its total when the chips arrive: by then later stakes may have added to it.
     eng::Handle<GamePlay> shown(table);
     table->run(eng::sequence(eng::delay(t), eng::call([shown] {
-                                 if (shown) shown->playAnimationOfTableAmount(shown->pot());
+                                 if (shown) shown->pot().playAnimationOfTableAmount(shown->pot().amount());
                              })));
     pile->run(eng::sequence(eng::delay(t), eng::callOn([](eng::Node& node) {
                                 if (auto* layer = dynamic_cast<ChipAmountLayer*>(&node))
@@ -55,7 +55,7 @@ void T_CollectAmount::T_collectAmount(HostEventRecord) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     TisCollectSoundPlay = false;
-    for (const auto& seat : std::vector<eng::Ref<Player>>(table->seatedPlayers()))
+    for (const auto& seat : std::vector<eng::Ref<Player>>(table->seats().seatedPlayers()))
         T_collectPlayerAmountOnTable(seat.get(), true, kWholeTableDelay);
     TisCollectSoundPlay = false;
 }

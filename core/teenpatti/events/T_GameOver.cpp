@@ -66,13 +66,13 @@ void T_GameOver::T_gameOver(HostEventRecords list) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     T_gamePlaySceneObj = table;
-    for (const auto& seat : std::vector<eng::Ref<Player>>(table->seatedPlayers())) seat->stopTurnAnimation();
-    for (const auto& seat : std::vector<eng::Ref<Player>>(table->seatedPlayers())) {
+    for (const auto& seat : std::vector<eng::Ref<Player>>(table->seats().seatedPlayers())) seat->stopTurnAnimation();
+    for (const auto& seat : std::vector<eng::Ref<Player>>(table->seats().seatedPlayers())) {
         if (seat->isOwnSeat() || !seat->firstCard()) continue;
         seat->T_removeSeenBadge(seat.get());
         seat->firstCard()->setVisible(false);
     }
-    table->resetActionButtons();
+    table->felt().resetActionButtons();
     auto self = shared_from_this();
     float gaps = 0;
     int paid = 0;
@@ -106,7 +106,7 @@ void T_GameOver::T_showGameOverPlayerCards(int index) {
     const bool threeCards = codes.size() == 3 && std::ranges::all_of(codes, [](const std::string& c) {
                                 return CustomCardSprite::isCardCode(c);
                             });
-    Player* seat = table->playerOnChair(chair);
+    Player* seat = table->seats().playerOnChair(chair);
     if (!seat) return;
     if (seat->isOwnSeat() && !seat->isBlind()) {
         if (amount > 0) T_raiseOwnCards(seat, best);
@@ -166,22 +166,22 @@ void T_GameOver::T_payWinner(GamePlay* table, Player* seat, std::int64_t amount,
     Common::printCall("DEBUGG::GAME OVER ::%lld,,%s,,%s", static_cast<long long>(amount), handText.c_str(),
                       seat->getPlayerName().c_str());
     seat->updateTurnTextLabel(Common::checkStringMatch(handText, kNotFound) ? "" : handText);
-    table->T_showHandName(Common::checkStringMatch(handText, kNotFound) ? "" : handText);
+    table->board().T_showHandName(Common::checkStringMatch(handText, kNotFound) ? "" : handText);
     GameOver::showWinningCardAnimation(*seat, nextDelay);
     const float duration = T_playCoinAmountAnimation(seat, nextDelay, amount);
     // Several winners share the pot: each takes his part of what is left.
-    const std::int64_t remainder = chips::left(potLeft.value_or(table->pot()), amount);
+    const std::int64_t remainder = chips::left(potLeft.value_or(table->pot().amount()), amount);
     potLeft = remainder;
     Common::printCall("DEBUGG::GAME OVER::%lld,%lld,%lld", static_cast<long long>(remainder),
-                      static_cast<long long>(table->pot()), static_cast<long long>(amount));
+                      static_cast<long long>(table->pot().amount()), static_cast<long long>(amount));
     const float delay = nextDelay;
     auto self = shared_from_this();
     eng::Handle<GamePlay> shown(table);
     table->run(eng::sequence(eng::delay(delay), eng::call([self, shown, remainder, delay] {
                                  self->T_playWinSound();
                                  if (!shown) return;
-                                 shown->playAnimationOfTableAmount(remainder);
-                                 shown->playTableAmountGameWinAnimation(delay);
+                                 shown->pot().playAnimationOfTableAmount(remainder);
+                                 shown->pot().playTableAmountGameWinAnimation(delay);
                              })));
     nextDelay = static_cast<float>(static_cast<double>(nextDelay) + (duration + kAfterCoins));
 }
@@ -189,14 +189,14 @@ void T_GameOver::T_payWinner(GamePlay* table, Player* seat, std::int64_t amount,
 float T_GameOver::T_playCoinAmountAnimation(Player* seat, float delay, std::int64_t amount) {
     GamePlay* table = T_gamePlaySceneObj.get();
     float last = delay;
-    if (const std::optional<eng::Vec2> pot = table ? table->potChipPoint() : std::nullopt) {
+    if (const std::optional<eng::Vec2> pot = table ? table->pot().chipPoint() : std::nullopt) {
         const eng::Vec2 from = *pot;
         const eng::Size size = seat->contentSize();
         const eng::Vec2 to{seat->position().x - size.width * 0.5f + size.width * 0.8f,
                            seat->position().y - size.height * 0.5f + size.height * 0.25f};
         float wait = delay;
         for (int k = 0; k < kCoins; ++k) {
-            table->flyChip(kCoinImages[static_cast<std::size_t>(k) % kCoinImages.size()], from, to, wait);
+            table->felt().flyChip(kCoinImages[static_cast<std::size_t>(k) % kCoinImages.size()], from, to, wait);
             wait += kCoinGap;
         }
         last = wait;
@@ -225,7 +225,7 @@ void T_GameOver::T_removeGameOverCards(CustomCardSprite* card) {
 void T_GameOver::T_resetGamePlay() {
     GamePlay* table = T_gamePlaySceneObj.get();
     if (!table) return;
-    table->dimLogo(false);
+    table->felt().dimLogo(false);
     T_TurnChange().T_resetGamePlay({{"prevTurnType", "GAME OVER"}});
 }
 

@@ -42,16 +42,16 @@ void T_PlayerSideShow::T_playerSideShow(HostEventRecord record, bool live) {
                           hostValue::text(record, "prevUserMoneyOnTableForThisRound").c_str(),
                           hostValue::text(record, "prevUserMoneyBalance").c_str());
     }
-    if (const eng::Ref<Player> asker = live ? table->playerOnChair(requester) : nullptr) {
+    if (const eng::Ref<Player> asker = live ? table->seats().playerOnChair(requester) : nullptr) {
         table->showSideShowMessage(bannerName(*asker) + " has requested a sideshow", kRequestBanner);
         if (!asker->isOwnSeat()) asker->T_completeRemoteUserTurn(turn, asker.get());
         asker->T_showSparkLoader(record, asker.get(), false);
     }
-    const eng::Ref<Player> asked(table->playerOnChair(requested));
+    const eng::Ref<Player> asked(table->seats().playerOnChair(requested));
     if (!asked) return;
     if (asked->isOwnSeat()) {
         asked->T_showSideShowLoader(record, asked.get(), true);
-        table->T_offerTurnButtons(T_GamePlayButtonsLayer::kSideShowAnswerMode, record);
+        table->felt().T_offerTurnButtons(T_GamePlayButtonsLayer::kSideShowAnswerMode, record);
     } else {
         asked->T_showSparkLoader(record, asked.get(), false);
     }

@@ -20,14 +20,14 @@ constexpr int kAcceptedBanner = 2;
 constexpr int kDeclinedBanner = 3;
 
 std::vector<eng::Ref<Player>> seatsOf(const GamePlay& table) {
-    return table.seatedPlayers();  // a copy: a step may change the table's list
+    return table.seats().seatedPlayers();  // a copy: a step may change the table's list
 }
 
 void showSideShowOutcome(GamePlay& table, const HostEventRecord& record) {
     const auto requester = hostValue::chair(record, "requesterChairID").value_or(0);
     const auto requested = hostValue::chair(record, "requestedChairID").value_or(0);
-    if (Player* asker = table.playerOnChair(requester)) asker->T_removeSparkBar();
-    const eng::Ref<Player> asked(table.playerOnChair(requested));
+    if (Player* asker = table.seats().playerOnChair(requester)) asker->T_removeSparkBar();
+    const eng::Ref<Player> asked(table.seats().playerOnChair(requested));
     if (!asked || !record.contains("sideShowActionResponse")) return;
     Player& seat = *asked;
     const int code = TeenPattiAction::codeOf(hostValue::text(record, "sideShowActionResponse"));
@@ -49,7 +49,7 @@ void showSideShowOutcome(GamePlay& table, const HostEventRecord& record) {
 void T_TurnChange::T_turnChange(HostEventRecord record) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
-    table->dimLogo(true);
+    table->felt().dimLogo(true);
     applyTurnTime(record);
     if (matches(record, "prevTurnType", "FIRST_MOVE")) {
         T_setPlayerTableAmountAndCheckZero();
@@ -63,7 +63,8 @@ void T_TurnChange::T_turnChange(HostEventRecord record) {
     }
     Player* next = seatOf(*table, record, "turn_chairId");
     // A panel slid away for the own turn comes back once the turn passed on from the own seat, acted or not.
-    if (Player* own = table->ownPlayer(); own && own == seatOf(*table, record, "prevTurnChairId") && next != own)
+    if (Player* own = table->seats().ownPlayer();
+        own && own == seatOf(*table, record, "prevTurnChairId") && next != own)
         table->moveInCurrentPopUpLayer();
     if (next) next->T_myTurnStart(record, next);
 }
@@ -98,8 +99,8 @@ void T_TurnChange::T_resetGamePlay(HostEventRecord record) {
     GamePlay* table = GamePlay::runningTable();
     if (!table) return;
     for (const auto& seat : seatsOf(*table)) seat->T_resetPlayerToStartNewGame(record, seat.get());
-    table->clearHandMarks();
-    table->hidePotFrame();
+    table->board().clearHandMarks();
+    table->pot().hideFrame();
     // A banner of the last hand never stays into the next.
     table->removeSideShowMessage();
 }

@@ -28,8 +28,8 @@ constexpr const char* kOwnTurnKeys[] = {"isMyTurn",          "isShowPackBtn",   
 void clearTable(GamePlay& table) {
     table.clearSeatsChairsAndCards();
     table.initializeVariables();
-    table.hideHandName();
-    table.addTableChairs();
+    table.board().hideHandName();
+    table.seats().addTableChairs();
 }
 
 std::string dealList(const HostEventRecords& users) {
@@ -94,11 +94,11 @@ void askForSideShow(const HostEventRecord& state) {
 /// otherwise the waiting text.
 void showTurnOnBar(GamePlay& table, bool remoteTurn, bool ownPlaying, const HostEventRecord& bar) {
     if (!remoteTurn) {
-        table.T_offerTurnButtons(T_GamePlayButtonsLayer::kTurnMode, bar);
+        table.felt().T_offerTurnButtons(T_GamePlayButtonsLayer::kTurnMode, bar);
     } else if (ownPlaying) {
-        table.T_offerTurnButtons(T_GamePlayButtonsLayer::kWaitingMode, bar);
+        table.felt().T_offerTurnButtons(T_GamePlayButtonsLayer::kWaitingMode, bar);
     } else {
-        table.T_offerTurnButtons(T_GamePlayButtonsLayer::kMessageMode, bar, kWaitText);
+        table.felt().T_offerTurnButtons(T_GamePlayButtonsLayer::kMessageMode, bar, kWaitText);
     }
 }
 
@@ -131,7 +131,7 @@ void T_UpdateGameState::T_updateGameState(HostEventRecords users, HostEventRecor
         if (sideShowWaits) askForSideShow(state);
         const int requester = hostValue::chair(state, "requesterChairID").value_or(0);
         std::int64_t roundTotal = 0;
-        for (const auto& seatRef : std::vector<eng::Ref<Player>>(table->seatedPlayers())) {
+        for (const auto& seatRef : std::vector<eng::Ref<Player>>(table->seats().seatedPlayers())) {
             Player& seat = *seatRef;
             const HostEventRecord* user = recordOf(seat, users);
             if (!user) continue;
@@ -149,7 +149,7 @@ void T_UpdateGameState::T_updateGameState(HostEventRecords users, HostEventRecor
             }
         }
         if (running)
-            table->playAnimationOfTableAmount(
+            table->pot().playAnimationOfTableAmount(
                 std::max<std::int64_t>(0, hostValue::chips(state, "tableAmount").value_or(0) - roundTotal));
         eng::Handle<GamePlay> later(table);
         table->run(eng::sequence(eng::delay(kLoaderDelay), eng::call([later] {

@@ -16,7 +16,7 @@ public:
         auto* player = eng::Node::make<Player>();
         player->updatePlayerTableBalance(tableChips);
         addChild(player);
-        storedOwnPlayer = player;
+        seats().setOwnPlayer(player);
         return player;
     }
     TransferChipsPopUpLayer* openAmountPopup(int type) {
@@ -24,11 +24,7 @@ public:
         addChild(popup, 0, "TRANSFER_CHIPS_LAYER");
         return popup;
     }
-    void openNotEnoughChips() {
-        auto* popup = eng::Node::create();
-        addChild(popup);
-        storedNotEnoughChipsPopup = popup;
-    }
+    void openNotEnoughChips() { buyIn().showNotEnoughPopup(); }
 };
 
 void handEnds() {
@@ -47,10 +43,10 @@ TEST(HandEnd, AFirstBuyInLeftOpenClosesAtTheSecondHandEnd) {
     table->seatOwnPlayer(0);
     table->openAmountPopup(TransferChipsPopUpLayer::kFirstBuyIn);
     handEnds();
-    EXPECT_EQ(table->idleBuyInHands(), 1);
+    EXPECT_EQ(table->buyIn().idleHands(), 1);
     EXPECT_TRUE(amountPopupOpen(table));
     handEnds();
-    EXPECT_EQ(table->idleBuyInHands(), 0);
+    EXPECT_EQ(table->buyIn().idleHands(), 0);
     EXPECT_FALSE(amountPopupOpen(table));
 }
 
@@ -59,12 +55,12 @@ TEST(HandEnd, AHandEndWithNothingOpenStartsTheCountAgain) {
     auto* table = showScene<Table>(GamePlay::kSceneName);
     table->openNotEnoughChips();
     handEnds();
-    EXPECT_EQ(table->idleBuyInHands(), 1);
-    auto* popup = table->notEnoughChipsPopup();
+    EXPECT_EQ(table->buyIn().idleHands(), 1);
+    auto* popup = table->buyIn().notEnoughChipsPopup();
     popup->removeFromParent();
     stage.frames();
     handEnds();
-    EXPECT_EQ(table->idleBuyInHands(), 0);
+    EXPECT_EQ(table->buyIn().idleHands(), 0);
 }
 
 TEST(HandEnd, ARepeatBuyInOverASeatWithChipsNeverCounts) {
@@ -73,7 +69,7 @@ TEST(HandEnd, ARepeatBuyInOverASeatWithChipsNeverCounts) {
     table->seatOwnPlayer(1500);
     table->openAmountPopup(TransferChipsPopUpLayer::kRepeatBuyIn);
     for (int i = 0; i < 3; ++i) handEnds();
-    EXPECT_EQ(table->idleBuyInHands(), 0);
+    EXPECT_EQ(table->buyIn().idleHands(), 0);
     EXPECT_TRUE(amountPopupOpen(table));
 }
 
@@ -83,7 +79,7 @@ TEST(HandEnd, ARepeatBuyInWithNoOwnSeatCountsAsNoChips) {
     auto* table = showScene<Table>(GamePlay::kSceneName);
     table->openAmountPopup(TransferChipsPopUpLayer::kRepeatBuyIn);
     handEnds();
-    EXPECT_EQ(table->idleBuyInHands(), 1);
+    EXPECT_EQ(table->buyIn().idleHands(), 1);
     handEnds();
     EXPECT_FALSE(amountPopupOpen(table));
 }
@@ -94,11 +90,11 @@ TEST(HandEnd, NothingCountsWhileTheTableRebuildsOrOffTheTable) {
     table->openAmountPopup(TransferChipsPopUpLayer::kFirstBuyIn);
     Common::isReconnectCall = true;
     handEnds();
-    EXPECT_EQ(table->idleBuyInHands(), 0);
+    EXPECT_EQ(table->buyIn().idleHands(), 0);
     Common::isReconnectCall = false;
     handEnds();
-    EXPECT_EQ(table->idleBuyInHands(), 1);
+    EXPECT_EQ(table->buyIn().idleHands(), 1);
     AndroidToCpp::callFromAndroidArrayMapDetails({}, "getLobbies");
     AndroidToCpp::callFromAndroidArrayMapDetails({}, "game-overs");
-    EXPECT_EQ(table->idleBuyInHands(), 1);
+    EXPECT_EQ(table->buyIn().idleHands(), 1);
 }

@@ -28,8 +28,8 @@ struct BarTable {
         table = GamePlay::createScene();
         eng::Director::get().replaceScene(table);
         stage.frames(1);
-        bar = table->actionButtons();
-        own = table->seatPlayer(1, {{"userMoney", "10000"}}, true);
+        bar = table->felt().actionBar();
+        own = table->seats().seatPlayer(1, {{"userMoney", "10000"}}, true);
         stage.frames(1);
     }
 
@@ -243,7 +243,7 @@ TEST(RaiseSlider, PotButtonsAboveTheMaximumOrOfAnEmptyPotAreGreyedAndIgnored) {
                    Case{0, 1, 1000, RaiseSliderLayer::kFullPotTag, ""},
                    Case{1000, 400, 1000, RaiseSliderLayer::kHalfPotTag, "500"}}) {
         BarTable t;
-        t.table->playAnimationOfTableAmount(c.pot);
+        t.table->pot().playAnimationOfTableAmount(c.pot);
         t.bar->updateButtons(GamePlayButtonsLayer::kTurnMode, kCallTurn, "");
         auto* panel = RaiseSliderLayer::create(100000, c.minimum, c.maximum);
         t.table->addChild(panel);
@@ -260,7 +260,7 @@ TEST(RaiseSlider, PotButtonsAboveTheMaximumOrOfAnEmptyPotAreGreyedAndIgnored) {
 
 TEST(RaiseSlider, PotButtonsReadThePotOfTheTableThePanelLiesOn) {
     BarTable t;
-    t.table->playAnimationOfTableAmount(1000);
+    t.table->pot().playAnimationOfTableAmount(1000);
     eng::Ref<GamePlay> other(eng::Node::make<GamePlay>());  // a table that is not the one showing, its pot empty
     struct Case {
         GamePlay* table;

@@ -108,14 +108,14 @@ TEST(ChipPile, AWonAmountStaysOnThePlateBesideTheChipOnEitherSide) {
 TEST(ChipPile, AFlyingChipUsesTheTablesRaiseCountAndLandsInThePile) {
     Stage stage;
     GamePlay* table = runTable(stage);
-    for (int raise = 0; raise < 3; ++raise) table->countRaise();
+    for (int raise = 0; raise < 3; ++raise) table->pot().countRaise();
     auto* pile = pileOn(table, 2);
     pile->playChipSpriteMoveAnimation({1200, 540});
     EXPECT_FALSE(pile->chipSprite()->isVisible());
     // The flying chip is the table's one sprite child beside its backdrop.
     eng::Node* flying = nullptr;
     for (const auto& child : table->children())
-        if (auto* sprite = dynamic_cast<eng::Sprite*>(child.get()); sprite && child.get() != table->backdrop())
+        if (auto* sprite = dynamic_cast<eng::Sprite*>(child.get()); sprite && child.get() != table->felt().backdrop())
             flying = sprite;
     ASSERT_NE(flying, nullptr);
     EXPECT_EQ(static_cast<eng::Sprite*>(flying)->file(), "chipsNumbers/chips3.png");
@@ -132,9 +132,9 @@ TEST(ChipPile, OffTheTableTheChipIsNumberOneAndAtItRaisesCycleThePictures) {
     Stage stage;
     EXPECT_EQ(ChipAmountLayer::chipImageIndex(), 1);
     GamePlay* table = runTable(stage);
-    for (int raise = 0; raise < 8; ++raise) table->countRaise();
+    for (int raise = 0; raise < 8; ++raise) table->pot().countRaise();
     EXPECT_EQ(ChipAmountLayer::chipImageIndex(), 8);
-    table->countRaise();  // past the last picture, the first again
+    table->pot().countRaise();  // past the last picture, the first again
     EXPECT_EQ(ChipAmountLayer::chipImageIndex(), 0);
 }
 

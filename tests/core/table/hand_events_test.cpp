@@ -63,11 +63,11 @@ struct HandTable {
     void sit(int chair, const std::string& token, const std::string& money, bool own = false) {
         event(sitRecord(chair, token, money, own));
     }
-    Player* seat(int chair) const { return table->playerOnChair(chair); }
+    Player* seat(int chair) const { return table->seats().playerOnChair(chair); }
     /// The amounts of the won piles on the felt that show.
     std::vector<std::string> shownWonPiles() const {
         std::vector<std::string> shown;
-        for (const auto& child : table->tablePicture()->children()) {
+        for (const auto& child : table->felt().picture()->children()) {
             auto* pile = dynamic_cast<ChipAmountLayer*>(child.get());
             if (pile && pile->isVisible() && pile->amountLabel()) shown.emplace_back(pile->amountLabel()->text());
         }
@@ -143,13 +143,13 @@ TEST(HandEvents, SeatsThatChangeWhileASnapshotWaitsStayChanged) {
         t.stage.wait(2.5f);
         ASSERT_NE(t.seat(3), nullptr) << c.what;
         EXPECT_EQ(t.seat(c.chair) != nullptr, c.seated) << c.what;
-        EXPECT_EQ(t.table->seatedPlayers().size(), c.seated ? 3u : 1u) << c.what;
+        EXPECT_EQ(t.table->seats().seatedPlayers().size(), c.seated ? 3u : 1u) << c.what;
     }
 }
 
 TEST(HandEvents, AfterAStandUpSeatsStillGlideOnceASnapshotHasRebuiltTheTable) {
     HandTable t;
-    t.table->standUpFromMenu();
+    t.table->seats().standUpFromMenu();
     HostEventRecord ravi = HandTable::sitRecord(3, "ravi", "300");
     ravi.erase("cmd");
     AndroidToCpp::callFromAndroidMapsArray({ravi}, {});
@@ -167,7 +167,7 @@ TEST(HandEvents, AfterAStandUpSeatsStillGlideOnceASnapshotHasRebuiltTheTable) {
 // Moves add up in the engine, so a glide that began before the last one ended must not carry a seat past its place.
 TEST(HandEvents, SeatsThatTurnRoundAgainMidGlideEndAtTheirPlace) {
     HandTable t;
-    t.table->standUpFromMenu();
+    t.table->seats().standUpFromMenu();
     t.sit(3, "ravi", "300");
     t.stage.wait(0.5f);
     t.sit(6, "me", "5000", true);
@@ -175,7 +175,7 @@ TEST(HandEvents, SeatsThatTurnRoundAgainMidGlideEndAtTheirPlace) {
     t.sit(8, "me", "5000", true);
     t.stage.wait(0.5f);
     ASSERT_NE(t.seat(3), nullptr);
-    EXPECT_EQ(t.seat(3)->position(), t.table->seatPlace(t.table->seatPositionOf(3)));
+    EXPECT_EQ(t.seat(3)->position(), t.table->seats().seatPlace(t.table->seats().seatPositionOf(3)));
     EXPECT_EQ(t.seat(3)->runningActions(), 0u);
 }
 
@@ -261,11 +261,11 @@ TEST(HandEvents, ATurnLengthOrTimeUsedNoTurnHasLeavesTheTurnAsAMissingKeyWould) 
 TEST(HandEvents, ALeaveOfAChairWithoutASeatAddsNoEmptyChair) {
     HandTable t;
     t.sit(6, "ravi", "900");
-    const std::size_t chairs = t.table->emptyChairs().size();
+    const std::size_t chairs = t.table->seats().emptyChairs().size();
     t.event({{"cmd", "leave-room"}, {"chairId", "4"}, {"isRemoteUser", "true"}});
-    EXPECT_EQ(t.table->emptyChairs().size(), chairs);
+    EXPECT_EQ(t.table->seats().emptyChairs().size(), chairs);
     t.event({{"cmd", "stand-up"}, {"chairId", "6"}, {"isRemoteUser", "true"}});
-    EXPECT_EQ(t.table->emptyChairs().size(), chairs + 1);
+    EXPECT_EQ(t.table->seats().emptyChairs().size(), chairs + 1);
     EXPECT_EQ(t.seat(6), nullptr);
 }
 
@@ -275,14 +275,14 @@ TEST(HandEvents, AnOwnSeatOnAChairNoRoomHasSeatsNobodyAndLeavesTheChairsWhereThe
         HandTable t;
         t.sit(6, "ravi", "900");
         std::vector<int> positions;
-        for (const auto& empty : t.table->emptyChairs()) positions.push_back(empty->screenPosition());
+        for (const auto& empty : t.table->seats().emptyChairs()) positions.push_back(empty->screenPosition());
         HostEventRecord own = HandTable::sitRecord(1, "asha", "500", true);
         own["chairId"] = chair;
         t.event(own);
-        EXPECT_EQ(t.table->ownPlayer(), nullptr);
-        ASSERT_EQ(t.table->emptyChairs().size(), positions.size());
+        EXPECT_EQ(t.table->seats().ownPlayer(), nullptr);
+        ASSERT_EQ(t.table->seats().emptyChairs().size(), positions.size());
         for (std::size_t i = 0; i < positions.size(); ++i)
-            EXPECT_EQ(t.table->emptyChairs()[i]->screenPosition(), positions[i]);
+            EXPECT_EQ(t.table->seats().emptyChairs()[i]->screenPosition(), positions[i]);
         ASSERT_NE(t.seat(6), nullptr) << "another player's seat stays";
     }
 }
@@ -294,24 +294,24 @@ TEST(HandEvents, AChairFreedFromASeatThatOnceSatAsOwnComesBackAtItsOwnPlace) {
     HandTable t;
     t.sit(7, "liam", "900", true);
     t.sit(2, "tok", "500", true);
-    ASSERT_TRUE(t.table->ownPlayer());
-    EXPECT_EQ(t.table->ownPlayer()->serverChair(), 2);
+    ASSERT_TRUE(t.table->seats().ownPlayer());
+    EXPECT_EQ(t.table->seats().ownPlayer()->serverChair(), 2);
     ASSERT_TRUE(t.seat(7));
-    EXPECT_EQ(t.seat(7)->position(), t.table->seatPlace(t.table->seatPositionOf(7)));
+    EXPECT_EQ(t.seat(7)->position(), t.table->seats().seatPlace(t.table->seats().seatPositionOf(7)));
 
     // The same player sits again: the stale seat is freed and its chair taken at once.
     t.sit(7, "liam", "900");
-    ASSERT_TRUE(t.table->ownPlayer()) << "the own seat still sits";
-    EXPECT_EQ(t.table->ownPlayer()->serverChair(), 2);
+    ASSERT_TRUE(t.table->seats().ownPlayer()) << "the own seat still sits";
+    EXPECT_EQ(t.table->seats().ownPlayer()->serverChair(), 2);
     ASSERT_TRUE(t.seat(7));
-    EXPECT_EQ(t.seat(7)->position(), t.table->seatPlace(t.table->seatPositionOf(7)));
-    EXPECT_NE(t.seat(7)->position(), t.table->ownPlayer()->position());
+    EXPECT_EQ(t.seat(7)->position(), t.table->seats().seatPlace(t.table->seats().seatPositionOf(7)));
+    EXPECT_NE(t.seat(7)->position(), t.table->seats().ownPlayer()->position());
 
     // Freed again, its chair stands where the rule puts it.
     t.event({{"cmd", "stand-up"}, {"chairId", "7"}, {"isRemoteUser", "true"}});
     t.stage.frames(30);
-    for (const auto& empty : t.table->emptyChairs())
-        EXPECT_EQ(empty->screenPosition(), t.table->seatPositionOf(empty->chairId())) << empty->chairId();
+    for (const auto& empty : t.table->seats().emptyChairs())
+        EXPECT_EQ(empty->screenPosition(), t.table->seats().seatPositionOf(empty->chairId())) << empty->chairId();
 }
 
 // Whatever chairs the records name, and whatever room another screen chose meanwhile, every seat and every empty
@@ -341,13 +341,13 @@ TEST(HandEvents, EverySeatAndEmptyChairKeepsAPlaceOfItsOwnWhateverChairsTheRecor
         for (const Sit& sit : c.sits) t.sit(sit.chair, "p" + std::to_string(++n), "900", sit.own);
         t.stage.frames(30);
         std::vector<int> taken;
-        for (const auto& seat : t.table->seatedPlayers()) {
-            const int position = t.table->seatPositionOf(seat->serverChair());
-            EXPECT_EQ(seat->position(), t.table->seatPlace(position)) << "chair " << seat->serverChair();
+        for (const auto& seat : t.table->seats().seatedPlayers()) {
+            const int position = t.table->seats().seatPositionOf(seat->serverChair());
+            EXPECT_EQ(seat->position(), t.table->seats().seatPlace(position)) << "chair " << seat->serverChair();
             taken.push_back(position);
         }
-        for (const auto& empty : t.table->emptyChairs()) {
-            EXPECT_EQ(empty->screenPosition(), t.table->seatPositionOf(empty->chairId())) << empty->chairId();
+        for (const auto& empty : t.table->seats().emptyChairs()) {
+            EXPECT_EQ(empty->screenPosition(), t.table->seats().seatPositionOf(empty->chairId())) << empty->chairId();
             taken.push_back(empty->screenPosition());
         }
         std::sort(taken.begin(), taken.end());
@@ -368,20 +368,20 @@ TEST(HandEvents, ALaterOwnSeatLeavesNoOtherSeatDrawnAsTheOwn) {
     t.sit(8, "zed", "700", true);
     t.stage.frames(30);
     const auto ownSeats = [&t] {
-        return std::count_if(t.table->seatedPlayers().begin(), t.table->seatedPlayers().end(),
+        return std::count_if(t.table->seats().seatedPlayers().begin(), t.table->seats().seatedPlayers().end(),
                              [](const eng::Ref<Player>& seat) { return seat->isOwnSeat(); });
     };
-    ASSERT_TRUE(t.table->ownPlayer());
-    EXPECT_EQ(t.table->ownPlayer()->serverChair(), 8);
+    ASSERT_TRUE(t.table->seats().ownPlayer());
+    EXPECT_EQ(t.table->seats().ownPlayer()->serverChair(), 8);
     EXPECT_EQ(ownSeats(), 1);
     ASSERT_TRUE(t.seat(3));
     EXPECT_FALSE(t.seat(3)->isOwnSeat());
     EXPECT_EQ(t.seat(3)->firstCard(), nullptr) << "the own cards went with the own seat";
-    EXPECT_EQ(t.seat(3)->position(), t.table->seatPlace(t.table->seatPositionOf(3)));
+    EXPECT_EQ(t.seat(3)->position(), t.table->seats().seatPlace(t.table->seats().seatPositionOf(3)));
 
     t.event({{"cmd", "stand-up"}, {"chairId", "8"}, {"isRemoteUser", "false"}});
     t.stage.frames(30);
-    EXPECT_EQ(t.table->ownPlayer(), nullptr);
+    EXPECT_EQ(t.table->seats().ownPlayer(), nullptr);
     EXPECT_EQ(ownSeats(), 0);
 }
 
@@ -534,7 +534,7 @@ TEST(HandEvents, AResultThatListsALoserFirstStillEndsTheRoundPaysAndResets) {
     HandTable t;
     t.sit(3, "me", "5000", true);
     t.sit(5, "lena", "4000");
-    t.table->actionButtons()->updateButtons(GamePlayButtonsLayer::kCheckBoxMode, {}, "");
+    t.table->felt().actionBar()->updateButtons(GamePlayButtonsLayer::kCheckBoxMode, {}, "");
     ASSERT_TRUE(t.stage.shows(kCallAnyBox));
     HostEventRecords result{
         {{"cmd", "game-over"}, {"winnerChairID", "3"}, {"winningAmount", "0"}, {"userIsFolded", "true"}},
@@ -719,16 +719,16 @@ TEST(HandEvents, AFirstMovePostsTheBlindsAndAPlayerListFreesTheSeatsItLacks) {
     EXPECT_TRUE(t.stage.showsIn(t.seat(7), "Big blind"));
     EXPECT_TRUE(t.stage.showsIn(t.seat(7), "100"));
     EXPECT_EQ(Common::turnAmount, 100);
-    EXPECT_TRUE(t.table->isOwnPlayerSeated());
+    EXPECT_TRUE(t.table->seats().isOwnPlayerSeated());
 
-    const std::size_t chairs = t.table->emptyChairs().size();
+    const std::size_t chairs = t.table->seats().emptyChairs().size();
     t.event({{"cmd", "turn-change"}, {"prevTurnType", "CALL"}, {"prevTurnChairId", "3"}, {"userList", "me"}});
     EXPECT_EQ(t.seat(5), nullptr);
     EXPECT_EQ(t.seat(7), nullptr);
-    EXPECT_EQ(t.table->emptyChairs().size(), chairs + 2) << "each freed seat gets its chair back";
+    EXPECT_EQ(t.table->seats().emptyChairs().size(), chairs + 2) << "each freed seat gets its chair back";
     t.event({{"cmd", "turn-change"}, {"prevTurnType", "CALL"}, {"userList", ""}});
-    EXPECT_EQ(t.table->ownPlayer(), nullptr) << "an empty list frees the own seat too";
-    EXPECT_FALSE(t.table->isOwnPlayerSeated());
+    EXPECT_EQ(t.table->seats().ownPlayer(), nullptr) << "an empty list frees the own seat too";
+    EXPECT_FALSE(t.table->seats().isOwnPlayerSeated());
 }
 
 TEST(HandEvents, OnlyAnOwnSeatDealtIntoTheHandIsOfferedThePreActionBoxes) {
@@ -774,7 +774,7 @@ TEST(HandEvents, OnlyAnOwnSeatDealtIntoTheHandIsOfferedThePreActionBoxes) {
                      {"isRemoteUser", "true"},
                      {"userList", "me,ravi,lena"}});
         }
-        ASSERT_NE(t.table->ownPlayer(), nullptr) << c.what;
+        ASSERT_NE(t.table->seats().ownPlayer(), nullptr) << c.what;
         for (const char* box : kPreActionBoxes) EXPECT_EQ(t.stage.shows(box), c.offered) << c.what << " box " << box;
         EXPECT_EQ(sceneShows(GamePlayButtonsLayer::kWaitText), !c.offered) << c.what;
     }

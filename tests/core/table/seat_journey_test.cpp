@@ -57,7 +57,7 @@ struct SeatedTable {
     }
 
     [[nodiscard]] bool chairOffered(int chairId) const {
-        for (const auto& chair : table->emptyChairs())
+        for (const auto& chair : table->seats().emptyChairs())
             if (chair->chairId() == chairId) return true;
         return false;
     }
@@ -65,7 +65,7 @@ struct SeatedTable {
 
 TEST(SeatJourney, TwoTurnsLeftToRunOutActForTheUserAndStandHimUp) {
     SeatedTable t;
-    ASSERT_TRUE(t.table->ownPlayer());
+    ASSERT_TRUE(t.table->seats().ownPlayer());
     ASSERT_FALSE(t.chairOffered(3));
 
     t.ownTurn(true);
@@ -73,7 +73,7 @@ TEST(SeatJourney, TwoTurnsLeftToRunOutActForTheUserAndStandHimUp) {
     ASSERT_EQ(t.count("turnComplete"), 1);
     EXPECT_EQ(t.host.last("turnComplete")->at("turnAction"), "CHECK");
     EXPECT_EQ(t.count("standUp"), 0);
-    ASSERT_TRUE(t.table->ownPlayer()) << "one time-out keeps the seat";
+    ASSERT_TRUE(t.table->seats().ownPlayer()) << "one time-out keeps the seat";
 
     t.ownTurn(false);
     t.stage.wait(Common::TURN_TIME + 0.5f);
@@ -82,10 +82,10 @@ TEST(SeatJourney, TwoTurnsLeftToRunOutActForTheUserAndStandHimUp) {
     EXPECT_EQ(t.count("standUp"), 1);
     EXPECT_EQ(*t.host.last("standUp"), (HostCommand{{"funcName", "standUp"}}));
     t.stage.wait(0.5f);
-    EXPECT_FALSE(t.table->ownPlayer());
-    EXPECT_TRUE(t.table->seatedPlayers().empty());
+    EXPECT_FALSE(t.table->seats().ownPlayer());
+    EXPECT_TRUE(t.table->seats().seatedPlayers().empty());
     EXPECT_TRUE(t.chairOffered(3)) << "the sit-down chairs return";
-    EXPECT_EQ(t.table->missedTurns(), 0);
+    EXPECT_EQ(t.table->seats().missedTurns(), 0);
 }
 
 TEST(SeatJourney, AnActionBetweenTwoTimeOutsKeepsTheSeat) {
@@ -94,27 +94,27 @@ TEST(SeatJourney, AnActionBetweenTwoTimeOutsKeepsTheSeat) {
     t.stage.wait(Common::TURN_TIME + 0.5f);
     t.ownTurn(false);
     t.stage.wait(1);
-    ASSERT_TRUE(t.table->actionButtons());
-    t.table->actionButtons()->callPlayerTurnCompleteMethod(306, true);
+    ASSERT_TRUE(t.table->felt().actionBar());
+    t.table->felt().actionBar()->callPlayerTurnCompleteMethod(306, true);
     EXPECT_EQ(t.host.last("turnComplete")->at("turnAction"), "CALL");
-    EXPECT_EQ(t.table->missedTurns(), 0);
+    EXPECT_EQ(t.table->seats().missedTurns(), 0);
     t.ownTurn(false);
     t.stage.wait(Common::TURN_TIME + 0.5f);
     EXPECT_EQ(t.count("standUp"), 0);
-    EXPECT_TRUE(t.table->ownPlayer());
-    EXPECT_EQ(t.table->missedTurns(), 1);
+    EXPECT_TRUE(t.table->seats().ownPlayer());
+    EXPECT_EQ(t.table->seats().missedTurns(), 1);
 }
 
 TEST(SeatJourney, StandingUpBlanksTheBarUntilAHandsEndShowsTheWaitAgain) {
     SeatedTable t;
-    ASSERT_TRUE(t.table->actionButtons());
-    t.table->actionButtons()->resetButtons();
+    ASSERT_TRUE(t.table->felt().actionBar());
+    t.table->felt().actionBar()->resetButtons();
     EXPECT_TRUE(sceneShows(GamePlayButtonsLayer::kWaitText)) << "a seat not yet dealt in waits for the next deal";
-    t.table->removePlayerFromGame();
+    t.table->seats().standOwnPlayerUp();
     t.stage.wait(0.5f);
-    ASSERT_FALSE(t.table->ownPlayer());
+    ASSERT_FALSE(t.table->seats().ownPlayer());
     EXPECT_FALSE(sceneShows(GamePlayButtonsLayer::kWaitText)) << "standing up leaves the bar blank";
-    t.table->actionButtons()->resetButtons();
+    t.table->felt().actionBar()->resetButtons();
     EXPECT_TRUE(sceneShows(GamePlayButtonsLayer::kWaitText)) << "a hand's end shows the wait to a watcher too";
 }
 
@@ -128,7 +128,7 @@ TEST(SeatJourney, LeavingTheSeatMidTurnBringsBackTheOverlaySlidAway) {
     t.stage.wait(1);
     ASSERT_EQ(t.table->slidOutOverlay(), "HAND_HISTORY_LAYER");
     EXPECT_GT(history->position().y, top) << "the own turn slides it out of view";
-    t.table->removePlayerFromGame();
+    t.table->seats().standOwnPlayerUp();
     EXPECT_EQ(t.count("standUp"), 1);
     t.stage.wait(1);
     EXPECT_LT(history->position().y, top) << "leaving the seat brings it back";

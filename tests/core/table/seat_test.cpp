@@ -37,8 +37,8 @@ struct SeatTable {
     }
 
     Player* seat(int chairId, int index, const HostEventRecord& record = {{"userMoney", "5000"}}, bool own = false) {
-        if (Player* there = table->playerOnChair(chairId)) table->unseatPlayer(there);
-        Player* player = table->seatPlayer(chairId, record, own);
+        if (Player* there = table->seats().playerOnChair(chairId)) table->seats().unseatPlayer(there);
+        Player* player = table->seats().seatPlayer(chairId, record, own);
         // Measured at one spot, laid out for the place index.
         player->setPosition(1200, 540);
         player->drawPositionRelatedItems(index);
@@ -239,7 +239,7 @@ TEST(Seat, AWideBetPillClearsTheSeatsCardAndNameAtEveryPlace) {
         const eng::Rect inner{{pill->minX() + 2, pill->minY() + 2}, {pill->size.width - 4, pill->size.height - 4}};
         EXPECT_FALSE(inner.intersects(*drawnBox(cards.front()))) << "covers the card at place " << index;
         EXPECT_FALSE(inner.intersects(name->worldBox())) << "covers the name at place " << index;
-        t.table->unseatPlayer(seat);
+        t.table->seats().unseatPlayer(seat);
     }
 }
 
@@ -344,9 +344,9 @@ TEST(Seat, OwnActionsSendExactlyTheTurnRecord) {
 TEST(Seat, ARaiseCyclesTheChipPictureAndFliesIntoThePile) {
     SeatTable t;
     Player* seat = t.seat(3, 2, {{"userMoney", "1000"}});
-    for (int raise = 0; raise < 8; ++raise) t.table->countRaise();
+    for (int raise = 0; raise < 8; ++raise) t.table->pot().countRaise();
     seat->showCallAmountWithAnimation(305, 0, 200, 800);
-    EXPECT_EQ(t.table->betChipPicture(), 0);
+    EXPECT_EQ(t.table->pot().betChipPicture(), 0);
     ASSERT_TRUE(seatscreen::pile(seat));
     EXPECT_EQ(seatscreen::pile(seat)->targetAmount(), 200);
     EXPECT_EQ(seat->tableChips(), 800);
@@ -354,7 +354,7 @@ TEST(Seat, ARaiseCyclesTheChipPictureAndFliesIntoThePile) {
     EXPECT_EQ(seatscreen::pileText(seat), "200");
     EXPECT_EQ(seatscreen::balanceLine(seat), "$800");
     seat->showCallAmountWithAnimation(305, 0, 400, 600);
-    EXPECT_EQ(t.table->betChipPicture(), 1);
+    EXPECT_EQ(t.table->pot().betChipPicture(), 1);
 }
 
 TEST(Seat, AnotherSeatsActionKeepsOrHidesItsPile) {
@@ -388,14 +388,14 @@ TEST(Seat, ATimeOutChecksWhereACheckIsFreeAndFoldsOtherwise) {
     EXPECT_EQ(*t.host.last("turnComplete"),
               (HostCommand{{"funcName", "turnComplete"}, {"turnAction", "CHECK"}, {"turnAmount", "0"}}));
     EXPECT_EQ(own->timedOutAction(), 303);
-    EXPECT_EQ(t.table->missedTurns(), 1);
-    t.table->clearMissedTurns();  // the user acted in between
+    EXPECT_EQ(t.table->seats().missedTurns(), 1);
+    t.table->seats().clearMissedTurns();  // the user acted in between
     Common::turnAmount = 300;
     own->playerTurnTimerCompleted({});
     EXPECT_EQ(*t.host.last("turnComplete"),
               (HostCommand{{"funcName", "turnComplete"}, {"turnAction", "FOLD"}, {"turnAmount", "0"}}));
     EXPECT_EQ(own->timedOutAction(), 301);
-    EXPECT_EQ(t.table->missedTurns(), 1);
+    EXPECT_EQ(t.table->seats().missedTurns(), 1);
     own->resetPlayerToStartNewGame({{"prevTurnType", "first_move"}});
     EXPECT_EQ(own->timedOutAction(), 0) << "a new hand forgets the timed-out action";
 }
@@ -524,7 +524,7 @@ TEST(Seat, TheChatBubbleSizeFollowsTheMessageLength) {
         eng::NineSlice* bubble = t.bubbleShowing(shown);
         ASSERT_TRUE(bubble) << c.message.size();
         EXPECT_EQ(bubble->contentSize(), c.size) << c.message.size();
-        EXPECT_EQ(bubble->parent(), t.table->tablePicture());
+        EXPECT_EQ(bubble->parent(), t.table->felt().picture());
     }
     auto* label = dynamic_cast<eng::Label*>(t.stage.find(std::string(77, 'a') + "..."));
     ASSERT_TRUE(label) << "a long message is cut to 77 characters";
@@ -559,7 +559,7 @@ TEST(Seat, TheLeaveAnimationSqueezesTheSeat) {
     stays->playSatOutFoldAnimation(false, true);
     goes->showChatMessage("bye");
     ASSERT_TRUE(t.stage.shows("bye"));
-    t.table->seePlayerOff(4, true);
+    t.table->seats().seePlayerOff(4, true);
     EXPECT_FALSE(t.stage.shows("bye"));
     t.stage.wait(0.5f);
     EXPECT_FALSE(goes);

@@ -43,7 +43,7 @@ struct TableFixture {
     }
 
     Player* seat(int chair, bool own = false, const std::string& token = "") {
-        return table->seatPlayer(chair, {{"userPublicToken", token}, {"userMoney", "5000"}}, own);
+        return table->seats().seatPlayer(chair, {{"userPublicToken", token}, {"userMoney", "5000"}}, own);
     }
 
     int sentCount(const std::string& funcName) const {
@@ -84,7 +84,7 @@ TEST(TableScene, ChairsMapToScreenPositionsAroundTheOwnSeat) {
     } cases[] = {{4, 4, 9, 1}, {3, 4, 9, 9}, {5, 4, 9, 2}, {7, 1, 9, 7}, {2, 1, 5, 3},
                  {4, 1, 5, 5}, {7, 1, 5, 6}, {9, 1, 5, 8}, {1, 3, 9, 8}, {6, 1, 5, 6}};
     for (const Case& c : cases)
-        EXPECT_EQ(GamePlay::seatPositionForChair(c.chair, c.own, c.chairs), c.position)
+        EXPECT_EQ(TableSeating::seatPositionForChair(c.chair, c.own, c.chairs), c.position)
             << "chair " << c.chair << " own " << c.own << " of " << c.chairs;
 }
 
@@ -92,7 +92,7 @@ TEST(TableScene, AFreshTableOffersEveryChairOfItsRoom) {
     for (int chairs : {9, 5}) {
         TableFixture f(chairs);
         std::vector<int> positions;
-        for (const auto& chair : f.table->emptyChairs()) positions.push_back(chair->screenPosition());
+        for (const auto& chair : f.table->seats().emptyChairs()) positions.push_back(chair->screenPosition());
         std::vector<int> expected =
             chairs == 5 ? std::vector<int>{1, 3, 5, 6, 8} : std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9};
         EXPECT_EQ(positions, expected);
@@ -128,8 +128,8 @@ TEST(TableScene, EnteringSendsOneJoinTheFrameAfterTheLayout) {
     EXPECT_EQ(joins, 1);
     EXPECT_EQ(Common::getUserDefaultStringValue("po_take_into_game_check_box", ""), "false");
     EXPECT_EQ(Common::getUserDefaultStringValue("po_hand_history", "x"), "");
-    ASSERT_TRUE(table->chatPanel());
-    EXPECT_FALSE(table->chatPanel()->isVisible());
+    ASSERT_TRUE(table->chat().panel());
+    EXPECT_FALSE(table->chat().panel()->isVisible());
 }
 
 TEST(TableScene, AResynchronisationShowsOneLoaderAndAsksTheHost) {
@@ -191,40 +191,41 @@ TEST(TableScene, BackOpensTheMenuOverTheConnectionLoaderAndNoneUnderABlocker) {
 
 TEST(TableScene, ThePotCountsTowardItsTotalWithoutOvershooting) {
     TableFixture f;
-    f.table->playAnimationOfTableAmount(1234);
-    EXPECT_EQ(f.table->potFrame()->opacity(), 255);
+    f.table->pot().playAnimationOfTableAmount(1234);
+    EXPECT_EQ(f.table->pot().frame()->opacity(), 255);
     int frames = 0;
-    while (f.table->shownPot() != 1234 && frames < 100) {
+    while (f.table->pot().shown() != 1234 && frames < 100) {
         f.stage.frames(1);
         ++frames;
-        ASSERT_LE(f.table->shownPot(), 1234);
+        ASSERT_LE(f.table->pot().shown(), 1234);
     }
     EXPECT_EQ(frames, 38);
-    EXPECT_TRUE(f.stage.showsIn(f.table->potFrame(), Common::convertNumberIntoNumberString(1234, true)));
+    EXPECT_TRUE(f.stage.showsIn(f.table->pot().frame(), Common::convertNumberIntoNumberString(1234, true)));
 
-    f.table->playAnimationOfTableAmount(0);
-    EXPECT_EQ(f.table->potFrame()->opacity(), 0);
+    f.table->pot().playAnimationOfTableAmount(0);
+    EXPECT_EQ(f.table->pot().frame()->opacity(), 0);
     f.stage.frames(60);
-    EXPECT_EQ(f.table->shownPot(), 0);
+    EXPECT_EQ(f.table->pot().shown(), 0);
 }
 
 TEST(TableScene, CommunityCardsTakeTheirSlotsAndOnlyNewStreetsRefreshTheHand) {
     Common::setUserDefaultIntegerValue("po_showhint", 1);
     TableFixture f;
-    for (int raise = 0; raise < 4; ++raise) f.table->countRaise();
-    ASSERT_EQ(f.table->betChipPicture(), 4);
-    f.table->callBackShowTableCards({{"tableCards", "s_14,h_10,d_13"}, {"tableCardPos", "1"}, {"bestType", "0"}});
-    EXPECT_EQ(f.table->betChipPicture(), 0);
-    f.table->callBackShowTableCards({{"tableCards", "c_5"}, {"tableCardPos", "0"}, {"bestType", "3"}});
-    EXPECT_EQ(f.table->ownHandRank(), 0);  // position 0 lays the card only
+    for (int raise = 0; raise < 4; ++raise) f.table->pot().countRaise();
+    ASSERT_EQ(f.table->pot().betChipPicture(), 4);
+    f.table->board().callBackShowTableCards(
+        {{"tableCards", "s_14,h_10,d_13"}, {"tableCardPos", "1"}, {"bestType", "0"}});
+    EXPECT_EQ(f.table->pot().betChipPicture(), 0);
+    f.table->board().callBackShowTableCards({{"tableCards", "c_5"}, {"tableCardPos", "0"}, {"bestType", "3"}});
+    EXPECT_EQ(f.table->board().ownHandRank(), 0);  // position 0 lays the card only
     EXPECT_EQ(shownHandName(f.stage), 0);
-    f.table->callBackShowTableCards({{"tableCardPos", "2"}, {"bestType", "3"}});
-    f.table->callBackShowTableCards({{"tableCards", "x_99,c_7,blank"}, {"tableCardPos", "3"}});
-    ASSERT_EQ(f.table->communityCards().size(), 5u);
+    f.table->board().callBackShowTableCards({{"tableCardPos", "2"}, {"bestType", "3"}});
+    f.table->board().callBackShowTableCards({{"tableCards", "x_99,c_7,blank"}, {"tableCardPos", "3"}});
+    ASSERT_EQ(f.table->board().communityCards().size(), 5u);
 
-    const auto& cards = f.table->communityCards();
+    const auto& cards = f.table->board().communityCards();
     float width = cards[0]->contentSize().width * cards[0]->scaleX();
-    float left = 0.33f * f.table->tablePicture()->contentSize().width;
+    float left = 0.33f * f.table->felt().picture()->contentSize().width;
     EXPECT_NEAR(cards[0]->position().x, left, 0.5f);
     EXPECT_NEAR(cards[3]->position().x, left, 0.5f);              // position 0 starts at slot 0
     EXPECT_NEAR(cards[4]->position().x, left + 4 * width, 0.5f);  // the river's slot: bad codes take none
@@ -233,7 +234,7 @@ TEST(TableScene, CommunityCardsTakeTheirSlotsAndOnlyNewStreetsRefreshTheHand) {
     EXPECT_TRUE(cards[2]->isVisible());
     EXPECT_NEAR(cards[2]->scaleX() * cards[2]->contentSize().height, 170, 1);
 
-    f.table->callBackShowTableCards(
+    f.table->board().callBackShowTableCards(
         {{"tableCards", "d_2"}, {"tableCardPos", "2"}, {"bestType", "3"}, {"bestCards", "S_14,d_13,h_10"}});
     EXPECT_EQ(shownHandName(f.stage), 3) << "the banner names the own hand";
     ASSERT_TRUE(shownRankBadge(f.stage));
@@ -245,21 +246,21 @@ TEST(TableScene, CommunityCardsTakeTheirSlotsAndOnlyNewStreetsRefreshTheHand) {
 TEST(TableScene, ABatchOrHandTypeNoBoardHoldsReadsAsAMissingKey) {
     Common::setUserDefaultIntegerValue("po_showhint", 1);
     TableFixture f;
-    f.table->callBackShowTableCards({{"tableCards", "s_14,h_10,d_13"}, {"tableCardPos", "1"}});
+    f.table->board().callBackShowTableCards({{"tableCards", "s_14,h_10,d_13"}, {"tableCardPos", "1"}});
     std::string sixty = "c_2";
     for (int i = 1; i < 60; ++i) sixty += ",c_2";
-    f.table->callBackShowTableCards({{"gameOverCards", sixty}});
-    f.table->callBackShowTableCards({{"tableCards", "c_3,c_4,c_5"}, {"tableCardPos", "3"}});
-    EXPECT_EQ(f.table->communityCards().size(), 3u);
+    f.table->board().callBackShowTableCards({{"gameOverCards", sixty}});
+    f.table->board().callBackShowTableCards({{"tableCards", "c_3,c_4,c_5"}, {"tableCardPos", "3"}});
+    EXPECT_EQ(f.table->board().communityCards().size(), 3u);
 
     // 99999999999 cut to an int is 1215752191, no hand type at all.
-    f.table->callBackShowTableCards(
+    f.table->board().callBackShowTableCards(
         {{"tableCards", "d_2"}, {"tableCardPos", "2"}, {"bestType", "99999999999"}, {"bestCards", "s_14"}});
-    EXPECT_EQ(f.table->communityCards().size(), 4u);
-    EXPECT_EQ(f.table->ownHandRank(), 0);
+    EXPECT_EQ(f.table->board().communityCards().size(), 4u);
+    EXPECT_EQ(f.table->board().ownHandRank(), 0);
     EXPECT_EQ(shownHandName(f.stage), 0);
-    f.table->callBackShowTableCards({{"tableCards", "d_3"}, {"tableCardPos", "3"}, {"bestType", "10"}});
-    EXPECT_EQ(f.table->ownHandRank(), 0);
+    f.table->board().callBackShowTableCards({{"tableCards", "d_3"}, {"tableCardPos", "3"}, {"bestType", "10"}});
+    EXPECT_EQ(f.table->board().ownHandRank(), 0);
     EXPECT_EQ(shownHandName(f.stage), 0);
     EXPECT_FALSE(shownRankBadge(f.stage));
 }
@@ -267,26 +268,27 @@ TEST(TableScene, ABatchOrHandTypeNoBoardHoldsReadsAsAMissingKey) {
 TEST(TableScene, ShowdownCardsFollowTheBoardAndHighCardsMarkNothing) {
     Common::setUserDefaultIntegerValue("po_showhint", 1);
     TableFixture f;
-    f.table->callBackShowTableCards({{"tableCards", "s_14,h_10,d_13"}, {"tableCardPos", "1"}});
-    f.table->callBackShowTableCards({{"gameOverCards", "c_2,c_3"}, {"tableCards", "h_2"}, {"tableCardPos", "2"}});
-    ASSERT_EQ(f.table->communityCards().size(), 5u);
-    EXPECT_EQ(f.table->communityCards()[3]->cardCode(), "c_2");
+    f.table->board().callBackShowTableCards({{"tableCards", "s_14,h_10,d_13"}, {"tableCardPos", "1"}});
+    f.table->board().callBackShowTableCards(
+        {{"gameOverCards", "c_2,c_3"}, {"tableCards", "h_2"}, {"tableCardPos", "2"}});
+    ASSERT_EQ(f.table->board().communityCards().size(), 5u);
+    EXPECT_EQ(f.table->board().communityCards()[3]->cardCode(), "c_2");
 
-    f.table->showHighlighCards("s_14", 1, false, "");
-    EXPECT_EQ(f.table->ownHandRank(), 0);
+    f.table->board().showHighlighCards("s_14", 1, false, "");
+    EXPECT_EQ(f.table->board().ownHandRank(), 0);
     EXPECT_EQ(shownHandName(f.stage), 0);
-    f.table->showHighlighCards("s_14", 1, true, "");
+    f.table->board().showHighlighCards("s_14", 1, true, "");
     EXPECT_EQ(shownHandName(f.stage), 1) << "a high card is named at the end only";
-    EXPECT_FALSE(f.table->communityCards()[0]->cardBorder()->isVisible());
+    EXPECT_FALSE(f.table->board().communityCards()[0]->cardBorder()->isVisible());
     EXPECT_FALSE(shownRankBadge(f.stage));
 
-    f.table->showHighlighCards("s_14,d_13", 2, true, "s_14,h_10,d_13,c_2,c_3");
-    EXPECT_TRUE(f.table->communityCards()[0]->cardBorder()->isVisible());
-    EXPECT_FALSE(f.table->communityCards()[0]->blackLayer()->isVisible());
+    f.table->board().showHighlighCards("s_14,d_13", 2, true, "s_14,h_10,d_13,c_2,c_3");
+    EXPECT_TRUE(f.table->board().communityCards()[0]->cardBorder()->isVisible());
+    EXPECT_FALSE(f.table->board().communityCards()[0]->blackLayer()->isVisible());
     EXPECT_FALSE(shownRankBadge(f.stage));  // the badge keeps its value from play
-    f.table->removePreWinnerHighCard("s_14");
-    EXPECT_FALSE(f.table->communityCards()[0]->cardBorder()->isVisible());
-    EXPECT_TRUE(f.table->communityCards()[2]->cardBorder()->isVisible());
+    f.table->board().removePreWinnerHighCard("s_14");
+    EXPECT_FALSE(f.table->board().communityCards()[0]->cardBorder()->isVisible());
+    EXPECT_TRUE(f.table->board().communityCards()[2]->cardBorder()->isVisible());
 }
 
 TEST(TableScene, TheDealFliesCardsToListedSeatsAndShowsTheOwnAtOnceFromASnapshot) {
@@ -294,25 +296,26 @@ TEST(TableScene, TheDealFliesCardsToListedSeatsAndShowsTheOwnAtOnceFromASnapshot
     Player* own = f.seat(3, true, "me");
     Player* listed = f.seat(5, false, "ravi");
     f.seat(7, false, "lena");
-    std::size_t before = f.table->tablePicture()->childCount();
-    f.table->callBackDistributeCards({{"usersList", "RAVI"}, {"cards", "h_14,c_13"}, {"animationDuration", "0"}});
+    std::size_t before = f.table->felt().picture()->childCount();
+    f.table->board().callBackDistributeCards(
+        {{"usersList", "RAVI"}, {"cards", "h_14,c_13"}, {"animationDuration", "0"}});
     EXPECT_EQ(own->holeCards(), "h_14,c_13");
-    EXPECT_EQ(f.table->tablePicture()->childCount(), before + 1);  // one card in the air, to Ravi only
+    EXPECT_EQ(f.table->felt().picture()->childCount(), before + 1);  // one card in the air, to Ravi only
     // The seat leaves while its card flies: the card lands on nothing and goes.
-    f.table->unseatPlayer(listed);
+    f.table->seats().unseatPlayer(listed);
     f.stage.wait(0.5f);
     // The seat gave its place back to its empty chair.
-    EXPECT_EQ(f.table->tablePicture()->childCount(), before);
+    EXPECT_EQ(f.table->felt().picture()->childCount(), before);
 }
 
 TEST(TableScene, AWatcherSeesCardsFlyToEveryListedSeat) {
     TableFixture f;
     f.seat(1, false, "a");
     f.seat(4, false, "b");
-    std::size_t before = f.table->tablePicture()->childCount();
-    f.table->callBackDistributeCards({{"usersList", "a,b"}, {"cards", ""}});
-    EXPECT_EQ(f.table->tablePicture()->childCount(), before + 2);
-    eng::Vec2 to = GamePlay::dealtCardDestination(1, {100, 100}, {200, 300}, 180);
+    std::size_t before = f.table->felt().picture()->childCount();
+    f.table->board().callBackDistributeCards({{"usersList", "a,b"}, {"cards", ""}});
+    EXPECT_EQ(f.table->felt().picture()->childCount(), before + 2);
+    eng::Vec2 to = TableBoard::dealtCardDestination(1, {100, 100}, {200, 300}, 180);
     EXPECT_FLOAT_EQ(to.x, 100 - 100 + 1.25f * 200);
     EXPECT_FLOAT_EQ(to.y, 100 - 90 - 150 + 0.4f * 300);
 }
@@ -320,19 +323,19 @@ TEST(TableScene, AWatcherSeesCardsFlyToEveryListedSeat) {
 TEST(TableScene, ABuyInAskedByTheServerWaitsFiveSecondsOneAskedByTheUserOpensAtOnce) {
     TableFixture f;
     f.seat(3, true);
-    f.table->openTakeIntoGamePopUp(buyInRequest());
+    f.table->buyIn().openTakeIntoGamePopUp(buyInRequest());
     f.stage.wait(4.8f);
     EXPECT_EQ(f.named(GamePlay::kBuyInPopupName), nullptr);
     f.stage.wait(0.4f);
     auto* popup = dynamic_cast<TransferChipsPopUpLayer*>(f.named(GamePlay::kBuyInPopupName));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->popupType(), TransferChipsPopUpLayer::kFirstBuyIn);
-    EXPECT_TRUE(f.table->buyInPending());
+    EXPECT_TRUE(f.table->buyIn().pending());
 
     // A second request while it shows only retypes it.
-    f.table->requestBuyIn();
-    f.table->openTakeIntoGamePopUp(buyInRequest());
-    f.table->endBuyIn();
+    f.table->buyIn().request();
+    f.table->buyIn().openTakeIntoGamePopUp(buyInRequest());
+    f.table->buyIn().end();
     f.stage.frames(3);
     EXPECT_EQ(popup->popupType(), TransferChipsPopUpLayer::kRepeatBuyIn);
     int popups = 0;
@@ -343,8 +346,8 @@ TEST(TableScene, ABuyInAskedByTheServerWaitsFiveSecondsOneAskedByTheUserOpensAtO
     popup->closePopup();
     f.stage.wait(5.5f);
     EXPECT_EQ(f.named(GamePlay::kBuyInPopupName), nullptr);
-    f.table->requestBuyIn();
-    f.table->openTakeIntoGamePopUp(buyInRequest());
+    f.table->buyIn().request();
+    f.table->buyIn().openTakeIntoGamePopUp(buyInRequest());
     f.stage.frames(2);
     auto* repeat = dynamic_cast<TransferChipsPopUpLayer*>(f.named(GamePlay::kBuyInPopupName));
     ASSERT_NE(repeat, nullptr);
@@ -356,9 +359,9 @@ TEST(TableScene, AutomaticReBuyBringsTheRoomMaximumWithoutAPopup) {
     f.seat(3, true);
     Common::setUserDefaultStringValue("po_take_into_game_check_box", "true");
     // Two requests close together bring the chips once.
-    f.table->openTakeIntoGamePopUp(buyInRequest());
+    f.table->buyIn().openTakeIntoGamePopUp(buyInRequest());
     f.stage.wait(1);
-    f.table->openTakeIntoGamePopUp(buyInRequest());
+    f.table->buyIn().openTakeIntoGamePopUp(buyInRequest());
     f.stage.wait(5.2f);
     EXPECT_EQ(f.sentCount("setPlayerTableLimit"), 1);
     EXPECT_EQ(f.named(GamePlay::kBuyInPopupName), nullptr);
@@ -366,29 +369,29 @@ TEST(TableScene, AutomaticReBuyBringsTheRoomMaximumWithoutAPopup) {
     EXPECT_EQ(*f.host.last("setPlayerTableLimit"),
               (HostCommand{
                   {"funcName", "setPlayerTableLimit"}, {"userTableLimitMoney", "50000"}, {"autoBuyOption", "true"}}));
-    EXPECT_FALSE(f.table->buyInPending());
+    EXPECT_FALSE(f.table->buyIn().pending());
     EXPECT_EQ(Common::getUserDefaultStringValue("po_take_into_game_check", ""), "true");
 }
 
 TEST(TableScene, NoChipsAtAllShowsNotEnoughChipsAndLeavingTheSeatEndsThePendingBuyIn) {
     TableFixture f;
     Player* own = f.seat(3, true);
-    ASSERT_EQ(f.table->extraFreeChipsOffersLeft(), 0);
-    f.table->openTakeIntoGamePopUp(buyInRequest("0", "0"));
+    ASSERT_EQ(f.table->buyIn().extraFreeChipsOffersLeft(), 0);
+    f.table->buyIn().openTakeIntoGamePopUp(buyInRequest("0", "0"));
     f.stage.wait(5.2f);
-    EXPECT_NE(f.table->notEnoughChipsPopup(), nullptr);
+    EXPECT_NE(f.table->buyIn().notEnoughChipsPopup(), nullptr);
     EXPECT_TRUE(sceneShows("Not Enough Chips"));
-    EXPECT_TRUE(f.table->buyInPending());
+    EXPECT_TRUE(f.table->buyIn().pending());
 
     // A request that comes while watching is ignored, before and after the wait.
-    f.table->setOwnPlayer(nullptr);
-    EXPECT_FALSE(f.table->buyInPending());
-    f.table->openTakeIntoGamePopUp(buyInRequest());
+    f.table->seats().setOwnPlayer(nullptr);
+    EXPECT_FALSE(f.table->buyIn().pending());
+    f.table->buyIn().openTakeIntoGamePopUp(buyInRequest());
     f.stage.wait(5.2f);
     EXPECT_EQ(f.named(GamePlay::kBuyInPopupName), nullptr);
 
-    f.table->setOwnPlayer(own);
-    f.table->openTakeIntoGamePopUp(buyInRequest());
+    f.table->seats().setOwnPlayer(own);
+    f.table->buyIn().openTakeIntoGamePopUp(buyInRequest());
     f.stage.wait(5.2f);
     EXPECT_NE(f.named(GamePlay::kBuyInPopupName), nullptr);
 }
@@ -410,14 +413,14 @@ TEST(TableScene, ALostCasinoBonusReplyLetsTheNextBuyInOpen) {
     eng::Http::get().setTransport(transport);
     eng::Http::get().setSynchronous(true);
     Common::setUserDefaultStringValue("po_php_api_base_url", "http://game.test/api");
-    ASSERT_EQ(f.table->extraFreeChipsOffersLeft(), 2);
+    ASSERT_EQ(f.table->buyIn().extraFreeChipsOffersLeft(), 2);
 
-    f.table->openTakeIntoGamePopUp(buyInRequest("0", "0"));
+    f.table->buyIn().openTakeIntoGamePopUp(buyInRequest("0", "0"));
     f.stage.wait(5.2f);
     EXPECT_EQ(transport->bonusAsked, 1) << "the casino's chips were asked for";
-    EXPECT_FALSE(f.table->buyInPending());
+    EXPECT_FALSE(f.table->buyIn().pending());
 
-    f.table->openTakeIntoGamePopUp(buyInRequest());
+    f.table->buyIn().openTakeIntoGamePopUp(buyInRequest());
     f.stage.wait(5.2f);
     EXPECT_NE(f.named(GamePlay::kBuyInPopupName), nullptr);
     eng::Http::get().shutdown();
@@ -428,19 +431,19 @@ TEST(TableScene, ALostCasinoBonusReplyLetsTheNextBuyInOpen) {
 TEST(TableScene, DecliningTheCasinosBonusByBackLetsTheNextBuyInOpen) {
     TableFixture f;
     f.seat(3, true);
-    f.table->beginBuyInPrompt();  // the bonus answers a buy-in request
-    f.table->onCompleteGetNewUserFreeChipsCompleted(
+    f.table->buyIn().beginPrompt();  // the bonus answers a buy-in request
+    f.table->buyIn().onCompleteGetNewUserFreeChipsCompleted(
         *eng::Json::parse(R"({"benefit_amount":"50000","remaining_counts":"4"})"));
     f.stage.frames(2);
-    ASSERT_NE(f.table->extraFreeChipsOffer(), nullptr);
+    ASSERT_NE(f.table->buyIn().extraFreeChipsOffer(), nullptr);
     EXPECT_TRUE(sceneShows("5/5 BONUS FROM THE CASINO"));
 
     f.stage.key(eng::Key::Back);
     f.stage.frames(2);
-    EXPECT_EQ(f.table->extraFreeChipsOffer(), nullptr);
-    EXPECT_FALSE(f.table->buyInPending());
+    EXPECT_EQ(f.table->buyIn().extraFreeChipsOffer(), nullptr);
+    EXPECT_FALSE(f.table->buyIn().pending());
     EXPECT_EQ(f.sentCount("setPlayerTableLimit"), 0) << "declined, the bonus buys nothing in";
-    f.table->openTakeIntoGamePopUp(buyInRequest());
+    f.table->buyIn().openTakeIntoGamePopUp(buyInRequest());
     f.stage.wait(5.2f);
     EXPECT_NE(f.named(GamePlay::kBuyInPopupName), nullptr);
 }
@@ -508,7 +511,7 @@ TEST(TableScene, StandingUpMidTurnBringsTheSlidOverlayBack) {
     f.table->addChild(store, 0, "STORE_LAYER");
     f.table->moveOutCurrentPopUpLayer();
     f.stage.wait(0.5f);
-    f.table->setOwnPlayer(nullptr);
+    f.table->seats().setOwnPlayer(nullptr);
     f.stage.wait(0.5f);
     EXPECT_FALSE(store->listenersPaused());
     EXPECT_LT(store->position().y, 1080);
@@ -520,19 +523,19 @@ TEST(TableScene, TableChatReachesTheLogUnlessTheSenderIsBlocked) {
     Player* blocked = f.seat(5);
     blocked->updateTableChatStatus(true);
     f.seat(6);
-    ASSERT_TRUE(f.table->chatPanel());
+    ASSERT_TRUE(f.table->chat().panel());
     auto message = [](const char* chair) {
         return HostEventRecord{
             {"chatUserName", "Ravi"}, {"chatTime", "10:02"}, {"chatMsg", "hi"}, {"chatUserChairId", chair}};
     };
-    std::size_t lines = f.table->chatPanel()->lines().size();
-    f.table->callBackShowChatMessage(message("5"));
-    EXPECT_EQ(f.table->chatPanel()->lines().size(), lines);
-    f.table->callBackShowChatMessage(message("6"));
-    f.table->callBackShowChatMessage(message("2"));  // a watcher: no seat, still logged
-    f.table->callBackShowChatMessage({{"chatMsg", "no chair"}});
-    EXPECT_EQ(f.table->chatPanel()->lines().size(), lines + 3);
-    EXPECT_EQ(f.table->chatPanel()->lines()[lines]->text(), "Ravi: [10:02] hi");
+    std::size_t lines = f.table->chat().panel()->lines().size();
+    f.table->chat().callBackShowChatMessage(message("5"));
+    EXPECT_EQ(f.table->chat().panel()->lines().size(), lines);
+    f.table->chat().callBackShowChatMessage(message("6"));
+    f.table->chat().callBackShowChatMessage(message("2"));  // a watcher: no seat, still logged
+    f.table->chat().callBackShowChatMessage({{"chatMsg", "no chair"}});
+    EXPECT_EQ(f.table->chat().panel()->lines().size(), lines + 3);
+    EXPECT_EQ(f.table->chat().panel()->lines()[lines]->text(), "Ravi: [10:02] hi");
 }
 
 TEST(TableScene, AWatcherIsRefusedChatEmojiAndGifts) {
@@ -540,8 +543,8 @@ TEST(TableScene, AWatcherIsRefusedChatEmojiAndGifts) {
         std::function<void(GamePlay&)> act;
         const char* message;
     } cases[] = {
-        {[](GamePlay& t) { t.showChatLayer(); }, "You have to sit at this table to send chat message."},
-        {[](GamePlay& t) { t.showAudioLayer(); }, "You have to sit at this table to send chat message."},
+        {[](GamePlay& t) { t.chat().showChatLayer(); }, "You have to sit at this table to send chat message."},
+        {[](GamePlay& t) { t.chat().showAudioLayer(); }, "You have to sit at this table to send chat message."},
         {[](GamePlay& t) { t.menuItemClick(t.emojiPickerButton()); },
          "You have to sit at this table to send chat message."},
         {[](GamePlay& t) { t.showGiftLayer(4, "1"); }, "You have to sit at this table to send gifts."},
@@ -552,7 +555,7 @@ TEST(TableScene, AWatcherIsRefusedChatEmojiAndGifts) {
         f.stage.frames(1);
         EXPECT_TRUE(sceneShows("Not a player"));
         EXPECT_TRUE(sceneShows(c.message));
-        EXPECT_FALSE(f.table->chatPanel() && f.table->chatPanel()->isVisible());
+        EXPECT_FALSE(f.table->chat().panel() && f.table->chat().panel()->isVisible());
         EXPECT_EQ(f.named("VOICE_LAYER"), nullptr);
         EXPECT_EQ(f.named("GIFT_LAYER"), nullptr);
     }
@@ -561,10 +564,10 @@ TEST(TableScene, AWatcherIsRefusedChatEmojiAndGifts) {
 TEST(TableScene, TheVoiceButtonTogglesVoiceChatForASeatedUser) {
     TableFixture f;
     f.seat(3, true);
-    f.table->showAudioLayer();
+    f.table->chat().showAudioLayer();
     f.stage.frames(1);
     EXPECT_NE(f.named("VOICE_LAYER"), nullptr);
-    f.table->showAudioLayer();
+    f.table->chat().showAudioLayer();
     f.stage.frames(1);
     EXPECT_EQ(f.named("VOICE_LAYER"), nullptr);
 }
@@ -602,7 +605,7 @@ TEST(TableScene, ASideShowBannerReplacesTheLastAndAnAnswerFadesAway) {
 TEST(TableScene, LeavingWhileWatchingTellsTheServerAndStandingUpDoesNothing) {
     TableFixture f;
     f.host.sent.clear();
-    f.table->removePlayerFromGame();
+    f.table->seats().standOwnPlayerUp();
     EXPECT_TRUE(f.host.sent.empty());
     f.table->removeRaiseSliderLayer();  // none open: nothing
     f.table->openHomeScene();

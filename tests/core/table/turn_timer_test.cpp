@@ -24,7 +24,7 @@ struct Table {
         stage.frames(1);
     }
 
-    Player* seat(int chairId) { return table->seatPlayer(chairId, {}, false); }
+    Player* seat(int chairId) { return table->seats().seatPlayer(chairId, {}, false); }
 };
 
 /// The machine the table runs on, keeping each vibration it is asked for.

@@ -29,11 +29,11 @@ protected:
 
     /// A seat on a chair with a table balance; the own seat makes the own user seated.
     Player* seat(int chair, std::int64_t balance, bool own = false, const std::string& name = "Player") {
-        return table->seatPlayer(chair,
-                                 {{"userMoney", std::to_string(balance)},
-                                  {"userDisplayName", name},
-                                  {"userPublicToken", "token-" + std::to_string(chair)}},
-                                 own);
+        return table->seats().seatPlayer(chair,
+                                         {{"userMoney", std::to_string(balance)},
+                                          {"userDisplayName", name},
+                                          {"userPublicToken", "token-" + std::to_string(chair)}},
+                                         own);
     }
     [[nodiscard]] std::vector<HostCommand> sentNamed(const std::string& name) const {
         std::vector<HostCommand> found;
@@ -42,7 +42,7 @@ protected:
         return found;
     }
     [[nodiscard]] eng::Sprite* barButton(int tag) const {
-        return dynamic_cast<eng::Sprite*>(table->actionButtons()->childByTag(tag));
+        return dynamic_cast<eng::Sprite*>(table->felt().actionBar()->childByTag(tag));
     }
 
     Stage stage;

@@ -68,13 +68,13 @@ TEST_F(TeenPattiTable, ATurnChangeMakesOnlyAnOwnSeatSeatedAndIgnoresATurnTimeTha
         Common::TURN_TIME = 30;
         T_TurnChange().T_turnChange({{"prevTurnType", "FIRST_MOVE"}, {"gameTurnTime", time}, {"turn_chairId", "2"}});
         EXPECT_EQ(Common::TURN_TIME, 30) << '"' << time << '"';
-        EXPECT_FALSE(table->isOwnPlayerSeated()) << "a watcher";
+        EXPECT_FALSE(table->seats().isOwnPlayerSeated()) << "a watcher";
     }
     T_TurnChange().T_turnChange({{"prevTurnType", "FIRST_MOVE"}, {"gameTurnTime", "25"}});
     EXPECT_EQ(Common::TURN_TIME, 25);
     seat(4, 5'000, true);
     T_TurnChange().T_turnChange({{"prevTurnType", "FIRST_MOVE"}});
-    EXPECT_TRUE(table->isOwnPlayerSeated());
+    EXPECT_TRUE(table->seats().isOwnPlayerSeated());
 }
 
 TEST_F(TeenPattiTable, TheBootComesOffEveryPayingSeatIntoThePot) {
@@ -84,7 +84,7 @@ TEST_F(TeenPattiTable, TheBootComesOffEveryPayingSeatIntoThePot) {
     T_TurnChange().T_turnChange({{"prevTurnType", "FIRST_MOVE"}, {"bootAmount", "250"}, {"bootPlayerChairIds", "1,2"}});
     EXPECT_EQ(a->tableChips(), 4'750);
     EXPECT_EQ(b->tableChips(), 6'750);
-    EXPECT_EQ(table->pot(), 500);
+    EXPECT_EQ(table->pot().amount(), 500);
     EXPECT_TRUE(seatscreen::dimmed(broke));
     EXPECT_EQ(seatscreen::nameLine(broke), "Sat Out");
     stage.wait(3);
@@ -100,7 +100,7 @@ TEST_F(TeenPattiTable, ThePotShowsItsTotalWhenQuickStakesLand) {
     // The boot's short delay lands this one first; the first stake's later step must not write its older total.
     b->T_showCallAmountWithAnimation(kChaal, 500, 500, 4'500, b, 0.002f, 0);
     stage.wait(1.0f);
-    EXPECT_EQ(table->pot(), 750);
+    EXPECT_EQ(table->pot().amount(), 750);
 }
 
 TEST_F(TeenPattiTable, TheOwnCardsShowOnlyWellFormedCodesThatCame) {
@@ -138,16 +138,17 @@ TEST_F(TeenPattiTable, ACardFlyingToASeatThatLeftLandsNowhere) {
     seat(1, 5'000, true);
     Player* gone = seat(2, 5'000);
     table->T_callBackDistributeCards({{"usersList", "token-2"}}, table);
-    table->unseatPlayer(gone);
+    table->seats().unseatPlayer(gone);
     stage.wait(0.5f);  // the flight ends after the seat is destroyed
-    ASSERT_EQ(seatscreen::cards(table->ownPlayer()), std::vector<std::string>{"back"}) << "the own cards, unseen";
-    EXPECT_TRUE(table->ownPlayer()->isBlind());
+    ASSERT_EQ(seatscreen::cards(table->seats().ownPlayer()), std::vector<std::string>{"back"})
+        << "the own cards, unseen";
+    EXPECT_TRUE(table->seats().ownPlayer()->isBlind());
 }
 
 TEST_F(TeenPattiTable, ASplitPotIsPaidFromWhatIsLeftAndEndsEmpty) {
     Player* a = seat(1, 1'000, true);
     Player* b = seat(2, 1'000);
-    table->playAnimationOfTableAmount(1'001);
+    table->pot().playAnimationOfTableAmount(1'001);
     ASSERT_TRUE(a->isBlind());
     std::make_shared<T_GameOver>()->T_gameOver({{{"winnerChairID", "1"},
                                                  {"winningAmount", "501"},
@@ -158,7 +159,7 @@ TEST_F(TeenPattiTable, ASplitPotIsPaidFromWhatIsLeftAndEndsEmpty) {
                                                  {"winnerHandCards", "s_14,c_14,d_2"},
                                                  {"winningGameId", "g1"}}});
     stage.wait(4.0f);
-    EXPECT_EQ(table->pot(), 0);
+    EXPECT_EQ(table->pot().amount(), 0);
     EXPECT_EQ(a->tableChips(), 1'501);
     EXPECT_EQ(b->tableChips(), 1'500);
     const std::string history = Common::getUserDefaultStringValue("po_hand_history", "");
@@ -170,7 +171,8 @@ TEST_F(TeenPattiTable, ASplitPotIsPaidFromWhatIsLeftAndEndsEmpty) {
 
 TEST_F(TeenPattiTable, AHiddenSeeCardsButtonTakesNoSecondTap) {
     Player* own = seat(1, 5'000, true);
-    table->actionButtons()->T_updateButtons(T_GamePlayButtonsLayer::kWaitingMode, {{"isShowSeeCardsBtn", "true"}}, "");
+    table->felt().actionBar()->T_updateButtons(T_GamePlayButtonsLayer::kWaitingMode, {{"isShowSeeCardsBtn", "true"}},
+                                               "");
     eng::Sprite* see = barButton(kSeeCards);
     ASSERT_TRUE(see && see->isVisible());
     const eng::Vec2 at = see->toWorld({0.5f * see->contentSize().width, 0.5f * see->contentSize().height});
@@ -189,20 +191,20 @@ TEST_F(TeenPattiTable, TheTurnBarOffersTheStakeTheBalanceAllows) {
     };
     for (const Case& c : {Case{800, true}, Case{499, false}}) {
         own->updatePlayerTableBalance(c.balance);
-        table->actionButtons()->T_updateButtons(T_GamePlayButtonsLayer::kTurnMode,
-                                                {{"isMyTurn", "true"},
-                                                 {"isRemoteUser", "false"},
-                                                 {"callAmount", "500"},
-                                                 {"isShowSeeCardsBtn", "true"},
-                                                 {"isShowSideShowBtn", "true"},
-                                                 {"isUserShowEnable", "true"}},
-                                                "");
+        table->felt().actionBar()->T_updateButtons(T_GamePlayButtonsLayer::kTurnMode,
+                                                   {{"isMyTurn", "true"},
+                                                    {"isRemoteUser", "false"},
+                                                    {"callAmount", "500"},
+                                                    {"isShowSeeCardsBtn", "true"},
+                                                    {"isShowSideShowBtn", "true"},
+                                                    {"isUserShowEnable", "true"}},
+                                                   "");
         EXPECT_EQ(barButton(kChaal)->isVisible(), c.chaal) << c.balance;
         EXPECT_TRUE(barButton(kShow)) << "Show in the side-show slot";
         EXPECT_EQ(Common::turnAmount, 500);
     }
-    table->actionButtons()->T_updateButtons(T_GamePlayButtonsLayer::kTurnMode,
-                                            {{"isMyTurn", "true"}, {"isRemoteUser", "true"}}, "");
+    table->felt().actionBar()->T_updateButtons(T_GamePlayButtonsLayer::kTurnMode,
+                                               {{"isMyTurn", "true"}, {"isRemoteUser", "true"}}, "");
     EXPECT_FALSE(barButton(kChaal)->isVisible());
     EXPECT_FALSE(barButton(kPack)->isVisible());
 }
@@ -217,8 +219,8 @@ TEST_F(TeenPattiTable, ASideShowAskedOfTheOwnSeatIsAnsweredOrDeclinesItself) {
                                          {"prevUserTurnAmount", "500"},
                                          {"prevUserMoneyBalance", "4500"}},
                                         true);
-    EXPECT_EQ(table->playerOnChair(2)->tableChips(), 4'500);
-    EXPECT_EQ(table->pot(), 500);
+    EXPECT_EQ(table->seats().playerOnChair(2)->tableChips(), 4'500);
+    EXPECT_EQ(table->pot().amount(), 500);
     ASSERT_TRUE(seatscreen::sideShowRing(own)) << "the countdown of the answer runs";
     ASSERT_TRUE(barButton(kAccept) && barButton(kDecline));
     stage.tap(barButton(kAccept));
@@ -328,7 +330,7 @@ TEST_F(TeenPattiTable, EverySeatsCardsStayOffItsGiftButtonAndLaidOpenInsideItsFr
     std::make_shared<T_GameOver>()->T_gameOver(shown);
     stage.wait(2.2f);
     for (int chair = 1; chair <= 8; ++chair) {
-        Player* other = table->playerOnChair(chair);
+        Player* other = table->seats().playerOnChair(chair);
         eng::Node* fan = other->childByTag(Player::kShownCardsTag);
         ASSERT_TRUE(fan) << "chair " << chair;
         EXPECT_TRUE(inside(shownBox(*fan), other->worldBox())) << "cards laid open past the frame at place " << chair;
@@ -420,7 +422,7 @@ TEST_F(TeenPattiTable, ASeatThatPackedShowsNoSeenWhicheverSeenRecordComesAfter) 
         if (!c.seenInSnapshot)
             AndroidToCpp::callFromAndroid({{"cmd", "see-cards"}, {"chairId", "3"}, {"isRemoteUser", "true"}});
         stage.wait(1.0f);
-        Player* ravi = table->playerOnChair(3);
+        Player* ravi = table->seats().playerOnChair(3);
         ASSERT_TRUE(ravi && ravi->firstCard() && ravi->giftButton()) << c.what;
         const auto seen = seenTexts(*ravi);
         EXPECT_EQ(seen.size(), c.packs ? 0U : 1U) << c.what;

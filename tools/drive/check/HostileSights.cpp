@@ -36,7 +36,7 @@ std::string_view trimmed(std::string_view text) {
 using Places = std::array<eng::Vec2, kPlaces>;
 
 Places places(const GamePlay& table, float (*left)(int), float (*top)(int)) {
-    const eng::Size size = table.tablePicture() ? table.tablePicture()->contentSize() : eng::Size{};
+    const eng::Size size = table.felt().picture() ? table.felt().picture()->contentSize() : eng::Size{};
     Places at{};
     for (int i = 0; i < kPlaces; ++i) at[std::size_t(i)] = {size.width * left(i), size.height * top(i)};
     return at;
@@ -77,11 +77,11 @@ std::optional<std::string> textOutsideWindow(eng::Node& seat, const char* what) 
 }
 
 std::optional<std::string> seatOffItsPlaces(const GamePlay& table) {
-    if (!table.tablePicture()) return std::nullopt;
+    if (!table.felt().picture()) return std::nullopt;
     const Places seatPlaces = places(table, Common::getPlayerLeftPositionFactor, Common::getPlayerTopPositionFactor);
     const Places chairPlaces = places(table, Common::getChairLeftPositionFactor, Common::getChairTopPositionFactor);
-    for (const auto& seat : table.seatedPlayers()) {
-        if (!seat || seat->parent() != table.tablePicture()) continue;
+    for (const auto& seat : table.seats().seatedPlayers()) {
+        if (!seat || seat->parent() != table.felt().picture()) continue;
         const std::string what = fmt::format("the seat of chair {}", seat->serverChair());
         // (0, 0) is a seat that was placed without a home to glide back to.
         if (seat->home() != eng::Vec2{0, 0} && !atOneOf(seatPlaces, seat->home()))
@@ -90,8 +90,8 @@ std::optional<std::string> seatOffItsPlaces(const GamePlay& table) {
             return fmt::format("{} stands at {}, which is none of the nine places", what, where(seat->position()));
         if (auto text = textOutsideWindow(*seat, what.c_str())) return text;
     }
-    for (const auto& chair : table.emptyChairs()) {
-        if (!chair || chair->parent() != table.tablePicture() || !chair->isVisible()) continue;
+    for (const auto& chair : table.seats().emptyChairs()) {
+        if (!chair || chair->parent() != table.felt().picture() || !chair->isVisible()) continue;
         const std::string what = fmt::format("the empty chair {}", chair->chairId());
         if (chair->screenPosition() < 1 || chair->screenPosition() > kPlaces)
             return fmt::format("{} names place {}", what, chair->screenPosition());

@@ -33,14 +33,14 @@ Player* seat(GamePlay& table, const SampleSeat& s, bool own) {
     HostEventRecord record{
         {"chairId", std::to_string(s.chair)},  {"userDisplayName", s.name}, {"userMoney", s.chips},
         {"userPublicToken", tokenOf(s.chair)}, {"userPic", "NOT_FOUND"},    {"isRemoteUser", own ? "false" : "true"}};
-    Player* player = table.seatPlayer(s.chair, record, own);
+    Player* player = table.seats().seatPlayer(s.chair, record, own);
     if (player) player->resetPlayerToStartNewGame({{"prevTurnType", "FIRST_MOVE"}});
     return player;
 }
 
 // While another seat's turn runs, the bar of a player dealt into the hand offers the choices made in advance.
 void awaitOthersTurn(GamePlay& table) {
-    if (GamePlayButtonsLayer* bar = table.actionButtons())
+    if (GamePlayButtonsLayer* bar = table.felt().actionBar())
         bar->updateButtons(GamePlayButtonsLayer::kCheckBoxMode, {}, "");
 }
 
@@ -88,12 +88,12 @@ eng::Scene* seatedTableSample() {
     }
     std::string dealtTo;
     for (const auto& token : tokens) dealtTo += (dealtTo.empty() ? "" : ",") + token;
-    table->callBackDistributeCards(
+    table->board().callBackDistributeCards(
         {{"usersList", dealtTo}, {"cards", "h_14,c_13"}, {"animationDuration", "0"}, {"bestType", "1"}});
-    table->callBackShowTableCards({{"tableCards", "s_14,h_10,d_13"}, {"tableCardPos", "1"}});
-    table->callBackShowTableCards(
+    table->board().callBackShowTableCards({{"tableCards", "s_14,h_10,d_13"}, {"tableCardPos", "1"}});
+    table->board().callBackShowTableCards(
         {{"tableCards", "c_7"}, {"tableCardPos", "2"}, {"bestType", "3"}, {"bestCards", "h_14,c_13,s_14,d_13"}});
-    table->playAnimationOfTableAmount(12400);
+    table->pot().playAnimationOfTableAmount(12400);
     awaitOthersTurn(*table);
     return table;
 }
@@ -132,7 +132,7 @@ eng::Scene* showdownSample() {
 eng::Scene* fullTableSample() {
     GamePlay* table = quietTable(9);
     if (!table) return nullptr;
-    table->setOwnChairId(1);
+    table->seats().setOwnChairId(1);
     const SampleSeat seats[] = {{1, "Asha", "48200"}, {2, "Meera", "9500"},    {3, "Karim", "120500"},
                                 {4, "Ravi", "33000"}, {5, "Omar", "76000"},    {6, "Lena", "15000"},
                                 {7, "Priya", "2500"}, {8, "Tomas", "1250000"}, {9, "Yuki", "64000"}};
@@ -141,15 +141,15 @@ eng::Scene* fullTableSample() {
         seat(*table, s, s.chair == 1);
         dealtTo += (dealtTo.empty() ? "" : ",") + tokenOf(s.chair);
     }
-    table->callBackDistributeCards(
+    table->board().callBackDistributeCards(
         {{"usersList", dealtTo}, {"cards", "h_14,c_13"}, {"animationDuration", "0"}, {"bestType", "1"}});
     // Every seat has bet this round, the widest amounts at the edge seats.
     const std::int64_t bets[] = {500, 1250000, 2500, 500, 125000, 40, 2500, 3400000, 500};
-    for (const auto& player : table->seatedPlayers()) {
+    for (const auto& player : table->seats().seatedPlayers()) {
         player->updatePlayerTableRoundAmount(true, bets[(player->serverChair() - 1) % 9]);
         player->updateTurnTextLabel(player->serverChair() % 2 == 0 ? "Raise" : "Call");
     }
-    table->playAnimationOfTableAmount(12400);
+    table->pot().playAnimationOfTableAmount(12400);
     awaitOthersTurn(*table);
     return table;
 }

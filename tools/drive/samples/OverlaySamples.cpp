@@ -48,8 +48,8 @@ void seatHiddenPlayers(GamePlay* table, const std::vector<std::string>& names, i
         const HostEventRecord record{{"userDisplayName", names[i]}, {"userMoney", "5000"}};
         const int chair = static_cast<int>(i) + 1;
         const bool own = static_cast<int>(i) == ownIndex;
-        Player* player =
-            table->hasFelt() ? table->seatPlayer(chair, record, own) : table->seatOnBareTable(chair, record, own);
+        Player* player = table->felt().laid() ? table->seats().seatPlayer(chair, record, own)
+                                              : table->seats().seatOnBareTable(chair, record, own);
         if (player) player->setVisible(false);
     }
 }
@@ -137,7 +137,7 @@ eng::Scene* tableChatSample() {
 
 eng::Scene* chatBlockSample() {
     GamePlay* table = tableWithPlayers({"Maya", "You", "Jonas", "Ada Lovelace-Byron", "Kofi"}, 1);
-    table->seatedPlayers()[2]->updateTableChatStatus(true);
+    table->seats().seatedPlayers()[2]->updateTableChatStatus(true);
     // The panel reads the running table, so it is made once the table runs.
     table->scheduleOnce(
         "open", [table] { table->addChild(TableChatBlockLayer::create(), 10000); }, 0);

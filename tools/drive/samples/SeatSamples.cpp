@@ -24,7 +24,7 @@ Player* seatAt(GamePlay* table, const SampleSeat& s) {
     HostEventRecord record{{"userMoney", s.money}, {"userDisplayName", s.name}, {"userPublicToken", s.name}};
     if (std::string(s.extra) == "friend") record["is_friend"] = "1";
     if (std::string(s.extra) == "bookmark") record["bookmarkedList"] = "sample-own-id";
-    return table->seatPlayer(s.index + 1, record, s.index == 0);
+    return table->seats().seatPlayer(s.index + 1, record, s.index == 0);
 }
 
 /// Puts a served emoji skeleton where the start-up download keeps it.
@@ -44,7 +44,7 @@ eng::Scene* seatsSample() {
     Common::setUserDefaultIntegerValue("po_displaygifts", 1);
     ApiFunctions::saveUserDetails(R"({"user_token":")" + signedInToken() + R"(","user_referral_id":"sample-own-id"})");
     GamePlay* table = quietTable(9);
-    if (!table || !table->hasFelt()) return table;
+    if (!table || !table->felt().laid()) return table;
     const SampleSeat seats[] = {
         {0, "Asha", "48200", ""},       {1, "Meera Rao", "9500", "bookmark"},
         {2, "Karim", "21000", ""},      {3, "Olu", "33000", ""},
@@ -80,10 +80,10 @@ eng::Scene* seatsSample() {
     table->scheduleOnce(
         "SeatSamples::bubbles",
         [table] {
-            if (table->seatedPlayers().size() < 9) return;
-            table->seatedPlayers()[1]->showChatMessage("Nice hand!");
-            table->seatedPlayers()[5]->showChatMessage("Anyone up for another round after this one?");
-            table->seatedPlayers()[8]->playEmojiAnimation("love", "girl");
+            if (table->seats().seatedPlayers().size() < 9) return;
+            table->seats().seatedPlayers()[1]->showChatMessage("Nice hand!");
+            table->seats().seatedPlayers()[5]->showChatMessage("Anyone up for another round after this one?");
+            table->seats().seatedPlayers()[8]->playEmojiAnimation("love", "girl");
         },
         0);
     return table;

@@ -40,7 +40,7 @@ GamePlay* teenPattiTable() {
 Player* seatAt(GamePlay* table, int index, const char* name, std::int64_t balance) {
     HostEventRecord record{
         {"userMoney", std::to_string(balance)}, {"userDisplayName", name}, {"userPublicToken", name}};
-    Player* seat = table->seatPlayer(index + 1, record, index == 0);
+    Player* seat = table->seats().seatPlayer(index + 1, record, index == 0);
     if (seat && seat->dimLayer()) seat->dimLayer()->setVisible(false);
     return seat;
 }
@@ -57,7 +57,7 @@ eng::Scene* barSample(int mode, const HostEventRecord& record, std::int64_t bala
         // The sample is not the running scene yet: the hand's name is put up here.
         table->T_callBackShowHandStrengthLayer(cards, table);
     }
-    table->actionButtons()->T_updateButtons(mode, record, "");
+    table->felt().actionBar()->T_updateButtons(mode, record, "");
     return table;
 }
 
@@ -83,11 +83,11 @@ eng::Scene* teenPattiTableSample() {
     meera->updateTurnTextLabel("Chaal");
     karim->updateTurnTextLabel("Blind");
     ines->T_setPlayerFold(false, ines);
-    table->playAnimationOfTableAmount(6'500);
+    table->pot().playAnimationOfTableAmount(6'500);
     table->showSideShowMessage("Meera has requested a sideshow", 1);
     meera->T_showSparkLoader({{"timerVal", "8"}}, meera, false);
     own->T_showSideShowLoader({{"timerVal", "8"}}, own, false);
-    table->actionButtons()->T_updateButtons(3, {{"requesterChairID", "3"}}, "");
+    table->felt().actionBar()->T_updateButtons(3, {{"requesterChairID", "3"}}, "");
     return table;
 }
 
@@ -112,7 +112,7 @@ eng::Scene* teenPattiSeenBarSample() {
                                                         24'000, true));
     if (!table) return nullptr;
     // The plus button is tapped: the doubled stake.
-    for (const auto& child : table->actionButtons()->children()) {
+    for (const auto& child : table->felt().actionBar()->children()) {
         if (auto* sprite = dynamic_cast<eng::Sprite*>(child.get()); sprite && sprite->tag() == 302) {
             sprite->setTag(304);
             for (const auto& plate : sprite->children())
@@ -131,7 +131,7 @@ eng::Scene* teenPattiSideShowBarSample() {
 eng::Scene* teenPattiHandPanelSample() {
     GamePlay* table = teenPattiTable();
     if (!table) return nullptr;
-    table->setOwnHand(2);
+    table->board().setOwnHand(2);
     table->showLeftCardLayer();
     return table;
 }
@@ -142,7 +142,7 @@ eng::Scene* teenPattiShowdownSample() {
     Player* own = seatAt(table, 0, "Asha", 20'000);
     Player* karim = seatAt(table, 4, "Karim", 18'500);
     for (Player* seat : {own, karim}) seat->T_showDistributeCards({}, seat);
-    table->playAnimationOfTableAmount(4'000);
+    table->pot().playAnimationOfTableAmount(4'000);
     // The showdown runs on the table's clock from its first frame.
     table->scheduleOnce(
         "TeenPattiSamples::showdown",

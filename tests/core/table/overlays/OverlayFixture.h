@@ -20,12 +20,12 @@ inline GamePlay* showTable() {
 inline Player* seatOwnPlayer(GamePlay* table, int chairId, std::int64_t tableChips,
                              const std::string& name = "Own player") {
     // The table was never laid out: the seat lies on the scene itself.
-    return table->seatOnBareTable(chairId, {{"userDisplayName", name}, {"userMoney", std::to_string(tableChips)}},
-                                  true);
+    return table->seats().seatOnBareTable(chairId,
+                                          {{"userDisplayName", name}, {"userMoney", std::to_string(tableChips)}}, true);
 }
 
 inline Player* seatOther(GamePlay* table, int chairId, const std::string& name) {
-    return table->seatOnBareTable(chairId, {{"userDisplayName", name}, {"userMoney", "1000"}}, false);
+    return table->seats().seatOnBareTable(chairId, {{"userDisplayName", name}, {"userMoney", "1000"}}, false);
 }
 
 inline std::string labelText(const eng::Node* root, const std::string& path) {

@@ -97,7 +97,7 @@ TEST(BuyIn, PlaySendsTheAmountWithTheAutoRebuyChoiceAndSaysWhenItCounts) {
         Stage stage;
         RecordingHost host;
         auto* table = showTable();
-        table->beginBuyInPrompt();
+        table->buyIn().beginPrompt();
         auto* popup = openBuyIn(table, "1000", "100000", "50000");
         if (autoRebuy) stage.tap(buttonAt(popup, std::string(kCentre) + "btnAutoBuy"));
         stage.tap(buttonAt(popup, std::string(kCentre) + "btnPlay"));
@@ -109,7 +109,7 @@ TEST(BuyIn, PlaySendsTheAmountWithTheAutoRebuyChoiceAndSaysWhenItCounts) {
         EXPECT_EQ(sent->at("autoBuyOption"), autoRebuy ? "true" : "false");
         EXPECT_EQ(Common::getUserDefaultStringValue("po_take_into_game_check", ""), "true");
         EXPECT_FALSE(buyInOpen(table));
-        EXPECT_FALSE(table->buyInPending());
+        EXPECT_FALSE(table->buyIn().pending());
         EXPECT_TRUE(sceneShows("Your chips balance will be updated in next round."));
         stage.wait(5.2f);
         EXPECT_FALSE(sceneShows("Your chips balance will be updated in next round."));
@@ -162,8 +162,8 @@ TEST(BuyIn, ClosingClearsTheTableFlagsButATransferLeavesThemAlone) {
         Stage stage;
         RecordingHost host;
         auto* table = showTable();
-        table->beginBuyInPrompt();
-        table->requestBuyIn();
+        table->buyIn().beginPrompt();
+        table->buyIn().request();
         auto* popup = TransferChipsPopUpLayer::create("100", "1000", c.type != TransferChipsPopUpLayer::kTransfer, "",
                                                       "", "500", c.type);
         table->addChild(popup, 10000);
@@ -174,7 +174,7 @@ TEST(BuyIn, ClosingClearsTheTableFlagsButATransferLeavesThemAlone) {
             stage.tap(buttonAt(popup, "Canvas/TakeIntoGame/btnBack"));
         stage.frames();
         EXPECT_EQ(table->childByName(TransferChipsPopUpLayer::kNodeName), nullptr) << c.type;
-        EXPECT_EQ(!table->buyInPending() && !table->buyInRequested(), c.flagsCleared) << c.type;
+        EXPECT_EQ(!table->buyIn().pending() && !table->buyIn().requested(), c.flagsCleared) << c.type;
         EXPECT_EQ(host.last("setPlayerTableLimit"), nullptr);
     }
 }

@@ -257,7 +257,7 @@ TEST(ChatBlock, APhotoMutesItsOwnPlayerEvenWhenSeatsChangeAndEveryAllTapCounts) 
     eng::Node* photo = mayaPhoto->children().front().get();
 
     // Maya leaves; Jonas now holds her place in the list, but her photo must not mute him.
-    table->unseatPlayer(maya);
+    table->seats().unseatPlayer(maya);
     panel->updateBlockChatStatus(photo);
     EXPECT_FALSE(jonas->getPlayerChatStatus());
 
@@ -266,7 +266,7 @@ TEST(ChatBlock, APhotoMutesItsOwnPlayerEvenWhenSeatsChangeAndEveryAllTapCounts) 
     stage.tap(all);  // the first tap already mutes everyone
     EXPECT_TRUE(jonas->getPlayerChatStatus());
     EXPECT_EQ(Common::getUserDefaultIntegerValue("po_delear_chat_status", -1), 0);
-    EXPECT_FALSE(table->ownPlayer()->getPlayerChatStatus());
+    EXPECT_FALSE(table->seats().ownPlayer()->getPlayerChatStatus());
     stage.tap(all);
     EXPECT_FALSE(jonas->getPlayerChatStatus());
     EXPECT_EQ(Common::getUserDefaultIntegerValue("po_delear_chat_status", -1), 1);

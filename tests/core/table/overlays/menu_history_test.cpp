@@ -13,7 +13,7 @@ using namespace overlaytest;
 namespace {
 
 RightMenuLayer* openMenu(GamePlay* table) {
-    auto* menu = RightMenuLayer::create(table->ownPlayer() != nullptr, table->ownPlayer());
+    auto* menu = RightMenuLayer::create(table->seats().ownPlayer() != nullptr, table->seats().ownPlayer());
     table->addChild(menu, 1000);
     return menu;
 }
@@ -48,7 +48,7 @@ TEST(TableMenu, ExitAlwaysTellsTheServerAndOpensTheLobby) {
         auto* table = showTable();
         if (c.seated) seatOwnPlayer(table, 4, 1000);
         auto* menu = openMenu(table);
-        if (c.seatDroppedWhileOpen) table->ownPlayer()->removeFromParent();
+        if (c.seatDroppedWhileOpen) table->seats().ownPlayer()->removeFromParent();
         stage.frames();
         stage.tap(buttonAt(menu, "Canvas/GameMenu/btnExitLobby"));
         stage.frames(3);

@@ -1,5 +1,5 @@
-// The buy-in: the waiting rule, the buy-in popup, the automatic re-buy, and "Not Enough Chips" with the
-// casino's extra free chips.
+#include "core/table/TableBuyIn.h"
+
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -28,40 +28,49 @@ constexpr int kIdleHandsBeforeMovingOn = 2;
 
 }  // namespace
 
-void GamePlay::endBuyIn() {
-    isBuyInRequested = false;
-    endBuyInPrompt();
+void TableBuyIn::reset() {
+    isRequested = false;
+    isPending = false;
+    idleHandCount = 0;
+    extraFreeChipsLeft =
+        hostValue::count(ApiFunctions::getUserDetails("startup_benefit", 4), std::numeric_limits<int>::max())
+            .value_or(0);
 }
 
-bool GamePlay::countIdleBuyInHand() {
-    if (idleBuyInHandCount + 1 >= kIdleHandsBeforeMovingOn) {
-        clearIdleBuyInHands();
+void TableBuyIn::end() {
+    isRequested = false;
+    endPrompt();
+}
+
+bool TableBuyIn::countIdleHand() {
+    if (idleHandCount + 1 >= kIdleHandsBeforeMovingOn) {
+        clearIdleHands();
         return true;
     }
-    ++idleBuyInHandCount;
+    ++idleHandCount;
     return false;
 }
 
-void GamePlay::openTakeIntoGamePopUp(HostEventRecord record) {
-    if (!ownPlayer()) return;
-    bool askedByUser = isBuyInRequested;
+void TableBuyIn::openTakeIntoGamePopUp(HostEventRecord record) {
+    if (!scene.seats().ownPlayer()) return;
+    bool askedByUser = isRequested;
     int type = askedByUser ? TransferChipsPopUpLayer::kRepeatBuyIn : TransferChipsPopUpLayer::kFirstBuyIn;
     // A request while the popup shows only retypes it: waiting on, it would open a second popup right after
     // the user answered the first.
-    if (auto* open = dynamic_cast<TransferChipsPopUpLayer*>(buyInPopup())) {
+    if (auto* open = dynamic_cast<TransferChipsPopUpLayer*>(popup())) {
         open->setPopupType(type);
         return;
     }
     // One step waits at a time; a newer request takes the place of one still waiting, so that two requests
     // close together never buy in twice.
-    scheduleOnce(
+    scene.scheduleOnce(
         kBuyInStepKey, [this, record = std::move(record), type] { takeIntoGameStep(record, type); },
         askedByUser ? 0 : kServerAskedWait);
 }
 
-void GamePlay::takeIntoGameStep(const HostEventRecord& record, int type) {
-    if (!ownPlayer() || isBuyInPending) return;
-    beginBuyInPrompt();
+void TableBuyIn::takeIntoGameStep(const HostEventRecord& record, int type) {
+    if (!scene.seats().ownPlayer() || isPending) return;
+    beginPrompt();
     std::string minimum = hostValue::text(record, "roomMinAmount");
     std::string maximum = hostValue::text(record, "roomMaxAmount");
     std::int64_t total = chips::add(hostValue::chips(record, "userChipsAmount").value_or(0),
@@ -73,28 +82,28 @@ void GamePlay::takeIntoGameStep(const HostEventRecord& record, int type) {
         showNotEnoughPopup();
         return;
     }
-    if (eng::Node* old = buyInPopup()) old->removeFromParent();
+    if (eng::Node* old = popup()) old->removeFromParent();
     bool autoRebuy =
         Common::checkStringMatch(Common::getUserDefaultStringValue("po_take_into_game_check_box", "false"), "true");
     if (type == TransferChipsPopUpLayer::kFirstBuyIn && autoRebuy) {
-        endBuyInPrompt();
+        endPrompt();
         autoMaxMoneyAdd(hostValue::chips(maximum).value_or(0));
         return;
     }
-    moveOutCurrentPopUpLayer();
+    scene.moveOutCurrentPopUpLayer();
     auto* popup = TransferChipsPopUpLayer::create(minimum, maximum, true, "", hostValue::text(record, "zoneName"),
                                                   std::to_string(total), type);
     if (!popup) {
-        endBuyInPrompt();
+        endPrompt();
         return;
     }
-    popup->setTag(kBuyInPopupTag);
+    popup->setTag(GamePlay::kBuyInPopupTag);
     popup->setPlacedByCorner(true);
-    addChild(popup, kLoaderZ, kBuyInPopupName);
+    scene.addChild(popup, GamePlay::kLoaderZ, GamePlay::kBuyInPopupName);
 }
 
-void GamePlay::autoMaxMoneyAdd(std::int64_t amount) {
-    endBuyInPrompt();
+void TableBuyIn::autoMaxMoneyAdd(std::int64_t amount) {
+    endPrompt();
     Common::setUserDefaultStringValue("po_take_into_game_check", "true");
     CppToAndroid::callAndroidMethod(
         "setPlayerTableLimit",
@@ -103,28 +112,28 @@ void GamePlay::autoMaxMoneyAdd(std::int64_t amount) {
          {"autoBuyOption", Common::getUserDefaultStringValue("po_take_into_game_check_box", "false")}});
 }
 
-void GamePlay::showNotEnoughPopup() {
+void TableBuyIn::showNotEnoughPopup() {
     if (extraFreeChipsLeft > 0) {
         // A refused or lost offer ends the buy-in, so that the next request is heard.
-        auto endPrompt = [this] { endBuyInPrompt(); };
+        auto closePrompt = [this] { endPrompt(); };
         ApiFunctions().getNewUserFreeChips(
-            onResult(this, [this](const eng::Json& result) { onCompleteGetNewUserFreeChipsCompleted(result); })
-                .whenRefused(endPrompt)
-                .whenLost(endPrompt)
-                .whileAwaited([] { return runningTable() != nullptr; }));
+            onResult(&scene, [this](const eng::Json& result) { onCompleteGetNewUserFreeChipsCompleted(result); })
+                .whenRefused(closePrompt)
+                .whenLost(closePrompt)
+                .whileAwaited([] { return GamePlay::runningTable() != nullptr; }));
         return;
     }
     if (eng::Node* old = notEnoughChipsPopup()) old->removeFromParent();
     auto* popup = CustomPopUpLayer::create(
         "Not Enough Chips", "You don't have enough chips.", "Get Chips", "", "", "", 1,
-        [this](eng::Node*) { openHomeScene(); }, nullptr, nullptr);
+        [this](eng::Node*) { scene.openHomeScene(); }, nullptr, nullptr);
     if (!popup) return;
     popup->setBackEnableStatus(false);
     Common::showLayerOnScene(popup);
     storedNotEnoughChipsPopup = popup;
 }
 
-void GamePlay::onCompleteGetNewUserFreeChipsCompleted(const eng::Json& result) {
+void TableBuyIn::onCompleteGetNewUserFreeChipsCompleted(const eng::Json& result) {
     // The reply body is never logged: it is the user's own data.
     extraFreeChipsAmount = hostValue::chips(result["benefit_amount"].text("0")).value_or(0);
     extraFreeChipsLeft =
@@ -132,29 +141,29 @@ void GamePlay::onCompleteGetNewUserFreeChipsCompleted(const eng::Json& result) {
     if (eng::Node* old = extraFreeChipsOffer()) old->removeFromParent();
     auto* offer = ExtraFreeChipsLayer::create();
     if (!offer) return;
-    addChild(offer, kLoaderZ, ExtraFreeChipsLayer::kLayerName);
+    scene.addChild(offer, GamePlay::kLoaderZ, ExtraFreeChipsLayer::kLayerName);
     extraFreeChipsLayer = offer;
 }
 
-void GamePlay::usergetExtraFreeChips() {
+void TableBuyIn::usergetExtraFreeChips() {
     if (eng::Node* offer = extraFreeChipsOffer()) offer->removeFromParent();
     extraFreeChipsLayer = nullptr;
     autoMaxMoneyAdd(extraFreeChipsAmount);
 }
 
-void GamePlay::getNewUserFreeChips(eng::Node*) {
+void TableBuyIn::getNewUserFreeChips(eng::Node*) {
     usergetExtraFreeChips();
 }
 
-void GamePlay::callBackTakeIntoGamePopup(HostEventRecord record) {
+void TableBuyIn::callBackTakeIntoGamePopup(HostEventRecord record) {
     if (!Common::checkStringMatch(hostValue::text(record, "delayEnable"), "true")) {
         openTakeIntoGamePopUp(std::move(record));
         return;
     }
-    scheduleOnce(
+    scene.scheduleOnce(
         kDelayedRequestKey, [this, record = std::move(record)] { openTakeIntoGamePopUp(record); }, kDelayedRequestWait);
 }
 
-eng::Node* GamePlay::buyInPopup() const {
-    return childNamed(this, kBuyInPopupName);
+eng::Node* TableBuyIn::popup() const {
+    return childNamed(&scene, GamePlay::kBuyInPopupName);
 }
