@@ -37,6 +37,7 @@ constexpr float kFly = 0.2f;
 constexpr float kApplyDelay = 0.1f;
 constexpr float kRedrawPause = 0.3f;
 constexpr int kRedrawTag = 0x5352;
+constexpr int kFlightTag = 0x5346;
 constexpr int kProfileZ = 10000;
 constexpr int kWholeCountryPercent = 540;
 constexpr int kLastKilometre = 500, kLastCountry = 560;
@@ -644,27 +645,27 @@ void UserSearchLayer::flyPanel(bool open, std::function<void()> then) {
     // The sort popup stands on the panel and goes with it, one opened on the way too: its dim would hold every
     // touch over a panel shrunk to nothing.
     if (!open) closeSortPopup();
-    panel->stopActions();
+    // A flight replaces the one under way; the search's own timed steps on the panel (Apply's delay, a page
+    // about to go out) go on.
+    panel->stopActionsByTag(kFlightTag);
     panel->run(eng::sequence(eng::spawn(eng::moveTo(kFly, to), open ? eng::fadeIn(kFly) : eng::fadeOut(kFly),
                                         eng::scaleTo(kFly, open ? 1.f : 0.f)),
                              eng::call([this, open, then = std::move(then)] {
                                  if (!open) closeSortPopup();
                                  if (then) then();
-                             })));
+                             }))
+                   .tagged(kFlightTag));
+}
+
+void UserSearchLayer::panelLanded(bool open) {
+    storedIsFilterPanelOpen = open;
+    // The results under an open panel take no touch.
+    if (resultScrollView) resultScrollView->setTouchEnabled(!open);
 }
 
 void UserSearchLayer::toggleFilterPanel() {
-    if (storedIsFilterPanelOpen) {
-        flyPanel(false, [this] {
-            storedIsFilterPanelOpen = false;
-            if (resultScrollView) resultScrollView->setTouchEnabled(true);
-        });
-    } else {
-        flyPanel(true, [this] {
-            storedIsFilterPanelOpen = true;
-            if (resultScrollView) resultScrollView->setTouchEnabled(false);
-        });
-    }
+    const bool open = !storedIsFilterPanelOpen;
+    flyPanel(open, [this, open] { panelLanded(open); });
 }
 
 // ---- places ----
@@ -830,7 +831,9 @@ void UserSearchLayer::getUserSearchList(bool showLoader, bool sendImmediate) {
     }
     if (closePanelOnSearch) {
         closePanelOnSearch = false;
-        flyPanel(false, [] {});
+        // Only the flight that closes the panel says it is closed: a later page must not, since the filter
+        // button may have opened the panel over the results again by then.
+        flyPanel(false, [this] { panelLanded(false); });
     }
     const int search = storedSearchNumber;
     const int page = storedPageIndex;
@@ -839,8 +842,6 @@ void UserSearchLayer::getUserSearchList(bool showLoader, bool sendImmediate) {
         eng::delay(kFly), eng::call([this, search, page, values, showLoader, sendImmediate] {
             // Left for another tab meanwhile: the search asks for nothing more.
             if (search != storedSearchNumber) return;
-            storedIsFilterPanelOpen = false;
-            if (resultScrollView) resultScrollView->setTouchEnabled(true);
             ApiFunctions().sendSearchUsersCall(
                 onResult(this, [this](const ApiEnvelope& reply) { onSearchUsersListRequestCompleted(reply); })
                     .whileAwaited([this, search, page] { return awaits(search, page); })

@@ -141,6 +141,8 @@ private:
     /// On the home scene: closes an open profile, or opens the one of token.
     static void openOrCloseProfile(const std::string& token);
     void flyPanel(bool open, std::function<void()> then);
+    /// Where a flight of the filter panel ends: open over the results, or closed into the filter button.
+    void panelLanded(bool open);
     /// The search as it stands now; empty request type when it needs a place that is missing.
     [[nodiscard]] UserSearch captureSearch() const;
     [[nodiscard]] bool awaits(int search, int page) const;

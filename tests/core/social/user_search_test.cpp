@@ -271,6 +271,31 @@ TEST_F(UserSearchTest, TheSortPopupGoesWithTheFilterPanel) {
     }
 }
 
+TEST_F(UserSearchTest, TheFilterPanelOpenedWhileAPageIsAwaitedStaysOverTheResults) {
+    // The filter button opens the panel again while page 1 is on its way, and page 2 goes out after it came;
+    // or the button is tapped while page 2 waits to go out.
+    for (const float before : {0.f, 0.1f}) {
+        SCOPED_TRACE(before);
+        pages = {foundPage(0, 3)};
+        const std::size_t sent = searches().size();
+        search->onApply();
+        sendPage();
+        run(before);
+        search->toggleFilterPanel();
+        run(1);
+        EXPECT_EQ(searches().size(), sent + 2);  // page 2 went out all the same
+        EXPECT_TRUE(search->isFilterPanelOpen());
+        EXPECT_EQ(friends->searchPanel()->scale(), 1.f);
+        // The results under the panel take no touch, and a tap on a card opens nothing.
+        EXPECT_FALSE(search->resultView()->isTouchEnabled());
+        // Closed by the button, they take touches again.
+        search->toggleFilterPanel();
+        run(0.5f);
+        EXPECT_FALSE(search->isFilterPanelOpen());
+        EXPECT_TRUE(search->resultView()->isTouchEnabled());
+    }
+}
+
 TEST_F(UserSearchTest, ADevicePlaceIsSentWithTheStoredHideFlags) {
     struct Case {
         const char* type;
