@@ -41,6 +41,12 @@ T numberOf(const eng::Json& user, std::string_view key, std::string_view fallbac
     return number;
 }
 
+/// A wallet, a pot or a count of games: read as text, then as a decimal number that no ledger holds below zero or
+/// beyond 64 bits; such a number, or none, is 0.
+std::int64_t tallyOf(const eng::Json& user, std::string_view key, std::string_view fallback) {
+    return hostValue::chips(hostValue::recordText(user, key, fallback)).value_or(0);
+}
+
 eng::Color4 opaque(eng::Color3 c) {
     return {c.r, c.g, c.b, 255};
 }
@@ -66,16 +72,16 @@ void setText(eng::Label* label, const std::string& text) {
 
 void GameStats::loadData(const eng::Json& user, GameDataModel& record) {
     record.userId = numberOf<int>(user, "user_id", "");
-    record.chips = numberOf<std::int64_t>(user, "chips_amount", "");
-    record.teenPattiPlayed = numberOf<std::int64_t>(user, "teenpatti_game_played", "0");
-    record.teenPattiWon = numberOf<std::int64_t>(user, "teenpatti_game_won", "0");
-    record.teenPattiBiggestWin = numberOf<std::int64_t>(user, "teenpatti_biggest_win", "0");
+    record.chips = tallyOf(user, "chips_amount", "");
+    record.teenPattiPlayed = tallyOf(user, "teenpatti_game_played", "0");
+    record.teenPattiWon = tallyOf(user, "teenpatti_game_won", "0");
+    record.teenPattiBiggestWin = tallyOf(user, "teenpatti_biggest_win", "0");
     record.teenPattiBestHand = hostValue::recordText(user, "teenpatti_best_strength");
     record.teenPattiBestHandName = hostValue::recordText(user, "teenpatti_winning_hand_text");
     record.teenPattiBestStrength = numberOf<int>(user, "teenpatti_best_strength_val", "0");
-    record.pokerPlayed = numberOf<std::int64_t>(user, "poker_game_played", "0");
-    record.pokerWon = numberOf<std::int64_t>(user, "poker_game_won", "0");
-    record.pokerBiggestWin = numberOf<std::int64_t>(user, "poker_biggest_win", "0");
+    record.pokerPlayed = tallyOf(user, "poker_game_played", "0");
+    record.pokerWon = tallyOf(user, "poker_game_won", "0");
+    record.pokerBiggestWin = tallyOf(user, "poker_biggest_win", "0");
     record.pokerBestHand = hostValue::recordText(user, "poker_best_strength");
     record.pokerBestHandName = hostValue::recordText(user, "poker_winning_hand_text");
     record.pokerBestStrength = numberOf<int>(user, "poker_best_strength_val", "0");
@@ -92,7 +98,7 @@ GameStats::GameFigures GameStats::figures(const GameDataModel& r, int game) {
 
 float GameStats::winPercent(std::int64_t won, std::int64_t played) {
     if (played == 0 || won == 0) return 0;
-    // Counts the server should never send (more won than played, below zero) still give a rate that an int holds
+    // Counts the server should never send (more won than played) still give a rate that an int holds
     // and a ring no fuller than whole.
     constexpr double kAll = 100;
     return float(std::clamp(double(won) / double(played) * kAll, 0.0, kAll));

@@ -181,7 +181,7 @@ TEST_F(Statistics, AWinRateFromImpossibleCountsStaysWithinNoneAndAll) {
         {"9000000000000", "1", "100%", 100},  // a ratio far outside an int
         {"7", "4", "100%", 100},              // more won than played
         {"-5", "4", "0%", 0},
-        {"5", "-4", "0%", 0},
+        {"5", "-4", "0", 0},  // played below zero reads as none played
         {"1", "9000000000000", "0%", 0},
     };
     for (const Case& c : cases) {
@@ -201,6 +201,32 @@ TEST_F(Statistics, AWinRateFromImpossibleCountsStaysWithinNoneAndAll) {
         profile->removeFromParent();
         GameStats::isLayerOpen = false;
         run(0.1f);
+    }
+}
+
+// No wallet, pot or count is below zero: such a number in the reply reads as a missing one, and the column
+// that shows it is never the higher.
+TEST_F(Statistics, ANumberBelowZeroReadsAsNone) {
+    const std::string other =
+        user(R"("chips_amount":"-1","poker_game_played":"-4","poker_game_won":"-2",)"
+             R"("poker_biggest_win":"-9223372036854775808","teenpatti_game_played":"0","started_playing":"")");
+    server->onPurpose("getUserStats", 200, statsReply(kOwnStats, other));
+    GameStats* stats = openStats("pub-77");
+    ASSERT_TRUE(stats);
+    eng::Node* own = column(stats, "selfData");
+    eng::Node* theirs = column(stats, "selfOppData");
+    ASSERT_TRUE(own && theirs);
+    struct Case {
+        const char* label;
+        const char* shown;
+    } cases[] = {
+        {"lblWalletAmount", "$0"}, {"lblBigestPot", "$0"}, {"lblHandsPlayed", "0"},
+        {"lblHandsWon", "0"},      {"progressTxt", "0"},  // no games played
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(label(theirs, c.label)->text(), c.shown) << c.label;
+        EXPECT_EQ(colour(theirs, c.label), kNeutral) << c.label;
+        EXPECT_EQ(colour(own, c.label), kHigher) << c.label;
     }
 }
 
