@@ -13,6 +13,7 @@
 #include "core/table/Player.h"
 #include "core/table/events/GameOver.h"
 #include "core/teenpatti/TeenPattiRecords.h"
+#include "core/teenpatti/events/T_CollectAmount.h"
 #include "core/teenpatti/events/T_TurnChange.h"
 #include "engine/action/Action.h"
 #include "engine/render/Sprite.h"
@@ -20,6 +21,8 @@
 namespace {
 
 constexpr float kFirstEntry = 0.05f;
+// A stake left on a seat flies to the pot at once, as the boot does.
+constexpr float kLeftStakeDelay = 0.002f;
 constexpr float kEntryGap = 0.2f;
 constexpr float kResetAfter = 5.0f;
 constexpr int kCoins = 20;
@@ -67,6 +70,12 @@ void T_GameOver::T_gameOver(HostEventRecords list) {
     if (!table) return;
     T_gamePlaySceneObj = table;
     for (const auto& seat : std::vector<eng::Ref<Player>>(table->seats().seatedPlayers())) seat->stopTurnAnimation();
+    // Every stake goes to the pot as soon as it shows; one still on a seat (a snapshot puts a round's stakes back
+    // on their piles) belongs to the pot that is paid out now, and a winner's amount shows where his pile stands.
+    T_CollectAmount::TisCollectSoundPlay = false;
+    for (const auto& seat : std::vector<eng::Ref<Player>>(table->seats().seatedPlayers()))
+        T_CollectAmount().T_collectPlayerAmountOnTable(seat.get(), true, kLeftStakeDelay);
+    T_CollectAmount::TisCollectSoundPlay = false;
     for (const auto& seat : std::vector<eng::Ref<Player>>(table->seats().seatedPlayers())) {
         if (seat->isOwnSeat() || !seat->firstCard()) continue;
         seat->T_removeSeenBadge(seat.get());

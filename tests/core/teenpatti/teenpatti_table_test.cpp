@@ -169,6 +169,32 @@ TEST_F(TeenPattiTable, ASplitPotIsPaidFromWhatIsLeftAndEndsEmpty) {
     EXPECT_FALSE(a->childByTag(Player::kShownCardsTag));
 }
 
+// A stake still lying on a seat when the hand ends (one a snapshot put back on its pile) goes to the pot before
+// it is paid out: the won amount shows where that pile stood, and neither is drawn over the other.
+TEST_F(TeenPattiTable, AStakeLeftOnASeatGoesToThePotBeforeTheWinIsShownInItsPlace) {
+    Player* a = seat(1, 1'000, true);
+    Player* b = seat(2, 1'000);
+    table->pot().playAnimationOfTableAmount(1'000);
+    a->updatePlayerTableRoundAmount(false, 150);
+    b->updatePlayerTableRoundAmount(true, 50);
+    ASSERT_TRUE(a->betPile()->isVisible());
+    std::make_shared<T_GameOver>()->T_gameOver({{{"winnerChairID", "1"},
+                                                 {"winningAmount", "1200"},
+                                                 {"winnerHandCards", "h_14,d_14,c_2"},
+                                                 {"winningGameId", "g1"}}});
+    stage.wait(0.5f);
+    for (Player* seat : {a, b}) {
+        const auto piles = seatscreen::shown<ChipAmountLayer>(seat);
+        ASSERT_EQ(piles.size(), seat == a ? 1u : 0u) << seat->serverChair();
+        if (seat == a) {
+            EXPECT_EQ(piles[0]->amountLabel()->text(), "$1.2K");
+        }
+    }
+    stage.wait(3.5f);
+    EXPECT_EQ(table->pot().amount(), 0);
+    EXPECT_EQ(a->tableChips(), 2'200);
+}
+
 TEST_F(TeenPattiTable, AHiddenSeeCardsButtonTakesNoSecondTap) {
     Player* own = seat(1, 5'000, true);
     table->felt().actionBar()->T_updateButtons(T_GamePlayButtonsLayer::kWaitingMode, {{"isShowSeeCardsBtn", "true"}},
