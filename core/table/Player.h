@@ -95,8 +95,11 @@ public:
     /// become its file names; "bye_bye" for a name not on the list; false for any other folder.
     static bool emojiSkeletonName(const std::string& name, const std::string& folder, std::string& set,
                                   std::string& emoji);
-    /// A won-amount pile beside the seat for the given seconds.
+    /// A won-amount pile beside the seat for the given seconds, where the bet pile stands: a stake shown on the
+    /// bet pile meanwhile takes the place back (showStakePile).
     void showWinningAmountLayer(const std::string& text, float seconds);
+    /// Shows the bet pile, and ends a won amount still shown in its place.
+    void showStakePile();
     /// The seat's cards go and the seat squeezes to zero width; with removeSeat it then leaves its parent.
     void playSatOutFoldAnimation(bool removeSeat, bool animateCards);
 
@@ -291,4 +294,5 @@ private:
     /// A child of the table picture, not of the seat.
     eng::Handle<eng::NineSlice> chatBubble;
     eng::Handle<ChipAmountLayer> betChipPile;
+    eng::Handle<ChipAmountLayer> wonAmountPile;
 };

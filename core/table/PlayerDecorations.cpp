@@ -296,6 +296,16 @@ void Player::showWinningAmountLayer(const std::string& text, float seconds) {
     decorationLayer->addChild(won);
     won->updateText(text);
     won->run(eng::sequence(eng::delay(seconds), eng::removeSelf()));
+    if (wonAmountPile) wonAmountPile->removeFromParent();
+    wonAmountPile = won;
+}
+
+void Player::showStakePile() {
+    if (!betChipPile) return;
+    betChipPile->setVisible(true);
+    // The hand the amount was won in is over: the new stake stands where it showed.
+    if (wonAmountPile) wonAmountPile->removeFromParent();
+    wonAmountPile = nullptr;
 }
 
 // ---- leave animation ----

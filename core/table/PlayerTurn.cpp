@@ -143,7 +143,7 @@ void Player::showCallAmountWithAnimation(int code, std::int64_t, std::int64_t ro
         if (code == TurnAction::kRaise)
             if (auto* table = GamePlay::runningTable()) table->pot().countRaise();
         if (betChipPile) {
-            betChipPile->setVisible(true);
+            showStakePile();
             betChipPile->playChipSpriteMoveAnimation({0.5f * contentSize().width, 0.08f * contentSize().height});
             betChipPile->updateChipAmount(roundTotal, false);
         }
@@ -158,6 +158,9 @@ void Player::showCallAmountWithAnimation(int code, std::int64_t, std::int64_t ro
 void Player::updatePlayerTableRoundAmount(bool, std::int64_t amount) {
     roundBetAmount = amount;
     if (!betChipPile) return;
-    betChipPile->setVisible(amount != 0);
+    if (amount != 0)
+        showStakePile();
+    else
+        betChipPile->setVisible(false);
     betChipPile->updateChipAmount(amount, false);
 }

@@ -173,7 +173,7 @@ void T_Player::T_showCallAmountWithAnimation(int code, std::int64_t amount, std:
         return;
     }
     if (pile) {
-        pile->setVisible(true);
+        player->showStakePile();
         const eng::Size seat = player->contentSize();
         pile->playChipSpriteMoveAnimation({kChipStartX * seat.width, kChipStartY * seat.height});
         pile->updateChipAmount(roundTotal, false);

@@ -195,6 +195,26 @@ TEST_F(TeenPattiTable, AStakeLeftOnASeatGoesToThePotBeforeTheWinIsShownInItsPlac
     EXPECT_EQ(a->tableChips(), 2'200);
 }
 
+// A stake shown on a seat while its won amount still stands there (a snapshot's, or the next hand's boot) takes
+// the place, and the won amount goes.
+TEST_F(TeenPattiTable, AStakeShownWhileTheWinStandsTakesItsPlace) {
+    Player* a = seat(1, 1'000, true);
+    for (const bool snapshot : {true, false}) {
+        SCOPED_TRACE(snapshot);
+        a->showWinningAmountLayer("$1.0K", 3.0f);
+        if (snapshot)
+            a->updatePlayerTableRoundAmount(false, 1'900);
+        else
+            a->T_showCallAmountWithAnimation(kChaal, 1'900, 1'900, 100, a, 1.0f, 0);
+        stage.wait(0.5f);
+        const auto piles = seatscreen::shown<ChipAmountLayer>(a);
+        ASSERT_EQ(piles.size(), 1u);
+        EXPECT_EQ(piles[0], a->betPile());
+        a->updatePlayerTableRoundAmount(false, 0);
+        stage.wait(1.0f);
+    }
+}
+
 TEST_F(TeenPattiTable, AHiddenSeeCardsButtonTakesNoSecondTap) {
     Player* own = seat(1, 5'000, true);
     table->felt().actionBar()->T_updateButtons(T_GamePlayButtonsLayer::kWaitingMode, {{"isShowSeeCardsBtn", "true"}},
