@@ -718,6 +718,38 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
              text(list(framedPanel(s), {900, 500}, {100, -10}), "Terms of service", {450, 20});
          },
          "border: label \"Terms of service\""},
+        {"a tab's list run past the border of the panel drawn before the tab, as an earlier sibling",
+         [](eng::Scene* s) {
+             auto* screen = eng::Node::create();
+             s->addChild(screen);
+             auto* panel = eng::Sprite::create("Lobby/messageBoxBg.png");
+             panel->setPosition({1200, 540});
+             screen->addChild(panel);
+             auto* tab = eng::Node::create();
+             tab->setPosition({1200 - 450, 540 - 270});
+             screen->addChild(tab);
+             auto* list = eng::ScrollView::create({900, 400});
+             list->setInnerContainerSize({900, 800});
+             tab->addChild(list);
+             text(list, "Terms of service", {450, 20});
+         },
+         "border: label \"Terms of service\""},
+        {"the same tab's list within the border of the panel before it",
+         [](eng::Scene* s) {
+             auto* screen = eng::Node::create();
+             s->addChild(screen);
+             auto* panel = eng::Sprite::create("Lobby/messageBoxBg.png");
+             panel->setPosition({1200, 540});
+             screen->addChild(panel);
+             auto* tab = eng::Node::create();
+             tab->setPosition({1200 - 400, 540 - 180});
+             screen->addChild(tab);
+             auto* list = eng::ScrollView::create({800, 360});
+             list->setInnerContainerSize({800, 720});
+             tab->addChild(list);
+             text(list, "Terms of service", {400, 20});
+         },
+         nullptr},
         {"a list within the panel's border",
          [](eng::Scene* s) {
              text(list(framedPanel(s), {800, 360}, {150, 80}), "Terms of service", {400, 60});

@@ -994,6 +994,15 @@ private:
                 if (border && !up->worldBox().contains(window->center())) border.reset();
             }
             if (!border) border = borderUnder(seen, panel, *window);
+            // The panel may be drawn behind what holds the list, as an earlier child of the same parent: the
+            // settings' panel picture before the tab that holds its list. What covers the window is a screen of
+            // its own, laid over the pictures of the one below.
+            for (const eng::Node* holder = list->parent(); !border && holder && holder->parent();
+                 holder = holder->parent()) {
+                if (within(view_, holder->worldBox())) break;
+                panel = panelBehind(*holder->parent(), *holder, window->center());
+                if (panel) border = innerOf(*panel);
+            }
             if (!border || within(*window, border->inner)) continue;
             // What of the list's content shows outside the border.
             for (const Seen& inside : all_) {
