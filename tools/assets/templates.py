@@ -187,19 +187,22 @@ def tile(w, h, p):
 
 
 @template("panel", style="panel", radius=28, border="hairline", title="", font_size=None, title_colour="gold",
-          shadow=True)
+          shadow=True, edge=False)
 def panel(w, h, p):
-    """A dark rounded panel with a white hairline (or a gold one for popups)."""
+    """A dark rounded panel with a white hairline (or a gold one for popups).
+
+    An edge panel fills its picture and draws its border on the picture's edge, with no shadow: one that a list
+    as large as the picture scrolls on, so that the rows end where the border is drawn."""
     top, bottom = svg.gradient_pair(p["style"])
-    pad = _shadow_pad(min(h, 200)) if p["shadow"] else 1.0
-    bx, by, bw, bh = pad, pad * 0.6, w - pad * 2, h - pad * 1.8
-    r = min(p["radius"], bw / 2, bh / 2)
+    bx, by, bw, bh, r = _panel_box(w, h, p)
     stroke = {"hairline": ('#ffffff', 0.14), "gold": ("#e9c46a", 0.75), "none": ("#000000", 0)}.get(p["border"])
     if stroke is None:
         raise TemplateError(f"no panel border {p['border']!r} (use hairline, gold or none)")
     # No grain: a panel is stretched as a nine-patch, and stretched grain shows as smears.
+    pad = max(bx, 1.0)
     defs = svg.linear("fill", top, bottom) + svg.shadow_filter("sh", pad * 0.4, pad * 0.3, 0.55)
-    body = f'<g filter="url(#sh)">{svg.rounded(bx, by, bw, bh, r, fill="url(#fill)")}</g>'
+    fill = svg.rounded(bx, by, bw, bh, r, fill="url(#fill)")
+    body = fill if p.get("edge") else f'<g filter="url(#sh)">{fill}</g>'
     body += (f'<rect x="{bx + 1:.2f}" y="{by + 1:.2f}" width="{bw - 2:.2f}" height="{bh - 2:.2f}" rx="{r - 1:.2f}" '
              f'fill="none" stroke="{stroke[0]}" stroke-opacity="{stroke[1]}" stroke-width="2"/>')
     if p["title"]:
@@ -209,13 +212,16 @@ def panel(w, h, p):
 
 
 def _panel_box(w, h, p):
+    if p.get("edge"):
+        return 0.0, 0.0, float(w), float(h), min(p["radius"], w / 2, h / 2)
     pad = _shadow_pad(min(h, 200)) if p["shadow"] else 1.0
     bx, by, bw, bh = pad, pad * 0.6, w - pad * 2, h - pad * 1.8
     return bx, by, bw, bh, min(p["radius"], bw / 2, bh / 2)
 
 
 INNER["panel"] = lambda w, h, p: (None if p["border"] == "none" else
-                                  _within_border(*_panel_box(w, h, p)[:4], 3, _panel_box(w, h, p)[4]))
+                                  _within_border(*_panel_box(w, h, p)[:4], 2 if p.get("edge") else 3,
+                                                 _panel_box(w, h, p)[4]))
 
 
 @template("icon", glyph="star", colour="white", emoji=None)
