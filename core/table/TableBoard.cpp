@@ -31,6 +31,9 @@ constexpr float kBoardBottom = 0.47f;  // of the table's height
 constexpr int kNoRemap = 9;
 constexpr int kBoardCards = 5;
 constexpr float kFlipSeconds = 0.2f;
+// Of the table's width: the most a hand name's line takes on its banner, which grows to about twice its text,
+// so that the banner stays about as wide as the board's five cards.
+constexpr float kBannerTextShare = 0.2f;
 constexpr eng::Color3 kWhite{255, 255, 255};
 constexpr eng::Color3 kRankColour{255, 209, 0};
 
@@ -212,13 +215,23 @@ void TableBoard::clearHandMarks() {
 
 void TableBoard::showHandStrengthBanner() {
     if (!handStrengthBanner || !handStrengthLabel) return;
-    handStrengthLabel->setText(ownHandText);
+    nameOnBanner(ownHandText);
     eng::Size text = handStrengthLabel->contentSize();
     eng::Size now = handStrengthBanner->contentSize();
     handStrengthBanner->setContentSize({text.width + 0.5f * now.width, text.height + 0.2f * now.height});
     eng::Size box = handStrengthBanner->contentSize();
     handStrengthLabel->setPosition(0.5f * box.width, 0.5f * box.height);
     handStrengthBanner->setVisible(!ownHandText.empty());
+}
+
+void TableBoard::nameOnBanner(const std::string& text) {
+    // A hand name of the server's may be of any length: it keeps to one line of the banner's most, ending in "...".
+    handStrengthLabel->setDimensions({});
+    handStrengthLabel->setMaxLines(0);
+    handStrengthLabel->setOverflow(eng::Overflow::None);
+    handStrengthLabel->setText(Common::oneLine(text));
+    if (handStrengthLabel->contentSize().width > bannerTextRoom)
+        Common::showOnOneLine(handStrengthLabel.get(), text, bannerTextRoom);
 }
 
 void TableBoard::showHighlighCards(const std::string& bestCards, int handType, bool isGameOver,
@@ -247,7 +260,7 @@ void TableBoard::removePreWinnerHighCard(const std::string& cards) {
 
 void TableBoard::showWinnerHighLightCard(const std::string& cards, int handType) {
     if (handType == 1 && handStrengthBanner && handStrengthLabel) {
-        handStrengthLabel->setText(Common::getHandStrengthText(1));
+        nameOnBanner(Common::getHandStrengthText(1));
         eng::Size text = handStrengthLabel->contentSize();
         eng::Size now = handStrengthBanner->contentSize();
         handStrengthBanner->setContentSize({text.width + now.width, text.height + now.height});
@@ -279,7 +292,7 @@ void TableBoard::T_showHandName(const std::string& text) {
         return;
     }
     if (!handStrengthLabel) return;
-    handStrengthLabel->setText(text);
+    nameOnBanner(text);
     const eng::Size was = handStrengthBanner->contentSize();
     const eng::Size words = handStrengthLabel->contentSize();
     handStrengthBanner->setContentSize({words.width + 0.5f * was.width, words.height + 0.2f * was.height});
@@ -315,6 +328,7 @@ void TableBoard::layOutHandBanner(eng::Sprite* felt) {
     banner->setVisible(false);
     felt->addChild(banner, 0);
     handStrengthBanner = banner;
+    bannerTextRoom = kBannerTextShare * felt->contentSize().width;
     auto* label = plainLabel(ownHandText, "Roboto-Regular.ttf", 30, kWhite);
     label->setPosition(0.5f * banner->contentSize().width, 0.5f * banner->contentSize().height);
     banner->addChild(label);

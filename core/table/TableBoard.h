@@ -80,6 +80,8 @@ private:
     bool layCommunityCard(const std::string& code, int slot, std::size_t order);
     /// The banner shows ownHandText, sized round it; hidden while it is empty.
     void showHandStrengthBanner();
+    /// The banner's label shows text on one line no wider than bannerTextRoom.
+    void nameOnBanner(const std::string& text);
 
     GamePlay& scene;
     std::vector<eng::Ref<CustomCardSprite>> storedCards;
@@ -89,4 +91,5 @@ private:
     eng::Handle<eng::Label> handRankLabel;
     eng::Handle<eng::Sprite> handStrengthBanner;
     eng::Handle<eng::Label> handStrengthLabel;
+    float bannerTextRoom = 0;
 };

@@ -383,6 +383,42 @@ TEST_F(TeenPattiTable, EverySeatsCardsStayOffItsGiftButtonAndLaidOpenInsideItsFr
     }
 }
 
+// The winner's hand name is the server's text: however long, or broken over however many lines, it keeps to one
+// line on its banner, and the banner to the table.
+TEST_F(TeenPattiTable, AWinningHandNameOfAnyLengthKeepsToItsBannerOnTheTable) {
+    struct Case {
+        std::string text;
+        bool whole;  // else it ends in "..."
+    };
+    std::string lines;
+    for (int i = 0; i < 400; ++i) lines += "Pair\n";
+    for (const Case& c : {Case{"Pure Sequence", true}, Case{std::string(20'000, 'x'), false}, Case{lines, false}}) {
+        Player* winner = seat(1, 1'000);
+        table->pot().playAnimationOfTableAmount(100);
+        std::make_shared<T_GameOver>()->T_gameOver({{{"winnerChairID", "1"},
+                                                     {"winningAmount", "100"},
+                                                     {"winnerHandCards", "h_14,d_14,c_14"},
+                                                     {"winningHandText", c.text},
+                                                     {"winningGameId", "g1"}}});
+        stage.wait(2.2f);
+        eng::Sprite* banner = table->board().handBanner();
+        ASSERT_TRUE(banner && banner->isVisible()) << c.text.substr(0, 20);
+        ASSERT_EQ(banner->children().size(), 1U);
+        const auto* name = dynamic_cast<const eng::Label*>(banner->children().front().get());
+        ASSERT_TRUE(name);
+        if (c.whole)
+            EXPECT_EQ(name->text(), c.text);
+        else
+            EXPECT_TRUE(name->text().ends_with("...")) << name->text().substr(0, 20);
+        EXPECT_EQ(name->text().find('\n'), std::string::npos) << "one line";
+        EXPECT_TRUE(inside(name->worldBox(), banner->worldBox())) << c.text.substr(0, 20);
+        EXPECT_TRUE(inside(banner->worldBox(), table->felt().picture()->worldBox()))
+            << c.text.substr(0, 20) << ": the banner runs off the table";
+        stage.wait(5.0f);  // the reset after the shown hand
+        table->seats().unseatPlayer(winner);
+    }
+}
+
 namespace {
 
 /// The table as the server rebuilds it for a watcher: Ravi on chair 3 and Meera on chair 5 in a running hand, Ravi
