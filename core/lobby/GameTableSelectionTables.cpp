@@ -7,6 +7,7 @@
 
 #include "core/common/Common.h"
 #include "core/common/MessageBadge.h"
+#include "core/common/Modal.h"
 #include "core/common/widgets/CustomButton.h"
 #include "core/host/HostRecords.h"
 #include "core/host/HostValues.h"
@@ -206,9 +207,19 @@ void GameTableSelectionScene::onCarouselEvent(eng::ScrollEvent event) {
         case eng::ScrollEvent::DragEnded:
             // A spacer does not snap: a drag let go at rest with one in the middle starts no scroll whose end
             // would move the list on to the table beside it.
-        case eng::ScrollEvent::AutoscrollEnded:
-            whenResting(list, [this] { showDetailAtRest(); });
+        case eng::ScrollEvent::AutoscrollEnded: {
+            // With a spacer in the middle the list goes on to the end table at once, in place of the bounce back
+            // to its end that a glide or a drag past it starts: that bounce came to rest with the table beside the
+            // empty middle, cut by the window's edge at 16:9, before the list moved on.
+            eng::Handle<eng::ListView> watched(list);
+            callNextStep(this, [this, watched] {
+                if (!watched || watched->isDragging()) return;
+                eng::Node* centre = watched->centerItem();
+                const bool spacer = centre && (centre->tag() == kLeadingSpacer || centre->tag() == kTrailingSpacer);
+                if (!watched->isAutoScrolling() || spacer) showDetailAtRest();
+            });
             break;
+        }
         default:
             break;
     }

@@ -1,6 +1,7 @@
 // The lobby as a signed-up player reaches it from home, against the local server in the process.
 
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +186,28 @@ TEST(LobbyJourney, TheCarouselDraggedPastAnEndTableRestsOnIt) {
     auto* table = dynamic_cast<eng::Button*>(GameTableSelectionScene::running()->tableImage(1));
     ASSERT_TRUE(table);
     EXPECT_TRUE(table->normalTexture()) << "the felt shows under the players";
+}
+
+// At 16:9 the end table beside the empty place stands cut by the window's edge: let go there, the carousel goes on to
+// the table without first coming to rest at its end, where a bounce back had held it still for some frames.
+TEST(LobbyJourney, TheCarouselLetGoPastItsStartGoesOnToTheTableWithoutRestingThere) {
+    Driver app({.size = {1920, 1080}, .home = true});
+    openLobby(app);
+    eng::ListView* carousel = GameTableSelectionScene::running()->tableCarousel();
+    ASSERT_TRUE(carousel && carousel->itemCount() > 3);
+    const float right = eng::Director::get().visibleOrigin().x + eng::Director::get().visibleSize().width;
+    app.drag({1100, kTableY}, {1720, kTableY});  // flung towards the start: the glide runs past it
+    int stillAndCut = 0;
+    float before = GameTableSelectionScene::running()->tableImage(1)->worldBox().maxX();
+    for (int frame = 0; frame < 120; ++frame) {
+        app.wait(Driver::kFrameSeconds);
+        const float now = GameTableSelectionScene::running()->tableImage(1)->worldBox().maxX();
+        if (now > right && std::abs(now - before) < 0.25f) ++stillAndCut;
+        before = now;
+    }
+    EXPECT_EQ(stillAndCut, 0) << "frames the table stood still, cut by the window's edge";
+    EXPECT_EQ(GameTableSelectionScene::running()->tableCarousel()->centerItem()->tag(), 1);
+    EXPECT_EQ(GameTableSelectionScene::running()->tableInDetail(), 1);
 }
 
 // Flung towards its end, the carousel glides no further than the end table's own place before it comes to rest on
