@@ -197,6 +197,8 @@ public:
     /// Fits a layer of the 1280 by 720 canvas to the visible area, and centres it.
     static void setScreenDimension(eng::Node* node);
     static void setScreenPosition(eng::Node* node);
+    /// Where a node placed by its lower-left corner stands with its bounding box centred in the visible area.
+    static eng::Vec2 screenCentredPosition(const eng::Node& node);
     static float getScreenXaxisPosition(eng::Node* node);
     static void setOpacity(eng::Node* node, int opacity);
 

@@ -91,11 +91,14 @@ void Common::setScreenDimension(eng::Node* node) {
 }
 
 void Common::setScreenPosition(eng::Node* node) {
+    node->setPosition(screenCentredPosition(*node));
+}
+
+eng::Vec2 Common::screenCentredPosition(const eng::Node& node) {
     eng::Size visible = eng::Director::get().visibleSize();
     eng::Vec2 origin = eng::Director::get().visibleOrigin();
-    eng::Rect box = node->boundingBox();
-    node->setPosition(origin.x + (visible.width - box.size.width) / 2,
-                      origin.y + (visible.height - box.size.height) / 2);
+    eng::Size box = node.boundingBox().size;
+    return {origin.x + (visible.width - box.width) / 2, origin.y + (visible.height - box.height) / 2};
 }
 
 float Common::getScreenXaxisPosition(eng::Node* node) {

@@ -131,10 +131,12 @@ void GameStats::init(bool selfFlag, const std::string& own, const std::string& v
     addChild(shield);
     blocker = shield;
     ApiFunctions().sendGetGameStatsCall(
-        onResult(this, [this](const eng::Json& result) { onGameStatsRequestCompleted(result); }).whenRefused([this] {
-            // The server's message is shown; nothing is left to show here.
-            if (isLayerOpen && !built) close();
-        }),
+        onResult(this, [this](const eng::Json& result) { onGameStatsRequestCompleted(result); })
+            .whenRefused([this] {
+                // The server's message is shown; nothing is left to show here.
+                if (isLayerOpen && !built) close();
+            })
+            .logged("user leader board list"),
         ownToken, selfMode ? ownToken : viewedToken);
 }
 

@@ -50,15 +50,6 @@ bool slidesUp(std::string_view name) {
     return false;
 }
 
-/// Where a node's bounding box is centred in the visible area, for a node placed by its lower-left corner.
-eng::Vec2 centredInView(const eng::Node& node) {
-    auto& director = eng::Director::get();
-    eng::Vec2 origin = director.visibleOrigin();
-    eng::Size visible = director.visibleSize();
-    eng::Size box = node.boundingBox().size;
-    return {origin.x + 0.5f * (visible.width - box.width), origin.y + 0.5f * (visible.height - box.height)};
-}
-
 void addAtCorner(eng::Node* table, eng::Node* layer, int z) {
     layer->setPlacedByCorner(true);
     table->addChild(layer, z);
@@ -182,7 +173,7 @@ void GamePlay::moveInCurrentPopUpLayer() {
     if (!overlay) return;
     overlay->pauseListeners(false);
     overlay->stopActions();
-    overlay->run(eng::moveTo(kOverlaySlideSeconds, centredInView(*overlay)));
+    overlay->run(eng::moveTo(kOverlaySlideSeconds, Common::screenCentredPosition(*overlay)));
 }
 
 void GamePlay::showLeftCardLayer() {

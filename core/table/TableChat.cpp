@@ -18,15 +18,6 @@ constexpr float kVoiceRightGap = 90;
 constexpr float kVoiceHeightFactor = 0.1f;
 constexpr const char* kChatRefusal = "You have to sit at this table to send chat message.";
 
-/// Where a node's bounding box is centred in the visible area, for a node placed by its lower-left corner.
-eng::Vec2 centredInView(const eng::Node& node) {
-    auto& director = eng::Director::get();
-    eng::Vec2 origin = director.visibleOrigin();
-    eng::Size visible = director.visibleSize();
-    eng::Size box = node.boundingBox().size;
-    return {origin.x + 0.5f * (visible.width - box.width), origin.y + 0.5f * (visible.height - box.height)};
-}
-
 }  // namespace
 
 void TableChat::openChatLayer() {
@@ -56,7 +47,7 @@ void TableChat::showChatLayer() {
     shown->setVisible(true);
     shown->pauseListeners(false);
     shown->showChatLayer();
-    shown->setPosition(centredInView(*shown));
+    Common::setScreenPosition(shown);
 }
 
 void TableChat::showAudioLayer() {

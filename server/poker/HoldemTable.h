@@ -30,9 +30,6 @@ public:
 
     /// Seconds a player has for a turn; the client acts for him when they run out.
     static constexpr int kTurnSeconds = 15;
-    /// The server acts for a silent player only after the client's own time-out had its chance.
-    static constexpr auto kTurnGrace = 3000ms;
-    static constexpr auto kFirstHandDelay = 2000ms;
 
 private:
     void gameCommand(const Member& member, const std::string& name, const Record& command) override;

@@ -89,6 +89,10 @@ public:
     static constexpr auto kSnapshotHold = 4000ms;
     /// The longest table chat message, in characters; a longer one is cut.
     static constexpr std::size_t kMaxChatCharacters = 200;
+    /// The server acts for a silent player only after the client's own time-out had its chance.
+    static constexpr auto kTurnGrace = 3000ms;
+    /// A table that cannot deal yet looks again after this pause.
+    static constexpr auto kFirstHandDelay = 2000ms;
 
 protected:
     /// The game's side.

@@ -27,9 +27,6 @@ public:
 
     /// Seconds a player has for a turn or a side-show answer; the client acts for him when they run out.
     static constexpr int kTurnSeconds = 30;
-    /// The server acts for a silent player only after the client's own time-out had its chance.
-    static constexpr auto kTurnGrace = 3000ms;
-    static constexpr auto kFirstHandDelay = 2000ms;
     /// The first move follows the cards after this pause, so that the deal has begun.
     static constexpr auto kFirstMoveDelay = 500ms;
 

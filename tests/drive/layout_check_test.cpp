@@ -138,6 +138,21 @@ void columnBesidePanel(eng::Scene* s, float inset) {
     text(column, "Delete Friend", {0, 0});
 }
 
+// A screen holding the framed panel and, as a later child beside it, a tab whose list of the given size, at the given
+// place, has content twice its height and a row at its foot: the list is drawn on the panel, though not held by it.
+void tabListBesidePanel(eng::Scene* s, eng::Vec2 tabAt, eng::Size size) {
+    auto* screen = eng::Node::create();
+    s->addChild(screen);
+    framedPanel(screen);
+    auto* tab = eng::Node::create();
+    tab->setPosition(tabAt);
+    screen->addChild(tab);
+    auto* list = eng::ScrollView::create(size);
+    list->setInnerContainerSize({size.width, 2 * size.height});
+    tab->addChild(list);
+    text(list, "Terms of service", {size.width / 2, 20});
+}
+
 struct Case {
     const char* what;
     std::function<void(eng::Scene*)> build;
@@ -720,34 +735,12 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndLeavesItsSoundTwinAlone) {
          "border: label \"Terms of service\""},
         {"a tab's list run past the border of the panel drawn before the tab, as an earlier sibling",
          [](eng::Scene* s) {
-             auto* screen = eng::Node::create();
-             s->addChild(screen);
-             auto* panel = eng::Sprite::create("Lobby/messageBoxBg.png");
-             panel->setPosition({1200, 540});
-             screen->addChild(panel);
-             auto* tab = eng::Node::create();
-             tab->setPosition({1200 - 450, 540 - 270});
-             screen->addChild(tab);
-             auto* list = eng::ScrollView::create({900, 400});
-             list->setInnerContainerSize({900, 800});
-             tab->addChild(list);
-             text(list, "Terms of service", {450, 20});
+             tabListBesidePanel(s, {1200 - 450, 540 - 270}, {900, 400});
          },
          "border: label \"Terms of service\""},
         {"the same tab's list within the border of the panel before it",
          [](eng::Scene* s) {
-             auto* screen = eng::Node::create();
-             s->addChild(screen);
-             auto* panel = eng::Sprite::create("Lobby/messageBoxBg.png");
-             panel->setPosition({1200, 540});
-             screen->addChild(panel);
-             auto* tab = eng::Node::create();
-             tab->setPosition({1200 - 400, 540 - 180});
-             screen->addChild(tab);
-             auto* list = eng::ScrollView::create({800, 360});
-             list->setInnerContainerSize({800, 720});
-             tab->addChild(list);
-             text(list, "Terms of service", {400, 20});
+             tabListBesidePanel(s, {1200 - 400, 540 - 180}, {800, 360});
          },
          nullptr},
         {"a list within the panel's border",

@@ -5,6 +5,7 @@
 #include "core/net/ApiFunctions.h"
 #include "core/profile/GameStats.h"
 #include "core/profile/UserProfileLayer.h"
+#include "engine/io/Log.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
@@ -90,7 +91,18 @@ constexpr eng::Color4 kHigher{66, 124, 61, 255};
 constexpr eng::Color4 kNeutral{166, 148, 154, 255};
 
 TEST_F(Statistics, TheOwnProfileShowsOneColumnOfTheOwnNumbers) {
+    std::string logged;
+    eng::Log::setEnabled(true);
+    eng::Log::setSink([&](eng::LogLevel, std::string_view, std::string_view line) { logged += std::string(line); });
+    Common::isShowLogs = true;
     GameStats* stats = openStats("own-token");
+    eng::Log::setSink(nullptr);
+    eng::Log::setEnabled(false);
+    Common::isShowLogs = false;
+    // The reply reaches the debug log as it came.
+    EXPECT_NE(logged.find("DEBUGG::rDATA user leader board list response DATA::" + statsReply(kOwnStats, kOtherStats)),
+              std::string::npos)
+        << logged;
     ASSERT_TRUE(stats);
     EXPECT_EQ(stats->name(), GameStats::kNodeName);
     const auto sent = server->sentWith("getUserStats");

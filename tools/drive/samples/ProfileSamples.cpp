@@ -230,27 +230,32 @@ eng::Scene* profileBlockedSample() {
     return home;
 }
 
-eng::Scene* profileMoreSample() {
-    HomeScene* home = nullptr;
+namespace {
+
+/// Another player's profile over home with its More menu open on his record; none when the profile is not made.
+UserProfileMoreOption* moreMenuOnHome(HomeScene*& home) {
     UserProfileLayer* profile = profileOnHome(home, "TAV-51877", otherRecord(""));
-    if (!profile) return home;
+    if (!profile) return nullptr;
     auto* menu = UserProfileMoreOption::create(0, 1, "TAV-51877");
     menu->setAnchor({0, 0});
     profile->addChild(menu, kMenuZ);
     menu->showRecord(*eng::Json::parse(otherRecord("")));
+    return menu;
+}
+
+}  // namespace
+
+eng::Scene* profileMoreSample() {
+    HomeScene* home = nullptr;
+    moreMenuOnHome(home);
     return home;
 }
 
 eng::Scene* blockConfirmSample() {
     HomeScene* home = nullptr;
-    UserProfileLayer* profile = profileOnHome(home, "TAV-51877", otherRecord(""));
-    if (!profile) return home;
-    auto* menu = UserProfileMoreOption::create(0, 1, "TAV-51877");
-    menu->setAnchor({0, 0});
-    profile->addChild(menu, kMenuZ);
-    const auto record = *eng::Json::parse(otherRecord(""));
-    menu->showRecord(record);
-    auto* confirm = BlockUser::createScene(record);
+    UserProfileMoreOption* menu = moreMenuOnHome(home);
+    if (!menu) return home;
+    auto* confirm = BlockUser::createScene(*eng::Json::parse(otherRecord("")));
     confirm->setAnchor({0, 0});
     menu->addChild(confirm, kMenuZ);
     return home;
