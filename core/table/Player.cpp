@@ -241,17 +241,21 @@ void Player::drawPositionRelatedItems(int index) {
 }
 
 void Player::keepBackCardsOffGiftButton() {
-    if (isSelfPlayer || !firstHoleCard || !giftIcon) return;  // hidden or not, where the button may show
-    constexpr float kClearance = 2;                           // points between the two
+    if (!firstHoleCard) return;
+    eng::Vec2 at = firstHoleCard->position();
+    at.y += giftButtonClearance(firstHoleCard->boundingBox());
+    firstHoleCard->setPosition(at);
+}
+
+float Player::giftButtonClearance(const eng::Rect& cards) const {
+    if (isSelfPlayer || !giftIcon) return 0;  // hidden or not, where the button may show
+    constexpr float kClearance = 2;           // points between the two
     const eng::Rect world = giftIcon->worldBox();
     const eng::Vec2 low = toLocal(world.origin), high = toLocal({world.maxX(), world.maxY()});
     const eng::Rect gift{low, {high.x - low.x, high.y - low.y}};
-    const eng::Rect cards = firstHoleCard->boundingBox();
-    if (!cards.intersects(gift)) return;
+    if (!cards.intersects(gift)) return 0;
     const float up = gift.maxY() - cards.minY() + kClearance, down = cards.maxY() - gift.minY() + kClearance;
-    eng::Vec2 at = firstHoleCard->position();
-    at.y += up <= down ? up : -down;
-    firstHoleCard->setPosition(at);
+    return up <= down ? up : -down;
 }
 
 std::string Player::getPlayerProfileImageName() const {

@@ -71,6 +71,9 @@ public:
     /// Moves another seat's face-down cards up or down, the shorter way, off the seat's gift button where the two
     /// meet: Teen Patti's stack of three is large enough to reach it.
     void keepBackCardsOffGiftButton();
+    /// How far up (or down, below 0) face-down cards with this box in the seat's own points move to keep off the gift
+    /// button, which the seat's back cards do: 0 for the own seat's or cards clear of it.
+    [[nodiscard]] float giftButtonClearance(const eng::Rect& cards) const;
 
     // ---- decorations: chat bubble, gift, emoji, won amount, leave animation ----
     /// A 5 s bubble by the seat, on the table picture; nothing while the chat is blocked.

@@ -31,16 +31,20 @@ void T_GamePlay::T_callBackDistributeCards(HostEventRecord record, GamePlay* tab
         for (const std::string& token : dealt) isDealt = isDealt || Common::checkStringMatch(token, seat->publicId());
         if (!isDealt) continue;
         const eng::Vec2 origin = seat->home().x != 0 ? seat->home() : seat->position();
-        int index = seat->serverChair() - table->seats().ownChairId() + 1;
-        if (index <= 0) index += 9;
         CustomCardSprite* card = table->felt().layCardToDeal();
         if (!card) continue;
         card->setScale(kDealtScale);
         const eng::Size size = seat->contentSize();
-        const eng::Vec2 factors = Player::backCardFactors(index - 1);
-        const eng::Vec2 target{
-            origin.x - 0.5f * size.width + size.width * factors.x,
-            origin.y - 0.5f * card->contentSize().height - 0.5f * size.height + size.height * factors.y};
+        // Where the seat lays the stack that replaces the card: at its place on the screen, which a five-chair room
+        // moves off the chair's count from the own chair (the card flew to another place's corner, and past the
+        // window's top), and clear of its gift button.
+        const eng::Vec2 factors = Player::backCardFactors(seat->screenPlace());
+        const eng::Vec2 local{size.width * factors.x, size.height * factors.y - 0.5f * card->contentSize().height};
+        const eng::Size shown{card->contentSize().width * kDealtScale, card->contentSize().height * kDealtScale};
+        const float clearance =
+            seat->giftButtonClearance({{local.x - 0.5f * shown.width, local.y - 0.5f * shown.height}, shown});
+        const eng::Vec2 target{origin.x - 0.5f * size.width + local.x,
+                               origin.y - 0.5f * size.height + local.y + clearance};
         // A seat may leave, or a snapshot rebuild the table, while the card flies: then it lands nowhere.
         eng::Handle<Player> arrival(seat);
         card->run(eng::sequence(eng::moveTo(flight, target), eng::call([arrival, record] {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/CoverArea.h"
 #include "engine/scene/Director.h"
 
 namespace eng {
@@ -10,8 +11,7 @@ namespace eng {
 namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr float kSlack = 0.5f;       // points by which a full-screen layer may fall short of the design's size
-constexpr float kNudgeShare = 0.1f;  // of the window, the most by which a full-screen layer moved still covers it
+constexpr float kSlack = 0.5f;  // points by which a full-screen layer may fall short of the design's size
 
 // The gradient in straight alpha, premultiplied at the end; the dither hides the bands that a dark
 // gradient over a large screen would otherwise show.
@@ -116,23 +116,11 @@ Rect ColorLayer::drawnRect() const {
     const Director& director = Director::get();
     const Size design = director.designSize();
     if (size.width < design.width - kSlack || size.height < design.height - kSlack) return box;
-    // The colour reaches from the box as far as the visible area can lie beyond a box that covers the design: the
-    // window's strips beside the design, what a parent's scale took off, and a nudge off the design's place (a
-    // screen moved up over the keyboard). Moved further away (a panel slid out of view), the layer takes its colour
-    // with it, the nudge's reach fading over as far again so that a sliding layer's colour does not jump.
-    const Rect view{director.visibleOrigin(), director.visibleSize()};
+    // A full-screen layer stands at the design's origin: how far its corner lies off it is its nudge.
     const Rect world = worldTransform().applyToRect(box);
-    const auto nudge = [](float shift, float extent) {
-        const float most = kNudgeShare * extent;
-        return shift <= most ? shift : std::max(0.0f, 2 * most - shift);
-    };
-    const float reachX = std::max(0.0f, view.size.width - world.size.width) + std::abs(view.minX()) +
-                         std::abs(view.maxX() - design.width) + nudge(std::abs(world.minX()), view.size.width);
-    const float reachY = std::max(0.0f, view.size.height - world.size.height) + std::abs(view.minY()) +
-                         std::abs(view.maxY() - design.height) + nudge(std::abs(world.minY()), view.size.height);
-    const float x0 = std::max(view.minX(), world.minX() - reachX), x1 = std::min(view.maxX(), world.maxX() + reachX);
-    const float y0 = std::max(view.minY(), world.minY() - reachY), y1 = std::min(view.maxY(), world.maxY() + reachY);
-    if (x1 <= x0 || y1 <= y0) return box;
+    const Rect cover = visibleAreaToCover(world, world.origin);
+    if (cover.size.width <= 0 || cover.size.height <= 0) return box;
+    const float x0 = cover.minX(), x1 = cover.maxX(), y0 = cover.minY(), y1 = cover.maxY();
     const Vec2 a = toLocal({x0, y0}), b = toLocal({x1, y1});
     const float lx0 = std::min({0.0f, a.x, b.x}), lx1 = std::max({size.width, a.x, b.x});
     const float ly0 = std::min({0.0f, a.y, b.y}), ly1 = std::max({size.height, a.y, b.y});

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/render/CoverArea.h"
 #include "engine/scene/Director.h"
 
 namespace eng {
@@ -89,13 +90,21 @@ Rect Sprite::drawnRect() const {
     const Rect box{{0, 0}, size};
     if ((!coverVisible_ && !spanVisibleWidth_) || size.width <= 0 || size.height <= 0) return box;
     const Director& director = Director::get();
-    const Vec2 origin = director.visibleOrigin();
-    const Size visible = director.visibleSize();
-    const Vec2 a = toLocal(origin), b = toLocal({origin.x + visible.width, origin.y + visible.height});
     if (!coverVisible_) {
+        const Vec2 origin = director.visibleOrigin();
+        const Size visible = director.visibleSize();
+        const Vec2 a = toLocal(origin), b = toLocal({origin.x + visible.width, origin.y + visible.height});
         const float left = std::min({0.0f, a.x, b.x}), right = std::max({size.width, a.x, b.x});
         return {{left, 0}, {right - left, size.height}};
     }
+    // A backdrop stands at the design's centre: how far its centre lies off it is its nudge. Slid further away, it
+    // takes its picture with it instead of growing from there until it reaches the window.
+    if (!worldTransform().invertible()) return box;
+    const Rect world = worldTransform().applyToRect(box);
+    const Size design = director.designSize();
+    const Rect cover = visibleAreaToCover(world, {world.midX() - design.width / 2, world.midY() - design.height / 2});
+    if (cover.size.width <= 0 || cover.size.height <= 0) return box;
+    const Vec2 a = toLocal(cover.origin), b = toLocal({cover.maxX(), cover.maxY()});
     const float halfW = size.width / 2, halfH = size.height / 2;
     const float reachX = std::max({halfW - a.x, b.x - halfW, a.x - halfW, halfW - b.x});
     const float reachY = std::max({halfH - a.y, b.y - halfH, a.y - halfH, halfH - b.y});

@@ -32,7 +32,9 @@ public:
     [[nodiscard]] Shader* shader() const { return shader_.get(); }
     /// A backdrop: wherever its box falls short of the part of the design that the window shows, the picture is
     /// drawn larger, about the box's centre and keeping its aspect, until it covers that whole area. The box, the
-    /// children and the touches stay where they are.
+    /// children and the touches stay where they are. The picture goes with the backdrop: nudged a little off the
+    /// design's centre it still covers the window, moved further (a panel slid out of view) it covers only what it
+    /// reaches from its place, and none of the window once it is out of view.
     void setCoverVisibleArea(bool cover);
     [[nodiscard]] bool coversVisibleArea() const { return coverVisible_; }
     /// A bar or panel across the design's width: where the visible area reaches past its box's left or right edge,

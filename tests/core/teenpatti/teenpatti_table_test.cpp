@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 #include "TeenPattiFixture.h"
 #include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/widgets/CustomCardSprite.h"
@@ -143,6 +147,55 @@ TEST_F(TeenPattiTable, ACardFlyingToASeatThatLeftLandsNowhere) {
     ASSERT_EQ(seatscreen::cards(table->seats().ownPlayer()), std::vector<std::string>{"back"})
         << "the own cards, unseen";
     EXPECT_TRUE(table->seats().ownPlayer()->isBlind());
+}
+
+// Each flying back ends where the seat then lays its stack, clear of its gift button, in a nine-chair room and in a
+// five-chair one, whose places on the screen are not the chairs' count from the own chair: there a card flew to
+// another place's corner, and to a seat at the top it reached past the window.
+TEST_F(TeenPattiTable, ADealtCardFliesToWhereItsSeatLaysTheStack) {
+    const int roomBefore = Common::roomChairCount;
+    for (int room : {9, 5}) {
+        SCOPED_TRACE(room);
+        Common::roomChairCount = room;
+        table = GamePlay::createScene();
+        eng::Director::get().replaceScene(table);
+        stage.frames();
+        const std::vector<int> chairs =
+            room == 5 ? std::vector<int>{1, 3, 6, 8} : std::vector<int>{1, 2, 3, 4, 6, 7, 8, 9};
+        seat(5, 5'000, true);
+        std::string dealt;
+        for (int chair : chairs) {
+            seat(chair, 5'000);
+            dealt += "token-" + std::to_string(chair) + ",";
+        }
+        eng::Node* felt = table->seats().ownPlayer()->parent();
+        ASSERT_TRUE(felt);
+        table->T_callBackDistributeCards({{"usersList", dealt}}, table);
+        // In steps of a fifth of a millisecond, each flying back's box as last seen before it lands.
+        std::map<const eng::Node*, eng::Rect> landing;
+        for (int step = 0; step < 5000; ++step) {
+            bool flying = false;
+            for (const auto& child : felt->children())
+                if (auto* card = dynamic_cast<CustomCardSprite*>(child.get()); card && card->cardCode().empty()) {
+                    landing[card] = card->worldBox();
+                    flying = true;
+                }
+            if (!flying && !landing.empty()) break;
+            eng::Director::get().frame(0.0002f);
+        }
+        std::vector<eng::Vec2> ends, stacks;
+        for (const auto& [card, box] : landing) ends.push_back(box.center());
+        for (const auto& other : table->seats().seatedPlayers())
+            if (!other->isOwnSeat() && other->firstCard()) stacks.push_back(other->firstCard()->worldBox().center());
+        ASSERT_EQ(ends.size(), chairs.size() + 1) << "a card for every seat, the own one's too";
+        ASSERT_EQ(stacks.size(), chairs.size()) << "a stack on every other seat";
+        for (const eng::Vec2 stack : stacks)
+            EXPECT_TRUE(std::ranges::any_of(
+                ends,
+                [stack](eng::Vec2 end) { return std::abs(end.x - stack.x) < 3 && std::abs(end.y - stack.y) < 3; }))
+                << "no card flew to the stack at " << stack.x << "," << stack.y;
+    }
+    Common::roomChairCount = roomBefore;
 }
 
 TEST_F(TeenPattiTable, ASplitPotIsPaidFromWhatIsLeftAndEndsEmpty) {

@@ -1,4 +1,7 @@
 // What part of a picture hides what lies under it, for tools that check the layout.
+#include <algorithm>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "PixelFixture.h"
@@ -53,6 +56,43 @@ TEST(OpaqueArea, ABarSpanningTheVisibleWidthIsDrawnAcrossItWithItsHeightAndBoxKe
     EXPECT_NEAR(drawn.minY(), 970, 0.01f);
     EXPECT_NEAR(drawn.maxY(), 1080, 0.01f);
     EXPECT_EQ(bar->boundingBox(), (Rect{{0, 970}, {2400, 110}}));
+}
+
+TEST(OpaqueArea, ABackdropCoversTheWindowFromItsPlaceAndOneSlidAwayTakesItsPictureWithIt) {
+    Director::get().setDesignSize({2400, 1080});
+    for (Size window : {Size{1920, 1080}, Size{2520, 1080}}) {
+        Director::get().setWindowSize(window);
+        const Rect view{Director::get().visibleOrigin(), Director::get().visibleSize()};
+        const auto covers = [&](const Rect& drawn, float from) {
+            return drawn.minX() <= view.minX() + 0.01f && drawn.maxX() >= view.maxX() - 0.01f &&
+                   drawn.minY() <= from + 0.01f && drawn.maxY() >= view.maxY() - 0.01f;
+        };
+        // Of the design's size and of a smaller one stretched by the window's shape, as the art comes.
+        for (Size picture : {Size{240, 108}, Size{192, 108}}) {
+            auto* panel = Node::create();
+            auto* backdrop = Sprite::create(Texture::fromImage(solid(int(picture.width), int(picture.height), kRed)));
+            backdrop->setScale(10);
+            backdrop->setPosition(1200, 540);
+            backdrop->setCoverVisibleArea(true);
+            panel->addChild(backdrop);
+            const auto drawn = [&] { return backdrop->worldTransform().applyToRect(backdrop->opaqueArea()); };
+            const std::string shape = std::to_string(int(window.width)) + " " + std::to_string(int(picture.width));
+            EXPECT_TRUE(covers(drawn(), view.minY())) << shape;
+            // Nudged up a little, as a screen over the keyboard is, it still covers the whole window.
+            panel->setPosition(0, 40);
+            EXPECT_TRUE(covers(drawn(), view.minY())) << shape;
+            // Half-way up, the window's upper half, its strips included, and no more than covering that takes.
+            panel->setPosition(0, 540);
+            EXPECT_TRUE(covers(drawn(), 540)) << shape;
+            EXPECT_GT(drawn().minY(), view.minY()) << shape;
+            EXPECT_LE(drawn().size.width, std::max(view.size.width, picture.width * 10) + 0.01f) << shape;
+            // Slid above the window, as a panel at the table is during the own turn: none of it is left in view,
+            // where it had grown from up there to the whole window and hidden the table.
+            panel->setPosition(0, 2052);
+            EXPECT_GE(drawn().minY(), view.maxY()) << shape;
+            EXPECT_EQ(drawn(), panel->worldTransform().applyToRect(backdrop->boundingBox())) << shape;
+        }
+    }
 }
 
 TEST(OpaqueArea, AClipOverAPictureStencilLetsItsChildrenThroughOnlyWhereThePicturesPixelsPassItsThreshold) {
