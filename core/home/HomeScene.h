@@ -34,7 +34,6 @@ struct OfferDetailInfo;
 /// moves and over which the messages, the shop and the profiles open; null otherwise.
 eng::Scene* runningHomeLobbyOrTable();
 
-
 class HomeScene : public eng::Scene {
 public:
     static constexpr const char* kSceneName = "HOME_SCENE";

@@ -168,9 +168,9 @@ const std::vector<IntendedFinding>& intendedFindings() {
          "seat's balance, the call amount and the edge of the microphone, whose tap closes it",
          GamePlay::kSceneName},
         {"voice-listening",
-         fmt::format("({0}/PLAYER_SPRITE) [*] lies under sprite \"audio_chat_bg.png\" ({0}/VOICE_LAYER)",
-                     GamePlay::kSceneName),
-         "at 2400 the recording voice panel's lower edge lies over the top of the lower right seat's portrait too",
+         fmt::format("({0}/*) [*] lies under sprite \"audio_chat_bg.png\" ({0}/VOICE_LAYER)", GamePlay::kSceneName),
+         "at 2400 the recording voice panel's lower edge lies over the top of the lower right seat's portrait too, "
+         "and over the Teen Patti stack of cards that seat's player has seen",
          GamePlay::kSceneName},
         {"tp-hand-panel", "(*/LEFT_CARD_LAYER) [*] is cut by the window's edge",
          "at 16:9 the hand-rankings panel slides in to 100 points left of the visible edge, its outer strip beyond "
