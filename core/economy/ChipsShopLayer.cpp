@@ -34,6 +34,8 @@ constexpr float kWideScreen = 1.8f;
 constexpr float kPackPanelLeft = 0.04f;
 constexpr float kPackPanelWidth = 0.98f;
 constexpr const char* kDisplayFont = "big_noodle_titling.ttf";
+/// The share of its plate a pack's amount may take.
+constexpr float kAmountShare = 0.9f;
 constexpr const char* kPrices[ChipsShopLayer::kPackCount] = {"1",     "3.49",   "10.99", "21.99",
                                                              "54.99", "109.99", "279.99"};
 constexpr long long kPackChips[ChipsShopLayer::kPackCount] = {3000000,    15000000,   150000000,  500000000,
@@ -290,6 +292,10 @@ void ChipsShopLayer::addCard(eng::Node* row, float x, int card, const OfferDetai
     const long long chips = kPackChips[card - 1];
     const std::string shortText = Common::convertNumberIntoNumberString(chips, true, 1);
     auto* amount = displayLabel(shortText, 48);
+    // An offer's amount of many digits shrinks to stay on the plate rather than run to the card's border.
+    amount->setDimensions({kAmountShare * plateSize.width, 0});
+    amount->setMaxLines(1);
+    amount->setOverflow(eng::Overflow::Shrink);
     amount->setPosition(0.5f * plateSize.width, 0.45f * plateSize.height);
     plate->addChild(amount);
     if (!offer) return;
