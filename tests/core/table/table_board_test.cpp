@@ -7,24 +7,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "tests/core/bridge/BridgeFixture.h"
-#include "tests/core/table/TableTheme.h"
+#include "tests/core/table/LaidTable.h"
 #include "tests/support/Stage.h"
 
 namespace {
 
-struct BoardTable {
-    Stage stage;
-    RecordingHost host;
-    GamePlay* table = nullptr;
-
-    BoardTable() {
-        copyTableThemeArt();
-        Common::roomChairCount = 9;
-        table = GamePlay::createScene();
-        eng::Director::get().replaceScene(table);
-        stage.frames(1);
-    }
-
+struct BoardTable : LaidTable {
     [[nodiscard]] TableBoard& board() const { return table->board(); }
 };
 

@@ -9,24 +9,13 @@
 #include "core/table/GamePlay.h"
 #include "engine/scene/Director.h"
 #include "tests/core/bridge/BridgeFixture.h"
-#include "tests/core/table/TableTheme.h"
+#include "tests/core/table/LaidTable.h"
 #include "tests/support/Stage.h"
 
 namespace {
 
-struct BuyInTable {
-    Stage stage;
-    RecordingHost host;
-    GamePlay* table = nullptr;
-
-    explicit BuyInTable(const std::string& profile = R"({"user_token":"tok","name":"Asha"})") {
-        copyTableThemeArt();
-        ApiFunctions::saveUserDetails(profile);
-        Common::roomChairCount = 9;
-        table = GamePlay::createScene();
-        eng::Director::get().replaceScene(table);
-        stage.frames(1);
-    }
+struct BuyInTable : LaidTable {
+    explicit BuyInTable(const char* profile = R"({"user_token":"tok","name":"Asha"})") : LaidTable(profile) {}
 
     [[nodiscard]] TableBuyIn& buyIn() const { return table->buyIn(); }
 

@@ -7,24 +7,12 @@
 #include "core/table/overlays/GamePlayChatLayer.h"
 #include "engine/scene/Director.h"
 #include "tests/core/bridge/BridgeFixture.h"
-#include "tests/core/table/TableTheme.h"
+#include "tests/core/table/LaidTable.h"
 #include "tests/support/Stage.h"
 
 namespace {
 
-struct ChatTable {
-    Stage stage;
-    RecordingHost host;
-    GamePlay* table = nullptr;
-
-    ChatTable() {
-        copyTableThemeArt();
-        Common::roomChairCount = 9;
-        table = GamePlay::createScene();
-        eng::Director::get().replaceScene(table);
-        stage.frames(1);
-    }
-
+struct ChatTable : LaidTable {
     [[nodiscard]] TableChat& chat() const { return table->chat(); }
 };
 

@@ -8,24 +8,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "tests/core/bridge/BridgeFixture.h"
-#include "tests/core/table/TableTheme.h"
+#include "tests/core/table/LaidTable.h"
 #include "tests/support/Stage.h"
 
 namespace {
 
-struct FeltTable {
-    Stage stage;
-    RecordingHost host;
-    GamePlay* table = nullptr;
-
-    FeltTable() {
-        copyTableThemeArt();
-        Common::roomChairCount = 9;
-        table = GamePlay::createScene();
-        eng::Director::get().replaceScene(table);
-        stage.frames(1);
-    }
-
+struct FeltTable : LaidTable {
     [[nodiscard]] TableFelt& felt() const { return table->felt(); }
 };
 

@@ -8,24 +8,12 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "tests/core/bridge/BridgeFixture.h"
-#include "tests/core/table/TableTheme.h"
+#include "tests/core/table/LaidTable.h"
 #include "tests/support/Stage.h"
 
 namespace {
 
-struct PotTable {
-    Stage stage;
-    RecordingHost host;
-    GamePlay* table = nullptr;
-
-    PotTable() {
-        copyTableThemeArt();
-        Common::roomChairCount = 9;
-        table = GamePlay::createScene();
-        eng::Director::get().replaceScene(table);
-        stage.frames(1);
-    }
-
+struct PotTable : LaidTable {
     [[nodiscard]] TablePot& pot() const { return table->pot(); }
 };
 

@@ -6,24 +6,12 @@
 #include "core/table/GamePlay.h"
 #include "engine/scene/Director.h"
 #include "tests/core/bridge/BridgeFixture.h"
-#include "tests/core/table/TableTheme.h"
+#include "tests/core/table/LaidTable.h"
 #include "tests/support/Stage.h"
 
 namespace {
 
-struct SeatingTable {
-    Stage stage;
-    RecordingHost host;
-    GamePlay* table = nullptr;
-
-    SeatingTable() {
-        copyTableThemeArt();
-        Common::roomChairCount = 9;
-        table = GamePlay::createScene();
-        eng::Director::get().replaceScene(table);
-        stage.frames(1);
-    }
-
+struct SeatingTable : LaidTable {
     [[nodiscard]] TableSeating& seats() const { return table->seats(); }
 
     Player* sit(int chair, bool own) {
