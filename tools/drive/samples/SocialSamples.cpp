@@ -92,30 +92,38 @@ eng::Scene* peopleSearchSample(SearchSample what) {
     return scene;
 }
 
+namespace {
+
+/// The requests list over the scene, at four fifths of the window; the invitations come after the waiting
+/// request, folded into its strip, which is opened, as a player opens it, once the server's lists are in.
+void showRequestsExpanded(eng::Scene* scene) {
+    const eng::Size visible = eng::Director::get().visibleSize();
+    auto* list = FriendsRequestLayer::create({visible.width * 0.8f, visible.height * 0.8f}, 1);
+    if (!list) return;
+    const eng::Vec2 origin = eng::Director::get().visibleOrigin();
+    list->setPosition(origin.x + visible.width * 0.1f, origin.y + visible.height * 0.1f);
+    scene->addChild(list, 100);
+    list->schedule(
+        "sampleExpanded",
+        [list](float) {
+            eng::Node* strip =
+                list->scrollView() ? list->scrollView()->childByName(FriendsRequestLayer::kRequestStrip) : nullptr;
+            if (!strip) return;
+            list->unschedule("sampleExpanded");
+            list->onClickarrowBtn(strip);
+        },
+        kPollSeconds);
+}
+
+}  // namespace
+
 eng::Scene* friendRequestsSample() {
     auto* scene = lobbyBackdrop();
     asSignedUpPlayer([scene = eng::Handle<eng::Scene>(scene)] {
         if (!scene) return;
         // The waiting request alone, whatever invitations samples shown before it stored.
         Common::setUserDefaultStringValue("po_table_invites", "");
-        const eng::Size visible = eng::Director::get().visibleSize();
-        auto* list = FriendsRequestLayer::create({visible.width * 0.8f, visible.height * 0.8f}, 1);
-        if (!list) return;
-        const eng::Vec2 origin = eng::Director::get().visibleOrigin();
-        list->setPosition(origin.x + visible.width * 0.1f, origin.y + visible.height * 0.1f);
-        scene->addChild(list, 100);
-        // The invitations come after the waiting request, folded into its strip: the strip is opened, as a
-        // player opens it, once the server's lists are in.
-        list->schedule(
-            "sampleExpanded",
-            [list](float) {
-                eng::Node* strip =
-                    list->scrollView() ? list->scrollView()->childByName(FriendsRequestLayer::kRequestStrip) : nullptr;
-                if (!strip) return;
-                list->unschedule("sampleExpanded");
-                list->onClickarrowBtn(strip);
-            },
-            kPollSeconds);
+        showRequestsExpanded(scene);
     });
     return scene;
 }
@@ -322,24 +330,7 @@ eng::Scene* tableInvitationsSample() {
                                             {"inviteFriendId", id},
                                             {"inviteFriendSessionId", id}});
         }
-        const eng::Size visible = eng::Director::get().visibleSize();
-        auto* list = FriendsRequestLayer::create({visible.width * 0.8f, visible.height * 0.8f}, 1);
-        if (!list) return;
-        const eng::Vec2 origin = eng::Director::get().visibleOrigin();
-        list->setPosition(origin.x + visible.width * 0.1f, origin.y + visible.height * 0.1f);
-        scene->addChild(list, 100);
-        // The invitations come after the waiting request, folded into its strip: the strip is opened, as a
-        // player opens it, once the server's lists are in.
-        list->schedule(
-            "sampleExpanded",
-            [list](float) {
-                eng::Node* strip =
-                    list->scrollView() ? list->scrollView()->childByName(FriendsRequestLayer::kRequestStrip) : nullptr;
-                if (!strip) return;
-                list->unschedule("sampleExpanded");
-                list->onClickarrowBtn(strip);
-            },
-            kPollSeconds);
+        showRequestsExpanded(scene);
     });
     return scene;
 }
