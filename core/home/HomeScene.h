@@ -226,6 +226,7 @@ private:
     eng::Handle<eng::Node> logoBg;
     eng::Handle<eng::Node> rightTouchClip;
     eng::Handle<eng::Node> bannerClip;
+    eng::Handle<eng::Node> bannerStack;  // the banners, one depth in the clip below its frame and dots
     eng::Handle<eng::Node> bannerImage;
     eng::Handle<eng::Node> bannerBase;
     eng::Handle<eng::Node> bannerLoader;

@@ -24,6 +24,8 @@
 
 namespace {
 
+// Depths in the banner clip; the banners are stacked by their own depths in one holder at kBannerZ, so that any
+// number of offers stays under the clip's frame and dots.
 constexpr int kBannerZ = 100;
 constexpr eng::Color4 kBannerBack{0x1b, 0x17, 0x38, 255};
 constexpr int kFrameZ = 1000;
@@ -107,6 +109,11 @@ void HomeScene::showBannerData() {
         frame->setPreferredSize({clip.width + 7, clip.height + 39});
         frame->setPosition(clip.width * 0.5f, frame->contentSize().height * 0.5f - 4);
         bannerClip->addChild(frame, kFrameZ);
+        if (bannerStack) bannerStack->removeFromParent();
+        auto* stack = eng::Node::create();
+        stack->setContentSize(clip);
+        bannerClip->addChild(stack, kBannerZ);
+        bannerStack = stack;
         auto& list = *OfferDetail::offerDetail;
         for (int n = 0; n < int(list.size()); ++n) buildBanner(list[n], n);
     }
@@ -141,7 +148,7 @@ void HomeScene::buildBanner(OfferDetailInfo& record, int n) {
     frame->setPreferredSize(size);
     frame->setPosition(size.width * 0.5f, size.height * 0.5f);
     banner->addChild(frame, kFrameZ);
-    bannerClip->addChild(banner, kBannerZ + n);
+    bannerStack->addChild(banner, n);
 
     record.index = n;
     record.basePosition = banner->position();
@@ -283,7 +290,7 @@ void HomeScene::changeIndexingBanner(int index) {
     for (int p = 0; p < int(list.size()); ++p) {
         Banner* b = bannerOf(list[p]);
         if (!b || !b->bannerLayer) continue;
-        b->bannerLayer->setLocalZ(list[p].index == index ? kBannerZ : kBannerZ + 1 + p);
+        b->bannerLayer->setLocalZ(list[p].index == index ? 0 : 1 + p);
         if (list[p].index == index) {
             b->bannerLayer->stopActions();
             b->bannerLayer->setPosition(b->basePosition);
