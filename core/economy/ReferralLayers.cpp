@@ -209,6 +209,7 @@ namespace {
 
 constexpr float kRowGap = 40;
 constexpr float kListMargin = 80;
+constexpr float kBorderInset = 8;  // the older referral panel's gold border, drawn 6 points into its picture
 constexpr const char* kRegular = "Roboto-Regular.ttf";
 constexpr const char* kBold = "Roboto-Bold.ttf";
 constexpr eng::Color3 kNameColour{249, 166, 2};
@@ -341,10 +342,12 @@ void AddUserReferral::createComponents() {
         background->addChild(none);
         return;
     }
-    auto* view = eng::ScrollView::create({W, y}, eng::ScrollView::Direction::Vertical);
+    // The list runs down to the panel's gold border, within it: its rows are cut at the border's inner edge.
+    auto* view =
+        eng::ScrollView::create({W - 2 * kBorderInset, y - kBorderInset}, eng::ScrollView::Direction::Vertical);
     view->setBounceEnabled(true);
     view->setScrollBarEnabled(true);
-    view->setPosition(backgroundOrigin);
+    view->setPosition(backgroundOrigin + eng::Vec2{kBorderInset, kBorderInset});
     addChild(view);
     listView = view;
     drawUserListVector(*list);

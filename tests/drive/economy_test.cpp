@@ -315,6 +315,35 @@ TEST(Economy, ALongReferralCodeStaysInsideItsBox) {
         EXPECT_EQ(finding.find("tavlin-escape"), std::string::npos) << finding;
 }
 
+// A long list of friends brought scrolls within the gold border of the older referral screen's panel, its lowest
+// rows cut at the border's inner edge, not on the border itself.
+TEST(Economy, TheOlderReferralListScrollsWithinItsPanelsBorder) {
+    Driver app({.home = true});
+    app.setReplyFilter([](const eng::HttpRequest& request, eng::HttpResponse& response) {
+        if (request.body.value_or("").find("purpose=referralsList") == std::string::npos) return;
+        auto reply = boost::json::parse(response.body);
+        if (!reply.is_object() || !reply.as_object().contains("result")) return;
+        auto& list = reply.at("result").as_object()["referral_list"];
+        if (!list.is_array() || list.as_array().empty()) return;
+        const boost::json::value row = list.as_array().front();
+        for (int n = 0; n < 30; ++n) list.as_array().push_back(row);
+        response.body = boost::json::serialize(reply);
+    });
+    app.open("referral-rewards");
+    app.wait(3);
+    const eng::Node* banner = app.find(Target::text("YOUR BENEFITS"));
+    ASSERT_TRUE(banner);
+    const eng::Rect box = banner->worldBox();
+    const eng::Vec2 onList{box.origin.x + box.size.width / 2, box.origin.y - 200};
+    for (float drag : {0.0f, 37.0f, 61.0f}) {
+        if (drag > 0) app.drag(onList, {onList.x, onList.y + drag});
+        app.wait(1.5f);
+        for (const std::string& finding : app.check())
+            EXPECT_EQ(finding.find("referallpanelsbg"), std::string::npos)
+                << "after a drag of " << drag << ": " << finding;
+    }
+}
+
 // A countdown cell counts the server's time down on its button. A time beyond what the button shows, two digits of
 // hours, shows the most it holds and counts on from there; it had been cut short with dots and counted nothing.
 TEST(Economy, ADailyBonusCountdownBeyondItsTwoDigitsOfHoursShowsTheMostItHolds) {
