@@ -64,10 +64,12 @@ void UserMessagesLayer::addRows() {
         cell->setName(texts[i]);
         list->addChild(cell);
 
-        // A server's long text shrinks on its one line inside its row instead of running past the column.
+        // A server's long text shrinks on its one line inside its row instead of running past the column; one too
+        // long even at the smallest size shows its start, ending in dots.
         auto* text = eng::Label::create(texts[i], "Arial", kTextSize, {row.width - 2 * kTextInset, row.height});
         text->setMaxLines(1);
         text->setOverflow(eng::Overflow::Shrink);
+        Common::endInDots(text);
         text->setTextColor({255, 255, 255, 255});
         text->setScaleX(row.width / width);
         text->setPosition(row.width / 2, row.height / 2);

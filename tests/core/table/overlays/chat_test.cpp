@@ -96,6 +96,39 @@ TEST(TableChat, AtEveryShapeThePanelSpansTheWindowAndNothingInItLiesUnderAnother
     }
 }
 
+// A server's ready-made text too long for its row even at the smallest size, a run of digits with no blank to break
+// at among them, shows its start on one line ending in dots; a tap on it still sends the whole text.
+TEST(TableChat, AReadyMadeTextTooLongForItsRowEndsInDotsAndIsSentWhole) {
+    const std::string digits = "-" + std::string(300, '1') + ".000000";
+    const std::string words = "Good game everyone, " + std::string(40, 'x') + " and see you again at the next table";
+    ShortMessageDetails::shortMessageDetails = std::vector<std::string>{"Nice hand!", digits, words};
+    Stage stage;
+    auto* table = showTable();
+    auto* chat = openChat(table);
+    stage.frames();
+    UserMessagesLayer* column = nullptr;
+    for (const auto& child : chat->children())
+        if (auto* messages = dynamic_cast<UserMessagesLayer*>(child.get())) column = messages;
+    ASSERT_TRUE(column);
+    int rows = 0;
+    for (const auto& row : column->list()->innerContainer()->children())
+        for (const auto& text : row->children())
+            if (auto* label = dynamic_cast<eng::Label*>(text.get())) {
+                ++rows;
+                EXPECT_FALSE(label->cutShort()) << row->name();
+                EXPECT_EQ(label->lineCount(), 1) << row->name();
+                if (row->name() == "Nice hand!") {
+                    EXPECT_EQ(label->text(), "Nice hand!");
+                }
+                if (row->name() == digits) {
+                    EXPECT_TRUE(label->text().ends_with("...")) << label->text();
+                }
+            }
+    EXPECT_EQ(rows, 3);
+    table->removeFromParent();
+    stage.frames();
+}
+
 namespace {
 
 TEST(ChatBlock, TheOtherPlayersFramesStandInARowWithNoHoleWhereTheOwnSeatWouldBe) {
