@@ -896,6 +896,15 @@ TEST(LayoutCheck, TheFindingsThatAreTheDesignStayAShortListOfNamedSamplesWithRea
         "\"u-details-default-image.png\" (LOBBY_SCENE/NOTIFICATION_LAYER/a.png) [1,2,3,4]";
     EXPECT_NE(drive::intendedInScene("LOBBY_SCENE", banner), nullptr);
     EXPECT_EQ(drive::intendedInScene("LOBBY_SCENE", banner.substr(0, 60)), nullptr);
+    // The banner slid down across the top of a list reads as the list's header there, and is the same design.
+    const std::string header =
+        "cut: label \"Recently Played with 6 Players\" (LOBBY_SCENE/USER_FRIENDS_LAYER/scrollview) [1,2,3,4], the "
+        "first row of scrollview (LOBBY_SCENE/USER_FRIENDS_LAYER/scrollview) at its start, lies under its header "
+        "nine-slice \"chatLayer/text_bubble.png\" (LOBBY_SCENE/NOTIFICATION_LAYER) [1,2,3,4]";
+    EXPECT_NE(drive::intendedInScene("LOBBY_SCENE", header), nullptr);
+    std::string ownHeader = header;
+    ownHeader.replace(ownHeader.rfind("NOTIFICATION_LAYER"), 18, "USER_FRIENDS_LAYER");
+    EXPECT_EQ(drive::intendedInScene("LOBBY_SCENE", ownHeader), nullptr);
     EXPECT_EQ(drive::intendedInScene("LOBBY_SCENE",
                                      "overlap: control button \"newsbg.png\" (LOBBY_SCENE) and control "
                                      "button \"u-details-default-image.png\" (LOBBY_SCENE/ROW)"),
