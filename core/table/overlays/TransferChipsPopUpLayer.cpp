@@ -34,6 +34,7 @@ constexpr int kAutoBuyTag = 1, kBuyMaxTag = 2;
 constexpr int kStartPercent = 50, kFullPercent = 100;
 constexpr float kPlayTitleSize = 50;
 constexpr float kInfoSeconds = 5;
+constexpr float kBetsShare = 0.9f;  // of its picture's width, the most the bets line takes
 
 constexpr const char* kAutoBuyKey = "po_take_into_game_check_box";
 constexpr const char* kBuyMaxKey = "take_into_game_buy_max_check_box";
@@ -145,6 +146,13 @@ void TransferChipsPopUpLayer::showAtTableHalf(eng::Node* newPanel) {
     eng::Node* bets = newPanel->findPath("adMoney/centerBox/imgArrowBox/lblBets");
     setText(bets, "Bets: " + stake);
     if (bets) bets->setVisible(!stake.empty());
+    // A stake of many digits, as a zone may name it, shrinks to stay on the line's picture.
+    if (auto* line = dynamic_cast<eng::Label*>(bets); line && line->parent()) {
+        line->setDimensions({kBetsShare * line->parent()->contentSize().width, 0});
+        line->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
+        line->setMaxLines(1);
+        line->setOverflow(eng::Overflow::Shrink);
+    }
     autoBuyBox = newPanel->findPath("adMoney/centerBox/btnAutoBuy");
     buyMaxBox = newPanel->findPath("adMoney/centerBox/btnBuyMax");
     onTapOf(autoBuyBox.get(), kAutoBuyTag, [this](eng::Node* sender) { onClickCheckBox(sender); });

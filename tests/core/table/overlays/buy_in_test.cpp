@@ -75,6 +75,8 @@ TEST(BuyIn, TheBetsLineNamesTheStakeWithoutTheGameOfTheZone) {
         {"NOT_FOUND", "", nullptr},                   // no stake known: no line
         {"-9223372036854775808_hukum", "", nullptr},  // nor for a stake that is no amount
         {"Free_teenpatti", "", nullptr},
+        // A stake of many digits stays on the line's picture.
+        {"99999999999999999999999999999_hukum", "", "Bets: $99999999999999999999999999999"},
     };
     for (const auto& c : cases) {
         Stage stage;
@@ -86,6 +88,12 @@ TEST(BuyIn, TheBetsLineNamesTheStakeWithoutTheGameOfTheZone) {
         if (c.bets) {
             EXPECT_TRUE(bets->isVisible()) << c.zone;
             EXPECT_EQ(labelText(popup, std::string(kCentre) + "imgArrowBox/lblBets"), c.bets) << c.zone;
+            const auto& line = dynamic_cast<const eng::Label&>(*bets);
+            const eng::Rect shown = line.worldTransform().applyToRect(line.textBox());
+            const eng::Rect picture = bets->parent()->worldBox();
+            EXPECT_GE(shown.minX(), picture.minX()) << c.zone;
+            EXPECT_LE(shown.maxX(), picture.maxX()) << c.zone;
+            EXPECT_FALSE(line.cutShort()) << c.zone;
         } else {
             EXPECT_FALSE(bets->isVisible()) << c.zone;
         }
