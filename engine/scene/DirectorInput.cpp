@@ -55,6 +55,16 @@ L* stillListening(const Handle<Node>& node, L* listener, ListOf<L> list) {
     return registered && listener->enabled ? listener : nullptr;
 }
 
+// A claimer whose listeners were paused while it held the touch (a popup over it, say): it hears no moves, but it
+// is told the touch is gone, so that it lets go of it (a list dragged past its end springs back, and takes the
+// next touch) instead of holding it for ever.
+TouchListener* pausedClaimer(const Handle<Node>& node, TouchListener* listener) {
+    if (!node || !node->isRunning() || !pausedFromAbove(*node)) return nullptr;
+    const auto& own = node->touchListeners();
+    bool registered = std::any_of(own.begin(), own.end(), [listener](const auto& l) { return l.get() == listener; });
+    return registered && listener->enabled ? listener : nullptr;
+}
+
 }  // namespace
 
 // ---- touches ----
@@ -99,10 +109,15 @@ void Director::continueTouch(TouchPhase phase, int id, Vec2 design) {
     std::vector<Internals::Claim> claims = it->second.claims;
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) in_->touches.erase(it);
     for (auto& claim : claims) {
-        TouchListener* l = stillListening(claim.node, claim.listener, &Node::touchListeners);
-        if (!l) continue;
-        auto fn = phase == TouchPhase::Moved ? l->moved : phase == TouchPhase::Ended ? l->ended : l->cancelled;
-        if (fn) fn(copy);
+        if (TouchListener* l = stillListening(claim.node, claim.listener, &Node::touchListeners)) {
+            auto fn = phase == TouchPhase::Moved ? l->moved : phase == TouchPhase::Ended ? l->ended : l->cancelled;
+            if (fn) fn(copy);
+        } else if (phase != TouchPhase::Moved) {
+            if (TouchListener* held = pausedClaimer(claim.node, claim.listener); held && held->cancelled) {
+                auto fn = held->cancelled;
+                fn(copy);
+            }
+        }
     }
 }
 

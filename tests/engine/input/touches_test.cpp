@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/ScrollView.h"
 #include "tests/engine/scene/Stage.h"
 
 using namespace eng;
@@ -90,6 +91,49 @@ TEST_F(Touches, PausedSubtreesHearNothingChildrenAddedLaterIncluded) {
     log.clear();
     tap({10, 10});
     EXPECT_EQ(log, (std::vector<std::string>{"late saw", "row saw", "scene saw"}));
+}
+
+// A claimer paused while it holds a touch hears no moves; when the touch ends it is cancelled for it, so that it lets
+// go. A list held that way had stayed dragged past its end and refused every later touch.
+TEST_F(Touches, AClaimerPausedMidTouchHearsNoMovesAndIsCancelledWhenTheTouchEnds) {
+    for (bool cancelled : {false, true}) {
+        log.clear();
+        Node* popup = box(scene, {{0, 0}, {500, 500}});
+        Node* row = box(popup, {{0, 0}, {500, 500}});
+        button(row, "row");
+        press({10, 10});
+        popup->pauseListeners(true);
+        drag({40, 20});
+        if (cancelled)
+            director.touchCancelled(1);
+        else
+            release({40, 20});
+        EXPECT_EQ(log, (std::vector<std::string>{"row began", "row cancelled"})) << cancelled;
+        popup->removeFromParent();
+    }
+}
+
+TEST_F(Touches, AScrollViewPausedMidDragSpringsBackAndTakesTheNextTouch) {
+    auto* list = ScrollView::create({400, 400}, ScrollView::Direction::Vertical);
+    list->setInnerContainerSize({400, 1200});
+    list->setBounceEnabled(true);
+    scene->addChild(list);
+    frames(1);
+    const Vec2 rest = list->innerContainerPosition();
+    press({200, 200});
+    drag({200, 150});
+    drag({200, 60});  // down past the top end
+    ASSERT_NE(list->innerContainerPosition().y, rest.y);
+    list->pauseListeners(true);
+    release({200, 60});
+    list->pauseListeners(false);
+    frames(120);
+    EXPECT_NEAR(list->innerContainerPosition().y, rest.y, 1);
+    press({200, 200});
+    drag({200, 260});
+    drag({200, 320});
+    release({200, 320});
+    EXPECT_GT(list->innerContainerPosition().y, rest.y) << "the list took the next drag";
 }
 
 TEST_F(Touches, AListenerMayRemoveItsNodeOrOthersMidTouch) {
