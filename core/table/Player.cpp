@@ -255,7 +255,16 @@ float Player::giftButtonClearance(const eng::Rect& cards) const {
     const eng::Rect gift{low, {high.x - low.x, high.y - low.y}};
     if (!cards.intersects(gift)) return 0;
     const float up = gift.maxY() - cards.minY() + kClearance, down = cards.maxY() - gift.minY() + kClearance;
-    return up <= down ? up : -down;
+    // The shorter way, unless it takes the cards out of the window and the other way keeps them in (a seat at the top
+    // with a large gift picture on its button).
+    const auto& director = eng::Director::get();
+    const float viewTop = director.visibleOrigin().y + director.visibleSize().height;
+    const float viewBottom = director.visibleOrigin().y;
+    const auto inView = [&](float shift) {
+        return toWorld({0, cards.maxY() + shift}).y <= viewTop && toWorld({0, cards.minY() + shift}).y >= viewBottom;
+    };
+    const float shorter = up <= down ? up : -down, longer = up <= down ? -down : up;
+    return inView(shorter) || !inView(longer) ? shorter : longer;
 }
 
 std::string Player::getPlayerProfileImageName() const {

@@ -194,6 +194,8 @@ void T_Player::T_stopTurnAnimation(Player* player) {
 void T_Player::T_showDistributeCards(HostEventRecord record, Player* player) {
     player->holeCardsText = hostValue::text(record, "cards");
     player->isBlindPlay = true;
+    // A deal repeated before the next hand replaces the stack, with the seen mark it holds.
+    player->removeHoleCards();
     auto* stack = CustomCardSprite::create("", false);
     if (!stack) return;
     const eng::Size seat = player->contentSize();

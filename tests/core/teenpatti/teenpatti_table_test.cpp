@@ -2,6 +2,8 @@
 #include <cmath>
 #include <map>
 
+#include <fmt/format.h>
+
 #include "TeenPattiFixture.h"
 #include "core/app/bridge/AndroidToCpp.h"
 #include "core/common/widgets/CustomCardSprite.h"
@@ -12,6 +14,7 @@
 #include "core/teenpatti/events/T_GameOver.h"
 #include "core/teenpatti/events/T_PlayerSideShow.h"
 #include "core/teenpatti/events/T_TurnChange.h"
+#include "engine/ui/Menu.h"
 #include "tests/core/table/SeatScreen.h"
 
 namespace {
@@ -196,6 +199,94 @@ TEST_F(TeenPattiTable, ADealtCardFliesToWhereItsSeatLaysTheStack) {
                 << "no card flew to the stack at " << stack.x << "," << stack.y;
     }
     Common::roomChairCount = roomBefore;
+}
+
+// A deal lays one stack on each seat, within the window at every shape and whatever chair is the own one: a deal
+// repeated before the next hand replaces the stack instead of laying another on it (a peer's repeated deals had
+// piled 500), and a stack moved off its seat's gift button moves the way that keeps it in view.
+TEST_F(TeenPattiTable, EveryDealLaysOneStackOnEachSeatWithinTheWindow) {
+    auto& director = eng::Director::get();
+    for (const float width : {1920.0f, 2520.0f})
+        for (const int own : {1, 5, 9}) {
+            SCOPED_TRACE(fmt::format("{} wide, own chair {}", width, own));
+            director.setWindowSize({width, 1080});
+            table = GamePlay::createScene();
+            director.replaceScene(table);
+            stage.frames();
+            seat(own, 5'000, true);
+            std::string dealt;
+            for (int chair = 1; chair <= 9; ++chair)
+                if (chair != own) {
+                    seat(chair, 5'000);
+                    dealt += "token-" + std::to_string(chair) + ",";
+                }
+            for (int deal = 0; deal < 3; ++deal) {
+                table->T_callBackDistributeCards({{"usersList", dealt}, {"animationDuration", "0"}}, table);
+                stage.frames(30);
+            }
+            const eng::Rect view{director.visibleOrigin(), director.visibleSize()};
+            for (const auto& other : table->seats().seatedPlayers()) {
+                if (other->isOwnSeat()) continue;
+                int stacks = 0;
+                for (const auto& child : other->children())
+                    if (auto* card = dynamic_cast<CustomCardSprite*>(child.get()); card && card->cardCode().empty())
+                        ++stacks;
+                EXPECT_EQ(stacks, 1) << "chair " << other->serverChair();
+                ASSERT_TRUE(other->firstCard()) << "chair " << other->serverChair();
+                const eng::Rect box = other->firstCard()->worldBox();
+                EXPECT_TRUE(view.contains(box.origin) && view.contains({box.maxX(), box.maxY()}))
+                    << "chair " << other->serverChair() << " at " << box.origin.x << "," << box.origin.y << " "
+                    << box.size.width << "x" << box.size.height;
+            }
+        }
+    director.setWindowSize({1920, 1080});
+}
+
+// A gift picture large enough that the stack beside it moves by more than its own height: the shorter way took a
+// stack past the window's edge, so a seat near that edge moves it the other way. Each seat is tried at the window's
+// foot and at its top.
+TEST_F(TeenPattiTable, AStackMovedOffALargeGiftStaysInTheWindow) {
+    auto& director = eng::Director::get();
+    const eng::Rect view{director.visibleOrigin(), director.visibleSize()};
+    seat(5, 5'000, true);
+    for (int chair = 1; chair <= 9; ++chair)
+        if (chair != 5) seat(chair, 5'000);
+    stage.frames();
+    for (const auto& other : table->seats().seatedPlayers()) {
+        if (other->isOwnSeat()) continue;
+        std::vector<eng::Node*> pending{other.get()};
+        while (!pending.empty()) {
+            eng::Node* node = pending.back();
+            pending.pop_back();
+            if (auto* gift = dynamic_cast<eng::MenuItemImage*>(node)) gift->setScale(4 * gift->scaleY());
+            for (const auto& child : node->children()) pending.push_back(child.get());
+        }
+    }
+    for (const bool atFoot : {true, false}) {
+        for (const auto& other : table->seats().seatedPlayers()) {
+            if (other->isOwnSeat() || !other->parent()) continue;
+            // The seat 40 points from the window's foot, or from its top.
+            const eng::Rect box = other->worldBox();
+            const float shift = atFoot ? view.minY() + 40 - box.minY() : view.maxY() - 40 - box.maxY();
+            const eng::Vec2 to =
+                other->parent()->toLocal(other->parent()->toWorld(other->position()) + eng::Vec2{0, shift});
+            other->setPosition(to);
+            other->setHome(to);
+        }
+        std::string dealt;
+        for (const auto& other : table->seats().seatedPlayers())
+            if (!other->isOwnSeat()) dealt += other->publicId() + ",";
+        table->T_callBackDistributeCards({{"usersList", dealt}, {"animationDuration", "0"}}, table);
+        stage.frames(30);
+        for (const auto& other : table->seats().seatedPlayers()) {
+            if (other->isOwnSeat()) continue;
+            ASSERT_TRUE(other->firstCard());
+            const eng::Rect box = other->firstCard()->worldBox();
+            EXPECT_TRUE(box.minY() >= view.minY() && box.maxY() <= view.maxY())
+                << (atFoot ? "at the foot" : "at the top") << ", chair " << other->serverChair() << " from "
+                << box.minY() << " to " << box.maxY();
+        }
+    }
 }
 
 TEST_F(TeenPattiTable, ASplitPotIsPaidFromWhatIsLeftAndEndsEmpty) {
