@@ -210,6 +210,23 @@ TEST(LobbyJourney, TheCarouselLetGoPastItsStartGoesOnToTheTableWithoutRestingThe
     EXPECT_EQ(GameTableSelectionScene::running()->tableInDetail(), 1);
 }
 
+// A finger laid anywhere while the carousel glides holds it where it is, tables across the window's edge and over the
+// strip's information button; the frame under the finger is no settled screen and the watch passes it by. Only what
+// stays after the finger lifts is a fault (the watch fails this journey on any).
+TEST(LobbyJourney, AFingerLaidOnTheGlidingCarouselHoldsItAndIsNoFault) {
+    Driver app({.size = {1920, 1080}, .home = true});
+    openLobby(app);
+    for (const int frames : {1, 3, 6, 10, 15}) {
+        app.drag({1100, kTableY}, {1720, kTableY});
+        for (int frame = 0; frame < frames; ++frame) app.wait(Driver::kFrameSeconds);
+        app.tap(Target::at(1915, 240));  // the information button, as the glide holds
+        app.wait(3);
+        app.key(eng::Key::Back);  // its popup closes, or the lobby, when the tap met a table instead
+        app.wait(2);
+        if (!GameTableSelectionScene::running()) openLobby(app);
+    }
+}
+
 // Flung towards its end, the carousel glides no further than the end table's own place before it comes to rest on
 // it: the table never passes the window's edge on the way, where a finger laid on the list would hold it.
 TEST(LobbyJourney, TheCarouselFlungTowardsItsEndKeepsTheEndTableInsideTheWindow) {

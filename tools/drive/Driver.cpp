@@ -258,7 +258,9 @@ void Driver::press(const Target& target) {
     eng::Vec2 at = pixelsOf(pointOf(target));
     auto& director = eng::Director::get();
     director.touchBegan(kTouchId, at);
+    s_->watch.fingerDown = true;
     frame();
+    s_->watch.fingerDown = false;
     director.touchEnded(kTouchId, at);
     frame();
 }
@@ -290,12 +292,14 @@ void Driver::drag(eng::Vec2 from, eng::Vec2 to) {
     s_->leaveSample();
     auto& director = eng::Director::get();
     director.touchBegan(kTouchId, pixelsOf(from));
+    s_->watch.fingerDown = true;
     frame();
     for (int step = 1; step <= kDragSteps; ++step) {
         float t = float(step) / kDragSteps;
         director.touchMoved(kTouchId, pixelsOf(from + (to - from) * t));
         frame();
     }
+    s_->watch.fingerDown = false;
     director.touchEnded(kTouchId, pixelsOf(to));
     frame();
 }

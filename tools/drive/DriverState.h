@@ -61,6 +61,8 @@ struct LayoutWatch {
     eng::Handle<eng::Scene> sampleScene;
     /// Whether a text that reads a missing key is a finding: not where the answers are changed on the way.
     bool missingKeys = true;
+    /// Whether the driver's finger is down: what it holds (a list past its end, a pressed button) is not settled.
+    bool fingerDown = false;
 };
 
 struct Driver::State {

@@ -53,7 +53,7 @@ bool Driver::watching() const {
 
 void Driver::watchLayout() {
     LayoutWatch& w = s_->watch;
-    if (!watching()) {
+    if (!watching() || w.fingerDown) {
         w.previous = 0;
         w.moving.clear();
         return;
