@@ -105,8 +105,9 @@ bool LeaderboardCard::initObject(Callback callback, const eng::Json& entry) {
                             area.height / 2);
     touch->addChild(chipsLabel);
 
-    auto* rankLabel =
-        cardLabel("Rank: " + rank, "Roboto-Medium.ttf", 26, {area.width * 0.6f, area.height * 0.3f}, kRankColour);
+    auto* rankLabel = cardLabel("", "Roboto-Medium.ttf", 26, {area.width * 0.6f, area.height * 0.3f}, kRankColour);
+    // The server's rank on its one line, however many digits it comes with.
+    Common::showOnOneLine(rankLabel, "Rank: " + rank, area.width * 0.6f);
     rankLabel->setPosition(x + rankLabel->contentSize().width / 2, area.height * 0.22f);
     touch->addChild(rankLabel);
     return true;

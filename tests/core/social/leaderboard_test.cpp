@@ -7,6 +7,7 @@
 #include "engine/io/Http.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/core/app/AppFixture.h"
 #include "tests/support/Stage.h"
@@ -136,6 +137,36 @@ TEST_F(LeaderboardTest, TheOwnEntryIsMarkedInAnyCaseAndCardsNameTheirPlayer) {
     bool named = false;
     for (const auto& child : shown[2]->children()) named = named || child->name() == "p2";
     EXPECT_TRUE(named);
+}
+
+// A rank as a peer may send it, a number of twenty digits written with its decimals, keeps to its one line in its box,
+// ending in dots; a usual one shows whole.
+TEST(LeaderboardCard, ARankOfManyDigitsStaysOnItsLine) {
+    Stage stage;
+    for (const char* rank : {"7", "18446744073709551616.000000"}) {
+        const auto entry = eng::Json::parse(fmt::format(
+            R"({{"user_token":"p1","name":"Meera","profile_image":"","chips_amount":"900","rank":{}}})", rank));
+        ASSERT_TRUE(entry);
+        auto* card = LeaderboardCard::create(nullptr, *entry);
+        ASSERT_TRUE(card);
+        stage.scene()->addChild(card);
+        int ranks = 0;
+        std::function<void(eng::Node*)> walk = [&](eng::Node* node) {
+            for (const auto& child : node->children()) {
+                if (auto* label = dynamic_cast<eng::Label*>(child.get()); label && label->text().starts_with("Rank:")) {
+                    ++ranks;
+                    EXPECT_EQ(label->lineCount(), 1) << label->text();
+                    EXPECT_FALSE(label->cutShort()) << label->text();
+                    if (std::string_view(rank) == "7") {
+                        EXPECT_EQ(label->text(), "Rank: 7");
+                    }
+                }
+                walk(child.get());
+            }
+        };
+        walk(card);
+        EXPECT_EQ(ranks, 1) << rank;
+    }
 }
 
 /// A bookmark card over a stored own record holding one bookmark.
