@@ -905,6 +905,15 @@ TEST(LayoutCheck, TheFindingsThatAreTheDesignStayAShortListOfNamedSamplesWithRea
     std::string ownHeader = header;
     ownHeader.replace(ownHeader.rfind("NOTIFICATION_LAYER"), 18, "USER_FRIENDS_LAYER");
     EXPECT_EQ(drive::intendedInScene("LOBBY_SCENE", ownHeader), nullptr);
+    // The sender's photo on the banner, over a back button at the top of a screen, is the same banner.
+    const std::string photo =
+        "under: control button \"GameStats/btnBack.png\" (LOBBY_SCENE/USER_STATS_LAYER/btnBack) [1,2,3,4] lies under "
+        "sprite \"u-details-default-image.png\" (LOBBY_SCENE/NOTIFICATION_LAYER/a.png....263) [1,2,3,4], which hides "
+        "30% of it";
+    EXPECT_NE(drive::intendedInScene("LOBBY_SCENE", photo), nullptr);
+    std::string ownPhoto = photo;
+    ownPhoto.replace(ownPhoto.find("NOTIFICATION_LAYER"), 18, "USER_STATS_LAYER");
+    EXPECT_EQ(drive::intendedInScene("LOBBY_SCENE", ownPhoto), nullptr);
     EXPECT_EQ(drive::intendedInScene("LOBBY_SCENE",
                                      "overlap: control button \"newsbg.png\" (LOBBY_SCENE) and control "
                                      "button \"u-details-default-image.png\" (LOBBY_SCENE/ROW)"),

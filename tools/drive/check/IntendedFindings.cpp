@@ -123,11 +123,11 @@ const std::vector<IntendedFinding>& intendedFindings() {
          "*"},
         {"user-swipe", fmt::format("lies under layer ({}/USER_SELECTION_LAYER)", UserSwipeScene::kSceneName),
          "the cards of the stack lie on one another: a card's words show once the cards above it are swiped away"},
-        // The banner's bubble, its picture frame and its text, over the profile row it slides down onto, or across
-        // the top of a list, where the check takes it for the list's header.
+        // The banner's bubble, its pictures (the sender's photo and its frame) and its text, over the profile row it
+        // slides down onto, or across the top of a list, where the check takes it for the list's header.
         {"notification", "lies under* nine-slice \"chatLayer/text_bubble.png\" (*NOTIFICATION_LAYER)", kBannerOver,
          "*"},
-        {"notification", "lies under* sprite \"mainImage.png\" (*NOTIFICATION_LAYER)", kBannerOver, "*"},
+        {"notification", "lies under* sprite \"*\" (*NOTIFICATION_LAYER", kBannerOver, "*"},
         {"notification", "and label \"Meera invites you to her table", kBannerOver},
         {"notification", "and control button \"u-details-default-image.png\" (*NOTIFICATION_LAYER", kBannerOver, "*"},
         // The conversation opens over home, the lobby and the table alike, and its menu with it.
