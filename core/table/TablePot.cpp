@@ -41,6 +41,9 @@ void TablePot::layOut(eng::Sprite* felt) {
                                     false, {}, {});
     label->setAlignment(eng::HAlign::Center, eng::VAlign::Center);
     label->setDimensions({0.6f * box.width, box.height});
+    // A pot of many digits shrinks on the frame's one line.
+    label->setMaxLines(1);
+    label->setOverflow(eng::Overflow::Shrink);
     label->setPosition(0.32f * box.width + 0.5f * label->contentSize().width, 0.5f * box.height);
     display->addChild(label);
     potLabel = label;

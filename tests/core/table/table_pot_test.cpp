@@ -49,6 +49,26 @@ TEST(TablePot, TheCounterCountsTowardThePotAndANewPotCountsFromTheLastShown) {
     EXPECT_EQ(t.pot().amount(), 120) << "hiding keeps the amount";
 }
 
+// The largest pot a peer can name counts on the label's one line, inside its box, as a usual one does, in either
+// way of writing amounts (the Indian one writes it "$922337203685.5Cr").
+TEST(TablePot, TheCounterOfAnyPotStaysOnOneLineInItsBox) {
+    for (const int units : {1, 2})
+        for (const std::int64_t amount : {std::int64_t{2'500}, std::int64_t{9'223'372'036'854'775'807}}) {
+            PotTable t;
+            Common::setUserDefaultIntegerValue("curency_in", units);
+            t.pot().playAnimationOfTableAmount(amount);
+            t.stage.wait(3);
+            const eng::Label* label = t.pot().counter();
+            ASSERT_NE(label, nullptr);
+            EXPECT_GT(t.pot().shown(), amount / 2);
+            EXPECT_EQ(label->lineCount(), 1) << label->text();
+            const eng::Rect shown = label->worldTransform().applyToRect(label->textBox());
+            const eng::Rect box = label->worldBox();
+            EXPECT_TRUE(box.contains(shown.origin) && box.contains({shown.maxX(), shown.maxY()})) << label->text();
+            Common::setUserDefaultIntegerValue("curency_in", 1);
+        }
+}
+
 TEST(TablePot, RaisesCycleTheNineChipPicturesAndATableEntryStartsThemAgain) {
     PotTable t;
     for (int raise = 1; raise <= 8; ++raise) {
