@@ -1,5 +1,6 @@
 #include "core/social/FriendRequestPopUpLayer.h"
 
+#include "core/common/Common.h"
 #include "core/common/Modal.h"
 #include "core/host/HostValues.h"
 #include "core/net/ApiFunctions.h"
@@ -101,6 +102,11 @@ void FriendRequestPopUpLayer::showResult(const std::string& message) {
     if (auto* title = panel->child<eng::Label>("lblTitle")) {
         title->setDimensions(kMessageBox);
         title->setText(message);
+        // A message too long for the box even at the smallest size ends in dots within it.
+        if (title->textBox().size.height > kMessageBox.height) {
+            title->setOverflow(eng::Overflow::Clamp);
+            Common::endInDots(title);
+        }
     }
     if (auto* okay = panel->child<eng::Button>("btnOkay")) okay->onTap([this] { closePopup(); });
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/chat/ChatLayer.h"
@@ -96,6 +97,30 @@ TEST_F(Invitations, FriendRequestRepliesChangeTheRecordAndPushOnlyWhenAccepted) 
             popup->closePopup();
             stage.frames(1);
         }
+    }
+}
+
+// The server's message, however long, stays within the popup's box above its button: a long one shrinks, and one too
+// long even at the smallest size ends in dots; a short one shows whole.
+TEST_F(Invitations, TheRepliesMessageOfAnyLengthStaysInItsBox) {
+    const eng::Json viewed = *eng::Json::parse(R"({"user_token":"bo-id","session_id":"bo-session"})");
+    for (const std::string& message : {std::string("Your friend request has been sent."), std::string(60000, 'x'),
+                                       fmt::format("{} ", std::string(12, 'w')) + std::string(200, 'y')}) {
+        const eng::Handle<FriendRequestPopUpLayer> popup = requestAnswered(0, viewed, envelope(201, message, "[]"));
+        ASSERT_TRUE(popup);
+        auto* title = dynamic_cast<eng::Label*>(popup->findPath("Canvas/MessagePopups/friendRequest/lblTitle"));
+        ASSERT_TRUE(title);
+        EXPECT_FALSE(title->cutShort()) << message.size();
+        const eng::Rect shown = title->worldTransform().applyToRect(title->textBox());
+        const eng::Rect box = title->worldBox();
+        EXPECT_TRUE(box.contains(shown.origin) && box.contains({shown.maxX(), shown.maxY()}))
+            << message.size() << ": " << shown.size.width << "x" << shown.size.height << " in " << box.size.width << "x"
+            << box.size.height;
+        if (message.size() < 40) {
+            EXPECT_EQ(title->text(), message);
+        }
+        popup->closePopup();
+        stage.frames(1);
     }
 }
 
