@@ -115,7 +115,9 @@ eng::Label* bubbleLabel(const std::string& text, const BubbleShape& shape) {
     label->setBreakInsideWords(false);
     label->setAnchor({0, 0.5f});
     label->setAlignment(eng::HAlign::Left, eng::VAlign::Center);
-    label->setDimensions({0.95f * bw, bh});
+    // From 20 points in, to as far from the right edge; words wider than the bytes counted for them shrink.
+    label->setDimensions({std::min(0.95f * bw, bw - 40), bh});
+    label->setOverflow(eng::Overflow::Shrink);
     label->setPosition(20, bh / 2);
     return label;
 }

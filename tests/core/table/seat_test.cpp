@@ -531,6 +531,26 @@ TEST(Seat, TheChatBubbleSizeFollowsTheMessageLength) {
     EXPECT_EQ(label->fontSize(), 28);
 }
 
+// Its words stay on the bubble however wide their letters are: the bubble is sized by the count of bytes.
+TEST(Seat, TheChatBubblesWordsStayOnIt) {
+    SeatTable t;
+    Player* seat = t.seat(2, 1);
+    for (const std::string& message : {std::string("NOT_FOUND"), std::string(20, 'W'), std::string("ok"),
+                                       std::string("MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM")}) {
+        seat->showChatMessage(message);
+        eng::NineSlice* bubble = t.bubbleShowing(message);
+        ASSERT_TRUE(bubble) << message;
+        const eng::Label* label = nullptr;
+        for (const auto& child : bubble->children())
+            if (auto* text = dynamic_cast<const eng::Label*>(child.get())) label = text;
+        ASSERT_TRUE(label) << message;
+        const eng::Rect words = label->worldTransform().applyToRect(label->textBox());
+        const eng::Rect on = bubble->worldBox();
+        EXPECT_TRUE(on.contains(words.origin) && on.contains({words.maxX(), words.maxY()}))
+            << message << ": " << words.minX() << ".." << words.maxX() << " on " << on.minX() << ".." << on.maxX();
+    }
+}
+
 TEST(Seat, ANewBubbleReplacesTheOldAndEachLastsFiveSeconds) {
     SeatTable t;
     Player* seat = t.seat(5, 4);
