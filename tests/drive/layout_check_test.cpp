@@ -872,6 +872,16 @@ TEST(LayoutCheck, ASampleThatNoLongerShowsWhatItIsNamedForIsAFinding) {
     EXPECT_NE(samples().find("sample: \"Leaving already?\" lies under "), std::string::npos) << samples();
 }
 
+// Finding is intended in scene; the same finding with its last `from` written `to` is not.
+void intendedButNotAs(const char* scene, const std::string& finding, std::string_view from, std::string_view to) {
+    EXPECT_NE(drive::intendedInScene(scene, finding), nullptr) << finding;
+    std::string changed = finding;
+    const std::size_t at = changed.rfind(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    changed.replace(at, from.size(), to);
+    EXPECT_EQ(drive::intendedInScene(scene, changed), nullptr) << changed;
+}
+
 TEST(LayoutCheck, TheFindingsThatAreTheDesignStayAShortListOfNamedSamplesWithReasons) {
     constexpr std::size_t kMostIntended = 23;
     EXPECT_LE(drive::intendedFindings().size(), kMostIntended) << "mend the layout instead";
@@ -901,19 +911,13 @@ TEST(LayoutCheck, TheFindingsThatAreTheDesignStayAShortListOfNamedSamplesWithRea
         "cut: label \"Recently Played with 6 Players\" (LOBBY_SCENE/USER_FRIENDS_LAYER/scrollview) [1,2,3,4], the "
         "first row of scrollview (LOBBY_SCENE/USER_FRIENDS_LAYER/scrollview) at its start, lies under its header "
         "nine-slice \"chatLayer/text_bubble.png\" (LOBBY_SCENE/NOTIFICATION_LAYER) [1,2,3,4]";
-    EXPECT_NE(drive::intendedInScene("LOBBY_SCENE", header), nullptr);
-    std::string ownHeader = header;
-    ownHeader.replace(ownHeader.rfind("NOTIFICATION_LAYER"), 18, "USER_FRIENDS_LAYER");
-    EXPECT_EQ(drive::intendedInScene("LOBBY_SCENE", ownHeader), nullptr);
+    intendedButNotAs("LOBBY_SCENE", header, "NOTIFICATION_LAYER", "USER_FRIENDS_LAYER");
     // The sender's photo on the banner, over a back button at the top of a screen, is the same banner.
     const std::string photo =
         "under: control button \"GameStats/btnBack.png\" (LOBBY_SCENE/USER_STATS_LAYER/btnBack) [1,2,3,4] lies under "
         "sprite \"u-details-default-image.png\" (LOBBY_SCENE/NOTIFICATION_LAYER/a.png....263) [1,2,3,4], which hides "
         "30% of it";
-    EXPECT_NE(drive::intendedInScene("LOBBY_SCENE", photo), nullptr);
-    std::string ownPhoto = photo;
-    ownPhoto.replace(ownPhoto.find("NOTIFICATION_LAYER"), 18, "USER_STATS_LAYER");
-    EXPECT_EQ(drive::intendedInScene("LOBBY_SCENE", ownPhoto), nullptr);
+    intendedButNotAs("LOBBY_SCENE", photo, "NOTIFICATION_LAYER", "USER_STATS_LAYER");
     EXPECT_EQ(drive::intendedInScene("LOBBY_SCENE",
                                      "overlap: control button \"newsbg.png\" (LOBBY_SCENE) and control "
                                      "button \"u-details-default-image.png\" (LOBBY_SCENE/ROW)"),
@@ -924,28 +928,19 @@ TEST(LayoutCheck, TheFindingsThatAreTheDesignStayAShortListOfNamedSamplesWithRea
         "covered: label \"Ha, I knew you had the flush.\" (LOBBY_SCENE/PERSONAL_CHAT_LAYER/Canvas/chatPanel/midPanel/"
         "scrollview/messages/chatLayer/textBubbleSmall2.png) [1,2,3,4] lies under nine-slice "
         "\"chatLayer/WhiteBackground.png\" (LOBBY_SCENE/PERSONAL_CHAT_LAYER/chatMenu) [1,2,3,4]";
-    EXPECT_NE(drive::intendedInScene("LOBBY_SCENE", menu), nullptr);
     EXPECT_NE(drive::intendedInScene("HOME_SCENE", menu), nullptr);
-    std::string other = menu;
-    other.replace(other.rfind("chatMenu"), 8, "giftPanel");
-    EXPECT_EQ(drive::intendedInScene("LOBBY_SCENE", other), nullptr);
+    intendedButNotAs("LOBBY_SCENE", menu, "chatMenu", "giftPanel");
     // The recording voice panel over the lower right seat's portrait is its design; the panel's own parts over that
     // portrait are not.
     const std::string portrait =
         "under: control button \"DegaultUserImg.png\" (GAME_PLAY_SCENE/PLAYER_SPRITE) [1,2,3,4] lies under sprite "
         "\"audio_chat_bg.png\" (GAME_PLAY_SCENE/VOICE_LAYER) [1,2,3,4], which hides 21% of it";
-    EXPECT_NE(drive::intendedInScene("GAME_PLAY_SCENE", portrait), nullptr);
-    std::string part = portrait;
-    part.replace(part.find("audio_chat_bg"), 13, "audio_cancel_icn");
-    EXPECT_EQ(drive::intendedInScene("GAME_PLAY_SCENE", part), nullptr);
+    intendedButNotAs("GAME_PLAY_SCENE", portrait, "audio_chat_bg", "audio_cancel_icn");
     // The toast's words over a row of the screen are its design; the same row over another label is not.
     const std::string toast =
         "overlap: label \"Lisbon\" (HOME_SCENE/EDIT_SELF_DETAILS_LAYER/Canvas/editProfile/scrollview/Panel_location/"
         "panel/lblCity) [1,2,3,4] and label \"Profile Saved!\" (HOME_SCENE/TOAST) [1,2,3,4]";
-    EXPECT_NE(drive::intendedInScene("HOME_SCENE", toast), nullptr);
-    std::string beside = toast;
-    beside.replace(beside.rfind("TOAST"), 5, "EDIT_SELF_DETAILS_LAYER/Canvas/title");
-    EXPECT_EQ(drive::intendedInScene("HOME_SCENE", beside), nullptr);
+    intendedButNotAs("HOME_SCENE", toast, "TOAST", "EDIT_SELF_DETAILS_LAYER/Canvas/title");
 }
 
 }  // namespace

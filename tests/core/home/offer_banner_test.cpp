@@ -4,22 +4,16 @@
 
 #include "core/common/OfferDetail.h"
 #include "core/home/HomeScene.h"
-#include "core/net/ApiFunctions.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "tests/core/app/AppFixture.h"
+#include "tests/core/home/HomeFixture.h"
 #include "tools/screen/ScreenReader.h"
 
 namespace apptest {
 namespace {
 
-class OfferBanner : public AppTest {
+class OfferBanner : public HomeTest {
 protected:
-    OfferBanner() {
-        setAddresses();
-        ApiFunctions::saveUserDetails(R"({"user_token":"own-token","name":"Asha","chips_amount":"900",)"
-                                      R"("online":[],"bookmarks":[],"friends":[]})");
-    }
     ~OfferBanner() override { OfferDetail::offerDetail.reset(); }
 
     static void listOffers(int count) {

@@ -7,17 +7,14 @@
 #include "core/home/NotificationLayer.h"
 #include "core/home/events/PlayerUpdateBalance.h"
 #include "core/net/ApiFunctions.h"
-#include "tests/core/app/AppFixture.h"
+#include "tests/core/home/HomeFixture.h"
 
 namespace apptest {
 namespace {
 
-class HomeRefresh : public AppTest {
+class HomeRefresh : public HomeTest {
 protected:
     HomeRefresh() {
-        setAddresses();
-        ApiFunctions::saveUserDetails(R"({"user_token":"own-token","name":"Asha","chips_amount":"900",)"
-                                      R"("online":[],"bookmarks":[],"friends":[]})");
         Common::isUpdateProfileInfo = true;  // not the first home entry of the process
     }
 };
